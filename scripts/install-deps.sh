@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs every Debian package the client, its tests and its tooling need.
+# Idempotent: packages already present are skipped, so a second run is quick.
+set -euo pipefail
+
+packages=(
+  # Qt 6.4
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-websockets-dev qt6-httpserver-dev qt6-networkauth-dev qt6-webchannel-dev
+  qt6-scxml-dev qt6-multimedia-dev qt6-svg-dev qt6-5compat-dev qt6-qpa-plugins
+  qt6-image-formats-plugins libqt6sql6-sqlite
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtmultimedia
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # Libraries
+  libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev
+  liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev
+  # Data: phone-number metadata, icon font
+  libphonenumber8-java libphonenumber-dev fonts-material-design-icons-iconfont
+  # Build, test and tooling
+  cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config
+  libbenchmark-dev xvfb xauth imagemagick openssl ca-certificates
+  kamailio kamailio-tls-modules sox sqlite3 ghostscript
+  locales shared-mime-info
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "install-deps: installing ${#missing[@]} package(s): ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "install-deps: all packages present"
+fi
+
+# Locales that the number-formatting tests switch between.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
+  sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  locale-gen >/dev/null
+fi

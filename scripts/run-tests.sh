@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds the debug build with sanitizers and runs every test.
+#   bash scripts/run-tests.sh [ctest arguments...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/install-deps.sh
+
+build=${QV_TEST_BUILD_DIR:-$root/build-tests}
+jobs=$(nproc)
+export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+start=$(date +%s)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCHMARKS=ON
+cmake --build "$build" -j "$jobs"
+built=$(date +%s)
+echo "run-tests: build took $((built - start)) s"
+
+status=0
+(cd "$build" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
+echo "run-tests: tests took $(($(date +%s) - built)) s"
+exit $status
