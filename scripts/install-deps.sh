@@ -18,8 +18,9 @@ packages=(
   liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev
   # Data: phone-number metadata, icon font
   libphonenumber8-java libphonenumber-dev fonts-material-design-icons-iconfont
+  python3-fonttools
   # Build, test and tooling
-  cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config
+  cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config python3
   libbenchmark-dev xvfb xauth imagemagick openssl ca-certificates
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
   locales shared-mime-info

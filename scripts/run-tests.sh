@@ -21,4 +21,12 @@ echo "run-tests: build took $((built - start)) s"
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
 echo "run-tests: tests took $(($(date +%s) - built)) s"
+
+# The envelope fuzzer: a clang build of its own, run for a bounded time; a crash fails the run.
+fuzz="$build/fuzz"
+fuzzstart=$(date +%s)
+CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON
+cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope
+"$fuzz/tests/fuzz/fuzz_envelope" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
+echo "run-tests: fuzzing took $(($(date +%s) - fuzzstart)) s"
 exit $status

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 #include <QTest>
+#include <QVersionNumber>
 
 #include "util/ClientVersion.h"
 
@@ -13,6 +14,38 @@ private Q_SLOTS:
         // The version pattern the store and the updater compare versions with.
         static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\.([DR])(\\d+)_?.*$"));
         QVERIFY2(pattern.match(util::clientVersion()).hasMatch(), qPrintable(util::clientVersion()));
+    }
+
+    void versionToQVersion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVersionNumber>("expected");
+        QTest::newRow("release") << "121.R5172_afee97e09" << QVersionNumber(121, 1, 5172);
+        QTest::newRow("release without tail") << "66.R0" << QVersionNumber(66, 1, 0);
+        QTest::newRow("development") << "121.D5172" << QVersionNumber(121, 0, 5172);
+        QTest::newRow("tail without underscore") << "121.R5172xyz" << QVersionNumber(121, 1, 5172);
+        QTest::newRow("number too big") << "99999999999.R7" << QVersionNumber(0, 1, 7);
+        QTest::newRow("unknown letter") << "121.Z5172_afee97e09" << QVersionNumber();
+        QTest::newRow("letter without digits") << "121.X5" << QVersionNumber();
+        QTest::newRow("no major") << "Z5172" << QVersionNumber();
+        QTest::newRow("empty") << "" << QVersionNumber();
+    }
+
+    void versionToQVersion()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVersionNumber, expected);
+        QCOMPARE(util::clientVersionToQVersion(text), expected);
+    }
+
+    void versionOrder()
+    {
+        using util::clientVersionToQVersion;
+        // A development build sorts below every release build of its major version.
+        QVERIFY(clientVersionToQVersion("121.D9999") < clientVersionToQVersion("121.R1"));
+        QVERIFY(clientVersionToQVersion("") < clientVersionToQVersion("0.D0"));
+        QVERIFY(clientVersionToQVersion("93.R9999") < clientVersionToQVersion("94.R0"));
+        QVERIFY(clientVersionToQVersion(util::clientVersion()) > clientVersionToQVersion("120.R99999"));
     }
 };
 
