@@ -1,0 +1,856 @@
+#include "DemoDataSet.h"
+#include "PbxSimulator.h"
+#include "TestCertificateAuthority.h"
+#include "TokenMinter.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QTest>
+#include <QWebSocket>
+
+#include <memory>
+
+using pbxsim::PbxSimulator;
+using qv::proto::auth::AuthResponseV3;
+using qv::proto::message::ClientMessage;
+using qv::proto::message::ServerMessage;
+
+namespace {
+
+// This program's own loopback address, so that it runs in parallel with the others.
+constexpr int hostNumber = 20;
+
+const QByteArray protobufType = QByteArrayLiteral("application/x-protobuf");
+const QByteArray userAgent
+    = QByteArrayLiteral("quvera_Client / 121.R5172_afee97e09 (Debian GNU/Linux 12 (bookworm)) "
+                        "0123456789abcdef0123456789abcdef");
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+struct HttpResult
+{
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+    QList<QNetworkReply::RawHeaderPair> headers;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+};
+
+qv::proto::auth::AuthRequest authRequest(const QString& instance = QStringLiteral("quvera-test"))
+{
+    qv::proto::auth::AuthRequest request;
+    auto* v3 = request.mutable_v3();
+    v3->set_instance_name(instance.toStdString());
+    v3->set_version("121.R5172_afee97e09");
+    v3->add_client_features("ZK-12566_registerless");
+    v3->add_client_features("second");
+    v3->set_last_known_client_identifier("0123456789abcdef0123456789abcdef");
+    v3->mutable_app_info()->mutable_linux_app_info()->set_os("linux");
+    v3->mutable_app_info()->mutable_linux_app_info()->set_os_version("12");
+    v3->set_token_durability(qv::proto::auth::DURABILITY_EXTENDED);
+    v3->set_workstation("desk-7");
+    return request;
+}
+
+QByteArray basic(const QByteArray& user, const QByteArray& password)
+{
+    return "Basic " + (user + ':' + password).toBase64();
+}
+
+ClientMessage request(quint64 id, ClientMessage::MsgCase msgCase)
+{
+    ClientMessage message;
+    message.set_id(id);
+    switch (msgCase) {
+    case ClientMessage::kCreateSessionRequest:
+        message.mutable_createsessionrequest()->mutable_runtime_app_info()->mutable_linux_runtime_app_info();
+        break;
+    case ClientMessage::kGetContactListRequest:
+        message.mutable_getcontactlistrequest();
+        break;
+    case ClientMessage::kGetEventsRequest:
+        message.mutable_geteventsrequest()->set_last_cached_event("0");
+        break;
+    case ClientMessage::kGetBlfSetRequest:
+        message.mutable_getblfsetrequest();
+        break;
+    case ClientMessage::kSessionUpdateEvent:
+        message.mutable_sessionupdateevent()->set_session_state(qv::proto::contact::SESSION_AWAY);
+        break;
+    default:
+        qFatal("no test request for case %d", msgCase);
+    }
+    return message;
+}
+
+QByteArray frame(const ClientMessage& message)
+{
+    return QByteArray::fromStdString(message.SerializeAsString());
+}
+
+// A client of plain Qt sockets with TLS verification on.
+class TestSocket
+{
+public:
+    TestSocket()
+    {
+        QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
+            ServerMessage message;
+            if (message.ParseFromArray(bytes.constData(), int(bytes.size())))
+                messages.append(message);
+            else
+                messages.append(ServerMessage()); // shows up as a message without case
+        });
+    }
+
+    bool open(const QUrl& url, const QByteArray& subprotocolHeader)
+    {
+        QNetworkRequest request(url);
+        if (!subprotocolHeader.isNull())
+            request.setRawHeader("Sec-WebSocket-Protocol", subprotocolHeader);
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        QSignalSpy disconnected(&socket, &QWebSocket::disconnected);
+        QSignalSpy failed(&socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error));
+        socket.open(request);
+        for (int i = 0; i < 100 && connected.isEmpty() && disconnected.isEmpty() && failed.isEmpty(); ++i)
+            QTest::qWait(50);
+        return !connected.isEmpty();
+    }
+
+    void send(const ClientMessage& message) { socket.sendBinaryMessage(frame(message)); }
+
+    bool waitForMessages(int count)
+    {
+        for (int i = 0; i < 100 && messages.size() < count; ++i)
+            QTest::qWait(50);
+        return messages.size() >= count;
+    }
+
+    QWebSocket socket;
+    QList<ServerMessage> messages;
+};
+
+} // namespace
+
+class TestPbxSimulator : public QObject
+{
+    Q_OBJECT
+
+private:
+    HttpResult post(const QUrl& url, const QList<QPair<QByteArray, QByteArray>>& headers,
+        const QByteArray& body, const QByteArray& verb = QByteArrayLiteral("POST"))
+    {
+        QNetworkRequest request(url);
+        for (const auto& [name, value] : headers)
+            request.setRawHeader(name, value);
+        std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, verb, body));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(10000);
+        HttpResult result;
+        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        result.contentType = reply->rawHeader("Content-Type");
+        result.body = reply->readAll();
+        result.headers = reply->rawHeaderPairs();
+        result.error = reply->error();
+        return result;
+    }
+
+    QList<QPair<QByteArray, QByteArray>> authHeaders(const QByteArray& authorization)
+    {
+        return { { "User-Agent", userAgent }, { "Content-Type", protobufType }, { "Accept", protobufType },
+            { "Authorization", authorization } };
+    }
+
+    HttpResult authenticate(
+        const QByteArray& authorization, const qv::proto::auth::AuthRequest& body = authRequest())
+    {
+        return post(m_sim->authUrl(), authHeaders(authorization),
+            QByteArray::fromStdString(body.SerializeAsString()));
+    }
+
+    QString loginToken()
+    {
+        const HttpResult result = authenticate(basic("alice", "secret"));
+        qv::proto::auth::AuthResponse response;
+        response.ParseFromString(result.body.toStdString());
+        return QString::fromStdString(response.v3().api_token());
+    }
+
+    QByteArray subprotocol(const QString& token) { return "x-ws-authorization, " + token.toLatin1(); }
+
+    std::unique_ptr<TestSocket> connectedSocket()
+    {
+        auto socket = std::make_unique<TestSocket>();
+        if (!socket->open(m_sim->webSocketUrl(), subprotocol(loginToken())))
+            return {};
+        return socket;
+    }
+
+    QNetworkAccessManager m_network;
+    std::unique_ptr<PbxSimulator> m_sim;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_sim = std::make_unique<PbxSimulator>();
+        QVERIFY2(m_sim->startTestHost(hostNumber), qPrintable(m_sim->errorString()));
+        QCOMPARE(m_sim->hostName(), pbxsim::TestCertificateAuthority::testHostName(hostNumber));
+        m_sim->addUser(QStringLiteral("alice"), QStringLiteral("secret"));
+    }
+
+    void init()
+    {
+        m_sim->clearRecord();
+        m_network.clearAccessCache();
+    }
+
+    void cleanup()
+    {
+        for (const auto msgCase : { ClientMessage::kCreateSessionRequest,
+                 ClientMessage::kGetContactListRequest, ClientMessage::kGetEventsRequest,
+                 ClientMessage::kGetBlfSetRequest, ClientMessage::kSessionUpdateEvent }) {
+            m_sim->resetScript(msgCase);
+        }
+    }
+
+    void cleanupTestCase() { m_sim.reset(); }
+
+    void bringsClientOnline()
+    {
+        // Authentication.
+        const HttpResult auth = authenticate(basic("alice", "secret"));
+        QCOMPARE(auth.error, QNetworkReply::NoError);
+        QCOMPARE(auth.status, 200);
+        QCOMPARE(auth.contentType, protobufType);
+        qv::proto::auth::AuthResponse response;
+        QVERIFY(response.ParseFromString(auth.body.toStdString()));
+        QCOMPARE(response.v3().outcome(), AuthResponseV3::OUTCOME_SUCCESS);
+        const QString token = QString::fromStdString(response.v3().api_token());
+
+        // The claims the client reads and compares.
+        QCOMPARE(token.count(QLatin1Char('.')), 2);
+        const QJsonObject claims = pbxsim::TokenMinter::claims(token);
+        QCOMPARE(claims.value("ws_url").toString(),
+            QStringLiteral("wss://%1:443/ws")
+                .arg(pbxsim::TestCertificateAuthority::testHostName(hostNumber)));
+        QVERIFY(claims.value("exp").toInteger() > QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(claims.value("instance").toString(), QStringLiteral("quvera-test"));
+        QVERIFY(!claims.value("identity").toString().isEmpty());
+        QVERIFY(claims.value("appliance_id").isDouble());
+        QCOMPARE(claims.value("workstation").toString(), QStringLiteral("desk-7"));
+        QCOMPARE(claims.value("client_version").toString(), QStringLiteral("121.R5172_afee97e09"));
+        QCOMPARE(claims.value("token_durability").toString(), QStringLiteral("DURABILITY_EXTENDED"));
+        QCOMPARE(claims.value("client_features").toString(), QStringLiteral("ZK-12566_registerless,second"));
+        QCOMPARE(claims.value("app_info")
+                     .toObject()
+                     .value("linuxAppInfo")
+                     .toObject()
+                     .value("osVersion")
+                     .toString(),
+            QStringLiteral("12"));
+
+        // The socket, with the token as its only credential.
+        TestSocket client;
+        QSignalSpy connected(m_sim.get(), &PbxSimulator::connected);
+        QVERIFY(client.open(QUrl(claims.value("ws_url").toString()), subprotocol(token)));
+        QCOMPARE(connected.size(), 1);
+
+        client.send(request(3, ClientMessage::kCreateSessionRequest));
+        QVERIFY(client.waitForMessages(1));
+        QCOMPARE(client.messages.at(0).id(), 3u);
+        QCOMPARE(client.messages.at(0).msg_case(), ServerMessage::kCreateSessionResponse);
+
+        client.send(request(5, ClientMessage::kGetContactListRequest));
+        QVERIFY(client.waitForMessages(2));
+        QCOMPARE(client.messages.at(1).id(), 5u);
+        QCOMPARE(client.messages.at(1).msg_case(), ServerMessage::kGetContactListResponse);
+
+        client.send(request(7, ClientMessage::kGetEventsRequest));
+        QVERIFY(client.waitForMessages(4));
+        QCOMPARE(client.messages.at(2).id(), 7u);
+        QCOMPARE(client.messages.at(2).geteventsresponse().last_known_event(), "events/event-0");
+        QCOMPARE(client.messages.at(3).id(), 0u);
+        QCOMPARE(client.messages.at(3).fastforwardevent().last_known_event(), "events/event-0");
+
+        // Anything else is refused with the request's id; an event gets no answer.
+        client.send(request(0, ClientMessage::kSessionUpdateEvent));
+        client.send(request(9, ClientMessage::kGetBlfSetRequest));
+        QVERIFY(client.waitForMessages(5));
+        QCOMPARE(client.messages.at(4).id(), 9u);
+        QCOMPARE(client.messages.at(4).msg_case(), ServerMessage::kFailure);
+
+        // The record holds every message the client sent, in order, and every answer.
+        const QList<PbxSimulator::Received> received = m_sim->received();
+        QCOMPARE(received.size(), 5);
+        const QList<QPair<quint64, int>> expected { { 3, ClientMessage::kCreateSessionRequest },
+            { 5, ClientMessage::kGetContactListRequest }, { 7, ClientMessage::kGetEventsRequest },
+            { 0, ClientMessage::kSessionUpdateEvent }, { 9, ClientMessage::kGetBlfSetRequest } };
+        for (int i = 0; i < received.size(); ++i) {
+            QCOMPARE(received.at(i).id, expected.at(i).first);
+            QCOMPARE(int(received.at(i).message.msg_case()), expected.at(i).second);
+            QCOMPARE(received.at(i).message.id(), expected.at(i).first);
+        }
+        QCOMPARE(
+            received.at(3).message.sessionupdateevent().session_state(), qv::proto::contact::SESSION_AWAY);
+        QCOMPARE(m_sim->sent().size(), client.messages.size());
+        const QList<PbxSimulator::AuthRecord> auths = m_sim->authRequests();
+        QCOMPARE(auths.size(), 1);
+        QVERIFY(auths.first().decoded);
+        QCOMPARE(auths.first().request.v3().workstation(), "desk-7");
+    }
+
+    void authenticationChecks_data()
+    {
+        QTest::addColumn<HeaderList>("headers");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("outcome");
+
+        const QByteArray good = QByteArray::fromStdString(authRequest().SerializeAsString());
+        const auto headers = authHeaders(basic("alice", "secret"));
+        auto with = [&headers](const QByteArray& name, const QByteArray& value) {
+            auto changed = headers;
+            for (auto& header : changed) {
+                if (header.first == name)
+                    header.second = value;
+            }
+            return changed;
+        };
+        const int none = -1;
+
+        QTest::newRow("basic") << headers << good << 200 << int(AuthResponseV3::OUTCOME_SUCCESS);
+        QTest::newRow("wrong password") << with("Authorization", basic("alice", "wrong")) << good << 200
+                                        << int(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
+        QTest::newRow("unknown user") << with("Authorization", basic("bob", "secret")) << good << 200
+                                      << int(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
+        QTest::newRow("basic without colon")
+            << with("Authorization", "Basic " + QByteArray("alice").toBase64()) << good << 200
+            << int(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
+        QTest::newRow("foreign bearer token")
+            << with("Authorization",
+                   "Bearer " + pbxsim::TokenMinter().mint({ { "exp", qint64(4102444800) } }).toLatin1())
+            << good << 200 << int(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
+        QTest::newRow("bearer garbage") << with("Authorization", "Bearer abc") << good << 200
+                                        << int(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
+        QTest::newRow("unknown instance")
+            << headers
+            << QByteArray::fromStdString(authRequest(QStringLiteral("elsewhere")).SerializeAsString()) << 200
+            << int(AuthResponseV3::OUTCOME_NO_SUCH_INSTANCE);
+        QTest::newRow("user agent without identifier")
+            << with("User-Agent", "quvera_Client / 121.R1 (linux)") << good << 400 << none;
+        QTest::newRow("user agent with trailing text")
+            << with("User-Agent", userAgent + " extra") << good << 400 << none;
+        QTest::newRow("content type with parameter")
+            << with("Content-Type", protobufType + "; charset=utf-8") << good << 400 << none;
+        QTest::newRow("accept json") << with("Accept", "application/json") << good << 400 << none;
+        QTest::newRow("digest authorization") << with("Authorization", "Digest x") << good << 400 << none;
+        QTest::newRow("garbage body") << headers << QByteArray("\xff\xff\xff\x0f garbage", 12) << 400 << none;
+        QTest::newRow("truncated body") << headers << good.left(good.size() - 3) << 400 << none;
+        QTest::newRow("empty body") << headers << QByteArray() << 400 << none;
+    }
+
+    void authenticationChecks()
+    {
+        QFETCH(HeaderList, headers);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(int, outcome);
+
+        if (status == 400)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused an authentication request: "));
+        else if (outcome == AuthResponseV3::OUTCOME_NOT_AUTHENTICATED)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Authentication failed for "));
+        else if (outcome == AuthResponseV3::OUTCOME_NO_SUCH_INSTANCE)
+            QTest::ignoreMessage(QtWarningMsg, "No such instance: elsewhere");
+
+        const HttpResult result = post(m_sim->authUrl(), headers, body);
+        QCOMPARE(result.status, status);
+        QCOMPARE(m_sim->authRequests().size(), 1);
+        QCOMPARE(m_sim->authRequests().first().status, status);
+        if (outcome < 0)
+            return;
+        QCOMPARE(result.contentType, protobufType);
+        qv::proto::auth::AuthResponse response;
+        QVERIFY(response.ParseFromString(result.body.toStdString()));
+        QCOMPARE(int(response.v3().outcome()), outcome);
+        QCOMPARE(response.v3().api_token().empty(), outcome != AuthResponseV3::OUTCOME_SUCCESS);
+    }
+
+    void bearerTokens_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("minted api token") << "minted" << int(AuthResponseV3::OUTCOME_SUCCESS);
+        QTest::newRow("expired api token") << "expired" << int(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
+        QTest::newRow("tampered api token") << "tampered" << int(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED);
+        QTest::newRow("registered access token") << "access" << int(AuthResponseV3::OUTCOME_SUCCESS);
+    }
+
+    void bearerTokens()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, outcome);
+
+        QString token;
+        if (kind == "minted") {
+            token = loginToken();
+        } else if (kind == "expired") {
+            token = m_sim->mintToken({ { "exp", QDateTime::currentSecsSinceEpoch() - 1 } });
+        } else if (kind == "tampered") {
+            // Another payload under the signature of a good token.
+            const QStringList good = loginToken().split(QLatin1Char('.'));
+            const QStringList other
+                = m_sim->mintToken({ { "exp", qint64(4102444800) }, { "identity", "mallory" } })
+                      .split(QLatin1Char('.'));
+            token = QStringList { good.at(0), other.at(1), good.at(2) }.join(QLatin1Char('.'));
+        } else {
+            token = QStringLiteral("identity-provider-token");
+            m_sim->addAccessToken(token);
+        }
+        if (outcome != AuthResponseV3::OUTCOME_SUCCESS)
+            QTest::ignoreMessage(QtWarningMsg, "Authentication failed for a bearer token");
+
+        const HttpResult result = authenticate("Bearer " + token.toLatin1());
+        QCOMPARE(result.status, 200);
+        qv::proto::auth::AuthResponse response;
+        QVERIFY(response.ParseFromString(result.body.toStdString()));
+        QCOMPARE(int(response.v3().outcome()), outcome);
+    }
+
+    void scriptedAuthAnswers()
+    {
+        PbxSimulator::HttpAnswer busy;
+        busy.status = 429;
+        busy.headers = { { "Retry-After", "120" } };
+        m_sim->enqueueAuthAnswer(busy);
+        m_sim->enqueueAuthAnswer(PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_RETRY_LATER, 30));
+
+        const HttpResult first = authenticate(basic("alice", "secret"));
+        QCOMPARE(first.status, 429);
+        QCOMPARE(first.headers.contains({ "Retry-After", "120" }), true);
+
+        const HttpResult second = authenticate(basic("alice", "secret"));
+        QCOMPARE(second.status, 200);
+        qv::proto::auth::AuthResponse response;
+        QVERIFY(response.ParseFromString(second.body.toStdString()));
+        QCOMPARE(response.v3().outcome(), AuthResponseV3::OUTCOME_RETRY_LATER);
+        QCOMPARE(response.v3().retry_later(), 30);
+
+        // Used up: the next request is checked as usual.
+        QCOMPARE(authenticate(basic("alice", "secret")).status, 200);
+        QCOMPARE(m_sim->authRequests().size(), 3);
+        QCOMPARE(m_sim->authRequests().at(0).status, 429);
+        QCOMPARE(m_sim->authRequests().at(1).outcome, AuthResponseV3::OUTCOME_RETRY_LATER);
+        QCOMPARE(m_sim->authRequests().at(2).outcome, AuthResponseV3::OUTCOME_SUCCESS);
+    }
+
+    void webSocketRefused_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("header"); // "<token>" stands for a good token
+        QTest::addColumn<QString>("reason");
+
+        const QString badToken = QStringLiteral("the token in the subprotocol header is not a valid token");
+        const QString badHeader = QStringLiteral("the subprotocol header is not");
+        QTest::newRow("no subprotocol") << "/ws" << QString() << badHeader;
+        QTest::newRow("token only") << "/ws"
+                                    << "<token>" << badHeader;
+        QTest::newRow("other subprotocol") << "/ws"
+                                           << "x-other, <token>" << badHeader;
+        QTest::newRow("foreign token") << "/ws"
+                                       << "x-ws-authorization, foreign" << badToken;
+        QTest::newRow("expired token") << "/ws"
+                                       << "x-ws-authorization, expired" << badToken;
+        QTest::newRow("other path") << "/other"
+                                    << "x-ws-authorization, <token>"
+                                    << "no WebSocket at /other";
+    }
+
+    void webSocketRefused()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, header);
+        QFETCH(QString, reason);
+
+        QString value = header;
+        value.replace(QStringLiteral("<token>"), loginToken());
+        value.replace(
+            QStringLiteral("foreign"), pbxsim::TokenMinter().mint({ { "exp", qint64(4102444800) } }));
+        value.replace(QStringLiteral("expired"), m_sim->mintToken({ { "exp", 1 } }));
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("^Refused a connection from .*") + QRegularExpression::escape(reason)));
+
+        QSignalSpy connected(m_sim.get(), &PbxSimulator::connected);
+        QSignalSpy refused(m_sim.get(), &PbxSimulator::connectionRefused);
+        QUrl url = m_sim->webSocketUrl();
+        url.setPath(path);
+        TestSocket client;
+        QVERIFY(!client.open(url, header.isNull() ? QByteArray() : value.toLatin1()));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused.first().first().toString().startsWith(reason));
+        QCOMPARE(connected.size(), 0);
+        QVERIFY(m_sim->received().isEmpty());
+    }
+
+    void badFrames_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+
+        const QByteArray good = frame(request(11, ClientMessage::kCreateSessionRequest));
+        QTest::newRow("truncated") << good.left(good.size() - 2) << false;
+        QTest::newRow("garbage") << QByteArray("\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff", 11) << false;
+        QTest::newRow("bad string") << QByteArray::fromHex("0803f201041a02c328") << false;
+        QTest::newRow("text frame") << QByteArray("hello") << true;
+    }
+
+    void badFrames()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+
+        auto client = connectedSocket();
+        QVERIFY(client);
+        QSignalSpy rejected(m_sim.get(), &PbxSimulator::frameRejected);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(text ? "^Ignored a text frame" : "^Dropped an undecodable frame"));
+        if (text)
+            client->socket.sendTextMessage(QString::fromLatin1(bytes));
+        else
+            client->socket.sendBinaryMessage(bytes);
+        QVERIFY(rejected.wait(5000));
+        QCOMPARE(m_sim->rejectedFrames(), 1);
+        QVERIFY(m_sim->received().isEmpty());
+
+        // The connection stays usable.
+        client->send(request(13, ClientMessage::kCreateSessionRequest));
+        QVERIFY(client->waitForMessages(1));
+        QCOMPARE(client->messages.first().id(), 13u);
+        QCOMPARE(m_sim->received().size(), 1);
+    }
+
+    void brokenWebSocketFrames_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("clientCloses");
+
+        // Client frames: FIN and opcode, then the mask bit with the length, then the mask.
+        const QByteArray mask("\x00\x00\x00\x00", 4);
+        QTest::newRow("cut short, then closed")
+            << QByteArray("\x82") + char(0x80 | 100) + mask << QByteArray(10, '\x08') << true;
+        QTest::newRow("reserved opcode")
+            << QByteArray("\x83") + char(0x80 | 2) + mask << QByteArray("\x08\x03") << false;
+        QTest::newRow("reserved bits")
+            << QByteArray("\xf2") + char(0x80 | 2) + mask << QByteArray("\x08\x03") << false;
+    }
+
+    void brokenWebSocketFrames()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, clientCloses);
+
+        // A WebSocket opened by hand, so that the frames can be anything.
+        QSslSocket socket;
+        QSignalSpy connected(m_sim.get(), &PbxSimulator::connected);
+        QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
+        socket.connectToHostEncrypted(m_sim->hostName(), PbxSimulator::defaultPort);
+        QVERIFY(encrypted.wait(5000));
+        socket.write("GET /ws HTTP/1.1\r\nHost: " + m_sim->hostName().toLatin1()
+            + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+              "Sec-WebSocket-Protocol: "
+            + subprotocol(loginToken()) + "\r\n\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(socket.peek(4096).contains("\r\n\r\n"), 5000);
+        QVERIFY(socket.readAll().startsWith("HTTP/1.1 101"));
+        QTRY_COMPARE_WITH_TIMEOUT(connected.size(), 1, 5000);
+        const int connection = connected.first().first().toInt();
+
+        socket.write(header + payload);
+        if (clientCloses)
+            socket.disconnectFromHost();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->connections().contains(connection), 5000);
+        QVERIFY(m_sim->received().isEmpty());
+
+        // The simulator goes on serving.
+        auto client = connectedSocket();
+        QVERIFY(client);
+        client->send(request(15, ClientMessage::kCreateSessionRequest));
+        QVERIFY(client->waitForMessages(1));
+    }
+
+    void notHttp_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("statusLine");
+        QTest::newRow("garbage line") << QByteArray("\x01\x02 garbage\r\n") << QByteArray("HTTP/1.1 400 ");
+        QTest::newRow("bare line feeds")
+            << QByteArray("GET / HTTP/1.1\nHost: x\n\n\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
+        QTest::newRow("endless head")
+            << "GET / HTTP/1.1\r\nX: " + QByteArray(20000, 'a') << QByteArray("HTTP/1.1 431 ");
+    }
+
+    void notHttp()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, statusLine);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused a connection from "));
+        QSslSocket socket;
+        QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
+        socket.connectToHostEncrypted(m_sim->hostName(), PbxSimulator::defaultPort);
+        QVERIFY2(encrypted.wait(5000), qPrintable(socket.errorString()));
+        socket.write(bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 5000);
+        const QByteArray answer = socket.readAll();
+        QVERIFY2(answer.startsWith(statusLine), answer.constData());
+    }
+
+    void scriptedAnswers_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("answerCase");
+
+        QTest::newRow("reply") << "reply" << 1 << int(ServerMessage::kGetBlfSetResponse);
+        QTest::newRow("failure") << "failure" << 1 << int(ServerMessage::kFailure);
+        QTest::newRow("no reply") << "none" << 0 << 0;
+        QTest::newRow("handler with two messages")
+            << "handler" << 2 << int(ServerMessage::kGetBlfSetResponse);
+        QTest::newRow("reset to default") << "reset" << 1 << int(ServerMessage::kFailure);
+    }
+
+    void scriptedAnswers()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, answers);
+        QFETCH(int, answerCase);
+
+        ServerMessage blfSet;
+        blfSet.mutable_getblfsetresponse();
+        if (script == "reply") {
+            m_sim->setReply(ClientMessage::kGetBlfSetRequest, blfSet);
+        } else if (script == "failure") {
+            m_sim->setFailure(ClientMessage::kGetBlfSetRequest, qv::proto::base::Failure::FAILURE_FORBIDDEN,
+                QStringLiteral("not yours"));
+        } else if (script == "none") {
+            m_sim->setNoReply(ClientMessage::kGetBlfSetRequest);
+        } else if (script == "handler") {
+            m_sim->setHandler(ClientMessage::kGetBlfSetRequest, [blfSet](const ClientMessage& request) {
+                ServerMessage reply = blfSet;
+                reply.set_id(request.id());
+                ServerMessage event;
+                event.mutable_updateevent()->set_target_version("122.R1");
+                return QList<ServerMessage> { reply, event };
+            });
+        } else {
+            m_sim->setReply(ClientMessage::kGetBlfSetRequest, blfSet);
+            m_sim->resetScript(ClientMessage::kGetBlfSetRequest);
+        }
+
+        auto client = connectedSocket();
+        QVERIFY(client);
+        client->send(request(21, ClientMessage::kGetBlfSetRequest));
+        // A request that follows shows that everything for the first one has arrived.
+        client->send(request(23, ClientMessage::kCreateSessionRequest));
+        QVERIFY(client->waitForMessages(answers + 1));
+        QCOMPARE(client->messages.size(), answers + 1);
+        QCOMPARE(client->messages.last().id(), 23u);
+        if (answers == 0)
+            return;
+        QCOMPARE(client->messages.first().id(), 21u);
+        QCOMPARE(int(client->messages.first().msg_case()), answerCase);
+        if (script == "failure") {
+            QCOMPARE(
+                client->messages.first().failure().reason(), qv::proto::base::Failure::FAILURE_FORBIDDEN);
+            QCOMPARE(client->messages.first().failure().message(), "not yours");
+        }
+        if (script == "handler")
+            QCOMPARE(client->messages.at(1).id(), 0u);
+    }
+
+    void eventCatchUp_data()
+    {
+        QTest::addColumn<QString>("lastCached");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing cached")
+            << "0" << QStringList { "events/event-1", "events/event-2", "events/event-3" };
+        QTest::newRow("one cached") << "events/event-1" << QStringList { "events/event-2", "events/event-3" };
+        QTest::newRow("all cached") << "events/event-3" << QStringList {};
+        QTest::newRow("cached beyond the log") << "events/event-9" << QStringList {};
+    }
+
+    void eventCatchUp()
+    {
+        QFETCH(QString, lastCached);
+        QFETCH(QStringList, expected);
+
+        // A simulator of its own, on the test host's address and another port.
+        PbxSimulator sim;
+        QVERIFY2(sim.start(m_sim->hostName(), m_sim->address(),
+                     pbxsim::TestCertificateAuthority().serverConfiguration(m_sim->hostName()), 8443),
+            qPrintable(sim.errorString()));
+        for (int i = 0; i < 3; ++i) {
+            qv::proto::event::Event event;
+            event.mutable_payload()->mutable_chat_textmessage()->set_message("hello");
+            sim.appendEvent(event);
+        }
+        QCOMPARE(sim.lastEventName(), QStringLiteral("events/event-3"));
+
+        TestSocket client;
+        QVERIFY(client.open(sim.webSocketUrl(), subprotocol(sim.mintApiToken(authRequest().v3()))));
+
+        ClientMessage fetch = request(31, ClientMessage::kGetEventsRequest);
+        fetch.mutable_geteventsrequest()->set_last_cached_event(lastCached.toStdString());
+        client.send(fetch);
+        const int count = expected.isEmpty() ? 2 : 3;
+        QVERIFY(client.waitForMessages(count));
+        QCOMPARE(client.messages.first().geteventsresponse().last_known_event(), "events/event-3");
+        QCOMPARE(client.messages.last().fastforwardevent().last_known_event(), "events/event-3");
+        QStringList names;
+        if (!expected.isEmpty()) {
+            for (const auto& event : client.messages.at(1).eventsevent().events())
+                names.append(QString::fromStdString(event.name()));
+        }
+        QCOMPARE(names, expected);
+    }
+
+    void demoDataSet()
+    {
+        PbxSimulator demo;
+        pbxsim::DemoDataSet::apply(demo, QStringLiteral("carol"), QStringLiteral("pass"));
+        QVERIFY2(demo.start(m_sim->hostName(), m_sim->address(),
+                     pbxsim::TestCertificateAuthority().serverConfiguration(m_sim->hostName()), 8444),
+            qPrintable(demo.errorString()));
+        const HttpResult auth = post(demo.authUrl(), authHeaders(basic("carol", "pass")),
+            QByteArray::fromStdString(authRequest().SerializeAsString()));
+        qv::proto::auth::AuthResponse response;
+        QVERIFY(response.ParseFromString(auth.body.toStdString()));
+        QCOMPARE(response.v3().outcome(), AuthResponseV3::OUTCOME_SUCCESS);
+
+        TestSocket client;
+        QVERIFY(
+            client.open(demo.webSocketUrl(), subprotocol(QString::fromStdString(response.v3().api_token()))));
+        client.send(request(3, ClientMessage::kCreateSessionRequest));
+        client.send(request(5, ClientMessage::kGetContactListRequest));
+        ClientMessage subscribe;
+        subscribe.set_id(7);
+        subscribe.mutable_subscribecontactchangedrequest();
+        client.send(subscribe);
+        client.send(request(9, ClientMessage::kGetEventsRequest));
+        QVERIFY(client.waitForMessages(7));
+
+        const auto& session = client.messages.at(0).createsessionresponse().user_info();
+        QCOMPARE(session.identity().username(), "carol");
+        const auto& roster = client.messages.at(1).getcontactlistresponse().contactlist();
+        QCOMPARE(roster.contactfolders(0).contactitems_size(), 4);
+        QCOMPARE(client.messages.at(2).id(), 7u);
+        QCOMPARE(client.messages.at(2).subscribecontactchangedresponse().outcome(),
+            qv::proto::contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
+        // Every contact of the roster is described.
+        QCOMPARE(client.messages.at(3).contact_contactschangedevent().contacts_size(), 4);
+        QCOMPARE(client.messages.at(4).id(), 9u);
+        const auto& events = client.messages.at(5).eventsevent().events();
+        QVERIFY(events.size() >= 4);
+        QCOMPARE(client.messages.at(6).fastforwardevent().last_known_event(), events.rbegin()->name());
+    }
+
+    void pushes()
+    {
+        auto first = connectedSocket();
+        auto second = connectedSocket();
+        QVERIFY(first && second);
+        const QList<int> connections = m_sim->connections();
+        QVERIFY(connections.size() >= 2);
+
+        ServerMessage refresh;
+        refresh.mutable_apitokenrefreshevent()->set_api_token("x.y.z");
+        QCOMPARE(m_sim->push(refresh, connections.last()), 1);
+        QVERIFY(second->waitForMessages(1));
+        QCOMPARE(second->messages.first().msg_case(), ServerMessage::kApiTokenRefreshEvent);
+        QCOMPARE(second->messages.first().id(), 0u);
+
+        qv::proto::event::Event event;
+        event.mutable_payload()->mutable_chat_textmessage()->set_message("live");
+        m_sim->pushEvent(event);
+        QVERIFY(first->waitForMessages(1));
+        QVERIFY(second->waitForMessages(2));
+        QCOMPARE(
+            first->messages.first().eventsevent().events(0).payload().chat_textmessage().message(), "live");
+        QCOMPARE(QString::fromStdString(second->messages.last().eventsevent().events(0).name()),
+            m_sim->lastEventName());
+        QCOMPARE(m_sim->push(refresh, 999), 0);
+    }
+
+    void disconnects()
+    {
+        auto client = connectedSocket();
+        QVERIFY(client);
+        const int connection = m_sim->connections().last();
+        QSignalSpy disconnected(m_sim.get(), &PbxSimulator::disconnected);
+        client->socket.close();
+        // Sockets of earlier tests may still be closing: look for this one.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->connections().contains(connection), 5000);
+        bool reported = false;
+        for (const QList<QVariant>& arguments : std::as_const(disconnected))
+            reported = reported || arguments.first().toInt() == connection;
+        QVERIFY(reported);
+
+        ServerMessage message;
+        message.mutable_updateevent();
+        QCOMPARE(m_sim->push(message, connection), 0);
+    }
+
+    void files()
+    {
+        const QUrl download = m_sim->serveFile(
+            "%PDF-1.4 fax", QStringLiteral("fax \"1\".pdf"), QByteArrayLiteral("application/pdf"));
+        QCOMPARE(download.host(), m_sim->hostName());
+        const HttpResult file = post(download, {}, {}, "GET");
+        QCOMPARE(file.status, 200);
+        QCOMPARE(file.body, QByteArray("%PDF-1.4 fax"));
+        QCOMPARE(file.contentType, QByteArray("application/pdf"));
+        QVERIFY(file.headers.contains({ "Content-Disposition", "attachment; filename=\"fax _1_.pdf\"" }));
+
+        QUrl missing = download;
+        missing.setPath(QStringLiteral("/files/0000"));
+        QTest::ignoreMessage(QtWarningMsg, "No file 0000");
+        QCOMPARE(post(missing, {}, {}, "GET").status, 404);
+
+        QSignalSpy uploaded(m_sim.get(), &PbxSimulator::uploadReceived);
+        const QUrl upload = m_sim->uploadUrl();
+        QCOMPARE(post(upload, { { "Content-Type", "audio/wav" } }, "RIFF....", "PUT").status, 201);
+        QCOMPARE(uploaded.size(), 1);
+        QCOMPARE(m_sim->uploads().size(), 1);
+        QCOMPARE(m_sim->uploads().first().body, QByteArray("RIFF...."));
+        QCOMPARE(m_sim->uploads().first().contentType, QByteArray("audio/wav"));
+
+        QUrl unknown = upload;
+        unknown.setPath(QStringLiteral("/uploads/0000"));
+        QTest::ignoreMessage(QtWarningMsg, "Upload to an unknown address 0000");
+        QCOMPARE(post(unknown, {}, "x", "PUT").status, 404);
+    }
+
+    void plainGetOfTheSocketAddress()
+    {
+        // What the client's reachability check looks for: the server's own 400.
+        QUrl url = m_sim->webSocketUrl();
+        url.setScheme(QStringLiteral("https"));
+        const HttpResult result = post(url, {}, {}, "GET");
+        QCOMPARE(result.status, 400);
+        bool found = false;
+        for (const auto& [name, value] : result.headers)
+            found = found || name.compare("X-QV-Host", Qt::CaseInsensitive) == 0;
+        QVERIFY(found);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPbxSimulator)
+#include "tst_pbxsimulator.moc"

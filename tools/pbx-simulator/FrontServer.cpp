@@ -1,0 +1,170 @@
+#include "FrontServer.h"
+
+#include <QAbstractHttpServer>
+#include <QLoggingCategory>
+#include <QSslSocket>
+#include <QWebSocket>
+
+namespace pbxsim {
+
+Q_LOGGING_CATEGORY(lcFront, "pbxsim.FrontServer")
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 431:
+        return "Request Header Fields Too Large";
+    default:
+        return "Error";
+    }
+}
+
+} // namespace
+
+FrontServer::FrontServer(QObject* parent)
+    : QObject(parent)
+    , m_webSockets(QStringLiteral("pbx-simulator"), QWebSocketServer::NonSecureMode)
+{
+    // The TLS layer is the front server's: the WebSocket server speaks through the
+    // already encrypted socket.
+    connect(&m_tls, &QSslServer::pendingConnectionAvailable, this, &FrontServer::onPendingConnections);
+    connect(
+        &m_tls, &QSslServer::errorOccurred, this, [](QSslSocket* socket, QAbstractSocket::SocketError error) {
+            qCInfo(lcFront) << "TLS connection failed:" << error
+                            << (socket ? socket->errorString() : QString());
+        });
+    connect(&m_tls, &QSslServer::sslErrors, this,
+        [](QSslSocket*, const QList<QSslError>& errors) { qCWarning(lcFront) << "TLS errors:" << errors; });
+    connect(&m_webSockets, &QWebSocketServer::newConnection, this, [this] {
+        while (QWebSocket* socket = m_webSockets.nextPendingConnection()) {
+            socket->setParent(nullptr);
+            emit webSocketConnected(socket);
+        }
+    });
+    connect(&m_webSockets, &QWebSocketServer::acceptError, this,
+        [](QAbstractSocket::SocketError error) { qCWarning(lcFront) << "WebSocket accept error:" << error; });
+}
+
+FrontServer::~FrontServer() = default;
+
+bool FrontServer::listen(const QHostAddress& address, quint16 port, const QSslConfiguration& tls)
+{
+    m_tls.setSslConfiguration(tls);
+    m_handover.setSslConfiguration(tls);
+    if (!m_tls.listen(address, port) || !m_handover.listen(address, 0)) {
+        qCWarning(lcFront).noquote() << "Could not listen on" << address.toString() << port << errorString();
+        close();
+        return false;
+    }
+    if (m_httpServer && !m_httpBound) {
+        // Bound once, to a listening server.
+        m_httpServer->bind(&m_handover);
+        // bind() takes the server as its child; it stays ours.
+        m_handover.setParent(nullptr);
+        m_httpBound = true;
+    }
+    return true;
+}
+
+void FrontServer::close()
+{
+    m_tls.close();
+    m_handover.close();
+}
+
+bool FrontServer::isListening() const
+{
+    return m_tls.isListening();
+}
+
+quint16 FrontServer::serverPort() const
+{
+    return m_tls.serverPort();
+}
+
+QString FrontServer::errorString() const
+{
+    return m_tls.errorString().isEmpty() ? m_handover.errorString() : m_tls.errorString();
+}
+
+void FrontServer::setUpgradeCheck(UpgradeCheck check)
+{
+    m_upgradeCheck = std::move(check);
+}
+
+void FrontServer::bindHttpServer(QAbstractHttpServer* server)
+{
+    m_httpServer = server;
+}
+
+void FrontServer::onPendingConnections()
+{
+    while (QTcpSocket* tcp = m_tls.nextPendingConnection()) {
+        auto* socket = qobject_cast<QSslSocket*>(tcp);
+        if (!socket) {
+            tcp->deleteLater();
+            continue;
+        }
+        connect(socket, &QSslSocket::readyRead, this, [this, socket] { inspect(socket); });
+        connect(socket, &QSslSocket::disconnected, this, [socket] { socket->deleteLater(); });
+        if (socket->bytesAvailable() > 0)
+            inspect(socket);
+    }
+}
+
+void FrontServer::inspect(QSslSocket* socket)
+{
+    const QByteArray bytes = socket->peek(maxHeadSize + 1);
+    HttpRequestHead head;
+    switch (HttpRequestHead::parse(bytes, &head)) {
+    case HttpRequestHead::Status::Incomplete:
+        if (bytes.size() > maxHeadSize)
+            refuse(socket, 431, QStringLiteral("request head longer than %1 bytes").arg(maxHeadSize));
+        return;
+    case HttpRequestHead::Status::Invalid:
+        refuse(socket, 400, QStringLiteral("not an HTTP/1.x request"));
+        return;
+    case HttpRequestHead::Status::Complete:
+        break;
+    }
+
+    if (head.isWebSocketUpgrade()) {
+        QString reason;
+        const int status = m_upgradeCheck ? m_upgradeCheck(head, &reason) : 0;
+        if (status != 0) {
+            refuse(socket, status, reason);
+            return;
+        }
+    }
+    // From here on the socket belongs to the server that reads the request again.
+    disconnect(socket, nullptr, this, nullptr);
+    if (head.isWebSocketUpgrade())
+        m_webSockets.handleConnection(socket);
+    else
+        m_handover.handOver(socket);
+    // The head was only peeked at: the new owner reads it from the start.
+    emit socket->readyRead();
+}
+
+void FrontServer::refuse(QSslSocket* socket, int status, const QString& reason)
+{
+    qCWarning(lcFront).noquote() << "Refused a connection from" << socket->peerAddress().toString() << "with"
+                                 << status << ":" << reason;
+    disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
+        + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->disconnectFromHost();
+    emit connectionRefused(reason);
+}
+
+} // namespace pbxsim

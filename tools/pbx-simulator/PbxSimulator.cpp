@@ -1,0 +1,609 @@
+#include "PbxSimulator.h"
+
+#include "TestCertificateAuthority.h"
+#include "proto/Envelope.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QHttpServerResponse>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QWebSocket>
+
+#include <google/protobuf/util/json_util.h>
+#include <limits>
+
+namespace pbxsim {
+
+Q_LOGGING_CATEGORY(lcSim, "pbxsim.PbxSimulator")
+
+namespace {
+
+using qv::proto::auth::AuthResponseV3;
+
+const QByteArray protobufType = QByteArrayLiteral("application/x-protobuf");
+const QString webSocketPath = QStringLiteral("/ws");
+const QString subprotocol = QStringLiteral("x-ws-authorization");
+
+QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name)
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+// The event number of an event id: the unsigned decimal after its last "-", else 0.
+quint64 eventNumber(const std::string& name)
+{
+    const QByteArray text = QByteArray::fromStdString(name);
+    const qsizetype dash = text.lastIndexOf('-');
+    if (dash < 1)
+        return 0;
+    bool ok = false;
+    const quint64 number = text.mid(dash + 1).toULongLong(&ok);
+    return ok ? number : 0;
+}
+
+QString randomId()
+{
+    QByteArray bytes(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString debugText(const google::protobuf::Message& message)
+{
+    return QString::fromStdString(message.DebugString()).trimmed();
+}
+
+} // namespace
+
+PbxSimulator::PbxSimulator(QObject* parent)
+    : QObject(parent)
+{
+    setUpRoutes();
+    m_front.bindHttpServer(&m_http);
+    m_front.setUpgradeCheck(
+        [this](const HttpRequestHead& head, QString* reason) { return checkUpgrade(head, reason); });
+    connect(&m_front, &FrontServer::webSocketConnected, this, &PbxSimulator::onWebSocket);
+    connect(&m_front, &FrontServer::connectionRefused, this, &PbxSimulator::connectionRefused);
+}
+
+PbxSimulator::~PbxSimulator()
+{
+    // The sockets, open or closed and waiting for deletion, go before the servers whose
+    // connections they use.
+    m_sockets.clear();
+    const QList<QWebSocket*> sockets = findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly);
+    for (QWebSocket* socket : sockets) {
+        disconnect(socket, nullptr, this, nullptr);
+        delete socket;
+    }
+}
+
+void PbxSimulator::addUser(const QString& userName, const QString& password)
+{
+    m_users.insert(userName, password);
+}
+
+void PbxSimulator::addAccessToken(const QString& token)
+{
+    m_accessTokens.insert(token);
+}
+
+bool PbxSimulator::start(
+    const QString& hostName, const QHostAddress& address, const QSslConfiguration& tls, quint16 port)
+{
+    stop();
+    m_hostName = hostName;
+    m_address = address;
+    m_port = port;
+    if (!m_front.listen(address, port, tls)) {
+        m_error = m_front.errorString();
+        return false;
+    }
+    qCInfo(lcSim).noquote() << "Listening on" << authUrl().toString(QUrl::RemovePath) << "at"
+                            << address.toString() << port << "for instance" << m_instanceName;
+    return true;
+}
+
+bool PbxSimulator::startTestHost(int n)
+{
+    TestCertificateAuthority authority;
+    const QString host = TestCertificateAuthority::testHostName(n);
+    const QHostAddress address = TestCertificateAuthority::testAddress(n);
+    const QSslConfiguration tls = authority.prepareHost(host, address);
+    if (tls.isNull()) {
+        m_error = authority.errorString();
+        return false;
+    }
+    return start(host, address, tls);
+}
+
+void PbxSimulator::stop()
+{
+    if (!m_front.isListening())
+        return;
+    m_front.close();
+    closeConnections(QWebSocketProtocol::CloseCodeGoingAway);
+    qCInfo(lcSim) << "Stopped";
+}
+
+QUrl PbxSimulator::authUrl() const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(m_hostName);
+    if (m_port != defaultPort)
+        url.setPort(m_port);
+    url.setPath(QStringLiteral("/v3/auth"));
+    return url;
+}
+
+QUrl PbxSimulator::webSocketUrl() const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("wss"));
+    url.setHost(m_hostName);
+    // The port is always named, 443 too.
+    url.setPort(m_port);
+    url.setPath(webSocketPath);
+    return url;
+}
+
+QString PbxSimulator::mintApiToken(const qv::proto::auth::AuthRequestV3& request) const
+{
+    std::string appInfo;
+    google::protobuf::util::MessageToJsonString(request.app_info(), &appInfo);
+    QStringList features;
+    for (const std::string& feature : request.client_features())
+        features.append(QString::fromStdString(feature));
+    const QJsonObject claims {
+        { QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + qint64(m_tokenLifetime.count()) },
+        { QStringLiteral("ws_url"), webSocketUrl().toString() },
+        { QStringLiteral("instance"), m_instanceName },
+        { QStringLiteral("identity"), m_identity },
+        { QStringLiteral("appliance_id"), m_applianceId },
+        { QStringLiteral("client_identifier"),
+            QString::fromStdString(request.last_known_client_identifier()) },
+        { QStringLiteral("workstation"), QString::fromStdString(request.workstation()) },
+        { QStringLiteral("client_version"), QString::fromStdString(request.version()) },
+        { QStringLiteral("token_durability"),
+            QString::fromStdString(qv::proto::auth::TokenDurability_Name(request.token_durability())) },
+        { QStringLiteral("client_features"), features.join(QLatin1Char(',')) },
+        { QStringLiteral("app_info"), QJsonDocument::fromJson(QByteArray::fromStdString(appInfo)).object() },
+    };
+    return m_minter.mint(claims);
+}
+
+bool PbxSimulator::isValidToken(const QString& jwt) const
+{
+    return m_minter.verify(jwt, QDateTime::currentDateTimeUtc());
+}
+
+// --- Scripts ---
+
+void PbxSimulator::setHandler(ClientMessage::MsgCase requestCase, Handler handler)
+{
+    m_handlers.insert(requestCase, std::move(handler));
+}
+
+void PbxSimulator::setReply(ClientMessage::MsgCase requestCase, const ServerMessage& reply)
+{
+    setHandler(requestCase, [reply](const ClientMessage& request) {
+        ServerMessage answer = reply;
+        answer.set_id(request.id());
+        return QList<ServerMessage> { answer };
+    });
+}
+
+void PbxSimulator::setFailure(
+    ClientMessage::MsgCase requestCase, qv::proto::base::Failure::Reason reason, const QString& message)
+{
+    ServerMessage failure;
+    failure.mutable_failure()->set_reason(reason);
+    failure.mutable_failure()->set_message(message.toStdString());
+    setReply(requestCase, failure);
+}
+
+void PbxSimulator::setNoReply(ClientMessage::MsgCase requestCase)
+{
+    setHandler(requestCase, [](const ClientMessage&) { return QList<ServerMessage> {}; });
+}
+
+void PbxSimulator::resetScript(ClientMessage::MsgCase requestCase)
+{
+    m_handlers.remove(requestCase);
+}
+
+void PbxSimulator::setSessionResponse(const qv::proto::api::CreateSessionResponse& response)
+{
+    m_sessionResponse = response;
+}
+
+void PbxSimulator::setContactList(const qv::proto::contact::GetContactListResponse& response)
+{
+    m_contactList = response;
+}
+
+void PbxSimulator::appendEvent(qv::proto::event::Event event)
+{
+    if (event.name().empty())
+        event.set_name(QStringLiteral("events/event-%1")
+                           .arg(eventNumber(lastEventName().toStdString()) + 1)
+                           .toStdString());
+    m_events.append(event);
+}
+
+QString PbxSimulator::lastEventName() const
+{
+    return m_events.isEmpty() ? QStringLiteral("events/event-0")
+                              : QString::fromStdString(m_events.last().name());
+}
+
+void PbxSimulator::pushEvent(const qv::proto::event::Event& event)
+{
+    appendEvent(event);
+    ServerMessage message;
+    *message.mutable_eventsevent()->add_events() = m_events.last();
+    push(message);
+}
+
+void PbxSimulator::enqueueAuthAnswer(const HttpAnswer& answer)
+{
+    m_authAnswers.append(answer);
+}
+
+PbxSimulator::HttpAnswer PbxSimulator::authOutcome(AuthResponseV3::Outcome outcome, int retryLater)
+{
+    qv::proto::auth::AuthResponse response;
+    response.mutable_v3()->set_outcome(outcome);
+    response.mutable_v3()->set_retry_later(retryLater);
+    HttpAnswer answer;
+    answer.contentType = protobufType;
+    answer.body = QByteArray::fromStdString(response.SerializeAsString());
+    return answer;
+}
+
+// --- Files ---
+
+QUrl PbxSimulator::serveFile(const QByteArray& content, const QString& fileName, const QByteArray& mimeType)
+{
+    const QString id = randomId();
+    m_files.insert(id, { content, fileName, mimeType });
+    QUrl url = authUrl();
+    url.setPath(QStringLiteral("/files/") + id);
+    return url;
+}
+
+QUrl PbxSimulator::uploadUrl()
+{
+    const QString id = randomId();
+    m_uploadIds.insert(id);
+    QUrl url = authUrl();
+    url.setPath(QStringLiteral("/uploads/") + id);
+    return url;
+}
+
+void PbxSimulator::clearRecord()
+{
+    m_received.clear();
+    m_sent.clear();
+    m_authRequests.clear();
+    m_uploads.clear();
+    m_rejectedFrames = 0;
+}
+
+// --- HTTPS ---
+
+void PbxSimulator::setUpRoutes()
+{
+    m_http.route(QStringLiteral("/v3/auth"), QHttpServerRequest::Method::Post,
+        [this](const QHttpServerRequest& request) { return handleAuth(request); });
+
+    // What answers a plain GET of the WebSocket address: the client's check that the
+    // server itself, and nothing in between, answers.
+    m_http.route(webSocketPath, QHttpServerRequest::Method::Get, [this] {
+        QHttpServerResponse response(QHttpServerResponse::StatusCode::BadRequest);
+        response.addHeader(QByteArrayLiteral("X-QV-Host"), m_hostName.toUtf8());
+        return response;
+    });
+
+    m_http.route(QStringLiteral("/files/<arg>"), QHttpServerRequest::Method::Get, [this](const QString& id) {
+        const auto file = m_files.constFind(id);
+        if (file == m_files.constEnd()) {
+            qCWarning(lcSim).noquote() << "No file" << id;
+            return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+        }
+        QHttpServerResponse response(file->mimeType, file->content);
+        QString safeName = file->fileName;
+        safeName.replace(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f\\x7f]")), QStringLiteral("_"));
+        response.addHeader(QByteArrayLiteral("Content-Disposition"),
+            QByteArrayLiteral("attachment; filename=\"") + safeName.toUtf8() + '"');
+        qCInfo(lcSim).noquote() << "Served file" << id << file->content.size() << "bytes";
+        return response;
+    });
+
+    m_http.route(QStringLiteral("/uploads/<arg>"),
+        QHttpServerRequest::Method::Put | QHttpServerRequest::Method::Post,
+        [this](const QString& id, const QHttpServerRequest& request) {
+            if (!m_uploadIds.contains(id)) {
+                qCWarning(lcSim).noquote() << "Upload to an unknown address" << id;
+                return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+            }
+            m_uploads.append(
+                { id, headerValue(request.headers(), QByteArrayLiteral("Content-Type")), request.body() });
+            qCInfo(lcSim).noquote() << "Received upload" << id << request.body().size() << "bytes";
+            emit uploadReceived(id);
+            return QHttpServerResponse(QHttpServerResponse::StatusCode::Created);
+        });
+
+    m_http.setMissingHandler([](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        qCWarning(lcSim).noquote() << "No route for" << request.method() << request.url().path();
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+    });
+}
+
+QHttpServerResponse PbxSimulator::answerAuth(AuthRecord& record, const HttpAnswer& answer)
+{
+    record.status = answer.status;
+    qv::proto::auth::AuthResponse response;
+    if (answer.contentType == protobufType && answer.body.size() < std::numeric_limits<int>::max()
+        && response.ParseFromArray(answer.body.constData(), int(answer.body.size()))) {
+        record.outcome = response.v3().outcome();
+    }
+    QHttpServerResponse reply(
+        answer.contentType.isEmpty() ? QByteArrayLiteral("text/plain") : answer.contentType, answer.body,
+        static_cast<QHttpServerResponse::StatusCode>(answer.status));
+    for (const auto& [name, value] : answer.headers)
+        reply.addHeader(name, value);
+    m_authRequests.append(record);
+    emit authRequestHandled();
+    return reply;
+}
+
+QHttpServerResponse PbxSimulator::handleAuth(const QHttpServerRequest& request)
+{
+    AuthRecord record;
+    record.headers = request.headers();
+    const QByteArray body = request.body();
+    record.decoded = body.size() < std::numeric_limits<int>::max()
+        && record.request.ParseFromArray(body.constData(), int(body.size()));
+    if (!record.decoded)
+        record.request.Clear();
+
+    if (!m_authAnswers.isEmpty()) {
+        const HttpAnswer answer = m_authAnswers.takeFirst();
+        qCInfo(lcSim) << "Authentication request answered as scripted with HTTP" << answer.status;
+        return answerAuth(record, answer);
+    }
+
+    static const QRegularExpression userAgentPattern(
+        QStringLiteral("^quvera_Client / \\S+ \\(.*\\) [0-9a-f]{32}$"));
+    const QByteArray authorization = headerValue(record.headers, QByteArrayLiteral("Authorization"));
+    QString problem;
+    if (!userAgentPattern.match(QString::fromUtf8(headerValue(record.headers, "User-Agent"))).hasMatch())
+        problem = QStringLiteral("User-Agent is not \"quvera_Client / <version> (<os>) <32 hex digits>\"");
+    else if (headerValue(record.headers, "Content-Type") != protobufType)
+        problem = QStringLiteral("Content-Type is not application/x-protobuf");
+    else if (headerValue(record.headers, "Accept") != protobufType)
+        problem = QStringLiteral("Accept is not application/x-protobuf");
+    else if (!authorization.startsWith("Bearer ") && !authorization.startsWith("Basic "))
+        problem = QStringLiteral("no Bearer or Basic authorization");
+    else if (!record.decoded)
+        problem = QStringLiteral("the body is no AuthRequest");
+    else if (!record.request.has_v3())
+        problem = QStringLiteral("the AuthRequest holds no v3 member");
+    if (!problem.isEmpty()) {
+        qCWarning(lcSim).noquote() << "Refused an authentication request:" << problem;
+        return answerAuth(record, { 400, QByteArrayLiteral("text/plain"), problem.toUtf8(), {} });
+    }
+
+    const qv::proto::auth::AuthRequestV3& v3 = record.request.v3();
+    qCDebug(lcSim).noquote() << "Authentication request:" << debugText(record.request);
+    bool authenticated = false;
+    QString who;
+    if (authorization.startsWith("Bearer ")) {
+        const QString token = QString::fromLatin1(authorization.mid(7).trimmed());
+        authenticated = isValidToken(token) || m_accessTokens.contains(token);
+        who = QStringLiteral("a bearer token");
+    } else {
+        const auto decoded = QByteArray::fromBase64Encoding(
+            authorization.mid(6).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+        const qsizetype colon = decoded ? decoded.decoded.indexOf(':') : -1;
+        if (colon >= 0) {
+            const QString user = QString::fromUtf8(decoded.decoded.left(colon));
+            const QString password = QString::fromUtf8(decoded.decoded.mid(colon + 1));
+            authenticated = m_users.contains(user) && m_users.value(user) == password;
+            who = QStringLiteral("user \"%1\"").arg(user);
+        } else {
+            who = QStringLiteral("malformed basic credentials");
+        }
+    }
+    if (!authenticated) {
+        qCWarning(lcSim).noquote() << "Authentication failed for" << who;
+        return answerAuth(record, authOutcome(AuthResponseV3::OUTCOME_NOT_AUTHENTICATED));
+    }
+    const QString instance = QString::fromStdString(v3.instance_name());
+    if (!instance.isEmpty() && instance != m_instanceName) {
+        qCWarning(lcSim).noquote() << "No such instance:" << instance;
+        return answerAuth(record, authOutcome(AuthResponseV3::OUTCOME_NO_SUCH_INSTANCE));
+    }
+
+    qv::proto::auth::AuthResponse response;
+    response.mutable_v3()->set_outcome(AuthResponseV3::OUTCOME_SUCCESS);
+    response.mutable_v3()->set_api_token(mintApiToken(v3).toStdString());
+    for (const QString& feature : std::as_const(m_serverFeatures))
+        response.mutable_v3()->add_features(feature.toStdString());
+    qCInfo(lcSim).noquote() << "Authenticated" << who << "on instance" << m_instanceName;
+    return answerAuth(
+        record, { 200, protobufType, QByteArray::fromStdString(response.SerializeAsString()), {} });
+}
+
+// --- WebSocket ---
+
+int PbxSimulator::checkUpgrade(const HttpRequestHead& head, QString* reason) const
+{
+    if (QString::fromUtf8(head.path()) != webSocketPath) {
+        *reason = QStringLiteral("no WebSocket at %1").arg(QString::fromUtf8(head.path()));
+        return 404;
+    }
+    // "x-ws-authorization, <token>": the token is the only credential of the upgrade.
+    const QList<QByteArray> protocols = head.header(QByteArrayLiteral("Sec-WebSocket-Protocol")).split(',');
+    if (protocols.size() != 2 || protocols.first().trimmed() != subprotocol.toLatin1()) {
+        *reason = QStringLiteral("the subprotocol header is not \"%1, <token>\"").arg(subprotocol);
+        return 401;
+    }
+    if (!isValidToken(QString::fromLatin1(protocols.last().trimmed()))) {
+        *reason = QStringLiteral("the token in the subprotocol header is not a valid token of this server");
+        return 401;
+    }
+    return 0;
+}
+
+void PbxSimulator::onWebSocket(QWebSocket* socket)
+{
+    const int connection = m_nextConnection++;
+    socket->setParent(this);
+    m_sockets.insert(connection, socket);
+    connect(socket, &QWebSocket::binaryMessageReceived, this,
+        [this, connection](const QByteArray& frame) { onBinaryMessage(connection, frame); });
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, connection](const QString& text) {
+        ++m_rejectedFrames;
+        qCWarning(lcSim).noquote() << "Ignored a text frame of" << text.size() << "characters on connection"
+                                   << connection;
+        emit frameRejected(QStringLiteral("text frame"));
+    });
+    connect(socket, &QWebSocket::disconnected, this, [this, connection, socket] {
+        if (m_sockets.value(connection) != socket)
+            return;
+        m_sockets.remove(connection);
+        qCInfo(lcSim) << "WebSocket" << connection << "closed:" << socket->closeCode()
+                      << socket->closeReason();
+        socket->deleteLater();
+        emit disconnected(connection);
+    });
+    qCInfo(lcSim) << "WebSocket" << connection << "open from" << socket->peerAddress().toString();
+    emit connected(connection);
+}
+
+void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
+{
+    ClientMessage message;
+    if (!qv::proto::parseEnvelope(frame, message)) {
+        ++m_rejectedFrames;
+        const QString reason = QStringLiteral("undecodable frame of %1 bytes").arg(frame.size());
+        qCWarning(lcSim).noquote() << "Dropped an" << reason << "on connection" << connection;
+        emit frameRejected(reason);
+        return;
+    }
+    m_received.append({ connection, message.id(), message });
+    qCInfo(lcSim).noquote() << QStringLiteral("R <- \"%1\" id: %2 connection: %3")
+                                   .arg(qv::proto::messageName(message))
+                                   .arg(message.id())
+                                   .arg(connection);
+    qCDebug(lcSim).noquote() << debugText(message);
+    emit messageReceived(connection, message.id(), message.msg_case());
+
+    QList<ServerMessage> answers;
+    const auto handler = m_handlers.constFind(message.msg_case());
+    if (handler != m_handlers.constEnd())
+        answers = (*handler)(message);
+    else if (message.id() != 0)
+        answers = defaultAnswer(message);
+    for (const ServerMessage& answer : std::as_const(answers)) {
+        if (!send(connection, answer))
+            break;
+    }
+}
+
+QList<PbxSimulator::ServerMessage> PbxSimulator::defaultAnswer(const ClientMessage& request) const
+{
+    ServerMessage reply;
+    reply.set_id(request.id());
+    switch (request.msg_case()) {
+    case ClientMessage::kCreateSessionRequest:
+        *reply.mutable_createsessionresponse() = m_sessionResponse;
+        return { reply };
+    case ClientMessage::kGetContactListRequest:
+        *reply.mutable_getcontactlistresponse() = m_contactList;
+        return { reply };
+    case ClientMessage::kGetEventsRequest:
+        return answerEvents(request);
+    default:
+        reply.mutable_failure()->set_message(QStringLiteral("%1 is not handled by the simulator")
+                                                 .arg(qv::proto::messageName(request))
+                                                 .toStdString());
+        return { reply };
+    }
+}
+
+QList<PbxSimulator::ServerMessage> PbxSimulator::answerEvents(const ClientMessage& request) const
+{
+    const quint64 cached = eventNumber(request.geteventsrequest().last_cached_event());
+    const std::string last = lastEventName().toStdString();
+    QList<ServerMessage> answers;
+
+    ServerMessage response;
+    response.set_id(request.id());
+    response.mutable_geteventsresponse()->set_last_known_event(last);
+    answers.append(response);
+
+    ServerMessage events;
+    for (const qv::proto::event::Event& event : m_events) {
+        if (eventNumber(event.name()) > cached)
+            *events.mutable_eventsevent()->add_events() = event;
+    }
+    if (events.has_eventsevent())
+        answers.append(events);
+
+    ServerMessage fastForward;
+    fastForward.mutable_fastforwardevent()->set_last_known_event(last);
+    answers.append(fastForward);
+    return answers;
+}
+
+int PbxSimulator::push(const ServerMessage& message, int connection)
+{
+    const QList<int> targets = connection < 0 ? m_sockets.keys() : QList<int> { connection };
+    int count = 0;
+    for (const int target : targets) {
+        if (send(target, message))
+            ++count;
+    }
+    return count;
+}
+
+void PbxSimulator::closeConnections(QWebSocketProtocol::CloseCode code)
+{
+    const QList<QWebSocket*> sockets = m_sockets.values();
+    for (QWebSocket* socket : sockets)
+        socket->close(code);
+}
+
+bool PbxSimulator::send(int connection, const ServerMessage& message)
+{
+    QWebSocket* socket = m_sockets.value(connection);
+    if (!socket)
+        return false;
+    socket->sendBinaryMessage(QByteArray::fromStdString(message.SerializeAsString()));
+    m_sent.append({ connection, message });
+    if (message.id() != 0) {
+        qCInfo(lcSim).noquote() << QStringLiteral("S -> \"%1\" id: %2 connection: %3")
+                                       .arg(qv::proto::messageName(message))
+                                       .arg(message.id())
+                                       .arg(connection);
+    } else {
+        qCInfo(lcSim).noquote() << QStringLiteral("S -> \"%1\" connection: %2")
+                                       .arg(qv::proto::messageName(message))
+                                       .arg(connection);
+    }
+    return true;
+}
+
+} // namespace pbxsim

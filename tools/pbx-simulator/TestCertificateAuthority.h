@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+
+namespace pbxsim {
+
+// A certificate authority for the test host names, made with openssl and kept in one
+// directory so that every test program and the simulator program reuse it. It can
+// trust itself system-wide (Qt reads only the system store) and name the test hosts
+// in the hosts file. Everything it makes is reused when present, so a second run costs
+// a few file reads.
+//
+// The authority may only sign names under "quvera.test", "localhost" and 127.0.0.0/8
+// (a name constraint), and its private key is readable by its owner only: a key of an
+// authority in the system trust store must not sign anything else. For the same reason
+// the directory must belong to the user and is kept owner-only; a symbolic link or a
+// directory of another user is refused.
+class TestCertificateAuthority
+{
+public:
+    explicit TestCertificateAuthority(const QString& directory = defaultDirectory());
+
+    // $QV_TEST_PKI_DIR when set, else /tmp/quvera-test-pki.
+    static QString defaultDirectory();
+    // "pbx<n>.quvera.test" and 127.0.0.<n>: the host of the test that uses address n.
+    static QString testHostName(int n);
+    static QHostAddress testAddress(int n);
+
+    QString directory() const { return m_directory; }
+    QString caCertificatePath() const;
+    QString certificatePath(const QString& hostName) const;
+    QString keyPath(const QString& hostName) const;
+    QString errorString() const { return m_error; }
+
+    // Makes the authority's key and certificate unless they exist.
+    bool ensureAuthority();
+    // Makes a server certificate for the host name and address unless it exists.
+    bool ensureServerCertificate(const QString& hostName, const QHostAddress& address);
+    // Copies the authority's certificate into the anchor directory and runs the update
+    // command when the copy there differs.
+    bool installTrust(const QString& anchorDirectory = QStringLiteral("/usr/local/share/ca-certificates"),
+        const QStringList& updateCommand = { QStringLiteral("update-ca-certificates") });
+    // Adds "<address> <host name>" to the hosts file unless the name already maps to the
+    // address there. A name that maps to another address is an error, left unchanged.
+    bool addHostEntry(const QString& hostName, const QHostAddress& address,
+        const QString& hostsFile = QStringLiteral("/etc/hosts"));
+
+    // All of the above for one test host, under the directory's lock: a TLS server
+    // configuration with the host's certificate and key, or a null one on failure.
+    QSslConfiguration prepareHost(const QString& hostName, const QHostAddress& address);
+    // The server configuration for a host whose certificate exists.
+    QSslConfiguration serverConfiguration(const QString& hostName);
+
+private:
+    bool makeDirectory();
+    bool runOpenssl(const QStringList& arguments);
+    bool fail(const QString& message);
+
+    QString m_directory;
+    QString m_error;
+};
+
+} // namespace pbxsim

@@ -1,0 +1,86 @@
+#include "DemoDataSet.h"
+#include "PbxSimulator.h"
+#include "TestCertificateAuthority.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <cstdio>
+#include <google/protobuf/stubs/common.h>
+
+int main(int argc, char* argv[])
+{
+    GOOGLE_PROTOBUF_VERIFY_VERSION;
+    qSetMessagePattern(QStringLiteral(
+        "[%{time yyyy-MM-dd hh:mm:ss.zzz}] [P%{pid}] [T%{threadid}] [%{type}] [%{category}] %{message}"));
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pbx-simulator"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulates the PBX on a loopback address: HTTPS authentication at /v3/auth and the secure\n"
+        "WebSocket, with a demo data set (a roster, chats and a call history). Sets up the test\n"
+        "certificate authority, trusts it system-wide and names the host in /etc/hosts, so it\n"
+        "runs as root. Every message it receives is logged in readable form."));
+    parser.addHelpOption();
+    const QCommandLineOption addressOption(QStringLiteral("address"),
+        QStringLiteral("Loopback address to listen on."), QStringLiteral("address"),
+        QStringLiteral("127.0.0.2"));
+    const QCommandLineOption hostOption(QStringLiteral("host"),
+        QStringLiteral("Host name of the server, under quvera.test."), QStringLiteral("name"),
+        QStringLiteral("pbx.quvera.test"));
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on."),
+        QStringLiteral("port"), QStringLiteral("443"));
+    const QCommandLineOption instanceOption(QStringLiteral("instance"),
+        QStringLiteral("Name of the PBX instance."), QStringLiteral("name"), QStringLiteral("quvera-test"));
+    const QCommandLineOption userOption(QStringLiteral("user"),
+        QStringLiteral("User name of the demo login."), QStringLiteral("name"), QStringLiteral("alice"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"),
+        QStringLiteral("Password of the demo login."), QStringLiteral("password"), QStringLiteral("secret"));
+    const QCommandLineOption pkiOption(QStringLiteral("pki-dir"),
+        QStringLiteral("Directory of the test certificate authority."), QStringLiteral("directory"),
+        pbxsim::TestCertificateAuthority::defaultDirectory());
+    parser.addOptions(
+        { addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption });
+    parser.process(app);
+
+    const QHostAddress address(parser.value(addressOption));
+    if (address.isNull() || !address.isLoopback()) {
+        std::fprintf(stderr, "pbx-simulator: --address must be a loopback address\n");
+        return 2;
+    }
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port == 0 || port > 65535) {
+        std::fprintf(stderr, "pbx-simulator: --port must be a number from 1 to 65535\n");
+        return 2;
+    }
+    const QString host = parser.value(hostOption);
+
+    pbxsim::TestCertificateAuthority authority(parser.value(pkiOption));
+    const QSslConfiguration tls = authority.prepareHost(host, address);
+    if (tls.isNull()) {
+        std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(authority.errorString()));
+        return 1;
+    }
+
+    // The content of every message it receives and sends.
+    QLoggingCategory::setFilterRules(QStringLiteral("pbxsim.*.debug=true"));
+
+    pbxsim::PbxSimulator simulator;
+    simulator.setInstanceName(parser.value(instanceOption));
+    pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption));
+    if (!simulator.start(host, address, tls, quint16(port))) {
+        std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(simulator.errorString()));
+        return 1;
+    }
+    std::printf("Serving instance %s on https://%s:%u (%s). Log in as %s.\n",
+        qPrintable(simulator.instanceName()), qPrintable(host), port, qPrintable(address.toString()),
+        qPrintable(parser.value(userOption)));
+    std::fflush(stdout);
+
+    const int result = app.exec();
+    google::protobuf::ShutdownProtobufLibrary();
+    return result;
+}
