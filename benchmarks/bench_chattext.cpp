@@ -1,10 +1,15 @@
 // Chat text throughput and the cost of the built-in emoji and icon tables.
 // Prints figures and asserts nothing.
 
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "service/Registry.h"
+#include "service/SettingsStore.h"
+#include "ui/QuveraTheme.h"
+#include "ui/TextConverter.h"
 #include "util/emoji/EmojiTables.h"
 #include "util/icons/MaterialIcons.h"
 #include "util/text/ChatText.h"
-#include "util/text/TextConverter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -34,16 +39,26 @@ const QStringList& messages()
     return list;
 }
 
+// The converter in a registry with the theme and a settings store that is never opened, so that
+// recording recent emoji costs no database write.
 ui::TextConverter& converter(bool markdown)
 {
-    static bool flag = false;
+    static service::Registry* registry = nullptr;
     static ui::TextConverter* c = [] {
+        registry = new service::Registry;
+        registry->add(new service::SettingsStore);
+        registry->add(new ui::QuveraTheme);
         auto* tc = new ui::TextConverter;
-        tc->setMarkdownFlagProvider([] { return flag; });
+        registry->add(tc);
+        tc->setRegistry(registry);
         tc->initController();
         return tc;
     }();
-    flag = markdown;
+    data::Environment* environment = registry->accountShared()->environment();
+    if (environment->featureFlagMarkdown() != markdown) {
+        environment->setFeatureFlags(
+            markdown ? QList<QString> { QStringLiteral("CL-1124_markdown") } : QList<QString>());
+    }
     return *c;
 }
 

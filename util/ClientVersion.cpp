@@ -1,8 +1,8 @@
 #include "util/ClientVersion.h"
 
-#include <QRegularExpression>
-
 #include "QvVersion.h"
+
+#include <QRegularExpression>
 
 namespace util {
 

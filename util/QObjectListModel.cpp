@@ -4,20 +4,17 @@
 
 QObjectListModel::QObjectListModel(QObject* parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 QObjectListModel::QObjectListModel(const QList<QObject*>& objects, QObject* parent)
     : QAbstractListModel(parent)
     , m_objects(objects)
-{
-}
+{ }
 
 QObjectListModel::QObjectListModel(QObjectListModel* other, QObject* parent)
     : QAbstractListModel(parent)
     , m_objects(other->m_objects)
-{
-}
+{ }
 
 int QObjectListModel::rowCount(const QModelIndex& parent) const
 {

@@ -1,8 +1,8 @@
+#include "util/ClientVersion.h"
+
 #include <QRegularExpression>
 #include <QTest>
 #include <QVersionNumber>
-
-#include "util/ClientVersion.h"
 
 class TestClientVersion : public QObject
 {

@@ -16,18 +16,23 @@ class SignalLog : public QObject
 public:
     explicit SignalLog(QObjectListModel* model)
     {
-        connect(model, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { entries << QStringLiteral("inserted %1-%2").arg(first).arg(last); });
-        connect(model, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int last) { entries << QStringLiteral("removed %1-%2").arg(first).arg(last); });
+        connect(
+            model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+                entries << QStringLiteral("inserted %1-%2").arg(first).arg(last);
+            });
+        connect(
+            model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+                entries << QStringLiteral("removed %1-%2").arg(first).arg(last);
+            });
         connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this,
             [this](const QModelIndex&, int first, int, const QModelIndex&, int destination) {
                 entries << QStringLiteral("move %1>%2").arg(first).arg(destination);
             });
         connect(model, &QAbstractItemModel::modelReset, this, [this] { entries << QStringLiteral("reset"); });
-        connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
-            entries << QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row());
-        });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                entries << QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row());
+            });
         connect(model, &QObjectListModel::countChanged, this, [this] { entries << QStringLiteral("count"); });
     }
 
@@ -87,23 +92,28 @@ private Q_SLOTS:
                                 << QStringList { "inserted 3-3", "count" };
         QTest::newRow("append list") << "appendList" << QStringList { "a", "b", "c", "d", "e" }
                                      << QStringList { "inserted 3-4", "count" };
-        QTest::newRow("append empty list") << "appendEmpty" << QStringList { "a", "b", "c" } << QStringList {};
+        QTest::newRow("append empty list")
+            << "appendEmpty" << QStringList { "a", "b", "c" } << QStringList {};
         QTest::newRow("insert list") << "insertList" << QStringList { "a", "d", "e", "b", "c" }
                                      << QStringList { "inserted 1-2", "count" };
-        QTest::newRow("replace") << "replace" << QStringList { "a", "d", "c" } << QStringList { "changed 1-1" };
-        QTest::newRow("move forward") << "moveForward" << QStringList { "b", "c", "a" } << QStringList { "move 0>3" };
-        QTest::newRow("move backward") << "moveBackward" << QStringList { "c", "a", "b" }
-                                       << QStringList { "move 2>0" };
+        QTest::newRow("replace") << "replace" << QStringList { "a", "d", "c" }
+                                 << QStringList { "changed 1-1" };
+        QTest::newRow("move forward")
+            << "moveForward" << QStringList { "b", "c", "a" } << QStringList { "move 0>3" };
+        QTest::newRow("move backward")
+            << "moveBackward" << QStringList { "c", "a", "b" } << QStringList { "move 2>0" };
         QTest::newRow("move in place") << "moveInPlace" << QStringList { "a", "b", "c" } << QStringList {};
-        QTest::newRow("remove two") << "removeTwo" << QStringList { "c" } << QStringList { "removed 0-1", "count" };
+        QTest::newRow("remove two") << "removeTwo" << QStringList { "c" }
+                                    << QStringList { "removed 0-1", "count" };
         QTest::newRow("remove none") << "removeNone" << QStringList { "a", "b", "c" } << QStringList {};
         QTest::newRow("take") << "take" << QStringList { "a", "c" } << QStringList { "removed 1-1", "count" };
         QTest::newRow("clear") << "clear" << QStringList {} << QStringList { "reset", "count" };
-        QTest::newRow("set same length") << "setSameLength" << QStringList { "d", "e", "f" }
-                                         << QStringList { "reset", "changed 0-2" };
+        QTest::newRow("set same length")
+            << "setSameLength" << QStringList { "d", "e", "f" } << QStringList { "reset", "changed 0-2" };
         QTest::newRow("set shorter") << "setShorter" << QStringList { "d" }
                                      << QStringList { "reset", "changed 0-0", "count" };
-        QTest::newRow("touch") << "touch" << QStringList { "a", "b", "c" } << QStringList { "reset", "count" };
+        QTest::newRow("touch") << "touch" << QStringList { "a", "b", "c" }
+                               << QStringList { "reset", "count" };
     }
 
     void editingSignals()
@@ -167,8 +177,12 @@ private Q_SLOTS:
         QPointer<QObject> firstGuard = first;
         QPointer<QObject> secondGuard = second;
         QObjectListModel model({ first, second, first, nullptr });
+        // A null row reads as an empty name.
+        QCOMPARE(model.dataByRole(3, Qt::DisplayRole).toString(), QString());
+        QCOMPARE(model.dataByRole(3, Qt::UserRole + 1).value<QObject*>(), nullptr);
         bool aliveAtCount = false;
-        connect(&model, &QObjectListModel::countChanged, this, [&] { aliveAtCount = firstGuard && secondGuard; });
+        connect(
+            &model, &QObjectListModel::countChanged, this, [&] { aliveAtCount = firstGuard && secondGuard; });
         model.clear(true);
         QVERIFY(aliveAtCount);
         QVERIFY(!firstGuard);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+namespace data {
+
+// The telephone state of a user or doorbell.
+// Minimal until the contacts subsystem lands: the state type and the redirection target.
+class PhoneState : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(PhoneStateTypeEnum type READ type NOTIFY typeChanged)
+    Q_PROPERTY(QString redirection READ redirection NOTIFY redirectionChanged)
+
+public:
+    enum PhoneStateTypeEnum {
+        Offline = 0,
+        Available = 1,
+        Ringing = 2,
+        Busy = 3,
+        Hold = 4,
+    };
+    Q_ENUM(PhoneStateTypeEnum)
+
+    static QSharedPointer<PhoneState> newShared();
+    ~PhoneState() override;
+
+    PhoneStateTypeEnum type() const { return m_type; }
+    void setType(PhoneStateTypeEnum type);
+
+    QString redirection() const { return m_redirection; }
+    void setRedirection(const QString& redirection);
+
+signals:
+    void typeChanged();
+    void redirectionChanged();
+
+private:
+    PhoneState();
+
+    PhoneStateTypeEnum m_type = Offline;
+    QString m_redirection;
+};
+
+} // namespace data

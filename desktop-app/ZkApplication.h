@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+#include <QList>
+
+class QCommandLineParser;
+
+namespace service {
+class Registry;
+}
+
+// The client's application object: owns the service registry, starts the services in two stages and
+// turns termination signals into an ordinary quit.
+class ZkApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    ZkApplication(int& argc, char** argv);
+    ~ZkApplication() override;
+
+    service::Registry* getRegistry() const { return m_registry; }
+
+    void setup();
+    void configureCmdLine(QCommandLineParser* parser);
+    void catchUnixSignals(const QList<int>& quitSignals, const QList<int>& ignoreSignals);
+    void registerDesktopServices();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+public Q_SLOTS:
+    void restart();
+
+protected:
+    bool event(QEvent* event) override;
+
+private Q_SLOTS:
+    void finishSetup();
+    void onApplicationStateChanged(Qt::ApplicationState state);
+
+private:
+    service::Registry* m_registry = nullptr;
+};

@@ -1,0 +1,200 @@
+#include "migration/MigrationManager.h"
+
+#include "migration/step/Migrate_AddEmojiReactionTable.h"
+#include "migration/step/Migrate_AddEventTimeColumn.h"
+#include "migration/step/Migrate_AddExtensionSwitchTable.h"
+#include "migration/step/Migrate_AddJournalHandledField.h"
+#include "migration/step/Migrate_AddJournalNotes.h"
+#include "migration/step/Migrate_AddProfileFields.h"
+#include "migration/step/Migrate_AddPublicGroupUrlColumn.h"
+#include "migration/step/Migrate_AddTranscriptionFields.h"
+#include "migration/step/Migrate_AddWhatsappTable.h"
+#include "migration/step/Migrate_ClearAudioConfig.h"
+#include "migration/step/Migrate_OutlookSettings.h"
+#include "migration/step/Migrate_RemoveForeignKeyConstraints.h"
+#include "migration/step/Migrate_RemoveUserState.h"
+#include "migration/step/Migrate_TranscriptionToAnnotations.h"
+#include "migration/step/Migrate_TransformLabelsJson.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qv::migration {
+
+Q_LOGGING_CATEGORY(lcMigrationManager, "MigrationManager")
+
+namespace {
+
+bool versionTableExists()
+{
+    QSqlQuery query(QSqlDatabase::database());
+    return query.exec(QStringLiteral("SELECT * FROM sqlite_master WHERE type='table' AND name='version';"))
+        && query.next();
+}
+
+int nativeCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code : 0;
+}
+
+} // namespace
+
+MigrationManager::MigrationManager(QObject* parent)
+    : QObject(parent)
+{ }
+
+MigrationManager::MigrationSteps MigrationManager::migrationSteps()
+{
+    using namespace step;
+    MigrationSteps steps;
+    addMigrationStep(steps, 200, &Migrate_RemoveForeignKeyConstraints::migrate);
+    addMigrationStep(steps, 220, &Migrate_AddProfileFields::migrate);
+    addMigrationStep(steps, 230, &Migrate_OutlookSettings::migrate);
+    addMigrationStep(steps, 240, &Migrate_ClearAudioConfig::migrate);
+    addMigrationStep(steps, 250, &Migrate_AddJournalHandledField::migrate);
+    addMigrationStep(steps, 260, &Migrate_AddExtensionSwitchTable::migrate);
+    addMigrationStep(steps, 280, &Migrate_AddEventTimeColumn::migrate);
+    addMigrationStep(steps, 290, &Migrate_AddEmojiReactionTable::migrate);
+    addMigrationStep(steps, 300, &Migrate_RemoveUserState::migrate);
+    addMigrationStep(steps, 310, &Migrate_AddTranscriptionFields::migrate);
+    addMigrationStep(steps, 320, &Migrate_AddPublicGroupUrlColumn::migrate);
+    addMigrationStep(steps, 330, &Migrate_AddJournalNotes::migrate);
+    addMigrationStep(steps, 340, &Migrate_TransformLabelsJson::migrate);
+    addMigrationStep(steps, 360, &Migrate_AddWhatsappTable::migrate);
+    addMigrationStep(steps, 370, &Migrate_TranscriptionToAnnotations::migrate);
+    return steps;
+}
+
+void MigrationManager::addMigrationStep(MigrationSteps& steps, quint32 version, MigrationStep step)
+{
+    steps[version] = std::move(step);
+}
+
+bool MigrationManager::needToRunMigrationStep(unsigned version)
+{
+    if (!versionTableExists())
+        return true;
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(QStringLiteral("SELECT result FROM version WHERE key=(:key)"));
+    query.bindValue(QStringLiteral(":key"), version);
+    if (!query.exec() || !query.next())
+        return true;
+    return query.value(QStringLiteral("result")).toInt() == StepFailure;
+}
+
+bool MigrationManager::addVersionTableEntry(unsigned version, int result, unsigned timestamp)
+{
+    if (!versionTableExists())
+        return true;
+    // A row keeps its first outcome, except that a failure is replaced once the step has
+    // succeeded; otherwise a step that once failed would run again on every later run.
+    QSqlQuery query(QSqlDatabase::database());
+    query.prepare(
+        QStringLiteral("INSERT INTO version (key, result, tmstmp) values(:key, :result, :tmstmp) "
+                       "ON CONFLICT(key) DO UPDATE SET result = excluded.result, tmstmp = excluded.tmstmp "
+                       "WHERE version.result = 1;"));
+    query.bindValue(QStringLiteral(":key"), version);
+    query.bindValue(QStringLiteral(":result"), result);
+    query.bindValue(QStringLiteral(":tmstmp"), timestamp);
+    if (!query.exec()) {
+        qCCritical(lcMigrationManager) << "Can't insert step to 'version'" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void MigrationManager::doMigration(const QSqlDatabase& db)
+{
+    qCDebug(lcMigrationManager) << "Migration worker started";
+    m_context.db = db;
+    m_lastErrorCode = 0;
+
+    const MigrationSteps steps = migrationSteps();
+    for (const auto& [version, step] : steps) {
+        if (!needToRunMigrationStep(version))
+            continue;
+        const MigrationStepResult result = runStep(version, step);
+        qCDebug(lcMigrationManager) << "Migration step" << version << "finished with result" << result;
+        if (result == StepFailure) {
+            qCCritical(lcMigrationManager) << "Migration worker finished with failure";
+            Q_EMIT finished(Failure);
+            return;
+        }
+    }
+
+    vacuum();
+    qCDebug(lcMigrationManager) << "Migration worker finished successfully";
+    Q_EMIT finished(Success);
+}
+
+// Each step runs in a transaction together with the record of its outcome, so a step that
+// fails halfway leaves nothing behind and a step that is recorded as done has done all its work.
+MigrationStepResult MigrationManager::runStep(quint32 version, const MigrationStep& step)
+{
+    step::MigrationStepBase::clearLastError();
+    const bool inTransaction = m_context.db.transaction();
+    if (!inTransaction)
+        qCWarning(lcMigrationManager)
+            << "Could not begin a transaction for step" << version << m_context.db.lastError().text();
+
+    MigrationStepResult result = step(m_context);
+    const auto now = static_cast<unsigned>(QDateTime::currentSecsSinceEpoch());
+    if (result != StepFailure && !addVersionTableEntry(version, result, now))
+        result = StepFailure;
+
+    if (result != StepFailure) {
+        if (!inTransaction || m_context.db.commit())
+            return result;
+        qCCritical(lcMigrationManager)
+            << "Could not commit step" << version << m_context.db.lastError().text();
+        step::MigrationStepBase::setLastErrorCode(nativeCode(m_context.db.lastError()));
+        result = StepFailure;
+    }
+
+    m_lastErrorCode = step::MigrationStepBase::lastErrorCode();
+    if (inTransaction && !m_context.db.rollback())
+        qCWarning(lcMigrationManager)
+            << "Could not roll back step" << version << m_context.db.lastError().text();
+    addVersionTableEntry(version, StepFailure, now);
+    return StepFailure;
+}
+
+void MigrationManager::vacuum()
+{
+    QSqlDatabase defaultDb = QSqlDatabase::database();
+    QSqlQuery vacuumQuery(defaultDb);
+    if (!vacuumQuery.exec(QStringLiteral("VACUUM"))) {
+        qCWarning(lcMigrationManager) << "Failed to vacuum database";
+        return;
+    }
+    qCDebug(lcMigrationManager) << "Database has been vacuumed";
+
+    if (!m_context.db.tables(QSql::AllTables).contains(QLatin1String("settings"), Qt::CaseSensitive)) {
+        qCCritical(lcMigrationManager) << "No table 'settings', can't insert lastVacuum into";
+        return;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString key = QStringLiteral("client~lastVacuum");
+    QSqlQuery find(defaultDb);
+    find.prepare(QStringLiteral("SELECT * FROM settings WHERE key=(:key)"));
+    find.bindValue(QStringLiteral(":key"), key);
+    const bool exists = find.exec() && find.next();
+    find.finish();
+
+    QSqlQuery write(defaultDb);
+    write.prepare(exists
+            ? QStringLiteral("UPDATE settings SET value=(:value), updated=(:updated) WHERE key=(:key);")
+            : QStringLiteral(
+                "INSERT OR IGNORE INTO settings (key, value, updated) values(:key, :value, :updated);"));
+    write.bindValue(QStringLiteral(":key"), key);
+    write.bindValue(QStringLiteral(":value"), now);
+    write.bindValue(QStringLiteral(":updated"), now);
+    if (!write.exec())
+        qCCritical(lcMigrationManager) << "Can't insert lastVacuum to 'settings'";
+}
+
+} // namespace qv::migration

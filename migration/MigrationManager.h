@@ -1,0 +1,58 @@
+#pragma once
+
+#include "migration/MigrationContext.h"
+#include "migration/MigrationStepResult.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+
+#include <functional>
+#include <map>
+
+namespace qv::migration {
+
+// Brings the client database to the current schema by running the numbered migration
+// steps that are not yet recorded as done in the table "version".
+class MigrationManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum MigrationResult {
+        AlreadyMigrated = 0,
+        Success = 1,
+        Failure = 2,
+    };
+    Q_ENUM(MigrationResult)
+
+    using MigrationStep = std::function<MigrationStepResult(MigrationContext&)>;
+    using MigrationSteps = std::map<quint32, MigrationStep>;
+
+    explicit MigrationManager(QObject* parent = nullptr);
+
+    static MigrationSteps migrationSteps();
+    static void addMigrationStep(MigrationSteps& steps, quint32 version, MigrationStep step);
+    static bool needToRunMigrationStep(unsigned version);
+    // Records a step's outcome; false when the row could not be written.
+    static bool addVersionTableEntry(unsigned version, int result, unsigned timestamp);
+
+    // The SQLite result code of the statement that made the last run fail (0 when unknown).
+    int lastErrorCode() const { return m_lastErrorCode; }
+
+public Q_SLOTS:
+    // Runs the due steps on db, which must be the open default connection.
+    // Emits finished() exactly once before it returns.
+    void doMigration(const QSqlDatabase& db);
+
+Q_SIGNALS:
+    void finished(qv::migration::MigrationManager::MigrationResult result);
+
+private:
+    MigrationStepResult runStep(quint32 version, const MigrationStep& step);
+    void vacuum();
+
+    MigrationContext m_context;
+    int m_lastErrorCode = 0;
+};
+
+} // namespace qv::migration

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The main window. For now it shows the product, the states of the connection and of the store
+// and the toasts.
+ApplicationWindow {
+    readonly property var storeStateNames: ["initial", "failure", "creating", "migrating", "ready"]
+
+    width: 960
+    height: 640
+    visible: true
+    title: "quvera"
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 12
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: "quvera"
+            font.pixelSize: 48
+            font.bold: true
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            objectName: "connectionStateLabel"
+            text: "Connection: " + (account.isOnline ? "online" : "offline")
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            objectName: "storeStateLabel"
+            text: "Store: " + (storeStateNames[account.storeState] || account.storeState)
+        }
+    }
+
+    // The toasts, newest at the bottom.
+    Column {
+        objectName: "toasts"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 16
+        spacing: 8
+
+        Repeater {
+            model: ToastController.toasts
+
+            delegate: Loader {
+                required property var object
+
+                width: 360
+                source: object.qmlPath !== "" ? Qt.resolvedUrl("../" + object.qmlPath)
+                                              : Qt.resolvedUrl("../qvComponents/ToastFrame.qml")
+                onLoaded: item.toast = object
+            }
+        }
+    }
+}

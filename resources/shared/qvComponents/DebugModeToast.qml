@@ -1,0 +1,5 @@
+import QtQuick
+
+// The toast shown while debug mode is on.
+ToastFrame {
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// The toast of an error.
+ToastFrame {
+}

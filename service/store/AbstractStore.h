@@ -1,0 +1,48 @@
+#pragma once
+
+#include "service/AbstractService.h"
+
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QWeakPointer>
+
+#include <functional>
+
+namespace service::store {
+
+class StoreTransaction;
+
+// Base of the stores that keep data in the client database. Gives each store the database handle
+// of the store service, one way to run a statement with one failure report, and the transaction
+// that all stores of the process share, so that store operations nest.
+class AbstractStore : public AbstractService
+{
+    Q_OBJECT
+
+public:
+    explicit AbstractStore(QObject* parent = nullptr);
+    ~AbstractStore() override;
+
+    void init() override;
+    virtual QSqlDatabase db();
+
+    QSqlQuery prepareQuery(const QString& text);
+    // Runs the query; on failure logs it (unless silent) and raises the disk-full toast when
+    // SQLite reports the disk full or the file unopenable.
+    bool execQuery(QSqlQuery& query, bool silent = false);
+
+    // Joins the transaction in progress or begins one; never null.
+    QSharedPointer<StoreTransaction> startTransaction();
+    // Marks one use successful; false for a null pointer. Never commits by itself.
+    bool commitTransaction(QSharedPointer<StoreTransaction> transaction);
+    // Runs work as one use of the shared transaction. Returns false when work failed; when this
+    // call opened the transaction, also when the transaction did not commit.
+    bool withTransaction(const std::function<bool()>& work);
+
+protected:
+    static QWeakPointer<StoreTransaction> s_currentTransaction;
+};
+
+} // namespace service::store

@@ -1,0 +1,116 @@
+#include "service/store/RoleStore.h"
+
+#include "data/Role.h"
+#include "service/store/StoreTransaction.h"
+
+namespace service::store {
+
+RoleStore::RoleStore() = default;
+
+RoleStore::~RoleStore() = default;
+
+void RoleStore::init() { }
+
+bool RoleStore::writeRoles(const QList<QSharedPointer<data::Role>>& roles)
+{
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    QSqlQuery upsert = prepareQuery(QStringLiteral(
+        "INSERT INTO role (id, name, display_name) VALUES (:id, :name, :displayName) "
+        "ON CONFLICT(id) DO UPDATE SET name = excluded.name, display_name = excluded.display_name;"));
+    QSqlQuery clearMembers = prepareQuery(QStringLiteral("DELETE FROM rosterrole WHERE role_id = :role_id;"));
+    QSqlQuery insertMember
+        = prepareQuery(QStringLiteral("INSERT INTO rosterrole (roster_id, role_id) VALUES "
+                                      "((SELECT id FROM roster WHERE name = :contact_name), :role_id);"));
+
+    for (const QSharedPointer<data::Role>& role : roles) {
+        upsert.bindValue(QStringLiteral(":id"), role->id());
+        upsert.bindValue(QStringLiteral(":name"), role->name());
+        upsert.bindValue(QStringLiteral(":displayName"), role->displayName());
+        if (!execQuery(upsert))
+            return false;
+
+        clearMembers.bindValue(QStringLiteral(":role_id"), role->id());
+        if (!execQuery(clearMembers))
+            return false;
+
+        insertMember.bindValue(QStringLiteral(":role_id"), role->id());
+        const QList<QString> members = role->members();
+        for (const QString& member : members) {
+            insertMember.bindValue(QStringLiteral(":contact_name"), member);
+            if (!execQuery(insertMember))
+                return false;
+        }
+    }
+    return commitTransaction(transaction);
+}
+
+bool RoleStore::deleteRole(const QString& name)
+{
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    QSqlQuery members = prepareQuery(QStringLiteral(
+        "DELETE FROM rosterrole WHERE role_id = (SELECT id FROM role WHERE name = :role_name);"));
+    members.bindValue(QStringLiteral(":role_name"), name);
+    if (!execQuery(members))
+        return false;
+    QSqlQuery role = prepareQuery(QStringLiteral("DELETE FROM role WHERE name = :role_name;"));
+    role.bindValue(QStringLiteral(":role_name"), name);
+    if (!execQuery(role))
+        return false;
+    return commitTransaction(transaction);
+}
+
+QList<QSharedPointer<data::Role>> RoleStore::selectAllRoles()
+{
+    QList<QSharedPointer<data::Role>> roles;
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT id, name, display_name from role;"));
+    if (!execQuery(query))
+        return roles;
+    while (query.next()) {
+        QSharedPointer<data::Role> role(new data::Role());
+        role->setId(query.value(QStringLiteral("id")).toString());
+        role->setName(query.value(QStringLiteral("name")).toString());
+        role->setDisplayName(query.value(QStringLiteral("display_name")).toString());
+        roles.append(role);
+    }
+    return roles;
+}
+
+QStringList RoleStore::selectAllRoleNamesForContact(const QString& contactName)
+{
+    QStringList names;
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT role.name FROM role JOIN rosterrole ON role.id = rosterrole.role_id "
+                       "WHERE rosterrole.roster_id = (SELECT id FROM roster WHERE name = :contact_name);"));
+    query.bindValue(QStringLiteral(":contact_name"), contactName);
+    if (!execQuery(query))
+        return names;
+    while (query.next())
+        names.append(query.value(QStringLiteral("name")).toString());
+    return names;
+}
+
+void RoleStore::removeMember(const QString& folderName, const QString& memberName)
+{
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "DELETE FROM rosterrole WHERE roster_id = (SELECT id FROM roster WHERE name = :memberName) "
+        "AND role_id = (SELECT id FROM role WHERE name = :folderName);"));
+    query.bindValue(QStringLiteral(":memberName"), memberName);
+    query.bindValue(QStringLiteral(":folderName"), folderName);
+    if (execQuery(query))
+        commitTransaction(transaction);
+}
+
+void RoleStore::addMember(const QString& folderName, const QString& memberName)
+{
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    QSqlQuery query = prepareQuery(QStringLiteral("INSERT INTO rosterrole (roster_id, role_id) VALUES "
+                                                  "((SELECT id FROM roster WHERE name = :memberName), "
+                                                  "(SELECT id FROM role WHERE name = :folderName));"));
+    query.bindValue(QStringLiteral(":memberName"), memberName);
+    query.bindValue(QStringLiteral(":folderName"), folderName);
+    if (execQuery(query))
+        commitTransaction(transaction);
+}
+
+} // namespace service::store

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "service/store/AbstractStore.h"
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+namespace data {
+class Role;
+}
+
+namespace service::store {
+
+// The roles of the PBX (table role) and which roster entries hold them (table rosterrole).
+class RoleStore : public AbstractStore
+{
+    Q_OBJECT
+
+public:
+    RoleStore();
+    ~RoleStore() override;
+
+    void init() override;
+
+    // Inserts or updates each role and replaces its memberships by its member list.
+    bool writeRoles(const QList<QSharedPointer<data::Role>>& roles);
+    bool deleteRole(const QString& name);
+    // All stored roles, without members.
+    QList<QSharedPointer<data::Role>> selectAllRoles();
+    QStringList selectAllRoleNamesForContact(const QString& contactName);
+    void removeMember(const QString& folderName, const QString& memberName);
+    void addMember(const QString& folderName, const QString& memberName);
+};
+
+} // namespace service::store

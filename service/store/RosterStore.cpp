@@ -1,0 +1,844 @@
+#include "service/store/RosterStore.h"
+
+#include "data/Account.h"
+#include "data/AiAgent.h"
+#include "data/ClientState.h"
+#include "data/Conversation.h"
+#include "data/Doorbell.h"
+#include "data/Environment.h"
+#include "data/ExtensionSwitch.h"
+#include "data/Group.h"
+#include "data/GroupParticipant.h"
+#include "data/Guest.h"
+#include "data/NameUtils.h"
+#include "data/ParticipantListModel.h"
+#include "data/PhoneState.h"
+#include "data/PhonebookEntry.h"
+#include "data/TeamEntry.h"
+#include "data/roster/RosterList.h"
+#include "service/Registry.h"
+#include "service/store/StoreTransaction.h"
+#include "util/Rng.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSqlRecord>
+
+#include <random>
+
+namespace service::store {
+
+Q_LOGGING_CATEGORY(lcRosterStore, "RosterUserStore")
+
+namespace {
+
+enum RosterType {
+    TypeUser = 0,
+    TypeGroup = 1,
+    TypeTeam = 3,
+    TypePhonebookEntry = 4,
+    TypeGuest = 5,
+    TypeExtensionSwitch = 6,
+    TypeDoorbell = 7,
+    TypeAiAgent = 8,
+};
+
+QVariant seconds(const QDateTime& time)
+{
+    return time.isValid() ? QVariant(time.toSecsSinceEpoch()) : QVariant();
+}
+
+qint64 milliseconds(const QDateTime& time)
+{
+    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+}
+
+// A bound text that is never NULL: NULL compares as unknown in SQL.
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The entry's last activity in milliseconds, by kind: a group by the messages sent into it, an
+// extension switch by its switch log, a doorbell by its calls, anything else by its messages and calls.
+const char* const kSelectRoster
+    = "SELECT roster.*, CASE roster.type "
+      "WHEN 1 THEN (SELECT MAX(tmstmp) FROM chatmessage WHERE receiver_id = roster.id) "
+      "WHEN 6 THEN (SELECT MAX(updated) FROM extensionswitch WHERE target = roster.name) "
+      "WHEN 7 THEN (SELECT MAX(time) * 1000 FROM journal WHERE source = roster.name) "
+      "ELSE MAX(COALESCE((SELECT MAX(message.tmstmp) FROM chatmessage AS message "
+      "LEFT JOIN roster AS receiver ON receiver.id = message.receiver_id "
+      "WHERE (message.sender_id = roster.id AND receiver.type = 0) OR message.receiver_id = roster.id), 0), "
+      "COALESCE((SELECT MAX(time) * 1000 FROM journal WHERE source = roster.name), 0), 0) "
+      "END AS last_activity FROM roster ";
+
+} // namespace
+
+RosterStore::RosterStore()
+    : m_markerInitializer(
+        [this](const QString& first, const QString& second) { return initChatMarkers(first, second); })
+{ }
+
+RosterStore::~RosterStore() = default;
+
+void RosterStore::init()
+{
+    data::Account* account = this->account();
+    data::Conversation* conversation = account->conversation();
+    connect(account->roster(), &data::roster::RosterList::itemAdded, this,
+        [conversation](const QSharedPointer<data::RosterItem>& item) {
+            if (!item || !(item->isUser() || item->isGroup()))
+                return;
+            data::RosterItem* raw = item.data();
+            raw->setUnreadMessages(conversation->unreadMessagesFor(raw->name()));
+            connect(conversation, &data::Conversation::unreadCountersChanged, raw, [conversation, raw] {
+                raw->setUnreadMessages(conversation->unreadMessagesFor(raw->name()));
+            });
+        });
+    connect(account, &data::Account::storeStateChanged, this, [this, account] {
+        if (account->storeState() == data::Account::StoreReady)
+            fillItem(account);
+    });
+}
+
+void RosterStore::setMarkerInitializer(MarkerInitializer initializer)
+{
+    Q_ASSERT(initializer);
+    m_markerInitializer = std::move(initializer);
+}
+
+// ---- Writing entries
+
+bool RosterStore::writeContact(const QSharedPointer<data::Contact>& contact)
+{
+    if (!contact)
+        return true;
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    bool ok = true;
+    data::Contact* raw = contact.data();
+    if (auto* user = qobject_cast<data::RosterUser*>(raw))
+        ok = writeUser(user);
+    else if (auto group = contact.objectCast<data::Group>())
+        ok = writeGroup(group, {});
+    else if (auto team = contact.objectCast<data::TeamEntry>())
+        ok = writeTeam(team, QDateTime());
+    else if (auto* entry = qobject_cast<data::PhonebookEntry*>(raw))
+        ok = writePhonebookEntry(entry);
+    else if (auto guest = contact.objectCast<data::Guest>())
+        ok = writeGuest(guest);
+    else if (auto extensionSwitch = contact.objectCast<data::ExtensionSwitch>())
+        ok = writeExtensionSwitch(extensionSwitch);
+    else if (auto doorbell = contact.objectCast<data::Doorbell>())
+        ok = writeDoorbell(doorbell);
+    else if (auto agent = contact.objectCast<data::AiAgent>())
+        ok = writeAiAgent(agent);
+    if (ok)
+        commitTransaction(transaction);
+    return ok;
+}
+
+// The batches confirm their own part whatever the single writes did; a failed write leaves its part
+// unconfirmed, so the whole transaction rolls back. The result says whether the batch was stored: when
+// this call ended the transaction, whether it committed; inside an outer part, whether every write ran.
+bool RosterStore::writeContacts(const QList<QSharedPointer<data::Contact>>& contacts)
+{
+    bool allWritten = true;
+    const bool stored = withTransaction([&] {
+        for (const QSharedPointer<data::Contact>& contact : contacts)
+            allWritten = writeContact(contact) && allWritten;
+        return true;
+    });
+    return stored && allWritten;
+}
+
+bool RosterStore::writeInitialContacts(
+    const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& names)
+{
+    bool allWritten = true;
+    const bool stored = withTransaction([&] {
+        for (const QSharedPointer<data::Contact>& contact : contacts) {
+            if (contact && !names.contains(contact->name()) && itemExists(contact->name()))
+                continue;
+            allWritten = writeContact(contact) && allWritten;
+        }
+        hideVanished(contacts);
+        return true;
+    });
+    return stored && allWritten;
+}
+
+bool RosterStore::markAllNonExistingAsHidden(const QList<QSharedPointer<data::Contact>>& contacts)
+{
+    return withTransaction([&] {
+        hideVanished(contacts);
+        return true;
+    });
+}
+
+void RosterStore::hideVanished(const QList<QSharedPointer<data::Contact>>& contacts)
+{
+    QSet<QString> listed;
+    for (const QSharedPointer<data::Contact>& contact : contacts) {
+        if (contact)
+            listed.insert(contact->name());
+    }
+    data::roster::RosterList* roster = account()->roster();
+    const QList<QSharedPointer<data::RosterItem>> items = roster->items();
+    QStringList vanished;
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        const QString name = item->name();
+        if (listed.contains(name))
+            continue;
+        markItemAsHidden(name, true);
+        deleteParticipantByName(name);
+        vanished.append(name);
+    }
+    if (vanished.isEmpty())
+        return;
+
+    // Memory follows the table: a rolled-back sync leaves the in-memory roster as it was.
+    auto hideInMemory = [roster = QPointer<data::roster::RosterList>(roster), vanished](bool committed) {
+        if (!committed || !roster)
+            return;
+        for (const QString& name : vanished)
+            roster->removeItem(name);
+    };
+    if (const QSharedPointer<StoreTransaction> transaction = s_currentTransaction.toStrongRef())
+        connect(transaction.data(), &StoreTransaction::finished, this, hideInMemory);
+    else
+        hideInMemory(true);
+}
+
+bool RosterStore::markItemAsHidden(const QString& name, bool hidden)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE roster SET hidden = :hidden WHERE name = :name;"));
+    query.bindValue(QStringLiteral(":hidden"), hidden);
+    query.bindValue(QStringLiteral(":name"), name);
+    return execQuery(query);
+}
+
+bool RosterStore::writeRow(
+    const QString& name, const Columns& update, const Columns& insert, bool insertOrIgnore)
+{
+    // Column names are fixed by the writers; every value is bound.
+    QSqlQuery query(db());
+    if (itemExists(name)) {
+        QStringList assignments;
+        for (const auto& column : update)
+            assignments.append(QStringLiteral("%1 = :%1").arg(column.first));
+        query.prepare(
+            QStringLiteral("UPDATE roster SET %1 WHERE name = :where_name;").arg(assignments.join(u", ")));
+        for (const auto& column : update)
+            query.bindValue(QLatin1Char(':') + column.first, column.second);
+        query.bindValue(QStringLiteral(":where_name"), name);
+    } else {
+        QStringList columns { QStringLiteral("name") };
+        QStringList placeholders { QStringLiteral(":name") };
+        for (const auto& column : insert) {
+            columns.append(column.first);
+            placeholders.append(QLatin1Char(':') + column.first);
+        }
+        query.prepare(QStringLiteral("INSERT %1INTO roster (%2) VALUES (%3);")
+                          .arg(insertOrIgnore ? QStringLiteral("OR IGNORE ") : QString(), columns.join(u", "),
+                              placeholders.join(u", ")));
+        query.bindValue(QStringLiteral(":name"), name);
+        for (const auto& column : insert)
+            query.bindValue(QLatin1Char(':') + column.first, column.second);
+    }
+    return execQuery(query);
+}
+
+bool RosterStore::writeUser(const QSharedPointer<data::RosterUser>& user)
+{
+    return writeUser(user.data());
+}
+
+bool RosterStore::writeUser(data::RosterUser* user)
+{
+    if (!user || user->name().isEmpty()) {
+        qCWarning(lcRosterStore) << "Can't write user without name";
+        return false;
+    }
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    const Columns columns {
+        { QStringLiteral("username"), user->username() },
+        { QStringLiteral("favorite"), user->isFavorite() },
+        { QStringLiteral("display_name"), user->fullName() },
+        { QStringLiteral("update_tmstmp"), seconds(user->updateTmstmp()) },
+        { QStringLiteral("avatar"), user->avatar() },
+        { QStringLiteral("client_state"), int(user->clientState()->type()) },
+        { QStringLiteral("status_text"), user->statusText() },
+        { QStringLiteral("phone_state"), int(user->phoneState()->type()) },
+        { QStringLiteral("redirection"), user->phoneState()->redirection() },
+        { QStringLiteral("activity_description"), user->activityDescription() },
+        { QStringLiteral("location_name"), user->location() },
+        { QStringLiteral("extension"), user->phoneNumber() },
+        { QStringLiteral("fax_number"), user->faxNumber() },
+        { QStringLiteral("type"), int(TypeUser) },
+        { QStringLiteral("hidden"), user->isHidden() },
+        { QStringLiteral("status_icon"), user->statusIcon() },
+        { QStringLiteral("status_color"), user->statusColor() },
+        { QStringLiteral("profile_displayName"), user->profileDisplayName() },
+        { QStringLiteral("publish_icon"), user->publishIcon() },
+        { QStringLiteral("event_time"), user->eventTime() },
+    };
+    if (!writeRow(user->name(), columns, columns, false))
+        return false;
+
+    const QString accountName = account()->name();
+    if (user->name() != accountName && !m_markerInitializer(accountName, user->name())) {
+        qCWarning(lcRosterStore) << "Initializing chat markers failed for user" << user->name();
+        return false;
+    }
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::writeGroupRow(data::Group* group)
+{
+    Columns insert {
+        { QStringLiteral("username"), group->username() },
+        { QStringLiteral("favorite"), group->isFavorite() },
+        { QStringLiteral("display_name"), group->fullName() },
+        { QStringLiteral("update_tmstmp"), seconds(group->updateTmstmp()) },
+        { QStringLiteral("avatar"), group->avatar() },
+        { QStringLiteral("type"), int(TypeGroup) },
+        { QStringLiteral("muted"), milliseconds(group->mutedUntil()) },
+        { QStringLiteral("description"), group->description() },
+        { QStringLiteral("group_uuid"), group->uuid() },
+        { QStringLiteral("group_type"), QString::number(group->type()) },
+        { QStringLiteral("group_pin"), group->pin() },
+        { QStringLiteral("event_time"), group->eventTime() },
+        { QStringLiteral("public_group_url"), group->publicUrl().toString() },
+    };
+    // Writing a group shows it again.
+    Columns update = insert;
+    update.append({ QStringLiteral("hidden"), false });
+    return writeRow(group->name(), update, insert, true);
+}
+
+bool RosterStore::writeGroup(const QSharedPointer<data::Group>& group,
+    const QList<QSharedPointer<data::GroupParticipant>>& participants)
+{
+    if (!group || group->name().isEmpty()) {
+        qCWarning(lcRosterStore) << "Can't write group without name";
+        return false;
+    }
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    if (!writeGroupRow(group.data()))
+        return false;
+    commitTransaction(transaction);
+    // A failed member write rolls the group row back with it, so the group counts as not written.
+    return writeParticipants(group->name(), participants, false);
+}
+
+bool RosterStore::writeTeam(const QSharedPointer<data::TeamEntry>& team, const QDateTime& expires)
+{
+    if (!team)
+        return false;
+    QDateTime expiry = expires;
+    if (expiry.isNull()) {
+        std::uniform_int_distribution<qint64> draw(0, 2147483647);
+        const qint64 r = draw(util::rng::random_number_generator());
+        expiry = QDateTime::currentDateTimeUtc().addDays(3).addSecs(r % 172800);
+    }
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    const Columns columns {
+        { QStringLiteral("username"), team->username() },
+        { QStringLiteral("favorite"), team->isFavorite() },
+        { QStringLiteral("display_name"), team->fullName() },
+        { QStringLiteral("update_tmstmp"), seconds(team->updateTmstmp()) },
+        { QStringLiteral("avatar"), team->avatar() },
+        { QStringLiteral("extension"), team->phoneNumber() },
+        { QStringLiteral("expires_tmstmp"), expiry.toMSecsSinceEpoch() },
+        { QStringLiteral("type"), int(TypeTeam) },
+        { QStringLiteral("hidden"), team->isHidden() },
+        { QStringLiteral("event_time"), team->eventTime() },
+        { QStringLiteral("has_waba"), team->hasWaba() },
+    };
+    if (!writeRow(team->name(), columns, columns, true))
+        return false;
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::writePhonebookEntry(data::PhonebookEntry* entry)
+{
+    if (!entry || entry->name().isEmpty()) {
+        qCWarning(lcRosterStore) << "Can't write phonebook without name";
+        return false;
+    }
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    const Columns columns {
+        { QStringLiteral("username"), entry->username() },
+        { QStringLiteral("favorite"), entry->isFavorite() },
+        { QStringLiteral("display_name"), entry->fullName() },
+        { QStringLiteral("update_tmstmp"), seconds(entry->updateTmstmp()) },
+        { QStringLiteral("avatar"), entry->avatar() },
+        { QStringLiteral("type"), int(TypePhonebookEntry) },
+        { QStringLiteral("hidden"), entry->isHidden() },
+        { QStringLiteral("extension"), entry->phoneNumber() },
+        { QStringLiteral("fax_number"), entry->faxNumber() },
+        { QStringLiteral("mobile_number"), entry->mobileNumber() },
+        { QStringLiteral("home_number"), entry->homeNumber() },
+        { QStringLiteral("email"), entry->email() },
+        { QStringLiteral("event_time"), entry->eventTime() },
+    };
+    if (!writeRow(entry->name(), columns, columns, true))
+        return false;
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::writeGuest(const QSharedPointer<data::Guest>& guest)
+{
+    if (!guest)
+        return false;
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    Columns update {
+        { QStringLiteral("display_name"), guest->fullName() },
+        { QStringLiteral("update_tmstmp"), seconds(guest->updateTmstmp()) },
+        { QStringLiteral("username"), guest->username() },
+        { QStringLiteral("hidden"), guest->isHidden() },
+        { QStringLiteral("client_state"), int(guest->clientState()->type()) },
+        { QStringLiteral("event_time"), guest->eventTime() },
+    };
+    Columns insert = update;
+    insert.append({ QStringLiteral("type"), int(TypeGuest) });
+    if (!writeRow(guest->name(), update, insert, false))
+        return false;
+    refreshConversationForGuest(guest->name());
+    return commitTransaction(transaction);
+}
+
+void RosterStore::refreshConversationForGuest(const QString& guestName)
+{
+    data::Conversation* conversation = account()->conversation();
+    auto* group = qobject_cast<data::Group*>(conversation->activeParticipant());
+    if (group && group->participants()->findParticipantByParticipantName(guestName))
+        conversation->refreshMessages();
+}
+
+bool RosterStore::writeExtensionSwitch(const QSharedPointer<data::ExtensionSwitch>& extensionSwitch)
+{
+    if (!extensionSwitch)
+        return false;
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    Columns update {
+        { QStringLiteral("display_name"), extensionSwitch->fullName() },
+        { QStringLiteral("username"), QStringLiteral("") },
+        { QStringLiteral("hidden"), extensionSwitch->isHidden() },
+        { QStringLiteral("switch_state"), extensionSwitch->state() },
+        { QStringLiteral("extension"), extensionSwitch->extension() },
+        { QStringLiteral("update_tmstmp"), seconds(extensionSwitch->updateTmstmp()) },
+        { QStringLiteral("avatar"), extensionSwitch->avatar() },
+        { QStringLiteral("favorite"), extensionSwitch->isFavorite() },
+        { QStringLiteral("event_time"), extensionSwitch->eventTime() },
+    };
+    Columns insert = update;
+    insert.append({ QStringLiteral("type"), int(TypeExtensionSwitch) });
+    if (!writeRow(extensionSwitch->name(), update, insert, false))
+        return false;
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::writeDoorbell(const QSharedPointer<data::Doorbell>& doorbell)
+{
+    if (!doorbell)
+        return false;
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    Columns update {
+        { QStringLiteral("display_name"), doorbell->fullName() },
+        { QStringLiteral("username"), doorbell->username() },
+        { QStringLiteral("hidden"), doorbell->isHidden() },
+        { QStringLiteral("extension"), doorbell->phoneNumber() },
+        { QStringLiteral("update_tmstmp"), seconds(doorbell->updateTmstmp()) },
+        { QStringLiteral("avatar"), doorbell->avatar() },
+        { QStringLiteral("favorite"), doorbell->isFavorite() },
+        { QStringLiteral("doorbell_image_url"), doorbell->imageUrl() },
+        { QStringLiteral("doorbell_video_url"), doorbell->videoUrl() },
+        { QStringLiteral("phone_state"), int(doorbell->phoneState()->type()) },
+        { QStringLiteral("doorbell_can_open_door"), doorbell->canOpen() },
+        { QStringLiteral("event_time"), doorbell->eventTime() },
+    };
+    Columns insert = update;
+    insert.append({ QStringLiteral("type"), int(TypeDoorbell) });
+    if (!writeRow(doorbell->name(), update, insert, false))
+        return false;
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::writeAiAgent(const QSharedPointer<data::AiAgent>& agent)
+{
+    if (!agent)
+        return false;
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    Columns update {
+        { QStringLiteral("display_name"), agent->fullName() },
+        { QStringLiteral("username"), agent->username() },
+        { QStringLiteral("hidden"), agent->isHidden() },
+        { QStringLiteral("update_tmstmp"), seconds(agent->updateTmstmp()) },
+        { QStringLiteral("avatar"), agent->avatar() },
+        { QStringLiteral("favorite"), agent->isFavorite() },
+        { QStringLiteral("event_time"), agent->eventTime() },
+    };
+    Columns insert = update;
+    insert.append({ QStringLiteral("type"), int(TypeAiAgent) });
+    if (!writeRow(agent->name(), update, insert, false))
+        return false;
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::itemExists(const QString& name)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT 1 FROM roster WHERE name = :name LIMIT 1;"));
+    query.bindValue(QStringLiteral(":name"), name);
+    return query.exec() && query.next();
+}
+
+bool RosterStore::writeExpires(const QString& name, const QDateTime& expires)
+{
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("UPDATE roster SET expires_tmstmp = :expires WHERE name = :name;"));
+    query.bindValue(QStringLiteral(":expires"), milliseconds(expires));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(query))
+        return false;
+    return commitTransaction(transaction);
+}
+
+QDateTime RosterStore::cacheExpirationForUser(const QString& name)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT expires_tmstmp FROM roster WHERE name = :name;"));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!query.exec() || !query.next() || query.value(0).isNull())
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
+}
+
+bool RosterStore::userExists(const QString& name, QDateTime* expires)
+{
+    if (!itemExists(name))
+        return false;
+    if (expires)
+        *expires = cacheExpirationForUser(name);
+    return true;
+}
+
+// ---- Chat markers
+
+bool RosterStore::initChatMarkers(const QString& first, const QString& second)
+{
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO chatmarker (receiver_id, sender_id) VALUES "
+        "((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :sender));"));
+    QList<std::pair<QString, QString>> pairs { { second, first } };
+    if (!data::NameUtils::isGroupName(second))
+        pairs.prepend({ first, second });
+    for (const auto& [receiver, sender] : std::as_const(pairs)) {
+        query.bindValue(QStringLiteral(":receiver"), receiver);
+        query.bindValue(QStringLiteral(":sender"), sender);
+        if (!execQuery(query))
+            return false;
+    }
+    return commitTransaction(transaction);
+}
+
+// ---- Group participants
+
+bool RosterStore::writeParticipants(
+    const QString& groupName, const QList<QSharedPointer<data::GroupParticipant>>& participants, bool replace)
+{
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    if (replace) {
+        QSet<QString> given;
+        for (const QSharedPointer<data::GroupParticipant>& participant : participants) {
+            if (participant)
+                given.insert(participant->participantName());
+        }
+        QSqlQuery stored = prepareQuery(QStringLiteral("SELECT name FROM groupparticipant WHERE group_id = "
+                                                       "(SELECT id FROM roster WHERE name = :group);"));
+        stored.bindValue(QStringLiteral(":group"), groupName);
+        if (!execQuery(stored))
+            return false;
+        QStringList gone;
+        while (stored.next()) {
+            const QString name = stored.value(0).toString();
+            if (!given.contains(name))
+                gone.append(name);
+        }
+        QSqlQuery remove = prepareQuery(QStringLiteral("DELETE FROM groupparticipant WHERE name = :name;"));
+        for (const QString& name : std::as_const(gone)) {
+            remove.bindValue(QStringLiteral(":name"), name);
+            if (!execQuery(remove))
+                return false;
+        }
+    }
+    for (const QSharedPointer<data::GroupParticipant>& participant : participants) {
+        if (replace && participant && participantExists(participant->participantName()))
+            continue;
+        if (!writeParticipant(groupName, participant))
+            return false;
+    }
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::writeParticipant(
+    const QString& groupName, const QSharedPointer<data::GroupParticipant>& participant)
+{
+    return writeParticipant(groupName, participant.data());
+}
+
+bool RosterStore::writeParticipant(const QString& groupName, data::GroupParticipant* participant)
+{
+    if (!participant)
+        return false;
+    if (participant->isAnonymous())
+        return true;
+    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    const QSharedPointer<data::Contact> contact = participant->contact();
+    if (!contact) {
+        qCWarning(lcRosterStore).noquote()
+            << QStringLiteral("Can't write participant %1 because his contact is null")
+                   .arg(participant->participantName());
+        return false;
+    }
+
+    bool ok = false;
+    if (participantExists(participant->participantName())) {
+        QSqlQuery query
+            = prepareQuery(QStringLiteral("UPDATE groupparticipant SET pin = :pin WHERE name = :name;"));
+        query.bindValue(QStringLiteral(":pin"), participant->pin());
+        query.bindValue(QStringLiteral(":name"), participant->participantName());
+        ok = execQuery(query);
+    } else {
+        QSqlQuery query = prepareQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO groupparticipant (name, participant_id, group_id, pin) VALUES "
+            "(:name, (SELECT id FROM roster WHERE name = :contact), "
+            "(SELECT id FROM roster WHERE name = :group), :pin);"));
+        query.bindValue(QStringLiteral(":name"), participant->participantName());
+        query.bindValue(QStringLiteral(":contact"), contact->name());
+        query.bindValue(QStringLiteral(":group"), groupName);
+        query.bindValue(QStringLiteral(":pin"), participant->pin());
+        if (!execQuery(query))
+            return false;
+        ok = m_markerInitializer(contact->name(), groupName);
+    }
+    if (!ok)
+        return false;
+    return commitTransaction(transaction);
+}
+
+bool RosterStore::participantExists(const QString& participantName)
+{
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("SELECT 1 FROM groupparticipant WHERE name = :name LIMIT 1;"));
+    query.bindValue(QStringLiteral(":name"), participantName);
+    return query.exec() && query.next();
+}
+
+bool RosterStore::deleteParticipant(const QString& groupName, const QString& participantName)
+{
+    Q_UNUSED(groupName)
+    QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM groupparticipant WHERE name = :name;"));
+    query.bindValue(QStringLiteral(":name"), participantName);
+    return execQuery(query);
+}
+
+bool RosterStore::deleteParticipantByName(const QString& contactName)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "DELETE FROM groupparticipant WHERE participant_id = (SELECT id FROM roster WHERE name = :name);"));
+    query.bindValue(QStringLiteral(":name"), contactName);
+    return execQuery(query);
+}
+
+QSharedPointer<data::GroupParticipant> RosterStore::participantFromRecord(
+    const QSqlRecord& record, const QString& groupName)
+{
+    const QString name = record.value(QStringLiteral("name")).toString();
+    const QString contactName = record.value(QStringLiteral("participant_name")).toString();
+    const QSharedPointer<data::Account> account = getRegistry()->accountShared();
+    QSharedPointer<data::Contact> contact;
+    if (contactName == account->name())
+        contact = account;
+    else
+        contact = account->roster()->findItem(contactName);
+    if (!contact)
+        return {};
+    QSharedPointer<data::GroupParticipant> participant(new data::GroupParticipant(contact, name, groupName));
+    participant->setPin(record.value(QStringLiteral("pin")).toString());
+    return participant;
+}
+
+QList<QSharedPointer<data::GroupParticipant>> RosterStore::selectAllParticipantsForGroup(
+    const QString& groupName)
+{
+    QList<QSharedPointer<data::GroupParticipant>> participants;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT groupparticipant.name, contact.name AS participant_name, groupparticipant.pin "
+        "FROM groupparticipant JOIN roster AS contact ON contact.id = groupparticipant.participant_id "
+        "WHERE groupparticipant.group_id = (SELECT id FROM roster WHERE name = :group);"));
+    query.bindValue(QStringLiteral(":group"), groupName);
+    if (!execQuery(query))
+        return participants;
+    while (query.next()) {
+        if (QSharedPointer<data::GroupParticipant> participant
+            = participantFromRecord(query.record(), groupName))
+            participants.append(participant);
+    }
+    return participants;
+}
+
+QSharedPointer<data::GroupParticipant> RosterStore::selectGroupParticipantByName(
+    const QString& participantName)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT groupparticipant.name, contact.name AS participant_name, groupparticipant.pin "
+        "FROM groupparticipant JOIN roster AS contact ON contact.id = groupparticipant.participant_id "
+        "WHERE groupparticipant.name = :name;"));
+    query.bindValue(QStringLiteral(":name"), participantName);
+    if (!execQuery(query) || !query.next())
+        return {};
+    return participantFromRecord(query.record(), data::NameUtils::participantToGroupName(participantName));
+}
+
+QString RosterStore::participantName(const QString& groupName, const QString& contactName)
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT name FROM groupparticipant "
+                       "WHERE participant_id = (SELECT id FROM roster WHERE name = :contact LIMIT 1) "
+                       "AND group_id = (SELECT id FROM roster WHERE name = :group LIMIT 1);"));
+    query.bindValue(QStringLiteral(":contact"), contactName);
+    query.bindValue(QStringLiteral(":group"), groupName);
+    if (!execQuery(query) || !query.next()) {
+        qCDebug(lcRosterStore) << "Load participant name failed";
+        return {};
+    }
+    return query.value(0).toString();
+}
+
+// ---- Reading
+
+QSqlQuery RosterStore::selectRosterItemsQuery(const QString& name)
+{
+    if (!name.isEmpty()) {
+        QSqlQuery query
+            = prepareQuery(QLatin1String(kSelectRoster) + QStringLiteral("WHERE roster.name = :name;"));
+        query.bindValue(QStringLiteral(":name"), name);
+        return query;
+    }
+    QSqlQuery query
+        = prepareQuery(QLatin1String(kSelectRoster) + QStringLiteral("WHERE roster.name <> :account;"));
+    query.bindValue(QStringLiteral(":account"), notNull(account()->name()));
+    return query;
+}
+
+QSqlQuery RosterStore::selectItemByName(const QString& name)
+{
+    return selectRosterItemsQuery(name);
+}
+
+QSharedPointer<data::RosterItem> RosterStore::rosterItemFromRecord(const QSqlRecord& record)
+{
+    bool isNumber = false;
+    const int type = record.value(QStringLiteral("type")).toInt(&isNumber);
+    if (!isNumber)
+        return {};
+    const QString name = record.value(QStringLiteral("name")).toString();
+    QSharedPointer<data::RosterItem> item;
+    switch (type) {
+    case TypeUser:
+        item = data::RosterUser::newShared(name);
+        break;
+    case TypeGroup:
+        item = data::Group::newShared(name, account());
+        break;
+    case TypeTeam:
+        item = data::TeamEntry::newShared(name);
+        break;
+    case TypePhonebookEntry:
+        item = data::PhonebookEntry::newShared(data::NameUtils::idFromName(name), false, QString());
+        break;
+    case TypeGuest:
+        item = data::Guest::newShared(name);
+        break;
+    case TypeExtensionSwitch:
+        item = data::ExtensionSwitch::newShared(name);
+        break;
+    case TypeDoorbell:
+        item = data::Doorbell::newShared(name);
+        break;
+    case TypeAiAgent:
+        item = data::AiAgent::newShared(name);
+        break;
+    default:
+        return {};
+    }
+    item->fromRecord(record);
+    if (type == TypeUser || type == TypeTeam) {
+        item->setBareJid(QStringLiteral("%1@%2").arg(record.value(QStringLiteral("username")).toString(),
+            account()->environment()->loginDetailsInstanceName()));
+    }
+    Q_EMIT item->updatedFromDBRecord();
+    return item;
+}
+
+QList<QSharedPointer<data::RosterItem>> RosterStore::selectAllRosterItems()
+{
+    QList<QSharedPointer<data::RosterItem>> items;
+    QSqlQuery query = selectRosterItemsQuery(QString());
+    if (!execQuery(query))
+        return items;
+    while (query.next()) {
+        if (QSharedPointer<data::RosterItem> item = rosterItemFromRecord(query.record()))
+            items.append(item);
+    }
+    return items;
+}
+
+bool RosterStore::fillItem(const QSharedPointer<data::RosterItem>& item)
+{
+    return fillItem(item.data());
+}
+
+bool RosterStore::fillItem(data::RosterItem* item)
+{
+    // The query for the empty name selects every other entry: an item without a name has no row.
+    if (!item || item->name().isEmpty())
+        return false;
+    QSqlQuery query = selectRosterItemsQuery(item->name());
+    if (!execQuery(query) || !query.next())
+        return false;
+    item->fromRecord(query.record());
+    Q_EMIT item->updatedFromDBRecord();
+    return true;
+}
+
+QHash<QString, QDateTime> RosterStore::selectLastActivities()
+{
+    QHash<QString, QDateTime> activities;
+    QSqlQuery query = selectRosterItemsQuery(QString());
+    if (!execQuery(query))
+        return activities;
+    while (query.next()) {
+        activities.insert(query.value(QStringLiteral("name")).toString(),
+            QDateTime::fromMSecsSinceEpoch(
+                query.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
+    }
+    return activities;
+}
+
+void RosterStore::updateLastActivities(const QList<QSharedPointer<data::RosterItem>>& items)
+{
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (!item || item->name().isEmpty())
+            continue;
+        QSqlQuery query = selectRosterItemsQuery(item->name());
+        if (!execQuery(query) || !query.next())
+            continue;
+        item->setLastActivity(QDateTime::fromMSecsSinceEpoch(
+            query.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
+    }
+}
+
+} // namespace service::store

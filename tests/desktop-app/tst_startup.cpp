@@ -1,0 +1,232 @@
+#include "util/ClientVersion.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString clientPath = QStringLiteral(QV_CLIENT_PATH);
+constexpr int StartTimeout = 60000;
+
+// A running client on its own user directory, with its log merged into one stream.
+class Client
+{
+public:
+    explicit Client(const QStringList& arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(clientPath, arguments);
+    }
+
+    ~Client()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(20000)) {
+                m_process.kill();
+                m_process.waitForFinished(10000);
+            }
+        }
+    }
+
+    // Waits until the log holds text.
+    bool waitFor(const QByteArray& text, int timeout = StartTimeout)
+    {
+        QDeadlineTimer deadline(timeout);
+        while (!m_output.contains(text)) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return m_output.contains(text);
+            m_process.waitForReadyRead(200);
+            m_output += m_process.readAll();
+        }
+        return true;
+    }
+
+    bool finish(int timeout = StartTimeout)
+    {
+        const bool finished = m_process.waitForFinished(timeout);
+        m_output += m_process.readAll();
+        return finished;
+    }
+
+    QProcess& process() { return m_process; }
+    const QByteArray& output() const { return m_output; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// The single-instance mailbox's operation word, or -1 when there is no mailbox.
+int mailboxOperation()
+{
+    QSharedMemory memory(clientPath);
+    if (!memory.attach(QSharedMemory::ReadOnly) || !memory.lock())
+        return -1;
+    qint32 operation = 0;
+    memcpy(&operation, static_cast<const char*>(memory.constData()) + 1020, sizeof(operation));
+    memory.unlock();
+    return operation;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        // Nothing of the test run reaches the real home directory.
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_home.path() + "/data").toLocal8Bit());
+    }
+
+    void helpPrintsUsage_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("long") << "--help";
+        QTest::newRow("short") << "-h";
+    }
+
+    void helpPrintsUsage()
+    {
+        QFETCH(QString, word);
+        QTemporaryDir userDir;
+        Client client({ word, "--userDir", userDir.path() });
+        QVERIFY(client.finish());
+        const QByteArray output = client.output();
+        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.process().exitCode(), 0);
+        QVERIFY2(output.contains("Usage:"), output.constData());
+        QVERIFY(output.contains("quvera Client " + util::clientVersion().toUtf8()));
+        for (const char* option :
+            { "--exec", "--noUpdate", "--forceTouchMode", "--logcat", "--userDir", "--debugMode" })
+            QVERIFY2(output.contains(option), option);
+        QVERIFY(!output.contains("--script"));
+        QVERIFY(!output.contains("--crash"));
+    }
+
+    void rejectedOptionExitsWithOne_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("question mark") << "-?";
+        QTest::newRow("unknown option") << "--noSuchOption";
+    }
+
+    void rejectedOptionExitsWithOne()
+    {
+        QFETCH(QString, argument);
+        QTemporaryDir userDir;
+        Client client({ argument, "--userDir", userDir.path() });
+        QVERIFY(client.finish());
+        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.process().exitCode(), 1);
+        QVERIFY2(client.output().contains("Unknown option"), client.output().constData());
+    }
+
+    void secondInstanceActivatesFirst()
+    {
+        QTemporaryDir userDir;
+        Client first({ "--userDir", userDir.path() });
+        QVERIFY2(first.waitFor("installationid:"), first.output().constData());
+
+        Client second({ "--userDir", userDir.path() });
+        QVERIFY(second.finish());
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY2(second.output().contains("Client is already running, activating main window"),
+            second.output().constData());
+        QVERIFY(second.output().contains("Put operation to IPC memory: activate"));
+        // The running client takes the request out of the mailbox.
+        QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
+        QCOMPARE(first.process().state(), QProcess::Running);
+
+        // Help is printed even while the user directory is locked.
+        Client help({ "--help", "--userDir", userDir.path() });
+        QVERIFY(help.finish());
+        QCOMPARE(help.process().exitCode(), 0);
+        QVERIFY(help.output().contains("Usage:"));
+
+        first.process().terminate();
+        QVERIFY(first.finish());
+        QCOMPARE(first.process().exitCode(), 0);
+    }
+
+    void userScriptIsLoaded_data()
+    {
+        QTest::addColumn<bool>("scriptExists");
+        QTest::addColumn<bool>("fromEnvironment");
+        QTest::newRow("option") << true << false;
+        QTest::newRow("environment") << true << true;
+        QTest::newRow("missing file") << false << false;
+    }
+
+    void userScriptIsLoaded()
+    {
+        QFETCH(bool, scriptExists);
+        QFETCH(bool, fromEnvironment);
+        QTemporaryDir userDir;
+        const QString script = userDir.filePath("script.qml");
+        if (scriptExists) {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(
+                "import QtQuick\nItem { Component.onCompleted: console.info(\"user script loaded\") }\n");
+        }
+        QStringList arguments { "--userDir", userDir.filePath("user") };
+        if (fromEnvironment)
+            qputenv("QV_SCRIPT", script.toLocal8Bit());
+        else
+            arguments << "--script" << script;
+        Client client(arguments);
+        qunsetenv("QV_SCRIPT");
+        QVERIFY2(client.waitFor("installationid:"), client.output().constData());
+        // The script, when there is one, is loaded with the main view.
+        QCOMPARE(client.waitFor("user script loaded", scriptExists ? StartTimeout : 3000), scriptExists);
+        client.process().terminate();
+        QVERIFY(client.finish());
+        QCOMPARE(client.process().exitCode(), 0);
+    }
+
+    void quitSignalEndsCleanly_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    void quitSignalEndsCleanly()
+    {
+        QFETCH(int, signalNumber);
+        QTemporaryDir userDir;
+        Client client({ "--userDir", userDir.path() });
+        QVERIFY2(client.waitFor("installationid:"), client.output().constData());
+        // Two signals in a row still quit once.
+        ::kill(static_cast<pid_t>(client.process().processId()), signalNumber);
+        ::kill(static_cast<pid_t>(client.process().processId()), signalNumber);
+        QVERIFY(client.finish());
+        const QByteArray output = client.output();
+        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.process().exitCode(), 0);
+        QCOMPARE(output.count("App is about to quit"), 1);
+        QVERIFY2(output.contains("App exits with return code: 0"), output.constData());
+
+        QLockFile lock(userDir.filePath("client.lock"));
+        QVERIFY(lock.tryLock(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "service/Registry.h"
+#include "service/SettingsStore.h"
+#include "service/StoreService.h"
+#include "service/ToastService.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A registry with the settings store, the store service and the toast service on a temporary
+// user directory, started as the client starts them. One per test program: the settings store
+// locks the user directory for the life of the process.
+class StoreFixture
+{
+public:
+    StoreFixture()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("quvera"));
+        qputenv("QV_USERDIR", dir.path().toUtf8());
+        account()->environment()->setClientDbPath(dir.filePath(QStringLiteral("client.db")));
+
+        settings = new service::SettingsStore;
+        settings->setPriority(10);
+        registry.add(settings);
+        storeService = new service::StoreService;
+        storeService->setPriority(15);
+        registry.add(storeService);
+        toasts = new service::ToastService;
+        registry.add(toasts);
+    }
+
+    void start()
+    {
+        registry.configureServices();
+        registry.initServices();
+    }
+
+    data::Account* account() const { return registry.accountShared().data(); }
+    QString dbPath() const { return dir.filePath(QStringLiteral("client.db")); }
+
+    bool exec(const QString& sql) const
+    {
+        QSqlQuery query(storeService->store());
+        if (!query.exec(sql)) {
+            qWarning() << sql << query.lastError();
+            return false;
+        }
+        return true;
+    }
+
+    QVariant scalar(const QString& sql) const
+    {
+        QSqlQuery query(storeService->store());
+        if (!query.exec(sql) || !query.next())
+            return {};
+        return query.value(0);
+    }
+
+    QTemporaryDir dir;
+    service::Registry registry;
+    service::SettingsStore* settings = nullptr;
+    service::StoreService* storeService = nullptr;
+    service::ToastService* toasts = nullptr;
+};

@@ -1,0 +1,256 @@
+#include "StoreFixture.h"
+#include "data/Role.h"
+#include "service/store/RoleStore.h"
+#include "service/store/StoreTransaction.h"
+
+#include <QSignalSpy>
+#include <QSqlRecord>
+
+using service::store::RoleStore;
+
+namespace {
+
+// "id:name:display name:member,member"
+QSharedPointer<data::Role> role(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    QSharedPointer<data::Role> result(new data::Role);
+    result->setId(parts.value(0));
+    result->setName(parts.value(1));
+    result->setDisplayName(parts.value(2));
+    const QStringList members = parts.value(3).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& member : members)
+        result->addMember(member);
+    return result;
+}
+
+QList<QSharedPointer<data::Role>> roles(const QStringList& texts)
+{
+    QList<QSharedPointer<data::Role>> result;
+    for (const QString& text : texts)
+        result.append(role(text));
+    return result;
+}
+
+} // namespace
+
+// The role store and the transaction that all stores share, on a migrated temporary database.
+class TestRoleStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    StoreFixture* f = nullptr;
+    RoleStore* store = nullptr;
+
+    QStringList rows(const QString& sql)
+    {
+        QStringList result;
+        QSqlQuery query(f->storeService->store());
+        query.exec(sql);
+        while (query.next()) {
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns << query.value(i).toString();
+            result << columns.join(QLatin1Char('|'));
+        }
+        return result;
+    }
+
+    QStringList storedRoles() { return rows("SELECT id, name, display_name FROM role ORDER BY id"); }
+    QStringList memberships()
+    {
+        return rows("SELECT role.name, roster.name FROM rosterrole JOIN role ON role.id = rosterrole.role_id "
+                    "JOIN roster ON roster.id = rosterrole.roster_id ORDER BY role.name, roster.name");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        f = new StoreFixture;
+        store = new RoleStore;
+        f->registry.add(store);
+        f->start();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+    }
+
+    void init()
+    {
+        QVERIFY(f->exec("DELETE FROM rosterrole"));
+        QVERIFY(f->exec("DELETE FROM role"));
+        QVERIFY(f->exec("DELETE FROM roster"));
+        for (const char* name : { "users/user-1", "users/user-2", "users/user-3" })
+            QVERIFY(f->exec(
+                QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'u', 0)").arg(name)));
+        QVERIFY(f->exec("INSERT INTO role (id, name, display_name) VALUES (1, 'role-1', 'Old')"));
+        QVERIFY(f->exec("INSERT INTO rosterrole (roster_id, role_id) VALUES "
+                        "((SELECT id FROM roster WHERE name = 'users/user-1'), 1)"));
+    }
+
+    void writeRoles_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("expectedRoles");
+        QTest::addColumn<QStringList>("expectedMembers");
+
+        const QStringList before = { "1|role-1|Old" };
+        const QStringList beforeMembers = { "role-1|users/user-1" };
+        QTest::newRow("empty list") << QStringList() << true << before << beforeMembers;
+        QTest::newRow("new role") << QStringList { "2:role-2:Sales:users/user-2,users/user-3" } << true
+                                  << QStringList { "1|role-1|Old", "2|role-2|Sales" }
+                                  << QStringList { "role-1|users/user-1", "role-2|users/user-2",
+                                         "role-2|users/user-3" };
+        QTest::newRow("update replaces members")
+            << QStringList { "1:role-1:New:users/user-2" } << true << QStringList { "1|role-1|New" }
+            << QStringList { "role-2|users/user-2" }.replaceInStrings("role-2", "role-1");
+        QTest::newRow("no members left")
+            << QStringList { "1:role-1:New:" } << true << QStringList { "1|role-1|New" } << QStringList();
+        // A failing role rolls back the whole write, the roles before it included.
+        QTest::newRow("unknown member")
+            << QStringList { "2:role-2:Sales:users/user-2", "3:role-3:X:users/user-99" } << false << before
+            << beforeMembers;
+        QTest::newRow("member twice")
+            << QStringList { "2:role-2:Sales:users/user-2,users/user-2" } << false << before << beforeMembers;
+    }
+
+    void writeRoles()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, expectedRoles);
+        QFETCH(QStringList, expectedMembers);
+        QCOMPARE(store->writeRoles(roles(input)), ok);
+        QCOMPARE(storedRoles(), expectedRoles);
+        QCOMPARE(memberships(), expectedMembers);
+    }
+
+    void deleteRole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expectedRoles");
+        QTest::newRow("stored") << "role-1" << QStringList();
+        QTest::newRow("not stored") << "role-9" << QStringList { "1|role-1|Old" };
+    }
+
+    void deleteRole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, expectedRoles);
+        QVERIFY(store->deleteRole(name));
+        QCOMPARE(storedRoles(), expectedRoles);
+        QCOMPARE(memberships().isEmpty(), expectedRoles.isEmpty());
+    }
+
+    void members_data()
+    {
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("add") << true << "users/user-2"
+                             << QStringList { "role-1|users/user-1", "role-1|users/user-2" };
+        QTest::newRow("add existing") << true << "users/user-1" << QStringList { "role-1|users/user-1" };
+        QTest::newRow("add unknown") << true << "users/user-99" << QStringList { "role-1|users/user-1" };
+        QTest::newRow("remove") << false << "users/user-1" << QStringList();
+        QTest::newRow("remove absent") << false << "users/user-2" << QStringList { "role-1|users/user-1" };
+    }
+
+    void members()
+    {
+        QFETCH(bool, add);
+        QFETCH(QString, member);
+        QFETCH(QStringList, expected);
+        if (add)
+            store->addMember("role-1", member);
+        else
+            store->removeMember("role-1", member);
+        QCOMPARE(memberships(), expected);
+    }
+
+    void reads()
+    {
+        const auto all = store->selectAllRoles();
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first()->id(), "1");
+        QCOMPARE(all.first()->displayName(), "Old");
+        QVERIFY(all.first()->members().isEmpty());
+        QCOMPARE(store->selectAllRoleNamesForContact("users/user-1"), QStringList { "role-1" });
+        QVERIFY(store->selectAllRoleNamesForContact("users/user-99").isEmpty());
+    }
+
+    // Store operations inside one outer part share one transaction: it commits only when every part
+    // succeeded, and the outer call reports what was stored.
+    void sharedTransaction_data()
+    {
+        QTest::addColumn<QStringList>("parts"); // each a role to write; "!" makes the work itself fail
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("all succeed") << QStringList { "2:a::", "3:b::", "4:c::" } << true << QString();
+        QTest::newRow("one fails") << QStringList { "2:a::", "3:b::users/user-99", "4:c::" } << false
+                                   << "Transaction Failed: 4 / 3 usage/success Count. Rolling back.";
+        QTest::newRow("work fails") << QStringList { "2:a::", "!" } << false
+                                    << "Transaction Failed: 2 / 1 usage/success Count. Rolling back.";
+    }
+
+    void sharedTransaction()
+    {
+        QFETCH(QStringList, parts);
+        QFETCH(bool, ok);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QTest::failOnWarning(QRegularExpression("Transaction"));
+        const bool result = store->withTransaction([&] {
+            for (const QString& part : std::as_const(parts)) {
+                if (part == "!")
+                    return false;
+                store->writeRoles(roles({ part }));
+            }
+            return true;
+        });
+        QCOMPARE(result, ok);
+        QCOMPARE(storedRoles().size(), ok ? 4 : 1);
+    }
+
+    void operationsOutsideAPartAreSeparate()
+    {
+        QVERIFY(store->writeRoles(roles({ "2:a::" })));
+        QTest::ignoreMessage(QtWarningMsg, "Transaction Failed: 1 / 0 usage/success Count. Rolling back.");
+        QVERIFY(!store->writeRoles(roles({ "3:b::users/user-99" })));
+        QCOMPARE(storedRoles(), QStringList({ "1|role-1|Old", "2|a|" }));
+    }
+
+    void innerSuccessOuterFailure()
+    {
+        auto outer = store->startTransaction();
+        QVERIFY(store->writeRoles(roles({ "2:a::" })));
+        QCOMPARE(outer->usageCount(), 2);
+        QCOMPARE(outer->successCount(), 1);
+        QTest::ignoreMessage(QtWarningMsg, "Transaction Failed: 2 / 1 usage/success Count. Rolling back.");
+        outer.reset();
+        QCOMPARE(storedRoles().size(), 1);
+        // The next operation begins a new transaction.
+        auto next = store->startTransaction();
+        QCOMPARE(next->usageCount(), 1);
+        QVERIFY(store->commitTransaction(next));
+        QVERIFY(!store->commitTransaction({}));
+    }
+
+    void fullDiskRollsBackAndWarns()
+    {
+        const int pages = f->scalar("PRAGMA page_count").toInt();
+        QVERIFY(f->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        QSignalSpy toasts(f->toasts, &service::ToastService::error);
+        QList<QSharedPointer<data::Role>> many;
+        for (int i = 10; i < 3000; ++i)
+            many.append(role(QStringLiteral("%1:role-%1:%2:users/user-2").arg(i).arg(QString(40, 'x'))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction Failed"));
+        QVERIFY(!store->writeRoles(many));
+        QVERIFY(toasts.size() >= 1);
+        QCOMPARE(storedRoles(), QStringList { "1|role-1|Old" });
+        QVERIFY(f->exec("PRAGMA max_page_count = 1073741823"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRoleStore)
+#include "tst_rolestore.moc"

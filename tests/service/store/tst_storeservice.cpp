@@ -1,0 +1,242 @@
+#include "StoreFixture.h"
+
+#include <QDateTime>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+QStringList sqlite3(const QString& file, const QString& sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), { file, sql });
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestStoreService : public QObject
+{
+    Q_OBJECT
+
+private:
+    StoreFixture* f = nullptr;
+
+    // Stores the values, then closes and opens the database again as a client of `version` would.
+    void reopen(const QString& version, const QMap<QString, QString>& settings = {})
+    {
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            QVERIFY(f->settings->setString(it.key(), it.value()));
+        f->storeService->closeStore();
+        f->storeService->setClientVersion(version);
+        f->storeService->openStore();
+    }
+
+    bool hasMarker() { return f->scalar("SELECT count(*) FROM role WHERE name = 'marker'").toInt() == 1; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        f = new StoreFixture;
+        f->storeService->setClientVersion(QStringLiteral("121.R5_abc"));
+        QSignalSpy states(f->account(), &data::Account::storeStateChanged);
+        f->start();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(states.size(), 3); // creating, migrating, ready
+    }
+
+    void firstStartCreatesTheDatabase()
+    {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(f->dbPath()) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(f->dbPath()).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(sqlite3(f->dbPath(), "SELECT count(*) FROM version WHERE result IN (0, 2);"),
+            QStringList { "15" });
+        QCOMPARE(sqlite3(f->dbPath(), "SELECT count(*) FROM sqlite_master WHERE type = 'table';"),
+            QStringList { "12" });
+        QCOMPARE(f->settings->getValueAsString("client~version"), "121.R5_abc");
+        const QString resource = f->settings->getValueAsString("connection~resource");
+        QVERIFY2(QRegularExpression("^[a-zA-Z]{4}$").match(resource).hasMatch(), qPrintable(resource));
+        QCOMPARE(f->account()->environment()->connectionResource(), resource);
+    }
+
+    void reopenDecides_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("discarded");
+        QTest::addColumn<bool>("migrated");
+
+        const QString cloud = service::StoreService::cloudDomain();
+        QTest::newRow("93 on another server") << "93.R1"
+                                              << "pbx.example.org"
+                                              << "121.R5" << true << true;
+        QTest::newRow("unparsable on another server") << "garbage"
+                                                      << "pbx.example.org"
+                                                      << "121.R5" << true << true;
+        QTest::newRow("93 on the cloud, other case")
+            << "93.R1" << cloud.toUpper() << "121.R5" << true << true;
+        QTest::newRow("94 on another server") << "94.R1"
+                                              << "pbx.example.org"
+                                              << "121.R5" << false << true;
+        QTest::newRow("93 on the cloud") << "93.R1" << cloud << "121.R5" << false << true;
+        QTest::newRow("93 without server") << "93.R1"
+                                           << ""
+                                           << "121.R5" << false << true;
+        QTest::newRow("empty version") << ""
+                                       << "pbx.example.org"
+                                       << "121.R5" << false << true;
+        QTest::newRow("same version") << "121.R5"
+                                      << "pbx.example.org"
+                                      << "121.R5" << false << false;
+        QTest::newRow("older client") << "122.R1"
+                                      << "pbx.example.org"
+                                      << "121.R5" << false << false;
+    }
+
+    void reopenDecides()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, server);
+        QFETCH(QString, client);
+        QFETCH(bool, discarded);
+        QFETCH(bool, migrated);
+
+        QVERIFY(f->exec("INSERT OR REPLACE INTO role (id, name) VALUES (1, 'marker')"));
+        const qint64 tenDaysAgo = QDateTime::currentSecsSinceEpoch() - 10 * 24 * 3600;
+        QVERIFY(f->settings->setInt("client~lastVacuum", tenDaysAgo));
+        QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
+        reopen(client, { { "client~version", stored }, { "loginDetails~server", server } });
+
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(resets.size(), discarded ? 1 : 0);
+        QCOMPARE(hasMarker(), !discarded);
+        // A migration run ends with a vacuum; without one the monthly rule leaves it alone.
+        const qint64 lastVacuum = f->settings->getValueAs<qint64>("client~lastVacuum", 0);
+        QCOMPARE(lastVacuum > tenDaysAgo, migrated);
+        QCOMPARE(f->settings->getValueAsString("client~version"), client);
+    }
+
+    void monthlyVacuum_data()
+    {
+        QTest::addColumn<qint64>("extraAge");
+        QTest::addColumn<bool>("vacuumed");
+        // Seconds beyond one calendar month; a small margin covers the seconds the test takes.
+        QTest::newRow("within a month") << qint64(-5) << false;
+        QTest::newRow("a month and a minute") << qint64(60) << true;
+    }
+
+    void monthlyVacuum()
+    {
+        QFETCH(qint64, extraAge);
+        QFETCH(bool, vacuumed);
+        const qint64 stored = QDateTime::currentDateTimeUtc().addMonths(-1).toSecsSinceEpoch() - extraAge;
+        QVERIFY(f->settings->setInt("client~lastVacuum", stored));
+        reopen(f->storeService->clientVersion());
+        QCOMPARE(f->settings->getValueAs<qint64>("client~lastVacuum", 0) != stored, vacuumed);
+    }
+
+    void debugModeExpires_data()
+    {
+        QTest::addColumn<qint64>("extraAge");
+        QTest::addColumn<bool>("stillOn");
+        QTest::newRow("exactly a month") << qint64(0) << true;
+        QTest::newRow("older than a month") << qint64(60) << false;
+    }
+
+    void debugModeExpires()
+    {
+        QFETCH(qint64, extraAge);
+        QFETCH(bool, stillOn);
+        QVERIFY(f->settings->setBool("client~debugMode", true));
+        // The store rounds "a month" at the moment it opens: leave a margin for the seconds between.
+        const qint64 updated
+            = QDateTime::currentDateTimeUtc().addMonths(-1).toSecsSinceEpoch() - extraAge + 5;
+        QVERIFY(f->exec(
+            QStringLiteral("UPDATE settings SET updated = %1 WHERE key = 'client~debugMode'").arg(updated)));
+        reopen(f->storeService->clientVersion());
+        QCOMPARE(f->account()->environment()->clientSideDebugMode(), stillOn);
+        QCOMPARE(f->settings->getValueAsBool("client~debugMode", true), stillOn);
+        QVERIFY(f->settings->setBool("client~debugMode", false));
+        f->account()->environment()->setClientSideDebugMode(false);
+    }
+
+    // A failed migration discards the file once; the version is recorded only after success.
+    void failedMigrationRecreatesOnce()
+    {
+        QVERIFY(f->exec("INSERT OR REPLACE INTO role (id, name) VALUES (1, 'marker')"));
+        QVERIFY(f->exec("DELETE FROM version WHERE key >= 310"));
+        QVERIFY(f->exec("DROP TABLE journal"));
+        QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
+        reopen("121.R6", { { "client~version", "121.R5" } });
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QVERIFY(!hasMarker());
+        QCOMPARE(f->settings->getValueAsString("client~version"), "121.R6");
+    }
+
+    void notSqliteFileIsReplaced()
+    {
+        f->storeService->closeStore();
+        QFile file(f->dbPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        f->storeService->openStore();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(f->scalar("SELECT count(*) FROM version").toInt(), 15);
+    }
+
+    // A statement that finds the disk full raises the disk-full toast each time and keeps what is stored.
+    void fullDiskRaisesToast()
+    {
+        QVERIFY(f->settings->setString("client~keep", "me"));
+        const int pages = f->scalar("PRAGMA page_count").toInt();
+        QVERIFY(f->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)));
+        QSignalSpy toasts(f->toasts, &service::ToastService::error);
+        QVERIFY(!f->settings->setString("client~big", QString(64 * 1024, 'x')));
+        QVERIFY(!f->settings->setString("client~big", QString(64 * 1024, 'y')));
+        QCOMPARE(toasts.size(), 2);
+        QCOMPARE(toasts.first().at(2).toString(), "diskfull");
+        QCOMPARE(toasts.first().at(1).toString(), "Failed to store data, disk is nearly full");
+        QCOMPARE(f->settings->getValueAsString("client~keep"), "me");
+        reopen(f->storeService->clientVersion()); // lifts the page limit
+    }
+
+    // A place where no database can be created: two failed runs end in StoreFailure.
+    void unwritableLocationEndsInFailure()
+    {
+        f->storeService->closeStore();
+        f->account()->environment()->setClientDbPath("/proc/no-such-dir/client.db");
+        f->storeService->init();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreFailure);
+        QVERIFY(!f->storeService->isStoreOpened());
+
+        f->account()->environment()->setClientDbPath(f->dbPath());
+        f->storeService->closeStore();
+        f->storeService->init();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+    }
+
+    void resetRecreatesAndSignals()
+    {
+        QVERIFY(f->exec("INSERT OR REPLACE INTO role (id, name) VALUES (1, 'marker')"));
+        QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
+        QList<int> states;
+        connect(f->account(), &data::Account::storeStateChanged, this,
+            [&] { states.append(f->account()->storeState()); });
+        f->storeService->reset();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(states,
+            QList<int>({ data::Account::StoreInitial, data::Account::StoreCreating,
+                data::Account::StoreMigrating, data::Account::StoreReady }));
+        QVERIFY(!hasMarker());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreService)
+#include "tst_storeservice.moc"

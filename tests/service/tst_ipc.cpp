@@ -1,0 +1,209 @@
+#include "data/Account.h"
+#include "platform/IpcClient.h"
+#include "platform/IpcMailbox.h"
+#include "platform/IpcService.h"
+#include "service/Registry.h"
+#include "ui/MainFormController.h"
+#include "ui/QuveraTheme.h"
+#include "ui/UILoader.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSignalSpy>
+#include <QTest>
+
+// The mailbox of this test program (its key is the program's own path), held open by the fixture as
+// a running client would.
+class TestIpc : public QObject
+{
+    Q_OBJECT
+
+private:
+    QSharedMemory m_mailbox { service::ipc::mailboxKey() };
+
+    int operation()
+    {
+        m_mailbox.lock();
+        const int value = service::ipc::operation(m_mailbox);
+        m_mailbox.unlock();
+        return value;
+    }
+
+    QString number()
+    {
+        m_mailbox.lock();
+        const QString value = service::ipc::number(m_mailbox);
+        m_mailbox.unlock();
+        return value;
+    }
+
+    void setOperation(int value)
+    {
+        m_mailbox.lock();
+        service::ipc::setOperation(m_mailbox, value);
+        m_mailbox.unlock();
+    }
+
+private Q_SLOTS:
+    void withoutMailboxNothingIsPosted()
+    {
+        QVERIFY(m_mailbox.detach());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
+        QVERIFY(!service::IpcClient::activateMainWindow());
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
+        QVERIFY(!service::IpcClient::dial(QStringLiteral("123")));
+        initTestCase();
+    }
+
+    void initTestCase()
+    {
+        QVERIFY2(m_mailbox.create(service::ipc::MailboxSize) || m_mailbox.attach(),
+            qPrintable(m_mailbox.errorString()));
+    }
+
+    void init() { setOperation(service::ipc::OperationFree); }
+
+    void dialPostsDecodedNumber_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("posted");
+        QTest::newRow("plain") << "*104"
+                               << "*104";
+        QTest::newRow("percent-encoded") << "%2A104"
+                                         << "*104";
+        QTest::newRow("surrounding white space") << " 0049 30 1234 "
+                                                 << "0049 30 1234";
+        QTest::newRow("beyond the basic plane")
+            << QString::fromUcs4(U"12\U0001F4DE3") << QString::fromUcs4(U"12\U0001F4DE3");
+        QTest::newRow("254 units") << QString(254, QLatin1Char('7')) << QString(254, QLatin1Char('7'));
+    }
+
+    void dialPostsDecodedNumber()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, posted);
+        // A longer number left behind must not show through.
+        m_mailbox.lock();
+        service::ipc::setNumber(m_mailbox, QString(200, QLatin1Char('9')));
+        m_mailbox.unlock();
+
+        QVERIFY(service::IpcClient::dial(argument));
+        QCOMPARE(operation(), int(service::ipc::OperationDial));
+        QCOMPARE(number(), posted);
+    }
+
+    void tooLongNumberIsRefused()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "Will not dial, string to long");
+        QVERIFY(!service::IpcClient::dial(QString(255, QLatin1Char('7'))));
+        QCOMPARE(operation(), int(service::ipc::OperationFree));
+    }
+
+    void pendingOperationIsNotOverwritten()
+    {
+        QVERIFY(service::IpcClient::activateMainWindow());
+        QVERIFY(service::IpcClient::dial(QStringLiteral("123")));
+        QCOMPARE(operation(), int(service::ipc::OperationActivate));
+
+        setOperation(service::ipc::OperationDial);
+        QVERIFY(service::IpcClient::activateMainWindow());
+        QCOMPARE(operation(), int(service::ipc::OperationDial));
+    }
+
+    void execCommandline_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("posted");
+        QTest::newRow("dial") << "dial,*104" << int(service::ipc::OperationDial) << "*104";
+        QTest::newRow("dial ignores further parts")
+            << "dial,123,456" << int(service::ipc::OperationDial) << "123";
+        QTest::newRow("open") << "open" << int(service::ipc::OperationActivate) << QString();
+    }
+
+    void execCommandline()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, operation);
+        QFETCH(QString, posted);
+        QProcess helper;
+        helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--exec"), command });
+        QVERIFY(helper.waitForFinished(30000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        QCOMPARE(this->operation(), operation);
+        if (!posted.isEmpty())
+            QCOMPARE(number(), posted);
+    }
+
+    void invalidCommandEndsProgram_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("dial without number") << "dial";
+        QTest::newRow("unknown word") << "call,123";
+        QTest::newRow("empty") << "";
+    }
+
+    void invalidCommandEndsProgram()
+    {
+        QFETCH(QString, command);
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::MergedChannels);
+        helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--exec"), command });
+        QVERIFY(helper.waitForFinished(30000));
+        QVERIFY(helper.exitStatus() == QProcess::CrashExit || helper.exitCode() != 0);
+        QVERIFY2(helper.readAll().contains("Invalid commandline"), qPrintable(command));
+        QCOMPARE(operation(), int(service::ipc::OperationFree));
+    }
+
+    void serviceCarriesOutRequestsOnceStoreIsReady()
+    {
+        // An operation left from before the running client started is dropped by its init().
+        setOperation(service::ipc::OperationActivate);
+
+        service::Registry registry;
+        auto add = [&registry](auto* service, int priority) {
+            service->setPriority(priority);
+            registry.add(service);
+            return service;
+        };
+        add(new ui::UILoader(), 20);
+        add(new ui::QuveraTheme(), 100);
+        auto* mainForm = add(new ui::MainFormController(), 100);
+        auto* ipc = add(new service::IpcService(), 100);
+        ipc->setPollInterval(10);
+        registry.initServices();
+        QCOMPARE(operation(), int(service::ipc::OperationFree));
+
+        QSignalSpy shown(mainForm, &ui::MainFormController::showMainForm);
+        QVERIFY(service::IpcClient::activateMainWindow());
+        QTest::qWait(100);
+        // Nothing is taken while the store is not ready.
+        QCOMPARE(operation(), int(service::ipc::OperationActivate));
+        QCOMPARE(shown.count(), 0);
+
+        registry.accountShared()->setStoreState(data::Account::StoreReady);
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(operation(), int(service::ipc::OperationFree));
+
+        // Without a selected device a dial request is consumed and dropped.
+        QVERIFY(service::IpcClient::dial(QStringLiteral("123")));
+        QTRY_COMPARE(operation(), int(service::ipc::OperationFree));
+        QCOMPARE(number(), QString());
+        QCOMPARE(shown.count(), 1);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--exec") == 0) {
+        QCoreApplication app(argc, argv);
+        return service::IpcClient::execCommandline();
+    }
+    QGuiApplication app(argc, argv);
+    TestIpc test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ipc.moc"

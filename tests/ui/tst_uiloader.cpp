@@ -1,0 +1,228 @@
+#include "data/Account.h"
+#include "service/Registry.h"
+#include "service/ToastService.h"
+#include "ui/QuveraTheme.h"
+#include "ui/ToastController.h"
+#include "ui/UILoader.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcToastTest, "test.toasts")
+
+// A registry with the QML engine set up as at start-up, before the main view is loaded.
+struct Frame
+{
+    Frame()
+    {
+        auto* loader = new ui::UILoader();
+        loader->setPriority(20);
+        registry.add(loader);
+        auto* toasts = new ui::ToastController();
+        toasts->setPriority(21);
+        registry.add(toasts);
+        auto* toastService = new service::ToastService();
+        toastService->setPriority(22);
+        registry.add(toastService);
+        auto* theme = new ui::QuveraTheme();
+        theme->setPriority(100);
+        registry.add(theme);
+        registry.initServices();
+        loader->getContext()->setContextProperty(QStringLiteral("UserScript"), QString());
+    }
+
+    ui::UILoader* loader() const { return registry.get<ui::UILoader>().data(); }
+
+    service::Registry registry;
+};
+
+} // namespace
+
+class TestUILoader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qApp->setProperty("RESOURCE_URL", QStringLiteral("qrc:/")); }
+
+    void mainViewLoadsOnce()
+    {
+        Frame frame;
+        ui::UILoader* loader = frame.loader();
+        QQmlContext* context = loader->getContext();
+        QCOMPARE(context->contextProperty("UILoader").value<QObject*>(), loader);
+        QCOMPARE(
+            context->contextProperty("account").value<QObject*>(), frame.registry.accountShared().data());
+        QVERIFY(!loader->main());
+        QVERIFY(!loader->mainWindow());
+
+        QSignalSpy started(loader, &ui::UILoader::qmlMainStarted);
+        QSignalSpy opened(loader, &ui::UILoader::windowOpened);
+        QVERIFY(!loader->startQmlMain());
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(opened.count(), 1);
+
+        // The never shown root window holds the real main window.
+        QObject* root = loader->main();
+        QVERIFY(root);
+        QVERIFY(!qobject_cast<QWindow*>(root)->isVisible());
+        QWindow* mainWindow = loader->mainWindow();
+        QVERIFY(mainWindow);
+        QVERIFY(mainWindow != root);
+        QCOMPARE(opened.first().first().value<QObject*>(), mainWindow);
+
+        QVERIFY(loader->startQmlMain());
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(opened.count(), 1);
+    }
+
+    void openWindowSignalsInOrder()
+    {
+        Frame frame;
+        ui::UILoader* loader = frame.loader();
+        QStringList order;
+        QQmlComponent* loaded = nullptr;
+        connect(loader, &ui::UILoader::componentLoaded, this, [&](QQmlComponent* component) {
+            order << QStringLiteral("component");
+            loaded = component;
+        });
+        QObject* opened = nullptr;
+        connect(loader, &ui::UILoader::windowOpened, this, [&](QObject* window) {
+            order << QStringLiteral("window");
+            opened = window;
+        });
+        QObject* window = loader->openWindow(QStringLiteral("view/MainForm.qml"), this);
+        QVERIFY(window);
+        QCOMPARE(opened, window);
+        QCOMPARE(order, QStringList({ "component", "window" }));
+        QCOMPARE(loaded->parent(), this);
+        loader->destroyWindow(window);
+        QPointer<QObject> guard = window;
+        QTRY_VERIFY(!guard);
+    }
+
+    void missingComponentEndsProgram()
+    {
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::MergedChannels);
+        helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--load-missing") });
+        QVERIFY(helper.waitForFinished(30000));
+        const QByteArray output = helper.readAll();
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 1);
+        QVERIFY2(output.contains("Can't load component: view/NoSuchView.qml"), output.constData());
+    }
+
+    void moveEntryToQml()
+    {
+        Frame frame;
+        QObject parent;
+        auto* entry = new QObject(&parent);
+        frame.loader()->moveEntryToQml(QVariant::fromValue(entry));
+        QCOMPARE(entry->parent(), nullptr);
+        QCOMPARE(QJSEngine::objectOwnership(entry), QJSEngine::JavaScriptOwnership);
+        delete entry;
+
+        // Values that hold no object are ignored.
+        frame.loader()->moveEntryToQml(QVariant());
+        frame.loader()->moveEntryToQml(QVariant::fromValue<QObject*>(nullptr));
+        frame.loader()->moveEntryToQml(QVariant(42));
+    }
+
+    // The main view draws every toast, with its own component or the plain one.
+    void toastsAreShown()
+    {
+        Frame frame;
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
+        const QSharedPointer<ui::ToastController> toasts = frame.registry.get<ui::ToastController>();
+        toasts->addCustomToast(lcToastTest(), data::ui::Toast::Error, QStringLiteral("Debug mode is active"),
+            -1, QStringLiteral("qvComponents/DebugModeToast.qml"), QStringLiteral("debugMode"), {}, true);
+        emit frame.registry.get<service::ToastService>()->error(
+            lcToastTest(), QStringLiteral("disk full"), QStringLiteral("diskfull"), -1, false);
+        toasts->info(lcToastTest(), QStringLiteral("plain"), QString(), -1);
+
+        QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
+        QVERIFY(window);
+        auto* column = window->findChild<QQuickItem*>(QStringLiteral("toasts"));
+        QVERIFY(column);
+        QStringList shown;
+        QList<QQuickItem*> items = column->childItems();
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (item->property("toast").isValid())
+                shown << item->property("text").toString();
+            items << item->childItems();
+        }
+        shown.sort();
+        QCOMPARE(shown, QStringList({ "Debug mode is active", "disk full", "plain" }));
+
+        toasts->removeByTag(QStringLiteral("debugMode"));
+        QTRY_COMPARE(column->childItems().size(), 3); // two toasts and the repeater
+        frame.loader()->destroyWindow(window);
+    }
+
+    void registeredTypes_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Account is uncreatable")
+            << QByteArray("import net.quvera.account 1.0\nAccount {}\n") << "Can't create Account from QML";
+        QTest::newRow("RosterItem is uncreatable")
+            << QByteArray("import net.quvera.rosterItem 1.0\nRosterItem {}\n")
+            << "RosterItem is an abstract class and not creatable";
+        QTest::newRow("Toast is uncreatable")
+            << QByteArray("import net.quvera.toast 1.0\nToast {}\n")
+            << "A toast can't be created from QML, use ToastController instead";
+        QTest::newRow("StoreState names the account's values")
+            << QByteArray("import QtQml 2.15\nimport net.quvera.account 1.0\n"
+                          "QtObject { property int ready: StoreState.StoreReady }\n")
+            << QString();
+        QTest::newRow("ConnectionState names the account's values")
+            << QByteArray("import QtQml 2.15\nimport net.quvera.connectionState 1.0\n"
+                          "QtObject { property int ready: ConnectionState.ConnectionSyncing }\n")
+            << QString();
+    }
+
+    void registeredTypes()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, error);
+        Frame frame;
+        QQmlComponent component(frame.loader()->getEngine());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        if (error.isEmpty()) {
+            QVERIFY2(object, qPrintable(component.errorString()));
+            const int expected = qml.contains("StoreReady") ? int(data::Account::StoreReady)
+                                                            : int(data::Account::ConnectionSyncing);
+            QCOMPARE(object->property("ready").toInt(), expected);
+        } else {
+            QVERIFY(!object);
+            QVERIFY2(component.errorString().contains(error), qPrintable(component.errorString()));
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--load-missing") == 0) {
+        Frame frame;
+        frame.loader()->loadQmlComponent(QStringLiteral("view/NoSuchView.qml"));
+        return 0;
+    }
+    TestUILoader test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_uiloader.moc"

@@ -1,0 +1,95 @@
+#include "ui/DataModels.h"
+
+#include "data/Account.h"
+#include "data/Contact.h"
+#include "data/Conversation.h"
+#include "data/FileTransferList.h"
+#include "data/LabelListModel.h"
+#include "data/OutboundRuleList.h"
+#include "data/RosterItem.h"
+#include "data/RosterUser.h"
+#include "data/call/PhonecallList.h"
+#include "data/pickup/PickupList.h"
+#include "data/roster/RosterList.h"
+#include "data/ui/SqlJournal.h"
+#include "data/ui/Toast.h"
+
+#include <QQmlEngine>
+
+namespace ui {
+
+namespace {
+
+// The refusal texts of the uncreatable types.
+QString notPossibleToCreate(const QString& word)
+{
+    return QStringLiteral("It's not possible to create ") + word + QStringLiteral(" instance from QML");
+}
+
+QString notPossibleToCreateInstanceOf(const QString& word)
+{
+    return QStringLiteral("It's not possible to create instance of ") + word;
+}
+
+QString cantCreateFromQml(const QString& word)
+{
+    return QStringLiteral("Can't create ") + word + QStringLiteral(" from QML");
+}
+
+QString cantCreateInstanceFromQml(const QString& word)
+{
+    return QStringLiteral("Can't create ") + word + QStringLiteral(" instance from QML");
+}
+
+QString cantCreateInstance(const QString& word)
+{
+    return QStringLiteral("Can't create ") + word + QStringLiteral(" instance");
+}
+
+QString cantCreateUseAccount(const QString& word)
+{
+    return QStringLiteral("Can't create ") + word + QStringLiteral(" from QML, use account");
+}
+
+} // namespace
+
+void registerDataModels()
+{
+    qmlRegisterUncreatableType<data::Account>(
+        "net.quvera.account", 1, 0, "StoreState", QStringLiteral("This is an enum"));
+    qmlRegisterUncreatableType<data::Account>(
+        "net.quvera.account", 1, 0, "Account", cantCreateFromQml(QStringLiteral("Account")));
+    qmlRegisterType<data::Contact>("net.quvera.contact", 1, 0, "Contact");
+    qmlRegisterUncreatableType<data::LabelListModel>("net.quvera.labelListModel", 1, 0, "LabelListModel",
+        notPossibleToCreate(QStringLiteral("LabelListModel")));
+    qmlRegisterUncreatableType<data::ui::SqlJournal>(
+        "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
+    qmlRegisterUncreatableType<data::FileTransferList>("net.quvera.fileTransferList", 1, 0,
+        "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
+    qmlRegisterUncreatableType<data::call::PhonecallList>("net.quvera.phonecallList", 1, 0, "PhonecallList",
+        cantCreateInstance(QStringLiteral("PhonecallList")));
+    qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
+        "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
+    qmlRegisterUncreatableType<data::Conversation>(
+        "net.quvera.conversation", 1, 0, "Conversation", cantCreateFromQml(QStringLiteral("Conversation")));
+    qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
+        QStringLiteral("A toast can't be created from QML, use ToastController instead"));
+    qmlRegisterUncreatableType<data::RosterUser>(
+        "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));
+    qmlRegisterUncreatableType<data::RosterItem>("net.quvera.rosterItem", 1, 0, "RosterItem",
+        QStringLiteral("RosterItem is an abstract class and not creatable"));
+    qmlRegisterUncreatableType<data::roster::RosterList>(
+        "net.quvera.rosterList", 1, 0, "RosterList", cantCreateFromQml(QStringLiteral("RosterList")));
+    qmlRegisterUncreatableType<data::pickup::PickupList>("net.quvera.pickupList", 1, 0, "PickupList",
+        notPossibleToCreateInstanceOf(QStringLiteral("PickupList")));
+    qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
+        notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
+    qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
+}
+
+void registerDesktopDataModels()
+{
+    // None of the desktop-only view types exists yet.
+}
+
+} // namespace ui

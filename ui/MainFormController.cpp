@@ -1,0 +1,48 @@
+#include "ui/MainFormController.h"
+
+#include "service/Registry.h"
+#include "ui/UILoader.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QWindow>
+
+Q_LOGGING_CATEGORY(lcMainFormController, "ui.MainFormController")
+
+namespace ui {
+
+MainFormController::MainFormController(QObject* parent)
+    : AbstractController(parent)
+{ }
+
+void MainFormController::initController()
+{
+    connect(this, &MainFormController::showMainForm, this, &MainFormController::onShowMainForm);
+}
+
+bool MainFormController::isMainFormVisible() const
+{
+    const QWindow* window = getRegistry()->get<UILoader>()->mainWindow();
+    return window && window->isVisible();
+}
+
+void MainFormController::restartApplication()
+{
+    QTimer::singleShot(0, this, [] {
+        if (!QMetaObject::invokeMethod(qApp, "restart"))
+            qCCritical(lcMainFormController) << "Can't restart. qApp has no restart() method.";
+    });
+}
+
+void MainFormController::onShowMainForm()
+{
+    QWindow* window = getRegistry()->get<UILoader>()->mainWindow();
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+} // namespace ui

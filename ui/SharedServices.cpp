@@ -1,0 +1,45 @@
+#include "ui/SharedServices.h"
+
+#include "service/Registry.h"
+#include "service/SettingsStore.h"
+#include "service/StoreService.h"
+#include "service/ToastService.h"
+#include "service/store/RoleStore.h"
+#include "service/store/RosterStore.h"
+#include "ui/MainFormController.h"
+#include "ui/QuveraTheme.h"
+#include "ui/TextConverter.h"
+#include "ui/ToastController.h"
+#include "ui/UILoader.h"
+#include "ui/log/LoggingController.h"
+
+namespace ui {
+
+namespace {
+
+template<typename T>
+void add(service::Registry* registry, int priority)
+{
+    auto* service = new T();
+    service->setPriority(priority);
+    registry->add<T>(service);
+}
+
+} // namespace
+
+void registerSharedServices(service::Registry* registry)
+{
+    add<service::SettingsStore>(registry, 10);
+    add<service::StoreService>(registry, 15);
+    add<UILoader>(registry, 20);
+    add<ToastController>(registry, 21);
+    add<service::ToastService>(registry, 22);
+    add<log::LoggingController>(registry, 25);
+    add<TextConverter>(registry, 90);
+    add<MainFormController>(registry, 100);
+    add<QuveraTheme>(registry, 100);
+    add<service::store::RoleStore>(registry, 100);
+    add<service::store::RosterStore>(registry, 100);
+}
+
+} // namespace ui

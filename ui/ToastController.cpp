@@ -1,0 +1,96 @@
+#include "ui/ToastController.h"
+
+#include "service/Registry.h"
+#include "service/ToastService.h"
+#include "util/QObjectListModel.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+const QString ERROR_TOAST = QStringLiteral("qvComponents/ErrorToast.qml");
+
+void logText(const QLoggingCategory& category, const QString& text)
+{
+    if (category.isInfoEnabled())
+        QMessageLogger(nullptr, 0, nullptr, category.categoryName()).info().noquote() << text;
+}
+
+} // namespace
+
+ToastController::ToastController(QObject* parent)
+    : AbstractController(parent)
+    , m_toasts(new QObjectListModel(this))
+{ }
+
+ToastController::~ToastController() = default;
+
+void ToastController::initController()
+{
+    const QSharedPointer<service::ToastService> service = getRegistry()->get<service::ToastService>();
+    connect(service.data(), &service::ToastService::error, this,
+        [this](const QLoggingCategory& category, const QString& message, const QString& tag, int interval,
+            bool persistent) { error(category, message, tag, interval, persistent); });
+}
+
+void ToastController::addCustomToast(const QLoggingCategory& category, data::ui::Toast::ToastType type,
+    const QString& text, int durationMs, const QString& qmlPath, const QString& tag,
+    const QVariantMap& options, bool persistent)
+{
+    if (!tag.isEmpty())
+        removeByTag(tag);
+    logText(category, text);
+    auto* toast = new data::ui::Toast(tag, text, durationMs, type, options, qmlPath, persistent, this);
+    m_toasts->append(toast);
+    if (durationMs > 0)
+        QTimer::singleShot(durationMs, toast, [this, toast] { remove(toast); });
+}
+
+void ToastController::info(
+    const QLoggingCategory& category, const QString& text, const QString& tag, int durationMs)
+{
+    addCustomToast(category, data::ui::Toast::Info, text, durationMs, QString(), tag, {}, false);
+}
+
+void ToastController::success(
+    const QLoggingCategory& category, const QString& text, const QString& tag, int durationMs)
+{
+    addCustomToast(category, data::ui::Toast::Success, text, durationMs, QString(), tag, {}, false);
+}
+
+void ToastController::error(const QLoggingCategory& category, const QString& text, const QString& tag,
+    int durationMs, bool persistent)
+{
+    addCustomToast(category, data::ui::Toast::Error, text, durationMs, ERROR_TOAST, tag, {}, persistent);
+}
+
+void ToastController::removeByTag(const QString& tag)
+{
+    const QList<QObject*> shown = m_toasts->objectList();
+    for (QObject* object : shown) {
+        auto* toast = static_cast<data::ui::Toast*>(object);
+        if (toast->tag() == tag)
+            remove(toast);
+    }
+}
+
+void ToastController::close(QObject* object)
+{
+    auto* toast = qobject_cast<data::ui::Toast*>(object);
+    if (toast && !toast->persistent())
+        remove(toast);
+}
+
+void ToastController::remove(data::ui::Toast* toast)
+{
+    const int row = m_toasts->indexOf(toast);
+    if (row < 0)
+        return;
+    m_toasts->removeAt(row);
+    toast->deleteLater();
+}
+
+} // namespace ui

@@ -1,0 +1,157 @@
+#include "ui/UILoader.h"
+
+#include "data/Account.h"
+#include "service/Registry.h"
+#include "ui/DataModels.h"
+#include "ui/QuveraTheme.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QWindow>
+
+#include <cstdlib>
+
+Q_LOGGING_CATEGORY(lcUILoader, "service.UILoader")
+
+namespace ui {
+
+namespace {
+
+QString resourceUrl()
+{
+    const QString url = qApp ? qApp->property("RESOURCE_URL").toString() : QString();
+    return url.isEmpty() ? QStringLiteral("qrc:/") : url;
+}
+
+} // namespace
+
+UILoader::UILoader(QObject* parent)
+    : AbstractController(parent)
+{ }
+
+UILoader::~UILoader()
+{
+    delete m_engine;
+}
+
+void UILoader::init()
+{
+    m_engine = new QQmlApplicationEngine();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    // The style can be chosen once per process, before the first control exists.
+    if (QQuickStyle::name() != QLatin1String("quvera")) {
+        QQuickStyle::setStyle(QStringLiteral("quvera"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+    }
+    AbstractController::init();
+}
+
+void UILoader::configure() { }
+
+void UILoader::stop()
+{
+    delete m_engine;
+    m_engine = nullptr;
+}
+
+void UILoader::initController()
+{
+    connect(qApp, &QCoreApplication::aboutToQuit, getRegistry(), &service::Registry::stopServices);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("account"), account());
+    m_theme = getRegistry()->get<QuveraTheme>();
+    registerDataModels();
+}
+
+bool UILoader::startQmlMain()
+{
+    if (m_started)
+        return true;
+    connect(m_engine, &QQmlApplicationEngine::objectCreated, this, &UILoader::onObjectCreated);
+    m_engine->load(QUrl(resourceUrl() + QStringLiteral("Main.qml")));
+    m_started = true;
+    return false;
+}
+
+void UILoader::onObjectCreated(QObject* obj, const QUrl& url)
+{
+    Q_UNUSED(obj);
+    if (!url.toString().contains(QStringLiteral("Main.qml")))
+        return;
+    disconnect(m_engine, &QQmlApplicationEngine::objectCreated, this, &UILoader::onObjectCreated);
+    Q_EMIT qmlMainStarted();
+}
+
+QQmlComponent* UILoader::loadQmlComponent(const QString& componentPath, QObject* parent) const
+{
+    qCDebug(lcUILoader).nospace().noquote() << "Loading component " << componentPath;
+    auto* component = new QQmlComponent(m_engine, QUrl(resourceUrl() + componentPath), parent);
+    if (component->status() == QQmlComponent::Ready) {
+        Q_EMIT componentLoaded(component);
+        return component;
+    }
+    qCCritical(lcUILoader).noquote() << "Can't load component:" << componentPath;
+    const QList<QQmlError> errors = component->errors();
+    for (const QQmlError& error : errors)
+        qCCritical(lcUILoader).noquote() << error.toString();
+    QCoreApplication::exit(1);
+    std::exit(1);
+}
+
+QObject* UILoader::openWindow(const QString& componentPath, QObject* parent) const
+{
+    QQmlComponent* component = loadQmlComponent(componentPath, parent);
+    QObject* window = component->create(m_engine->rootContext());
+    Q_EMIT windowOpened(window);
+    return window;
+}
+
+void UILoader::destroyWindow(QObject* window)
+{
+    if (window)
+        window->deleteLater();
+}
+
+void UILoader::moveEntryToQml(const QVariant& entry)
+{
+    QObject* object = entry.value<QObject*>();
+    if (!object)
+        return;
+    object->setParent(nullptr);
+    QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
+}
+
+QQmlContext* UILoader::getContext() const
+{
+    return m_engine ? m_engine->rootContext() : nullptr;
+}
+
+QString UILoader::mainWindowObjectName() const
+{
+    return QStringLiteral("mainWindow");
+}
+
+QObject* UILoader::main() const
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (QWindow* window : windows) {
+        if (window->objectName() == mainWindowObjectName())
+            return window;
+    }
+    return nullptr;
+}
+
+QWindow* UILoader::mainWindow() const
+{
+    QObject* root = main();
+    if (!root)
+        return nullptr;
+    return qobject_cast<QWindow*>(root->property("mainForm").value<QObject*>());
+}
+
+} // namespace ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/AbstractController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+
+class QQmlApplicationEngine;
+class QQmlComponent;
+class QQmlContext;
+class QWindow;
+
+namespace ui {
+
+class QuveraTheme;
+
+// Owner of the client's one QML engine: sets it up before any controller publishes itself, loads
+// the root view and offers the rest of the program loading of components and windows.
+class UILoader : public AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString mainWindowObjectName READ mainWindowObjectName CONSTANT)
+
+public:
+    explicit UILoader(QObject* parent = nullptr);
+    ~UILoader() override;
+
+    void init() override;
+    void configure() override;
+    void stop() override;
+    void initController() override;
+
+    Q_INVOKABLE QQmlComponent* loadQmlComponent(
+        const QString& componentPath, QObject* parent = nullptr) const;
+    Q_INVOKABLE QObject* openWindow(const QString& componentPath, QObject* parent = nullptr) const;
+    Q_INVOKABLE void destroyWindow(QObject* window);
+    Q_INVOKABLE void moveEntryToQml(const QVariant& entry);
+
+    QQmlContext* getContext() const;
+    QQmlApplicationEngine* getEngine() const { return m_engine; }
+    QString mainWindowObjectName() const;
+    QObject* main() const;
+    QWindow* mainWindow() const;
+
+Q_SIGNALS:
+    void componentLoaded(QQmlComponent* component) const;
+    void windowOpened(QObject* window) const;
+    void qmlMainStarted();
+
+public Q_SLOTS:
+    bool startQmlMain();
+
+private Q_SLOTS:
+    void onObjectCreated(QObject* obj, const QUrl& url);
+
+private:
+    QQmlApplicationEngine* m_engine = nullptr;
+    bool m_started = false;
+    QSharedPointer<QuveraTheme> m_theme;
+};
+
+} // namespace ui
