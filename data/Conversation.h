@@ -32,6 +32,8 @@ public:
     void setUnreadCounters(const QHash<QString, int>& counters);
 
 signals:
+    // Sent by the views to send a chat message text to a participant.
+    void doSendMessage(const QString& participant, const QString& text);
     void unreadCountersChanged();
     void messagesRefreshed();
 

@@ -17,7 +17,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QMetaMethod>
 #include <QTextDocument>
 
 #include <cmath>
@@ -198,17 +197,8 @@ void TextConverter::initController()
         [this] { d->linkColor = d->theme->textLink().name(); });
 
     // Every sent message may have added to the recent emoji; the views read the list again.
-    if (data::Conversation* conversation = account()->conversation()) {
-        const QMetaObject* meta = conversation->metaObject();
-        for (int i = 0; i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.methodType() == QMetaMethod::Signal && method.name() == "doSendMessage") {
-                connect(
-                    conversation, method, this, QMetaMethod::fromSignal(&TextConverter::recentEmojisChanged));
-                break;
-            }
-        }
-    }
+    if (data::Conversation* conversation = account()->conversation())
+        connect(conversation, &data::Conversation::doSendMessage, this, &TextConverter::recentEmojisChanged);
 }
 
 bool TextConverter::markdown() const

@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -364,27 +363,9 @@ void TestTextConverter::sentMessageRefreshesRecent()
 {
     data::Conversation* conversation = m_fixture->account()->conversation();
     QVERIFY(conversation);
-    const QMetaObject* meta = conversation->metaObject();
-    QMetaMethod send;
-    for (int i = 0; i < meta->methodCount() && !send.isValid(); ++i) {
-        if (meta->method(i).methodType() == QMetaMethod::Signal && meta->method(i).name() == "doSendMessage")
-            send = meta->method(i);
-    }
-    if (!send.isValid())
-        QSKIP("The conversation sends no messages yet");
-
     QSignalSpy changed(m_converter, &ui::TextConverter::recentEmojisChanged);
-    // Sending a message, whatever its arguments, tells the views to read the list again.
-    QList<void*> values;
-    QGenericArgument arguments[10];
-    for (int i = 0; i < send.parameterCount() && i < 10; ++i) {
-        values << send.parameterMetaType(i).create();
-        arguments[i] = QGenericArgument(send.parameterMetaType(i).name(), values.last());
-    }
-    QVERIFY(send.invoke(conversation, Qt::DirectConnection, arguments[0], arguments[1], arguments[2],
-        arguments[3], arguments[4], arguments[5], arguments[6], arguments[7], arguments[8], arguments[9]));
-    for (int i = 0; i < values.size(); ++i)
-        send.parameterMetaType(i).destroy(values.at(i));
+    // A sent message may have added to the recent emoji: the views read the list again.
+    Q_EMIT conversation->doSendMessage(u"users/user-2"_s, u"\U0001F600"_s);
     QCOMPARE(changed.size(), 1);
 }
 
