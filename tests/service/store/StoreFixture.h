@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +62,22 @@ public:
         if (!query.exec(sql) || !query.next())
             return {};
         return query.value(0);
+    }
+
+    // Every row of the query's result, its columns joined by "|".
+    QStringList rows(const QString& sql) const
+    {
+        QStringList result;
+        QSqlQuery query(storeService->store());
+        if (!query.exec(sql))
+            qWarning() << sql << query.lastError();
+        while (query.next()) {
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns << query.value(i).toString();
+            result << columns.join(QLatin1Char('|'));
+        }
+        return result;
     }
 
     QTemporaryDir dir;

@@ -43,19 +43,7 @@ private:
     StoreFixture* f = nullptr;
     RoleStore* store = nullptr;
 
-    QStringList rows(const QString& sql)
-    {
-        QStringList result;
-        QSqlQuery query(f->storeService->store());
-        query.exec(sql);
-        while (query.next()) {
-            QStringList columns;
-            for (int i = 0; i < query.record().count(); ++i)
-                columns << query.value(i).toString();
-            result << columns.join(QLatin1Char('|'));
-        }
-        return result;
-    }
+    QStringList rows(const QString& sql) const { return f->rows(sql); }
 
     QStringList storedRoles() { return rows("SELECT id, name, display_name FROM role ORDER BY id"); }
     QStringList memberships()

@@ -164,20 +164,7 @@ private:
     StoreFixture* f = nullptr;
     RosterStore* store = nullptr;
 
-    QStringList rows(const QString& sql)
-    {
-        QStringList result;
-        QSqlQuery query(f->storeService->store());
-        if (!query.exec(sql))
-            qWarning() << sql << query.lastError();
-        while (query.next()) {
-            QStringList columns;
-            for (int i = 0; i < query.record().count(); ++i)
-                columns << query.value(i).toString();
-            result << columns.join(QLatin1Char('|'));
-        }
-        return result;
-    }
+    QStringList rows(const QString& sql) const { return f->rows(sql); }
 
     QStringList names() { return rows("SELECT name FROM roster ORDER BY name"); }
     QStringList hiddenNames() { return rows("SELECT name FROM roster WHERE hidden = 1 ORDER BY name"); }
