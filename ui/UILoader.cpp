@@ -15,7 +15,9 @@
 #include <QQuickStyle>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcUILoader, "service.UILoader")
 
@@ -99,14 +101,23 @@ QQmlComponent* UILoader::loadQmlComponent(const QString& componentPath, QObject*
     const QList<QQmlError> errors = component->errors();
     for (const QQmlError& error : errors)
         qCCritical(lcUILoader).noquote() << error.toString();
-    QCoreApplication::exit(1);
-    std::exit(1);
+    // exit() would run static destructors while the log writer's thread still runs.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(1);
 }
 
 QObject* UILoader::openWindow(const QString& componentPath, QObject* parent) const
 {
     QQmlComponent* component = loadQmlComponent(componentPath, parent);
     QObject* window = component->create(m_engine->rootContext());
+    // Without a parent of its own, the component lives as long as the window made from it.
+    if (!parent) {
+        if (window)
+            component->setParent(window);
+        else
+            component->deleteLater();
+    }
     Q_EMIT windowOpened(window);
     return window;
 }
