@@ -5,6 +5,7 @@
 #include "service/Options.h"
 #include "service/Registry.h"
 #include "service/StoreService.h"
+#include "util/ProcessExit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,8 +18,6 @@
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSettingsStore, "service.SettingsStore")
 
@@ -91,7 +90,7 @@ QDir SettingsStore::findUserDir()
     const QString path = userDirPath();
     if (path.isEmpty()) {
         qCCritical(lcSettingsStore) << "Could not find a suitable userdir";
-        std::exit(7);
+        util::endProcess(7);
     }
 
     QDir dir(path);
@@ -180,9 +179,7 @@ void SettingsStore::processCommandLine(const QCoreApplication& app)
     // without them instead.
     const auto endProcess = [](const QString& text, FILE* stream, int code) {
         std::fputs(text.toLocal8Bit().constData(), stream);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::_exit(code);
+        util::endProcess(code);
     };
     QCommandLineParser& parser = S_CMD_LINE_PARSER;
     if (!parser.parse(app.arguments()))
@@ -209,7 +206,7 @@ void SettingsStore::setupLockFile()
             qCDebug(lcSettingsStore) << "userDir is already used";
         else
             qCCritical(lcSettingsStore) << "Can't create lock file" << m_lockFile->fileName();
-        ::_exit(1);
+        util::endProcess(1);
     }
     if (app) {
         connect(app, &QCoreApplication::aboutToQuit, this, [this]() {

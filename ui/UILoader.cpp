@@ -4,6 +4,7 @@
 #include "service/Registry.h"
 #include "ui/DataModels.h"
 #include "ui/QuveraTheme.h"
+#include "util/ProcessExit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,9 +16,6 @@
 #include <QQuickStyle>
 #include <QWindow>
 
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcUILoader, "service.UILoader")
 
@@ -102,9 +100,7 @@ QQmlComponent* UILoader::loadQmlComponent(const QString& componentPath, QObject*
     for (const QQmlError& error : errors)
         qCCritical(lcUILoader).noquote() << error.toString();
     // exit() would run static destructors while the log writer's thread still runs.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::_exit(1);
+    util::endProcess(1);
 }
 
 QObject* UILoader::openWindow(const QString& componentPath, QObject* parent) const
