@@ -1,0 +1,46 @@
+#include "cmd/CommandFactory.h"
+
+#include "cmd/base/BaseConversions.h"
+
+namespace qv::cmd {
+
+const CommandFactory& CommandFactory::Instance()
+{
+    static const CommandFactory factory;
+    return factory;
+}
+
+CommandFactory::CommandFactory()
+{
+    // One line per command family.
+    base::registerConversions(*this);
+}
+
+CommandPtr CommandFactory::Create(const ServerMessage& message) const
+{
+    const auto msgCase = static_cast<std::size_t>(message.msg_case());
+    if (msgCase >= m_converters.size() || !m_converters[msgCase])
+        return {};
+    CommandPtr command = m_converters[msgCase](message);
+    command->setIqId(Command::idText(message.id()));
+    return command;
+}
+
+bool CommandFactory::converts(ServerMessage::MsgCase msgCase) const
+{
+    const auto index = static_cast<std::size_t>(msgCase);
+    return index < m_converters.size() && m_converters[index];
+}
+
+void CommandFactory::insert(ServerMessage::MsgCase msgCase, Converter converter)
+{
+    const auto index = static_cast<std::size_t>(msgCase);
+    if (msgCase == ServerMessage::MSG_NOT_SET || converts(msgCase))
+        qFatal("CommandFactory: converter for server message case %d registered twice or for no case",
+            int(msgCase));
+    if (index >= m_converters.size())
+        m_converters.resize(index + 1);
+    m_converters[index] = std::move(converter);
+}
+
+} // namespace qv::cmd

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cmd/Command.h"
+
+namespace qv::cmd::base {
+
+// The positive answer to a request, in either direction; message is often empty.
+class Success : public Command
+{
+public:
+    Success();
+
+    QString message() const { return m_message; }
+    void setMessage(const QString& message) { m_message = message; }
+
+    void fillProto(qv::proto::message::ClientMessage& message) const override;
+    void describe(CommandDescription& description) const override;
+
+private:
+    QString m_message;
+};
+
+} // namespace qv::cmd::base
