@@ -3,8 +3,8 @@
 #include "adapter.pb.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "data/LogWriteWorker.h"
-#include "service/SettingsStore.h"
+#include "data/log/LogWriteWorker.h"
+#include "service/settings/SettingsStore.h"
 #include "util/ClientVersion.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "service/store/AbstractStore.h"
 
-#include "service/Registry.h"
-#include "service/StoreService.h"
-#include "service/ToastService.h"
+#include "service/registry/Registry.h"
+#include "service/store/StoreService.h"
 #include "service/store/StoreTransaction.h"
+#include "service/toast/ToastService.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

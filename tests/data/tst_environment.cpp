@@ -1,6 +1,6 @@
-#include "data/AccessTokenInstancesListModel.h"
-#include "data/AccessTokenInstancesProxyModel.h"
 #include "data/Environment.h"
+#include "data/auth/AccessTokenInstancesListModel.h"
+#include "data/auth/AccessTokenInstancesProxyModel.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "adapter.pb.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "data/LogWriteWorker.h"
-#include "service/Registry.h"
+#include "data/log/LogWriteWorker.h"
 #include "service/log/LoggingService.h"
+#include "service/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

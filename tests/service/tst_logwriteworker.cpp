@@ -1,4 +1,4 @@
-#include "data/LogWriteWorker.h"
+#include "data/log/LogWriteWorker.h"
 #include "service/log/LoggingService.h"
 
 #include <QDateTime>

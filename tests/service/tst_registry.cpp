@@ -1,5 +1,5 @@
-#include "service/AbstractService.h"
-#include "service/Registry.h"
+#include "service/registry/AbstractService.h"
+#include "service/registry/Registry.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/Options.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
-#include "service/StoreService.h"
+#include "service/registry/Registry.h"
+#include "service/settings/Options.h"
+#include "service/settings/SettingsStore.h"
+#include "service/store/StoreService.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

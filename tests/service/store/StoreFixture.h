@@ -2,10 +2,10 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
-#include "service/StoreService.h"
-#include "service/ToastService.h"
+#include "service/registry/Registry.h"
+#include "service/settings/SettingsStore.h"
+#include "service/store/StoreService.h"
+#include "service/toast/ToastService.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,78 @@
+#include "service/platform/IpcService.h"
+
+#include "data/Account.h"
+#include "platform/ipc/IpcMailbox.h"
+#include "service/registry/Registry.h"
+#include "ui/MainFormController.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcIpcService, "service.IpcService")
+
+namespace service {
+
+IpcService::IpcService(QObject* parent)
+    : AbstractService(parent)
+    , m_memory(ipc::mailboxKey(), this)
+{
+    m_timer.setInterval(1000);
+}
+
+void IpcService::init()
+{
+    AbstractService::init();
+    if (!m_memory.attach(QSharedMemory::ReadWrite)
+        && !m_memory.create(ipc::MailboxSize, QSharedMemory::ReadWrite)) {
+        qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory.errorString();
+        return;
+    }
+    if (!m_memory.lock())
+        return;
+    ipc::setOperation(m_memory, ipc::OperationFree);
+    m_memory.unlock();
+
+    connect(&m_timer, &QTimer::timeout, this, &IpcService::onTimer);
+    connect(account(), &data::Account::storeStateChanged, this, &IpcService::onStoreStateChanged);
+    qCDebug(lcIpcService) << "Initialized shared memory IPC";
+}
+
+void IpcService::stop()
+{
+    m_timer.stop();
+    AbstractService::stop();
+}
+
+void IpcService::onStoreStateChanged()
+{
+    if (account()->storeState() == data::Account::StoreReady)
+        m_timer.start();
+}
+
+void IpcService::onTimer()
+{
+    if (!m_memory.lock())
+        return;
+    switch (ipc::operation(m_memory)) {
+    case ipc::OperationActivate:
+        ipc::setOperation(m_memory, ipc::OperationFree);
+        Q_EMIT getRegistry()->get<ui::MainFormController>()->showMainForm();
+        break;
+    case ipc::OperationDial:
+        dial(ipc::number(m_memory));
+        ipc::setOperation(m_memory, ipc::OperationFree);
+        ipc::setNumber(m_memory, QString());
+        break;
+    default:
+        break;
+    }
+    m_memory.unlock();
+}
+
+void IpcService::dial(const QString& number)
+{
+    // The account has no selectable devices yet: the request is consumed and dropped, as when no
+    // device is selected.
+    Q_UNUSED(number);
+}
+
+} // namespace service

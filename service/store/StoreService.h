@@ -1,0 +1,56 @@
+#pragma once
+
+#include "migration/MigrationManager.h"
+#include "service/registry/AbstractService.h"
+
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+namespace service {
+
+class SettingsStore;
+
+// Owns the client database "client.db": opens it as the default SQL connection, decides whether
+// its data stay, are migrated or are discarded, vacuums it monthly, resets it on request and
+// publishes its progress as the account's store state.
+class StoreService : public AbstractService
+{
+    Q_OBJECT
+
+public:
+    StoreService();
+    ~StoreService() override;
+
+    void init() override;
+
+    void openStore();
+    void vacuum();
+    void reset();
+    void closeStore();
+    bool isStoreOpened() const;
+    QSqlDatabase store() const;
+
+    // The running client's version text; the build's by default.
+    QString clientVersion() const;
+    void setClientVersion(const QString& version);
+
+    // Host name of the maker's hosted service, exempt from the old-database reset.
+    static QString cloudDomain();
+
+Q_SIGNALS:
+    void databaseReset();
+
+public Q_SLOTS:
+    void checkReady();
+    void onMigrationFinished(qv::migration::MigrationManager::MigrationResult result);
+    void clearCacheTables();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace service
