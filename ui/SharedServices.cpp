@@ -40,6 +40,9 @@ void registerSharedServices(service::Registry* registry)
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
+
+    // The store service hands its connection and this sink to every store when it is configured.
+    registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());
 }
 
 } // namespace ui

@@ -1,14 +1,12 @@
 #include "platform/ipc/IpcClient.h"
 
+#include "platform/Platform.h"
+#include "platform/SharedMemory.h"
 #include "platform/ipc/IpcMailbox.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLoggingCategory>
-#include <QSharedMemory>
 #include <QUrl>
-
-Q_DECLARE_LOGGING_CATEGORY(lcIpcService)
 
 namespace service {
 
@@ -38,30 +36,30 @@ bool IpcClient::dial(const QString& number)
         qCWarning(lcIpcService) << "Will not dial, string to long";
         return false;
     }
-    QSharedMemory memory(ipc::mailboxKey());
-    if (!memory.attach(QSharedMemory::ReadWrite) || !memory.lock()) {
-        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory.errorString();
+    const std::unique_ptr<platform::SharedMemory> memory = platform::createSharedMemory(ipc::mailboxKey());
+    if (!memory->attach() || !memory->lock()) {
+        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory->errorString();
         return false;
     }
-    if (ipc::operation(memory) == ipc::OperationFree) {
-        ipc::setNumber(memory, decoded);
-        ipc::setOperation(memory, ipc::OperationDial);
+    if (ipc::operation(*memory) == ipc::OperationFree) {
+        ipc::setNumber(*memory, decoded);
+        ipc::setOperation(*memory, ipc::OperationDial);
     }
-    memory.unlock();
+    memory->unlock();
     qCInfo(lcIpcService).noquote() << "Put operation to IPC memory: dial" << number;
     return true;
 }
 
 bool IpcClient::activateMainWindow()
 {
-    QSharedMemory memory(ipc::mailboxKey());
-    if (!memory.attach(QSharedMemory::ReadWrite) || !memory.lock()) {
-        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory.errorString();
+    const std::unique_ptr<platform::SharedMemory> memory = platform::createSharedMemory(ipc::mailboxKey());
+    if (!memory->attach() || !memory->lock()) {
+        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory->errorString();
         return false;
     }
-    if (ipc::operation(memory) == ipc::OperationFree)
-        ipc::setOperation(memory, ipc::OperationActivate);
-    memory.unlock();
+    if (ipc::operation(*memory) == ipc::OperationFree)
+        ipc::setOperation(*memory, ipc::OperationActivate);
+    memory->unlock();
     qCInfo(lcIpcService) << "Put operation to IPC memory: activate";
     return true;
 }

@@ -1,9 +1,12 @@
 #include "platform/ipc/IpcMailbox.h"
 
+#include "platform/SharedMemory.h"
+
 #include <QCoreApplication>
-#include <QSharedMemory>
 
 #include <cstring>
+
+Q_LOGGING_CATEGORY(lcIpcService, "service.IpcService")
 
 namespace service::ipc {
 
@@ -12,19 +15,19 @@ QString mailboxKey()
     return QCoreApplication::applicationFilePath();
 }
 
-qint32 operation(const QSharedMemory& memory)
+qint32 operation(const platform::SharedMemory& memory)
 {
     qint32 value = 0;
     std::memcpy(&value, static_cast<const char*>(memory.constData()) + OperationOffset, sizeof(value));
     return value;
 }
 
-void setOperation(QSharedMemory& memory, qint32 operation)
+void setOperation(platform::SharedMemory& memory, qint32 operation)
 {
     std::memcpy(static_cast<char*>(memory.data()) + OperationOffset, &operation, sizeof(operation));
 }
 
-QString number(const QSharedMemory& memory)
+QString number(const platform::SharedMemory& memory)
 {
     const char* data = static_cast<const char*>(memory.constData());
     QList<char32_t> units;
@@ -38,7 +41,7 @@ QString number(const QSharedMemory& memory)
     return QString::fromUcs4(units.constData(), units.size());
 }
 
-void setNumber(QSharedMemory& memory, const QString& number)
+void setNumber(platform::SharedMemory& memory, const QString& number)
 {
     char* data = static_cast<char*>(memory.data());
     std::memset(data, 0, NumberBytes);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
-class QSharedMemory;
+namespace platform {
+class SharedMemory;
+}
+
+// The category of both sides of the mailbox, "service.IpcService".
+Q_DECLARE_LOGGING_CATEGORY(lcIpcService)
 
 namespace service::ipc {
 
@@ -22,10 +28,10 @@ enum Operation : qint32 {
 // The mailbox key: the running executable's full path.
 QString mailboxKey();
 
-qint32 operation(const QSharedMemory& memory);
-void setOperation(QSharedMemory& memory, qint32 operation);
-QString number(const QSharedMemory& memory);
+qint32 operation(const platform::SharedMemory& memory);
+void setOperation(platform::SharedMemory& memory, qint32 operation);
+QString number(const platform::SharedMemory& memory);
 // Zeroes the number area and writes the number's code points from byte 0 on.
-void setNumber(QSharedMemory& memory, const QString& number);
+void setNumber(platform::SharedMemory& memory, const QString& number);
 
 } // namespace service::ipc

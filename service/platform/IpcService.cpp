@@ -1,35 +1,32 @@
 #include "service/platform/IpcService.h"
 
 #include "data/Account.h"
+#include "platform/Platform.h"
+#include "platform/SharedMemory.h"
 #include "platform/ipc/IpcMailbox.h"
-#include "service/registry/Registry.h"
-#include "ui/MainFormController.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcIpcService, "service.IpcService")
 
 namespace service {
 
 IpcService::IpcService(QObject* parent)
     : AbstractService(parent)
-    , m_memory(ipc::mailboxKey(), this)
+    , m_memory(platform::createSharedMemory(ipc::mailboxKey()))
 {
     m_timer.setInterval(1000);
 }
 
+IpcService::~IpcService() = default;
+
 void IpcService::init()
 {
     AbstractService::init();
-    if (!m_memory.attach(QSharedMemory::ReadWrite)
-        && !m_memory.create(ipc::MailboxSize, QSharedMemory::ReadWrite)) {
-        qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory.errorString();
+    if (!m_memory->attach() && !m_memory->create(ipc::MailboxSize)) {
+        qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory->errorString();
         return;
     }
-    if (!m_memory.lock())
+    if (!m_memory->lock())
         return;
-    ipc::setOperation(m_memory, ipc::OperationFree);
-    m_memory.unlock();
+    ipc::setOperation(*m_memory, ipc::OperationFree);
+    m_memory->unlock();
 
     connect(&m_timer, &QTimer::timeout, this, &IpcService::onTimer);
     connect(account(), &data::Account::storeStateChanged, this, &IpcService::onStoreStateChanged);
@@ -50,22 +47,22 @@ void IpcService::onStoreStateChanged()
 
 void IpcService::onTimer()
 {
-    if (!m_memory.lock())
+    if (!m_memory->lock())
         return;
-    switch (ipc::operation(m_memory)) {
+    switch (ipc::operation(*m_memory)) {
     case ipc::OperationActivate:
-        ipc::setOperation(m_memory, ipc::OperationFree);
-        Q_EMIT getRegistry()->get<ui::MainFormController>()->showMainForm();
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        Q_EMIT showMainWindowRequested();
         break;
     case ipc::OperationDial:
-        dial(ipc::number(m_memory));
-        ipc::setOperation(m_memory, ipc::OperationFree);
-        ipc::setNumber(m_memory, QString());
+        dial(ipc::number(*m_memory));
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        ipc::setNumber(*m_memory, QString());
         break;
     default:
         break;
     }
-    m_memory.unlock();
+    m_memory->unlock();
 }
 
 void IpcService::dial(const QString& number)

@@ -2,8 +2,13 @@
 
 #include "service/registry/AbstractService.h"
 
-#include <QSharedMemory>
 #include <QTimer>
+
+#include <memory>
+
+namespace platform {
+class SharedMemory;
+}
 
 namespace service {
 
@@ -15,12 +20,17 @@ class IpcService : public AbstractService
 
 public:
     explicit IpcService(QObject* parent = nullptr);
+    ~IpcService() override;
 
     void init() override;
     void stop() override;
 
     // Poll interval; tests shorten it.
     void setPollInterval(int ms) { m_timer.setInterval(ms); }
+
+Q_SIGNALS:
+    // A second start asked for the main window; the main form controller shows it.
+    void showMainWindowRequested();
 
 public Q_SLOTS:
     void onTimer();
@@ -29,7 +39,7 @@ private:
     void onStoreStateChanged();
     void dial(const QString& number);
 
-    QSharedMemory m_memory;
+    std::unique_ptr<platform::SharedMemory> m_memory;
     QTimer m_timer;
 };
 

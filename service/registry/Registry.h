@@ -33,6 +33,13 @@ public:
             QSharedPointer<QObject>(QSharedPointer<T>(service)));
     }
 
+    // Whether a service of class T was added.
+    template<typename T>
+    bool has() const
+    {
+        return m_services.contains(QString::fromUtf8(T::staticMetaObject.className()));
+    }
+
     // The service of class T; ends the program when none was added.
     template<typename T>
     QSharedPointer<T> get() const

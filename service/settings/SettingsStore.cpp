@@ -2,9 +2,7 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
 #include "service/settings/Options.h"
-#include "service/store/StoreService.h"
 #include "util/ProcessExit.h"
 
 #include <QCoreApplication>
@@ -166,7 +164,6 @@ void SettingsStore::configure()
 void SettingsStore::init()
 {
     AbstractService::init();
-    m_storeService = getRegistry()->get<StoreService>();
     setupLockFile();
     if (QCoreApplication* app = QCoreApplication::instance())
         processCommandLine(*app);
@@ -222,13 +219,9 @@ QDir SettingsStore::userDir() const
     return findUserDir();
 }
 
-bool SettingsStore::isStoreOpened() const
+bool SettingsStore::isStoreOpened()
 {
-    if (m_storeService)
-        return m_storeService->isStoreOpened();
-    if (Registry* registry = getRegistry())
-        return registry->get<StoreService>()->isStoreOpened();
-    return false;
+    return db().isOpen();
 }
 
 QVariant SettingsStore::getValue(const QString& option, const QString& key, const QString& envName,

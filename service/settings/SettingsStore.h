@@ -20,8 +20,6 @@ class QCoreApplication;
 
 namespace service {
 
-class StoreService;
-
 // The client's persistent per-user settings (table settings of the client database) and the layered
 // lookup of an option: command line, environment variable "QV_" + name, settings table, cache table,
 // default. Also owns the program's one command-line parser, the user directory with its lock file
@@ -46,7 +44,7 @@ public:
     void stop() override;
 
     QDir userDir() const;
-    bool isStoreOpened() const;
+    bool isStoreOpened();
 
     // Layered lookup. An empty option, key or envName skips that source; emptyDefault is returned
     // for an option given on the command line without a value (as a flag always is).
@@ -101,7 +99,6 @@ private:
     bool deleteKey(const QString& key);
     bool readColumn(const QString& table, const QString& column, const QString& key, QVariant* value);
 
-    QSharedPointer<StoreService> m_storeService;
     std::unique_ptr<QLockFile> m_lockFile;
 };
 

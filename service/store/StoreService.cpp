@@ -4,7 +4,7 @@
 #include "data/Environment.h"
 #include "service/registry/Registry.h"
 #include "service/settings/SettingsStore.h"
-#include "service/toast/ToastService.h"
+#include "service/store/AbstractStore.h"
 #include "util/ClientVersion.h"
 #include "util/Rng.h"
 
@@ -25,6 +25,7 @@ struct StoreService::Private
 {
     QSqlDatabase database;
     QSharedPointer<SettingsStore> settingsStore;
+    QSharedPointer<store::ToastSink> toastSink;
     MigrationManager migrationManager;
     int migrationFailureCount = 0;
     bool migrationDone = true;
@@ -73,6 +74,22 @@ QString StoreService::clientVersion() const
 void StoreService::setClientVersion(const QString& version)
 {
     d->clientVersion = version;
+}
+
+void StoreService::setToastSink(const QSharedPointer<store::ToastSink>& toastSink)
+{
+    d->toastSink = toastSink;
+}
+
+void StoreService::configure()
+{
+    AbstractService::configure();
+    for (const QSharedPointer<QObject>& service : getRegistry()->listServices()) {
+        if (auto* store = qobject_cast<store::AbstractStore*>(service.data())) {
+            store->setDatabase(d->database);
+            store->setToastSink(d->toastSink);
+        }
+    }
 }
 
 void StoreService::init()
@@ -177,8 +194,8 @@ void StoreService::onMigrationFinished(MigrationManager::MigrationResult result)
     if (code == 13 || code == 8) {
         qCCritical(lcStoreService) << "Keeping the database, it cannot be written (SQLite code" << code
                                    << ")";
-        if (code == 13) {
-            Q_EMIT getRegistry()->get<ToastService>()->error(lcStoreService(),
+        if (code == 13 && d->toastSink) {
+            d->toastSink->raiseError(lcStoreService(),
                 QCoreApplication::translate(
                     "service::store::AbstractStore", "Failed to store data, disk is nearly full"),
                 QStringLiteral("diskfull"), -1, false);

@@ -2,6 +2,7 @@
 
 #include "migration/MigrationManager.h"
 #include "service/registry/AbstractService.h"
+#include "service/store/ToastSink.h"
 
 #include <QSharedPointer>
 #include <QSqlDatabase>
@@ -15,7 +16,8 @@ class SettingsStore;
 
 // Owns the client database "client.db": opens it as the default SQL connection, decides whether
 // its data stay, are migrated or are discarded, vacuums it monthly, resets it on request and
-// publishes its progress as the account's store state.
+// publishes its progress as the account's store state. In its configure() it hands the connection
+// and its toast sink to every store of the registry.
 class StoreService : public AbstractService
 {
     Q_OBJECT
@@ -24,7 +26,11 @@ public:
     StoreService();
     ~StoreService() override;
 
+    void configure() override;
     void init() override;
+
+    // Where this service and the stores raise the disk-full toast.
+    void setToastSink(const QSharedPointer<store::ToastSink>& toastSink);
 
     void openStore();
     void vacuum();

@@ -11,4 +11,10 @@ void ToastService::init()
     AbstractService::init();
 }
 
+void ToastService::raiseError(const QLoggingCategory& category, const QString& message, const QString& tag,
+    int interval, bool persistent)
+{
+    Q_EMIT error(category, message, tag, interval, persistent);
+}
+
 } // namespace service

@@ -1,4 +1,4 @@
-#include "StoreFixture.h"
+#include "support/StoreFixture.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/roster/RosterList.h"
 #include "service/store/RosterStore.h"

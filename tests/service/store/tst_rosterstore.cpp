@@ -1,4 +1,4 @@
-#include "StoreFixture.h"
+#include "support/StoreFixture.h"
 #include "data/ClientState.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
@@ -422,6 +422,7 @@ private Q_SLOTS:
     {
         RosterStore other;
         other.setRegistry(&f->registry);
+        other.setDatabase(f->storeService->store());
         other.setMarkerInitializer([](const QString&, const QString&) { return false; });
         QTest::ignoreMessage(QtWarningMsg, "Initializing chat markers failed for user \"users/user-1\"");
         QTest::ignoreMessage(QtWarningMsg, "Transaction Failed: 1 / 0 usage/success Count. Rolling back.");

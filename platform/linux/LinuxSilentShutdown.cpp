@@ -1,15 +1,13 @@
-#include "desktop-app/SilentShutdown.h"
+#include "platform/linux/LinuxSilentShutdown.h"
 
 #include <csignal>
 #include <exception>
 #include <initializer_list>
 #include <unistd.h>
 
-namespace darwin {
+namespace platform {
 
 namespace {
-
-bool s_armed = false;
 
 void exitQuietly(int)
 {
@@ -18,14 +16,14 @@ void exitQuietly(int)
 
 } // namespace
 
-void EnableSilentShutdownCrashHandling()
+void LinuxSilentShutdown::arm()
 {
-    if (s_armed)
+    if (m_armed)
         return;
-    s_armed = true;
+    m_armed = true;
     for (const int signalNumber : { SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP })
         std::signal(signalNumber, exitQuietly);
     std::set_terminate([] { _exit(0); });
 }
 
-} // namespace darwin
+} // namespace platform
