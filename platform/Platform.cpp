@@ -15,32 +15,33 @@
 
 namespace platform {
 
+namespace {
+
+#ifdef Q_OS_LINUX
+using SystemSharedMemory = LinuxSharedMemory;
+using SystemSignalPipe = LinuxSignalPipe;
+using SystemSilentShutdown = LinuxSilentShutdown;
+#else
+using SystemSharedMemory = DummySharedMemory;
+using SystemSignalPipe = DummySignalPipe;
+using SystemSilentShutdown = DummySilentShutdown;
+#endif
+
+} // namespace
+
 std::unique_ptr<SharedMemory> createSharedMemory(const QString& key)
 {
-#ifdef Q_OS_LINUX
-    return std::make_unique<LinuxSharedMemory>(key);
-#else
-    Q_UNUSED(key);
-    return std::make_unique<DummySharedMemory>();
-#endif
+    return std::make_unique<SystemSharedMemory>(key);
 }
 
 std::unique_ptr<SignalPipe> createSignalPipe()
 {
-#ifdef Q_OS_LINUX
-    return std::make_unique<LinuxSignalPipe>();
-#else
-    return std::make_unique<DummySignalPipe>();
-#endif
+    return std::make_unique<SystemSignalPipe>();
 }
 
 std::unique_ptr<SilentShutdown> createSilentShutdown()
 {
-#ifdef Q_OS_LINUX
-    return std::make_unique<LinuxSilentShutdown>();
-#else
-    return std::make_unique<DummySilentShutdown>();
-#endif
+    return std::make_unique<SystemSilentShutdown>();
 }
 
 std::unique_ptr<SleepWake> createSleepWake()

@@ -8,6 +8,8 @@ namespace platform {
 class DummySharedMemory : public SharedMemory
 {
 public:
+    explicit DummySharedMemory(const QString& /*key*/ = QString()) { }
+
     bool create(qsizetype) override { return false; }
     bool attach() override { return false; }
     bool detach() override { return false; }
