@@ -4,7 +4,7 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/registry/Registry.h"
-#include "service/settings/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 #include "ui/QuveraTheme.h"
 #include "ui/TextConverter.h"
 #include "util/emoji/EmojiTables.h"

@@ -8,7 +8,7 @@
 #include "service/log/LoggingService.h"
 #include "service/platform/IpcService.h"
 #include "service/registry/Registry.h"
-#include "service/settings/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 #include "ui/DataModels.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"

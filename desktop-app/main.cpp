@@ -2,7 +2,7 @@
 #include "desktop-app/ZkApplication.h"
 #include "platform/ipc/IpcClient.h"
 #include "service/log/LoggingService.h"
-#include "service/settings/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 
 #include <QAccessible>
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
 #include "ui/SharedServices.h"
 
 #include "service/registry/Registry.h"
-#include "service/settings/SettingsStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"

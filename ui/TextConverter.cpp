@@ -4,7 +4,7 @@
 #include "data/Environment.h"
 #include "data/chat/Conversation.h"
 #include "service/registry/Registry.h"
-#include "service/settings/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 #include "ui/QuveraTheme.h"
 #include "util/emoji/EmojiTables.h"
 #include "util/icons/MaterialIcons.h"

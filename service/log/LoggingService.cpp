@@ -4,7 +4,7 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/log/LogWriteWorker.h"
-#include "service/settings/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 #include "util/ClientVersion.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/registry/Registry.h"
-#include "service/settings/SettingsStore.h"
 #include "service/store/AbstractStore.h"
+#include "service/store/SettingsStore.h"
 #include "util/ClientVersion.h"
 #include "util/Rng.h"
 

@@ -2,7 +2,7 @@
 #include "data/Environment.h"
 #include "service/registry/Registry.h"
 #include "service/settings/Options.h"
-#include "service/settings/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 
 #include <QCoreApplication>

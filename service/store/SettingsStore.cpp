@@ -1,4 +1,4 @@
-#include "service/settings/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 
 #include "data/Account.h"
 #include "data/Environment.h"
