@@ -1,6 +1,16 @@
 #include "cmd/CommandFactory.h"
 
 #include "cmd/base/BaseConversions.h"
+#include "cmd/location/LocationConversions.h"
+#include "cmd/mobile/MobileConversions.h"
+#include "cmd/monitor/MonitorConversions.h"
+#include "cmd/phone/PhoneConversions.h"
+#include "cmd/phonebook/PhonebookConversions.h"
+#include "cmd/phonecall/PhonecallConversions.h"
+#include "cmd/queue/QueueConversions.h"
+#include "cmd/router/RouterConversions.h"
+#include "cmd/voicemailbox/VoicemailboxConversions.h"
+#include "cmd/xmppuser/XmppuserConversions.h"
 
 namespace qv::cmd {
 
@@ -14,6 +24,16 @@ CommandFactory::CommandFactory()
 {
     // One line per command family.
     base::registerConversions(*this);
+    location::registerConversions(*this);
+    mobile::registerConversions(*this);
+    monitor::registerConversions(*this);
+    phone::registerConversions(*this);
+    phonebook::registerConversions(*this);
+    phonecall::registerConversions(*this);
+    queue::registerConversions(*this);
+    router::registerConversions(*this);
+    voicemailbox::registerConversions(*this);
+    xmppuser::registerConversions(*this);
 }
 
 CommandPtr CommandFactory::Create(const ServerMessage& message) const
