@@ -7,7 +7,7 @@
 #include "cmd/base/Success.h"
 #include "cmd/router/RouterConversions.h"
 
-#include <QRegularExpression>
+#include <limits>
 
 namespace qv::cmd::base {
 
@@ -61,7 +61,7 @@ void fillChannelEvent(ChannelEvent& command, const qv::proto::legacy::ChannelEve
     for (const qv::proto::call::Label& wireLabel : wire.labels()) {
         router::Label label;
         fillCallLabel(label, wireLabel);
-        labels.append(label);
+        labels.append(std::move(label));
     }
 }
 
@@ -82,11 +82,35 @@ void fillPickupEvent(PickupEvent& command, const qv::proto::legacy::PickupEvent&
 
 } // namespace
 
+int callLabelId(const std::string& name)
+{
+    // The id is the number that ends a resource name: "^.*/[a-z]+-(\d+)$" read by hand, byte by
+    // byte (UTF-8 continuation bytes never match), with the pattern's own rules: "." does not cross
+    // a line break and "$" also matches before a final one.
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos || name.find('\n') < slash)
+        return 0;
+    std::size_t end = name.size();
+    if (end > slash + 1 && name[end - 1] == '\n')
+        --end;
+    std::size_t i = slash + 1;
+    while (i < end && name[i] >= 'a' && name[i] <= 'z')
+        ++i;
+    if (i == slash + 1 || i == end || name[i] != '-')
+        return 0;
+    const std::size_t digits = ++i;
+    qint64 id = 0;
+    for (; i < end && name[i] >= '0' && name[i] <= '9'; ++i) {
+        id = id * 10 + (name[i] - '0');
+        if (id > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return i == digits || i != end ? 0 : int(id);
+}
+
 void fillCallLabel(router::Label& label, const qv::proto::call::Label& wire)
 {
-    static const QRegularExpression trailingId(QStringLiteral("^.*\\/[a-z]+\\-(\\d+)$"));
-    const QRegularExpressionMatch match = trailingId.match(QString::fromStdString(wire.name()));
-    label.setId(match.hasMatch() ? match.captured(1).toInt(nullptr, 10) : 0);
+    label.setId(callLabelId(wire.name()));
     label.setDisplayName(QString::fromStdString(wire.display_name()));
     switch (wire.type()) {
     case qv::proto::call::Label::SKILL:

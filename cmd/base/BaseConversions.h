@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace qv::cmd {
 class CommandFactory;
 }
@@ -14,9 +16,13 @@ class Label;
 
 namespace qv::cmd::base {
 
-// A label of a call: the id from the end of its resource name ("labels/label-17" gives 17, 0 when
-// the name has no such end or the number does not fit an int), the type "Skill", "Unknown" or
-// "Generic".
+// The number that ends the resource name of a call label ("labels/label-17" gives 17): the digits
+// after the last slash, lower-case letters and a hyphen; 0 when the name has no such end or the
+// number does not fit an int.
+int callLabelId(const std::string& name);
+
+// A label of a call: the id from the end of its resource name (callLabelId), the type "Skill",
+// "Unknown" or "Generic".
 void fillCallLabel(router::Label& label, const qv::proto::call::Label& wire);
 
 // Registers the converters of the module's server members (success, dial, channel and pickup

@@ -13,9 +13,9 @@ public:
     CallerIdUpdate();
 
     QString channel() const { return m_channel; }
-    void setChannel(const QString& channel) { m_channel = channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -15,30 +15,30 @@ public:
     ChannelEvent();
 
     QString userName() const { return m_userName; }
-    void setUserName(const QString& userName) { m_userName = userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString eventDetails() const { return m_eventDetails; }
-    void setEventDetails(const QString& eventDetails) { m_eventDetails = eventDetails; }
+    void setEventDetails(QString eventDetails) { m_eventDetails = std::move(eventDetails); }
     bool outbound() const { return m_outbound; }
     void setOutbound(bool outbound) { m_outbound = outbound; }
     bool internal() const { return m_internal; }
     void setInternal(bool internal) { m_internal = internal; }
     QString sourceName() const { return m_sourceName; }
-    void setSourceName(const QString& sourceName) { m_sourceName = sourceName; }
+    void setSourceName(QString sourceName) { m_sourceName = std::move(sourceName); }
     QString sourceNumber() const { return m_sourceNumber; }
-    void setSourceNumber(const QString& sourceNumber) { m_sourceNumber = sourceNumber; }
+    void setSourceNumber(QString sourceNumber) { m_sourceNumber = std::move(sourceNumber); }
     qint64 sourcePhonebookEntryId() const { return m_sourcePhonebookEntryId; }
     void setSourcePhonebookEntryId(qint64 sourcePhonebookEntryId)
     {
         m_sourcePhonebookEntryId = sourcePhonebookEntryId;
     }
     QString targetName() const { return m_targetName; }
-    void setTargetName(const QString& targetName) { m_targetName = targetName; }
+    void setTargetName(QString targetName) { m_targetName = std::move(targetName); }
     QString targetNumber() const { return m_targetNumber; }
-    void setTargetNumber(const QString& targetNumber) { m_targetNumber = targetNumber; }
+    void setTargetNumber(QString targetNumber) { m_targetNumber = std::move(targetNumber); }
     qint64 targetPhonebookEntryId() const { return m_targetPhonebookEntryId; }
     void setTargetPhonebookEntryId(qint64 targetPhonebookEntryId)
     {
@@ -47,17 +47,17 @@ public:
     quint64 busySince() const { return m_busySince; }
     void setBusySince(quint64 busySince) { m_busySince = busySince; }
     QString device() const { return m_device; }
-    void setDevice(const QString& device) { m_device = device; }
+    void setDevice(QString device) { m_device = std::move(device); }
     QString fromName() const { return m_fromName; }
-    void setFromName(const QString& fromName) { m_fromName = fromName; }
+    void setFromName(QString fromName) { m_fromName = std::move(fromName); }
     QString fromNumber() const { return m_fromNumber; }
-    void setFromNumber(const QString& fromNumber) { m_fromNumber = fromNumber; }
+    void setFromNumber(QString fromNumber) { m_fromNumber = std::move(fromNumber); }
     QString fromResource() const { return m_fromResource; }
-    void setFromResource(const QString& fromResource) { m_fromResource = fromResource; }
+    void setFromResource(QString fromResource) { m_fromResource = std::move(fromResource); }
     quint64 phonecallId() const { return m_phonecallId; }
     void setPhonecallId(quint64 phonecallId) { m_phonecallId = phonecallId; }
     QString chain() const { return m_chain; }
-    void setChain(const QString& chain) { m_chain = chain; }
+    void setChain(QString chain) { m_chain = std::move(chain); }
     router::LabelList labelList() const { return m_labelList; }
     void setLabelList(const router::LabelList& labelList) { m_labelList = labelList; }
     router::LabelList& labelListRef() { return m_labelList; }

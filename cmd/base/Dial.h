@@ -14,15 +14,15 @@ public:
     Dial();
 
     QString target() const { return m_target; }
-    void setTarget(const QString& target) { m_target = target; }
+    void setTarget(QString target) { m_target = std::move(target); }
     QString prefix() const { return m_prefix; }
-    void setPrefix(const QString& prefix) { m_prefix = prefix; }
+    void setPrefix(QString prefix) { m_prefix = std::move(prefix); }
     QString viasetting() const { return m_viasetting; }
-    void setViasetting(const QString& viasetting) { m_viasetting = viasetting; }
+    void setViasetting(QString viasetting) { m_viasetting = std::move(viasetting); }
     QString device() const { return m_device; }
-    void setDevice(const QString& device) { m_device = device; }
+    void setDevice(QString device) { m_device = std::move(device); }
     QString userName() const { return m_userName; }
-    void setUserName(const QString& userName) { m_userName = userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

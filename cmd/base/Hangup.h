@@ -13,9 +13,9 @@ public:
     Hangup();
 
     QString channel() const { return m_channel; }
-    void setChannel(const QString& channel) { m_channel = channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
     QString phonecall() const { return m_phonecall; }
-    void setPhonecall(const QString& phonecall) { m_phonecall = phonecall; }
+    void setPhonecall(QString phonecall) { m_phonecall = std::move(phonecall); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

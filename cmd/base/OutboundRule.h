@@ -17,9 +17,9 @@ public:
     OutboundRule();
 
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString value() const { return m_value; }
-    void setValue(const QString& value) { m_value = value; }
+    void setValue(QString value) { m_value = std::move(value); }
     bool preferred() const { return m_preferred; }
     void setPreferred(bool preferred) { m_preferred = preferred; }
     bool showInClient() const { return m_showInClient; }

@@ -13,9 +13,9 @@ public:
     Pickup();
 
     QString target() const { return m_target; }
-    void setTarget(const QString& target) { m_target = target; }
+    void setTarget(QString target) { m_target = std::move(target); }
     QString device() const { return m_device; }
-    void setDevice(const QString& device) { m_device = device; }
+    void setDevice(QString device) { m_device = std::move(device); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

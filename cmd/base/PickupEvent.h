@@ -14,13 +14,13 @@ public:
     PickupEvent();
 
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString sourceName() const { return m_sourceName; }
-    void setSourceName(const QString& sourceName) { m_sourceName = sourceName; }
+    void setSourceName(QString sourceName) { m_sourceName = std::move(sourceName); }
     QString sourceNumber() const { return m_sourceNumber; }
-    void setSourceNumber(const QString& sourceNumber) { m_sourceNumber = sourceNumber; }
+    void setSourceNumber(QString sourceNumber) { m_sourceNumber = std::move(sourceNumber); }
     int sourcePhonebookEntryId() const { return m_sourcePhonebookEntryId; }
     void setSourcePhonebookEntryId(int sourcePhonebookEntryId)
     {
@@ -29,16 +29,16 @@ public:
     int target() const { return m_target; }
     void setTarget(int target) { m_target = target; }
     QString targetName() const { return m_targetName; }
-    void setTargetName(const QString& targetName) { m_targetName = targetName; }
+    void setTargetName(QString targetName) { m_targetName = std::move(targetName); }
     int targetPhonebookEntryId() const { return m_targetPhonebookEntryId; }
     void setTargetPhonebookEntryId(int targetPhonebookEntryId)
     {
         m_targetPhonebookEntryId = targetPhonebookEntryId;
     }
     QString queue() const { return m_queue; }
-    void setQueue(const QString& queue) { m_queue = queue; }
+    void setQueue(QString queue) { m_queue = std::move(queue); }
     QString queueName() const { return m_queueName; }
-    void setQueueName(const QString& queueName) { m_queueName = queueName; }
+    void setQueueName(QString queueName) { m_queueName = std::move(queueName); }
     router::LabelList labelList() const { return m_labelList; }
     void setLabelList(const router::LabelList& labelList) { m_labelList = labelList; }
     router::LabelList& labelListRef() { return m_labelList; }

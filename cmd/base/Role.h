@@ -18,9 +18,9 @@ public:
     Role();
 
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
     base::RoletypeList roletypeList() const { return m_roletypeList; }
     void setRoletypeList(const base::RoletypeList& roletypeList) { m_roletypeList = roletypeList; }
     base::RoletypeList& roletypeListRef() { return m_roletypeList; }

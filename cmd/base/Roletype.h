@@ -17,7 +17,7 @@ public:
     Roletype();
 
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
 
     virtual void fillProtoMsg(qv::proto::legacy::Roletype* message) const;
     void describe(CommandDescription& description) const override;

@@ -17,7 +17,7 @@ public:
     SystemConfiguration();
 
     QString externalFqdn() const { return m_externalFqdn; }
-    void setExternalFqdn(const QString& externalFqdn) { m_externalFqdn = externalFqdn; }
+    void setExternalFqdn(QString externalFqdn) { m_externalFqdn = std::move(externalFqdn); }
     QString groupExternalNumber() const { return m_groupExternalNumber; }
     void setGroupExternalNumber(const QString& groupExternalNumber)
     {

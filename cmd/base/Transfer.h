@@ -14,13 +14,13 @@ public:
     Transfer();
 
     QString channel() const { return m_channel; }
-    void setChannel(const QString& channel) { m_channel = channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
     int phonecall() const { return m_phonecall; }
     void setPhonecall(int phonecall) { m_phonecall = phonecall; }
     QString target() const { return m_target; }
-    void setTarget(const QString& target) { m_target = target; }
+    void setTarget(QString target) { m_target = std::move(target); }
     QString prefix() const { return m_prefix; }
-    void setPrefix(const QString& prefix) { m_prefix = prefix; }
+    void setPrefix(QString prefix) { m_prefix = std::move(prefix); }
     bool both() const { return m_both; }
     void setBoth(bool both) { m_both = both; }
 

@@ -13,9 +13,9 @@ public:
     SetDatevData();
 
     QString channel() const { return m_channel; }
-    void setChannel(const QString& channel) { m_channel = channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
     QString callData() const { return m_callData; }
-    void setCallData(const QString& callData) { m_callData = callData; }
+    void setCallData(QString callData) { m_callData = std::move(callData); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

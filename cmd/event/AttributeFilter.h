@@ -13,9 +13,9 @@ public:
     AttributeFilter();
 
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString equals() const { return m_equals; }
-    void setEquals(const QString& equals) { m_equals = equals; }
+    void setEquals(QString equals) { m_equals = std::move(equals); }
 
     void describe(CommandDescription& description) const override;
 

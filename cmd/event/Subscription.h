@@ -14,11 +14,11 @@ public:
     Subscription();
 
     QString module() const { return m_module; }
-    void setModule(const QString& module) { m_module = module; }
+    void setModule(QString module) { m_module = std::move(module); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
     QString scope() const { return m_scope; }
-    void setScope(const QString& scope) { m_scope = scope; }
+    void setScope(QString scope) { m_scope = std::move(scope); }
 
     void describe(CommandDescription& description) const override;
 

@@ -13,7 +13,7 @@ public:
     CancelJob();
 
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

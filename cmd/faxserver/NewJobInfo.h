@@ -13,13 +13,13 @@ public:
     NewJobInfo();
 
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
     QString fax() const { return m_fax; }
-    void setFax(const QString& fax) { m_fax = fax; }
+    void setFax(QString fax) { m_fax = std::move(fax); }
     QString tag() const { return m_tag; }
-    void setTag(const QString& tag) { m_tag = tag; }
+    void setTag(QString tag) { m_tag = std::move(tag); }
     QString prefix() const { return m_prefix; }
-    void setPrefix(const QString& prefix) { m_prefix = prefix; }
+    void setPrefix(QString prefix) { m_prefix = std::move(prefix); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -13,13 +13,13 @@ public:
     RequestJobInfo();
 
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
     QString title() const { return m_title; }
-    void setTitle(const QString& title) { m_title = title; }
+    void setTitle(QString title) { m_title = std::move(title); }
     QString osUser() const { return m_osUser; }
-    void setOsUser(const QString& osUser) { m_osUser = osUser; }
+    void setOsUser(QString osUser) { m_osUser = std::move(osUser); }
     QString jid() const { return m_jid; }
-    void setJid(const QString& jid) { m_jid = jid; }
+    void setJid(QString jid) { m_jid = std::move(jid); }
 
     void describe(CommandDescription& description) const override;
 

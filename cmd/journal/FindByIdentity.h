@@ -13,11 +13,14 @@ public:
     FindByIdentity();
 
     QString identity() const { return m_identity; }
-    void setIdentity(const QString& identity) { m_identity = identity; }
+    void setIdentity(QString identity) { m_identity = std::move(identity); }
     int limit() const { return m_limit; }
     void setLimit(int limit) { m_limit = limit; }
     QString participantNumber() const { return m_participantNumber; }
-    void setParticipantNumber(const QString& participantNumber) { m_participantNumber = participantNumber; }
+    void setParticipantNumber(QString participantNumber)
+    {
+        m_participantNumber = std::move(participantNumber);
+    }
 
     void describe(CommandDescription& description) const override;
 

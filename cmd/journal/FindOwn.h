@@ -15,7 +15,10 @@ public:
     int limit() const { return m_limit; }
     void setLimit(int limit) { m_limit = limit; }
     QString participantNumber() const { return m_participantNumber; }
-    void setParticipantNumber(const QString& participantNumber) { m_participantNumber = participantNumber; }
+    void setParticipantNumber(QString participantNumber)
+    {
+        m_participantNumber = std::move(participantNumber);
+    }
 
     void describe(CommandDescription& description) const override;
 

@@ -14,13 +14,13 @@ public:
     JournalEntry();
 
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     int userId() const { return m_userId; }
     void setUserId(int userId) { m_userId = userId; }
     QString userName() const { return m_userName; }
-    void setUserName(const QString& userName) { m_userName = userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
     qint64 timestamp() const { return m_timestamp; }
@@ -36,37 +36,37 @@ public:
     int deviceId() const { return m_deviceId; }
     void setDeviceId(int deviceId) { m_deviceId = deviceId; }
     QString deviceName() const { return m_deviceName; }
-    void setDeviceName(const QString& deviceName) { m_deviceName = deviceName; }
+    void setDeviceName(QString deviceName) { m_deviceName = std::move(deviceName); }
     int locationId() const { return m_locationId; }
     void setLocationId(int locationId) { m_locationId = locationId; }
     QString locationName() const { return m_locationName; }
-    void setLocationName(const QString& locationName) { m_locationName = locationName; }
+    void setLocationName(QString locationName) { m_locationName = std::move(locationName); }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString number() const { return m_number; }
-    void setNumber(const QString& number) { m_number = number; }
+    void setNumber(QString number) { m_number = std::move(number); }
     int phonebookEntryId() const { return m_phonebookEntryId; }
     void setPhonebookEntryId(int phonebookEntryId) { m_phonebookEntryId = phonebookEntryId; }
     QString prefix() const { return m_prefix; }
-    void setPrefix(const QString& prefix) { m_prefix = prefix; }
+    void setPrefix(QString prefix) { m_prefix = std::move(prefix); }
     QString result() const { return m_result; }
-    void setResult(const QString& result) { m_result = result; }
+    void setResult(QString result) { m_result = std::move(result); }
     QString resultDetails() const { return m_resultDetails; }
-    void setResultDetails(const QString& resultDetails) { m_resultDetails = resultDetails; }
+    void setResultDetails(QString resultDetails) { m_resultDetails = std::move(resultDetails); }
     QString via() const { return m_via; }
-    void setVia(const QString& via) { m_via = via; }
+    void setVia(QString via) { m_via = std::move(via); }
     QString viaDetails() const { return m_viaDetails; }
-    void setViaDetails(const QString& viaDetails) { m_viaDetails = viaDetails; }
+    void setViaDetails(QString viaDetails) { m_viaDetails = std::move(viaDetails); }
     QString extension() const { return m_extension; }
-    void setExtension(const QString& extension) { m_extension = extension; }
+    void setExtension(QString extension) { m_extension = std::move(extension); }
     QString recordId() const { return m_recordId; }
-    void setRecordId(const QString& recordId) { m_recordId = recordId; }
+    void setRecordId(QString recordId) { m_recordId = std::move(recordId); }
     QString voicemailId() const { return m_voicemailId; }
-    void setVoicemailId(const QString& voicemailId) { m_voicemailId = voicemailId; }
+    void setVoicemailId(QString voicemailId) { m_voicemailId = std::move(voicemailId); }
     int phonecallRecordId() const { return m_phonecallRecordId; }
     void setPhonecallRecordId(int phonecallRecordId) { m_phonecallRecordId = phonecallRecordId; }
     QString chain() const { return m_chain; }
-    void setChain(const QString& chain) { m_chain = chain; }
+    void setChain(QString chain) { m_chain = std::move(chain); }
     router::LabelList labelList() const { return m_labelList; }
     void setLabelList(const router::LabelList& labelList) { m_labelList = labelList; }
 

@@ -19,13 +19,13 @@ public:
     Location();
 
     QString displayName() const { return m_displayName; }
-    void setDisplayName(const QString& displayName) { m_displayName = displayName; }
+    void setDisplayName(QString displayName) { m_displayName = std::move(displayName); }
     bool isstatic() const { return m_isstatic; }
     void setIsstatic(bool isstatic) { m_isstatic = isstatic; }
     QString username() const { return m_username; }
-    void setUsername(const QString& username) { m_username = username; }
+    void setUsername(QString username) { m_username = std::move(username); }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
 
     // The id is read back from the end of name; 0 when it is not a 32-bit number.
     void fillProtoLocation(qv::proto::legacy::Location* message) const;

@@ -44,7 +44,7 @@ void fillLocation(Location& location, const qv::proto::legacy::Location& wire)
         entry.setConfigurable(wireEntry.configurable());
         if (wireEntry.has_phonedevice())
             fillPhonedevice(entry.phonedeviceRef(), wireEntry.phonedevice());
-        location.items.append(entry);
+        location.items.append(std::move(entry));
     }
 }
 
@@ -63,7 +63,7 @@ void fillLocationList(LocationList& locations, const qv::proto::legacy::Location
     for (const qv::proto::legacy::Location& wireLocation : wire.locations()) {
         Location location;
         fillLocation(location, wireLocation);
-        locations.items.append(location);
+        locations.items.append(std::move(location));
     }
 }
 

@@ -15,11 +15,11 @@ public:
     SetLocation();
 
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString userName() const { return m_userName; }
-    void setUserName(const QString& userName) { m_userName = userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
     LocationList locationList() const { return m_locationList; }
     void setLocationList(const LocationList& locationList) { m_locationList = locationList; }
     LocationList& locationListRef() { return m_locationList; }

@@ -13,11 +13,11 @@ public:
     PushInfo();
 
     QString token() const { return m_token; }
-    void setToken(const QString& token) { m_token = token; }
+    void setToken(QString token) { m_token = std::move(token); }
     QString secret() const { return m_secret; }
-    void setSecret(const QString& secret) { m_secret = secret; }
+    void setSecret(QString secret) { m_secret = std::move(secret); }
     QString vendor() const { return m_vendor; }
-    void setVendor(const QString& vendor) { m_vendor = vendor; }
+    void setVendor(QString vendor) { m_vendor = std::move(vendor); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

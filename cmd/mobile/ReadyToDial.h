@@ -13,7 +13,7 @@ public:
     ReadyToDial();
 
     QString gateway() const { return m_gateway; }
-    void setGateway(const QString& gateway) { m_gateway = gateway; }
+    void setGateway(QString gateway) { m_gateway = std::move(gateway); }
 
     void describe(CommandDescription& description) const override;
 

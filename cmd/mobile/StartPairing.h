@@ -13,7 +13,7 @@ public:
     StartPairing();
 
     QString device() const { return m_device; }
-    void setDevice(const QString& device) { m_device = device; }
+    void setDevice(QString device) { m_device = std::move(device); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

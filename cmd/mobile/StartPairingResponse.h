@@ -14,15 +14,15 @@ public:
     StartPairingResponse();
 
     QString jid() const { return m_jid; }
-    void setJid(const QString& jid) { m_jid = jid; }
+    void setJid(QString jid) { m_jid = std::move(jid); }
     QString password() const { return m_password; }
-    void setPassword(const QString& password) { m_password = password; }
+    void setPassword(QString password) { m_password = std::move(password); }
     QString host() const { return m_host; }
-    void setHost(const QString& host) { m_host = host; }
+    void setHost(QString host) { m_host = std::move(host); }
     QString qrcode() const { return m_qrcode; }
-    void setQrcode(const QString& qrcode) { m_qrcode = qrcode; }
+    void setQrcode(QString qrcode) { m_qrcode = std::move(qrcode); }
     QString phoneNumber() const { return m_phoneNumber; }
-    void setPhoneNumber(const QString& phoneNumber) { m_phoneNumber = phoneNumber; }
+    void setPhoneNumber(QString phoneNumber) { m_phoneNumber = std::move(phoneNumber); }
     int lifetime() const { return m_lifetime; }
     void setLifetime(int lifetime) { m_lifetime = lifetime; }
 

@@ -13,7 +13,7 @@ public:
     AudioFile();
 
     QString format() const { return m_format; }
-    void setFormat(const QString& format) { m_format = format; }
+    void setFormat(QString format) { m_format = std::move(format); }
     qint64 size() const { return m_size; }
     void setSize(qint64 size) { m_size = size; }
 

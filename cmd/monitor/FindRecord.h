@@ -13,7 +13,7 @@ public:
     FindRecord();
 
     QString recordId() const { return m_recordId; }
-    void setRecordId(const QString& recordId) { m_recordId = recordId; }
+    void setRecordId(QString recordId) { m_recordId = std::move(recordId); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

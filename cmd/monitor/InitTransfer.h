@@ -13,17 +13,17 @@ public:
     InitTransfer();
 
     QString recordId() const { return m_recordId; }
-    void setRecordId(const QString& recordId) { m_recordId = recordId; }
+    void setRecordId(QString recordId) { m_recordId = std::move(recordId); }
     QString ruleId() const { return m_ruleId; }
-    void setRuleId(const QString& ruleId) { m_ruleId = ruleId; }
+    void setRuleId(QString ruleId) { m_ruleId = std::move(ruleId); }
     QString file() const { return m_file; }
-    void setFile(const QString& file) { m_file = file; }
+    void setFile(QString file) { m_file = std::move(file); }
     QString format() const { return m_format; }
-    void setFormat(const QString& format) { m_format = format; }
+    void setFormat(QString format) { m_format = std::move(format); }
     QString description() const { return m_description; }
-    void setDescription(const QString& description) { m_description = description; }
+    void setDescription(QString description) { m_description = std::move(description); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
 
     void describe(CommandDescription& description) const override;
 

@@ -25,9 +25,9 @@ void fillRecordEntry(RecordEntry& command, const qv::proto::legacy::RecordEntry&
             AudioFile file;
             file.setFormat(QString::fromStdString(wireFile.format()));
             file.setSize(qint64(wireFile.size()));
-            record.items.append(file);
+            record.items.append(std::move(file));
         }
-        command.items.append(record);
+        command.items.append(std::move(record));
     }
 }
 

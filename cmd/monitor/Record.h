@@ -16,13 +16,13 @@ public:
     qint64 duration() const { return m_duration; }
     void setDuration(qint64 duration) { m_duration = duration; }
     QString ruleId() const { return m_ruleId; }
-    void setRuleId(const QString& ruleId) { m_ruleId = ruleId; }
+    void setRuleId(QString ruleId) { m_ruleId = std::move(ruleId); }
     QString file() const { return m_file; }
-    void setFile(const QString& file) { m_file = file; }
+    void setFile(QString file) { m_file = std::move(file); }
     QString state() const { return m_state; }
-    void setState(const QString& state) { m_state = state; }
+    void setState(QString state) { m_state = std::move(state); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
 
     void describe(CommandDescription& description) const override;
 

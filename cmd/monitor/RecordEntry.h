@@ -15,7 +15,7 @@ public:
     RecordEntry();
 
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
     journal::JournalEntry journalEntry() const { return m_journalEntry; }
     void setJournalEntry(const journal::JournalEntry& journalEntry) { m_journalEntry = journalEntry; }
 

@@ -13,21 +13,21 @@ public:
     RecordEvent();
 
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     int ruleId() const { return m_ruleId; }
     void setRuleId(int ruleId) { m_ruleId = ruleId; }
     QString permission() const { return m_permission; }
-    void setPermission(const QString& permission) { m_permission = permission; }
+    void setPermission(QString permission) { m_permission = std::move(permission); }
     QString identity() const { return m_identity; }
-    void setIdentity(const QString& identity) { m_identity = identity; }
+    void setIdentity(QString identity) { m_identity = std::move(identity); }
     QString file() const { return m_file; }
-    void setFile(const QString& file) { m_file = file; }
+    void setFile(QString file) { m_file = std::move(file); }
     QString headchannel() const { return m_headchannel; }
-    void setHeadchannel(const QString& headchannel) { m_headchannel = headchannel; }
+    void setHeadchannel(QString headchannel) { m_headchannel = std::move(headchannel); }
     QString tailchannel() const { return m_tailchannel; }
-    void setTailchannel(const QString& tailchannel) { m_tailchannel = tailchannel; }
+    void setTailchannel(QString tailchannel) { m_tailchannel = std::move(tailchannel); }
     int phonecallId() const { return m_phonecallId; }
     void setPhonecallId(int phonecallId) { m_phonecallId = phonecallId; }
 

@@ -13,7 +13,7 @@ public:
     Stop();
 
     QString channel() const { return m_channel; }
-    void setChannel(const QString& channel) { m_channel = channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

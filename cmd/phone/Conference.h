@@ -13,9 +13,9 @@ public:
     Conference();
 
     QString device() const { return m_device; }
-    void setDevice(const QString& device) { m_device = device; }
+    void setDevice(QString device) { m_device = std::move(device); }
     QString userName() const { return m_userName; }
-    void setUserName(const QString& userName) { m_userName = userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -13,13 +13,13 @@ public:
     Dtmf();
 
     QString device() const { return m_device; }
-    void setDevice(const QString& device) { m_device = device; }
+    void setDevice(QString device) { m_device = std::move(device); }
     QString userName() const { return m_userName; }
-    void setUserName(const QString& userName) { m_userName = userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
     QString channel() const { return m_channel; }
-    void setChannel(const QString& channel) { m_channel = channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
     QString digits() const { return m_digits; }
-    void setDigits(const QString& digits) { m_digits = digits; }
+    void setDigits(QString digits) { m_digits = std::move(digits); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -22,18 +22,18 @@ public:
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString caption() const { return m_caption; }
-    void setCaption(const QString& caption) { m_caption = caption; }
+    void setCaption(QString caption) { m_caption = std::move(caption); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
     QList<QString> capabilities() const { return m_capabilities; }
     void setCapabilities(const QList<QString>& capabilities) { m_capabilities = capabilities; }
     QList<QString>& capabilitiesRef() { return m_capabilities; }
     QString peeruser() const { return m_peeruser; }
-    void setPeeruser(const QString& peeruser) { m_peeruser = peeruser; }
+    void setPeeruser(QString peeruser) { m_peeruser = std::move(peeruser); }
     QString peerpass() const { return m_peerpass; }
-    void setPeerpass(const QString& peerpass) { m_peerpass = peerpass; }
+    void setPeerpass(QString peerpass) { m_peerpass = std::move(peerpass); }
     bool srtp() const { return m_srtp; }
     void setSrtp(bool srtp) { m_srtp = srtp; }
     bool paired() const { return m_paired; }
@@ -41,7 +41,7 @@ public:
     bool gsmOnly() const { return m_gsmOnly; }
     void setGsmOnly(bool gsmOnly) { m_gsmOnly = gsmOnly; }
     QString gsmNumber() const { return m_gsmNumber; }
-    void setGsmNumber(const QString& gsmNumber) { m_gsmNumber = gsmNumber; }
+    void setGsmNumber(QString gsmNumber) { m_gsmNumber = std::move(gsmNumber); }
 
     // Writes every field but the SIP credentials into a fresh message (capabilities are appended).
     void fillProtoPhonedevice(qv::proto::legacy::Phonedevice* message) const;

@@ -13,11 +13,11 @@ public:
     Register();
 
     QString user() const { return m_user; }
-    void setUser(const QString& user) { m_user = user; }
+    void setUser(QString user) { m_user = std::move(user); }
     QString userAgent() const { return m_userAgent; }
-    void setUserAgent(const QString& userAgent) { m_userAgent = userAgent; }
+    void setUserAgent(QString userAgent) { m_userAgent = std::move(userAgent); }
     QString peerName() const { return m_peerName; }
-    void setPeerName(const QString& peerName) { m_peerName = peerName; }
+    void setPeerName(QString peerName) { m_peerName = std::move(peerName); }
 
     void describe(CommandDescription& description) const override;
 

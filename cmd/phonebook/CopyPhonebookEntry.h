@@ -15,13 +15,13 @@ public:
     int phonebookEntryId() const { return m_phonebookEntryId; }
     void setPhonebookEntryId(int phonebookEntryId) { m_phonebookEntryId = phonebookEntryId; }
     QString sourceType() const { return m_sourceType; }
-    void setSourceType(const QString& sourceType) { m_sourceType = sourceType; }
+    void setSourceType(QString sourceType) { m_sourceType = std::move(sourceType); }
     QString sourceName() const { return m_sourceName; }
-    void setSourceName(const QString& sourceName) { m_sourceName = sourceName; }
+    void setSourceName(QString sourceName) { m_sourceName = std::move(sourceName); }
     QString targetType() const { return m_targetType; }
-    void setTargetType(const QString& targetType) { m_targetType = targetType; }
+    void setTargetType(QString targetType) { m_targetType = std::move(targetType); }
     QString targetName() const { return m_targetName; }
-    void setTargetName(const QString& targetName) { m_targetName = targetName; }
+    void setTargetName(QString targetName) { m_targetName = std::move(targetName); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

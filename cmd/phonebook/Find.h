@@ -13,13 +13,13 @@ public:
     Find();
 
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
     QString query() const { return m_query; }
-    void setQuery(const QString& query) { m_query = query; }
+    void setQuery(QString query) { m_query = std::move(query); }
     QString letter() const { return m_letter; }
-    void setLetter(const QString& letter) { m_letter = letter; }
+    void setLetter(QString letter) { m_letter = std::move(letter); }
     int offset() const { return m_offset; }
     void setOffset(int offset) { m_offset = offset; }
     int limit() const { return m_limit; }

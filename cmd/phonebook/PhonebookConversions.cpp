@@ -19,7 +19,7 @@ void fillPhonebookList(PhonebookList& list, const qv::proto::legacy::PhonebookLi
     for (const qv::proto::legacy::PhonebookEntry& wireEntry : wire.phonebookentries()) {
         PhonebookEntry entry;
         fillPhonebookEntry(entry, wireEntry);
-        list.items.append(entry);
+        list.items.append(std::move(entry));
     }
 }
 

@@ -19,37 +19,37 @@ public:
     PhonebookEntry();
 
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString phonebookType() const { return m_phonebookType; }
-    void setPhonebookType(const QString& phonebookType) { m_phonebookType = phonebookType; }
+    void setPhonebookType(QString phonebookType) { m_phonebookType = std::move(phonebookType); }
     QString phonebookName() const { return m_phonebookName; }
-    void setPhonebookName(const QString& phonebookName) { m_phonebookName = phonebookName; }
+    void setPhonebookName(QString phonebookName) { m_phonebookName = std::move(phonebookName); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
     QString firstname() const { return m_firstname; }
-    void setFirstname(const QString& firstname) { m_firstname = firstname; }
+    void setFirstname(QString firstname) { m_firstname = std::move(firstname); }
     QString surname() const { return m_surname; }
-    void setSurname(const QString& surname) { m_surname = surname; }
+    void setSurname(QString surname) { m_surname = std::move(surname); }
     QString phone() const { return m_phone; }
-    void setPhone(const QString& phone) { m_phone = phone; }
+    void setPhone(QString phone) { m_phone = std::move(phone); }
     QString fax() const { return m_fax; }
-    void setFax(const QString& fax) { m_fax = fax; }
+    void setFax(QString fax) { m_fax = std::move(fax); }
     QString mobile() const { return m_mobile; }
-    void setMobile(const QString& mobile) { m_mobile = mobile; }
+    void setMobile(QString mobile) { m_mobile = std::move(mobile); }
     QString homephone() const { return m_homephone; }
-    void setHomephone(const QString& homephone) { m_homephone = homephone; }
+    void setHomephone(QString homephone) { m_homephone = std::move(homephone); }
     QString email() const { return m_email; }
-    void setEmail(const QString& email) { m_email = email; }
+    void setEmail(QString email) { m_email = std::move(email); }
     QString displayname() const { return m_displayname; }
-    void setDisplayname(const QString& displayname) { m_displayname = displayname; }
+    void setDisplayname(QString displayname) { m_displayname = std::move(displayname); }
     QString organisation() const { return m_organisation; }
-    void setOrganisation(const QString& organisation) { m_organisation = organisation; }
+    void setOrganisation(QString organisation) { m_organisation = std::move(organisation); }
     QString notes() const { return m_notes; }
-    void setNotes(const QString& notes) { m_notes = notes; }
+    void setNotes(QString notes) { m_notes = std::move(notes); }
     router::LabelList labelList() const { return m_labelList; }
     void setLabelList(const router::LabelList& labelList) { m_labelList = labelList; }
     router::LabelList& labelListRef() { return m_labelList; }

@@ -14,7 +14,7 @@ public:
     PhonebookEntryForPhonecall();
 
     QString chain() const { return m_chain; }
-    void setChain(const QString& chain) { m_chain = chain; }
+    void setChain(QString chain) { m_chain = std::move(chain); }
     phonebook::PhonebookEntry phonebookEntry() const { return m_phonebookEntry; }
     void setPhonebookEntry(const phonebook::PhonebookEntry& phonebookEntry)
     {

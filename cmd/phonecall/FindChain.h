@@ -13,7 +13,7 @@ public:
     FindChain();
 
     QString chain() const { return m_chain; }
-    void setChain(const QString& chain) { m_chain = chain; }
+    void setChain(QString chain) { m_chain = std::move(chain); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

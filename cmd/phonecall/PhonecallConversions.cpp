@@ -56,7 +56,7 @@ void fillPhonecallRecordList(PhonecallRecordList& list, const qv::proto::legacy:
     for (const qv::proto::legacy::PhonecallRecord& wireRecord : wire.phonecallrecords()) {
         PhonecallRecord record;
         fillPhonecallRecord(record, wireRecord);
-        list.items.append(record);
+        list.items.append(std::move(record));
     }
 }
 

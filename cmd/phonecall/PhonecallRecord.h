@@ -22,17 +22,17 @@ public:
     int parentId() const { return m_parentId; }
     void setParentId(int parentId) { m_parentId = parentId; }
     QString chain() const { return m_chain; }
-    void setChain(const QString& chain) { m_chain = chain; }
+    void setChain(QString chain) { m_chain = std::move(chain); }
     QString result() const { return m_result; }
-    void setResult(const QString& result) { m_result = result; }
+    void setResult(QString result) { m_result = std::move(result); }
     QString resultDetails() const { return m_resultDetails; }
-    void setResultDetails(const QString& resultDetails) { m_resultDetails = resultDetails; }
+    void setResultDetails(QString resultDetails) { m_resultDetails = std::move(resultDetails); }
     QString via() const { return m_via; }
-    void setVia(const QString& via) { m_via = via; }
+    void setVia(QString via) { m_via = std::move(via); }
     QString viaDetails() const { return m_viaDetails; }
-    void setViaDetails(const QString& viaDetails) { m_viaDetails = viaDetails; }
+    void setViaDetails(QString viaDetails) { m_viaDetails = std::move(viaDetails); }
     QString recordId() const { return m_recordId; }
-    void setRecordId(const QString& recordId) { m_recordId = recordId; }
+    void setRecordId(QString recordId) { m_recordId = std::move(recordId); }
     quint64 duration() const { return m_duration; }
     void setDuration(quint64 duration) { m_duration = duration; }
     quint64 connected() const { return m_connected; }
@@ -46,49 +46,49 @@ public:
     quint64 srcUserId() const { return m_srcUserId; }
     void setSrcUserId(quint64 srcUserId) { m_srcUserId = srcUserId; }
     QString srcUserName() const { return m_srcUserName; }
-    void setSrcUserName(const QString& srcUserName) { m_srcUserName = srcUserName; }
+    void setSrcUserName(QString srcUserName) { m_srcUserName = std::move(srcUserName); }
     QString srcName() const { return m_srcName; }
-    void setSrcName(const QString& srcName) { m_srcName = srcName; }
+    void setSrcName(QString srcName) { m_srcName = std::move(srcName); }
     int srcPhonebookEntryId() const { return m_srcPhonebookEntryId; }
     void setSrcPhonebookEntryId(int srcPhonebookEntryId) { m_srcPhonebookEntryId = srcPhonebookEntryId; }
     quint64 srcDeviceId() const { return m_srcDeviceId; }
     void setSrcDeviceId(quint64 srcDeviceId) { m_srcDeviceId = srcDeviceId; }
     QString srcDeviceName() const { return m_srcDeviceName; }
-    void setSrcDeviceName(const QString& srcDeviceName) { m_srcDeviceName = srcDeviceName; }
+    void setSrcDeviceName(QString srcDeviceName) { m_srcDeviceName = std::move(srcDeviceName); }
     quint64 srcLocationId() const { return m_srcLocationId; }
     void setSrcLocationId(quint64 srcLocationId) { m_srcLocationId = srcLocationId; }
     QString srcLocationName() const { return m_srcLocationName; }
-    void setSrcLocationName(const QString& srcLocationName) { m_srcLocationName = srcLocationName; }
+    void setSrcLocationName(QString srcLocationName) { m_srcLocationName = std::move(srcLocationName); }
     QString srcPrefix() const { return m_srcPrefix; }
-    void setSrcPrefix(const QString& srcPrefix) { m_srcPrefix = srcPrefix; }
+    void setSrcPrefix(QString srcPrefix) { m_srcPrefix = std::move(srcPrefix); }
     QString srcNumber() const { return m_srcNumber; }
-    void setSrcNumber(const QString& srcNumber) { m_srcNumber = srcNumber; }
+    void setSrcNumber(QString srcNumber) { m_srcNumber = std::move(srcNumber); }
     QString srcExtension() const { return m_srcExtension; }
-    void setSrcExtension(const QString& srcExtension) { m_srcExtension = srcExtension; }
+    void setSrcExtension(QString srcExtension) { m_srcExtension = std::move(srcExtension); }
     bool dstInternal() const { return m_dstInternal; }
     void setDstInternal(bool dstInternal) { m_dstInternal = dstInternal; }
     quint64 dstUserId() const { return m_dstUserId; }
     void setDstUserId(quint64 dstUserId) { m_dstUserId = dstUserId; }
     QString dstUserName() const { return m_dstUserName; }
-    void setDstUserName(const QString& dstUserName) { m_dstUserName = dstUserName; }
+    void setDstUserName(QString dstUserName) { m_dstUserName = std::move(dstUserName); }
     QString dstName() const { return m_dstName; }
-    void setDstName(const QString& dstName) { m_dstName = dstName; }
+    void setDstName(QString dstName) { m_dstName = std::move(dstName); }
     int dstPhonebookEntryId() const { return m_dstPhonebookEntryId; }
     void setDstPhonebookEntryId(int dstPhonebookEntryId) { m_dstPhonebookEntryId = dstPhonebookEntryId; }
     quint64 dstDeviceId() const { return m_dstDeviceId; }
     void setDstDeviceId(quint64 dstDeviceId) { m_dstDeviceId = dstDeviceId; }
     QString dstDeviceName() const { return m_dstDeviceName; }
-    void setDstDeviceName(const QString& dstDeviceName) { m_dstDeviceName = dstDeviceName; }
+    void setDstDeviceName(QString dstDeviceName) { m_dstDeviceName = std::move(dstDeviceName); }
     quint64 dstLocationId() const { return m_dstLocationId; }
     void setDstLocationId(quint64 dstLocationId) { m_dstLocationId = dstLocationId; }
     QString dstLocationName() const { return m_dstLocationName; }
-    void setDstLocationName(const QString& dstLocationName) { m_dstLocationName = dstLocationName; }
+    void setDstLocationName(QString dstLocationName) { m_dstLocationName = std::move(dstLocationName); }
     QString dstPrefix() const { return m_dstPrefix; }
-    void setDstPrefix(const QString& dstPrefix) { m_dstPrefix = dstPrefix; }
+    void setDstPrefix(QString dstPrefix) { m_dstPrefix = std::move(dstPrefix); }
     QString dstNumber() const { return m_dstNumber; }
-    void setDstNumber(const QString& dstNumber) { m_dstNumber = dstNumber; }
+    void setDstNumber(QString dstNumber) { m_dstNumber = std::move(dstNumber); }
     QString dstExtension() const { return m_dstExtension; }
-    void setDstExtension(const QString& dstExtension) { m_dstExtension = dstExtension; }
+    void setDstExtension(QString dstExtension) { m_dstExtension = std::move(dstExtension); }
     QJsonObject data() const { return m_data; }
     void setData(const QJsonObject& data) { m_data = data; }
 

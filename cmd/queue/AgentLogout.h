@@ -13,11 +13,11 @@ public:
     AgentLogout();
 
     QString agent() const { return m_agent; }
-    void setAgent(const QString& agent) { m_agent = agent; }
+    void setAgent(QString agent) { m_agent = std::move(agent); }
     QString queue() const { return m_queue; }
-    void setQueue(const QString& queue) { m_queue = queue; }
+    void setQueue(QString queue) { m_queue = std::move(queue); }
     QString penalty() const { return m_penalty; }
-    void setPenalty(const QString& penalty) { m_penalty = penalty; }
+    void setPenalty(QString penalty) { m_penalty = std::move(penalty); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -13,11 +13,11 @@ public:
     AgentUnpause();
 
     QString agent() const { return m_agent; }
-    void setAgent(const QString& agent) { m_agent = agent; }
+    void setAgent(QString agent) { m_agent = std::move(agent); }
     QString queue() const { return m_queue; }
-    void setQueue(const QString& queue) { m_queue = queue; }
+    void setQueue(QString queue) { m_queue = std::move(queue); }
     QString reason() const { return m_reason; }
-    void setReason(const QString& reason) { m_reason = reason; }
+    void setReason(QString reason) { m_reason = std::move(reason); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

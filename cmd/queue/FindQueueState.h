@@ -13,7 +13,7 @@ public:
     FindQueueState();
 
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
 
     void describe(CommandDescription& description) const override;
 

@@ -17,11 +17,11 @@ public:
     int position() const { return m_position; }
     void setPosition(int position) { m_position = position; }
     QString channel() const { return m_channel; }
-    void setChannel(const QString& channel) { m_channel = channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
     quint64 phonecall() const { return m_phonecall; }
     void setPhonecall(quint64 phonecall) { m_phonecall = phonecall; }
     QString uniqueId() const { return m_uniqueId; }
-    void setUniqueId(const QString& uniqueId) { m_uniqueId = uniqueId; }
+    void setUniqueId(QString uniqueId) { m_uniqueId = std::move(uniqueId); }
     qint64 waitingTime() const { return m_waitingTime; }
     void setWaitingTime(qint64 waitingTime) { m_waitingTime = waitingTime; }
     phonebook::PhonebookEntry phonebookEntry() const { return m_phonebookEntry; }

@@ -18,9 +18,9 @@ public:
     QueueMemberState();
 
     QString agent() const { return m_agent; }
-    void setAgent(const QString& agent) { m_agent = agent; }
+    void setAgent(QString agent) { m_agent = std::move(agent); }
     QString queue() const { return m_queue; }
-    void setQueue(const QString& queue) { m_queue = queue; }
+    void setQueue(QString queue) { m_queue = std::move(queue); }
     bool dynamic() const { return m_dynamic; }
     void setDynamic(bool dynamic) { m_dynamic = dynamic; }
     bool loggedin() const { return m_loggedin; }
@@ -28,11 +28,11 @@ public:
     bool paused() const { return m_paused; }
     void setPaused(bool paused) { m_paused = paused; }
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString pauseReason() const { return m_pauseReason; }
-    void setPauseReason(const QString& pauseReason) { m_pauseReason = pauseReason; }
+    void setPauseReason(QString pauseReason) { m_pauseReason = std::move(pauseReason); }
     phonebook::PhonebookEntry phonebookEntry() const { return m_phonebookEntry; }
     void setPhonebookEntry(const phonebook::PhonebookEntry& phonebookEntry)
     {

@@ -18,9 +18,9 @@ public:
     QueueMemberStates();
 
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
 
     // Appends every state, in order; eventType and eventId have no place in the message.
     virtual void fillProtoList(qv::proto::legacy::QueueMemberStates* message) const;

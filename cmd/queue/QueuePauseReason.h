@@ -15,7 +15,7 @@ public:
     int code() const { return m_code; }
     void setCode(int code) { m_code = code; }
     QString reason() const { return m_reason; }
-    void setReason(const QString& reason) { m_reason = reason; }
+    void setReason(QString reason) { m_reason = std::move(reason); }
 
     void describe(CommandDescription& description) const override;
 

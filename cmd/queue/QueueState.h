@@ -16,9 +16,9 @@ public:
     QueueState();
 
     QString jid() const { return m_jid; }
-    void setJid(const QString& jid) { m_jid = jid; }
+    void setJid(QString jid) { m_jid = std::move(jid); }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QueueCallEntryList queueCallEntryList() const { return m_queueCallEntryList; }
     void setQueueCallEntryList(const QueueCallEntryList& queueCallEntryList)
     {

@@ -13,7 +13,7 @@ public:
     ModifyOwn();
 
     QString target() const { return m_target; }
-    void setTarget(const QString& target) { m_target = target; }
+    void setTarget(QString target) { m_target = std::move(target); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -13,15 +13,15 @@ public:
     RedirectEntry();
 
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString source() const { return m_source; }
-    void setSource(const QString& source) { m_source = source; }
+    void setSource(QString source) { m_source = std::move(source); }
     QString target() const { return m_target; }
-    void setTarget(const QString& target) { m_target = target; }
+    void setTarget(QString target) { m_target = std::move(target); }
     QString old() const { return m_old; }
-    void setOld(const QString& old) { m_old = old; }
+    void setOld(QString old) { m_old = std::move(old); }
 
     void describe(CommandDescription& description) const override;
 

@@ -19,11 +19,11 @@ public:
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
     QString displayName() const { return m_displayName; }
-    void setDisplayName(const QString& displayName) { m_displayName = displayName; }
+    void setDisplayName(QString displayName) { m_displayName = std::move(displayName); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
     QString value() const { return m_value; }
-    void setValue(const QString& value) { m_value = value; }
+    void setValue(QString value) { m_value = std::move(value); }
     bool visible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
 

@@ -16,7 +16,7 @@ void fillLabelList(LabelList& labels, const qv::proto::legacy::LabelList& wire)
         label.setType(QString::fromStdString(wireLabel.type()));
         label.setValue(QString::fromStdString(wireLabel.value()));
         label.setVisible(wireLabel.visible());
-        labels.items.append(label);
+        labels.items.append(std::move(label));
     }
 }
 
@@ -30,7 +30,7 @@ void fillSkillList(SkillList& skills, const qv::proto::legacy::SkillList& wire)
         skill.setId(wireSkill.id());
         skill.setType(QString::fromStdString(wireSkill.type()));
         skill.setVisible(wireSkill.visible());
-        skills.items.append(skill);
+        skills.items.append(std::move(skill));
     }
 }
 

@@ -19,11 +19,11 @@ public:
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
     QString displayName() const { return m_displayName; }
-    void setDisplayName(const QString& displayName) { m_displayName = displayName; }
+    void setDisplayName(QString displayName) { m_displayName = std::move(displayName); }
     QString type() const { return m_type; }
-    void setType(const QString& type) { m_type = type; }
+    void setType(QString type) { m_type = std::move(type); }
     QString level() const { return m_level; }
-    void setLevel(const QString& level) { m_level = level; }
+    void setLevel(QString level) { m_level = std::move(level); }
     bool visible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
 

@@ -13,9 +13,9 @@ public:
     InitTransfer();
 
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
     QString description() const { return m_description; }
-    void setDescription(const QString& description) { m_description = description; }
+    void setDescription(QString description) { m_description = std::move(description); }
 
     void describe(CommandDescription& description) const override;
 

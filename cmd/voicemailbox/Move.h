@@ -13,11 +13,11 @@ public:
     Move();
 
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
     QString targetfolder() const { return m_targetfolder; }
-    void setTargetfolder(const QString& targetfolder) { m_targetfolder = targetfolder; }
+    void setTargetfolder(QString targetfolder) { m_targetfolder = std::move(targetfolder); }
     QString mailbox() const { return m_mailbox; }
-    void setMailbox(const QString& mailbox) { m_mailbox = mailbox; }
+    void setMailbox(QString mailbox) { m_mailbox = std::move(mailbox); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -13,41 +13,41 @@ public:
     VoicemailEntry();
 
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString folder() const { return m_folder; }
-    void setFolder(const QString& folder) { m_folder = folder; }
+    void setFolder(QString folder) { m_folder = std::move(folder); }
     QString id() const { return m_id; }
-    void setId(const QString& id) { m_id = id; }
+    void setId(QString id) { m_id = std::move(id); }
     QString file() const { return m_file; }
-    void setFile(const QString& file) { m_file = file; }
+    void setFile(QString file) { m_file = std::move(file); }
     QString calleridnum() const { return m_calleridnum; }
-    void setCalleridnum(const QString& calleridnum) { m_calleridnum = calleridnum; }
+    void setCalleridnum(QString calleridnum) { m_calleridnum = std::move(calleridnum); }
     QString calleridname() const { return m_calleridname; }
-    void setCalleridname(const QString& calleridname) { m_calleridname = calleridname; }
+    void setCalleridname(QString calleridname) { m_calleridname = std::move(calleridname); }
     QString duration() const { return m_duration; }
-    void setDuration(const QString& duration) { m_duration = duration; }
+    void setDuration(QString duration) { m_duration = std::move(duration); }
     QString flag() const { return m_flag; }
-    void setFlag(const QString& flag) { m_flag = flag; }
+    void setFlag(QString flag) { m_flag = std::move(flag); }
     QString category() const { return m_category; }
-    void setCategory(const QString& category) { m_category = category; }
+    void setCategory(QString category) { m_category = std::move(category); }
     QString origtime() const { return m_origtime; }
-    void setOrigtime(const QString& origtime) { m_origtime = origtime; }
+    void setOrigtime(QString origtime) { m_origtime = std::move(origtime); }
     QString origdate() const { return m_origdate; }
-    void setOrigdate(const QString& origdate) { m_origdate = origdate; }
+    void setOrigdate(QString origdate) { m_origdate = std::move(origdate); }
     QString callerid() const { return m_callerid; }
-    void setCallerid(const QString& callerid) { m_callerid = callerid; }
+    void setCallerid(QString callerid) { m_callerid = std::move(callerid); }
     QString callerchan() const { return m_callerchan; }
-    void setCallerchan(const QString& callerchan) { m_callerchan = callerchan; }
+    void setCallerchan(QString callerchan) { m_callerchan = std::move(callerchan); }
     QString priority() const { return m_priority; }
-    void setPriority(const QString& priority) { m_priority = priority; }
+    void setPriority(QString priority) { m_priority = std::move(priority); }
     QString rdnis() const { return m_rdnis; }
-    void setRdnis(const QString& rdnis) { m_rdnis = rdnis; }
+    void setRdnis(QString rdnis) { m_rdnis = std::move(rdnis); }
     QString exten() const { return m_exten; }
-    void setExten(const QString& exten) { m_exten = exten; }
+    void setExten(QString exten) { m_exten = std::move(exten); }
     QString origmailbox() const { return m_origmailbox; }
-    void setOrigmailbox(const QString& origmailbox) { m_origmailbox = origmailbox; }
+    void setOrigmailbox(QString origmailbox) { m_origmailbox = std::move(origmailbox); }
 
     void describe(CommandDescription& description) const override;
 

@@ -19,19 +19,19 @@ public:
     bool save() const { return m_save; }
     void setSave(bool save) { m_save = save; }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString mailbox() const { return m_mailbox; }
-    void setMailbox(const QString& mailbox) { m_mailbox = mailbox; }
+    void setMailbox(QString mailbox) { m_mailbox = std::move(mailbox); }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString tmstmp() const { return m_tmstmp; }
-    void setTmstmp(const QString& tmstmp) { m_tmstmp = tmstmp; }
+    void setTmstmp(QString tmstmp) { m_tmstmp = std::move(tmstmp); }
     QString format() const { return m_format; }
-    void setFormat(const QString& format) { m_format = format; }
+    void setFormat(QString format) { m_format = std::move(format); }
     QString email() const { return m_email; }
-    void setEmail(const QString& email) { m_email = email; }
+    void setEmail(QString email) { m_email = std::move(email); }
 
     // Writes the mailbox, name and time stamp; format and email are not written.
     virtual void fillProtoMsg(qv::proto::legacy::Voicemailbox* message) const;

@@ -13,15 +13,15 @@ public:
     UserEntry();
 
     QString userName() const { return m_userName; }
-    void setUserName(const QString& userName) { m_userName = userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
     QString eventId() const { return m_eventId; }
-    void setEventId(const QString& eventId) { m_eventId = eventId; }
+    void setEventId(QString eventId) { m_eventId = std::move(eventId); }
     QString eventType() const { return m_eventType; }
-    void setEventType(const QString& eventType) { m_eventType = eventType; }
+    void setEventType(QString eventType) { m_eventType = std::move(eventType); }
     QString displayName() const { return m_displayName; }
-    void setDisplayName(const QString& displayName) { m_displayName = displayName; }
+    void setDisplayName(QString displayName) { m_displayName = std::move(displayName); }
     QString extension() const { return m_extension; }
-    void setExtension(const QString& extension) { m_extension = extension; }
+    void setExtension(QString extension) { m_extension = std::move(extension); }
 
     void describe(CommandDescription& description) const override;
 

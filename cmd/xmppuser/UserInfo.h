@@ -32,9 +32,9 @@ public:
     UserInfo();
 
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(QString name) { m_name = std::move(name); }
     QString appliance() const { return m_appliance; }
-    void setAppliance(const QString& appliance) { m_appliance = appliance; }
+    void setAppliance(QString appliance) { m_appliance = std::move(appliance); }
 
     base::Identity identity() const { return m_identity; }
     void setIdentity(const base::Identity& identity) { m_identity = identity; }
@@ -76,7 +76,7 @@ public:
 
     // Comma-separated feature flags of the server.
     QString features() const { return m_features; }
-    void setFeatures(const QString& features) { m_features = features; }
+    void setFeatures(QString features) { m_features = std::move(features); }
 
     // Writes the configuration as the userInfo member of a server envelope; every part is present,
     // also when it is empty. The devices' SIP credentials are not written.

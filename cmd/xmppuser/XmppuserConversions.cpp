@@ -56,10 +56,10 @@ void fillRoleList(base::RoleList& roles, const qv::proto::legacy::RoleList& wire
             for (const qv::proto::legacy::Roletype& wireType : wireRole.roletypelist().roletypes()) {
                 base::Roletype roletype;
                 roletype.setName(QString::fromStdString(wireType.name()));
-                role.roletypeListRef().items.append(roletype);
+                role.roletypeListRef().items.append(std::move(roletype));
             }
         }
-        roles.items.append(role);
+        roles.items.append(std::move(role));
     }
 }
 
@@ -73,7 +73,7 @@ void fillOutboundRuleList(base::OutboundRuleList& rules, const qv::proto::legacy
         rule.setValue(QString::fromStdString(wireRule.value()));
         rule.setPreferred(wireRule.preferred());
         rule.setShowInClient(wireRule.showinclient());
-        rules.items.append(rule);
+        rules.items.append(std::move(rule));
     }
 }
 
@@ -113,7 +113,7 @@ void fillUserInfo(UserInfo& info, const qv::proto::legacy::UserInfo& wire)
             wire.queuememberstates().queuememberstates()) {
             queue::QueueMemberState state;
             queue::fillQueueMemberState(state, wireState);
-            states.append(state);
+            states.append(std::move(state));
         }
     }
 }

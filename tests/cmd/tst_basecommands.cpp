@@ -1,4 +1,5 @@
 #include "CommandTesting.h"
+#include "cmd/base/BaseConversions.h"
 #include "cmd/base/CallerIdUpdate.h"
 #include "cmd/base/ChannelEvent.h"
 #include "cmd/base/Dial.h"
@@ -13,6 +14,7 @@
 #include "cmd/base/SystemConfiguration.h"
 #include "cmd/base/Transfer.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -376,6 +378,45 @@ private Q_SLOTS:
             QCOMPARE(labels.at(i).id(), ids.at(i));
             QCOMPARE(labels.at(i).type(), types.at(i));
         }
+    }
+
+    // The id of a call label is the number that ends its resource name, as the pattern
+    // "^.*/[a-z]+-(\d+)$" finds it (the pattern itself is the oracle), read as a 32-bit number.
+    void callLabelId_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("id");
+        QTest::newRow("resource name") << QByteArray("labels/label-17") << 17;
+        QTest::newRow("nested") << QByteArray("a/b/labels/label-0042") << 42;
+        QTest::newRow("slash first") << QByteArray("/label-9") << 9;
+        QTest::newRow("no slash") << QByteArray("label-5") << 0;
+        QTest::newRow("capital") << QByteArray("labels/Label-6") << 0;
+        QTest::newRow("no letters") << QByteArray("labels/-6") << 0;
+        QTest::newRow("no digits") << QByteArray("labels/label-") << 0;
+        QTest::newRow("trailing letter") << QByteArray("labels/label-1x") << 0;
+        QTest::newRow("two hyphens") << QByteArray("labels/lab-el-1") << 0;
+        QTest::newRow("non-ASCII letter") << QByteArray("labels/läbel-3") << 0;
+        QTest::newRow("non-ASCII digit") << QByteArray("labels/label-\xd9\xa5") << 0;
+        QTest::newRow("largest") << QByteArray("labels/label-2147483647") << 2147483647;
+        QTest::newRow("beyond 32 bits") << QByteArray("skills/skill-99999999999") << 0;
+        QTest::newRow("just beyond") << QByteArray("labels/label-2147483648") << 0;
+        QTest::newRow("final line break") << QByteArray("labels/label-17\n") << 17;
+        QTest::newRow("two final line breaks") << QByteArray("labels/label-17\n\n") << 0;
+        QTest::newRow("line break before the slash") << QByteArray("x\ny/label-3") << 0;
+        QTest::newRow("carriage return before the slash") << QByteArray("x\ry/label-3") << 3;
+        QTest::newRow("final carriage return") << QByteArray("labels/label-3\r") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+    void callLabelId()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, id);
+        const int found = qv::cmd::base::callLabelId(name.toStdString());
+        QCOMPARE(found, id);
+
+        static const QRegularExpression pattern(QStringLiteral("^.*\\/[a-z]+\\-(\\d+)$"));
+        const QRegularExpressionMatch match = pattern.match(QString::fromUtf8(name));
+        QCOMPARE(found, match.hasMatch() ? match.captured(1).toInt(nullptr, 10) : 0);
     }
 
     void pickupTarget_data()
