@@ -42,7 +42,9 @@ CommandPtr CommandFactory::Create(const ServerMessage& message) const
     if (msgCase >= m_converters.size() || !m_converters[msgCase])
         return {};
     CommandPtr command = m_converters[msgCase](message);
-    command->setIqId(Command::idText(message.id()));
+    // Pushed messages carry no id: their one iq id text is shared instead of made each time.
+    static const QString noId = Command::idText(0);
+    command->setIqId(message.id() == 0 ? noId : Command::idText(message.id()));
     return command;
 }
 

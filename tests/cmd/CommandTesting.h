@@ -5,6 +5,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
@@ -63,4 +64,32 @@ inline QString clientWire(const qv::cmd::Command& cmd)
     if (!cmd.writeEnvelope(message))
         return QStringLiteral("<no wire form>");
     return decodeClientMessage(message);
+}
+
+// The rows of a family's tables: a client command with its wire form as protoc reads it ...
+inline void addWireFormColumns()
+{
+    QTest::addColumn<CommandMaker>("make");
+    QTest::addColumn<QString>("decoded");
+}
+
+inline void compareWireForm()
+{
+    QFETCH(CommandMaker, make);
+    QFETCH(QString, decoded);
+    QCOMPARE(clientWire(*make()), decoded);
+}
+
+// ... and a server message with the command it becomes, as the command's log line.
+inline void addConversionColumns()
+{
+    QTest::addColumn<ServerMaker>("message");
+    QTest::addColumn<QString>("description");
+}
+
+inline void compareConversion()
+{
+    QFETCH(ServerMaker, message);
+    QFETCH(QString, description);
+    QCOMPARE(converted(message()), description);
 }

@@ -147,8 +147,7 @@ private Q_SLOTS:
     // value, in the member of each class.
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
 
         QTest::newRow("caller id update") << command<CallerIdUpdate>([](CallerIdUpdate& c) {
             c.setChannel("SIP/201-0000002a");
@@ -188,18 +187,12 @@ private Q_SLOTS:
                                                   << "transfer {\n  channel: \"c9\"\n  phonecall: -5\n  "
                                                      "target: \"210\"\n  prefix: \"9\"\n  both: true\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     // Every server member of the module into its command, with the iq id of the envelope.
     void serverMembers_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
 
         QTest::newRow("success") << serverMessage(7, [](auto& m) { m.mutable_success()->set_message("ok"); })
                                  << "base::Success iqId: 7 {message: \"ok\"}";
@@ -293,12 +286,7 @@ private Q_SLOTS:
                "{items: "
                "[{id: 3, displayName: \"Urgent\", type: \"Generic\", value: \"1\", visible: true}]}}";
     }
-    void serverMembers()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void serverMembers() { compareConversion(); }
 
     // Call ids and phonebook entry ids keep every bit of the wire: two calls whose ids differ only
     // above bit 31 stay two calls.

@@ -14,8 +14,7 @@ class TestFaxserverCommands : public QObject
 private Q_SLOTS:
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("new job: never notify") << command<NewJobInfo>([](NewJobInfo& j) {
             j.setId("job-1");
             j.setFax("+4930555");
@@ -32,12 +31,7 @@ private Q_SLOTS:
         QTest::newRow("cancel") << command<CancelJob>([](CancelJob& c) { c.setId("job-1"); })
                                 << "cancelJob {\n  id: \"job-1\"\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     // The fax device inside the user information writes its extension only.
     void faxdeviceWriter_data()

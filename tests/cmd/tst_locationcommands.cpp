@@ -1,4 +1,5 @@
 #include "CommandTesting.h"
+#include "LocationWire.h"
 #include "cmd/location/Find.h"
 #include "cmd/location/LocationList.h"
 #include "cmd/location/LogoutUser.h"
@@ -10,43 +11,6 @@ using namespace qv::cmd::location;
 using qv::proto::message::ClientMessage;
 using qv::proto::message::ServerMessage;
 
-namespace {
-
-qv::proto::legacy::Location* addLocation(
-    qv::proto::legacy::LocationList* list, int id, const char* name, bool isStatic)
-{
-    auto* location = list->add_locations();
-    location->set_id(id);
-    location->set_name(name);
-    location->set_isstatic(isStatic);
-    location->set_username("alice");
-    return location;
-}
-
-qv::proto::legacy::Phonedevice* addDevice(qv::proto::legacy::Location* location, int id, const char* name)
-{
-    auto* entry = location->add_deviceentries();
-    entry->set_delayinternal(0);
-    entry->set_timeoutinternal(20);
-    entry->set_delayexternal(5);
-    entry->set_timeoutexternal(-25);
-    entry->set_delayqueue(10);
-    entry->set_timeoutqueue(30);
-    entry->set_configurable(true);
-    auto* device = entry->mutable_phonedevice();
-    device->set_id(id);
-    device->set_name(name);
-    device->set_type("Integrated Softphone");
-    device->set_peeruser("sip-201");
-    device->set_peerpass("s3cret");
-    device->add_capabilities("dial");
-    device->add_capabilities("hold");
-    device->set_srtp(true);
-    return device;
-}
-
-} // namespace
-
 class TestLocationCommands : public QObject
 {
     Q_OBJECT
@@ -54,8 +18,7 @@ class TestLocationCommands : public QObject
 private Q_SLOTS:
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("all locations: the member alone")
             << command<Find>([](Find&) {}) << "getDynamicLocationsRequest {\n}\n";
         QTest::newRow("logout") << command<LogoutUser>([](LogoutUser&) {}) << "logoutUser {\n}\n";
@@ -95,12 +58,7 @@ private Q_SLOTS:
                "        }\n      }\n      deviceEntries {\n        phonedevice {\n        }\n      }\n    "
                "}\n  }\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     // The location's id survives only in its name, and comes back from there.
     void idFromName_data()
@@ -127,8 +85,7 @@ private Q_SLOTS:
 
     void serverMembers_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
         QTest::newRow("location list: names from the ids, display names from the names")
             << serverMessage(81,
                    [](auto& m) {
@@ -165,11 +122,11 @@ private Q_SLOTS:
                "locationList: {items: ["
                "{displayName: \"Office\", isstatic: true, username: \"alice\", name: "
                "\"locations/location-3\", items: ["
-               "{configurable: true, delayinternal: 0, timeoutinternal: 20, delayexternal: 5, "
+               "{configurable: true, delayinternal: 2, timeoutinternal: 20, delayexternal: 5, "
                "timeoutexternal: -25, "
                "delayqueue: 10, timeoutqueue: 30, phonedevice: {id: 5, name: \"Desk\", caption: \"\", "
-               "type: \"Integrated Softphone\", capabilities: [\"dial\", \"hold\"], peeruser: <<PEERUSER>>, "
-               "peerpass: <<PEERPASS>>, srtp: true, paired: false, gsmOnly: false, gsmNumber: \"\"}}, "
+               "type: \"Integrated Softphone\", capabilities: [\"dial\"], peeruser: <<PEERUSER>>, "
+               "peerpass: <<PEERPASS>>, srtp: true, paired: true, gsmOnly: false, gsmNumber: \"+49170\"}}, "
                "{configurable: false, delayinternal: 0, timeoutinternal: 0, delayexternal: 0, "
                "timeoutexternal: 0, "
                "delayqueue: 4, timeoutqueue: 0, phonedevice: {id: 0, name: \"\", caption: \"\", type: \"\", "
@@ -177,12 +134,7 @@ private Q_SLOTS:
                "false, "
                "gsmNumber: \"\"}}]}]}}";
     }
-    void serverMembers()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void serverMembers() { compareConversion(); }
 
     // The credentials arrive in memory; a location change made of what arrived keeps the ids and the
     // order of locations and devices and sends every field but the credentials.
@@ -199,7 +151,7 @@ private Q_SLOTS:
         const auto device = locations->items.at(0).items.at(1).phonedevice();
         QCOMPARE(device.peeruser(), QStringLiteral("sip-201"));
         QCOMPARE(device.peerpass(), QStringLiteral("s3cret"));
-        QCOMPARE(device.capabilities(), QStringList({ "dial", "hold" }));
+        QCOMPARE(device.capabilities(), QStringList({ "dial" }));
 
         SetLocation change;
         change.setLocationList(*locations);

@@ -18,8 +18,7 @@ class TestMobileCommands : public QObject
 private Q_SLOTS:
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("prepare dial: wire order target, viasetting, prefix, device")
             << command<PrepareDial>([](PrepareDial& p) {
                    p.setTarget("205");
@@ -43,18 +42,12 @@ private Q_SLOTS:
                                 << "unpair {\n  device: \"Mobile\"\n}\n";
         QTest::newRow("unpair without a device") << command<Unpair>([](Unpair&) {}) << "unpair {\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     // The pairing password and the QR code that carries it stay out of the log.
     void serverMembers_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
         QTest::newRow("ready to dial")
             << serverMessage(71, [](auto& m) { m.mutable_readytodial()->set_gateway("gw1"); })
             << "mobile::ReadyToDial iqId: 71 {gateway: \"gw1\"}";
@@ -77,12 +70,7 @@ private Q_SLOTS:
                "qrcode: \"\", "
                "phoneNumber: \"\", lifetime: 0}";
     }
-    void serverMembers()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void serverMembers() { compareConversion(); }
 
     void pairingAnswerFields()
     {

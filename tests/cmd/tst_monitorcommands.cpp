@@ -17,8 +17,7 @@ class TestMonitorCommands : public QObject
 private Q_SLOTS:
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("find record: never calldata")
             << command<FindRecord>([](FindRecord& f) { f.setRecordId("rec-1"); })
             << "findRecord {\n  recordId: \"rec-1\"\n}\n";
@@ -29,17 +28,11 @@ private Q_SLOTS:
         QTest::newRow("start without a channel") << command<Start>([](Start&) {}) << "start {\n}\n";
         QTest::newRow("stop without a channel") << command<Stop>([](Stop&) {}) << "stop {\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     void serverMembers_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
         QTest::newRow("record event")
             << serverMessage(61,
                    [](auto& m) {
@@ -75,12 +68,7 @@ private Q_SLOTS:
                "extension: \"\", recordId: \"\", voicemailId: \"\", phonecallRecordId: 0, chain: \"\", "
                "labelList: {items: []}}, items: []}";
     }
-    void serverMembers()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void serverMembers() { compareConversion(); }
 
     // Records and their audio files keep the server's order; the call record of the answer is not
     // read, and 64-bit sizes beyond the signed range read back negative.

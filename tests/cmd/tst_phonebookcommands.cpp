@@ -68,8 +68,7 @@ class TestPhonebookCommands : public QObject
 private Q_SLOTS:
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
 
         QTest::newRow("find of the company phonebook: no field at all")
             << command<Find>([](Find&) {}) << "getPhonebookRequest {\n}\n";
@@ -135,17 +134,11 @@ private Q_SLOTS:
                "\"CREATE\"\n"
                "    surname: \"Schmidt\"\n    labelList {\n    }\n  }\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     void serverMembers_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
 
         QTest::newRow("entry")
             << serverMessage(11,
@@ -193,12 +186,7 @@ private Q_SLOTS:
             p->set_scroll(1);
         }) << "phonebook::PhonebookList iqId: 12 {total: 3, offset: 250, limit: 250, scroll: 1, items: []}";
     }
-    void serverMembers()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void serverMembers() { compareConversion(); }
 
     // A page keeps the server's order, each entry with its own labels.
     void pageOrder()

@@ -34,8 +34,7 @@ private Q_SLOTS:
 
     void recordList_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
         QTest::newRow("no records") << serverMessage(31, [](auto& m) { m.mutable_phonecallrecordlist(); })
                                     << "phonecall::PhonecallRecordList iqId: 31 {items: []}";
         QTest::newRow("every field of a record")
@@ -98,12 +97,7 @@ private Q_SLOTS:
                "dstDeviceId: 5, dstDeviceName: \"Mobile\", dstLocationId: 6, dstLocationName: \"Home\", "
                "dstPrefix: \"9\", dstNumber: \"202\", dstExtension: \"202\", data: \"{}\"}]}";
     }
-    void recordList()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void recordList() { compareConversion(); }
 
     // The time of a record: whole seconds in local time; without a timestamp the epoch itself.
     void recordTimestamp_data()

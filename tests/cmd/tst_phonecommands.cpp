@@ -22,8 +22,7 @@ private Q_SLOTS:
     // Call control sent to one of the user's devices: only the fields that carry a value.
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
 
         QTest::newRow("conference") << command<Conference>([](Conference& c) { c.setDevice("17"); })
                                     << "conference {\n  device: \"17\"\n}\n";
@@ -46,18 +45,12 @@ private Q_SLOTS:
         QTest::newRow("empty conference: the member alone")
             << command<Conference>([](Conference&) {}) << "conference {\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     // What the server sends to make this client's softphone act, and its registration report.
     void serverMembers_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
 
         QTest::newRow("conference") << serverMessage(4, [](auto& m) {
             m.mutable_conference()->set_device("17");
@@ -88,12 +81,7 @@ private Q_SLOTS:
             << serverMessage(9, [](auto& m) { m.mutable_register_()->set_user("u1"); })
             << "phone::Register iqId: 9 {user: \"u1\", userAgent: \"\", peerName: \"\"}";
     }
-    void serverMembers()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void serverMembers() { compareConversion(); }
 
     // A request of the server answered by the client: the digits arrive intact, only the log
     // line masks them.
@@ -111,8 +99,7 @@ private Q_SLOTS:
     // locations) without its SIP credentials.
     void phonedeviceWriter_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("every field but the credentials")
             << command<Phonedevice>([](Phonedevice& d) {
                    d.setId(17);

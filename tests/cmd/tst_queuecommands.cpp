@@ -30,8 +30,7 @@ private Q_SLOTS:
     // The team service's requests: never a penalty, a reason only for a pause.
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("login") << command<AgentLogin>([](AgentLogin& c) {
             c.setAgent("alice");
             c.setQueue("queues/queue-2");
@@ -55,17 +54,11 @@ private Q_SLOTS:
             c.setQueue("q");
         }) << "agentUnpause {\n  agent: \"alice\"\n  queue: \"q\"\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     void memberState_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
         QTest::newRow("display name and extension are dropped")
             << serverMessage(51,
                    [](auto& m) {
@@ -105,12 +98,7 @@ private Q_SLOTS:
                "displayname: \"\", "
                "organisation: \"\", notes: \"\", labelList: {items: []}, timestamp: 0}}";
     }
-    void memberState()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void memberState() { compareConversion(); }
 
     // The user's states inside the user information, written back: the entry is always present, the
     // list's own event type and id are not written.

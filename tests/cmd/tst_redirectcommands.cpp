@@ -16,8 +16,7 @@ class TestRedirectCommands : public QObject
 private Q_SLOTS:
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("redirect") << command<ModifyOwn>([](ModifyOwn& m) { m.setTarget("+49170"); })
                                   << "modifyOwn {\n  target: \"+49170\"\n}\n";
         QTest::newRow("clear the redirection: an empty member")
@@ -30,12 +29,7 @@ private Q_SLOTS:
             << command<SetDatevData>([](SetDatevData& d) { d.setChannel("c1"); })
             << "setDatevData {\n  channel: \"c1\"\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     void redirectReplacesAnotherMember()
     {

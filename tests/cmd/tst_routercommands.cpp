@@ -45,8 +45,7 @@ private Q_SLOTS:
 
     void labelCatalogue_data()
     {
-        QTest::addColumn<ServerMaker>("message");
-        QTest::addColumn<QString>("description");
+        addConversionColumns();
         QTest::newRow("empty catalogue") << serverMessage(21, [](auto& m) { m.mutable_labellist(); })
                                          << "router::LabelList iqId: 21 {items: []}";
         QTest::newRow("labels in wire order, the type as the server wrote it")
@@ -67,12 +66,7 @@ private Q_SLOTS:
                "visible: true}, {id: 1, displayName: \"\", type: \"whatever\", value: \"\", visible: "
                "false}]}";
     }
-    void labelCatalogue()
-    {
-        QFETCH(ServerMaker, message);
-        QFETCH(QString, description);
-        QCOMPARE(converted(message()), description);
-    }
+    void labelCatalogue() { compareConversion(); }
 
     // The conversion appends: labels already in the list stay in front.
     void labelConversionAppends()

@@ -15,8 +15,7 @@ class TestVoicemailboxCommands : public QObject
 private Q_SLOTS:
     void requestWireForm_data()
     {
-        QTest::addColumn<CommandMaker>("make");
-        QTest::addColumn<QString>("decoded");
+        addWireFormColumns();
         QTest::newRow("find without a mailbox: field 1 only")
             << command<Find>([](Find& f) { f.setId("msg-3"); }) << "findVoicemailbox {\n  id: \"msg-3\"\n}\n";
         QTest::newRow("find in a mailbox") << command<Find>([](Find& f) {
@@ -33,12 +32,7 @@ private Q_SLOTS:
             m.setMailbox("201@default");
         }) << "move {\n  id: \"msg-3\"\n  targetfolder: \"Old\"\n  mailbox: \"201@default\"\n}\n";
     }
-    void requestWireForm()
-    {
-        QFETCH(CommandMaker, make);
-        QFETCH(QString, decoded);
-        QCOMPARE(clientWire(*make()), decoded);
-    }
+    void requestWireForm() { compareWireForm(); }
 
     // Only id, duration and folder travel; the fifteen other fields stay empty.
     void voicemailEntry()

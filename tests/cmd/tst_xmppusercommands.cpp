@@ -46,7 +46,11 @@ qv::proto::legacy::UserInfo fullUserInfo()
     skill->set_displayname("English");
     skill->set_level("5");
     info.mutable_faxdevice()->set_extension("299");
+    // Old servers still send the fax email, a field the schema keeps only for them.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     info.mutable_faxdevice()->set_email("fax@example.net");
+    QT_WARNING_POP
     info.mutable_voicemailbox()->set_mailbox("201@default");
     info.mutable_voicemailbox()->set_name("Alice");
     info.mutable_voicemailbox()->set_tmstmp("1700000000");
@@ -235,7 +239,10 @@ private Q_SLOTS:
         expected.mutable_identity()->clear_authmethod();
         expected.mutable_identity()->clear_display_name();
         expected.mutable_identity()->clear_username();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         expected.mutable_faxdevice()->clear_email();
+        QT_WARNING_POP
         expected.mutable_csproxy()->clear_publicaddress();
         expected.mutable_voicemailbox()->clear_format();
         expected.mutable_outboundrulelist()->mutable_outboundrules(0)->clear_id();

@@ -1,4 +1,5 @@
 #include "cmd/CommandFactory.h"
+#include "cmd/LocationWire.h"
 #include "cmd/ProtocDecode.h"
 #include "cmd/location/SetLocation.h"
 #include "cmd/xmppuser/UserInfo.h"
@@ -15,44 +16,6 @@ using qv::proto::message::ClientMessage;
 using qv::proto::message::ServerMessage;
 
 namespace {
-
-qv::proto::legacy::Location* addLocation(
-    qv::proto::legacy::LocationList* list, int id, const char* name, bool isStatic)
-{
-    auto* location = list->add_locations();
-    location->set_id(id);
-    location->set_name(name);
-    location->set_isstatic(isStatic);
-    location->set_username("alice");
-    return location;
-}
-
-// A device of a location as the server sends it, SIP credentials included.
-qv::proto::legacy::DeviceEntry* addDevice(
-    qv::proto::legacy::Location* location, int id, const char* name, bool withCredentials = true)
-{
-    auto* entry = location->add_deviceentries();
-    entry->set_delayinternal(2);
-    entry->set_timeoutinternal(20);
-    entry->set_delayexternal(5);
-    entry->set_timeoutexternal(-25);
-    entry->set_delayqueue(10);
-    entry->set_timeoutqueue(30);
-    entry->set_configurable(true);
-    auto* device = entry->mutable_phonedevice();
-    device->set_id(id);
-    device->set_name(name);
-    device->set_type("Integrated Softphone");
-    if (withCredentials) {
-        device->set_peeruser("sip-201");
-        device->set_peerpass("s3cret");
-    }
-    device->add_capabilities("dial");
-    device->set_srtp(true);
-    device->set_paired(true);
-    device->set_gsmnumber("+49170");
-    return entry;
-}
 
 // The user information of a session answer: identity, fax device, a static and a dynamic location.
 ServerMessage sessionUserInfo()
