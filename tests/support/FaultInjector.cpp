@@ -110,7 +110,9 @@ bool FaultInjector::holdLock(Lock lock, Holder holder)
     }
 
     m_process = std::make_unique<QProcess>();
-    m_process->start(QStringLiteral("sqlite3"), { m_file });
+    // The program waits for a lock it cannot take at once (the probes below take one for a moment)
+    // instead of failing the statement.
+    m_process->start(QStringLiteral("sqlite3"), { QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), m_file });
     if (!m_process->waitForStarted(10000))
         return false;
     m_process->write(begin.toUtf8() + '\n');

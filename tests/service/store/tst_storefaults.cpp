@@ -208,32 +208,60 @@ private Q_SLOTS:
         QVERIFY(movedAside().isEmpty());
     }
 
-    // A migration at start that finds the disk full keeps the database, and its toast reaches the
-    // toast controller, which listens only after the store has opened.
-    void fullDiskAtMigrationReachesTheUser()
+    // A migration at start that fails for the state of the file keeps the database, also when
+    // SQLite reports the cause by an extended code, and its toast reaches the toast controller,
+    // which listens only after the store has opened.
+    void faultAtMigrationKeepsTheDatabase_data()
     {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("disk full") << "full"
+                                   << "diskfull";
+        // SQLite refuses to write a file that was moved away while open (code 1032).
+        QTest::newRow("file moved away") << "moved"
+                                         << "storefailure";
+    }
+
+    void faultAtMigrationKeepsTheDatabase()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, tag);
+        // Steps 360 and 370 are due again (a row before may have left them undone).
         QVERIFY(f->exec("DELETE FROM version WHERE key >= 360"));
-        QVERIFY(f->exec("DROP TABLE whatsapp"));
-        QVERIFY(f->exec("ALTER TABLE roster DROP COLUMN has_waba"));
+        QVERIFY(f->exec("DROP TABLE IF EXISTS whatsapp"));
+        if (f->scalar("SELECT count(*) FROM pragma_table_info('roster') WHERE name = 'has_waba'").toInt())
+            QVERIFY(f->exec("ALTER TABLE roster DROP COLUMN has_waba"));
         QVERIFY(f->exec("VACUUM")); // no free page left for the new table
-        const auto fill = connect(f->account(), &data::Account::storeStateChanged, this, [this] {
-            if (f->account()->storeState() == data::Account::StoreMigrating)
+        const QString aside = f->dbPath() + ".away";
+        const auto inject = connect(f->account(), &data::Account::storeStateChanged, this, [&] {
+            if (f->account()->storeState() != data::Account::StoreMigrating)
+                return;
+            if (fault == "full")
                 QVERIFY(FaultInjector::fillDisk(f->storeService->store()));
+            else
+                QVERIFY(QFile::rename(f->dbPath(), aside));
         });
+        QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
+        f->storeService->setOpenRetry(20, 300);
         reopenWith(QStringLiteral("121.R6_abc"));
-        disconnect(fill);
-        QCOMPARE(f->account()->storeState(), data::Account::StoreFailure);
+        disconnect(inject);
+        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreFailure);
+        QCOMPARE(resets.size(), 0);
+        if (fault == "moved") {
+            QVERIFY(!QFile::exists(f->dbPath()));
+            QVERIFY(QFile::rename(aside, f->dbPath()));
+        }
         QCOMPARE(markers(), 1);
         QVERIFY(movedAside().isEmpty());
 
-        auto* controller = new ui::ToastController;
-        f->registry.add(controller);
-        controller->setRegistry(&f->registry);
-        controller->initController();
-        QCOMPARE(controller->toasts()->count(), 1);
-        auto* toast = qobject_cast<data::ui::Toast*>(controller->toasts()->objectList().first());
-        QCOMPARE(toast->tag(), "diskfull");
-        QCOMPARE(toast->text(), "Failed to store data, disk is nearly full");
+        ui::ToastController controller;
+        controller.setRegistry(&f->registry);
+        controller.initController();
+        QCOMPARE(controller.toasts()->count(), 1);
+        auto* toast = qobject_cast<data::ui::Toast*>(controller.toasts()->objectList().first());
+        QCOMPARE(toast->tag(), tag);
+        if (fault == "full")
+            QCOMPARE(toast->text(), "Failed to store data, disk is nearly full");
     }
 
     // A store write that another program's lock keeps from being stored reports failure, without
