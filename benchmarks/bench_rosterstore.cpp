@@ -35,7 +35,8 @@ void fill()
     QSqlDatabase db = s_storeService->store();
     db.transaction();
     QSqlQuery roster(db);
-    roster.prepare(QStringLiteral("INSERT INTO roster (name, username, display_name, type) VALUES (?, ?, ?, ?)"));
+    roster.prepare(
+        QStringLiteral("INSERT INTO roster (name, username, display_name, type) VALUES (?, ?, ?, ?)"));
     for (int i = 0; i < kRoster; ++i) {
         roster.addBindValue(QStringLiteral("users/user-%1").arg(i));
         roster.addBindValue(QStringLiteral("user%1").arg(i));
@@ -75,7 +76,12 @@ void BM_SelectAllRosterItems(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SelectAllRosterItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SelectAllRosterItems)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

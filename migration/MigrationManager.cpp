@@ -91,8 +91,8 @@ bool MigrationManager::needToRunMigrationStep(unsigned version, bool* ok)
     // A table of an older shape may hold several rows of a step (it has no key): one that says
     // done decides.
     QSqlQuery query(QSqlDatabase::database());
-    const bool prepared
-        = query.prepare(QStringLiteral("SELECT result FROM version WHERE key=(:key) ORDER BY result = 1 LIMIT 1"));
+    const bool prepared = query.prepare(
+        QStringLiteral("SELECT result FROM version WHERE key=(:key) ORDER BY result = 1 LIMIT 1"));
     query.bindValue(QStringLiteral(":key"), version);
     if (!prepared || !query.exec()) {
         step::MigrationStepBase::setLastErrorCode(query.lastError().nativeErrorCode().toInt());
@@ -114,8 +114,8 @@ bool MigrationManager::addVersionTableEntry(unsigned version, int result, unsign
     // succeeded; otherwise a step that once failed would run again on every later run. Written
     // without relying on a key: a table of an older shape has none.
     QSqlQuery update(QSqlDatabase::database());
-    update.prepare(
-        QStringLiteral("UPDATE version SET result = :result, tmstmp = :tmstmp WHERE key = :key AND result = 1;"));
+    update.prepare(QStringLiteral(
+        "UPDATE version SET result = :result, tmstmp = :tmstmp WHERE key = :key AND result = 1;"));
     update.bindValue(QStringLiteral(":key"), version);
     update.bindValue(QStringLiteral(":result"), result);
     update.bindValue(QStringLiteral(":tmstmp"), timestamp);
@@ -152,7 +152,8 @@ void MigrationManager::doMigration(const QSqlDatabase& db)
         const bool due = needToRunMigrationStep(version, &readable);
         if (!readable) {
             m_lastErrorCode = step::MigrationStepBase::lastErrorCode();
-            qCCritical(lcMigrationManager) << "Can't read the done steps from 'version', code" << m_lastErrorCode;
+            qCCritical(lcMigrationManager)
+                << "Can't read the done steps from 'version', code" << m_lastErrorCode;
             qCCritical(lcMigrationManager) << "Migration worker finished with failure";
             Q_EMIT finished(Failure);
             return;

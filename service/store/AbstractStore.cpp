@@ -35,7 +35,8 @@ bool AbstractStore::execQuery(QSqlQuery& query, bool silent)
 {
     if (StoreTransaction::hasFailed(query.driver())) {
         qCDebug(lcStore) << "Not run, the transaction has failed:" << query.lastQuery();
-        m_lastQueryError = QSqlError(QStringLiteral("Transaction has failed"), QString(), QSqlError::TransactionError);
+        m_lastQueryError
+            = QSqlError(QStringLiteral("Transaction has failed"), QString(), QSqlError::TransactionError);
         return false;
     }
     // A statement that did not prepare keeps SQLite's reason only until it is executed; the

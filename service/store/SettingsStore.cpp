@@ -261,8 +261,8 @@ bool SettingsStore::isSet(const QString& option, const QString& key, const QStri
 
 SettingsStore::Read SettingsStore::tableExists(const QString& table)
 {
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :name;"));
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :name;"));
     query.bindValue(QStringLiteral(":name"), table);
     if (!execQuery(query, true))
         return Read::Failed;

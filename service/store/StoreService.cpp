@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -49,11 +50,11 @@ namespace {
 
 // How long one statement waits for another program's lock before it fails: short, because the
 // client database is used on the main thread, which must not freeze.
-const char* const kConnectOptions = "QSQLITE_BUSY_TIMEOUT=250";
+constexpr int kBusyTimeoutMs = 250;
 
 // The files of a SQLite database besides the main one; a hot journal belongs to its database.
-const QStringList kCompanionSuffixes = { QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
-    QStringLiteral("-shm") };
+const QStringList kCompanionSuffixes
+    = { QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm") };
 
 // Indexes that the hot queries of the stores need beyond the schema of the migration steps. They
 // change no table and are made on every opening when missing.
@@ -63,7 +64,8 @@ const QStringList kIndexes = {
     // The roster's last activity of an extension switch.
     QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch ( target );"),
     // The members of a group, and a member by its participant name.
-    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_groupparticipant_group_id ON groupparticipant ( group_id );"),
+    QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_groupparticipant_group_id ON groupparticipant ( group_id );"),
     QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_groupparticipant_name ON groupparticipant ( name );"),
 };
 
@@ -89,7 +91,7 @@ StoreService::StoreService()
     : d(std::make_unique<Private>())
 {
     d->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    d->database.setConnectOptions(QString::fromLatin1(kConnectOptions));
+    d->database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     connect(&d->migrationManager, &MigrationManager::finished, this, &StoreService::onMigrationFinished);
     d->retryTimer.setSingleShot(true);
     connect(&d->retryTimer, &QTimer::timeout, this, &StoreService::tryOpening);
@@ -187,7 +189,12 @@ bool StoreService::openAndProbe(int* code)
     // Taking the write lock, reading the schema and writing the header (with the value it has,
     // in a transaction that is rolled back) fails at once when another connection holds the file,
     // when it cannot be read or written, or when it is no database at all.
+    // The probe does not wait for a lock: the retry timer does, and the view runs in between.
     QSqlQuery probe(d->database);
+    probe.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const auto restoreTimeout = qScopeGuard([this] {
+        QSqlQuery(d->database).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    });
     if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         *code = store::sqlitePrimaryCode(probe.lastError());
         return false;
@@ -216,8 +223,8 @@ void StoreService::tryOpening()
     int code = store::SqliteOk;
     if (!openAndProbe(&code)) {
         if (code == store::SqliteNotADatabase || code == store::SqliteCorrupt) {
-            qCCritical(lcStoreService) << "Database file" << d->databasePath
-                                       << "is no usable database (SQLite code" << code << ")";
+            qCCritical(lcStoreService)
+                << "Database file" << d->databasePath << "is no usable database (SQLite code" << code << ")";
             replaceDatabase();
         } else {
             waitForDatabase(code);
@@ -241,7 +248,8 @@ void StoreService::tryOpening()
     } else {
         environment->setClientSideDebugMode(resolved);
     }
-    const bool serverSide = d->settingsStore->getValueAsBool(QStringLiteral("connection~db_011acc_debug"), false);
+    const bool serverSide
+        = d->settingsStore->getValueAsBool(QStringLiteral("connection~db_011acc_debug"), false);
     environment->setServerSideDebugMode(serverSide);
     qCInfo(lcStoreService).noquote().nospace()
         << "Opened database: " << d->databasePath << ", debugMode: " << boolText(environment->debugMode())
@@ -250,7 +258,8 @@ void StoreService::tryOpening()
     // A version that cannot be read is no empty version: the decision waits until it can be read.
     QVariant storedValue;
     QVariant serverValue;
-    if (d->settingsStore->readValue(QStringLiteral("client~version"), &storedValue) == SettingsStore::Read::Failed
+    if (d->settingsStore->readValue(QStringLiteral("client~version"), &storedValue)
+            == SettingsStore::Read::Failed
         || d->settingsStore->readValue(QStringLiteral("loginDetails~server"), &serverValue)
             == SettingsStore::Read::Failed) {
         waitForDatabase(store::sqlitePrimaryCode(d->settingsStore->lastQueryError()));
@@ -462,7 +471,8 @@ bool StoreService::moveAside()
     for (const QString& suffix : kCompanionSuffixes) {
         const QString file = d->databasePath + suffix;
         if (QFile::exists(file) && !QFile::rename(file, target + suffix)) {
-            qCCritical(lcStoreService) << "Could not move the database aside:" << file << "to" << target + suffix;
+            qCCritical(lcStoreService)
+                << "Could not move the database aside:" << file << "to" << target + suffix;
             return false;
         }
     }

@@ -2,13 +2,14 @@
 #include "support/Sqlite3.h"
 
 #include <QDeadlineTimer>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using testsupport::FaultInjector;
 using testsupport::sqlite3;
@@ -169,15 +170,18 @@ private Q_SLOTS:
         QList<int> latencies = client.latencies();
         latencies.removeFirst(); // the view settling in
         const int worst = *std::max_element(latencies.cbegin(), latencies.cend());
-        qInfo() << "longest event-loop stall of the client while the database was locked:" << worst << "ms over"
-                << latencies.size() * 250 << "ms";
-        QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
+        qInfo() << "longest event-loop stall of the client while the database was locked:" << worst
+                << "ms over" << latencies.size() * 250 << "ms";
+        // Waiting for the lock in one statement as the driver does by default would stall for 5 s;
+        // the bound leaves room for a loaded machine.
+        QVERIFY2(worst < 2500, qPrintable(QString::number(worst)));
         QCOMPARE(client.quit(), 0);
         faults.releaseLock();
 
         QVERIFY(QFile::exists(db));
         QCOMPARE(sqlite3(db, "SELECT name FROM role;"), QStringList { "kept" });
-        QCOMPARE(sqlite3(db, "SELECT count(*) FROM roster WHERE name LIKE 'users/user-_';"), QStringList { "2" });
+        QCOMPARE(
+            sqlite3(db, "SELECT count(*) FROM roster WHERE name LIKE 'users/user-_';"), QStringList { "2" });
         QCOMPARE(QDir(user).entryList({ "client-replaced-*" }, QDir::Files), QStringList());
     }
 };

@@ -29,8 +29,8 @@ using Env = QMap<QString, QString>;
 const char* const kChildVariable = "SETTINGS_TEST_CHILD";
 
 // The tables of cached server data.
-const char* const kCacheTables[] = { "chatmarker", "chatmessage", "groupparticipant", "roster", "journal",
-    "extensionswitch", "whatsapp" };
+const char* const kCacheTables[]
+    = { "chatmarker", "chatmessage", "groupparticipant", "roster", "journal", "extensionswitch", "whatsapp" };
 
 // The schema of the tables that the settings store touches.
 void createTables(QSqlDatabase db, bool withCache)
@@ -770,10 +770,11 @@ void TestSettingsStore::readBeforeTableExists()
 {
     QSqlQuery query;
     QVERIFY(query.exec("ALTER TABLE settings RENAME TO settings_aside"));
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtWarningMsg)
-            QFAIL(qPrintable(QStringLiteral("logged: ") + text));
-    });
+    QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+              if (type == QtCriticalMsg || type == QtWarningMsg)
+                  QFAIL(qPrintable(QStringLiteral("logged: ") + text));
+          });
     QCOMPARE(m_settings->getValueAsString("client~version", "d"), QStringLiteral("d"));
     QVariant value;
     QCOMPARE(m_settings->readValue("client~version", &value), SettingsStore::Read::Absent);
@@ -782,7 +783,8 @@ void TestSettingsStore::readBeforeTableExists()
     QVERIFY(query.exec("ALTER TABLE settings_aside RENAME TO settings"));
     // A table that exists but cannot be read is a failure, and says so.
     QVERIFY(query.exec("ALTER TABLE settings RENAME COLUMN value TO old_value"));
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Can't query value for key client~version, error:.*no such column.*"));
+    QTest::ignoreMessage(QtCriticalMsg,
+        QRegularExpression("Can't query value for key client~version, error:.*no such column.*"));
     QCOMPARE(m_settings->readValue("client~version", &value), SettingsStore::Read::Failed);
     QVERIFY(query.exec("ALTER TABLE settings RENAME COLUMN old_value TO value"));
 }

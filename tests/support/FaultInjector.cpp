@@ -112,7 +112,8 @@ bool FaultInjector::holdLock(Lock lock, Holder holder)
     m_process = std::make_unique<QProcess>();
     // The program waits for a lock it cannot take at once (the probes below take one for a moment)
     // instead of failing the statement.
-    m_process->start(QStringLiteral("sqlite3"), { QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), m_file });
+    m_process->start(
+        QStringLiteral("sqlite3"), { QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), m_file });
     if (!m_process->waitForStarted(10000))
         return false;
     m_process->write(begin.toUtf8() + '\n');
@@ -147,7 +148,8 @@ void FaultInjector::releaseLock()
 
 bool FaultInjector::failOn(const QString& table, const QString& operation)
 {
-    const QString name = QStringLiteral("fault_%1_%2_%3").arg(table, operation.toLower()).arg(m_triggers.size());
+    const QString name
+        = QStringLiteral("fault_%1_%2_%3").arg(table, operation.toLower()).arg(m_triggers.size());
     const bool ok = exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
                                         "'injected fault'); END;")
                              .arg(name, operation, table));
@@ -184,7 +186,8 @@ bool FaultInjector::freeDisk(QSqlDatabase database)
 
 bool FaultInjector::makeReadOnly()
 {
-    if (!QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther))
+    if (!QFile::setPermissions(
+            m_file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther))
         return false;
     m_readOnly = true;
     // Root writes whatever the permissions say.

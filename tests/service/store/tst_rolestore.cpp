@@ -1,7 +1,7 @@
-#include "support/StoreFixture.h"
 #include "data/Role.h"
 #include "service/store/RoleStore.h"
 #include "service/store/StoreTransaction.h"
+#include "support/StoreFixture.h"
 
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -217,7 +217,8 @@ private Q_SLOTS:
             QVERIFY(store->writeRoles(roles({ "2:a::" })));
             QCOMPARE(outer.usageCount(), 2);
             QCOMPARE(outer.successCount(), 1);
-            QTest::ignoreMessage(QtWarningMsg, "Transaction Failed: 2 / 1 usage/success Count. Rolling back.");
+            QTest::ignoreMessage(
+                QtWarningMsg, "Transaction Failed: 2 / 1 usage/success Count. Rolling back.");
         }
         QCOMPARE(storedRoles().size(), 1);
         // The next operation begins a new transaction.

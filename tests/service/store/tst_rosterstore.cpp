@@ -1,4 +1,3 @@
-#include "support/StoreFixture.h"
 #include "data/ClientState.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
@@ -15,6 +14,7 @@
 #include "service/store/RosterStore.h"
 #include "service/store/StoreTransaction.h"
 #include "support/FaultInjector.h"
+#include "support/StoreFixture.h"
 
 #include <QSignalSpy>
 #include <QSqlRecord>

@@ -69,15 +69,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("lookup");
         QTest::addColumn<QString>("table");
-        QTest::newRow("call history of an entry") << "SELECT MAX(time) FROM journal WHERE source = 'users/user-1'"
-                                                  << "journal";
+        QTest::newRow("call history of an entry")
+            << "SELECT MAX(time) FROM journal WHERE source = 'users/user-1'"
+            << "journal";
         QTest::newRow("switch log of an extension switch")
             << "SELECT MAX(updated) FROM extensionswitch WHERE target = 'switches/s-1'"
             << "extensionswitch";
         QTest::newRow("members of a group") << "SELECT name FROM groupparticipant WHERE group_id = 2"
                                             << "groupparticipant";
-        QTest::newRow("member by name") << "SELECT 1 FROM groupparticipant WHERE name = 'groups/g/participants/p'"
-                                        << "groupparticipant";
+        QTest::newRow("member by name")
+            << "SELECT 1 FROM groupparticipant WHERE name = 'groups/g/participants/p'"
+            << "groupparticipant";
     }
 
     void hotLookupsUseAnIndex()
@@ -270,9 +272,8 @@ private Q_SLOTS:
     void resetRecreatesAndSignals()
     {
         QVERIFY(f->exec("INSERT OR REPLACE INTO role (id, name) VALUES (1, 'marker')"));
-        const auto replaced = [this] {
-            return QDir(f->dir.path()).entryList({ "client-replaced-*" }, QDir::Files).size();
-        };
+        const auto replaced
+            = [this] { return QDir(f->dir.path()).entryList({ "client-replaced-*" }, QDir::Files).size(); };
         const int replacedBefore = replaced();
         QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
         QList<int> states;
