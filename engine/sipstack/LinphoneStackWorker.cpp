@@ -18,7 +18,7 @@
 
 namespace qv {
 
-Q_LOGGING_CATEGORY(lcWorker, "sipstack.LinphoneSipStack")
+Q_LOGGING_CATEGORY(lcWorker, "sipstack.LinphoneStackWorker")
 
 namespace {
 
