@@ -11,6 +11,9 @@ class LinphoneStackWorker;
 // The SIP stack on liblinphone. One thread of its own owns the liblinphone core and iterates it;
 // the commands are posted to that thread and the core's callbacks come back as events on the
 // thread that owns this object. No liblinphone type leaves this class.
+//
+// The library's log is one for the process: when two stacks run in one process (tests), each
+// reports the lines of both, and the log level of the one started last holds.
 class LinphoneSipStack : public SipStack
 {
     Q_OBJECT

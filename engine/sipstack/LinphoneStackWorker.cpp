@@ -231,8 +231,12 @@ void LinphoneStackWorker::post(Signal signal, const Event& event)
 {
     SipStack* target = m_events;
     QMetaObject::invokeMethod(
-        target, [target, signal, event] { Q_EMIT(target->*signal)
-                                          (event); }, Qt::QueuedConnection);
+        target,
+        [target, signal, event] {
+            Q_EMIT(target->*signal)
+            (event);
+        },
+        Qt::QueuedConnection);
 }
 
 void LinphoneStackWorker::postState(SipStackState state, const QString& error)
@@ -297,12 +301,17 @@ void LinphoneStackWorker::start(const SipStackConfig& config)
     m_loggingService->setLogLevel(toLinphone(config.logLevel));
 
     const auto factory = linphone::Factory::get();
+    // The factory's directories are process-wide settings that createCore() reads: two stacks
+    // starting at once must not mix them up.
+    static std::mutex factoryMutex;
+    std::unique_lock factoryLock(factoryMutex);
     factory->setDataDir(toStd(directory + QLatin1Char('/')));
     factory->setConfigDir(toStd(directory + QLatin1Char('/')));
     // No media plugins: the one Debian ships is a video display built on Qt 5, which must not come
     // into a Qt 6 program (it breaks the program's exit). The directory is never created.
     factory->setMspluginsDir(toStd(directory + QStringLiteral("/no-media-plugins")));
     m_core = factory->createCore(toStd(configPath), "", nullptr);
+    factoryLock.unlock();
     if (!m_core) {
         failStart(QStringLiteral("The core could not be created"));
         return;
@@ -1074,6 +1083,7 @@ void LinphoneStackWorker::onToneEnded(int toneId)
 {
     if (!m_tonePlayer || toneId != m_toneId)
         return;
+    qCDebug(lcWorker) << "Tone" << toneId << "reached its end, looping:" << m_toneLoop;
     if (m_toneLoop && m_tonePlayer->seek(0) == 0 && m_tonePlayer->start() == 0)
         return;
     closeTone();

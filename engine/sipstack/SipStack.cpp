@@ -50,6 +50,17 @@ int SipStack::newId()
     return ++last;
 }
 
+QString SipStack::userUri(const QString& user, const QString& host)
+{
+    // RFC 3261 unreserved characters and a safe part of user-unreserved; ';' and '?' are left out
+    // (they would open parameters and headers to a lax parser), '%' is escaped itself.
+    const QByteArray escaped = user.toUtf8().toPercentEncoding("!~*'()&=+$,/");
+    const QString hostPart = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['))
+        ? QLatin1Char('[') + host + QLatin1Char(']')
+        : host;
+    return QStringLiteral("sip:") + QString::fromLatin1(escaped) + QLatin1Char('@') + hostPart;
+}
+
 bool SipStack::isAcceptableUri(const QString& uri)
 {
     static const QRegularExpression scheme(

@@ -87,6 +87,11 @@ public:
     virtual int playTone(const QString& wavFile, bool loop) = 0;
     virtual void stopTone(int toneId) = 0;
 
+    // "sip:<user>@<host>" with the user part escaped: characters outside RFC 3261's unreserved set
+    // and "&=+$,/" are written as %XX, so that no parameter, header or second address can be
+    // slipped in through it ("***#17" becomes "***%2317"). An IPv6 host is put in brackets.
+    static QString userUri(const QString& user, const QString& host);
+
     // What dial() and sendDtmf() accept.
     static bool isAcceptableUri(const QString& uri);
     static bool isAcceptableHeader(const SipHeader& header);

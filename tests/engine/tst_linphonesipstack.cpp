@@ -114,8 +114,11 @@ private Q_SLOTS:
     void dtmfAsTelephoneEvents();
     void blindTransfer();
     void attendedTransfer();
+    void registerlessAccountPlacesCalls();
     void dialRefusesWhatItCannotSend_data();
     void dialRefusesWhatItCannotSend();
+    void tonePlays_data();
+    void tonePlays();
     void stop_data();
     void stop();
     void logLinesHoldNoSecrets();
@@ -383,9 +386,14 @@ void TestLinphoneSipStack::failedStartCanBeRetried()
     QCOMPARE(stack->state(), SipStackState::Failed);
     QCOMPARE(stack->dial(m_registrar.userUri(QStringLiteral("2001"))), 0);
 
+    bool devicesListed = false;
+    connect(
+        stack.get(), &SipStack::audioDevicesChanged, stack.get(), [&devicesListed] { devicesListed = true; });
     stack->start(stackConfig(QStringLiteral("retry")));
     QTRY_VERIFY(events.hasState(SipStackState::Running));
     QCOMPARE(stack->state(), SipStackState::Running);
+    // A running stack lists its sound devices (on a machine without a sound card, maybe none).
+    QTRY_VERIFY(devicesListed);
 }
 
 void TestLinphoneSipStack::outgoingCallWithSrtpMedia()
@@ -590,6 +598,36 @@ void TestLinphoneSipStack::attendedTransfer()
     QVERIFY(m_bob.waitFor(QStringLiteral("^call \\d+ (End|Released)")).hasMatch());
 }
 
+void TestLinphoneSipStack::registerlessAccountPlacesCalls()
+{
+    // An account that never registers still calls through the proxy, with the caller's headers;
+    // a service code with "#" goes out escaped (the unescaped URI does not parse).
+    StackEvents events;
+    auto stack = makeStack(events);
+    stack->start(stackConfig(QStringLiteral("registerless")));
+    QTRY_VERIFY(events.hasState(SipStackState::Running));
+    stack->setAccount(account(QStringLiteral("1005"), false));
+    const int pickup = stack->dial(SipStack::userUri(QStringLiteral("***#42"), m_registrar.hostName()),
+        { { QStringLiteral("P-OFFHOOK-CHANNEL"), QStringLiteral("SIP/trunk-0000002a") } });
+    QVERIFY(pickup > 0);
+    const QRegularExpressionMatch invite = m_registrar.waitForLine(QRegularExpression(
+        QStringLiteral("^REQUEST method=INVITE from=1005 to=(\\S+) ruri=(\\S+) .*offhook=\\[([^\\]]*)\\]")));
+    QVERIFY(invite.hasMatch());
+    QCOMPARE(invite.captured(2), QStringLiteral("***%2342"));
+    QCOMPARE(invite.captured(3), QStringLiteral("SIP/trunk-0000002a"));
+    QTRY_VERIFY(events.hasCallState(pickup, SipCallState::Disconnected));
+    QCOMPARE(events.callEvent(pickup, SipCallState::Disconnected).statusCode, 404);
+
+    const int call = stack->dial(m_registrar.userUri(QStringLiteral("2002")));
+    QTRY_VERIFY_WITH_TIMEOUT(events.isTalking(call), 10000);
+    QVERIFY(m_bob.waitFor(QStringLiteral("^call \\d+ StreamsRunning .*enc=SRTP")).hasMatch());
+    stack->hangup(call);
+    QTRY_VERIFY(events.hasCallState(call, SipCallState::Disconnected));
+    QVERIFY(
+        m_registrar.lines().matches(QRegularExpression(QStringLiteral("^REGISTER.* user=1005"))).isEmpty());
+    QVERIFY(!events.hasRegistration(SipRegistrationState::Registered));
+}
+
 void TestLinphoneSipStack::dialRefusesWhatItCannotSend_data()
 {
     QTest::addColumn<QString>("uri");
@@ -615,6 +653,42 @@ void TestLinphoneSipStack::dialRefusesWhatItCannotSend()
     if (!headerName.isEmpty())
         headers.append({ headerName, headerValue });
     QCOMPARE(m_stack->dial(uri, headers), 0);
+}
+
+void TestLinphoneSipStack::tonePlays_data()
+{
+    QTest::addColumn<bool>("loop");
+    QTest::newRow("once") << false;
+    QTest::newRow("looped") << true;
+}
+
+void TestLinphoneSipStack::tonePlays()
+{
+    QFETCH(bool, loop);
+    // A file of 200 ms: played once it ends by itself; looped it goes on until stopped.
+    const QString file = m_directory.filePath(QStringLiteral("short.wav"));
+    QVERIFY(SipFarEnd::writeToneFile(file, 200));
+    QList<SipToneEvent> tones;
+    const QObject receiver;
+    connect(m_stack.get(), &SipStack::toneChanged, &receiver,
+        [&tones](const SipToneEvent& e) { tones.append(e); });
+    const auto has = [&tones](int id, bool playing) {
+        return std::any_of(tones.cbegin(), tones.cend(), [id, playing](const SipToneEvent& e) {
+            return e.toneId == id && e.playing == playing && e.error.isEmpty();
+        });
+    };
+    const int toneId = m_stack->playTone(file, loop);
+    QTRY_VERIFY(has(toneId, true));
+    if (!loop) {
+        QTRY_VERIFY_WITH_TIMEOUT(has(toneId, false), 3000);
+        return;
+    }
+    QVERIFY(!QTest::qWaitFor([&] { return has(toneId, false); }, 800));
+    // A second tone replaces the first.
+    const int second = m_stack->playTone(file, true);
+    QTRY_VERIFY(has(toneId, false) && has(second, true));
+    m_stack->stopTone(second);
+    QTRY_VERIFY(has(second, false));
 }
 
 void TestLinphoneSipStack::stop_data()

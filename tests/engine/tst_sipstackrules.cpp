@@ -13,6 +13,8 @@ class TestSipStackRules : public QObject
 private Q_SLOTS:
     void mask_data();
     void mask();
+    void userUri_data();
+    void userUri();
     void acceptsUri_data();
     void acceptsUri();
     void acceptsHeader_data();
@@ -79,6 +81,49 @@ void TestSipStackRules::mask()
     QCOMPARE(SipLogMasker::needsMasking(text), text != expected);
     // Masking a masked line changes nothing.
     QCOMPARE(SipLogMasker::mask(expected), expected);
+}
+
+void TestSipStackRules::userUri_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("uri");
+    QTest::newRow("number") << "0301234"
+                            << "pbx.example"
+                            << "sip:0301234@pbx.example";
+    QTest::newRow("service code") << "***#17"
+                                  << "pbx.example"
+                                  << "sip:***%2317@pbx.example";
+    QTest::newRow("international") << "+49301234"
+                                   << "pbx.example"
+                                   << "sip:+49301234@pbx.example";
+    QTest::newRow("parameter slipped in") << "123;transport=udp"
+                                          << "pbx.example"
+                                          << "sip:123%3Btransport=udp@pbx.example";
+    QTest::newRow("header slipped in") << "123?Replaces=x"
+                                       << "pbx.example"
+                                       << "sip:123%3FReplaces=x@pbx.example";
+    QTest::newRow("second address") << "123@evil.example"
+                                    << "pbx.example"
+                                    << "sip:123%40evil.example@pbx.example";
+    QTest::newRow("line break and bracket") << "1>\r\nVia: x"
+                                            << "pbx.example"
+                                            << "sip:1%3E%0D%0AVia%3A%20x@pbx.example";
+    QTest::newRow("percent") << "50%"
+                             << "pbx.example"
+                             << "sip:50%25@pbx.example";
+    QTest::newRow("IPv6 host") << "100"
+                               << "2001:db8::1"
+                               << "sip:100@[2001:db8::1]";
+}
+
+void TestSipStackRules::userUri()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, host);
+    QFETCH(QString, uri);
+    QCOMPARE(SipStack::userUri(user, host), uri);
+    QVERIFY(SipStack::isAcceptableUri(SipStack::userUri(user, host)));
 }
 
 void TestSipStackRules::acceptsUri_data()

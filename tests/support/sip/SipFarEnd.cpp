@@ -11,12 +11,12 @@ namespace qv::test {
 
 namespace {
 
-// One second of a 440 Hz tone, 16 kHz mono, for the far end to play into its calls.
-QByteArray toneWav()
+// A 440 Hz tone, 16 kHz mono.
+QByteArray toneWav(int durationMs)
 {
     constexpr int rate = 16000;
     QByteArray samples;
-    for (int i = 0; i < rate; ++i) {
+    for (int i = 0; i < rate * durationMs / 1000; ++i) {
         const qint16 value = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
         char bytes[2];
         qToLittleEndian(value, bytes);
@@ -51,10 +51,10 @@ SipFarEnd::~SipFarEnd()
     stop();
 }
 
-bool SipFarEnd::writeToneFile(const QString& path)
+bool SipFarEnd::writeToneFile(const QString& path, int durationMs)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(toneWav()) > 0;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(toneWav(durationMs)) > 0;
 }
 
 QString SipFarEnd::playFile() const

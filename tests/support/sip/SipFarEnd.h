@@ -35,8 +35,8 @@ public:
     QString playFile() const;
     QString recordFile() const;
 
-    // Writes a WAV file of one second of a 440 Hz tone (16 kHz, mono).
-    static bool writeToneFile(const QString& path);
+    // Writes a WAV file of a 440 Hz tone (16 kHz, mono).
+    static bool writeToneFile(const QString& path, int durationMs = 1000);
 
     void send(const QString& command);
     // Waits for the next report that matches (see ReportLines::waitFor).

@@ -20,7 +20,8 @@ namespace qv::test {
 //   REGISTER user=1001 proto=tls ua=[...] contact=[...] expires=[300] authuser=[1001] authorization=[...]
 //   REGISTER-CHALLENGE user=1001 proto=tls authorization=[]
 //   REGISTER-503 user=overload proto=tls
-//   REQUEST method=INVITE from=1001 to=2001 ruri=2001 proto=tls ua=[...] refer-to=[...] body=[v=0\r\n...]
+//   REQUEST method=INVITE from=1001 to=2001 ruri=2001 proto=tls ua=[...] refer-to=[...] offhook=[...]
+//           body=[v=0\r\n...]
 //   REPLY status=200 method=INVITE proto=tls body=[...]
 //   NOT-FOUND ruri=sip:...
 class SipRegistrar : public QObject
