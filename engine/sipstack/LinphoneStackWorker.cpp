@@ -251,9 +251,8 @@ void LinphoneStackWorker::iterateSoon()
         m_core->iterate();
 }
 
-void LinphoneStackWorker::writeConfigFile(const QString& path, const SipStackConfig& config)
+void LinphoneStackWorker::writeConfigFile(const QString& path)
 {
-    Q_UNUSED(config);
     // Written before the core exists: ports 0 keep several cores of a machine apart, and the
     // password never reaches the file (save_auth_info=0).
     const QByteArray text = "[sip]\n"
@@ -283,7 +282,6 @@ void LinphoneStackWorker::start(const SipStackConfig& config)
         postState(SipStackState::Running);
         return;
     }
-    m_config = config;
     const QString directory = QDir::cleanPath(config.dataDirectory);
     if (directory.isEmpty() || !QDir().mkpath(directory) || !QFileInfo(directory).isWritable()) {
         failStart(QStringLiteral("Data directory not usable: %1").arg(directory));
@@ -292,7 +290,7 @@ void LinphoneStackWorker::start(const SipStackConfig& config)
     QFile::setPermissions(
         directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString configPath = directory + QStringLiteral("/linphonerc");
-    writeConfigFile(configPath, config);
+    writeConfigFile(configPath);
 
     // The logging service is the library's global one; it must stay alive while the core exists.
     m_loggingService = linphone::LoggingService::get();
@@ -465,7 +463,6 @@ void LinphoneStackWorker::applyCodecs(const SipCodecSettings& codecs)
 
 void LinphoneStackWorker::setCodecs(const SipCodecSettings& codecs)
 {
-    m_config.codecs = codecs;
     applyCodecs(codecs);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/sipstack/SipStack.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QObject>
 #include <QTimer>
 
@@ -95,7 +94,7 @@ private:
     void iterateSoon();
     void failStart(const QString& error);
     void releaseCore();
-    void writeConfigFile(const QString& path, const SipStackConfig& config);
+    void writeConfigFile(const QString& path);
     void applyCodecs(const SipCodecSettings& codecs);
     void failCall(int callId, const QString& reason);
     CallRecord* record(int callId);
@@ -114,7 +113,6 @@ private:
     std::shared_ptr<linphone::Account> m_account;
     std::map<int, CallRecord> m_calls;
     int m_pendingOutgoingId = 0;
-    SipStackConfig m_config;
 
     std::shared_ptr<linphone::Player> m_tonePlayer;
     std::shared_ptr<LinphoneToneListener> m_toneListener;
