@@ -355,7 +355,8 @@ void LinphoneStackWorker::start(const SipStackConfig& config)
     if (config.useFiles || !config.playFile.isEmpty()) {
         m_core->setUseFiles(true);
         m_core->setPlayFile(toStd(config.playFile));
-        m_core->setRecordFile(toStd(config.recordFile));
+        if (!config.recordFile.isEmpty())
+            m_core->setRecordFile(toStd(config.recordFile));
     }
     applyCodecs(config.codecs);
 
