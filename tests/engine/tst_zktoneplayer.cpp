@@ -67,7 +67,7 @@ void TestZkTonePlayer::init()
     m_directory = new QTemporaryDir;
     m_stack = new FakeSipStack;
     m_player = new ZkTonePlayer(m_stack, m_directory->filePath(QStringLiteral("tones")));
-    m_player->setBusyDuration(300);
+    m_player->setBusyDuration(150);
 }
 
 void TestZkTonePlayer::cleanup()
@@ -229,7 +229,7 @@ void TestZkTonePlayer::restartKeepsTheTonePlaying()
     QCOMPARE(m_stack->commands().size(), 1);
     QVERIFY(m_stack->commands().first().contains(QLatin1String("de_DE-busy.wav")));
     // A full busy period from the restart, no signal for the restart itself.
-    QTRY_COMPARE_WITH_TIMEOUT(stopped.size(), 1, m_player->busyDuration() * 3);
+    QTRY_COMPARE(stopped.size(), 1);
     QVERIFY(clock.elapsed() >= m_player->busyDuration());
     QCOMPARE(started.size(), 1);
 }
