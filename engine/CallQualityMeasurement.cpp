@@ -10,7 +10,8 @@
 
 namespace qv {
 
-Q_LOGGING_CATEGORY(lcCall, "util.ZkCall")
+// The calls' category, defined with ZkCall.
+Q_DECLARE_LOGGING_CATEGORY(lcCall)
 Q_LOGGING_CATEGORY(lcStatsCall, "_stats.call")
 
 namespace {
