@@ -115,6 +115,7 @@ private Q_SLOTS:
     void blindTransfer();
     void attendedTransfer();
     void registerlessAccountPlacesCalls();
+    void redirectionInTheDomainIsFollowed();
     void dialRefusesWhatItCannotSend_data();
     void dialRefusesWhatItCannotSend();
     void tonePlays_data();
@@ -234,6 +235,15 @@ void TestLinphoneSipStack::cleanupTestCase()
     m_alice.stop();
     m_bob.stop();
     m_registrar.stop();
+}
+
+void TestLinphoneSipStack::redirectionInTheDomainIsFollowed()
+{
+    // A 302 to another user of the same domain is followed: bob answers.
+    const int moved = m_stack->dial(m_registrar.userUri(QStringLiteral("moved-2002")));
+    QVERIFY(moved != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.isTalking(moved), 10000);
+    QVERIFY(m_registrar.lines().all().filter(QStringLiteral("method=INVITE from=1001 to=2002 ruri=2002")).size() == 1);
 }
 
 void TestLinphoneSipStack::hangupAll()

@@ -14,7 +14,8 @@ namespace qv::test {
 // kamailio as SIP registrar and proxy for one test host (pbx<n>.quvera.test on 127.0.0.<n>): UDP
 // and TCP on port 5060, TLS on 5061 with a certificate of the test authority naming the host.
 // Every user's password is password() ("secret"); the user "overload" gets 503 with
-// Retry-After: 120. The fixture starts kamailio as its child and ends it by its process id.
+// Retry-After: 120; an INVITE to "moved-<user>" gets 302 to <user> of the same host. The fixture
+// starts kamailio as its child and ends it by its process id.
 //
 // What kamailio sees is reported in lines that the fixture collects, e.g.
 //   REGISTER user=1001 proto=tls ua=[...] contact=[...] expires=[300] authuser=[1001] authorization=[...]
