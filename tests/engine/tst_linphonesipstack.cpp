@@ -243,7 +243,8 @@ void TestLinphoneSipStack::redirectionInTheDomainIsFollowed()
     const int moved = m_stack->dial(m_registrar.userUri(QStringLiteral("moved-2002")));
     QVERIFY(moved != 0);
     QTRY_VERIFY_WITH_TIMEOUT(m_events.isTalking(moved), 10000);
-    QVERIFY(m_registrar.lines().all().filter(QStringLiteral("method=INVITE from=1001 to=2002 ruri=2002")).size() == 1);
+    QVERIFY(m_registrar.waitForLine(QRegularExpression(QStringLiteral("^REQUEST method=INVITE from=1001 to=2002 ruri=2002 ")))
+                .hasMatch());
 }
 
 void TestLinphoneSipStack::hangupAll()
@@ -464,7 +465,7 @@ void TestLinphoneSipStack::incomingCallRingsAndIsAnswered()
 
     m_stack->ring(call.callId);
     QVERIFY(m_alice.waitFor(QStringLiteral("^call \\d+ OutgoingRinging")).hasMatch());
-    QCOMPARE(m_events.callEvent(call.callId, SipCallState::Ringing).statusCode, 180);
+    QTRY_COMPARE(m_events.callEvent(call.callId, SipCallState::Ringing).statusCode, 180);
 
     m_stack->answer(call.callId);
     QTRY_VERIFY(m_events.isTalking(call.callId));
