@@ -14,6 +14,9 @@
 #include "util/ClientVersion.h"
 #include "util/phone/NumberCanonicalizer.h"
 
+#include "event.pb.h"
+#include "message.pb.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QHostAddress>
@@ -1013,6 +1016,47 @@ void ZkSoftphone::onCallQualityReportCreated(const CallQualityReport& report)
     }
     m_pendingReports.append(report);
     m_reportExpiryTimer.start();
+}
+
+void ZkSoftphone::onMessage(const qv::proto::event::EventsEvent& event)
+{
+    if (m_pendingReports.isEmpty())
+        return;
+    QList<JournalEntry> entries;
+    for (const auto& item : event.events()) {
+        if (!item.has_payload() || !item.payload().has_call_journalentry())
+            continue;
+        const auto& entry = item.payload().call_journalentry();
+        entries.append({ entry.inbound(), QString::fromStdString(entry.number()),
+            QString::fromStdString(entry.record()) });
+    }
+    onJournalEntries(entries);
+}
+
+void ZkSoftphone::fillCallQualityRequest(
+    const CallQualityReport& report, const QString& record, qv::proto::message::ClientMessage& message)
+{
+    auto* request = message.mutable_callqualitystatsrequest();
+    request->set_record(record.toStdString());
+    request->set_codec(report.codec.toStdString());
+    request->set_rtcp_duration(report.rtcpDuration);
+    request->set_rtcp_rtt_mean(report.rtcpRttMean);
+    request->set_jitter_avg(report.jitterAvg);
+    request->set_jitter_min(report.jitterMin);
+    request->set_jitter_max(report.jitterMax);
+    request->set_jitter_lost(report.jitterLost);
+    const auto fill = [](const CallQualityRtcpStats& from, auto* to) {
+        to->set_packets(from.packets);
+        to->set_loss(from.loss);
+        to->set_mos(from.mos);
+        to->set_r_factor(from.rFactor);
+        to->set_jitter_mean(from.jitterMean);
+    };
+    fill(report.rx, request->mutable_rx());
+    fill(report.tx, request->mutable_tx());
+    request->set_emodel_delay(report.emodelDelay);
+    request->set_emodel_rx_burst_ratio(report.emodelRxBurstRatio);
+    request->set_emodel_tx_burst_ratio(report.emodelTxBurstRatio);
 }
 
 void ZkSoftphone::onJournalEntries(const QList<JournalEntry>& entries)

@@ -17,6 +17,12 @@
 #include <functional>
 #include <optional>
 
+namespace qv::proto::event {
+class EventsEvent;
+}
+namespace qv::proto::message {
+class ClientMessage;
+}
 namespace service {
 class SettingsStore;
 class ToastService;
@@ -99,6 +105,11 @@ public:
     };
     // The call-journal entries of one server event, in order; sends the pending reports they match.
     void onJournalEntries(const QList<JournalEntry>& entries);
+    // The server's events: the call-journal entries among them.
+    void onMessage(const qv::proto::event::EventsEvent& event);
+    // The request that sends one report with the record of its journal entry.
+    static void fillCallQualityRequest(
+        const CallQualityReport& report, const QString& record, qv::proto::message::ClientMessage& message);
 
     // Sends one report with its journal record to the server.
     using ReportSender = std::function<void(const CallQualityReport& report, const QString& record)>;

@@ -11,6 +11,9 @@
 #include "service/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
+#include "event.pb.h"
+#include "message.pb.h"
+
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -117,6 +120,7 @@ private Q_SLOTS:
 
     void qualityReportsWaitForTheirJournalEntry();
     void qualityReportsExpire();
+    void qualityReportFromTheServersEvents();
 };
 
 void TestZkSoftphone::initTestCase()
@@ -671,6 +675,48 @@ void TestZkSoftphone::qualityReportsExpire()
     QTest::qWait(60);
     QCOMPARE(engine.phone->pendingReports().size(), 2);
     QTRY_COMPARE(engine.phone->pendingReports().size(), 0);
+}
+
+void TestZkSoftphone::qualityReportFromTheServersEvents()
+{
+    Engine engine;
+    QStringList records;
+    engine.phone->setReportSender([&](const qv::CallQualityReport& report, const QString& record) {
+        qv::proto::message::ClientMessage message;
+        ZkSoftphone::fillCallQualityRequest(report, record, message);
+        const auto& request = message.callqualitystatsrequest();
+        records.append(QString::fromStdString(request.record()));
+        QCOMPARE(request.codec(), "opus");
+        QCOMPARE(request.rtcp_duration(), 1500u);
+        QCOMPARE(request.rx().packets(), 75u);
+        QCOMPARE(request.rx().mos(), 4.25f);
+        QVERIFY(request.has_tx());
+        QCOMPARE(request.emodel_rx_burst_ratio(), 1.0f);
+    });
+    qv::CallQualityReport report;
+    report.participantNumber = QStringLiteral("004930123");
+    report.codec = QStringLiteral("opus");
+    report.rtcpDuration = 1500;
+    report.rx.packets = 75;
+    report.rx.mos = 4.25f;
+    report.emodelRxBurstRatio = 1.0f;
+    engine.phone->onCallQualityReportCreated(report);
+
+    qv::proto::event::EventsEvent event;
+    event.add_events();                                          // no payload
+    event.add_events()->mutable_payload();                       // another payload
+    auto* entry = event.add_events()->mutable_payload()->mutable_call_journalentry();
+    entry->set_inbound(false);
+    entry->set_number("+49 30 123");
+    entry->set_record("rec-17");
+    engine.phone->onMessage(event);
+    QCOMPARE(records, QStringList { "rec-17" });
+    QVERIFY(engine.phone->pendingReports().isEmpty());
+
+    // Fields at their default are not sent.
+    qv::proto::message::ClientMessage empty;
+    ZkSoftphone::fillCallQualityRequest(qv::CallQualityReport(), QStringLiteral("r"), empty);
+    QCOMPARE(empty.callqualitystatsrequest().rx().ByteSizeLong(), 0u);
 }
 
 QTEST_GUILESS_MAIN(TestZkSoftphone)
