@@ -1,12 +1,17 @@
-// The SIP stack's registration time and call set-up time (INVITE to running media), through our
-// interface (LinphoneSipStack: its own thread iterating the core every 10 ms, commands and events
-// across threads) beside a bare liblinphone core on the caller's thread, iterated every 20 ms (the
-// library's advice) or every 10 ms (the argument), both against the same kamailio (TLS, digest)
-// on 127.0.0.52 and the same far end, which answers at once. Both use TLS, mandatory SRTP and WAV
-// files for sound.
+// The SIP stack's registration time and call set-up time (INVITE to running media), through the
+// engine (ZkSoftphone: registerSoftphone until registered, dial until the call's audio started),
+// through our interface (LinphoneSipStack: its own thread iterating the core every 10 ms, commands
+// and events across threads) and with a bare liblinphone core on the caller's thread, iterated
+// every 20 ms (the library's advice) or every 10 ms (the argument), all against the same kamailio
+// (TLS, digest) on 127.0.0.52 and the same far end, which answers at once. All use TLS, mandatory
+// SRTP and WAV files for sound.
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "engine/ZkSoftphone.h"
 #include "engine/sipstack/LinphoneSipStack.h"
+#include "service/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +75,97 @@ Peers& peers()
     if (!thePeers)
         thePeers = std::make_unique<Peers>();
     return *thePeers;
+}
+
+// ----- through the engine (ZkSoftphone on LinphoneSipStack)
+
+struct Engine
+{
+    service::Registry registry;
+    ZkSoftphone* phone = new ZkSoftphone;
+    bool ready = false;
+
+    Engine()
+    {
+        registry.add(phone);
+        phone->setRegistry(&registry);
+        phone->setDataDirectory(peers().directory.filePath(QStringLiteral("engine")));
+        phone->setUseFiles(true);
+        phone->init();
+        data::Account* user = registry.accountShared().data();
+        user->environment()->setLoginDetailsInstanceName(peers().registrar.hostName());
+        user->environment()->setCurrentServerAddress(peers().registrar.hostName());
+        phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("1"), QStringLiteral("2103"),
+            peers().registrar.password(), false });
+        user->setStoreState(data::Account::StoreReady);
+        if (!waitUntil([this] { return phone->isStackReady(); }))
+            return;
+        user->setConnectionState(data::Account::ConnectionSyncing);
+        ready = phone->hasSipAccount();
+    }
+};
+
+std::unique_ptr<Engine> theEngine;
+
+Engine& engine()
+{
+    if (!theEngine)
+        theEngine = std::make_unique<Engine>();
+    return *theEngine;
+}
+
+void BM_Register_Engine(benchmark::State& state)
+{
+    Engine& e = engine();
+    if (!peers().ready || !e.ready) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        e.phone->registerSoftphone(true);
+        if (!waitUntil([&] { return e.phone->isRegistered(); })) {
+            state.SkipWithError("no registration");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        e.phone->registerSoftphone(false);
+        if (!waitUntil([&] { return !e.phone->isRegistered(); })) {
+            state.SkipWithError("no unregistration");
+            return;
+        }
+    }
+}
+
+void BM_CallSetup_Engine(benchmark::State& state)
+{
+    Engine& e = engine();
+    if (!peers().ready || !e.ready) {
+        state.SkipWithError("set-up failed");
+        return;
+    }
+    for (auto _ : state) {
+        bool audio = false;
+        QElapsedTimer clock;
+        clock.start();
+        const ZkCallPtr call = e.phone->dial(QStringLiteral("2101"));
+        if (!call) {
+            state.SkipWithError("no call");
+            return;
+        }
+        QObject::connect(call.data(), &ZkCall::audioStarted, [&audio] { audio = true; });
+        if (!waitUntil([&] { return audio || call->isAudioActive(); })) {
+            state.SkipWithError("no media");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        call->hangup();
+        if (!waitUntil([&] { return e.phone->countCalls() == 0; })) {
+            state.SkipWithError("no hang-up");
+            return;
+        }
+    }
 }
 
 // ----- through our interface
@@ -344,6 +440,7 @@ void BM_CallSetup_BareCore(benchmark::State& state)
     }
 }
 
+BENCHMARK(BM_Register_Engine)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Register_OurStack)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Register_BareCore)
     ->Arg(20)
@@ -351,6 +448,7 @@ BENCHMARK(BM_Register_BareCore)
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CallSetup_Engine)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallSetup_OurStack)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CallSetup_BareCore)
     ->Arg(20)
@@ -364,11 +462,13 @@ BENCHMARK(BM_CallSetup_BareCore)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("sipstack.*.info=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("sipstack.*.info=false\nservice.*.info=false\n"
+                                                   "util.*.debug=false\nservice.*.debug=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // Before the application object goes: the stack's thread and the cores.
+    theEngine.reset();
     theStack.reset();
     theBareCore.reset();
     thePeers.reset();

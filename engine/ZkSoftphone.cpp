@@ -84,6 +84,11 @@ ZkSoftphone::~ZkSoftphone()
     delete m_ownStack;
 }
 
+ZkTonePlayer* ZkSoftphone::tonePlayer() const
+{
+    return m_tonePlayer;
+}
+
 SipStack* ZkSoftphone::stack()
 {
     if (!m_stack) {

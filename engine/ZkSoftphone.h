@@ -60,7 +60,7 @@ public:
     // The stack runs (it reported itself ready and was not stopped since).
     bool isStackReady() const { return m_stackReady; }
     bool hasSipAccount() const { return m_hasAccount; }
-    ZkTonePlayer* tonePlayer() const { return m_tonePlayer; }
+    ZkTonePlayer* tonePlayer() const;
 
     bool hdAudio() const { return m_hdAudio; }
     // Applies the codec choice at once, for calls set up from now on; does not store the setting.
