@@ -665,14 +665,15 @@ void TestZkSoftphone::qualityReportsWaitForTheirJournalEntry()
 void TestZkSoftphone::qualityReportsExpire()
 {
     Engine engine;
-    engine.phone->setReportExpiry(100);
+    engine.phone->setReportExpiry(1000);
     qv::CallQualityReport report;
     report.participantNumber = QStringLiteral("200");
     engine.phone->onCallQualityReportCreated(report);
-    QTest::qWait(60);
-    // A newer report starts the wait again.
+    QTest::qWait(600);
+    // A newer report starts the wait again: 1200 ms after the first both still wait.
     engine.phone->onCallQualityReportCreated(report);
-    QTest::qWait(60);
+    QCOMPARE(engine.phone->pendingReports().size(), 2);
+    QTest::qWait(600);
     QCOMPARE(engine.phone->pendingReports().size(), 2);
     QTRY_COMPARE(engine.phone->pendingReports().size(), 0);
 }
