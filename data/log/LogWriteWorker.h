@@ -51,6 +51,8 @@ public:
     // Queues one row from any thread. Rows are written on the worker's thread in the order queued.
     void postLog(const QString& appName, const QString& pid, const QString& tid, quint64 timestamp,
         QtMsgType level, const QString& category, const QString& message);
+    // Writes the rows queued so far, in order, in one transaction. On the worker's thread.
+    void flushRows();
 
 public Q_SLOTS:
     void writeLog(const QString& appName, const QString& pid, const QString& tid, quint64 timestamp,
@@ -77,8 +79,6 @@ private:
     void initDatabases(const QList<data::LogDbConfig>& configs, bool recreate);
     bool cleanupRows(QSqlDatabase& db) const;
     void takeReadWriteConnection();
-    // Writes the rows queued so far, in order, in one transaction.
-    void flushRows();
 
     QPointer<QTimer> m_cleanupTimer;
     QSqlDatabase m_db;

@@ -1,8 +1,11 @@
+#include "support/Sqlite3.h"
 #include "util/ClientVersion.h"
 
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,13 +17,21 @@ namespace {
 const QString clientPath = QStringLiteral(QV_CLIENT_PATH);
 constexpr int StartTimeout = 60000;
 
+const char* const kQuitLinesQuery = "SELECT message FROM log WHERE message = 'App is about to quit' "
+                                    "OR message LIKE 'App exits with return code: %' ORDER BY rowid;";
+
 // A running client on its own user directory, with its log merged into one stream.
 class Client
 {
 public:
-    explicit Client(const QStringList& arguments)
+    explicit Client(const QStringList& arguments, const QByteArray& loggingRules = QByteArray())
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        if (!loggingRules.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(loggingRules));
+            m_process.setProcessEnvironment(environment);
+        }
         m_process.start(clientPath, arguments);
     }
 
@@ -118,6 +129,21 @@ private Q_SLOTS:
         QVERIFY(!output.contains("--crash"));
     }
 
+    // The full help lists Qt's own options too.
+    void helpAllPrintsQtOptions()
+    {
+        QTemporaryDir userDir;
+        Client client({ "--help-all", "--userDir", userDir.path() });
+        QVERIFY(client.finish());
+        const QByteArray output = client.output();
+        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.process().exitCode(), 0);
+        QVERIFY2(output.contains("Usage:"), output.constData());
+        QVERIFY(output.contains("--userDir"));
+        QVERIFY(output.contains("-platform"));
+        QVERIFY(output.contains("-qmljsdebugger"));
+    }
+
     void rejectedOptionExitsWithOne_data()
     {
         QTest::addColumn<QString>("argument");
@@ -153,6 +179,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
         QCOMPARE(first.process().state(), QProcess::Running);
 
+        // A dial request reaches the running client; the number stays out of the log above debug level.
+        Client dial({ "--exec", "dial,5550123", "--userDir", userDir.path() }, "*.debug=false");
+        QVERIFY(dial.finish());
+        QCOMPARE(dial.process().exitCode(), 0);
+        QVERIFY2(dial.output().contains("Put operation to IPC memory: dial"), dial.output().constData());
+        QVERIFY2(!dial.output().contains("5550123"), dial.output().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
+
         // Help is printed even while the user directory is locked.
         Client help({ "--help", "--userDir", userDir.path() });
         QVERIFY(help.finish());
@@ -162,6 +196,58 @@ private Q_SLOTS:
         first.process().terminate();
         QVERIFY(first.finish());
         QCOMPARE(first.process().exitCode(), 0);
+
+        // The mailbox went with the client: a request now reaches nobody.
+        Client open({ "--exec", "open", "--userDir", userDir.path() });
+        QVERIFY(open.finish());
+        QCOMPARE(open.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(open.process().exitCode(), 1);
+        QVERIFY2(open.output().contains("No running client received the request"), open.output().constData());
+    }
+
+    // A quit signal at any moment of start-up ends the client in the ordinary way: the quit lines
+    // are in the log database and no journal of an unfinished transaction is left. The moments are
+    // the lines that a start prints, one drawn at random for each of five starts.
+    void quitSignalDuringStartUpKeepsTheLog()
+    {
+        QStringList startLines;
+        {
+            QTemporaryDir userDir;
+            Client client({ "--userDir", userDir.path() });
+            QVERIFY2(client.waitFor("installationid:"), client.output().constData());
+            // Lines that read the same at every start: no path, number or id in them.
+            static const QRegularExpression fixed(QStringLiteral("^[^0-9/]+$"));
+            for (const QByteArray& line : client.output().split('\n')) {
+                // "[time] [P..] [T..] [level] [category] text": from the level on.
+                const int start = line.indexOf("] [", line.indexOf("[T"));
+                const QString text = start > 0 ? QString::fromUtf8(line.mid(start + 2)) : QString();
+                if (fixed.match(text).hasMatch() && !text.contains(QStringLiteral("installationid")))
+                    startLines << text;
+            }
+        }
+        QVERIFY(startLines.size() > 3);
+
+        for (int run = 0; run < 5; ++run) {
+            const QString moment = run == 0
+                ? QString()
+                : startLines.at(QRandomGenerator::global()->bounded(int(startLines.size())));
+            QTemporaryDir userDir;
+            Client client({ "--userDir", userDir.path() });
+            // The first run takes the first line of all.
+            QVERIFY2(
+                client.waitFor(moment.isEmpty() ? QByteArray("[") : moment.toUtf8()), qPrintable(moment));
+            ::kill(static_cast<pid_t>(client.process().processId()), SIGTERM);
+            QVERIFY2(client.finish(), qPrintable(moment));
+            QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(client.process().exitCode(), 0);
+
+            bool ok = false;
+            const QStringList rows = testsupport::sqlite3(userDir.filePath("log.db"), kQuitLinesQuery, &ok);
+            QVERIFY2(ok, qPrintable(moment));
+            QVERIFY2(rows == QStringList({ "App is about to quit", "App exits with return code: 0" }),
+                qPrintable(moment + ": " + rows.join(", ")));
+            QVERIFY2(!QFile::exists(userDir.filePath("log.db-journal")), qPrintable(moment));
+        }
     }
 
     void userScriptIsLoaded_data()

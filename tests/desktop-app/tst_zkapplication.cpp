@@ -78,13 +78,19 @@ private Q_SLOTS:
         disconnect(connection);
     }
 
-    void crashAfterQuitEndsQuietly()
+    // A crash after the quit ends a release build quietly; test and sanitizer builds show it, so that
+    // it fails the test that caused it.
+    void crashAfterQuit()
     {
         QProcess helper;
         helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--crash-after-quit") });
         QVERIFY(helper.waitForFinished(30000));
+#if QV_SILENT_SHUTDOWN
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
         QCOMPARE(helper.exitCode(), 0);
+#else
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+#endif
     }
 };
 
