@@ -231,6 +231,8 @@ private Q_SLOTS:
             const QString moment = run == 0
                 ? QString()
                 : startLines.at(QRandomGenerator::global()->bounded(int(startLines.size())));
+            qInfo() << "Quit signal after the start line"
+                    << (moment.isEmpty() ? QStringLiteral("(first)") : moment);
             QTemporaryDir userDir;
             Client client({ "--userDir", userDir.path() });
             // The first run takes the first line of all.

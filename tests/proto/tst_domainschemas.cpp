@@ -1,8 +1,11 @@
 // Field numbers, types and enum values of the domain schema files, checked through the generated
 // descriptors, and the wire form of the messages whose encoding peers depend on.
 
+#include "DescriptorText.h"
 #include "adapter.pb.h"
+#include "api.pb.h"
 #include "asset.pb.h"
+#include "base.pb.h"
 #include "call.pb.h"
 #include "chat.pb.h"
 #include "contact.pb.h"
@@ -10,9 +13,14 @@
 #include "device.pb.h"
 #include "guest.pb.h"
 #include "http.pb.h"
+#include "legacy.pb.h"
 #include "logging.pb.h"
+#include "pair.pb.h"
 #include "profile.pb.h"
+#include "push.pb.h"
+#include "restapi.pb.h"
 #include "rtc.pb.h"
+#include "sip.pb.h"
 #include "team.pb.h"
 #include "telephony.pb.h"
 #include "vidora.pb.h"
@@ -58,6 +66,13 @@ void registerSchemaFiles()
         qv::proto::webrtcview::ClientToVidora::descriptor(),
         qv::proto::whatsapp::WhatsappEntry::descriptor(),
         qv::proto::yealink::ClientToYealink::descriptor(),
+        qv::proto::legacy::UserInfo::descriptor(),
+        qv::proto::base::Failure::descriptor(),
+        qv::proto::api::ApiError::descriptor(),
+        qv::proto::sip::SipMessage::descriptor(),
+        qv::proto::pair::PairResponse::descriptor(),
+        qv::proto::push::PushMessage::descriptor(),
+        qv::proto::restapi::POSTResponse::descriptor(),
     };
     for (const Descriptor* anchor : anchors)
         QVERIFY(anchor);
@@ -66,16 +81,6 @@ void registerSchemaFiles()
 const Descriptor* findMessage(const QString& fullName)
 {
     return DescriptorPool::generated_pool()->FindMessageTypeByName(fullName.toStdString());
-}
-
-// "string", "uint64", ... for scalars; the full type name for messages and enums.
-QString typeName(const FieldDescriptor* field)
-{
-    if (field->message_type())
-        return QString::fromStdString(field->message_type()->full_name());
-    if (field->enum_type())
-        return QString::fromStdString(field->enum_type()->full_name());
-    return QString::fromLatin1(FieldDescriptor::TypeName(field->type()));
 }
 
 void addField(const char* message, const char* name, int number, const char* type, const char* oneof = "",
@@ -122,6 +127,13 @@ private Q_SLOTS:
             { "http.proto", "qv.proto.http" },
             { "logging.proto", "qv.proto.logging" },
             { "guest.proto", "qv.proto.guest" },
+            { "legacy.proto", "qv.proto.legacy" },
+            { "base.proto", "qv.proto.base" },
+            { "api.proto", "qv.proto.api" },
+            { "sip.proto", "qv.proto.sip" },
+            { "pair.proto", "qv.proto.pair" },
+            { "push.proto", "qv.proto.push" },
+            { "restapi.proto", "qv.proto.restapi" },
         };
         for (const auto& file : files)
             QTest::newRow(file[0]) << QString::fromLatin1(file[0]) << QString::fromLatin1(file[1]);

@@ -1,8 +1,10 @@
 // Every field of the legacy command messages and of the small schemas around the envelope (number,
 // name, type, repeated or not, oneof), every value of their enums, and the field options that peers
 // see, written out by hand from the protocol's description and compared with the generated
-// descriptors. A message is pinned whole: a field that the table does not list fails too.
+// descriptors. A message is pinned whole: a field that the table does not list fails too. Packages
+// and syntax of the files are checked with the other schema files (tst_domainschemas).
 
+#include "DescriptorText.h"
 #include "api.pb.h"
 #include "base.pb.h"
 #include "legacy.pb.h"
@@ -20,7 +22,6 @@ using google::protobuf::Descriptor;
 using google::protobuf::DescriptorPool;
 using google::protobuf::EnumDescriptor;
 using google::protobuf::FieldDescriptor;
-using google::protobuf::FileDescriptor;
 
 namespace {
 
@@ -269,32 +270,16 @@ const EnumPin kEnums[] = {
         "OUTCOME_NUMBER_IN_USE 5, OUTCOME_ERROR 6" },
 };
 
-// Touches one message of every file, so that the linker keeps each file's generated code and the
-// generated pool knows all of them.
-void registerSchemaFiles()
-{
-    const Descriptor* const anchors[] = {
-        qv::proto::legacy::UserInfo::descriptor(),
-        qv::proto::base::Failure::descriptor(),
-        qv::proto::api::ApiError::descriptor(),
-        qv::proto::sip::SipMessage::descriptor(),
-        qv::proto::pair::PairResponse::descriptor(),
-        qv::proto::push::PushMessage::descriptor(),
-        qv::proto::restapi::POSTResponse::descriptor(),
-    };
-    for (const Descriptor* anchor : anchors)
-        QVERIFY(anchor);
-}
-
-// "string", "uint64", ... for scalars; the full type name for messages and enums.
-QString typeName(const FieldDescriptor* field)
-{
-    if (field->message_type())
-        return QString::fromStdString(field->message_type()->full_name());
-    if (field->enum_type())
-        return QString::fromStdString(field->enum_type()->full_name());
-    return QString::fromLatin1(FieldDescriptor::TypeName(field->type()));
-}
+// Links each file's generated code, so that the generated pool knows all of them.
+const Descriptor* const kAnchors[] = {
+    qv::proto::legacy::UserInfo::descriptor(),
+    qv::proto::base::Failure::descriptor(),
+    qv::proto::api::ApiError::descriptor(),
+    qv::proto::sip::SipMessage::descriptor(),
+    qv::proto::pair::PairResponse::descriptor(),
+    qv::proto::push::PushMessage::descriptor(),
+    qv::proto::restapi::POSTResponse::descriptor(),
+};
 
 QStringList listItems(const char* list)
 {
@@ -308,35 +293,10 @@ class TestWireSchemas : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { registerSchemaFiles(); }
-
-    void files_data()
+    void initTestCase()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("package");
-        const char* const files[][2] = {
-            { "legacy.proto", "qv.proto.legacy" },
-            { "base.proto", "qv.proto.base" },
-            { "api.proto", "qv.proto.api" },
-            { "sip.proto", "qv.proto.sip" },
-            { "pair.proto", "qv.proto.pair" },
-            { "push.proto", "qv.proto.push" },
-            { "restapi.proto", "qv.proto.restapi" },
-        };
-        for (const auto& file : files)
-            QTest::newRow(file[0]) << QString::fromLatin1(file[0]) << QString::fromLatin1(file[1]);
-    }
-
-    // Every file is proto3: no scalar has explicit presence.
-    void files()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, package);
-        const FileDescriptor* descriptor
-            = DescriptorPool::generated_pool()->FindFileByName(file.toStdString());
-        QVERIFY2(descriptor, qPrintable(file));
-        QCOMPARE(QString::fromStdString(descriptor->package()), package);
-        QCOMPARE(descriptor->syntax(), FileDescriptor::SYNTAX_PROTO3);
+        for (const Descriptor* anchor : kAnchors)
+            QVERIFY(anchor);
     }
 
     void messages_data()
