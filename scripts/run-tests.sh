@@ -29,9 +29,9 @@ echo "run-tests: tests took $(($(date +%s) - built)) s"
 fuzz="$build/fuzz"
 fuzzstart=$(date +%s)
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON
-cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope fuzz_clientversion fuzz_chattext
+cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope fuzz_clientversion fuzz_chattext fuzz_settingsjson fuzz_migrationjson
 "$fuzz/tests/fuzz/fuzz_envelope" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
-for target in clientversion chattext; do
+for target in clientversion chattext settingsjson migrationjson; do
     corpus="$fuzz/corpus/$target"
     rm -rf "$corpus" && mkdir -p "$corpus" && cp tests/fuzz/corpus/$target/* "$corpus/"
     "$fuzz/tests/fuzz/fuzz_$target" -max_total_time=5 -max_len=512 -artifact_prefix="$fuzz/" "$corpus" || status=$?
