@@ -98,7 +98,7 @@ int main(int argc, char* argv[])
 
     QAccessible::installUpdateHandler(ignoreAccessibilityUpdate);
     application->setup();
-    const int result = application->exec();
+    const int result = application->run();
     qCInfo(lcMain).nospace() << "App exits with return code: " << result;
     // The last line is stored too; then the log writer stops.
     if (service::log::LoggingService* logging = service::log::LoggingService::instance())

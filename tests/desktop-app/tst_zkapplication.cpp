@@ -73,7 +73,27 @@ private Q_SLOTS:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, application, [] { QCoreApplication::exit(7); });
         watchdog.start(20000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(application->run(), 0);
+        QCOMPARE(aboutToQuit, 1);
+        disconnect(connection);
+    }
+
+    // A signal that start-up handles, before the event loop runs, still quits it once it runs.
+    void quitSignalBeforeTheLoopRuns()
+    {
+        auto* application = static_cast<ZkApplication*>(qApp);
+        application->catchUnixSignals({ SIGUSR1 }, {});
+        int aboutToQuit = 0;
+        const auto connection
+            = connect(application, &QCoreApplication::aboutToQuit, this, [&] { ++aboutToQuit; });
+        std::raise(SIGUSR1);
+        // Start-up processes events, and with them the signal.
+        QCoreApplication::processEvents();
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, application, [] { QCoreApplication::exit(7); });
+        watchdog.start(20000);
+        QCOMPARE(application->run(), 0);
         QCOMPARE(aboutToQuit, 1);
         disconnect(connection);
     }
