@@ -34,6 +34,8 @@ void ToastController::initController()
     connect(service.data(), &service::ToastService::error, this,
         [this](const QLoggingCategory& category, const QString& message, const QString& tag, int interval,
             bool persistent) { error(category, message, tag, interval, persistent); });
+    // What went wrong before this controller listened (a store failure at start) is shown now.
+    service->emitPending();
 }
 
 void ToastController::addCustomToast(const QLoggingCategory& category, data::ui::Toast::ToastType type,

@@ -51,7 +51,10 @@ public:
     // Queues one row from any thread. Rows are written on the worker's thread in the order queued.
     void postLog(const QString& appName, const QString& pid, const QString& tid, quint64 timestamp,
         QtMsgType level, const QString& category, const QString& message);
-    // Writes the rows queued so far, in order, in one transaction. On the worker's thread.
+    // Queues the reset of the database from any thread, in line with the rows: rows queued before
+    // go to the old file, rows queued after to the new one.
+    void requestReset();
+    // Writes the rows queued so far, in order, in one transaction per file. On the worker's thread.
     void flushRows();
 
 public Q_SLOTS:
@@ -74,11 +77,14 @@ private:
         QtMsgType level;
         QString category;
         QString message;
+        bool reset = false; // not a row: the database is reset at this place
     };
 
     void initDatabases(const QList<data::LogDbConfig>& configs, bool recreate);
     bool cleanupRows(QSqlDatabase& db) const;
     void takeReadWriteConnection();
+    void writeRows(const std::vector<Row>& rows, size_t begin, size_t end);
+    void recreateDatabase();
 
     QPointer<QTimer> m_cleanupTimer;
     QSqlDatabase m_db;

@@ -3,6 +3,9 @@
 #include "service/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
 
+#include <QList>
+#include <QString>
+
 class QLoggingCategory;
 
 namespace service {
@@ -18,13 +21,28 @@ public:
 
     void init() override;
 
-    // Emits error().
+    // Emits error(). While nothing listens yet (a failure at start, before the toast controller is
+    // there) the toast is kept and emitted by emitPending().
     void raiseError(const QLoggingCategory& category, const QString& message, const QString& tag,
         int interval, bool persistent) override;
+    // Emits the toasts raised before anyone listened, in order; the toast controller calls it once
+    // it has connected.
+    void emitPending();
 
 Q_SIGNALS:
     void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
         int interval, bool persistent);
+
+private:
+    struct Pending
+    {
+        const QLoggingCategory* category;
+        QString message;
+        QString tag;
+        int interval;
+        bool persistent;
+    };
+    QList<Pending> m_pending;
 };
 
 } // namespace service
