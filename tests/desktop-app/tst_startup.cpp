@@ -5,7 +5,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +52,19 @@ public:
         while (!m_output.contains(text)) {
             if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
                 return m_output.contains(text);
+            m_process.waitForReadyRead(200);
+            m_output += m_process.readAll();
+        }
+        return true;
+    }
+
+    // Waits until the log holds that many lines.
+    bool waitForLines(qsizetype count, int timeout = StartTimeout)
+    {
+        QDeadlineTimer deadline(timeout);
+        while (m_output.count('\n') < count) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return m_output.count('\n') >= count;
             m_process.waitForReadyRead(200);
             m_output += m_process.readAll();
         }
@@ -207,37 +219,26 @@ private Q_SLOTS:
 
     // A quit signal at any moment of start-up ends the client in the ordinary way: the quit lines
     // are in the log database and no journal of an unfinished transaction is left. The moments are
-    // the lines that a start prints, one drawn at random for each of five starts.
+    // the lines that a start prints: after the first line, and after one drawn at random for each
+    // of four more starts.
     void quitSignalDuringStartUpKeepsTheLog()
     {
-        QStringList startLines;
+        qsizetype startLines = 0;
         {
             QTemporaryDir userDir;
             Client client({ "--userDir", userDir.path() });
             QVERIFY2(client.waitFor("installationid:"), client.output().constData());
-            // Lines that read the same at every start: no path, number or id in them.
-            static const QRegularExpression fixed(QStringLiteral("^[^0-9/]+$"));
-            for (const QByteArray& line : client.output().split('\n')) {
-                // "[time] [P..] [T..] [level] [category] text": from the level on.
-                const int start = line.indexOf("] [", line.indexOf("[T"));
-                const QString text = start > 0 ? QString::fromUtf8(line.mid(start + 2)) : QString();
-                if (fixed.match(text).hasMatch() && !text.contains(QStringLiteral("installationid")))
-                    startLines << text;
-            }
+            startLines = client.output().count('\n');
         }
-        QVERIFY(startLines.size() > 3);
+        QVERIFY(startLines > 3);
 
         for (int run = 0; run < 5; ++run) {
-            const QString moment = run == 0
-                ? QString()
-                : startLines.at(QRandomGenerator::global()->bounded(int(startLines.size())));
-            qInfo() << "Quit signal after the start line"
-                    << (moment.isEmpty() ? QStringLiteral("(first)") : moment);
+            const int lines = run == 0 ? 1 : 1 + QRandomGenerator::global()->bounded(int(startLines));
+            qInfo() << "Quit signal after start line" << lines << "of" << startLines;
             QTemporaryDir userDir;
             Client client({ "--userDir", userDir.path() });
-            // The first run takes the first line of all.
-            QVERIFY2(
-                client.waitFor(moment.isEmpty() ? QByteArray("[") : moment.toUtf8()), qPrintable(moment));
+            QVERIFY2(client.waitForLines(lines), client.output().constData());
+            const QString moment = QString::fromUtf8(client.output()).section(u'\n', lines - 1, lines - 1);
             ::kill(static_cast<pid_t>(client.process().processId()), SIGTERM);
             QVERIFY2(client.finish(), qPrintable(moment));
             QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
