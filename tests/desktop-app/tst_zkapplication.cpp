@@ -57,38 +57,34 @@ private Q_SLOTS:
         QVERIFY(!QCoreApplication::sendEvent(&thrower, &event));
     }
 
+    // Two quit signals quit once; so does one that start-up handles before the event loop runs.
+    void quitSignalsQuitOnce_data()
+    {
+        QTest::addColumn<bool>("beforeLoop");
+        QTest::newRow("in the event loop") << false;
+        QTest::newRow("before the event loop runs") << true;
+    }
+
     void quitSignalsQuitOnce()
     {
+        QFETCH(bool, beforeLoop);
         auto* application = static_cast<ZkApplication*>(qApp);
         application->catchUnixSignals({ SIGUSR1 }, { SIGUSR2 });
         int aboutToQuit = 0;
         const auto connection
             = connect(application, &QCoreApplication::aboutToQuit, this, [&] { ++aboutToQuit; });
-        QTimer::singleShot(0, this, [] {
+        const auto raiseSignals = [] {
             std::raise(SIGUSR2); // ignored
             std::raise(SIGUSR1);
             std::raise(SIGUSR1);
-        });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, application, [] { QCoreApplication::exit(7); });
-        watchdog.start(20000);
-        QCOMPARE(application->run(), 0);
-        QCOMPARE(aboutToQuit, 1);
-        disconnect(connection);
-    }
-
-    // A signal that start-up handles, before the event loop runs, still quits it once it runs.
-    void quitSignalBeforeTheLoopRuns()
-    {
-        auto* application = static_cast<ZkApplication*>(qApp);
-        application->catchUnixSignals({ SIGUSR1 }, {});
-        int aboutToQuit = 0;
-        const auto connection
-            = connect(application, &QCoreApplication::aboutToQuit, this, [&] { ++aboutToQuit; });
-        std::raise(SIGUSR1);
-        // Start-up processes events, and with them the signal.
-        QCoreApplication::processEvents();
+        };
+        if (beforeLoop) {
+            raiseSignals();
+            // Start-up processes events, and with them the signals.
+            QCoreApplication::processEvents();
+        } else {
+            QTimer::singleShot(0, this, raiseSignals);
+        }
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, application, [] { QCoreApplication::exit(7); });

@@ -2,10 +2,10 @@
 // name, on a row of stored labels that may be anything. The step either migrates the other rows
 // or changes nothing; it never crashes.
 
+#include "MemoryDatabase.h"
 #include "migration/MigrationContext.h"
 #include "migration/step/Migrate_TransformLabelsJson.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -30,12 +30,7 @@ QString goodRow(QSqlDatabase& db)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Left to the end of the process: nothing is torn down after the run.
-    new QCoreApplication(*argc, *argv);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    if (!db.open())
-        std::abort();
+    openMemoryDatabase(argc, argv);
     return 0;
 }
 

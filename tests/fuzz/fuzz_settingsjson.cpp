@@ -2,9 +2,9 @@
 // group): whatever bytes a setting holds, reading it gives a value or the default and never
 // crashes; a string list written by the store reads back as written.
 
+#include "MemoryDatabase.h"
 #include "service/store/SettingsStore.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -20,12 +20,7 @@ service::SettingsStore* s_store = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Left to the end of the process: nothing is torn down after the run.
-    new QCoreApplication(*argc, *argv);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QStringLiteral(":memory:"));
-    if (!db.open())
-        std::abort();
+    QSqlDatabase db = openMemoryDatabase(argc, argv);
     QSqlQuery(db).exec(
         QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value BLOB, updated INTEGER)"));
     s_store = new service::SettingsStore;

@@ -1,11 +1,9 @@
 // Field numbers, types and enum values of the domain schema files, checked through the generated
 // descriptors, and the wire form of the messages whose encoding peers depend on.
 
-#include "DescriptorText.h"
+#include "SchemaSupport.h"
 #include "adapter.pb.h"
-#include "api.pb.h"
 #include "asset.pb.h"
-#include "base.pb.h"
 #include "call.pb.h"
 #include "chat.pb.h"
 #include "contact.pb.h"
@@ -13,14 +11,9 @@
 #include "device.pb.h"
 #include "guest.pb.h"
 #include "http.pb.h"
-#include "legacy.pb.h"
 #include "logging.pb.h"
-#include "pair.pb.h"
 #include "profile.pb.h"
-#include "push.pb.h"
-#include "restapi.pb.h"
 #include "rtc.pb.h"
-#include "sip.pb.h"
 #include "team.pb.h"
 #include "telephony.pb.h"
 #include "vidora.pb.h"
@@ -66,16 +59,10 @@ void registerSchemaFiles()
         qv::proto::webrtcview::ClientToVidora::descriptor(),
         qv::proto::whatsapp::WhatsappEntry::descriptor(),
         qv::proto::yealink::ClientToYealink::descriptor(),
-        qv::proto::legacy::UserInfo::descriptor(),
-        qv::proto::base::Failure::descriptor(),
-        qv::proto::api::ApiError::descriptor(),
-        qv::proto::sip::SipMessage::descriptor(),
-        qv::proto::pair::PairResponse::descriptor(),
-        qv::proto::push::PushMessage::descriptor(),
-        qv::proto::restapi::POSTResponse::descriptor(),
     };
     for (const Descriptor* anchor : anchors)
         QVERIFY(anchor);
+    QVERIFY(linkEnvelopeSchemas());
 }
 
 const Descriptor* findMessage(const QString& fullName)

@@ -4,14 +4,7 @@
 // descriptors. A message is pinned whole: a field that the table does not list fails too. Packages
 // and syntax of the files are checked with the other schema files (tst_domainschemas).
 
-#include "DescriptorText.h"
-#include "api.pb.h"
-#include "base.pb.h"
-#include "legacy.pb.h"
-#include "pair.pb.h"
-#include "push.pb.h"
-#include "restapi.pb.h"
-#include "sip.pb.h"
+#include "SchemaSupport.h"
 
 #include <QTest>
 
@@ -270,17 +263,6 @@ const EnumPin kEnums[] = {
         "OUTCOME_NUMBER_IN_USE 5, OUTCOME_ERROR 6" },
 };
 
-// Links each file's generated code, so that the generated pool knows all of them.
-const Descriptor* const kAnchors[] = {
-    qv::proto::legacy::UserInfo::descriptor(),
-    qv::proto::base::Failure::descriptor(),
-    qv::proto::api::ApiError::descriptor(),
-    qv::proto::sip::SipMessage::descriptor(),
-    qv::proto::pair::PairResponse::descriptor(),
-    qv::proto::push::PushMessage::descriptor(),
-    qv::proto::restapi::POSTResponse::descriptor(),
-};
-
 QStringList listItems(const char* list)
 {
     return QString::fromLatin1(list).split(QStringLiteral(", "), Qt::SkipEmptyParts);
@@ -293,11 +275,7 @@ class TestWireSchemas : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        for (const Descriptor* anchor : kAnchors)
-            QVERIFY(anchor);
-    }
+    void initTestCase() { QVERIFY(linkEnvelopeSchemas()); }
 
     void messages_data()
     {
