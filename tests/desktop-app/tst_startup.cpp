@@ -1,8 +1,10 @@
+#include "support/Sqlite3.h"
 #include "util/ClientVersion.h"
 
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,13 +16,21 @@ namespace {
 const QString clientPath = QStringLiteral(QV_CLIENT_PATH);
 constexpr int StartTimeout = 60000;
 
+const char* const kQuitLinesQuery = "SELECT message FROM log WHERE message = 'App is about to quit' "
+                                    "OR message LIKE 'App exits with return code: %' ORDER BY rowid;";
+
 // A running client on its own user directory, with its log merged into one stream.
 class Client
 {
 public:
-    explicit Client(const QStringList& arguments)
+    explicit Client(const QStringList& arguments, const QByteArray& loggingRules = QByteArray())
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        if (!loggingRules.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(loggingRules));
+            m_process.setProcessEnvironment(environment);
+        }
         m_process.start(clientPath, arguments);
     }
 
@@ -42,6 +52,19 @@ public:
         while (!m_output.contains(text)) {
             if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
                 return m_output.contains(text);
+            m_process.waitForReadyRead(200);
+            m_output += m_process.readAll();
+        }
+        return true;
+    }
+
+    // Waits until the log holds that many lines.
+    bool waitForLines(qsizetype count, int timeout = StartTimeout)
+    {
+        QDeadlineTimer deadline(timeout);
+        while (m_output.count('\n') < count) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return m_output.count('\n') >= count;
             m_process.waitForReadyRead(200);
             m_output += m_process.readAll();
         }
@@ -118,6 +141,21 @@ private Q_SLOTS:
         QVERIFY(!output.contains("--crash"));
     }
 
+    // The full help lists Qt's own options too.
+    void helpAllPrintsQtOptions()
+    {
+        QTemporaryDir userDir;
+        Client client({ "--help-all", "--userDir", userDir.path() });
+        QVERIFY(client.finish());
+        const QByteArray output = client.output();
+        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.process().exitCode(), 0);
+        QVERIFY2(output.contains("Usage:"), output.constData());
+        QVERIFY(output.contains("--userDir"));
+        QVERIFY(output.contains("-platform"));
+        QVERIFY(output.contains("-qmljsdebugger"));
+    }
+
     void rejectedOptionExitsWithOne_data()
     {
         QTest::addColumn<QString>("argument");
@@ -153,6 +191,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
         QCOMPARE(first.process().state(), QProcess::Running);
 
+        // A dial request reaches the running client; the number stays out of the log above debug level.
+        Client dial({ "--exec", "dial,5550123", "--userDir", userDir.path() }, "*.debug=false");
+        QVERIFY(dial.finish());
+        QCOMPARE(dial.process().exitCode(), 0);
+        QVERIFY2(dial.output().contains("Put operation to IPC memory: dial"), dial.output().constData());
+        QVERIFY2(!dial.output().contains("5550123"), dial.output().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
+
         // Help is printed even while the user directory is locked.
         Client help({ "--help", "--userDir", userDir.path() });
         QVERIFY(help.finish());
@@ -162,6 +208,49 @@ private Q_SLOTS:
         first.process().terminate();
         QVERIFY(first.finish());
         QCOMPARE(first.process().exitCode(), 0);
+
+        // The mailbox went with the client: a request now reaches nobody.
+        Client open({ "--exec", "open", "--userDir", userDir.path() });
+        QVERIFY(open.finish());
+        QCOMPARE(open.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(open.process().exitCode(), 1);
+        QVERIFY2(open.output().contains("No running client received the request"), open.output().constData());
+    }
+
+    // A quit signal at any moment of start-up ends the client in the ordinary way: the quit lines
+    // are in the log database and no journal of an unfinished transaction is left. The moments are
+    // the lines that a start prints: after the first line, and after one drawn at random for each
+    // of four more starts.
+    void quitSignalDuringStartUpKeepsTheLog()
+    {
+        qsizetype startLines = 0;
+        {
+            QTemporaryDir userDir;
+            Client client({ "--userDir", userDir.path() });
+            QVERIFY2(client.waitFor("installationid:"), client.output().constData());
+            startLines = client.output().count('\n');
+        }
+        QVERIFY(startLines > 3);
+
+        for (int run = 0; run < 5; ++run) {
+            const int lines = run == 0 ? 1 : 1 + QRandomGenerator::global()->bounded(int(startLines));
+            qInfo() << "Quit signal after start line" << lines << "of" << startLines;
+            QTemporaryDir userDir;
+            Client client({ "--userDir", userDir.path() });
+            QVERIFY2(client.waitForLines(lines), client.output().constData());
+            const QString moment = QString::fromUtf8(client.output()).section(u'\n', lines - 1, lines - 1);
+            ::kill(static_cast<pid_t>(client.process().processId()), SIGTERM);
+            QVERIFY2(client.finish(), qPrintable(moment));
+            QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(client.process().exitCode(), 0);
+
+            bool ok = false;
+            const QStringList rows = testsupport::sqlite3(userDir.filePath("log.db"), kQuitLinesQuery, &ok);
+            QVERIFY2(ok, qPrintable(moment));
+            QVERIFY2(rows == QStringList({ "App is about to quit", "App exits with return code: 0" }),
+                qPrintable(moment + ": " + rows.join(", ")));
+            QVERIFY2(!QFile::exists(userDir.filePath("log.db-journal")), qPrintable(moment));
+        }
     }
 
     void userScriptIsLoaded_data()
