@@ -1,3 +1,4 @@
+#include "support/ClientProcess.h"
 #include "support/Sqlite3.h"
 #include "util/ClientVersion.h"
 
@@ -19,71 +20,13 @@ constexpr int StartTimeout = 60000;
 const char* const kQuitLinesQuery = "SELECT message FROM log WHERE message = 'App is about to quit' "
                                     "OR message LIKE 'App exits with return code: %' ORDER BY rowid;";
 
-// A running client on its own user directory, with its log merged into one stream.
-class Client
+// A running client on its own user directory.
+class Client : public testsupport::ClientProcess
 {
 public:
     explicit Client(const QStringList& arguments, const QByteArray& loggingRules = QByteArray())
-    {
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        if (!loggingRules.isEmpty()) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(loggingRules));
-            m_process.setProcessEnvironment(environment);
-        }
-        m_process.start(clientPath, arguments);
-    }
-
-    ~Client()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(20000)) {
-                m_process.kill();
-                m_process.waitForFinished(10000);
-            }
-        }
-    }
-
-    // Waits until the log holds text.
-    bool waitFor(const QByteArray& text, int timeout = StartTimeout)
-    {
-        QDeadlineTimer deadline(timeout);
-        while (!m_output.contains(text)) {
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return m_output.contains(text);
-            m_process.waitForReadyRead(200);
-            m_output += m_process.readAll();
-        }
-        return true;
-    }
-
-    // Waits until the log holds that many lines.
-    bool waitForLines(qsizetype count, int timeout = StartTimeout)
-    {
-        QDeadlineTimer deadline(timeout);
-        while (m_output.count('\n') < count) {
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return m_output.count('\n') >= count;
-            m_process.waitForReadyRead(200);
-            m_output += m_process.readAll();
-        }
-        return true;
-    }
-
-    bool finish(int timeout = StartTimeout)
-    {
-        const bool finished = m_process.waitForFinished(timeout);
-        m_output += m_process.readAll();
-        return finished;
-    }
-
-    QProcess& process() { return m_process; }
-    const QByteArray& output() const { return m_output; }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
+        : ClientProcess(clientPath, arguments, loggingRules)
+    { }
 };
 
 // The single-instance mailbox's operation word, or -1 when there is no mailbox.
