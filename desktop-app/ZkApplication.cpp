@@ -9,6 +9,7 @@
 #include "service/platform/IpcService.h"
 #include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "ui/audio/DesktopAudioController.h"
 #include "ui/DataModels.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
@@ -126,6 +127,10 @@ void ZkApplication::registerDesktopServices()
     auto* ipcService = new service::IpcService();
     ipcService->setPriority(100);
     m_registry->add<service::IpcService>(ipcService);
+
+    auto* audioController = new ui::DesktopAudioController();
+    audioController->setPriority(100);
+    m_registry->add<ui::DesktopAudioController>(audioController);
 }
 
 void ZkApplication::finishSetup()

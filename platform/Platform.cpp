@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/SignalPipe.h"
+#include "platform/dummy/DummyAudioDeviceWatcher.h"
 #include "platform/dummy/DummyGlobalHotKeys.h"
 #include "platform/dummy/DummyNotifications.h"
 #include "platform/dummy/DummySharedMemory.h"
@@ -10,6 +11,7 @@
 
 #ifdef Q_OS_LINUX
 #include "platform/linux/LinuxSharedMemory.h"
+#include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
 #endif
@@ -22,10 +24,12 @@ namespace {
 using SystemSharedMemory = LinuxSharedMemory;
 using SystemSignalPipe = LinuxSignalPipe;
 using SystemSilentShutdown = LinuxSilentShutdown;
+using SystemAudioDeviceWatcher = PulseAudioDeviceWatcher;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
 using SystemSilentShutdown = DummySilentShutdown;
+using SystemAudioDeviceWatcher = DummyAudioDeviceWatcher;
 #endif
 
 } // namespace
@@ -81,6 +85,15 @@ std::unique_ptr<Notifications> createNotifications()
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys()
 {
     return std::make_unique<DummyGlobalHotKeys>();
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::unique_ptr<AudioDeviceWatcher> createAudioDeviceWatcher()
+{
+    return std::make_unique<SystemAudioDeviceWatcher>();
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class AudioDeviceWatcher;
 class GlobalHotKeys;
 class Notifications;
 class SharedMemory;
@@ -20,5 +21,6 @@ std::unique_ptr<SilentShutdown> createSilentShutdown();
 std::unique_ptr<SleepWake> createSleepWake();
 std::unique_ptr<Notifications> createNotifications();
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys();
+std::unique_ptr<AudioDeviceWatcher> createAudioDeviceWatcher();
 
 } // namespace platform

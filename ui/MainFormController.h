@@ -20,6 +20,8 @@ public:
 
 Q_SIGNALS:
     void showMainForm();
+    // Settings.
+    void openSettings(const QString& section = QString());
 
 private:
     void onShowMainForm();

@@ -1,5 +1,6 @@
 #include "ui/SharedServices.h"
 
+#include "service/audio/DeviceService.h"
 #include "service/registry/Registry.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
@@ -11,6 +12,7 @@
 #include "ui/TextConverter.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/device/DeviceController.h"
 #include "ui/log/LoggingController.h"
 
 namespace ui {
@@ -40,6 +42,8 @@ void registerSharedServices(service::Registry* registry)
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
+    add<service::DeviceService>(registry, 100);
+    add<DeviceController>(registry, 100);
 
     // The store service hands its connection and this sink to every store when it is configured.
     registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/call/Phonecall.h"
+
 #include <QAbstractListModel>
+#include <QList>
 
 namespace data {
 class Account;
@@ -9,7 +12,8 @@ class Account;
 namespace data::call {
 
 // The user's calls across all of the user's devices.
-// Minimal until its subsystem lands: no calls yet, only the call-waiting flag.
+// Minimal until its subsystem lands: calls are added and removed by whoever follows the PBX's
+// channel events, and the list answers the questions of the audio controller and the engine.
 class PhonecallList : public QAbstractListModel
 {
     Q_OBJECT
@@ -25,11 +29,33 @@ public:
     bool callWaitingEnabled() const { return m_callWaitingEnabled; }
     void setCallWaitingEnabled(bool enabled);
 
-signals:
+    void addCall(const PhonecallPtr& call);
+    void removeCall(const PhonecallPtr& call);
+    void clear();
+    QList<PhonecallPtr> calls() const { return m_calls; }
+
+    // The only call; with several, the first found in the state order Precall, Ringing, Busy,
+    // Hold, Hangup, Postcall. A non-empty device id asks for a call whose preferred device has it.
+    PhonecallPtr activeCall(const QString& deviceId) const;
+    bool anyCallOnSoftphone() const;
+    bool hasBusyCall() const { return hasCall(Phonecall::Busy); }
+    bool hasHoldCall() const { return hasCall(Phonecall::Hold); }
+    // An inbound call rings and no call is busy.
+    bool hasInboundRingingCall() const;
+    bool hasOutboundRingingCall() const;
+    int callsCount() const { return m_calls.size(); }
+
+Q_SIGNALS:
     void callWaitingEnabledChanged();
+    void newPhonecall(data::call::PhonecallPtr phonecall);
+    void callsCountChanged();
 
 private:
+    bool hasCall(Phonecall::State state) const;
+    bool matchesDevice(const PhonecallPtr& call, const QString& deviceId) const;
+
     bool m_callWaitingEnabled = false;
+    QList<PhonecallPtr> m_calls;
 };
 
 } // namespace data::call

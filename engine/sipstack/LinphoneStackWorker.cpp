@@ -1019,18 +1019,32 @@ void LinphoneStackWorker::setAudioDevices(const QString& inputId, const QString&
 {
     if (!m_core)
         return;
+    std::shared_ptr<linphone::AudioDevice> input;
+    std::shared_ptr<linphone::AudioDevice> output;
     for (const auto& device : m_core->getExtendedAudioDevices()) {
         const QString id = fromStd(device->getId());
         if (!inputId.isEmpty() && id == inputId
             && device->hasCapability(linphone::AudioDevice::Capabilities::CapabilityRecord)) {
             m_core->setDefaultInputAudioDevice(device);
             m_core->setInputAudioDevice(device);
+            input = device;
         }
         if (!outputId.isEmpty() && id == outputId
             && device->hasCapability(linphone::AudioDevice::Capabilities::CapabilityPlay)) {
             m_core->setDefaultOutputAudioDevice(device);
             m_core->setOutputAudioDevice(device);
+            output = device;
         }
+    }
+    // The core moves only its current call: held and waiting calls follow here, so that every
+    // call is on the chosen devices when it becomes the current one.
+    for (auto& [callId, rec] : m_calls) {
+        if (rec.ended || !rec.call)
+            continue;
+        if (input)
+            rec.call->setInputAudioDevice(input);
+        if (output)
+            rec.call->setOutputAudioDevice(output);
     }
     emitDevices();
 }

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The main window. For now it shows the product, the states of the connection and of the store
-// and the toasts.
+// The main window. For now it shows the product, the states of the connection and of the store,
+// the toasts and the settings.
 ApplicationWindow {
+    id: window
+
     readonly property var storeStateNames: ["initial", "failure", "creating", "migrating", "ready"]
 
     width: 960
@@ -31,6 +33,39 @@ ApplicationWindow {
             Layout.alignment: Qt.AlignHCenter
             objectName: "storeStateLabel"
             text: "Store: " + (storeStateNames[account.storeState] || account.storeState)
+        }
+        Button {
+            Layout.alignment: Qt.AlignHCenter
+            objectName: "audioSettingsButton"
+            text: qsTr("Audio settings")
+            visible: account.environment.desktopAudioControllerAvailable
+            onClicked: settingsDrawer.open()
+        }
+    }
+
+    // The settings, opened by the button or at a page's request ("audio").
+    Drawer {
+        id: settingsDrawer
+        objectName: "settingsDrawer"
+        edge: Qt.RightEdge
+        width: Math.min(window.width * 0.8, 640)
+        height: window.height
+
+        Loader {
+            anchors.fill: parent
+            active: account.environment.desktopAudioControllerAvailable
+            source: Qt.resolvedUrl("../mainContent/settings/AudioSettings.qml")
+        }
+        onClosed: {
+            if (account.environment.desktopAudioControllerAvailable && account.calls.rowCount() === 0)
+                DesktopAudioController.stopTestingRingtone();
+        }
+    }
+
+    Connections {
+        target: MainFormController
+        function onOpenSettings(section) {
+            settingsDrawer.open();
         }
     }
 
