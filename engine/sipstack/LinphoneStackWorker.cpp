@@ -981,11 +981,12 @@ void LinphoneStackWorker::createConference(const QList<int>& callIds)
     iterateSoon();
 }
 
-void LinphoneStackWorker::emitDevices()
+void LinphoneStackWorker::emitDevices(bool reloaded)
 {
     if (!m_core)
         return;
     SipAudioDeviceList list;
+    list.reloaded = reloaded;
     for (const auto& device : m_core->getExtendedAudioDevices()) {
         SipAudioDevice entry;
         entry.id = fromStd(device->getId());
@@ -1012,7 +1013,7 @@ void LinphoneStackWorker::reloadAudioDevices()
     if (!m_core)
         return;
     m_core->reloadSoundDevices();
-    emitDevices();
+    emitDevices(true);
 }
 
 void LinphoneStackWorker::setAudioDevices(const QString& inputId, const QString& outputId)

@@ -150,7 +150,8 @@ void DeviceService::refreshDevices()
 
 void DeviceService::onStackDevices(const qv::SipAudioDeviceList& list)
 {
-    if (!m_refreshPending)
+    // Only the answer to the reload ends a rescan: a list sent before it may lack new devices.
+    if (!m_refreshPending || !list.reloaded)
         return;
     m_refreshPending = false;
     finishRefresh(refreshPjDevices(list));

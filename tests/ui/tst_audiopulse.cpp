@@ -99,6 +99,9 @@ private Q_SLOTS:
         rig.stackReady({ AudioFixture::sipDevice(QStringLiteral("BuiltinSpeaker"), true, true) });
         QVERIFY(rig.rescanEnded());
         QTRY_COMPARE(caption(rig.controller->ringtoneSpeaker()), QStringLiteral("BuiltinSpeaker"));
+        // The devices of the first start are taken as they are.
+        QTRY_VERIFY(!rig.toastTexts().filter(QStringLiteral("New audio")).isEmpty());
+        answerYes(rig);
         rig.shared.toasts->toasts()->clear(true);
 
         // Plugging: the sound server tells, the rescan follows the debounce, the toast asks.
@@ -108,8 +111,7 @@ private Q_SLOTS:
             captions(rig.controller->ringtoneSpeakers()).contains(QStringLiteral("UsbRinger")), 10000);
         QTRY_COMPARE(rig.toastTexts().filter(QStringLiteral("New audio")),
             QStringList { "New audio device added: UsbRinger, do you want to use it" });
-        const auto* toast = qobject_cast<data::ui::Toast*>(rig.shared.toasts->toasts()->objectList().last());
-        Q_EMIT toast->options().value(QStringLiteral("callback")).value<util::ui::Callback*>()->success();
+        answerYes(rig);
         QTRY_COMPARE(caption(rig.controller->ringtoneSpeaker()), QStringLiteral("UsbRinger"));
 
         // A call rings on the selected softphone: the ringtone plays on the ringer.
@@ -238,6 +240,12 @@ private Q_SLOTS:
     }
 
 private:
+    static void answerYes(AudioFixture& rig)
+    {
+        const auto* toast = qobject_cast<data::ui::Toast*>(rig.shared.toasts->toasts()->objectList().last());
+        Q_EMIT toast->options().value(QStringLiteral("callback")).value<util::ui::Callback*>()->success();
+    }
+
     testsupport::PulseServer m_pulse;
     AudioStore* m_store = nullptr;
     std::unique_ptr<AudioFixture> m_rig;

@@ -91,6 +91,10 @@ void QtAudioPlayer::playFile(const QUrl& url, data::AudioDevicePtr device, bool 
         connect(reply, &QNetworkReply::errorOccurred, this, [this, reply](QNetworkReply::NetworkError code) {
             if (reply != d->reply)
                 return;
+            // The reply ends by itself after its error: it is only let go.
+            d->reply = nullptr;
+            reply->disconnect(this);
+            reply->deleteLater();
             qCWarning(lcPlayer) << "Network error during download:" << enumName(code);
             fail();
         });

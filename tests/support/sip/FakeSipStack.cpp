@@ -225,16 +225,18 @@ void FakeSipStack::setPluggedDevices(const QList<SipAudioDevice>& devices)
         m_devices.output.clear();
 }
 
-void FakeSipStack::answerDevices()
+void FakeSipStack::answerDevices(bool reloaded)
 {
+    SipAudioDeviceList devices = m_devices;
+    devices.reloaded = reloaded;
     QMetaObject::invokeMethod(
-        this, [this, devices = m_devices] { Q_EMIT audioDevicesChanged(devices); }, Qt::QueuedConnection);
+        this, [this, devices] { Q_EMIT audioDevicesChanged(devices); }, Qt::QueuedConnection);
 }
 
 void FakeSipStack::reloadAudioDevices()
 {
     record(QStringLiteral("reloadAudioDevices"));
-    answerDevices();
+    answerDevices(true);
 }
 
 void FakeSipStack::setAudioDevices(const QString& inputId, const QString& outputId)
@@ -244,7 +246,7 @@ void FakeSipStack::setAudioDevices(const QString& inputId, const QString& output
         m_devices.input = inputId;
     if (!outputId.isEmpty())
         m_devices.output = outputId;
-    answerDevices();
+    answerDevices(false);
 }
 
 int FakeSipStack::playTone(const QString& wavFile, bool loop)

@@ -76,7 +76,7 @@ public:
 
 private:
     void record(const QString& command);
-    void answerDevices();
+    void answerDevices(bool reloaded);
 
     QStringList m_commands;
     SipStackState m_state = SipStackState::Stopped;
