@@ -5,11 +5,13 @@
 //   playback devices;
 // - the time from the last change of the call list to the ringtone playing (the controller
 //   collects a burst of call changes for 500 ms before it decides).
+#include "WaitUntil.h"
 #include "data/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/sipstack/LinphoneSipStack.h"
+#include "platform/AudioDeviceWatcher.h"
 #include "service/audio/DeviceService.h"
 #include "support/PulseServer.h"
 #include "support/StoreFixture.h"
@@ -36,24 +38,7 @@
 
 namespace {
 
-constexpr int timeoutMs = 10000;
-
-bool waitUntil(const std::function<bool()>& done, int timeout = timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
+using bench::waitUntil;
 
 // The sound server, the client's audio services on the real SIP stack, and a bare core.
 struct Rig
@@ -100,7 +85,7 @@ struct Rig
         stack.start(config);
         if (!waitUntil([this] { return stack.state() == qv::SipStackState::Running; }))
             return;
-        Q_EMIT engine->pjSipReady();
+        // The engine reported the stack ready, and the first rescan runs.
         if (!waitUntil([this] { return !devices->isRefreshing() && !devices->pjAudioDevices().isEmpty(); }))
             return;
 
@@ -125,7 +110,8 @@ struct Rig
         store->account()->devices()->setDevices({ softphone });
         store->account()->devices()->selectDevice(softphone->name());
         store->account()->setConnectionState(data::Account::ConnectionFastForward);
-        ready = controller->ringtoneSpeaker() && controller->ringtoneIndex() > 0;
+        ready
+            = waitUntil([this] { return controller->ringtoneSpeaker() && controller->ringtoneIndex() > 0; });
     }
 
     ~Rig()
