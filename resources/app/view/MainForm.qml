@@ -63,7 +63,9 @@ ApplicationWindow {
     }
 
     Connections {
-        target: MainFormController
+        // Views loaded without the controllers (tests of the loader) have none.
+        target: typeof MainFormController !== "undefined" ? MainFormController : null
+        ignoreUnknownSignals: true
         function onOpenSettings(section) {
             settingsDrawer.open();
         }
