@@ -6,6 +6,7 @@
 #include "platform/IpcService.h"
 #include "service/Registry.h"
 #include "service/SettingsStore.h"
+#include "service/connection/ConnectionServices.h"
 #include "service/log/LoggingService.h"
 #include "ui/DataModels.h"
 #include "ui/MainFormController.h"
@@ -149,6 +150,7 @@ void ZkApplication::registerDesktopServices()
     m_registry->add<service::log::LoggingService>(loggingService);
 
     ui::registerSharedServices(m_registry);
+    service::registerConnectionServices(m_registry);
 
     auto* ipcService = new service::IpcService();
     ipcService->setPriority(100);

@@ -22,11 +22,14 @@ status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
 echo "run-tests: tests took $(($(date +%s) - built)) s"
 
-# The envelope fuzzer: a clang build of its own, run for a bounded time; a crash fails the run.
+# The fuzzers: a clang build of their own, each run for a bounded time; a crash fails the run.
 fuzz="$build/fuzz"
 fuzzstart=$(date +%s)
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON
-cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope
+cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope fuzz_receive fuzz_token
 "$fuzz/tests/fuzz/fuzz_envelope" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
+# The connection's receive path (frame to listeners) and the token parser.
+"$fuzz/tests/fuzz/fuzz_receive" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
+"$fuzz/tests/fuzz/fuzz_token" -max_total_time=20 -artifact_prefix="$fuzz/" || status=$?
 echo "run-tests: fuzzing took $(($(date +%s) - fuzzstart)) s"
 exit $status

@@ -44,6 +44,13 @@ public:
         return it->template staticCast<T>();
     }
 
+    // Whether a service of class T was added; for optional services.
+    template<typename T>
+    bool has() const
+    {
+        return m_services.contains(QString::fromUtf8(T::staticMetaObject.className()));
+    }
+
     QSharedPointer<data::Account> accountShared() const { return m_account; }
 
     QList<QSharedPointer<QObject>> listServices() const { return m_services.values(); }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "data/ui/Toast.h"
 #include "service/AbstractService.h"
 
 class QLoggingCategory;
 
 namespace service {
 
-// Minimal stand-in until the client shell lands: the signal through which services raise an error
-// toast; the toast controller shows it.
+// Minimal stand-in until the client shell lands: the signals through which services raise toasts;
+// the toast controller shows them. An interval of -1 means the default display time; an empty tag
+// means none.
 class ToastService : public AbstractService
 {
     Q_OBJECT
@@ -20,6 +22,15 @@ public:
 Q_SIGNALS:
     void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
         int interval, bool persistent);
+    void critical(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
+        int interval, bool persistent);
+    void warning(
+        const QLoggingCategory& loggingCategory, const QString& message, const QString& tag, int interval);
+    void success(
+        const QLoggingCategory& loggingCategory, const QString& message, const QString& tag, int interval);
+    void removeByTag(const QString& tag);
+    void addCustomToast(const QLoggingCategory& loggingCategory, data::ui::Toast::ToastType type,
+        const QString& message, int interval, const QString& qmlPath, const QString& tag, bool persistent);
 };
 
 } // namespace service
