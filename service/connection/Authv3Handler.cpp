@@ -45,7 +45,8 @@ QString clientIdentifier()
 
 QString osText()
 {
-    const QVariant property = qApp ? qApp->property("CLIENTINFO_OS") : QVariant();
+    const QCoreApplication* app = QCoreApplication::instance();
+    const QVariant property = app ? app->property("CLIENTINFO_OS") : QVariant();
     return property.isValid() ? property.toString() : QStringLiteral("Linux ") + QSysInfo::productVersion();
 }
 

@@ -38,8 +38,9 @@ bool loadStoredCredentials(
     const QString legacyServer = readString(settings, keys::loginDetailsServer, QString::fromLatin1(CloudLoginHost));
     environment.setLoginDetailsServer(readString(settings, keys::connectionServer, legacyServer));
 
+    const QString storedToken = readSecret(settings, secrets, keys::connectionApitoken);
     const util::token::ApiToken token
-        = util::token::ApiToken::fromJwt(readSecret(settings, secrets, keys::connectionApitoken));
+        = storedToken.isEmpty() ? util::token::ApiToken() : util::token::ApiToken::fromJwt(storedToken);
     const QString instanceName = readString(settings, keys::connectionInstanceName, token.instanceName());
     if (token.isValid(now)) {
         environment.setApiToken(token);

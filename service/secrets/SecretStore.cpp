@@ -9,6 +9,8 @@
 
 #include <QLoggingCategory>
 
+#include <atomic>
+
 #include <qt6keychain/keychain.h>
 
 namespace service {
@@ -136,6 +138,10 @@ void SecretStore::switchToFallback(const QString& reason)
     if (m_fallback)
         return;
     m_fallback = true;
+    // One line for the whole run, however often the store is asked.
+    static std::atomic<bool> warned { false };
+    if (warned.exchange(true))
+        return;
     qCWarning(lcSecrets).noquote() << "No credential store available (" + reason
             + "), secrets are kept in the settings table";
 }

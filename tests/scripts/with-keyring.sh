@@ -12,7 +12,9 @@ trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/run
 mkdir -p "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-# A fresh login keyring, unlocked with an empty password; its daemon ends with the session bus.
-eval "$(printf '' | gnome-keyring-daemon --unlock --components=secrets)"
+# A fresh login keyring with a throw-away password, created unlocked so that nothing prompts; the
+# daemon ends with the session bus.
+eval "$(printf 'test-keyring' | gnome-keyring-daemon --login)"
+eval "$(gnome-keyring-daemon --start --components=secrets)"
 export GNOME_KEYRING_CONTROL
 "$@"

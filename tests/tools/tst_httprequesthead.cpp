@@ -48,7 +48,7 @@ private Q_SLOTS:
         QTest::newRow("bare line feeds, blank line")
             << QByteArray("GET / HTTP/1.1\nHost: a\n\n") << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("binary garbage without line end")
-            << QByteArray("\x00\xff\x13garbage") << S::Invalid << QByteArray() << QByteArray();
+            << QByteArray("\x00\xff\x13garbage", 10) << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("overlong method") << QByteArray(40, 'A') << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("leading space") << QByteArray(" GET / HTTP/1.1") << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("field without colon")

@@ -596,7 +596,7 @@ private Q_SLOTS:
             << QByteArray("GET / HTTP/1.1\nHost: x\n\n\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
         QTest::newRow("bare line feeds only")
             << QByteArray("GET / HTTP/1.1\nHost: x\n\n") << QByteArray("HTTP/1.1 400 ");
-        QTest::newRow("garbage without line end") << QByteArray("\x00\xfe\x07garbage") << QByteArray("HTTP/1.1 400 ");
+        QTest::newRow("garbage without line end") << QByteArray("\x00\xfe\x07garbage", 10) << QByteArray("HTTP/1.1 400 ");
         QTest::newRow("endless head")
             << "GET / HTTP/1.1\r\nX: " + QByteArray(20000, 'a') << QByteArray("HTTP/1.1 431 ");
     }

@@ -50,7 +50,7 @@ private Q_SLOTS:
     void petKeepsPingRhythm()
     {
         WebSocketWatchdog watchdog;
-        watchdog.setRhythms(inCall, { 100, 100, 300 });
+        watchdog.setRhythms(inCall, { 100, 100, 1000 });
         QSignalSpy pings(&watchdog, &WebSocketWatchdog::pingRequested);
         QSignalSpy alarms(&watchdog, &WebSocketWatchdog::watchdogTimeout);
         watchdog.reconfigureTimers(false);

@@ -262,12 +262,17 @@ void PbxSimulator::pushEvent(const qv::proto::event::Event& event)
 
 void PbxSimulator::injectFault(FaultPoint point, FaultKind kind)
 {
-    if (point != FaultPoint::Idle) {
+    QList<int> open;
+    for (const int connection : m_sockets.keys()) {
+        if (!m_stalled.contains(connection))
+            open.append(connection);
+    }
+    // Idle with nobody connected: the next connection that reaches its fast-forward point.
+    if (point != FaultPoint::Idle || open.isEmpty()) {
         m_faults.append({ point, kind });
         return;
     }
-    const QList<int> open = m_sockets.keys();
-    for (const int connection : open)
+    for (const int connection : std::as_const(open))
         applySocketFault(connection, point, kind, 0);
 }
 
@@ -687,6 +692,10 @@ void PbxSimulator::sendAnswers(int connection, const QList<ServerMessage>& answe
             FaultKind kind;
             if (takeFault(FaultPoint::FastForward, &kind))
                 applySocketFault(connection, FaultPoint::FastForward, kind, 0);
+            else if (takeFault(FaultPoint::Idle, &kind))
+                QTimer::singleShot(50, this, [this, connection, kind] {
+                    applySocketFault(connection, FaultPoint::Idle, kind, 0);
+                });
         }
     }
 }

@@ -170,7 +170,8 @@ public:
     void setReplyDelay(int ms) { m_replyDelayMs = ms; }
 
     // Faults. Each injected fault happens once, at the next time the exchange reaches its point;
-    // an idle fault happens at once on every open connection.
+    // an idle fault happens at once on every open connection (with none open, 50 ms after the next
+    // fast-forward point).
     void injectFault(FaultPoint point, FaultKind kind);
     void clearFaults() { m_faults.clear(); }
     bool hasPendingFaults() const { return !m_faults.isEmpty(); }

@@ -184,8 +184,10 @@ private Q_SLOTS:
         f->sim->addAccessToken(token);
         f->account()->environment()->setAccessToken(util::token::KeycloakAccessToken::fromJwt(token));
         QVERIFY(!login());
+        const QList<PbxSimulator::AuthRecord> requests = f->sim->authRequests();
+        QVERIFY(!requests.isEmpty());
         const QByteArray authorization = [&] {
-            for (const auto& [name, value] : f->sim->authRequests().first().headers) {
+            for (const auto& [name, value] : requests.first().headers) {
                 if (name.compare("Authorization", Qt::CaseInsensitive) == 0)
                     return value;
             }

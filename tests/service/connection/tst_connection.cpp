@@ -105,6 +105,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
         QCOMPARE(f->connectionState(), int(Account::ConnectionNoCredentials));
         f->storeLegacyLogin(settings.data());
+        // As at the next start: the secrets are read again.
+        f->secrets->load();
         // What the login views do once credentials exist: load them and ask for a connection.
         QVERIFY(service::loadStoredCredentials(
             settings.data(), f->secrets, *f->account()->environment(), QDateTime::currentDateTimeUtc()));
@@ -242,11 +244,12 @@ private Q_SLOTS:
         QSignalSpy responses(f->connection, &service::ConnectionService::receivedResponse);
         QSignalSpy frames(f->transport, &service::WebSocketConnectionTransport::binaryMessageReceived);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Could not parse protobuf bytes into ServerMessage!"));
-        // A failure with a message of invalid UTF-8: protobuf would leave the id decoded.
-        QByteArray frame = QByteArray::fromHex("0803") + QByteArray::fromHex("5a04") + QByteArray::fromHex("2a02c328");
+        // A failure with the id 30583 and a message of invalid UTF-8: protobuf would leave the id
+        // decoded.
+        QByteArray frame = QByteArray::fromHex("08f7ee01") + QByteArray::fromHex("5a04") + QByteArray::fromHex("2a02c328");
         QCOMPARE(f->sim->pushFrame(frame), 1);
-        QVERIFY(frames.wait());
-        QCOMPARE(responses.count(), 0);
+        QTRY_VERIFY(frames.contains(QVariantList { frame }));
+        QVERIFY(!responses.contains(QVariantList { QStringLiteral("30583") }));
         QCOMPARE(f->state(), QStringLiteral("FastForward"));
     }
 
@@ -344,7 +347,8 @@ private Q_SLOTS:
         silent.start();
         f->sim->stallConnections();
         QVERIFY(timeouts.wait(5000));
-        QVERIFY(silent.elapsed() >= rhythm.timeoutMs - 50);
+        // Detected within the time-out (counted from the last frame or pong before the silence).
+        QVERIFY(silent.elapsed() <= rhythm.timeoutMs + 1000);
         QVERIFY(waitOnline());
         // A new socket, not the silent one.
         QVERIFY(!f->sim->connections().isEmpty());

@@ -11,6 +11,7 @@
 #include "service/connection/AbstractDispatcher.h"
 #include "service/connection/StoredCredentials.h"
 
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 using pbxsim::PbxSimulator;
@@ -21,6 +22,7 @@ constexpr int hostNumber = 32;
 constexpr int rounds = 300;
 // The clock of the client's waits runs this much faster than real time.
 constexpr int clockSpeed = 20;
+Q_LOGGING_CATEGORY(lcFaults, "test.faults")
 
 } // namespace
 
@@ -50,6 +52,8 @@ class TestFaultInjection : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // 300 rounds of reconnects: only what goes wrong is worth reading.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\ntest.faults.info=true"));
         f = std::make_unique<ConnectionFixture>(hostNumber);
         service::ConnectionTimings timings = fastTimings();
         timings.authTransferTimeoutMs = 400;
@@ -108,10 +112,16 @@ private Q_SLOTS:
             }
             QElapsedTimer recovery;
             recovery.start();
-            QTRY_VERIFY_WITH_TIMEOUT(faults.count() > faultsBefore, 15000);
+            QTRY_VERIFY2_WITH_TIMEOUT(faults.count() > faultsBefore,
+                qPrintable(QStringLiteral("round %1: fault %2/%3 did not happen, state %4")
+                               .arg(round)
+                               .arg(int(point))
+                               .arg(int(kind))
+                               .arg(f->state())),
+                15000);
             const bool online = waitOnline(20000);
             if (!online) {
-                qWarning() << "round" << round << point << kind << "stuck in" << f->state()
+                qCInfo(lcFaults) << "round" << round << point << kind << "stuck in" << f->state()
                            << f->account()->connectionState().value();
             }
             QVERIFY(online);
@@ -120,7 +130,7 @@ private Q_SLOTS:
             if (call)
                 f->account()->calls()->removeCall(call);
         }
-        qInfo() << rounds << "faults in" << total.elapsed() << "ms; slowest recovery" << slowest << "ms;"
+        qCInfo(lcFaults) << rounds << "faults in" << total.elapsed() << "ms; slowest recovery" << slowest << "ms;"
                 << happened.size() << "kinds of fault";
         QCOMPARE(happened.size(), points.size() * kinds.size());
 

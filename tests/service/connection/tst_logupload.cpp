@@ -101,7 +101,11 @@ class TestLogUpload : public QObject
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.setStandardOutputFile(QProcess::nullDevice());
-        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--client"), userDir.path(), QString::number(phase) });
+        // The client reads its own command line: the phase goes by the environment.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QV_TEST_UPLOAD_CLIENT"), QString::number(phase) + QLatin1Char(':') + userDir.path());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
         QElapsedTimer timer;
         timer.start();
@@ -144,8 +148,9 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--client")
-        return runClient(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    const QString client = qEnvironmentVariable("QV_TEST_UPLOAD_CLIENT");
+    if (!client.isEmpty())
+        return runClient(client.section(QLatin1Char(':'), 1), client.section(QLatin1Char(':'), 0, 0).toInt());
     TestLogUpload test;
     return QTest::qExec(&test, argc, argv);
 }

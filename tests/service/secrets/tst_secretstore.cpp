@@ -4,9 +4,15 @@
 
 #include "service/SettingsKeys.h"
 #include "service/secrets/SecretStore.h"
+#include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+int secretWarnings = 0;
+} // namespace
 
 class TestSecretStore : public QObject
 {
@@ -39,10 +45,10 @@ private Q_SLOTS:
         f->registry.add(secrets);
         // The legacy password of an earlier version, stored before the first start of this one.
         QSignalSpy loaded(secrets, &service::SecretStore::loaded);
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
             if (type == QtWarningMsg && QByteArray(context.category) == "service.SecretStore")
-                qApp->setProperty("secretWarnings", qApp->property("secretWarnings").toInt() + 1);
-            fprintf(stderr, "%s\n", qPrintable(message));
+                ++secretWarnings;
+            previousHandler(type, context, message);
         });
         f->start();
         QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
@@ -90,7 +96,7 @@ private Q_SLOTS:
     // Without a credential store: exactly one warning line, however many secrets were handled.
     void oneWarningWithoutCredentialStore()
     {
-        QCOMPARE(qApp->property("secretWarnings").toInt(), keyring ? 0 : 1);
+        QCOMPARE(secretWarnings, keyring ? 0 : 1);
     }
 };
 
