@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmd/Command.h"
 #include "message.pb.h"
 
 #include <QByteArray>
@@ -51,6 +52,8 @@ Q_SIGNALS:
     void binaryMessageReceived(QByteArray message);
     // The id of every decoded message ("0" for an event).
     void receivedResponse(QString id);
+    // A message of the legacy schema, as a command.
+    void commandReceived(CommandPtr command);
     void serverMessageReceived(QString id, const qv::proto::message::ServerMessage& msg);
 
 private:

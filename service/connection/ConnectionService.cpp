@@ -1,16 +1,23 @@
 #include "service/connection/ConnectionService.h"
 
+#include "cmd/Command.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/Registry.h"
 #include "service/SettingsStore.h"
 #include "service/connection/AbstractConnectionTransport.h"
+#include "service/connection/IQDispatcher.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/session/EventService.h"
 
 #include <QCommandLineOption>
+#include <QLoggingCategory>
+
+#include <memory>
 
 namespace service {
+
+Q_LOGGING_CATEGORY(lcConnectionService, "service.ConnectionService")
 
 ConnectionService* ConnectionService::createAndRegister(Registry* registry, AbstractConnectionTransport* transport)
 {
@@ -29,6 +36,7 @@ ConnectionService::ConnectionService(AbstractConnectionTransport* transport)
     connect(transport, &AbstractConnectionTransport::serverMessageReceived, &messageListener,
         [this](const QString&, const ServerMessage& msg) { messageListener.handle(msg); });
     connect(transport, &AbstractConnectionTransport::receivedResponse, this, &ConnectionService::receivedResponse);
+    connect(transport, &AbstractConnectionTransport::commandReceived, this, &ConnectionService::commandReceived);
     connect(transport, &AbstractConnectionTransport::serverMessageReceived, this,
         &ConnectionService::serverMessageReceived);
 }
@@ -57,6 +65,7 @@ void ConnectionService::init()
     AbstractService::init();
     if (m_transport)
         m_transport->init();
+    m_self = getRegistry()->get<ConnectionService>();
     if (getRegistry()->has<EventService>()) {
         m_eventService = getRegistry()->get<EventService>();
         connect(m_eventService.data(), &EventService::requestResync, this, &ConnectionService::resynchronize);
@@ -66,7 +75,58 @@ void ConnectionService::init()
     data::Environment* environment = account()->environment();
     connect(environment, &data::Environment::isRdpModeChanged, this, &ConnectionService::onUpdateRuntimeAppInfo);
     setupLogger();
+    // The global listeners see a command before any request dispatcher does.
+    connect(this, &ConnectionService::commandReceived, &commandDispatcher, &util::cmd::CommandDispatcher::handle);
     connect(environment, &data::Environment::debugModeChanged, this, &ConnectionService::setupLogger);
+}
+
+void ConnectionService::sendCommand(qv::cmd::Command* cmd, bool notifyUi)
+{
+    sendCommand(QSharedPointer<qv::cmd::Command>(cmd), notifyUi);
+}
+
+void ConnectionService::sendCommand(QSharedPointer<qv::cmd::Command> cmd, bool notifyUi)
+{
+    auto* dispatcher = new IQDispatcher(m_self.toStrongRef(), this);
+    dispatcher->sendCommand(std::move(cmd), notifyUi);
+}
+
+QString ConnectionService::sendCommandInternal(QSharedPointer<qv::cmd::Command> cmd, bool notifyUi)
+{
+    if (!m_transport || !cmd)
+        return {};
+    ClientMessage message;
+    QString error;
+    // A command without a wire form is refused rather than sent as an empty envelope.
+    if (!cmd->writeEnvelope(message, &error)) {
+        qCWarning(lcConnectionService).noquote() << error;
+        return {};
+    }
+    return sendRequestInternal(message, notifyUi);
+}
+
+void ConnectionService::sendResponse(const qv::cmd::Command& request, qv::cmd::Command* response)
+{
+    const std::unique_ptr<qv::cmd::Command> owned(response);
+    const int state = account()->connectionState().value();
+    if (state < data::Account::ConnectionHandShake || state > data::Account::ConnectionNoEventReplication) {
+        qCWarning(lcConnectionService).noquote()
+            << "Could not send response to " + request.iqId() + ": currently offline";
+        return;
+    }
+    if (!owned || !m_transport)
+        return;
+    owned->setIqId(request.iqId());
+    qCDebug(lcConnectionService).noquote() << "Send response to iq: " + request.iqId();
+    ClientMessage message;
+    message.set_id(owned->iqIdNumber());
+    QString error;
+    if (!owned->writeEnvelope(message, &error)) {
+        qCWarning(lcConnectionService).noquote() << error;
+        return;
+    }
+    message.set_id(owned->iqIdNumber());
+    m_transport->sendRequest(message);
 }
 
 void ConnectionService::stop()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmd/Command.h"
+#include "cmd/dispatch/CommandDispatcher.h"
 #include "message.pb.h"
 #include "proto/ServerMessageListener.h"
 #include "service/AbstractService.h"
@@ -46,6 +48,15 @@ public:
     QString sendRequestInternal(ClientMessage& msg, bool notifyUi);
     void sendEvent(ClientMessage& msg);
 
+    // Legacy commands. Fire and forget: the reply ends a dispatcher that reports to nobody.
+    void sendCommand(qv::cmd::Command* cmd, bool notifyUi);
+    void sendCommand(QSharedPointer<qv::cmd::Command> cmd, bool notifyUi);
+    // Writes the command into a message and sends it as a request; its id, empty when not sent.
+    QString sendCommandInternal(QSharedPointer<qv::cmd::Command> cmd, bool notifyUi);
+    // Answers a request of the server with a legacy command, under the request's id (takes the
+    // response); only in the states HandShake to NoEventReplication.
+    void sendResponse(const qv::cmd::Command& request, qv::cmd::Command* response);
+
     bool logMessages() const { return m_logMessages; }
     void setupLogger();
     // Whether the event service is still working through received events.
@@ -58,12 +69,15 @@ public:
 
     // Pushed events and server requests, by the case of their member.
     qv::proto::ServerMessageListener messageListener;
+    // Legacy commands of the server, by module and tag.
+    util::cmd::CommandDispatcher commandDispatcher;
 
 public Q_SLOTS:
     void logout();
     void onUpdateRuntimeAppInfo();
 
 Q_SIGNALS:
+    void commandReceived(CommandPtr command);
     void serverMessageReceived(QString iqId, const qv::proto::message::ServerMessage& msg);
     void sendingRequest(QString id, qv::proto::message::ClientMessage::MsgCase msgCase);
     void receivedResponse(QString id);
@@ -73,6 +87,8 @@ private:
     QPointer<AbstractConnectionTransport> m_transport;
     QSharedPointer<SettingsStore> m_settingsStore;
     QSharedPointer<EventService> m_eventService;
+    // Weak: a strong pointer to itself would keep the service alive for ever.
+    QWeakPointer<ConnectionService> m_self;
     ConnectionTimings m_timings;
     bool m_logMessages = false;
 };

@@ -1,5 +1,6 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 
+#include "cmd/CommandFactory.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"
@@ -374,10 +375,15 @@ void WebSocketConnectionTransport::onWebSocketBinaryMessageReceived(const QByteA
     }
     const QString id = QString::number(msg.id());
     emit receivedResponse(id);
+    const CommandPtr command = qv::cmd::CommandFactory::Instance().Create(msg);
     if (logMessages()) {
         qCDebug(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\" content: " + redactedText(msg);
     } else if (shouldLogServerMessage(msg)) {
         qCInfo(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\"";
+    }
+    if (command) {
+        emit commandReceived(command);
+        return;
     }
     emit serverMessageReceived(id, msg);
 }

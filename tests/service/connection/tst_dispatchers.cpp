@@ -6,6 +6,9 @@
 #include "service/Registry.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/ConnectionService.h"
+#include "cmd/base/Failure.h"
+#include "cmd/base/Success.h"
+#include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "util/ui/Callback.h"
 
@@ -41,6 +44,7 @@ public:
     bool isConnected() const override { return true; }
 
     void deliver(const ServerMessage& msg) { emit serverMessageReceived(QString::number(msg.id()), msg); }
+    void deliver(const CommandPtr& command) { emit commandReceived(command); }
 
     QList<ClientMessage> sent;
     quint64 next = 1;
@@ -240,6 +244,95 @@ private Q_SLOTS:
         ClientMessage refused = contactsRequest();
         QVERIFY(connection->sendRequestInternal(refused, true).isEmpty());
         QCOMPARE(announced.count(), 1);
+    }
+
+    // The legacy dispatcher: the reply is matched by iq id; a protobuf failure of that id counts
+    // as a legacy failure.
+    void legacyEndings_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("success with listener") << QStringLiteral("success") << true << QString();
+        QTest::newRow("legacy failure") << QStringLiteral("failure") << false << QStringLiteral("busy");
+        QTest::newRow("protobuf failure") << QStringLiteral("protobuf") << false << QStringLiteral("refused");
+    }
+
+    void legacyEndings()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, succeeds);
+        QFETCH(QString, reason);
+        auto* dispatcher = new service::IQDispatcher(connection, this);
+        int successes = 0;
+        dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(
+            [&successes](const qv::cmd::base::Success&) { ++successes; });
+        QSignalSpy done(dispatcher, &util::AbstractDispatcher::requestSuccessful);
+        QSignalSpy failed(dispatcher, &util::AbstractDispatcher::requestFailed);
+        dispatcher->sendCommand(new qv::cmd::base::Success, false);
+        QCOMPARE(transport->sent.size(), 1);
+        const QString id = QString::number(transport->sent.first().id());
+        QCOMPARE(dispatcher->sendCommandId(), id);
+        if (reply == QLatin1String("success")) {
+            auto answer = QSharedPointer<qv::cmd::base::Success>::create();
+            answer->setIqId(id);
+            transport->deliver(answer);
+        } else if (reply == QLatin1String("failure")) {
+            auto answer = QSharedPointer<qv::cmd::base::Failure>::create();
+            answer->setIqId(id);
+            answer->setMessage(QStringLiteral("busy"));
+            answer->setCode(7);
+            transport->deliver(answer);
+        } else {
+            ServerMessage answer;
+            answer.set_id(id.toULongLong());
+            answer.mutable_failure()->set_message("refused");
+            transport->deliver(answer);
+        }
+        if (succeeds) {
+            QCOMPARE(done.count(), 1);
+            QCOMPARE(successes, 1);
+        } else {
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(failed.first().first().toString(), reason);
+        }
+    }
+
+    // Outside the sending states a legacy command fails at once; in Loss with the send error.
+    void legacyOffline_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("code");
+        QTest::newRow("connecting") << int(Account::ConnectionConnecting) << 9584;
+        QTest::newRow("loss") << int(Account::ConnectionLoss) << 0;
+    }
+
+    void legacyOffline()
+    {
+        QFETCH(int, state);
+        QFETCH(int, code);
+        account()->setConnectionState(Account::ConnectionStateEnum(state));
+        auto* dispatcher = new service::IQDispatcher(connection, this);
+        QSignalSpy failed(dispatcher, &util::AbstractDispatcher::requestFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to send command: iqId:  cmd: base::Success"));
+        dispatcher->sendCommand(new qv::cmd::base::Success, false);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(1).toInt(), code);
+        QVERIFY(transport->sent.isEmpty());
+    }
+
+    // An answer to a server request carries the request's id; offline nothing goes out.
+    void responses()
+    {
+        qv::cmd::base::Success request;
+        request.setIqId(QStringLiteral("17"));
+        connection->sendResponse(request, new qv::cmd::base::Success);
+        QCOMPARE(transport->sent.size(), 1);
+        QCOMPARE(transport->sent.first().id(), quint64(17));
+        account()->setConnectionState(Account::ConnectionLoss);
+        QTest::ignoreMessage(QtWarningMsg, "Could not send response to 17: currently offline");
+        connection->sendResponse(request, new qv::cmd::base::Success);
+        QCOMPARE(transport->sent.size(), 1);
     }
 
     void logFilters()
