@@ -5,6 +5,8 @@
 
 #include "message.pb.h"
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -127,6 +129,19 @@ inline const std::vector<std::string>& frames()
         return out;
     }();
     return list;
+}
+
+// The yardstick: protobuf's own ParseFromArray of every frame of the mix, once per iteration.
+inline void parseEveryFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const std::string& frame : frames()) {
+            ServerMessage msg;
+            const bool ok = msg.ParseFromArray(frame.data(), int(frame.size()));
+            benchmark::DoNotOptimize(ok);
+            benchmark::DoNotOptimize(msg);
+        }
+    }
 }
 
 } // namespace benchmarks

@@ -48,14 +48,7 @@ BENCHMARK(ParseAndName);
 
 void BareParse(benchmark::State& state)
 {
-    for (auto _ : state) {
-        for (const std::string& frame : frames()) {
-            ServerMessage msg;
-            const bool ok = msg.ParseFromArray(frame.data(), int(frame.size()));
-            benchmark::DoNotOptimize(ok);
-            benchmark::DoNotOptimize(msg);
-        }
-    }
+    benchmarks::parseEveryFrame(state);
     setCounters(state);
 }
 BENCHMARK(BareParse);

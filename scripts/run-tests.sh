@@ -30,6 +30,9 @@ cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope fuzz_receive fuzz_token
 "$fuzz/tests/fuzz/fuzz_envelope" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
 # The connection's receive path (frame to listeners) and the token parser.
 "$fuzz/tests/fuzz/fuzz_receive" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
-"$fuzz/tests/fuzz/fuzz_token" -max_total_time=20 -artifact_prefix="$fuzz/" || status=$?
+# The token fuzzer starts from a real token; its corpus grows in the build directory.
+mkdir -p "$fuzz/corpus-token"
+cp -n tests/fuzz/seeds/token/* "$fuzz/corpus-token/"
+"$fuzz/tests/fuzz/fuzz_token" -max_total_time=20 -artifact_prefix="$fuzz/" "$fuzz/corpus-token" || status=$?
 echo "run-tests: fuzzing took $(($(date +%s) - fuzzstart)) s"
 exit $status

@@ -37,7 +37,8 @@ private Q_SLOTS:
         QVERIFY(watchdog.pingInterval() >= rhythm.pingMinMs && watchdog.pingInterval() <= rhythm.pingMaxMs);
         QCOMPARE(watchdog.timeoutInterval(), rhythm.timeoutMs);
         QVERIFY(alarms.wait(rhythm.timeoutMs * 3));
-        QVERIFY(elapsed.elapsed() >= rhythm.timeoutMs - 5);
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY(elapsed.elapsed() >= rhythm.timeoutMs * 95 / 100 - 5);
         QVERIFY(pings.count() >= 1);
         QVERIFY(alarms.wait(rhythm.timeoutMs * 3));
         watchdog.disable();
