@@ -80,7 +80,8 @@ void setCounters(benchmark::State& state)
 
 void Dispatch(benchmark::State& state)
 {
-    static Client client;
+    // Lives to the end of the process: its account must not outlive the application object.
+    static Client& client = *new Client;
     std::vector<QByteArray> bytes;
     for (const std::string& frame : frames())
         bytes.push_back(QByteArray::fromStdString(frame));
