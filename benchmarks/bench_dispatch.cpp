@@ -7,11 +7,11 @@
 
 #include "ServerFrameMix.h"
 #include "data/Account.h"
-#include "service/Registry.h"
-#include "service/ToastService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/platform/ProxyService.h"
+#include "service/registry/Registry.h"
+#include "service/toast/ToastService.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

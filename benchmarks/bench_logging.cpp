@@ -5,10 +5,10 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "data/LogWriteWorker.h"
+#include "data/log/LogWriteWorker.h"
 #include "migration/MigrationManager.h"
-#include "service/Registry.h"
 #include "service/log/LoggingService.h"
+#include "service/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QDir>

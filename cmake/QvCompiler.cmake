@@ -16,7 +16,25 @@ function(qv_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# A layer of the client: a static library that links the given layers below it and the Qt modules
+# of the client (qv_qt). Its folders add the sources with target_sources().
+function(qv_add_layer name)
+    add_library(${name} STATIC)
+    target_link_libraries(${name} PUBLIC ${ARGN} qv_qt)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    # A layer may have no sources of its own yet.
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    qv_target_defaults(${name})
+endfunction()
+
 # Precompiled Qt headers for the big targets.
 function(qv_use_pch target)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qv_pch.h)
+endfunction()
+
+# The precompiled headers of one target for others built with the same flags and definitions.
+function(qv_reuse_pch owner)
+    foreach(target ${ARGN})
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+    endforeach()
 endfunction()

@@ -3,7 +3,7 @@
 #include "cmd/event/Subscription.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/AccountQmlProxy.h"
-#include "data/RosterUser.h"
+#include "data/roster/RosterUser.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -53,20 +53,20 @@ class Account : public RosterUser
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/Environment.h")
-    Q_MOC_INCLUDE("data/LocationList.h")
-    Q_MOC_INCLUDE("data/DeviceList.h")
-    Q_MOC_INCLUDE("data/Conversation.h")
-    Q_MOC_INCLUDE("data/roster/RosterList.h")
-    Q_MOC_INCLUDE("data/PhonebookList.h")
-    Q_MOC_INCLUDE("data/FileTransferList.h")
+    Q_MOC_INCLUDE("data/call/LimitedRowsProxyModel.h")
+    Q_MOC_INCLUDE("data/call/OnlyTrunksProxyModel.h")
+    Q_MOC_INCLUDE("data/call/OutboundRuleList.h")
     Q_MOC_INCLUDE("data/call/PhonecallList.h")
-    Q_MOC_INCLUDE("data/ui/SqlJournal.h")
-    Q_MOC_INCLUDE("data/OutboundRuleList.h")
-    Q_MOC_INCLUDE("data/OnlyTrunksProxyModel.h")
-    Q_MOC_INCLUDE("data/LimitedRowsProxyModel.h")
+    Q_MOC_INCLUDE("data/chat/Conversation.h")
+    Q_MOC_INCLUDE("data/chat/FileTransferList.h")
+    Q_MOC_INCLUDE("data/device/DeviceList.h")
+    Q_MOC_INCLUDE("data/device/LocationList.h")
+    Q_MOC_INCLUDE("data/label/LabelListModel.h")
+    Q_MOC_INCLUDE("data/phonebook/PhonebookList.h")
     Q_MOC_INCLUDE("data/pickup/PickupList.h")
-    Q_MOC_INCLUDE("data/LabelListModel.h")
     Q_MOC_INCLUDE("data/profile/ProfilesListProxyModel.h")
+    Q_MOC_INCLUDE("data/roster/RosterList.h")
+    Q_MOC_INCLUDE("data/ui/SqlJournal.h")
     Q_PROPERTY(data::LocationList* locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList* devices READ devices CONSTANT)
     Q_PROPERTY(data::Conversation* conversation READ conversation CONSTANT)

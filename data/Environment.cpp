@@ -1,7 +1,7 @@
 #include "data/Environment.h"
 
-#include "data/AccessTokenInstancesListModel.h"
-#include "data/AccessTokenInstancesProxyModel.h"
+#include "data/auth/AccessTokenInstancesListModel.h"
+#include "data/auth/AccessTokenInstancesProxyModel.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

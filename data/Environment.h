@@ -20,6 +20,7 @@ class AccessTokenInstancesProxyModel;
 class Environment : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/auth/AccessTokenInstancesProxyModel.h")
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
     Q_PROPERTY(bool isMobile READ isMobile CONSTANT)
     Q_PROPERTY(bool debugMode READ debugMode NOTIFY debugModeChanged)

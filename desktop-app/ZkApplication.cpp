@@ -2,12 +2,14 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "desktop-app/SilentShutdown.h"
-#include "platform/IpcService.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
+#include "platform/Platform.h"
+#include "platform/SignalPipe.h"
+#include "platform/SilentShutdown.h"
 #include "service/connection/ConnectionServices.h"
 #include "service/log/LoggingService.h"
+#include "service/platform/IpcService.h"
+#include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
 #include "ui/DataModels.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
@@ -21,63 +23,27 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlContext>
-#include <QSocketNotifier>
 #include <QSslSocket>
 #include <QSysInfo>
 #include <QUrl>
 
 #include <csignal>
 #include <exception>
-#include <fcntl.h>
 #include <typeinfo>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcZkApplication, "ZkApplication")
-
-namespace {
-
-// Quit-signal routing: the handler writes one byte into the pipe, the main thread drains it.
-int s_signalPipe[2] = { -1, -1 };
-QSocketNotifier* s_signalNotifier = nullptr;
-
-void quitSignalHandler(int)
-{
-    if (s_signalPipe[1] != -1) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t written = ::write(s_signalPipe[1], &byte, 1);
-    }
-}
-
-void drainSignalPipe()
-{
-    s_signalNotifier->setEnabled(false);
-    char byte = 0;
-    while (::read(s_signalPipe[0], &byte, 1) == 1) { }
-    if (QCoreApplication::instance())
-        QCoreApplication::quit();
-    s_signalNotifier->setEnabled(true);
-}
-
-bool setNonBlocking(int fd)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags != -1 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != -1;
-}
-
-} // namespace
 
 ZkApplication::ZkApplication(int& argc, char** argv)
     : QApplication(argc, argv)
     , m_registry(new service::Registry())
+    , m_signalPipe(platform::createSignalPipe())
+    , m_silentShutdown(platform::createSilentShutdown())
 {
     connect(this, &QGuiApplication::applicationStateChanged, this, &ZkApplication::onApplicationStateChanged);
 }
 
-ZkApplication::~ZkApplication()
-{
-    // The registry, its services and the account live until the process ends.
-    s_signalNotifier = nullptr;
-}
+// The registry, its services and the account live until the process ends.
+ZkApplication::~ZkApplication() = default;
 
 void ZkApplication::setup()
 {
@@ -129,18 +95,7 @@ void ZkApplication::configureCmdLine(QCommandLineParser* parser)
 
 void ZkApplication::catchUnixSignals(const QList<int>& quitSignals, const QList<int>& ignoreSignals)
 {
-    for (const int signalNumber : ignoreSignals)
-        std::signal(signalNumber, SIG_IGN);
-
-    if (!s_signalNotifier && ::pipe(s_signalPipe) == 0) {
-        setNonBlocking(s_signalPipe[0]);
-        setNonBlocking(s_signalPipe[1]);
-        s_signalNotifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, this);
-        connect(s_signalNotifier, &QSocketNotifier::activated, this, [] { drainSignalPipe(); });
-    }
-
-    for (const int signalNumber : quitSignals)
-        std::signal(signalNumber, quitSignalHandler);
+    m_signalPipe->catchSignals(quitSignals, ignoreSignals, [] { QCoreApplication::quit(); });
 }
 
 void ZkApplication::registerDesktopServices()
@@ -215,6 +170,6 @@ bool ZkApplication::notify(QObject* receiver, QEvent* event)
 bool ZkApplication::event(QEvent* event)
 {
     if (event->type() == QEvent::Quit)
-        darwin::EnableSilentShutdownCrashHandling();
+        m_silentShutdown->arm();
     return QApplication::event(event);
 }

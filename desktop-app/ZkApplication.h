@@ -3,7 +3,14 @@
 #include <QApplication>
 #include <QList>
 
+#include <memory>
+
 class QCommandLineParser;
+
+namespace platform {
+class SignalPipe;
+class SilentShutdown;
+} // namespace platform
 
 namespace service {
 class Registry;
@@ -40,4 +47,6 @@ private Q_SLOTS:
 
 private:
     service::Registry* m_registry = nullptr;
+    std::unique_ptr<platform::SignalPipe> m_signalPipe;
+    std::unique_ptr<platform::SilentShutdown> m_silentShutdown;
 };

@@ -1,8 +1,8 @@
 #include "desktop-app/UpdateInstallation.h"
 #include "desktop-app/ZkApplication.h"
-#include "platform/IpcClient.h"
-#include "service/SettingsStore.h"
+#include "platform/ipc/IpcClient.h"
 #include "service/log/LoggingService.h"
+#include "service/store/SettingsStore.h"
 
 #include <QAccessible>
 #include <QLoggingCategory>

@@ -6,6 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 bash scripts/install-deps.sh
+# No file includes a header of a layer above its own.
+bash scripts/check-layers.sh
 
 build=${QV_TEST_BUILD_DIR:-$root/build-tests}
 jobs=$(nproc)

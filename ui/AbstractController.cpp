@@ -1,6 +1,6 @@
 #include "ui/AbstractController.h"
 
-#include "service/Registry.h"
+#include "service/registry/Registry.h"
 #include "ui/UILoader.h"
 
 #include <QQmlApplicationEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/AbstractDynamicService.h"
+#include "service/registry/AbstractDynamicService.h"
 
 namespace ui {
 

@@ -1,6 +1,7 @@
 #include "ui/MainFormController.h"
 
-#include "service/Registry.h"
+#include "service/platform/IpcService.h"
+#include "service/registry/Registry.h"
 #include "ui/UILoader.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,11 @@ MainFormController::MainFormController(QObject* parent)
 void MainFormController::initController()
 {
     connect(this, &MainFormController::showMainForm, this, &MainFormController::onShowMainForm);
+    // A second start of the program asks for the main window through the mailbox.
+    if (getRegistry()->has<service::IpcService>()) {
+        connect(getRegistry()->get<service::IpcService>().data(),
+            &service::IpcService::showMainWindowRequested, this, &MainFormController::showMainForm);
+    }
 }
 
 bool MainFormController::isMainFormVisible() const

@@ -1,11 +1,11 @@
 #include "ui/SharedServices.h"
 
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
-#include "service/StoreService.h"
-#include "service/ToastService.h"
+#include "service/registry/Registry.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/StoreService.h"
+#include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/TextConverter.h"
@@ -40,6 +40,9 @@ void registerSharedServices(service::Registry* registry)
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
+
+    // The store service hands its connection and this sink to every store when it is configured.
+    registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());
 }
 
 } // namespace ui

@@ -1,10 +1,10 @@
 #include "ui/TextConverter.h"
 
 #include "data/Account.h"
-#include "data/Conversation.h"
 #include "data/Environment.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
+#include "data/chat/Conversation.h"
+#include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
 #include "ui/QuveraTheme.h"
 #include "util/emoji/EmojiTables.h"
 #include "util/icons/MaterialIcons.h"

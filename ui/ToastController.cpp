@@ -1,7 +1,7 @@
 #include "ui/ToastController.h"
 
-#include "service/Registry.h"
-#include "service/ToastService.h"
+#include "service/registry/Registry.h"
+#include "service/toast/ToastService.h"
 #include "util/QObjectListModel.h"
 
 #include <QLoggingCategory>

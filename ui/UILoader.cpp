@@ -1,7 +1,7 @@
 #include "ui/UILoader.h"
 
 #include "data/Account.h"
-#include "service/Registry.h"
+#include "service/registry/Registry.h"
 #include "ui/DataModels.h"
 #include "ui/QuveraTheme.h"
 #include "util/ProcessExit.h"

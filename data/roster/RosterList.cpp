@@ -1,7 +1,7 @@
 #include "data/roster/RosterList.h"
 
 #include "data/Account.h"
-#include "data/RosterItem.h"
+#include "data/roster/RosterItem.h"
 
 namespace data::roster {
 

@@ -3,12 +3,13 @@
 #include "cmd/Command.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/WebSocketConnectionTransport.h"
+#include "service/registry/Registry.h"
 #include "service/session/EventService.h"
+#include "service/store/SettingsStore.h"
+#include "util/net/TcpPortChecker.h" // lcConnectionService
 
 #include <QCommandLineOption>
 #include <QLoggingCategory>
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace service {
-
-Q_LOGGING_CATEGORY(lcConnectionService, "service.ConnectionService")
 
 ConnectionService* ConnectionService::createAndRegister(Registry* registry, AbstractConnectionTransport* transport)
 {

@@ -4,9 +4,9 @@
 #include "cmd/dispatch/CommandDispatcher.h"
 #include "message.pb.h"
 #include "proto/ServerMessageListener.h"
-#include "service/AbstractService.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/ConnectionTimings.h"
+#include "service/registry/AbstractService.h"
 
 #include <QPointer>
 #include <QSharedPointer>

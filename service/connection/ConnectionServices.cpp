@@ -1,6 +1,5 @@
 #include "service/connection/ConnectionServices.h"
 
-#include "service/Registry.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/TransportStateMachine.h"
@@ -8,6 +7,7 @@
 #include "service/contact/ContactService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
+#include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"

@@ -1,8 +1,8 @@
 #include "service/connection/Credentials.h"
 
 #include "data/Environment.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
+#include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
 
 namespace service {
 

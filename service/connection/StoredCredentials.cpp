@@ -1,11 +1,11 @@
 #include "service/connection/StoredCredentials.h"
 
 #include "data/Environment.h"
-#include "service/SettingsKeys.h"
-#include "service/SettingsStore.h"
 #include "service/connection/CloudService.h"
 #include "service/connection/Credentials.h"
 #include "service/secrets/SecretStore.h"
+#include "service/settings/SettingsKeys.h"
+#include "service/store/SettingsStore.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 #include "util/token/ApiToken.h"
 

@@ -1,9 +1,9 @@
 #include "service/contact/ContactService.h"
 
 #include "data/Account.h"
-#include "service/Registry.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/registry/Registry.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contact.pb.h"
-#include "service/AbstractService.h"
+#include "service/registry/AbstractService.h"
 
 namespace service {
 

@@ -3,14 +3,14 @@
 #include "adapter.pb.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "data/LogWriteWorker.h"
 #include "data/call/PhonecallList.h"
+#include "data/log/LogWriteWorker.h"
 #include "logging.pb.h"
 #include "message.pb.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
+#include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
 #include "util/ClientVersion.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/LogDbConfig.h"
-#include "service/AbstractService.h"
+#include "data/log/LogDbConfig.h"
+#include "service/registry/AbstractService.h"
 
 #include <QList>
 #include <QPointer>

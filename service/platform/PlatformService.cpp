@@ -1,6 +1,6 @@
 #include "service/platform/PlatformService.h"
 
-#include "platform/sleep/LogindSleepMonitor.h"
+#include "platform/Platform.h"
 #include "util/ClientVersion.h"
 
 namespace service {
@@ -20,7 +20,7 @@ void PlatformService::init()
 {
     AbstractService::init();
     if (!m_monitor)
-        m_monitor = std::make_unique<platform::LogindSleepMonitor>();
+        m_monitor = platform::createSleepMonitor();
     connect(m_monitor.get(), &platform::SleepMonitor::aboutToSleep, this, &PlatformService::sleep);
     connect(m_monitor.get(), &platform::SleepMonitor::wokeUp, this, &PlatformService::wakeup);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/sleep/SleepMonitor.h"
-#include "service/AbstractService.h"
+#include "platform/SleepMonitor.h"
+#include "service/registry/AbstractService.h"
 
 #include <QString>
 

@@ -11,8 +11,6 @@
 
 namespace service {
 
-Q_LOGGING_CATEGORY(lcProxy, "service.ProxyService")
-
 ProxyService::ProxyService() = default;
 
 ProxyService::~ProxyService() = default;
@@ -72,10 +70,10 @@ void ProxyService::detectProxy(bool apply)
             if (account()->environment()->loginDetailsServer() != server)
                 return;
             m_detected = proxies.value(0, QNetworkProxy(QNetworkProxy::NoProxy));
-            qCInfo(lcProxy) << "received OS proxy settings, result:" << m_detected.type() << m_detected.hostName()
+            qCInfo(lcProxyService) << "received OS proxy settings, result:" << m_detected.type() << m_detected.hostName()
                             << m_detected.port();
             if (apply) {
-                qCInfo(lcProxy) << "Applying detected proxy settings globally: ";
+                qCInfo(lcProxyService) << "Applying detected proxy settings globally: ";
                 if (QNetworkProxy::applicationProxy() != proxy())
                     QNetworkProxy::setApplicationProxy(proxy());
             }

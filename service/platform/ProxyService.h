@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/AbstractService.h"
+#include "service/registry/AbstractService.h"
 
 #include <QNetworkProxy>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/Registry.h"
-#include "service/SettingsKeys.h"
-#include "service/SettingsStore.h"
+#include "service/registry/Registry.h"
+#include "service/settings/SettingsKeys.h"
+#include "service/store/SettingsStore.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QLoggingCategory>

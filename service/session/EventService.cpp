@@ -1,12 +1,12 @@
 #include "service/session/EventService.h"
 
 #include "data/Account.h"
-#include "service/Registry.h"
-#include "service/SettingsKeys.h"
-#include "service/SettingsStore.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/registry/Registry.h"
+#include "service/settings/SettingsKeys.h"
+#include "service/store/SettingsStore.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event.pb.h"
-#include "service/AbstractService.h"
+#include "service/registry/AbstractService.h"
 
 #include <QSharedPointer>
 

@@ -1,7 +1,7 @@
 #include "service/session/IdentityService.h"
 
-#include "service/Registry.h"
 #include "service/connection/ConnectionService.h"
+#include "service/registry/Registry.h"
 
 #include <QLoggingCategory>
 

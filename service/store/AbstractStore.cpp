@@ -1,8 +1,5 @@
 #include "service/store/AbstractStore.h"
 
-#include "service/Registry.h"
-#include "service/StoreService.h"
-#include "service/ToastService.h"
 #include "service/store/StoreTransaction.h"
 
 #include <QCoreApplication>
@@ -25,7 +22,7 @@ void AbstractStore::init() { }
 
 QSqlDatabase AbstractStore::db()
 {
-    return getRegistry()->get<StoreService>()->store();
+    return m_database;
 }
 
 QSqlQuery AbstractStore::prepareQuery(const QString& text)
@@ -45,8 +42,8 @@ bool AbstractStore::execQuery(QSqlQuery& query, bool silent)
     int code = error.nativeErrorCode().toInt(&ok);
     if (!ok)
         code = 0;
-    if (code == 13 || code == 14) {
-        Q_EMIT getRegistry()->get<ToastService>()->error(lcStore(),
+    if ((code == 13 || code == 14) && m_toastSink) {
+        m_toastSink->raiseError(lcStore(),
             QCoreApplication::translate(
                 "service::store::AbstractStore", "Failed to store data, disk is nearly full"),
             QStringLiteral("diskfull"), -1, false);

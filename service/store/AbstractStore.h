@@ -1,6 +1,7 @@
 #pragma once
 
-#include "service/AbstractService.h"
+#include "service/registry/AbstractService.h"
+#include "service/store/ToastSink.h"
 
 #include <QSharedPointer>
 #include <QSqlDatabase>
@@ -16,7 +17,8 @@ class StoreTransaction;
 
 // Base of the stores that keep data in the client database. Gives each store the database handle
 // of the store service, one way to run a statement with one failure report, and the transaction
-// that all stores of the process share, so that store operations nest.
+// that all stores of the process share, so that store operations nest. The store service hands
+// every store its database handle and the toast sink in its configure().
 class AbstractStore : public AbstractService
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
 
     void init() override;
     virtual QSqlDatabase db();
+
+    void setDatabase(const QSqlDatabase& database) { m_database = database; }
+    void setToastSink(const QSharedPointer<ToastSink>& toastSink) { m_toastSink = toastSink; }
 
     QSqlQuery prepareQuery(const QString& text);
     // Runs the query; on failure logs it (unless silent) and raises the disk-full toast when
@@ -43,6 +48,10 @@ public:
 
 protected:
     static QWeakPointer<StoreTransaction> s_currentTransaction;
+
+private:
+    QSqlDatabase m_database;
+    QSharedPointer<ToastSink> m_toastSink;
 };
 
 } // namespace service::store

@@ -3,6 +3,8 @@
 // client must reach FastForward through the specified exchange, and afterwards neither log.db nor
 // client.db may hold the password, a PIN or a token signature in the clear. Runs inside a private
 // D-Bus session with gnome-keyring, so the client keeps its secrets in a credential store.
+#include "support/Sqlite3.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -74,12 +76,10 @@ private:
     QString m_output;
 };
 
-QString dump(const QString& database)
+// The whole database as SQL text; ok tells whether sqlite3 could read it.
+QString dump(const QString& database, bool* ok)
 {
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), { database, QStringLiteral(".dump") });
-    sqlite.waitForFinished(30000);
-    return QString::fromUtf8(sqlite.readAllStandardOutput());
+    return testsupport::sqlite3(database, QStringLiteral(".dump"), ok).join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -143,8 +143,12 @@ private Q_SLOTS:
         for (auto it = issued.globalMatch(simulatorLog); it.hasNext();)
             signatures << it.next().captured(1);
         QCOMPARE(signatures.size(), 2);
-        const QString logDb = dump(userDir.filePath(QStringLiteral("log.db")));
-        const QString clientDb = dump(userDir.filePath(QStringLiteral("client.db")));
+        bool logDbRead = false;
+        bool clientDbRead = false;
+        const QString logDb = dump(userDir.filePath(QStringLiteral("log.db")), &logDbRead);
+        const QString clientDb = dump(userDir.filePath(QStringLiteral("client.db")), &clientDbRead);
+        QVERIFY(logDbRead);
+        QVERIFY(clientDbRead);
         QVERIFY(logDb.contains(QStringLiteral("ConnectionFastForward")));
         QVERIFY(logDb.contains(QStringLiteral("<<PIN>>")));
         QVERIFY(logDb.contains(QStringLiteral("REDACTED:")));

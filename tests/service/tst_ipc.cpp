@@ -1,15 +1,16 @@
 #include "data/Account.h"
-#include "platform/IpcClient.h"
-#include "platform/IpcMailbox.h"
-#include "platform/IpcService.h"
-#include "service/Registry.h"
+#include "platform/Platform.h"
+#include "platform/SharedMemory.h"
+#include "platform/ipc/IpcClient.h"
+#include "platform/ipc/IpcMailbox.h"
+#include "service/platform/IpcService.h"
+#include "service/registry/Registry.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/UILoader.h"
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QSharedMemory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,35 +21,36 @@ class TestIpc : public QObject
     Q_OBJECT
 
 private:
-    QSharedMemory m_mailbox { service::ipc::mailboxKey() };
+    std::unique_ptr<platform::SharedMemory> m_mailbox
+        = platform::createSharedMemory(service::ipc::mailboxKey());
 
     int operation()
     {
-        m_mailbox.lock();
-        const int value = service::ipc::operation(m_mailbox);
-        m_mailbox.unlock();
+        m_mailbox->lock();
+        const int value = service::ipc::operation(*m_mailbox);
+        m_mailbox->unlock();
         return value;
     }
 
     QString number()
     {
-        m_mailbox.lock();
-        const QString value = service::ipc::number(m_mailbox);
-        m_mailbox.unlock();
+        m_mailbox->lock();
+        const QString value = service::ipc::number(*m_mailbox);
+        m_mailbox->unlock();
         return value;
     }
 
     void setOperation(int value)
     {
-        m_mailbox.lock();
-        service::ipc::setOperation(m_mailbox, value);
-        m_mailbox.unlock();
+        m_mailbox->lock();
+        service::ipc::setOperation(*m_mailbox, value);
+        m_mailbox->unlock();
     }
 
 private Q_SLOTS:
     void withoutMailboxNothingIsPosted()
     {
-        QVERIFY(m_mailbox.detach());
+        QVERIFY(m_mailbox->detach());
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
         QVERIFY(!service::IpcClient::activateMainWindow());
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
@@ -58,8 +60,8 @@ private Q_SLOTS:
 
     void initTestCase()
     {
-        QVERIFY2(m_mailbox.create(service::ipc::MailboxSize) || m_mailbox.attach(),
-            qPrintable(m_mailbox.errorString()));
+        QVERIFY2(m_mailbox->create(service::ipc::MailboxSize) || m_mailbox->attach(),
+            qPrintable(m_mailbox->errorString()));
     }
 
     void init() { setOperation(service::ipc::OperationFree); }
@@ -84,9 +86,9 @@ private Q_SLOTS:
         QFETCH(QString, argument);
         QFETCH(QString, posted);
         // A longer number left behind must not show through.
-        m_mailbox.lock();
-        service::ipc::setNumber(m_mailbox, QString(200, QLatin1Char('9')));
-        m_mailbox.unlock();
+        m_mailbox->lock();
+        service::ipc::setNumber(*m_mailbox, QString(200, QLatin1Char('9')));
+        m_mailbox->unlock();
 
         QVERIFY(service::IpcClient::dial(argument));
         QCOMPARE(operation(), int(service::ipc::OperationDial));

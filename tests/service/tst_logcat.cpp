@@ -1,3 +1,5 @@
+#include "support/Sqlite3.h"
+
 #include <QDateTime>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,18 +15,17 @@ private:
 
     void makeLogDb(const QString& file)
     {
-        QProcess sqlite;
-        sqlite.start("sqlite3",
-            { file,
-                "CREATE TABLE log ( rowid INTEGER PRIMARY KEY AUTOINCREMENT, timestamp INTEGER, level "
-                "INTEGER, "
-                "app TEXT, pid TEXT, tid TEXT, category TEXT, message TEXT );"
-                "INSERT INTO log VALUES (1, 3000, 2, 'quvera', '10', '11', 'proto.ws', 'third  ');"
-                "INSERT INTO log VALUES (2, 1000, 4, 'quvera', '10', '11', 'service.StoreService', 'first');"
-                "INSERT INTO log VALUES (3, 2000, 0, 'yealinkAdapter', '20', '21', 'YealinkSDK', "
-                "'second');" });
-        QVERIFY(sqlite.waitForFinished());
-        QCOMPARE(sqlite.exitCode(), 0);
+        bool ok = false;
+        testsupport::sqlite3(file,
+            "CREATE TABLE log ( rowid INTEGER PRIMARY KEY AUTOINCREMENT, timestamp INTEGER, level "
+            "INTEGER, "
+            "app TEXT, pid TEXT, tid TEXT, category TEXT, message TEXT );"
+            "INSERT INTO log VALUES (1, 3000, 2, 'quvera', '10', '11', 'proto.ws', 'third  ');"
+            "INSERT INTO log VALUES (2, 1000, 4, 'quvera', '10', '11', 'service.StoreService', 'first');"
+            "INSERT INTO log VALUES (3, 2000, 0, 'yealinkAdapter', '20', '21', 'YealinkSDK', "
+            "'second');",
+            &ok);
+        QVERIFY(ok);
     }
 
     QStringList logcat(const QStringList& args, const QString& userDir)

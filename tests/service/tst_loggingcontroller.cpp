@@ -1,4 +1,4 @@
-#include "store/StoreFixture.h"
+#include "support/StoreFixture.h"
 #include "ui/ToastController.h"
 #include "ui/log/LoggingController.h"
 

@@ -1,9 +1,10 @@
 #include "adapter.pb.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "data/LogWriteWorker.h"
-#include "service/Registry.h"
+#include "data/log/LogWriteWorker.h"
 #include "service/log/LoggingService.h"
+#include "service/registry/Registry.h"
+#include "support/Sqlite3.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -87,14 +88,6 @@ int runChild(int argc, char** argv)
     return 0;
 }
 
-QStringList sqlite3(const QString& file, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), { file, sql });
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 class TestLoggingService : public QObject
@@ -123,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(child.exitCode(), 0);
         m_stdout = QString::fromUtf8(child.readAllStandardOutput());
         m_stderr = QString::fromUtf8(child.readAllStandardError());
-        m_rows = sqlite3(m_dir.filePath("log.db"),
+        m_rows = testsupport::sqlite3(m_dir.filePath("log.db"),
             "SELECT app, pid, tid, level, category, message FROM log WHERE category IN "
             "('test.logging', 'default', 'vdtrace.test', 'qt.test.internal', 'YealinkSDK') ORDER BY rowid;");
     }

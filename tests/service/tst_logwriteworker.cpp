@@ -1,8 +1,8 @@
-#include "data/LogWriteWorker.h"
+#include "data/log/LogWriteWorker.h"
 #include "service/log/LoggingService.h"
+#include "support/Sqlite3.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,18 +10,7 @@
 #include <QTest>
 
 using data::LogWriteWorker;
-
-namespace {
-
-QStringList sqlite3(const QString& file, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), { file, sql });
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-} // namespace
+using testsupport::sqlite3;
 
 // The log writer on the test's own thread, over a file in a temporary directory.
 class TestLogWriteWorker : public QObject

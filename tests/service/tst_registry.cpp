@@ -1,5 +1,5 @@
-#include "service/AbstractService.h"
-#include "service/Registry.h"
+#include "service/registry/AbstractService.h"
+#include "service/registry/Registry.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -208,9 +208,13 @@ private Q_SLOTS:
         if (namespaced) {
             service = addService<sample::nested::NamespacedService>(registry, 100);
             QCOMPARE(registry.get<sample::nested::NamespacedService>().data(), service);
+            QVERIFY(registry.has<sample::nested::NamespacedService>());
+            QVERIFY(!registry.has<LowService>());
         } else {
             service = addService<LowService>(registry, 100);
             QCOMPARE(registry.get<LowService>().data(), service);
+            QVERIFY(registry.has<LowService>());
+            QVERIFY(!registry.has<sample::nested::NamespacedService>());
         }
         QCOMPARE(service->objectName(), objectName);
         QCOMPARE(service->parent(), &registry);

@@ -1,9 +1,9 @@
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/Options.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
-#include "service/StoreService.h"
+#include "service/registry/Registry.h"
+#include "service/settings/Options.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/StoreService.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -67,6 +67,7 @@ int runChild(int argc, char** argv)
     auto* storeService = new service::StoreService;
     storeService->setPriority(15);
     registry.add(storeService);
+    settings->setDatabase(storeService->store());
 
     QCommandLineParser* parser = SettingsStore::cmdLineParser();
     parser->addHelpOption();
@@ -213,7 +214,9 @@ void TestSettingsStore::initTestCase()
     m_registry = new service::Registry;
     auto* settings = new SettingsStore;
     m_registry->add(settings);
-    m_registry->add(new service::StoreService);
+    auto* storeService = new service::StoreService;
+    m_registry->add(storeService);
+    settings->setDatabase(storeService->store());
     settings->setRegistry(m_registry);
     m_settings = m_registry->get<SettingsStore>();
 

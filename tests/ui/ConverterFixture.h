@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/store/StoreFixture.h"
+#include "support/StoreFixture.h"
 #include "ui/QuveraTheme.h"
 #include "ui/TextConverter.h"
 

@@ -1,5 +1,5 @@
 #include "ConverterFixture.h"
-#include "data/Conversation.h"
+#include "data/chat/Conversation.h"
 #include "util/emoji/EmojiTables.h"
 #include "util/phone/NumberCanonicalizer.h"
 #include "util/phone/NumberInfo.h"

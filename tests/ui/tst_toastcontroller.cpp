@@ -1,4 +1,4 @@
-#include "service/store/StoreFixture.h"
+#include "support/StoreFixture.h"
 #include "ui/ToastController.h"
 #include "ui/log/LoggingController.h"
 

@@ -1,6 +1,6 @@
 #include "data/Account.h"
-#include "service/Registry.h"
-#include "service/ToastService.h"
+#include "service/registry/Registry.h"
+#include "service/toast/ToastService.h"
 #include "ui/QuveraTheme.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"

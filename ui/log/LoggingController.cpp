@@ -2,8 +2,8 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
+#include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
 #include "ui/ToastController.h"
 
 #include <QLoggingCategory>

@@ -4,9 +4,9 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 
-namespace util {
+Q_LOGGING_CATEGORY(lcProxyService, "service.ProxyService")
 
-Q_LOGGING_CATEGORY(lcProxyDetector, "service.ProxyService")
+namespace util {
 
 ProxyDetector::ProxyDetector(const QString& host)
     : m_host(host)
@@ -19,7 +19,7 @@ void ProxyDetector::run()
     QNetworkProxyQuery query;
     query.setProtocolTag(QStringLiteral("https"));
     query.setPeerHostName(m_host);
-    qCInfo(lcProxyDetector) << "query OS proxy settings, for:" << query;
+    qCInfo(lcProxyService) << "query OS proxy settings, for:" << query;
     emit proxiesDetected(QNetworkProxyFactory::systemProxyForQuery(query));
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QNetworkProxy>
 #include <QObject>
 #include <QRunnable>
 #include <QString>
+
+// The category of the detector and of the proxy service, "service.ProxyService".
+Q_DECLARE_LOGGING_CATEGORY(lcProxyService)
 
 namespace util {
 

@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 #include <QTcpSocket>
 
-Q_LOGGING_CATEGORY(lcPortChecker, "service.ConnectionService")
+Q_LOGGING_CATEGORY(lcConnectionService, "service.ConnectionService")
 
 TcpPortChecker::TcpPortChecker(QObject* parent)
     : QObject(parent)
@@ -14,7 +14,7 @@ bool TcpPortChecker::check(const QString& host, int port, int timeoutMs)
     QTcpSocket socket;
     socket.connectToHost(host, quint16(port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (!socket.waitForConnected(timeoutMs)) {
-        qCWarning(lcPortChecker).noquote()
+        qCWarning(lcConnectionService).noquote()
             << "Timeout when checking" << host + QLatin1Char(':') + QString::number(port) << "after"
             << timeoutMs;
         return false;

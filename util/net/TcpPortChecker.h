@@ -2,8 +2,12 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+
+// The category of the port check and of the connection service, "service.ConnectionService".
+Q_DECLARE_LOGGING_CATEGORY(lcConnectionService)
 
 // Answers synchronously whether a TCP port accepts a connection within a time, and after a
 // successful check which protocols and which address answered. Blocks the calling thread for at

@@ -4,11 +4,7 @@
 #include "TestCertificateAuthority.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "platform/sleep/SleepMonitor.h"
-#include "service/Registry.h"
-#include "service/SettingsStore.h"
-#include "service/StoreService.h"
-#include "service/ToastService.h"
+#include "platform/SleepMonitor.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/TransportStateMachine.h"
@@ -16,9 +12,13 @@
 #include "service/contact/ContactService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
+#include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/StoreService.h"
+#include "service/toast/ToastService.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QCoreApplication>
@@ -79,10 +79,11 @@ public:
         qputenv("QV_USERDIR", path.toUtf8());
         account()->environment()->setClientDbPath(QDir(path).filePath(QStringLiteral("client.db")));
         add(new service::SettingsStore, 10);
-        add(new service::StoreService, 15);
+        auto* storeService = add(new service::StoreService, 15);
         secrets = add(new service::SecretStore, 16);
         secrets->setCredentialStoreDisabled(true);
         add(new service::ToastService, 22);
+        storeService->setToastSink(registry.get<service::ToastService>());
         auto monitor = std::make_unique<FakeSleepMonitor>();
         sleepMonitor = monitor.get();
         add(new service::PlatformService(std::move(monitor)), 30);

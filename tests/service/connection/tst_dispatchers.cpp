@@ -1,15 +1,15 @@
 // The connection service and the request dispatchers over a scripted transport: the order in
 // which a received message reaches the global table and the dispatcher, every way a request ends,
 // and the message-log switch.
-#include "data/Account.h"
-#include "data/Environment.h"
-#include "service/Registry.h"
-#include "service/connection/AbstractConnectionTransport.h"
-#include "service/connection/ConnectionService.h"
 #include "cmd/base/Failure.h"
 #include "cmd/base/Success.h"
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "service/connection/AbstractConnectionTransport.h"
+#include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/registry/Registry.h"
 #include "util/ui/Callback.h"
 
 #include <QPointer>

@@ -1,11 +1,11 @@
 // What the client reads at start to reconnect without asking: the stored API token or the legacy
 // login with its protected password.
-#include "../store/StoreFixture.h"
+#include "support/StoreFixture.h"
 
 #include "../../util/TokenText.h"
-#include "service/SettingsKeys.h"
 #include "service/connection/StoredCredentials.h"
 #include "service/secrets/SecretStore.h"
+#include "service/settings/SettingsKeys.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 #include "util/token/ApiToken.h"
 

@@ -1,9 +1,9 @@
 // The client's secrets: in the Secret Service when one answers (run inside a private D-Bus session
 // with gnome-keyring), otherwise in the settings table in their stored form, with one warning.
-#include "../store/StoreFixture.h"
+#include "support/StoreFixture.h"
 
-#include "service/SettingsKeys.h"
 #include "service/secrets/SecretStore.h"
+#include "service/settings/SettingsKeys.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QRegularExpression>

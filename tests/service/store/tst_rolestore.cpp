@@ -1,4 +1,4 @@
-#include "StoreFixture.h"
+#include "support/StoreFixture.h"
 #include "data/Role.h"
 #include "service/store/RoleStore.h"
 #include "service/store/StoreTransaction.h"

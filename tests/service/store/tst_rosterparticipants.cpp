@@ -1,5 +1,5 @@
-#include "StoreFixture.h"
-#include "data/GroupParticipant.h"
+#include "support/StoreFixture.h"
+#include "data/chat/GroupParticipant.h"
 #include "data/roster/RosterList.h"
 #include "service/store/RosterStore.h"
 

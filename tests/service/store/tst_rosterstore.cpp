@@ -1,17 +1,17 @@
-#include "StoreFixture.h"
-#include "data/AiAgent.h"
+#include "support/StoreFixture.h"
 #include "data/ClientState.h"
-#include "data/Conversation.h"
-#include "data/Doorbell.h"
-#include "data/ExtensionSwitch.h"
-#include "data/Group.h"
-#include "data/GroupParticipant.h"
-#include "data/Guest.h"
-#include "data/ParticipantListModel.h"
-#include "data/PhoneState.h"
-#include "data/PhonebookEntry.h"
-#include "data/TeamEntry.h"
+#include "data/chat/Conversation.h"
+#include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
+#include "data/chat/ParticipantListModel.h"
+#include "data/phonebook/PhonebookEntry.h"
+#include "data/roster/AiAgent.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/ExtensionSwitch.h"
+#include "data/roster/Guest.h"
+#include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/TeamEntry.h"
 #include "service/store/RosterStore.h"
 #include "service/store/StoreTransaction.h"
 
@@ -422,6 +422,7 @@ private Q_SLOTS:
     {
         RosterStore other;
         other.setRegistry(&f->registry);
+        other.setDatabase(f->storeService->store());
         other.setMarkerInitializer([](const QString&, const QString&) { return false; });
         QTest::ignoreMessage(QtWarningMsg, "Initializing chat markers failed for user \"users/user-1\"");
         QTest::ignoreMessage(QtWarningMsg, "Transaction Failed: 1 / 0 usage/success Count. Rolling back.");

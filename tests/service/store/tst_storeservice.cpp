@@ -1,20 +1,10 @@
-#include "StoreFixture.h"
+#include "support/Sqlite3.h"
+#include "support/StoreFixture.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QSignalSpy>
 
-namespace {
-
-QStringList sqlite3(const QString& file, const QString& sql)
-{
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), { file, sql });
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-} // namespace
+using testsupport::sqlite3;
 
 class TestStoreService : public QObject
 {

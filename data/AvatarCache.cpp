@@ -1,7 +1,0 @@
-#include "data/AvatarCache.h"
-
-namespace data {
-
-void AvatarCache::clear() { }
-
-} // namespace data

@@ -1,0 +1,7 @@
+#include "data/roster/AvatarCache.h"
+
+namespace data {
+
+void AvatarCache::clear() { }
+
+} // namespace data

@@ -1,0 +1,65 @@
+#include "platform/Platform.h"
+
+#include "platform/dummy/DummyGlobalHotKeys.h"
+#include "platform/dummy/DummyNotifications.h"
+#include "platform/dummy/DummySharedMemory.h"
+#include "platform/dummy/DummySignalPipe.h"
+#include "platform/dummy/DummySilentShutdown.h"
+#include "platform/dummy/DummySleepMonitor.h"
+
+#ifdef Q_OS_LINUX
+#include "platform/linux/LinuxSharedMemory.h"
+#include "platform/linux/LinuxSignalPipe.h"
+#include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindSleepMonitor.h"
+#endif
+
+namespace platform {
+
+namespace {
+
+#ifdef Q_OS_LINUX
+using SystemSharedMemory = LinuxSharedMemory;
+using SystemSignalPipe = LinuxSignalPipe;
+using SystemSilentShutdown = LinuxSilentShutdown;
+using SystemSleepMonitor = LogindSleepMonitor;
+#else
+using SystemSharedMemory = DummySharedMemory;
+using SystemSignalPipe = DummySignalPipe;
+using SystemSilentShutdown = DummySilentShutdown;
+using SystemSleepMonitor = DummySleepMonitor;
+#endif
+
+} // namespace
+
+std::unique_ptr<SharedMemory> createSharedMemory(const QString& key)
+{
+    return std::make_unique<SystemSharedMemory>(key);
+}
+
+std::unique_ptr<SignalPipe> createSignalPipe()
+{
+    return std::make_unique<SystemSignalPipe>();
+}
+
+std::unique_ptr<SilentShutdown> createSilentShutdown()
+{
+    return std::make_unique<SystemSilentShutdown>();
+}
+
+std::unique_ptr<SleepMonitor> createSleepMonitor()
+{
+    return std::make_unique<SystemSleepMonitor>();
+}
+
+std::unique_ptr<Notifications> createNotifications()
+{
+    return std::make_unique<DummyNotifications>();
+}
+
+std::unique_ptr<GlobalHotKeys> createGlobalHotKeys()
+{
+    return std::make_unique<DummyGlobalHotKeys>();
+}
+
+} // namespace platform

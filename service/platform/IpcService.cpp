@@ -1,0 +1,75 @@
+#include "service/platform/IpcService.h"
+
+#include "data/Account.h"
+#include "platform/Platform.h"
+#include "platform/SharedMemory.h"
+#include "platform/ipc/IpcMailbox.h"
+
+namespace service {
+
+IpcService::IpcService(QObject* parent)
+    : AbstractService(parent)
+    , m_memory(platform::createSharedMemory(ipc::mailboxKey()))
+{
+    m_timer.setInterval(1000);
+}
+
+IpcService::~IpcService() = default;
+
+void IpcService::init()
+{
+    AbstractService::init();
+    if (!m_memory->attach() && !m_memory->create(ipc::MailboxSize)) {
+        qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory->errorString();
+        return;
+    }
+    if (!m_memory->lock())
+        return;
+    ipc::setOperation(*m_memory, ipc::OperationFree);
+    m_memory->unlock();
+
+    connect(&m_timer, &QTimer::timeout, this, &IpcService::onTimer);
+    connect(account(), &data::Account::storeStateChanged, this, &IpcService::onStoreStateChanged);
+    qCDebug(lcIpcService) << "Initialized shared memory IPC";
+}
+
+void IpcService::stop()
+{
+    m_timer.stop();
+    AbstractService::stop();
+}
+
+void IpcService::onStoreStateChanged()
+{
+    if (account()->storeState() == data::Account::StoreReady)
+        m_timer.start();
+}
+
+void IpcService::onTimer()
+{
+    if (!m_memory->lock())
+        return;
+    switch (ipc::operation(*m_memory)) {
+    case ipc::OperationActivate:
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        Q_EMIT showMainWindowRequested();
+        break;
+    case ipc::OperationDial:
+        dial(ipc::number(*m_memory));
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        ipc::setNumber(*m_memory, QString());
+        break;
+    default:
+        break;
+    }
+    m_memory->unlock();
+}
+
+void IpcService::dial(const QString& number)
+{
+    // The account has no selectable devices yet: the request is consumed and dropped, as when no
+    // device is selected.
+    Q_UNUSED(number);
+}
+
+} // namespace service

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+namespace data {
+class Account;
+}
+
+namespace service {
+
+class AbstractService;
+
+// The service locator of the client: holds every long-lived component under its full class name,
+// hands them out by type, runs their configure, init and stop passes by priority and owns the account.
+class Registry : public QObject
+{
+    Q_OBJECT
+
+public:
+    Registry();
+    ~Registry() override;
+
+    // Stores the service under its class name, replacing an earlier entry of the same class.
+    // Runs no pass: a service added after a pass has run never takes part in that pass.
+    template<typename T>
+    void add(T* service)
+    {
+        insert(QString::fromUtf8(T::staticMetaObject.className()),
+            QSharedPointer<QObject>(QSharedPointer<T>(service)));
+    }
+
+    // Whether a service of class T was added.
+    template<typename T>
+    bool has() const
+    {
+        return m_services.contains(QString::fromUtf8(T::staticMetaObject.className()));
+    }
+
+    // The service of class T; ends the program when none was added.
+    template<typename T>
+    QSharedPointer<T> get() const
+    {
+        const char* name = T::staticMetaObject.className();
+        const auto it = m_services.constFind(QString::fromUtf8(name));
+        if (it == m_services.cend())
+            qFatal("No such service: %s", name);
+        return it->template staticCast<T>();
+    }
+
+    QSharedPointer<data::Account> accountShared() const { return m_account; }
+
+    QList<QSharedPointer<QObject>> listServices() const { return m_services.values(); }
+    QList<QSharedPointer<AbstractService>> sortServices() const;
+
+    void configureServices();
+    void initServices();
+    void stopServices();
+
+    bool isInitialized() const { return m_initialized; }
+
+Q_SIGNALS:
+    void configured();
+    void initialized();
+    void stopping();
+
+private:
+    void insert(const QString& name, const QSharedPointer<QObject>& service);
+
+    QHash<QString, QSharedPointer<QObject>> m_services;
+    QSharedPointer<data::Account> m_account;
+    bool m_initialized = false;
+    bool m_configured = false;
+};
+
+} // namespace service

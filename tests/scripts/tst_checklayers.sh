@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# scripts/check-layers.sh on a small tree of its own: it passes includes that go down or stay in
+# the layer, and names each include of a higher layer and each logging category defined twice.
+#   bash tst_checklayers.sh <path of check-layers.sh>
+set -euo pipefail
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/scripts" "$tree/data/roster" "$tree/service/store" "$tree/service/log" "$tree/ui"
+cp "$1" "$tree/scripts/check-layers.sh"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+cat >"$tree/data/roster/Contact.cpp" <<'CODE'
+#include "data/roster/Contact.h"
+#include "cmd/xmppuser/UserInfo.h"
+#include <QObject>
+Q_LOGGING_CATEGORY(lcContact, "data.Contact")
+CODE
+cat >"$tree/service/store/RoleStore.cpp" <<'CODE'
+#include "data/Role.h"
+#include "service/registry/Registry.h"
+#include "util/Rng.h"
+#include "adapter.pb.h"
+CODE
+cat >"$tree/service/log/LoggingService.cpp" <<'CODE'
+#include "service/store/RoleStore.h"
+#include "platform/ipc/IpcMailbox.h"
+CODE
+output=$(bash "$tree/scripts/check-layers.sh") || fail "a clean tree is refused: $output"
+
+# Upwards: the store layer includes the service and ui layers, data includes the store layer.
+echo '#include "service/log/LoggingService.h"' >>"$tree/service/store/RoleStore.cpp"
+echo '#  include <ui/UILoader.h>' >>"$tree/service/store/RoleStore.cpp"
+echo '#include "service/store/RoleStore.h"' >>"$tree/data/roster/Contact.cpp"
+status=0
+output=$(bash "$tree/scripts/check-layers.sh") || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status for wrong-way includes"
+for expected in \
+    "service/store/RoleStore.cpp:5: the store layer may not include service/log/LoggingService.h (service layer)" \
+    "service/store/RoleStore.cpp:6: the store layer may not include ui/UILoader.h (ui layer)" \
+    "data/roster/Contact.cpp:5: the data layer may not include service/store/RoleStore.h (store layer)"; do
+    grep -qF "$expected" <<<"$output" || fail "missing \"$expected\" in: $output"
+done
+[ "$(grep -c 'may not include' <<<"$output")" -eq 3 ] || fail "more faults than expected: $output"
+
+# A category name, or a category function, defined a second time.
+sed -i '/LoggingService.h\|UILoader.h/d' "$tree/service/store/RoleStore.cpp"
+sed -i '/RoleStore.h/d' "$tree/data/roster/Contact.cpp"
+echo 'Q_LOGGING_CATEGORY(lcRole, "data.Contact")' >>"$tree/service/store/RoleStore.cpp"
+status=0
+output=$(bash "$tree/scripts/check-layers.sh") || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status for a category defined twice"
+grep -qF "service/store/RoleStore.cpp:5:" <<<"$output" || fail "twice-defined category not named: $output"
+grep -qF "data/roster/Contact.cpp:4:" <<<"$output" || fail "first definition not named: $output"
+echo "PASS"
