@@ -321,6 +321,7 @@ void LoggingService::resetLogDatabase()
         if (config.db.isOpen())
             config.db.close();
     }
+    m_unsavedSentRowIds.clear();
     if (m_writer)
         QMetaObject::invokeMethod(
             m_writer.data(), &data::LogWriteWorker::resetDatabase, Qt::QueuedConnection);
@@ -497,8 +498,15 @@ void LoggingService::sendLogs()
     for (data::LogDbConfig& config : m_readOnlyConfigs) {
         if (!config.db.isOpen())
             continue;
-        const qint64 lastRowId
+        qint64 lastRowId
             = data::LogWriteWorker::getValueFromLogSettingsTable(config.db, config.logDbKey, 0).toLongLong();
+        if (const auto unsaved = m_unsavedSentRowIds.constFind(config.logDbKey);
+            unsaved != m_unsavedSentRowIds.cend()) {
+            if (lastRowId >= *unsaved)
+                m_unsavedSentRowIds.erase(unsaved);
+            else
+                lastRowId = *unsaved;
+        }
         qv::proto::message::ClientMessage message;
         const qint64 rowId = getLogs(config, message.mutable_log_messages_event()->mutable_messages(), lastRowId);
         if (rowId < 0) {
@@ -532,6 +540,7 @@ void LoggingService::settleBatch(bool delivered)
     m_pending.reset();
     m_settleTimer.stop();
     if (delivered && batch.connection == m_connectionCount) {
+        m_unsavedSentRowIds.insert(batch.logDbKey, batch.rowId);
         emit setLastSentRowIdAsync(batch.rowId, batch.logDbKey);
         return;
     }

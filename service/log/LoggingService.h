@@ -3,6 +3,7 @@
 #include "data/log/LogDbConfig.h"
 #include "service/registry/AbstractService.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -122,6 +123,9 @@ private:
     int m_uploadIdleMs = 10000;
     int m_uploadDrainMs = 250;
     std::optional<PendingBatch> m_pending;
+    // The newest delivered rowid per log database key until the writer has stored it: the upload
+    // timer may fire again before the writer thread got to it, and must not send the rows twice.
+    QHash<QString, qint64> m_unsavedSentRowIds;
     quint64 m_connectionCount = 0;
     bool m_uploadConnected = false;
     QList<data::LogDbConfig> m_readOnlyConfigs;

@@ -17,8 +17,9 @@ constexpr int hostNumber = 33;
 constexpr int rowsPerPhase = 300;
 Q_LOGGING_CATEGORY(lcUpload, "test.upload")
 
-// The last transmitted rowid and the highest rowid of the test's rows, read from log.db.
-QPair<qint64, qint64> positions(const QString& userDir)
+// The last transmitted rowid and the highest rowid of the test's rows, read from log.db; the latter
+// is -1 until the writer has stored that many (rows) of them.
+QPair<qint64, qint64> positions(const QString& userDir, int rows = 0)
 {
     QPair<qint64, qint64> result { -1, -1 };
     {
@@ -29,8 +30,9 @@ QPair<qint64, qint64> positions(const QString& userDir)
             QSqlQuery query(db);
             if (query.exec(QStringLiteral("SELECT value FROM log_settings WHERE key='p~lastTransmitRowid'")) && query.next())
                 result.first = query.value(0).toLongLong();
-            if (query.exec(QStringLiteral("SELECT max(rowid) FROM log WHERE category='test.upload'")) && query.next())
-                result.second = query.value(0).isNull() ? -1 : query.value(0).toLongLong();
+            if (query.exec(QStringLiteral("SELECT max(rowid), count(*) FROM log WHERE category='test.upload'"))
+                && query.next() && !query.value(0).isNull() && query.value(1).toInt() >= rows)
+                result.second = query.value(0).toLongLong();
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("probe"));
@@ -78,7 +80,7 @@ int runClient(const QString& userDir, int phase)
         for (int i = first + rowsPerPhase / 2; i < first + rowsPerPhase; ++i)
             qCCritical(lcUpload).noquote() << QStringLiteral("upload row %1").arg(i, 4, 10, QLatin1Char('0'));
         if (!waitFor([&] {
-                const auto [sent, last] = positions(userDir);
+                const auto [sent, last] = positions(userDir, first + rowsPerPhase);
                 return last > 0 && sent >= last;
             }))
             return 5;
