@@ -53,6 +53,8 @@ void ToastController::initController()
             int interval, const QString& qmlPath, const QString& tag, bool persistent) {
             addCustomToast(category, type, message, interval, qmlPath, tag, {}, persistent);
         });
+    // What went wrong before this controller listened (a store failure at start) is shown now.
+    service->emitPending();
 }
 
 void ToastController::addCustomToast(const QLoggingCategory& category, data::ui::Toast::ToastType type,

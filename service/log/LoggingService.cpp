@@ -322,9 +322,9 @@ void LoggingService::resetLogDatabase()
             config.db.close();
     }
     m_unsavedSentRowIds.clear();
+    // In line with the rows: a line logged from now on lands in the new file.
     if (m_writer)
-        QMetaObject::invokeMethod(
-            m_writer.data(), &data::LogWriteWorker::resetDatabase, Qt::QueuedConnection);
+        m_writer->requestReset();
 }
 
 QString LoggingService::qtLoglevelToString(QtMsgType level)

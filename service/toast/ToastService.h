@@ -4,6 +4,9 @@
 #include "service/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
 
+#include <QList>
+#include <QString>
+
 class QLoggingCategory;
 
 namespace service {
@@ -20,9 +23,13 @@ public:
 
     void init() override;
 
-    // Emits error().
+    // Emits error(). While nothing listens yet (a failure at start, before the toast controller is
+    // there) the toast is kept and emitted by emitPending().
     void raiseError(const QLoggingCategory& category, const QString& message, const QString& tag,
         int interval, bool persistent) override;
+    // Emits the toasts raised before anyone listened, in order; the toast controller calls it once
+    // it has connected.
+    void emitPending();
 
 Q_SIGNALS:
     void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
@@ -36,6 +43,17 @@ Q_SIGNALS:
     void removeByTag(const QString& tag);
     void addCustomToast(const QLoggingCategory& loggingCategory, data::ui::Toast::ToastType type,
         const QString& message, int interval, const QString& qmlPath, const QString& tag, bool persistent);
+
+private:
+    struct Pending
+    {
+        const QLoggingCategory* category;
+        QString message;
+        QString tag;
+        int interval;
+        bool persistent;
+    };
+    QList<Pending> m_pending;
 };
 
 } // namespace service
