@@ -68,6 +68,9 @@ private Q_SLOTS:
         f->connection->setTimings(timings);
         QVERIFY(f->startSimulator());
         f->sim->setRefusalRetryAfter(1);
+        // The simulator dates its tokens by the real clock: on the client's faster one, a token of
+        // an hour expires after three minutes of a slow run and every new one arrives expired.
+        f->sim->setTokenLifetime(std::chrono::hours(24 * 30));
         f->start();
         QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
         QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
