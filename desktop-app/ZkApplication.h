@@ -32,6 +32,8 @@ public:
     void configureCmdLine(QCommandLineParser* parser);
     void catchUnixSignals(const QList<int>& quitSignals, const QList<int>& ignoreSignals);
     void registerDesktopServices();
+    // Runs the event loop (exec()); a quit signal caught before it ran quits it at once.
+    int run();
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -49,4 +51,6 @@ private:
     service::Registry* m_registry = nullptr;
     std::unique_ptr<platform::SignalPipe> m_signalPipe;
     std::unique_ptr<platform::SilentShutdown> m_silentShutdown;
+    bool m_running = false;
+    bool m_quitPending = false;
 };
