@@ -34,7 +34,7 @@ echo "run-tests: tests took $(($(date +%s) - built)) s"
 # each; a failing run prints its end.
 fuzz="$build/fuzz"
 fuzzstart=$(date +%s)
-fuzzers="envelope receive token clientversion chattext settingsjson migrationjson commands"
+fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands"
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs" --target $(printf 'fuzz_%s ' $fuzzers)
 fuzzbuilt=$(date +%s)
@@ -51,7 +51,7 @@ runfuzzer() { # name seconds [libFuzzer options...]
     fi
     echo "run-tests: fuzz_$name ran ${seconds} s: $(grep -m1 -o 'Done [0-9]* runs' "$fuzz/$name.log" || echo 'no summary')"
 }
-for name in envelope receive token clientversion chattext settingsjson migrationjson; do
+for name in envelope receive token clientversion chattext settingsjson migrationjson requesthead; do
     rm -rf "$fuzz/corpus/$name"
     mkdir -p "$fuzz/corpus/$name"
     if [ -d "tests/fuzz/corpus/$name" ]; then cp tests/fuzz/corpus/$name/* "$fuzz/corpus/$name/"; fi
@@ -67,7 +67,7 @@ done
 runfuzzer envelope 20
 runfuzzer receive 20
 runfuzzer token 15
-for name in clientversion chattext settingsjson migrationjson; do
+for name in clientversion chattext settingsjson migrationjson requesthead; do
     runfuzzer "$name" 5 -max_len=512
 done
 runfuzzer commands 20
