@@ -131,17 +131,30 @@ inline const std::vector<std::string>& frames()
     return list;
 }
 
-// The yardstick: protobuf's own ParseFromArray of every frame of the mix, once per iteration.
-inline void parseEveryFrame(benchmark::State& state)
+// The yardstick: protobuf's own ParseFromArray of every frame of a mix, once per iteration.
+inline void parseEveryFrame(benchmark::State& state, const std::vector<std::string>& mix = frames())
 {
     for (auto _ : state) {
-        for (const std::string& frame : frames()) {
+        for (const std::string& frame : mix) {
             ServerMessage msg;
             const bool ok = msg.ParseFromArray(frame.data(), int(frame.size()));
             benchmark::DoNotOptimize(ok);
             benchmark::DoNotOptimize(msg);
         }
     }
+}
+
+// Frames per second under the unit's name ("frames" gives "frames/s") and the mean frame size.
+inline void setFrameCounters(benchmark::State& state, const std::string& unit,
+    const std::vector<std::string>& mix = frames())
+{
+    std::size_t bytes = 0;
+    for (const std::string& frame : mix)
+        bytes += frame.size();
+    const auto perRun = double(mix.size());
+    state.counters[unit + "/s"]
+        = benchmark::Counter(perRun * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes/frame"] = double(bytes) / perRun;
 }
 
 } // namespace benchmarks

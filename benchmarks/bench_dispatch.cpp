@@ -74,8 +74,7 @@ struct Client
 
 void setCounters(benchmark::State& state)
 {
-    state.counters["messages/s"]
-        = benchmark::Counter(double(frames().size()) * double(state.iterations()), benchmark::Counter::kIsRate);
+    benchmarks::setFrameCounters(state, "messages");
 }
 
 void Dispatch(benchmark::State& state)

@@ -21,13 +21,7 @@ using benchmarks::frames;
 
 void setCounters(benchmark::State& state)
 {
-    std::size_t bytes = 0;
-    for (const std::string& frame : frames())
-        bytes += frame.size();
-    const auto perRun = double(frames().size());
-    state.counters["envelopes/s"]
-        = benchmark::Counter(perRun * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["bytes/envelope"] = double(bytes) / perRun;
+    benchmarks::setFrameCounters(state, "envelopes");
 }
 
 void ParseAndName(benchmark::State& state)
