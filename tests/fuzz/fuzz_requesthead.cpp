@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!head.target().startsWith(head.path()))
         std::abort();
     for (const auto& [name, value] : head.headers()) {
-        if (!isTokenText(name) || hasLineBreak(value) || head.header(name).isEmpty() != value.isEmpty())
+        if (!isTokenText(name) || hasLineBreak(value) || !head.header(name).contains(value))
             std::abort();
     }
     (void)head.isWebSocketUpgrade();
