@@ -6,12 +6,13 @@
 #include "platform/dummy/DummySharedMemory.h"
 #include "platform/dummy/DummySignalPipe.h"
 #include "platform/dummy/DummySilentShutdown.h"
-#include "platform/dummy/DummySleepWake.h"
+#include "platform/dummy/DummySleepMonitor.h"
 
 #ifdef Q_OS_LINUX
 #include "platform/linux/LinuxSharedMemory.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindSleepMonitor.h"
 #endif
 
 namespace platform {
@@ -22,10 +23,12 @@ namespace {
 using SystemSharedMemory = LinuxSharedMemory;
 using SystemSignalPipe = LinuxSignalPipe;
 using SystemSilentShutdown = LinuxSilentShutdown;
+using SystemSleepMonitor = LogindSleepMonitor;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
 using SystemSilentShutdown = DummySilentShutdown;
+using SystemSleepMonitor = DummySleepMonitor;
 #endif
 
 } // namespace
@@ -68,9 +71,9 @@ void releaseSignals(const QList<int>& signalNumbers)
 #endif
 }
 
-std::unique_ptr<SleepWake> createSleepWake()
+std::unique_ptr<SleepMonitor> createSleepMonitor()
 {
-    return std::make_unique<DummySleepWake>();
+    return std::make_unique<SystemSleepMonitor>();
 }
 
 std::unique_ptr<Notifications> createNotifications()
