@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
+#include "service/connection/ConnectionServices.h"
 #include "service/log/LoggingService.h"
 #include "service/platform/IpcService.h"
 #include "service/registry/Registry.h"
@@ -123,6 +124,7 @@ void ZkApplication::registerDesktopServices()
     m_registry->add<service::log::LoggingService>(loggingService);
 
     ui::registerSharedServices(m_registry);
+    service::registerConnectionServices(m_registry);
 
     auto* ipcService = new service::IpcService();
     ipcService->setPriority(100);

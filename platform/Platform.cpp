@@ -7,13 +7,14 @@
 #include "platform/dummy/DummySharedMemory.h"
 #include "platform/dummy/DummySignalPipe.h"
 #include "platform/dummy/DummySilentShutdown.h"
-#include "platform/dummy/DummySleepWake.h"
+#include "platform/dummy/DummySleepMonitor.h"
 
 #ifdef Q_OS_LINUX
 #include "platform/linux/LinuxSharedMemory.h"
 #include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindSleepMonitor.h"
 #endif
 
 namespace platform {
@@ -24,11 +25,13 @@ namespace {
 using SystemSharedMemory = LinuxSharedMemory;
 using SystemSignalPipe = LinuxSignalPipe;
 using SystemSilentShutdown = LinuxSilentShutdown;
+using SystemSleepMonitor = LogindSleepMonitor;
 using SystemAudioDeviceWatcher = PulseAudioDeviceWatcher;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
 using SystemSilentShutdown = DummySilentShutdown;
+using SystemSleepMonitor = DummySleepMonitor;
 using SystemAudioDeviceWatcher = DummyAudioDeviceWatcher;
 #endif
 
@@ -72,9 +75,9 @@ void releaseSignals(const QList<int>& signalNumbers)
 #endif
 }
 
-std::unique_ptr<SleepWake> createSleepWake()
+std::unique_ptr<SleepMonitor> createSleepMonitor()
 {
-    return std::make_unique<DummySleepWake>();
+    return std::make_unique<SystemSleepMonitor>();
 }
 
 std::unique_ptr<Notifications> createNotifications()

@@ -27,6 +27,8 @@ packages=(
   libbenchmark-dev xvfb xauth imagemagick openssl ca-certificates
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
   locales shared-mime-info
+  # A private Secret Service for the credential-store tests
+  dbus-daemon gnome-keyring
 )
 
 missing=()

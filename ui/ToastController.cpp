@@ -34,6 +34,25 @@ void ToastController::initController()
     connect(service.data(), &service::ToastService::error, this,
         [this](const QLoggingCategory& category, const QString& message, const QString& tag, int interval,
             bool persistent) { error(category, message, tag, interval, persistent); });
+    connect(service.data(), &service::ToastService::critical, this,
+        [this](const QLoggingCategory& category, const QString& message, const QString& tag, int interval,
+            bool persistent) {
+            addCustomToast(category, data::ui::Toast::Critical, message, interval, QString(), tag, {}, persistent);
+        });
+    connect(service.data(), &service::ToastService::warning, this,
+        [this](const QLoggingCategory& category, const QString& message, const QString& tag, int interval) {
+            addCustomToast(category, data::ui::Toast::Warning, message, interval, QString(), tag, {}, false);
+        });
+    connect(service.data(), &service::ToastService::success, this,
+        [this](const QLoggingCategory& category, const QString& message, const QString& tag, int interval) {
+            success(category, message, tag, interval);
+        });
+    connect(service.data(), &service::ToastService::removeByTag, this, &ToastController::removeByTag);
+    connect(service.data(), &service::ToastService::addCustomToast, this,
+        [this](const QLoggingCategory& category, data::ui::Toast::ToastType type, const QString& message,
+            int interval, const QString& qmlPath, const QString& tag, bool persistent) {
+            addCustomToast(category, type, message, interval, qmlPath, tag, {}, persistent);
+        });
     // What went wrong before this controller listened (a store failure at start) is shown now.
     service->emitPending();
 }

@@ -2,6 +2,13 @@
 
 namespace data::call {
 
+Phonecall::Phonecall(QSharedPointer<data::Device> currentDevice, QObject* parent)
+    : QObject(parent)
+    , m_state(Busy)
+    , m_outbound(false)
+    , m_currentDevice(std::move(currentDevice))
+{ }
+
 Phonecall::Phonecall(State state, bool outbound)
     : m_state(state)
     , m_outbound(outbound)
@@ -27,6 +34,14 @@ void Phonecall::setPreferredDevice(const DevicePtr& device)
 {
     m_preferredDevice = device;
     Q_EMIT preferredDeviceChanged();
+}
+
+void Phonecall::setIsLossRecoveryEnabled(bool enabled)
+{
+    if (m_isLossRecoveryEnabled == enabled)
+        return;
+    m_isLossRecoveryEnabled = enabled;
+    Q_EMIT isLossRecoveryEnabledChanged();
 }
 
 void Phonecall::setKind(bool teamCall, bool doorbellCall, bool internal)

@@ -8,8 +8,9 @@
 namespace data::call {
 
 // One call of the user on the PBX, on any of the user's devices.
-// Stand-in until the call model lands: the facts that the audio controller reads, set by whoever
-// fills the call list.
+// Stand-in until the call model lands: the facts that the audio controller reads, the device the
+// call is on and the loss-recovery flag that the connection sets while it reconnects during the
+// call, set by whoever fills the call list.
 class Phonecall : public QObject
 {
     Q_OBJECT
@@ -25,8 +26,17 @@ public:
     };
     Q_ENUM(State)
 
-    explicit Phonecall(State state, bool outbound = false);
+    Q_PROPERTY(bool isLossRecoveryEnabled READ isLossRecoveryEnabled NOTIFY isLossRecoveryEnabledChanged)
+
+public:
+    // A running call on the given device (null when unknown).
+    explicit Phonecall(QSharedPointer<data::Device> currentDevice = {}, QObject* parent = nullptr);
+    Phonecall(State state, bool outbound);
     ~Phonecall() override;
+
+    QSharedPointer<data::Device> currentDevice() const { return m_currentDevice; }
+    bool isLossRecoveryEnabled() const { return m_isLossRecoveryEnabled; }
+    void setIsLossRecoveryEnabled(bool enabled);
 
     State state() const { return m_state; }
     void setState(State state);
@@ -46,6 +56,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void preferredDeviceChanged();
+    void isLossRecoveryEnabledChanged();
 
 private:
     State m_state;
@@ -55,6 +66,8 @@ private:
     bool m_teamCall = false;
     bool m_doorbellCall = false;
     bool m_internal = false;
+    QSharedPointer<data::Device> m_currentDevice;
+    bool m_isLossRecoveryEnabled = false;
 };
 
 using PhonecallPtr = QSharedPointer<Phonecall>;

@@ -10,9 +10,9 @@ PhonecallList::PhonecallList(data::Account* parent)
 
 PhonecallList::~PhonecallList() = default;
 
-int PhonecallList::rowCount(const QModelIndex&) const
+int PhonecallList::rowCount(const QModelIndex& parent) const
 {
-    return m_calls.size();
+    return parent.isValid() ? 0 : int(m_calls.size());
 }
 
 QVariant PhonecallList::data(const QModelIndex&, int) const
@@ -37,6 +37,7 @@ void PhonecallList::addCall(const PhonecallPtr& call)
     endInsertRows();
     emit newPhonecall(call);
     emit callsCountChanged();
+    emit newPhonecallInitialized(call);
 }
 
 void PhonecallList::removeCall(const PhonecallPtr& call)

@@ -33,6 +33,7 @@ public:
     void removeCall(const PhonecallPtr& call);
     void clear();
     QList<PhonecallPtr> calls() const { return m_calls; }
+    QList<PhonecallPtr> allCalls() const { return m_calls; }
 
     // The only call; with several, the first found in the state order Precall, Ringing, Busy,
     // Hold, Hangup, Postcall. A non-empty device id asks for a call whose preferred device has it.
@@ -49,6 +50,7 @@ Q_SIGNALS:
     void callWaitingEnabledChanged();
     void newPhonecall(data::call::PhonecallPtr phonecall);
     void callsCountChanged();
+    void newPhonecallInitialized(QSharedPointer<data::call::Phonecall> call);
 
 private:
     bool hasCall(Phonecall::State state) const;

@@ -2,6 +2,11 @@
 
 namespace data {
 
+Device::Device(const QString& phoneType, QObject* parent)
+    : QObject(parent)
+    , m_type(phoneType)
+{ }
+
 Device::Device(const QString& id, const QString& name, const QString& type, const QStringList& capabilities)
     : m_id(id)
     , m_name(name)
@@ -13,7 +18,7 @@ Device::~Device() = default;
 
 bool Device::isIntegratedSoftphone() const
 {
-    return m_type == QLatin1String("Integrated Softphone");
+    return m_type == QLatin1String(IntegratedSoftphoneType);
 }
 
 bool Device::isIntegratedExternalPhone() const

@@ -18,12 +18,17 @@ class Device : public QObject
     Q_PROPERTY(bool gsmOnly READ gsmOnly NOTIFY gsmOnlyChanged)
 
 public:
+    static constexpr const char* IntegratedSoftphoneType = "Integrated Softphone";
+
+    // A device known only by its phone type.
+    explicit Device(const QString& phoneType = QString(), QObject* parent = nullptr);
     Device(const QString& id, const QString& name, const QString& type, const QStringList& capabilities);
     ~Device() override;
 
     QString id() const { return m_id; }
     QString name() const { return m_name; }
     QString type() const { return m_type; }
+    QString phoneType() const { return m_type; }
     bool hasCapability(const QString& capability) const { return m_capabilities.contains(capability); }
     bool isIntegratedSoftphone() const;
     bool isIntegratedExternalPhone() const;

@@ -1,13 +1,17 @@
 #include "service/audio/DeviceService.h"
 
+#include "base.pb.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/device/DeviceList.h"
+#include "device.pb.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/sipstack/SipStack.h"
 #include "message.pb.h"
 #include "platform/AudioDeviceWatcher.h"
 #include "platform/Platform.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/ServerMessageDispatcher.h"
 #include "service/registry/Registry.h"
 
 #include <QAudioDevice>
@@ -74,6 +78,26 @@ void DeviceService::init()
             onSelectedDeviceChanged();
     });
     connect(user->environment(), &data::Environment::isRdpModeChanged, this, &DeviceService::refreshDevices);
+    if (!m_requestSenderSet && registry && registry->has<ConnectionService>()) {
+        QSharedPointer<ConnectionService> connection = registry->get<ConnectionService>();
+        m_requestSender = [connection](qv::proto::message::ClientMessage& message) {
+            // Deletes itself when the request ends.
+            auto* dispatcher = new ServerMessageDispatcher(connection);
+            const QString name = QString::fromStdString(message.setpreferreddevicerequest().name());
+            dispatcher->messageListener.addListener<qv::proto::device::SetPreferredDeviceResponse>(
+                qv::proto::message::ServerMessage::kSetPreferredDeviceResponse,
+                std::function<void(const qv::proto::device::SetPreferredDeviceResponse&)>(
+                    [](const qv::proto::device::SetPreferredDeviceResponse&) {}));
+            dispatcher->messageListener.addListener<qv::proto::base::Failure>(
+                qv::proto::message::ServerMessage::kFailure,
+                std::function<void(const qv::proto::base::Failure&)>(
+                    [name](const qv::proto::base::Failure& failure) {
+                        qCWarning(lcDeviceService) << "SetPreferredDeviceRequest failed for" << name
+                                                   << "Message:" << QString::fromStdString(failure.message());
+                    }));
+            dispatcher->sendMessage(message);
+        };
+    }
 
     if (!m_watcherSet)
         m_watcher = platform::createAudioDeviceWatcher();

@@ -71,7 +71,12 @@ public:
     // Replaces the watcher of the sound server (before init()); null: none.
     void setDeviceWatcher(std::unique_ptr<platform::AudioDeviceWatcher> watcher);
     void setRefreshDebounceInterval(int milliseconds) { m_debounceTimer.setInterval(milliseconds); }
-    void setRequestSender(RequestSender sender) { m_requestSender = std::move(sender); }
+    // Replaces the request through the connection service (before init()).
+    void setRequestSender(RequestSender sender)
+    {
+        m_requestSender = std::move(sender);
+        m_requestSenderSet = true;
+    }
 
     // The stack's device list as a list of info records, one per device, in the stack's order.
     static QList<data::AudioDeviceInfo> infoFromStack(const qv::SipAudioDeviceList& list);
@@ -104,6 +109,7 @@ private:
     bool m_refreshPending = false;
     AudioDeviceFactory m_audioDeviceFactory;
     RequestSender m_requestSender;
+    bool m_requestSenderSet = false;
     std::unique_ptr<platform::AudioDeviceWatcher> m_watcher;
     bool m_watcherSet = false;
     QTimer m_debounceTimer;

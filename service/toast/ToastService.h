@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ui/Toast.h"
 #include "service/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
 
@@ -10,8 +11,9 @@ class QLoggingCategory;
 
 namespace service {
 
-// Minimal stand-in until the client shell lands: the signal through which services raise an error
-// toast; the toast controller shows it. The stores raise theirs through the sink interface.
+// Minimal stand-in until the client shell lands: the signals through which services raise toasts;
+// the toast controller shows them. An interval of -1 means the default display time; an empty tag
+// means none. The stores raise their errors through the sink interface.
 class ToastService : public AbstractService, public store::ToastSink
 {
     Q_OBJECT
@@ -32,6 +34,15 @@ public:
 Q_SIGNALS:
     void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
         int interval, bool persistent);
+    void critical(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
+        int interval, bool persistent);
+    void warning(
+        const QLoggingCategory& loggingCategory, const QString& message, const QString& tag, int interval);
+    void success(
+        const QLoggingCategory& loggingCategory, const QString& message, const QString& tag, int interval);
+    void removeByTag(const QString& tag);
+    void addCustomToast(const QLoggingCategory& loggingCategory, data::ui::Toast::ToastType type,
+        const QString& message, int interval, const QString& qmlPath, const QString& tag, bool persistent);
 
 private:
     struct Pending
