@@ -1,6 +1,7 @@
 #include "DemoDataSet.h"
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
+#include "UpdateServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -20,7 +21,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulates the PBX on a loopback address: HTTPS authentication at /v3/auth and the secure\n"
-        "WebSocket, with a demo data set (a roster, chats and a call history). Sets up the test\n"
+        "WebSocket, with a demo data set (a roster, chats and a call history), and the update\n"
+        "server's version descriptors at /update/client/<channel>. Sets up the test\n"
         "certificate authority, trusts it system-wide and names the host in /etc/hosts, so it\n"
         "runs as root. Every message it receives is logged in readable form."));
     parser.addHelpOption();
@@ -71,6 +73,8 @@ int main(int argc, char* argv[])
     pbxsim::PbxSimulator simulator;
     simulator.setInstanceName(parser.value(instanceOption));
     pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption));
+    pbxsim::UpdateServer updates(simulator);
+    pbxsim::DemoDataSet::applyUpdates(updates);
     if (!simulator.start(host, address, tls, quint16(port))) {
         std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(simulator.errorString()));
         return 1;
