@@ -86,7 +86,8 @@ private:
     ui::ToastController* toasts = nullptr;
     ui::UpdateController* controller = nullptr;
     QList<Range> draws;
-    // What the drawn delays come out as: the range's lower end, or 1 ms to let retries run at once.
+    // What the drawn delays come out as: the range's lower end, or 1 ms to let the repeats of a channel
+    // test run at once.
     bool fastDelays = false;
     QByteArray image;
     QUrl imageUrl;
@@ -130,7 +131,7 @@ private Q_SLOTS:
         controller->setClientVersion(kRunning);
         controller->setDelayDraw([this](int minMs, int maxMs) {
             draws.append({ minMs, maxMs });
-            return fastDelays ? 1 : minMs;
+            return fastDelays && maxMs <= 30000 ? 1 : minMs;
         });
         controller->initController();
         QVERIFY(f->account()->environment()->updateControllerAvailable());
@@ -447,6 +448,7 @@ private Q_SLOTS:
     void channelTestNeedsConnection()
     {
         QFETCH(int, state);
+        updates->setDescriptor(u"cloud"_s, pbxsim::UpdateServer::descriptor(u"linux"_s, kRunning, imageUrl));
         setConnection(data::Account::ConnectionStateEnum(state));
         QSignalSpy checked(controller, &ui::UpdateController::channelChecked);
         controller->checkChannelExists(u"cloud"_s, 3);
@@ -479,6 +481,7 @@ private Q_SLOTS:
     void channelTestRetryNeedsConnection()
     {
         updates->setDescriptor(u"custom"_s, "{}", 500);
+        updates->setDescriptor(u"cloud"_s, pbxsim::UpdateServer::descriptor(u"linux"_s, kRunning, imageUrl));
         setConnection(data::Account::ConnectionSyncing);
         fastDelays = true;
         // The connection goes while the server answers the first test.
@@ -492,8 +495,10 @@ private Q_SLOTS:
         controller->doCheck(false, false);
         QTRY_VERIFY_WITH_TIMEOUT(controller->checkTimer()->isActive(), 30000);
         QCOMPARE(checked.size(), 0);
-        QCOMPARE(updates->requests().size(), 2);
-        QCOMPARE(updates->requests().at(1).path, u"/update/client/cloud"_s);
+        QStringList paths;
+        for (const auto& request : updates->requests())
+            paths << request.path;
+        QCOMPARE(paths, (QStringList { u"/update/client/custom"_s, u"/update/client/cloud"_s }));
     }
 
     // On fast-forward a custom channel is tested; the default one is not.
