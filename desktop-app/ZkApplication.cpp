@@ -15,6 +15,7 @@
 #include "ui/QuveraTheme.h"
 #include "ui/SharedServices.h"
 #include "ui/UILoader.h"
+#include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
 
 #include <QCommandLineParser>
@@ -128,6 +129,10 @@ void ZkApplication::registerDesktopServices()
     auto* ipcService = new service::IpcService();
     ipcService->setPriority(100);
     m_registry->add<service::IpcService>(ipcService);
+
+    auto* updateController = new ui::UpdateController();
+    updateController->setPriority(100);
+    m_registry->add<ui::UpdateController>(updateController);
 }
 
 void ZkApplication::finishSetup()

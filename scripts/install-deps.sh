@@ -14,7 +14,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtmultimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Libraries
-  libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev
+  libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev libssl-dev
   liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev
   # Data: phone-number metadata, icon font
   libphonenumber8-java libphonenumber-dev fonts-material-design-icons-iconfont

@@ -36,7 +36,7 @@ bool MainFormController::isMainFormVisible() const
 void MainFormController::restartApplication()
 {
     QTimer::singleShot(0, this, [] {
-        if (!QMetaObject::invokeMethod(qApp, "restart"))
+        if (!QMetaObject::invokeMethod(QCoreApplication::instance(), "restart"))
             qCCritical(lcMainFormController) << "Can't restart. qApp has no restart() method.";
     });
 }

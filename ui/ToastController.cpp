@@ -7,11 +7,15 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+Q_LOGGING_CATEGORY(lcToastController, "ui.ToastController")
+
 namespace ui {
 
 namespace {
 
 const QString ERROR_TOAST = QStringLiteral("qvComponents/ErrorToast.qml");
+const QString RESTART_TOAST = QStringLiteral("qvComponents/RestartToast.qml");
+const QString RESTART_TAG = QStringLiteral("RestartToast");
 
 void logText(const QLoggingCategory& category, const QString& text)
 {
@@ -86,6 +90,19 @@ void ToastController::error(const QLoggingCategory& category, const QString& tex
     int durationMs, bool persistent)
 {
     addCustomToast(category, data::ui::Toast::Error, text, durationMs, ERROR_TOAST, tag, {}, persistent);
+}
+
+void ToastController::addRestartToast(const QString& restartText)
+{
+    bool shown = false;
+    for (QObject* object : m_toasts->objectList())
+        shown = shown || static_cast<data::ui::Toast*>(object)->tag() == RESTART_TAG;
+    if (shown)
+        removeByTag(RESTART_TAG);
+    else
+        logText(lcToastController(), restartText);
+    m_toasts->append(new data::ui::Toast(
+        RESTART_TAG, restartText, -1, data::ui::Toast::Info, {}, RESTART_TOAST, false, this));
 }
 
 void ToastController::removeByTag(const QString& tag)

@@ -37,6 +37,9 @@ public:
     void success(const QLoggingCategory& category, const QString& text, const QString& tag, int durationMs);
     void error(const QLoggingCategory& category, const QString& text, const QString& tag, int durationMs,
         bool persistent);
+    // Asks for a restart: an info toast tagged "RestartToast" drawn by "qvComponents/RestartToast.qml",
+    // without timeout. While one is shown, only its text changes.
+    void addRestartToast(const QString& restartText);
 
 public Q_SLOTS:
     // Removes every toast whose tag equals the given one.
