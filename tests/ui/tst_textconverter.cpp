@@ -202,7 +202,7 @@ void TestTextConverter::linkColourFollowsTheme()
 {
     const QString light = lightLink();
     const QString first = message(m_converter->convert(u"a.de/xy"_s)).convertedText;
-    m_fixture->theme->setDarkTheme(true);
+    m_fixture->theme->setTheme(ui::QuveraTheme::Dark);
     const QString dark = m_fixture->theme->textLink().name();
     QVERIFY(dark != light);
     QCOMPARE(m_converter->linkColor(), dark);
