@@ -71,7 +71,9 @@ QuveraTheme::~QuveraTheme() = default;
 
 void QuveraTheme::initController()
 {
-    m_settings = getRegistry()->get<service::SettingsStore>();
+    // Without a settings store (a registry of a test of other services) the defaults apply.
+    if (getRegistry()->has<service::SettingsStore>())
+        m_settings = getRegistry()->get<service::SettingsStore>();
     connect(this, &QuveraTheme::themeChanged, this, &QuveraTheme::updatePalette);
 
     const Theme stored = readStoredTheme();
@@ -104,9 +106,10 @@ void QuveraTheme::initController()
 
 QuveraTheme::Theme QuveraTheme::readStoredTheme()
 {
-    const QString stored = m_settings->getValueAsString(service::keys::clientTheme, QString());
-    m_useSystemTheme = m_settings->getValueAsBool(
-        service::keys::clientUseSystemTheme, account()->environment()->systemThemeAvailable());
+    const bool systemThemeAvailable = account()->environment()->systemThemeAvailable();
+    const QString stored = m_settings ? m_settings->getValueAsString(service::keys::clientTheme, QString()) : QString();
+    m_useSystemTheme = m_settings ? m_settings->getValueAsBool(service::keys::clientUseSystemTheme, systemThemeAvailable)
+                                  : systemThemeAvailable;
     if (m_useSystemTheme)
         return m_systemTheme;
     if (stored == LIGHT)

@@ -42,7 +42,6 @@ ToastController::~ToastController() = default;
 
 void ToastController::initController()
 {
-    m_theme = getRegistry()->get<QuveraTheme>();
     m_toastService = getRegistry()->get<service::ToastService>();
 
     const QList<QPair<ToastProxyModel*, ToastProxyModel::FilterMode>> areas { { m_critical,
@@ -115,16 +114,17 @@ QSharedPointer<data::ui::Toast> ToastController::getToastByTag(const QString& ta
 
 QString ToastController::colorForType(int type) const
 {
+    // The toast colours are the same in the light and the dark theme.
     switch (type) {
     case data::ui::Toast::Success:
-        return m_theme->highlightGreen().name();
+        return QuveraTheme::HIGHLIGHT_GREEN.name();
     case data::ui::Toast::Info:
-        return m_theme->highlightBlue1().name();
+        return QuveraTheme::HIGHLIGHT_BLUE1.name();
     case data::ui::Toast::Warning:
-        return m_theme->highlightYellow().name();
+        return QuveraTheme::HIGHLIGHT_YELLOW.name();
     case data::ui::Toast::Error:
     case data::ui::Toast::Critical:
-        return m_theme->highlightRed().name();
+        return QuveraTheme::HIGHLIGHT_RED.name();
     }
     return QStringLiteral("grey");
 }

@@ -114,7 +114,6 @@ private:
     ToastProxyModel* m_error = nullptr;
     ToastProxyModel* m_info = nullptr;
     ToastProxyModel* m_infinite = nullptr;
-    QSharedPointer<QuveraTheme> m_theme;
     QSharedPointer<service::ToastService> m_toastService;
 };
 
