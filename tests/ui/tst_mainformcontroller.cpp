@@ -99,6 +99,8 @@ private Q_SLOTS:
         m_toasts->setRegistry(&m_fixture->registry);
         m_toasts->initController();
         m_fixture->registry.add(new ui::UILoader);
+        // The option "minimized" is known to the command line, as at start-up.
+        ui::MainFormController().configure();
     }
 
     void cleanupTestCase() { delete m_fixture; }
@@ -217,7 +219,7 @@ private Q_SLOTS:
         }
         QCOMPARE(stored(u"mainForm~width"_s), u"<none>"_s);
         QTRY_COMPARE(stored(u"mainForm~width"_s), u"809"_s);
-        QVERIFY(clock.elapsed() >= 1000);
+        QVERIFY(clock.elapsed() >= 900); // a coarse timer may fire up to 5 % early
         QCOMPARE(stored(u"mainForm~height"_s), u"609"_s);
         QCOMPARE(stored(u"mainForm~xPosition"_s), u"19"_s);
         QCOMPARE(stored(u"mainForm~yPosition"_s), u"29"_s);
