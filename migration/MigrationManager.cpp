@@ -27,11 +27,17 @@ Q_LOGGING_CATEGORY(lcMigrationManager, "MigrationManager")
 
 namespace {
 
-bool versionTableExists()
+// Whether the table "version" exists; ok is set to false when that cannot be read.
+bool versionTableExists(bool* ok)
 {
     QSqlQuery query(QSqlDatabase::database());
-    return query.exec(QStringLiteral("SELECT * FROM sqlite_master WHERE type='table' AND name='version';"))
-        && query.next();
+    if (!query.exec(QStringLiteral("SELECT * FROM sqlite_master WHERE type='table' AND name='version';"))) {
+        step::MigrationStepBase::setLastErrorCode(query.lastError().nativeErrorCode().toInt());
+        *ok = false;
+        return false;
+    }
+    *ok = true;
+    return query.next();
 }
 
 int nativeCode(const QSqlError& error)
@@ -74,35 +80,61 @@ void MigrationManager::addMigrationStep(MigrationSteps& steps, quint32 version, 
     steps[version] = std::move(step);
 }
 
-bool MigrationManager::needToRunMigrationStep(unsigned version)
+bool MigrationManager::needToRunMigrationStep(unsigned version, bool* ok)
 {
-    if (!versionTableExists())
+    bool readable = true;
+    const bool exists = versionTableExists(&readable);
+    if (ok)
+        *ok = readable;
+    if (!exists)
         return true;
+    // A table of an older shape may hold several rows of a step (it has no key): one that says
+    // done decides.
     QSqlQuery query(QSqlDatabase::database());
-    query.prepare(QStringLiteral("SELECT result FROM version WHERE key=(:key)"));
+    const bool prepared = query.prepare(
+        QStringLiteral("SELECT result FROM version WHERE key=(:key) ORDER BY result = 1 LIMIT 1"));
     query.bindValue(QStringLiteral(":key"), version);
-    if (!query.exec() || !query.next())
+    if (!prepared || !query.exec()) {
+        step::MigrationStepBase::setLastErrorCode(query.lastError().nativeErrorCode().toInt());
+        if (ok)
+            *ok = false;
+        return true;
+    }
+    if (!query.next())
         return true;
     return query.value(QStringLiteral("result")).toInt() == StepFailure;
 }
 
 bool MigrationManager::addVersionTableEntry(unsigned version, int result, unsigned timestamp)
 {
-    if (!versionTableExists())
-        return true;
+    bool readable = true;
+    if (!versionTableExists(&readable))
+        return readable;
     // A row keeps its first outcome, except that a failure is replaced once the step has
-    // succeeded; otherwise a step that once failed would run again on every later run.
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(
-        QStringLiteral("INSERT INTO version (key, result, tmstmp) values(:key, :result, :tmstmp) "
-                       "ON CONFLICT(key) DO UPDATE SET result = excluded.result, tmstmp = excluded.tmstmp "
-                       "WHERE version.result = 1;"));
-    query.bindValue(QStringLiteral(":key"), version);
-    query.bindValue(QStringLiteral(":result"), result);
-    query.bindValue(QStringLiteral(":tmstmp"), timestamp);
-    if (!query.exec()) {
-        qCCritical(lcMigrationManager) << "Can't insert step to 'version'" << query.lastError().text();
-        return false;
+    // succeeded; otherwise a step that once failed would run again on every later run. Written
+    // without relying on a key: a table of an older shape has none.
+    QSqlQuery update(QSqlDatabase::database());
+    update.prepare(QStringLiteral(
+        "UPDATE version SET result = :result, tmstmp = :tmstmp WHERE key = :key AND result = 1;"));
+    update.bindValue(QStringLiteral(":key"), version);
+    update.bindValue(QStringLiteral(":result"), result);
+    update.bindValue(QStringLiteral(":tmstmp"), timestamp);
+    QSqlQuery insert(QSqlDatabase::database());
+    insert.prepare(QStringLiteral("INSERT INTO version (key, result, tmstmp) SELECT :key, :result, :tmstmp "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM version WHERE key = :existing);"));
+    insert.bindValue(QStringLiteral(":key"), version);
+    insert.bindValue(QStringLiteral(":result"), result);
+    insert.bindValue(QStringLiteral(":tmstmp"), timestamp);
+    insert.bindValue(QStringLiteral(":existing"), version);
+    QList<QSqlQuery*> statements { &insert };
+    if (result != StepFailure)
+        statements.prepend(&update);
+    for (QSqlQuery* query : std::as_const(statements)) {
+        if (!query->exec()) {
+            qCCritical(lcMigrationManager) << "Can't insert step to 'version'" << query->lastError().text();
+            step::MigrationStepBase::setLastErrorCode(query->lastError().nativeErrorCode().toInt());
+            return false;
+        }
     }
     return true;
 }
@@ -115,7 +147,18 @@ void MigrationManager::doMigration(const QSqlDatabase& db)
 
     const MigrationSteps steps = migrationSteps();
     for (const auto& [version, step] : steps) {
-        if (!needToRunMigrationStep(version))
+        step::MigrationStepBase::clearLastError();
+        bool readable = true;
+        const bool due = needToRunMigrationStep(version, &readable);
+        if (!readable) {
+            m_lastErrorCode = step::MigrationStepBase::lastErrorCode();
+            qCCritical(lcMigrationManager)
+                << "Can't read the done steps from 'version', code" << m_lastErrorCode;
+            qCCritical(lcMigrationManager) << "Migration worker finished with failure";
+            Q_EMIT finished(Failure);
+            return;
+        }
+        if (!due)
             continue;
         const MigrationStepResult result = runStep(version, step);
         qCDebug(lcMigrationManager) << "Migration step" << version << "finished with result" << result;
@@ -136,10 +179,13 @@ void MigrationManager::doMigration(const QSqlDatabase& db)
 MigrationStepResult MigrationManager::runStep(quint32 version, const MigrationStep& step)
 {
     step::MigrationStepBase::clearLastError();
-    const bool inTransaction = m_context.db.transaction();
-    if (!inTransaction)
-        qCWarning(lcMigrationManager)
+    // Without the transaction the step could stop halfway and leave its work in part: it does not run.
+    if (!m_context.db.transaction()) {
+        qCCritical(lcMigrationManager)
             << "Could not begin a transaction for step" << version << m_context.db.lastError().text();
+        m_lastErrorCode = nativeCode(m_context.db.lastError());
+        return StepFailure;
+    }
 
     MigrationStepResult result = step(m_context);
     const auto now = static_cast<unsigned>(QDateTime::currentSecsSinceEpoch());
@@ -147,7 +193,7 @@ MigrationStepResult MigrationManager::runStep(quint32 version, const MigrationSt
         result = StepFailure;
 
     if (result != StepFailure) {
-        if (!inTransaction || m_context.db.commit())
+        if (m_context.db.commit())
             return result;
         qCCritical(lcMigrationManager)
             << "Could not commit step" << version << m_context.db.lastError().text();
@@ -156,7 +202,7 @@ MigrationStepResult MigrationManager::runStep(quint32 version, const MigrationSt
     }
 
     m_lastErrorCode = step::MigrationStepBase::lastErrorCode();
-    if (inTransaction && !m_context.db.rollback())
+    if (!m_context.db.rollback())
         qCWarning(lcMigrationManager)
             << "Could not roll back step" << version << m_context.db.lastError().text();
     addVersionTableEntry(version, StepFailure, now);

@@ -32,11 +32,14 @@ public:
 
     static MigrationSteps migrationSteps();
     static void addMigrationStep(MigrationSteps& steps, quint32 version, MigrationStep step);
-    static bool needToRunMigrationStep(unsigned version);
+    // Whether the step must run. When the table "version" cannot be read, ok (if given) is set to
+    // false: the answer is unknown, and running a step on a guess could undo what it did before.
+    static bool needToRunMigrationStep(unsigned version, bool* ok = nullptr);
     // Records a step's outcome; false when the row could not be written.
     static bool addVersionTableEntry(unsigned version, int result, unsigned timestamp);
 
-    // The SQLite result code of the statement that made the last run fail (0 when unknown).
+    // The SQLite result code (as reported, possibly extended) of the statement that made the last
+    // run fail; 0 when a step failed without one.
     int lastErrorCode() const { return m_lastErrorCode; }
 
 public Q_SLOTS:

@@ -83,6 +83,9 @@ void ToastController::initController()
     connect(account(), &data::Account::clearData, this, &ToastController::onClearData);
     connect(account()->conversation(), &data::Conversation::couldNotSendFiles, this,
         &ToastController::onCouldNotSendFiles);
+
+    // What went wrong before this controller listened (a store failure at start) is shown now.
+    service->emitPending();
 }
 
 int ToastController::badgeCount() const

@@ -214,6 +214,18 @@ void LogWriteWorker::postLog(const QString& appName, const QString& pid, const Q
     }
 }
 
+void LogWriteWorker::requestReset()
+{
+    QMutexLocker locker(&m_rowsMutex);
+    Row marker {};
+    marker.reset = true;
+    m_rows.push_back(std::move(marker));
+    if (!m_flushPosted) {
+        m_flushPosted = true;
+        QMetaObject::invokeMethod(this, &LogWriteWorker::flushRows, Qt::QueuedConnection);
+    }
+}
+
 void LogWriteWorker::flushRows()
 {
     std::vector<Row> rows;
@@ -222,7 +234,20 @@ void LogWriteWorker::flushRows()
         m_flushPosted = false;
         rows.swap(m_rows);
     }
-    if (rows.empty())
+    size_t begin = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].reset)
+            continue;
+        writeRows(rows, begin, i);
+        recreateDatabase();
+        begin = i + 1;
+    }
+    writeRows(rows, begin, rows.size());
+}
+
+void LogWriteWorker::writeRows(const std::vector<Row>& rows, size_t begin, size_t end)
+{
+    if (begin >= end)
         return;
     if (!m_db.isOpen())
         return; // a failing write stays silent
@@ -232,8 +257,9 @@ void LogWriteWorker::flushRows()
         m_insert->prepare(QString::fromLatin1(kInsertLog));
     }
     QSqlQuery& insert = *m_insert;
-    const bool inTransaction = rows.size() > 1 && m_db.transaction();
-    for (const Row& row : rows) {
+    const bool inTransaction = end - begin > 1 && m_db.transaction();
+    for (size_t i = begin; i < end; ++i) {
+        const Row& row = rows[i];
         insert.bindValue(0, QString::number(row.timestamp));
         insert.bindValue(1, static_cast<int>(row.level));
         insert.bindValue(2, row.appName);
@@ -264,7 +290,12 @@ void LogWriteWorker::setLastSentRowId(qint64 rowid, const QString& logDbKey)
 
 void LogWriteWorker::resetDatabase()
 {
+    requestReset();
     flushRows();
+}
+
+void LogWriteWorker::recreateDatabase()
+{
     qCInfo(lcLogWriteWorker) << "Resetting log database";
     m_insert.reset();
     if (m_db.isOpen())

@@ -51,6 +51,9 @@ public:
     // Queues one row from any thread. Rows are written on the worker's thread in the order queued.
     void postLog(const QString& appName, const QString& pid, const QString& tid, quint64 timestamp,
         QtMsgType level, const QString& category, const QString& message);
+    // Queues the reset of the database from any thread, in line with the rows: rows queued before
+    // go to the old file, rows queued after to the new one.
+    void requestReset();
 
 public Q_SLOTS:
     void writeLog(const QString& appName, const QString& pid, const QString& tid, quint64 timestamp,
@@ -72,13 +75,16 @@ private:
         QtMsgType level;
         QString category;
         QString message;
+        bool reset = false; // not a row: the database is reset at this place
     };
 
     void initDatabases(const QList<data::LogDbConfig>& configs, bool recreate);
     bool cleanupRows(QSqlDatabase& db) const;
     void takeReadWriteConnection();
-    // Writes the rows queued so far, in order, in one transaction.
+    // Writes the rows queued so far, in order, in one transaction per file.
     void flushRows();
+    void writeRows(const std::vector<Row>& rows, size_t begin, size_t end);
+    void recreateDatabase();
 
     QPointer<QTimer> m_cleanupTimer;
     QSqlDatabase m_db;

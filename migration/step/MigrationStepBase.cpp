@@ -22,12 +22,15 @@ bool MigrationStepBase::execQuery(QSqlDatabase& db, const QString& sql)
 
 bool MigrationStepBase::execQuery(QSqlQuery& query)
 {
+    // A statement that did not prepare would report a mismatch of parameters when executed: its
+    // own reason is the one of the preparation.
+    const QSqlError prepareError = query.lastError();
     if (query.exec())
         return true;
-    const QSqlError error = query.lastError();
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    s_lastErrorCode = ok ? code : -1;
+    QSqlError error = query.lastError();
+    if (prepareError.type() != QSqlError::NoError && error.nativeErrorCode().isEmpty())
+        error = prepareError;
+    s_lastErrorCode = error.nativeErrorCode().toInt(); // 0 when there is none
     qCDebug(lcMigrationStep) << "Migration SQL Query failed: " << error;
     qCDebug(lcMigrationStep) << "QUERY: " << query.lastQuery();
     qCDebug(lcMigrationStep) << "EXECUTED QUERY: " << query.executedQuery();

@@ -295,9 +295,9 @@ void LoggingService::resetLogDatabase()
         if (config.db.isOpen())
             config.db.close();
     }
+    // In line with the rows: a line logged from now on lands in the new file.
     if (m_writer)
-        QMetaObject::invokeMethod(
-            m_writer.data(), &data::LogWriteWorker::resetDatabase, Qt::QueuedConnection);
+        m_writer->requestReset();
 }
 
 QString LoggingService::qtLoglevelToString(QtMsgType level)

@@ -1,5 +1,6 @@
 #include "service/store/AbstractStore.h"
 
+#include "service/store/SqliteResult.h"
 #include "service/store/StoreTransaction.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,6 @@
 namespace service::store {
 
 Q_LOGGING_CATEGORY(lcStore, "service.store")
-
-QWeakPointer<StoreTransaction> AbstractStore::s_currentTransaction;
 
 AbstractStore::AbstractStore(QObject* parent)
     : AbstractService(parent)
@@ -34,65 +33,45 @@ QSqlQuery AbstractStore::prepareQuery(const QString& text)
 
 bool AbstractStore::execQuery(QSqlQuery& query, bool silent)
 {
+    if (StoreTransaction::hasFailed(query.driver())) {
+        qCDebug(lcStore) << "Not run, the transaction has failed:" << query.lastQuery();
+        m_lastQueryError
+            = QSqlError(QStringLiteral("Transaction has failed"), QString(), QSqlError::TransactionError);
+        return false;
+    }
+    // A statement that did not prepare keeps SQLite's reason only until it is executed; the
+    // execution then reports a mismatch of parameters instead.
+    const QSqlError prepareError = query.lastError();
     if (query.exec())
         return true;
 
-    const QSqlError error = query.lastError();
-    bool ok = false;
-    int code = error.nativeErrorCode().toInt(&ok);
-    if (!ok)
-        code = 0;
-    if ((code == 13 || code == 14) && m_toastSink) {
+    QSqlError error = query.lastError();
+    const int executeCode = sqlitePrimaryCode(error);
+    if (prepareError.type() != QSqlError::NoError && (executeCode == SqliteOk || executeCode == SqliteMisuse))
+        error = prepareError;
+    m_lastQueryError = error;
+    const int nativeCode = error.nativeErrorCode().toInt(); // 0 when it is no number
+    const int primary = sqlitePrimaryCode(nativeCode);
+    if ((primary == SqliteFull || primary == SqliteCantOpen) && m_toastSink) {
         m_toastSink->raiseError(lcStore(),
             QCoreApplication::translate(
                 "service::store::AbstractStore", "Failed to store data, disk is nearly full"),
             QStringLiteral("diskfull"), -1, false);
     }
     if (!silent) {
-        qCCritical(lcStore) << "SQL Query failed. Code:" << code << " Message:" << error.text();
+        qCCritical(lcStore) << "SQL Query failed. Code:" << nativeCode << " Message:" << error.text();
         qCDebug(lcStore) << "QUERY: " << query.lastQuery();
     }
     return false;
 }
 
-QSharedPointer<StoreTransaction> AbstractStore::startTransaction()
-{
-    if (QSharedPointer<StoreTransaction> current = s_currentTransaction.toStrongRef()) {
-        current->incrementUsage();
-        return current;
-    }
-    QSharedPointer<StoreTransaction> transaction(new StoreTransaction(db()));
-    s_currentTransaction = transaction;
-    connect(transaction.data(), &QObject::destroyed, this, [] { s_currentTransaction.clear(); });
-    return transaction;
-}
-
-bool AbstractStore::commitTransaction(QSharedPointer<StoreTransaction> transaction)
-{
-    if (!transaction)
-        return false;
-    transaction->incrementSuccessful();
-    return true;
-}
-
 bool AbstractStore::withTransaction(const std::function<bool()>& work)
 {
     Q_ASSERT(work);
-    QSharedPointer<StoreTransaction> transaction = startTransaction();
-    const bool outermost = transaction->usageCount() == 1;
-    const bool ok = work();
-    if (ok)
-        commitTransaction(transaction);
-    if (!outermost)
-        return ok;
-
-    // The transaction ends here unless someone kept it: report whether it was stored.
-    bool committed = ok;
-    const QMetaObject::Connection connection = connect(transaction.data(), &StoreTransaction::finished, this,
-        [&committed](bool stored) { committed = stored; });
-    transaction.reset();
-    disconnect(connection);
-    return ok && committed;
+    StoreTransaction transaction(db());
+    if (!transaction.isActive() || !work())
+        return false;
+    return transaction.commit();
 }
 
 } // namespace service::store

@@ -5,20 +5,19 @@
 
 #include <QSharedPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
-#include <QWeakPointer>
 
 #include <functional>
 
 namespace service::store {
 
-class StoreTransaction;
-
 // Base of the stores that keep data in the client database. Gives each store the database handle
-// of the store service, one way to run a statement with one failure report, and the transaction
-// that all stores of the process share, so that store operations nest. The store service hands
-// every store its database handle and the toast sink in its configure().
+// of the store service and one way to run a statement with one failure report. A write is one part
+// of a StoreTransaction scope on that handle: store operations called inside another one's scope
+// join it, so that a batch is stored whole or not at all. The store service hands every store its
+// database handle and the toast sink in its configure().
 class AbstractStore : public AbstractService
 {
     Q_OBJECT
@@ -34,24 +33,21 @@ public:
     void setToastSink(const QSharedPointer<ToastSink>& toastSink) { m_toastSink = toastSink; }
 
     QSqlQuery prepareQuery(const QString& text);
-    // Runs the query; on failure logs it (unless silent) and raises the disk-full toast when
-    // SQLite reports the disk full or the file unopenable.
+    // Runs the query; on failure logs it with SQLite's reason (unless silent) and raises the
+    // disk-full toast when SQLite reports the disk full or the file unopenable. Inside a transaction
+    // that has failed the statement does not run: nothing may be stored apart from the rest.
     bool execQuery(QSqlQuery& query, bool silent = false);
+    // The reason of the last statement that execQuery() saw fail.
+    QSqlError lastQueryError() const { return m_lastQueryError; }
 
-    // Joins the transaction in progress or begins one; never null.
-    QSharedPointer<StoreTransaction> startTransaction();
-    // Marks one use successful; false for a null pointer. Never commits by itself.
-    bool commitTransaction(QSharedPointer<StoreTransaction> transaction);
-    // Runs work as one use of the shared transaction. Returns false when work failed; when this
-    // call opened the transaction, also when the transaction did not commit.
+    // Runs work as one part of a transaction on db(): true when work succeeded and, when this call
+    // began the transaction, everything was stored.
     bool withTransaction(const std::function<bool()>& work);
-
-protected:
-    static QWeakPointer<StoreTransaction> s_currentTransaction;
 
 private:
     QSqlDatabase m_database;
     QSharedPointer<ToastSink> m_toastSink;
+    QSqlError m_lastQueryError;
 };
 
 } // namespace service::store

@@ -13,7 +13,9 @@ void RoleStore::init() { }
 
 bool RoleStore::writeRoles(const QList<QSharedPointer<data::Role>>& roles)
 {
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     QSqlQuery upsert = prepareQuery(QStringLiteral(
         "INSERT INTO role (id, name, display_name) VALUES (:id, :name, :displayName) "
         "ON CONFLICT(id) DO UPDATE SET name = excluded.name, display_name = excluded.display_name;"));
@@ -41,12 +43,14 @@ bool RoleStore::writeRoles(const QList<QSharedPointer<data::Role>>& roles)
                 return false;
         }
     }
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RoleStore::deleteRole(const QString& name)
 {
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     QSqlQuery members = prepareQuery(QStringLiteral(
         "DELETE FROM rosterrole WHERE role_id = (SELECT id FROM role WHERE name = :role_name);"));
     members.bindValue(QStringLiteral(":role_name"), name);
@@ -56,7 +60,7 @@ bool RoleStore::deleteRole(const QString& name)
     role.bindValue(QStringLiteral(":role_name"), name);
     if (!execQuery(role))
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 QList<QSharedPointer<data::Role>> RoleStore::selectAllRoles()
@@ -91,26 +95,26 @@ QStringList RoleStore::selectAllRoleNamesForContact(const QString& contactName)
 
 void RoleStore::removeMember(const QString& folderName, const QString& memberName)
 {
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral(
         "DELETE FROM rosterrole WHERE roster_id = (SELECT id FROM roster WHERE name = :memberName) "
         "AND role_id = (SELECT id FROM role WHERE name = :folderName);"));
     query.bindValue(QStringLiteral(":memberName"), memberName);
     query.bindValue(QStringLiteral(":folderName"), folderName);
     if (execQuery(query))
-        commitTransaction(transaction);
+        transaction.commit();
 }
 
 void RoleStore::addMember(const QString& folderName, const QString& memberName)
 {
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral("INSERT INTO rosterrole (roster_id, role_id) VALUES "
                                                   "((SELECT id FROM roster WHERE name = :memberName), "
                                                   "(SELECT id FROM role WHERE name = :folderName));"));
     query.bindValue(QStringLiteral(":memberName"), memberName);
     query.bindValue(QStringLiteral(":folderName"), folderName);
     if (execQuery(query))
-        commitTransaction(transaction);
+        transaction.commit();
 }
 
 } // namespace service::store

@@ -113,7 +113,9 @@ bool RosterStore::writeContact(const QSharedPointer<data::Contact>& contact)
 {
     if (!contact)
         return true;
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     bool ok = true;
     data::Contact* raw = contact.data();
     if (auto* user = qobject_cast<data::RosterUser*>(raw))
@@ -132,51 +134,48 @@ bool RosterStore::writeContact(const QSharedPointer<data::Contact>& contact)
         ok = writeDoorbell(doorbell);
     else if (auto agent = contact.objectCast<data::AiAgent>())
         ok = writeAiAgent(agent);
-    if (ok)
-        commitTransaction(transaction);
-    return ok;
+    if (!ok)
+        return false;
+    return transaction.commit();
 }
 
-// The batches confirm their own part whatever the single writes did; a failed write leaves its part
-// unconfirmed, so the whole transaction rolls back. The result says whether the batch was stored: when
-// this call ended the transaction, whether it committed; inside an outer part, whether every write ran.
+// A batch is one transaction: a write that fails leaves its part unfinished, so nothing of the batch
+// is stored. The result says whether the batch was stored: when this call began the transaction,
+// whether it committed; inside a caller's transaction, whether every write ran.
 bool RosterStore::writeContacts(const QList<QSharedPointer<data::Contact>>& contacts)
 {
-    bool allWritten = true;
-    const bool stored = withTransaction([&] {
+    return withTransaction([&] {
+        bool allWritten = true;
         for (const QSharedPointer<data::Contact>& contact : contacts)
             allWritten = writeContact(contact) && allWritten;
-        return true;
+        return allWritten;
     });
-    return stored && allWritten;
 }
 
 bool RosterStore::writeInitialContacts(
     const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& names)
 {
-    bool allWritten = true;
-    const bool stored = withTransaction([&] {
+    return withTransaction([&] {
+        bool allWritten = true;
         for (const QSharedPointer<data::Contact>& contact : contacts) {
             if (contact && !names.contains(contact->name()) && itemExists(contact->name()))
                 continue;
             allWritten = writeContact(contact) && allWritten;
         }
-        hideVanished(contacts);
-        return true;
+        return hideVanished(contacts) && allWritten;
     });
-    return stored && allWritten;
 }
 
 bool RosterStore::markAllNonExistingAsHidden(const QList<QSharedPointer<data::Contact>>& contacts)
 {
-    return withTransaction([&] {
-        hideVanished(contacts);
-        return true;
-    });
+    return withTransaction([&] { return hideVanished(contacts); });
 }
 
-void RosterStore::hideVanished(const QList<QSharedPointer<data::Contact>>& contacts)
+bool RosterStore::hideVanished(const QList<QSharedPointer<data::Contact>>& contacts)
 {
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     QSet<QString> listed;
     for (const QSharedPointer<data::Contact>& contact : contacts) {
         if (contact)
@@ -189,24 +188,21 @@ void RosterStore::hideVanished(const QList<QSharedPointer<data::Contact>>& conta
         const QString name = item->name();
         if (listed.contains(name))
             continue;
-        markItemAsHidden(name, true);
-        deleteParticipantByName(name);
+        if (!markItemAsHidden(name, true) || !deleteParticipantByName(name))
+            return false;
         vanished.append(name);
     }
-    if (vanished.isEmpty())
-        return;
 
     // Memory follows the table: a rolled-back sync leaves the in-memory roster as it was.
-    auto hideInMemory = [roster = QPointer<data::roster::RosterList>(roster), vanished](bool committed) {
-        if (!committed || !roster)
-            return;
-        for (const QString& name : vanished)
-            roster->removeItem(name);
-    };
-    if (const QSharedPointer<StoreTransaction> transaction = s_currentTransaction.toStrongRef())
-        connect(transaction.data(), &StoreTransaction::finished, this, hideInMemory);
-    else
-        hideInMemory(true);
+    if (!vanished.isEmpty()) {
+        transaction.onEnd([roster = QPointer<data::roster::RosterList>(roster), vanished](bool committed) {
+            if (!committed || !roster)
+                return;
+            for (const QString& name : vanished)
+                roster->removeItem(name);
+        });
+    }
+    return transaction.commit();
 }
 
 bool RosterStore::markItemAsHidden(const QString& name, bool hidden)
@@ -259,7 +255,9 @@ bool RosterStore::writeUser(data::RosterUser* user)
         qCWarning(lcRosterStore) << "Can't write user without name";
         return false;
     }
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     const Columns columns {
         { QStringLiteral("username"), user->username() },
         { QStringLiteral("favorite"), user->isFavorite() },
@@ -290,7 +288,7 @@ bool RosterStore::writeUser(data::RosterUser* user)
         qCWarning(lcRosterStore) << "Initializing chat markers failed for user" << user->name();
         return false;
     }
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::writeGroupRow(data::Group* group)
@@ -323,12 +321,13 @@ bool RosterStore::writeGroup(const QSharedPointer<data::Group>& group,
         qCWarning(lcRosterStore) << "Can't write group without name";
         return false;
     }
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
-    if (!writeGroupRow(group.data()))
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
         return false;
-    commitTransaction(transaction);
     // A failed member write rolls the group row back with it, so the group counts as not written.
-    return writeParticipants(group->name(), participants, false);
+    if (!writeGroupRow(group.data()) || !writeParticipants(group->name(), participants, false))
+        return false;
+    return transaction.commit();
 }
 
 bool RosterStore::writeTeam(const QSharedPointer<data::TeamEntry>& team, const QDateTime& expires)
@@ -341,7 +340,9 @@ bool RosterStore::writeTeam(const QSharedPointer<data::TeamEntry>& team, const Q
         const qint64 r = draw(util::rng::random_number_generator());
         expiry = QDateTime::currentDateTimeUtc().addDays(3).addSecs(r % 172800);
     }
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     const Columns columns {
         { QStringLiteral("username"), team->username() },
         { QStringLiteral("favorite"), team->isFavorite() },
@@ -357,7 +358,7 @@ bool RosterStore::writeTeam(const QSharedPointer<data::TeamEntry>& team, const Q
     };
     if (!writeRow(team->name(), columns, columns, true))
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::writePhonebookEntry(data::PhonebookEntry* entry)
@@ -366,7 +367,9 @@ bool RosterStore::writePhonebookEntry(data::PhonebookEntry* entry)
         qCWarning(lcRosterStore) << "Can't write phonebook without name";
         return false;
     }
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     const Columns columns {
         { QStringLiteral("username"), entry->username() },
         { QStringLiteral("favorite"), entry->isFavorite() },
@@ -384,14 +387,16 @@ bool RosterStore::writePhonebookEntry(data::PhonebookEntry* entry)
     };
     if (!writeRow(entry->name(), columns, columns, true))
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::writeGuest(const QSharedPointer<data::Guest>& guest)
 {
     if (!guest)
         return false;
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     Columns update {
         { QStringLiteral("display_name"), guest->fullName() },
         { QStringLiteral("update_tmstmp"), seconds(guest->updateTmstmp()) },
@@ -405,7 +410,7 @@ bool RosterStore::writeGuest(const QSharedPointer<data::Guest>& guest)
     if (!writeRow(guest->name(), update, insert, false))
         return false;
     refreshConversationForGuest(guest->name());
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 void RosterStore::refreshConversationForGuest(const QString& guestName)
@@ -420,7 +425,9 @@ bool RosterStore::writeExtensionSwitch(const QSharedPointer<data::ExtensionSwitc
 {
     if (!extensionSwitch)
         return false;
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     Columns update {
         { QStringLiteral("display_name"), extensionSwitch->fullName() },
         { QStringLiteral("username"), QStringLiteral("") },
@@ -436,14 +443,16 @@ bool RosterStore::writeExtensionSwitch(const QSharedPointer<data::ExtensionSwitc
     insert.append({ QStringLiteral("type"), int(TypeExtensionSwitch) });
     if (!writeRow(extensionSwitch->name(), update, insert, false))
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::writeDoorbell(const QSharedPointer<data::Doorbell>& doorbell)
 {
     if (!doorbell)
         return false;
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     Columns update {
         { QStringLiteral("display_name"), doorbell->fullName() },
         { QStringLiteral("username"), doorbell->username() },
@@ -462,14 +471,16 @@ bool RosterStore::writeDoorbell(const QSharedPointer<data::Doorbell>& doorbell)
     insert.append({ QStringLiteral("type"), int(TypeDoorbell) });
     if (!writeRow(doorbell->name(), update, insert, false))
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::writeAiAgent(const QSharedPointer<data::AiAgent>& agent)
 {
     if (!agent)
         return false;
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     Columns update {
         { QStringLiteral("display_name"), agent->fullName() },
         { QStringLiteral("username"), agent->username() },
@@ -483,7 +494,7 @@ bool RosterStore::writeAiAgent(const QSharedPointer<data::AiAgent>& agent)
     insert.append({ QStringLiteral("type"), int(TypeAiAgent) });
     if (!writeRow(agent->name(), update, insert, false))
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::itemExists(const QString& name)
@@ -495,14 +506,16 @@ bool RosterStore::itemExists(const QString& name)
 
 bool RosterStore::writeExpires(const QString& name, const QDateTime& expires)
 {
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     QSqlQuery query
         = prepareQuery(QStringLiteral("UPDATE roster SET expires_tmstmp = :expires WHERE name = :name;"));
     query.bindValue(QStringLiteral(":expires"), milliseconds(expires));
     query.bindValue(QStringLiteral(":name"), name);
     if (!execQuery(query))
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 QDateTime RosterStore::cacheExpirationForUser(const QString& name)
@@ -527,7 +540,9 @@ bool RosterStore::userExists(const QString& name, QDateTime* expires)
 
 bool RosterStore::initChatMarkers(const QString& first, const QString& second)
 {
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     QSqlQuery query = prepareQuery(QStringLiteral(
         "INSERT OR IGNORE INTO chatmarker (receiver_id, sender_id) VALUES "
         "((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :sender));"));
@@ -540,7 +555,7 @@ bool RosterStore::initChatMarkers(const QString& first, const QString& second)
         if (!execQuery(query))
             return false;
     }
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 // ---- Group participants
@@ -548,7 +563,9 @@ bool RosterStore::initChatMarkers(const QString& first, const QString& second)
 bool RosterStore::writeParticipants(
     const QString& groupName, const QList<QSharedPointer<data::GroupParticipant>>& participants, bool replace)
 {
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     if (replace) {
         QSet<QString> given;
         for (const QSharedPointer<data::GroupParticipant>& participant : participants) {
@@ -579,7 +596,7 @@ bool RosterStore::writeParticipants(
         if (!writeParticipant(groupName, participant))
             return false;
     }
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::writeParticipant(
@@ -594,7 +611,9 @@ bool RosterStore::writeParticipant(const QString& groupName, data::GroupParticip
         return false;
     if (participant->isAnonymous())
         return true;
-    const QSharedPointer<StoreTransaction> transaction = startTransaction();
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     const QSharedPointer<data::Contact> contact = participant->contact();
     if (!contact) {
         qCWarning(lcRosterStore).noquote()
@@ -625,7 +644,7 @@ bool RosterStore::writeParticipant(const QString& groupName, data::GroupParticip
     }
     if (!ok)
         return false;
-    return commitTransaction(transaction);
+    return transaction.commit();
 }
 
 bool RosterStore::participantExists(const QString& participantName)
@@ -639,17 +658,23 @@ bool RosterStore::participantExists(const QString& participantName)
 bool RosterStore::deleteParticipant(const QString& groupName, const QString& participantName)
 {
     Q_UNUSED(groupName)
+    StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM groupparticipant WHERE name = :name;"));
     query.bindValue(QStringLiteral(":name"), participantName);
-    return execQuery(query);
+    if (!transaction.isActive() || !execQuery(query))
+        return false;
+    return transaction.commit();
 }
 
 bool RosterStore::deleteParticipantByName(const QString& contactName)
 {
+    StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral(
         "DELETE FROM groupparticipant WHERE participant_id = (SELECT id FROM roster WHERE name = :name);"));
     query.bindValue(QStringLiteral(":name"), contactName);
-    return execQuery(query);
+    if (!transaction.isActive() || !execQuery(query))
+        return false;
+    return transaction.commit();
 }
 
 QSharedPointer<data::GroupParticipant> RosterStore::participantFromRecord(

@@ -60,7 +60,8 @@ public:
     // in-memory roster that the list no longer holds are hidden. True when everything was stored.
     bool writeInitialContacts(
         const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& names);
-    // The hiding rule of the full sync alone.
+    // The hiding rule of the full sync alone; true when the hidden marks and the removed memberships
+    // were stored.
     bool markAllNonExistingAsHidden(const QList<QSharedPointer<data::Contact>>& contacts);
     bool markItemAsHidden(const QString& name, bool hidden);
 
@@ -119,8 +120,8 @@ private:
     bool writeGroupRow(data::Group* group);
     void refreshConversationForGuest(const QString& guestName);
     // Writes the hiding rule for the entries of the in-memory roster missing from contacts; the
-    // in-memory marks follow once the transaction has committed.
-    void hideVanished(const QList<QSharedPointer<data::Contact>>& contacts);
+    // in-memory marks follow once the transaction has committed. False when a statement failed.
+    bool hideVanished(const QList<QSharedPointer<data::Contact>>& contacts);
     bool initChatMarkers(const QString& first, const QString& second);
 
     MarkerInitializer m_markerInitializer;

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/settings/Options.h"
+#include "service/store/StoreTransaction.h"
 #include "util/ProcessExit.h"
 
 #include <QCoreApplication>
@@ -235,9 +236,9 @@ QVariant SettingsStore::getValue(const QString& option, const QString& key, cons
         return S_ENV.value(kEnvPrefix + envName);
     if (!key.isEmpty()) {
         QVariant value;
-        if (readColumn(QStringLiteral("settings"), QStringLiteral("value"), key, &value))
+        if (readColumn(QStringLiteral("settings"), QStringLiteral("value"), key, &value) == Read::Found)
             return value;
-        if (readColumn(QStringLiteral("cache"), QStringLiteral("value"), key, &value))
+        if (readColumn(QStringLiteral("cache"), QStringLiteral("value"), key, &value) == Read::Found)
             return value;
     }
     return defaultValue;
@@ -258,35 +259,52 @@ bool SettingsStore::isSet(const QString& option, const QString& key, const QStri
     return !key.isEmpty() && keyExists(key);
 }
 
-bool SettingsStore::readColumn(
+SettingsStore::Read SettingsStore::tableExists(const QString& table)
+{
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :name;"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!execQuery(query, true))
+        return Read::Failed;
+    return query.next() ? Read::Found : Read::Absent;
+}
+
+SettingsStore::Read SettingsStore::readColumn(
     const QString& table, const QString& column, const QString& key, QVariant* value)
 {
     if (!isStoreOpened())
-        return false;
-    const bool isCache = table == QLatin1String("cache");
-    // No schema step creates the cache table: a database without it has no cached values.
-    if (isCache && !db().tables().contains(table))
-        return false;
+        return Read::Absent;
 
     QSqlQuery query = prepareQuery(QStringLiteral("SELECT %1 FROM %2 WHERE key=(:key)").arg(column, table));
     query.bindValue(QStringLiteral(":key"), key);
-    if (!execQuery(query, false)) {
+    if (!execQuery(query, true)) {
+        const QSqlError error = lastQueryError();
+        // A table that does not exist yet holds no value: the settings table of a new database
+        // before its migration, and the cache table, which no schema step creates.
+        if (tableExists(table) == Read::Absent)
+            return Read::Absent;
         const QString what
             = column == QLatin1String("updated") ? QStringLiteral("updated") : QStringLiteral("value");
         qCCritical(lcSettingsStore).noquote() << QStringLiteral("Can't query %1 for key ").arg(what) + key
-                + QStringLiteral(", error:") + query.lastError().text();
-        return false;
+                + QStringLiteral(", error:") + error.text() + QStringLiteral(" (code ")
+                + error.nativeErrorCode() + QLatin1Char(')');
+        return Read::Failed;
     }
     if (!query.next())
-        return false;
+        return Read::Absent;
     *value = query.value(0);
-    return true;
+    return Read::Found;
+}
+
+SettingsStore::Read SettingsStore::readValue(const QString& key, QVariant* value)
+{
+    return readColumn(QStringLiteral("settings"), QStringLiteral("value"), key, value);
 }
 
 QVariant SettingsStore::getValue(const QString& key, const QVariant& defaultValue)
 {
     QVariant value;
-    if (readColumn(QStringLiteral("settings"), QStringLiteral("value"), key, &value))
+    if (readValue(key, &value) == Read::Found)
         return value;
     return defaultValue;
 }
@@ -329,21 +347,15 @@ QStringList SettingsStore::getValueAsStringList(const QString& key, const QStrin
 QVariant SettingsStore::getUpdated(const QString& key)
 {
     QVariant value;
-    if (readColumn(QStringLiteral("settings"), QStringLiteral("updated"), key, &value))
+    if (readColumn(QStringLiteral("settings"), QStringLiteral("updated"), key, &value) == Read::Found)
         return value;
     return QVariant();
 }
 
 bool SettingsStore::keyExists(const QString& key)
 {
-    if (!isStoreOpened())
-        return false;
-    const auto transaction = startTransaction();
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT * FROM settings WHERE key=(:key)"));
-    query.bindValue(QStringLiteral(":key"), key);
-    const bool exists = execQuery(query, false) && query.next();
-    commitTransaction(transaction);
-    return exists;
+    QVariant value;
+    return readColumn(QStringLiteral("settings"), QStringLiteral("key"), key, &value) == Read::Found;
 }
 
 QMap<QString, QVariant> SettingsStore::getValuesAsVariantMap(
@@ -352,7 +364,6 @@ QMap<QString, QVariant> SettingsStore::getValuesAsVariantMap(
     if (!isStoreOpened())
         return defaults;
     const QString groupPrefix = settingPrefix(prefix);
-    const auto transaction = startTransaction();
     // An exact prefix match: the wildcards of LIKE and its case folding would reach other groups.
     QSqlQuery query = prepareQuery(QStringLiteral(
         "SELECT value, key FROM settings WHERE substr(key, 1, length(:keyPrefLength)) = :keyPref;"));
@@ -364,9 +375,8 @@ QMap<QString, QVariant> SettingsStore::getValuesAsVariantMap(
             result.insert(query.value(1).toString().mid(groupPrefix.size()), query.value(0));
     } else {
         qCCritical(lcSettingsStore).noquote() << QStringLiteral("Can't query values for prefix ") + prefix
-                + QStringLiteral(", error:") + query.lastError().text();
+                + QStringLiteral(", error:") + lastQueryError().text();
     }
-    commitTransaction(transaction);
     return result.isEmpty() ? defaults : result;
 }
 
@@ -384,13 +394,13 @@ QMap<QString, QString> SettingsStore::getValues(const QString& prefix, const QMa
 bool SettingsStore::cacheKeyExists(const QString& key)
 {
     QVariant value;
-    return readColumn(QStringLiteral("cache"), QStringLiteral("value"), key, &value);
+    return readColumn(QStringLiteral("cache"), QStringLiteral("value"), key, &value) == Read::Found;
 }
 
 QString SettingsStore::cacheGetValue(const QString& key, const QString& defaultText)
 {
     QVariant value;
-    if (readColumn(QStringLiteral("cache"), QStringLiteral("value"), key, &value))
+    if (readColumn(QStringLiteral("cache"), QStringLiteral("value"), key, &value) == Read::Found)
         return value.toString();
     return defaultText;
 }
@@ -443,36 +453,39 @@ bool SettingsStore::setStringMap(const QMap<QString, QString>& values)
 {
     if (!isStoreOpened())
         return false;
-    const auto transaction = startTransaction();
-    bool ok = true;
-    for (auto it = values.cbegin(); it != values.cend() && ok; ++it)
-        ok = setString(it.key(), it.value());
-    // An unmarked use rolls the whole transaction back: all of the map or nothing.
-    if (ok)
-        commitTransaction(transaction);
-    return ok;
+    store::StoreTransaction transaction(db());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!setString(it.key(), it.value()))
+            return false; // rolls back the whole map
+    }
+    return transaction.commit();
 }
 
 bool SettingsStore::setIntMap(const QMap<QString, qint64>& values)
 {
     if (!isStoreOpened())
         return false;
-    const auto transaction = startTransaction();
-    bool ok = true;
-    for (auto it = values.cbegin(); it != values.cend() && ok; ++it)
-        ok = setInt(it.key(), it.value());
-    if (ok)
-        commitTransaction(transaction);
-    return ok;
+    store::StoreTransaction transaction(db());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!setInt(it.key(), it.value()))
+            return false;
+    }
+    return transaction.commit();
 }
 
 bool SettingsStore::insertOrUpdate(const QString& key, const QVariant& value)
 {
     if (!isStoreOpened())
         return false;
-    const auto transaction = startTransaction();
+    store::StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
+    QVariant stored;
+    const Read existing = readColumn(QStringLiteral("settings"), QStringLiteral("key"), key, &stored);
+    if (existing == Read::Failed)
+        return false;
     const qint64 updated = QDateTime::currentSecsSinceEpoch();
-    QSqlQuery query = keyExists(key)
+    QSqlQuery query = existing == Read::Found
         ? prepareQuery(
             QStringLiteral("UPDATE settings SET value=(:value), updated=(:updated) WHERE key=(:key);"))
         : prepareQuery(QStringLiteral(
@@ -480,22 +493,25 @@ bool SettingsStore::insertOrUpdate(const QString& key, const QVariant& value)
     query.bindValue(QStringLiteral(":key"), key);
     query.bindValue(QStringLiteral(":value"), value);
     query.bindValue(QStringLiteral(":updated"), updated);
-    const bool ok = execQuery(query, false);
-    if (!ok)
+    if (!execQuery(query, false)) {
         qCWarning(lcSettingsStore).noquote()
-            << QStringLiteral("Updating value failed:") + query.lastError().text();
-    // A failed settings write does not roll back the work of the enclosing transaction.
-    commitTransaction(transaction);
-    return ok;
+            << QStringLiteral("Updating value failed:") + lastQueryError().text();
+        return false;
+    }
+    // On its own the write is stored only once its commit went through.
+    return transaction.commit();
 }
 
 bool SettingsStore::deleteKey(const QString& key)
 {
     if (!isStoreOpened())
         return false;
+    store::StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM settings WHERE key=(:key)"));
     query.bindValue(QStringLiteral(":key"), key);
-    return execQuery(query, false);
+    if (!transaction.isActive() || !execQuery(query, false))
+        return false;
+    return transaction.commit();
 }
 
 bool SettingsStore::deleteAny(const QString& prefix)
@@ -524,18 +540,22 @@ bool SettingsStore::clearCacheTables()
         QStringLiteral("extensionswitch"),
         QStringLiteral("whatsapp"),
     };
+    // Tables emptied without the marks would resume the sync from the old event position into
+    // empty tables; marks without the tables would fetch everything again on top of what is there.
+    store::StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     for (const QString& table : tables) {
         QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM ") + table);
         if (!execQuery(query, false))
             return false;
     }
-    // Without these marks the next sync would resume from the old event position into empty tables.
     const bool marked = setStringMap({
         { QStringLiteral("eventsEvent~lastCached"), QStringLiteral("0") },
         { QStringLiteral("contacts~lastChangedEvent"), QStringLiteral("0") },
         { QStringLiteral("client~isInitialized"), QStringLiteral("0") },
     });
-    if (!marked)
+    if (!marked || !transaction.commit())
         return false;
     if (data::Account* acc = account())
         acc->environment()->setIsInitialized(false);

@@ -55,7 +55,11 @@ public:
     bool isSet(const QString& option, const QString& key, const QString& envName);
 
     // Reads of the settings table; the default while the database is not open or the row is missing.
+    // A table that does not exist yet (a new database before its migration) holds no value.
     QVariant getValue(const QString& key, const QVariant& defaultValue = QVariant());
+    // The same read, telling a missing value from one that could not be read.
+    enum class Read { Found, Absent, Failed };
+    Read readValue(const QString& key, QVariant* value);
     template<typename T>
     T getValueAs(const QString& key, T defaultValue)
     {
@@ -76,7 +80,8 @@ public:
     bool cacheKeyExists(const QString& key);
     QString cacheGetValue(const QString& key, const QString& defaultText = QString());
 
-    // Writes; false on failure or while the database is not open.
+    // Writes; true only once the value is stored: on its own a write commits, inside a caller's
+    // transaction it is one part of it. False on failure or while the database is not open.
     bool setString(const QString& key, const QString& value);
     bool setByteArray(const QString& key, const QByteArray& value);
     bool setInt(const QString& key, qint64 value);
@@ -90,14 +95,16 @@ public:
     bool insertOrUpdate(const QString& key, const QVariant& value);
     bool deleteAny(const QString& prefix);
 
-    // Deletes the locally cached server data for a resynchronisation from scratch.
+    // Deletes the locally cached server data for a resynchronisation from scratch, together with
+    // the marks of the last sync, in one transaction: all of it or nothing.
     bool clearCacheTables();
 
 private:
     void setupLockFile();
     void processCommandLine(const QCoreApplication& app);
     bool deleteKey(const QString& key);
-    bool readColumn(const QString& table, const QString& column, const QString& key, QVariant* value);
+    Read readColumn(const QString& table, const QString& column, const QString& key, QVariant* value);
+    Read tableExists(const QString& table);
 
     std::unique_ptr<QLockFile> m_lockFile;
 };

@@ -5,15 +5,21 @@
 #include "service/registry/Registry.h"
 #include "service/store/AbstractStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/SqliteResult.h"
 #include "util/ClientVersion.h"
 #include "util/Rng.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace service {
 
@@ -32,9 +38,36 @@ struct StoreService::Private
     bool storeOpened = false;
     QString databasePath;
     QString clientVersion = util::clientVersion();
+    QString movedAsidePath;
+    // Waiting for a database that is locked or cannot be read: the next attempt, and since when.
+    QTimer retryTimer;
+    QElapsedTimer waitingSince;
+    int retryInterval = 250;
+    int retryLimit = 10000;
 };
 
 namespace {
+
+// How long one statement waits for another program's lock before it fails: short, because the
+// client database is used on the main thread, which must not freeze.
+constexpr int kBusyTimeoutMs = 250;
+
+// The files of a SQLite database besides the main one; a hot journal belongs to its database.
+const QStringList kCompanionSuffixes
+    = { QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm") };
+
+// Indexes that the hot queries of the stores need beyond the schema of the migration steps. They
+// change no table and are made on every opening when missing.
+const QStringList kIndexes = {
+    // The roster's last activity: the call history of an entry, newest first.
+    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_source_time ON journal ( source, time );"),
+    // The roster's last activity of an extension switch.
+    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch ( target );"),
+    // The members of a group, and a member by its participant name.
+    QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_groupparticipant_group_id ON groupparticipant ( group_id );"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_groupparticipant_name ON groupparticipant ( name );"),
+};
 
 qint64 monthAgoInSeconds()
 {
@@ -46,13 +79,22 @@ const char* boolText(bool value)
     return value ? "true" : "false";
 }
 
+QString diskFullText()
+{
+    return QCoreApplication::translate(
+        "service::store::AbstractStore", "Failed to store data, disk is nearly full");
+}
+
 } // namespace
 
 StoreService::StoreService()
     : d(std::make_unique<Private>())
 {
     d->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    d->database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     connect(&d->migrationManager, &MigrationManager::finished, this, &StoreService::onMigrationFinished);
+    d->retryTimer.setSingleShot(true);
+    connect(&d->retryTimer, &QTimer::timeout, this, &StoreService::tryOpening);
 }
 
 StoreService::~StoreService()
@@ -79,6 +121,17 @@ void StoreService::setClientVersion(const QString& version)
 void StoreService::setToastSink(const QSharedPointer<store::ToastSink>& toastSink)
 {
     d->toastSink = toastSink;
+}
+
+void StoreService::setOpenRetry(int intervalMs, int limitMs)
+{
+    d->retryInterval = intervalMs;
+    d->retryLimit = limitMs;
+}
+
+QString StoreService::movedAsidePath() const
+{
+    return d->movedAsidePath;
 }
 
 void StoreService::configure()
@@ -108,55 +161,119 @@ void StoreService::openStore()
         return;
     d->migrationDone = false;
     d->storeOpened = true;
+    d->waitingSince.invalidate();
 
     SettingsStore::findUserDir();
     if (!QFile::exists(d->databasePath))
         qCInfo(lcStoreService) << "Database file" << d->databasePath
                                << "not found, will create empty database";
+    tryOpening();
+}
 
-    data::Environment* environment = account()->environment();
-    account()->setStoreState(data::Account::StoreCreating);
-    if (d->database.open()) {
-        // The database holds the user's data: owner-only.
-        QFile::setPermissions(d->databasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-
-        const bool resolved = d->settingsStore
-                                  ->getValue(QStringLiteral("debugMode"), QStringLiteral("client~debugMode"),
-                                      QStringLiteral("DEBUGMODE"), false, true)
-                                  .toBool();
-        bool expired = false;
-        if (d->settingsStore->getValueAsBool(QStringLiteral("client~debugMode"), false)) {
-            const quint32 updated = d->settingsStore->getUpdated(QStringLiteral("client~debugMode")).toUInt();
-            expired = updated < monthAgoInSeconds();
-        }
-        if (expired) {
-            environment->setClientSideDebugMode(false);
-            d->settingsStore->setBool(QStringLiteral("client~debugMode"), false);
-            qCInfo(lcStoreService)
-                << "User enabled debug mode has been automatically deactivated due to timeout";
-        } else {
-            environment->setClientSideDebugMode(resolved);
-        }
-        const bool serverSide
-            = d->settingsStore->getValueAsBool(QStringLiteral("connection~db_011acc_debug"), false);
-        environment->setServerSideDebugMode(serverSide);
-        qCInfo(lcStoreService).noquote().nospace()
-            << "Opened database: " << d->databasePath << ", debugMode: " << boolText(environment->debugMode())
-            << " (serverSide: " << boolText(serverSide) << ", clientSide: " << boolText(resolved) << ")";
-    } else {
+// Opens the connection and makes sure that this client can read and write the file now: another
+// program may hold a lock on it, or the file may be unreadable. False with the SQLite result code
+// when it cannot.
+bool StoreService::openAndProbe(int* code)
+{
+    if (!d->database.isOpen() && !d->database.open()) {
+        *code = store::sqlitePrimaryCode(d->database.lastError());
+        if (*code == store::SqliteOk)
+            *code = store::SqliteCantOpen;
         qCCritical(lcStoreService) << "Unable to open database file:" << d->databasePath
                                    << "error:" << d->database.lastError();
+        return false;
+    }
+    // The database holds the user's data: owner-only.
+    QFile::setPermissions(d->databasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // Taking the write lock, reading the schema and writing the header (with the value it has,
+    // in a transaction that is rolled back) fails at once when another connection holds the file,
+    // when it cannot be read or written, or when it is no database at all.
+    // The probe does not wait for a lock: the retry timer does, and the view runs in between.
+    QSqlQuery probe(d->database);
+    probe.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const auto restoreTimeout = qScopeGuard([this] {
+        QSqlQuery(d->database).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
+    });
+    if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        *code = store::sqlitePrimaryCode(probe.lastError());
+        return false;
+    }
+    bool ok = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (ok)
+        ok = probe.exec(QStringLiteral("PRAGMA user_version")) && probe.next();
+    if (ok) {
+        const int userVersion = probe.value(0).toInt();
+        probe.finish();
+        ok = probe.exec(QStringLiteral("PRAGMA user_version = %1").arg(userVersion));
+    }
+    const QSqlError error = probe.lastError();
+    probe.finish();
+    QSqlQuery(d->database).exec(QStringLiteral("ROLLBACK"));
+    if (!ok)
+        *code = store::sqlitePrimaryCode(error);
+    return ok;
+}
+
+// One attempt to open the database and bring it to the current schema.
+void StoreService::tryOpening()
+{
+    data::Environment* environment = account()->environment();
+    account()->setStoreState(data::Account::StoreCreating);
+    int code = store::SqliteOk;
+    if (!openAndProbe(&code)) {
+        if (code == store::SqliteNotADatabase || code == store::SqliteCorrupt) {
+            qCCritical(lcStoreService)
+                << "Database file" << d->databasePath << "is no usable database (SQLite code" << code << ")";
+            replaceDatabase();
+        } else {
+            waitForDatabase(code);
+        }
+        return;
     }
 
-    const QString storedVersionText = d->settingsStore->getValueAsString(QStringLiteral("client~version"));
-    const QString server = d->settingsStore->getValueAsString(QStringLiteral("loginDetails~server"));
+    const bool resolved = d->settingsStore
+                              ->getValue(QStringLiteral("debugMode"), QStringLiteral("client~debugMode"),
+                                  QStringLiteral("DEBUGMODE"), false, true)
+                              .toBool();
+    bool expired = false;
+    if (d->settingsStore->getValueAsBool(QStringLiteral("client~debugMode"), false)) {
+        const quint32 updated = d->settingsStore->getUpdated(QStringLiteral("client~debugMode")).toUInt();
+        expired = updated < monthAgoInSeconds();
+    }
+    if (expired) {
+        environment->setClientSideDebugMode(false);
+        d->settingsStore->setBool(QStringLiteral("client~debugMode"), false);
+        qCInfo(lcStoreService) << "User enabled debug mode has been automatically deactivated due to timeout";
+    } else {
+        environment->setClientSideDebugMode(resolved);
+    }
+    const bool serverSide
+        = d->settingsStore->getValueAsBool(QStringLiteral("connection~db_011acc_debug"), false);
+    environment->setServerSideDebugMode(serverSide);
+    qCInfo(lcStoreService).noquote().nospace()
+        << "Opened database: " << d->databasePath << ", debugMode: " << boolText(environment->debugMode())
+        << " (serverSide: " << boolText(serverSide) << ", clientSide: " << boolText(resolved) << ")";
+
+    // A version that cannot be read is no empty version: the decision waits until it can be read.
+    QVariant storedValue;
+    QVariant serverValue;
+    if (d->settingsStore->readValue(QStringLiteral("client~version"), &storedValue)
+            == SettingsStore::Read::Failed
+        || d->settingsStore->readValue(QStringLiteral("loginDetails~server"), &serverValue)
+            == SettingsStore::Read::Failed) {
+        waitForDatabase(store::sqlitePrimaryCode(d->settingsStore->lastQueryError()));
+        return;
+    }
+    const QString storedVersionText = storedValue.toString();
+    const QString server = serverValue.toString();
     const QVersionNumber clientVersion = util::clientVersionToQVersion(d->clientVersion);
     const QVersionNumber storedVersion = util::clientVersionToQVersion(storedVersionText);
 
-    // Databases of clients before major version 94 that did not log in to the cloud are discarded.
+    // Databases of clients before major version 94 that did not log in to the cloud are replaced.
     if (!storedVersionText.isEmpty() && !server.isEmpty() && storedVersion.majorVersion() < 94
         && server != cloudDomain()) {
-        reset();
+        replaceDatabase();
         return;
     }
 
@@ -177,37 +294,73 @@ void StoreService::openStore()
     onMigrationFinished(MigrationManager::AlreadyMigrated);
 }
 
+// The database cannot be used now. While the service waits the connection stays closed, so that
+// every read gives its default at once and every write reports failure, and the view runs on.
+void StoreService::waitForDatabase(int code)
+{
+    d->database.close();
+    if (!d->waitingSince.isValid()) {
+        d->waitingSince.start();
+        qCWarning(lcStoreService).noquote().nospace()
+            << "Database " << d->databasePath << " cannot be used now (SQLite code " << code
+            << "), trying again for " << d->retryLimit / 1000.0 << " s";
+    }
+    if (d->waitingSince.elapsed() >= d->retryLimit) {
+        giveUp(code);
+        return;
+    }
+    d->retryTimer.start(d->retryInterval);
+}
+
+// Gives up on the database and leaves the file as it is.
+void StoreService::giveUp(int code)
+{
+    d->retryTimer.stop();
+    if (d->database.isOpen())
+        d->database.close();
+    qCCritical(lcStoreService) << "Database" << d->databasePath
+                               << "cannot be used, keeping it as it is (SQLite code" << code << ")";
+    if (d->toastSink) {
+        if (code == store::SqliteFull) {
+            d->toastSink->raiseError(lcStoreService(), diskFullText(), QStringLiteral("diskfull"), -1, false);
+        } else {
+            d->toastSink->raiseError(lcStoreService(),
+                tr("The local database is locked by another program or cannot be read. Nothing was deleted; "
+                   "close the other program and restart the client."),
+                QStringLiteral("storefailure"), -1, true);
+        }
+    }
+    account()->setStoreState(data::Account::StoreFailure);
+}
+
 void StoreService::onMigrationFinished(MigrationManager::MigrationResult result)
 {
     qCDebug(lcStoreService) << "MigrationManager finished migration database with result:" << result;
     if (result != MigrationManager::Failure) {
         d->migrationDone = true;
+        d->waitingSince.invalidate();
+        createIndexes();
         checkReady();
         return;
     }
 
+    const int code = store::sqlitePrimaryCode(d->migrationManager.lastErrorCode());
+    // A lock of another program: each step rolled back what it did, so the run can simply be
+    // made again once the lock is gone.
+    if (store::isSqliteBusy(code)) {
+        qCWarning(lcStoreService) << "Database migration met a lock, trying again";
+        waitForDatabase(code);
+        return;
+    }
     ++d->migrationFailureCount;
     qCCritical(lcStoreService) << "Database migration failed";
-    // A full disk or a read-only file is no reason to discard what the database holds: deleting
-    // it would lose the user's data and a new file would fail the same way.
-    const int code = d->migrationManager.lastErrorCode();
-    if (code == 13 || code == 8) {
-        qCCritical(lcStoreService) << "Keeping the database, it cannot be written (SQLite code" << code
-                                   << ")";
-        if (code == 13 && d->toastSink) {
-            d->toastSink->raiseError(lcStoreService(),
-                QCoreApplication::translate(
-                    "service::store::AbstractStore", "Failed to store data, disk is nearly full"),
-                QStringLiteral("diskfull"), -1, false);
-        }
-        account()->setStoreState(data::Account::StoreFailure);
+    // A full disk or a file that cannot be read or written says nothing about the data: replacing
+    // the database would lose them, and a new file would fail the same way.
+    if (store::isSqliteUnavailable(code) || d->migrationFailureCount > 1) {
+        giveUp(code);
         return;
     }
-    if (d->migrationFailureCount > 1) {
-        account()->setStoreState(data::Account::StoreFailure);
-        return;
-    }
-    reset();
+    replaceDatabase();
 }
 
 void StoreService::checkReady()
@@ -251,7 +404,7 @@ void StoreService::clearCacheTables()
 {
     if (!d->settingsStore->clearCacheTables()) {
         qCCritical(lcStoreService) << "Failed to clear cache tables.";
-        account()->setStoreState(data::Account::StoreFailure);
+        giveUp(store::sqlitePrimaryCode(d->settingsStore->lastQueryError()));
         return;
     }
     d->database.close();
@@ -259,22 +412,79 @@ void StoreService::clearCacheTables()
     vacuum();
 }
 
+void StoreService::createIndexes()
+{
+    for (const QString& statement : kIndexes) {
+        QSqlQuery query(d->database);
+        if (!query.exec(statement))
+            qCWarning(lcStoreService) << "Could not create index:" << query.lastError().text() << statement;
+    }
+}
+
 void StoreService::reset()
 {
     qCInfo(lcStoreService) << "Resetting local database";
     d->storeOpened = false;
+    d->retryTimer.stop();
     if (d->database.isOpen())
         d->database.close();
     account()->setStoreState(data::Account::StoreInitial);
-    if (QFile::exists(d->databasePath) && !QFile::remove(d->databasePath))
-        qCWarning(lcStoreService) << "Failed to remove database file:" << d->databasePath;
+    for (const QString& suffix : kCompanionSuffixes) {
+        const QString file = d->databasePath + suffix;
+        if (QFile::exists(file) && !QFile::remove(file))
+            qCWarning(lcStoreService) << "Failed to remove database file:" << file;
+    }
     openStore();
     Q_EMIT databaseReset();
+}
+
+// An incompatible database gives way to a new one; its file is kept beside it under a dated name.
+void StoreService::replaceDatabase()
+{
+    qCInfo(lcStoreService) << "Resetting local database";
+    d->storeOpened = false;
+    d->retryTimer.stop();
+    if (d->database.isOpen())
+        d->database.close();
+    account()->setStoreState(data::Account::StoreInitial);
+    if (!moveAside()) {
+        d->storeOpened = true;
+        giveUp(store::SqliteCantOpen);
+        return;
+    }
+    openStore();
+    Q_EMIT databaseReset();
+}
+
+bool StoreService::moveAside()
+{
+    if (!QFile::exists(d->databasePath))
+        return true;
+    const QFileInfo info(d->databasePath);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target;
+    for (int n = 0; target.isEmpty() || QFile::exists(target); ++n) {
+        target = info.dir().filePath(QStringLiteral("%1-replaced-%2%3.%4")
+                                         .arg(info.completeBaseName(), stamp,
+                                             n ? QStringLiteral("-%1").arg(n) : QString(), info.suffix()));
+    }
+    for (const QString& suffix : kCompanionSuffixes) {
+        const QString file = d->databasePath + suffix;
+        if (QFile::exists(file) && !QFile::rename(file, target + suffix)) {
+            qCCritical(lcStoreService)
+                << "Could not move the database aside:" << file << "to" << target + suffix;
+            return false;
+        }
+    }
+    d->movedAsidePath = target;
+    qCWarning(lcStoreService) << "Moved the incompatible database aside to" << target;
+    return true;
 }
 
 void StoreService::closeStore()
 {
     d->storeOpened = false;
+    d->retryTimer.stop();
     if (d->database.isOpen())
         d->database.close();
     account()->setStoreState(data::Account::StoreInitial);

@@ -18,6 +18,11 @@ class SettingsStore;
 // its data stay, are migrated or are discarded, vacuums it monthly, resets it on request and
 // publishes its progress as the account's store state. In its configure() it hands the connection
 // and its toast sink to every store of the registry.
+//
+// A database that another program holds locked, or that cannot be read or written, is never
+// discarded: the service tries again on a timer, so that the view keeps running, and after a
+// bounded wait gives up with StoreFailure and a toast, leaving the file as it is. A database that
+// must be replaced because it is incompatible is moved aside under a dated name, not deleted.
 class StoreService : public AbstractService
 {
     Q_OBJECT
@@ -34,6 +39,7 @@ public:
 
     void openStore();
     void vacuum();
+    // Deletes the database and opens a new one (the user's reset of the local data).
     void reset();
     void closeStore();
     bool isStoreOpened() const;
@@ -46,6 +52,11 @@ public:
     // Host name of the maker's hosted service, exempt from the old-database reset.
     static QString cloudDomain();
 
+    // How often and how long the opening tries again while the database is locked or unreadable.
+    void setOpenRetry(int intervalMs, int limitMs);
+    // Where an incompatible database was moved aside by the last replacement; empty when none was.
+    QString movedAsidePath() const;
+
 Q_SIGNALS:
     void databaseReset();
 
@@ -55,6 +66,14 @@ public Q_SLOTS:
     void clearCacheTables();
 
 private:
+    void tryOpening();
+    bool openAndProbe(int* code);
+    void waitForDatabase(int code);
+    void giveUp(int code);
+    void replaceDatabase();
+    bool moveAside();
+    void createIndexes();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

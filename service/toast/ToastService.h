@@ -4,6 +4,7 @@
 #include "service/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
 
+#include <QList>
 #include <QString>
 
 class QLoggingCategory;
@@ -24,9 +25,13 @@ public:
 
     void init() override;
 
-    // Emits error().
+    // Emits error(). While nothing listens yet (a failure at start, before the toast controller is
+    // there) the toast is kept and emitted by emitPending().
     void raiseError(const QLoggingCategory& category, const QString& message, const QString& tag,
         int interval, bool persistent) override;
+    // Emits the toasts raised before anyone listened, in order; the toast controller calls it once
+    // it has connected.
+    void emitPending();
 
 Q_SIGNALS:
     void success(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
@@ -43,6 +48,17 @@ Q_SIGNALS:
         const QString& message, int interval = data::ui::Toast::DefaultDuration, const QString& qmlPath = QString(),
         const QString& tag = QString(), bool persistent = false);
     void removeByTag(const QString& tag);
+
+private:
+    struct Pending
+    {
+        const QLoggingCategory* category;
+        QString message;
+        QString tag;
+        int interval;
+        bool persistent;
+    };
+    QList<Pending> m_pending;
 };
 
 } // namespace service

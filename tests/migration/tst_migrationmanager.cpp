@@ -246,6 +246,7 @@ private Q_SLOTS:
         m_file = m_dir.filePath(QStringLiteral("client-%1.db").arg(QTest::currentTestFunction()));
         QFile::remove(m_file);
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
         database.setDatabaseName(m_file);
         QVERIFY(database.open());
     }
@@ -354,6 +355,20 @@ private Q_SLOTS:
                }
             << "SELECT group_concat(name || '=' || labels, ' ') FROM journal"
             << R"(null={} empty={} two={"A":{"n":"x","t":1,"v":2,"val":"y"},"B":{"n":"z","t":null,"v":null,"val":null}})";
+        // Rows whose labels cannot be read stay as they are; the rows around them are migrated.
+        QTest::newRow("unreadable labels stay")
+            << 330u
+            << QStringList {
+                   "INSERT INTO journal (name, labels) VALUES ('a', '[{\"dn\":\"A\"}]')",
+                   "INSERT INTO journal (name, labels) VALUES ('b', '')",
+                   "INSERT INTO journal (name, labels) VALUES ('c', 'no json')",
+                   "INSERT INTO journal (name, labels) VALUES ('d', '[{\"n\":\"nameless\"}]')",
+                   "INSERT INTO journal (name, labels) VALUES ('e', '[\"text\", 3]')",
+                   "INSERT INTO journal (name, labels) VALUES ('f', '{\"A\":{}}')",
+                   "INSERT INTO journal (name, labels) VALUES ('g', NULL)",
+               }
+            << "SELECT group_concat(name || '=' || labels, ' ') FROM journal"
+            << R"(a={"A":{"n":null,"t":null,"v":null,"val":null}} b= c=no json d=[{"n":"nameless"}] e=["text", 3] f={"A":{}} g={})";
         QTest::newRow("transcriptions move into annotations")
             << 360u
             << QStringList {
@@ -539,6 +554,64 @@ private Q_SLOTS:
         QVERIFY(exec("DROP TABLE journal"));
         QCOMPARE(migrate(), MigrationManager::Failure);
         QCOMPARE(versionRows().value(failingStep), 1);
+    }
+
+    // The version table of an older client may lack the key, and may then hold a step twice; it is
+    // migrated as it is.
+    void versionTableWithoutKey()
+    {
+        migrateUpTo(250);
+        QVERIFY(exec("ALTER TABLE version RENAME TO version_before"));
+        QVERIFY(exec("CREATE TABLE version (key INTEGER, result INTEGER, tmstmp INTEGER)"));
+        QVERIFY(exec("INSERT INTO version SELECT key, result, tmstmp FROM version_before"));
+        QVERIFY(exec("DROP TABLE version_before"));
+        QVERIFY(exec("INSERT INTO version (key, result, tmstmp) VALUES (250, 1, 0)"));
+        QVERIFY(exec("INSERT INTO roster (name, username, type) VALUES ('users/user-1', 'anna', 0)"));
+
+        QCOMPARE(migrate(), MigrationManager::Success);
+        QCOMPARE(scalar("SELECT count(*) FROM roster").toInt(), 1);
+        QCOMPARE(scalar("SELECT count(DISTINCT key) FROM version").toInt(), int(kSteps.size()));
+        QCOMPARE(scalar("SELECT count(*) FROM version WHERE key > 250").toInt(), int(kSteps.size()) - 5);
+        QCOMPARE(migrate(), MigrationManager::Success);
+        QCOMPARE(scalar("SELECT count(*) FROM version WHERE key > 250").toInt(), int(kSteps.size()) - 5);
+    }
+
+    // When the done steps cannot be read, no step runs on a guess: step 200 would drop the tables.
+    void unreadableVersionTableRunsNoStep_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("code");
+        QTest::newRow("held by another connection") << true << 5; // SQLITE_BUSY
+        QTest::newRow("no result column") << false << 1; // SQLITE_ERROR
+    }
+
+    void unreadableVersionTableRunsNoStep()
+    {
+        QFETCH(bool, locked);
+        QFETCH(int, code);
+        migrateUpTo(250);
+        QVERIFY(exec("INSERT INTO roster (name, username, type) VALUES ('users/user-1', 'anna', 0)"));
+        if (!locked) {
+            QVERIFY(exec("ALTER TABLE version RENAME COLUMN result TO outcome"));
+            QVERIFY(exec("DELETE FROM version WHERE key = 200"));
+        }
+        const QStringList tables = db().tables();
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(m_file);
+        QVERIFY(other.open());
+        if (locked)
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        MigrationManager manager;
+        QCOMPARE(migrate(manager), MigrationManager::Failure);
+        QCOMPARE(manager.lastErrorCode() & 0xff, code);
+        if (locked)
+            QVERIFY(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QCOMPARE(db().tables(), tables);
+        QCOMPARE(scalar("SELECT count(*) FROM roster").toInt(), 1);
     }
 
     void fullDiskFailsWithoutLosingRows()

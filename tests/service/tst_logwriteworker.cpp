@@ -149,6 +149,21 @@ private Q_SLOTS:
             QStringList { "0" });
     }
 
+    // The logging service asks for the reset from the main thread while lines keep coming: a line
+    // logged after the request lands in the new file, one logged before in the old one.
+    void lineAfterResetRequestLandsInNewFile()
+    {
+        start();
+        write("before");
+        m_worker->requestReset();
+        write("after");
+        QSignalSpy initialized(m_worker.get(), &LogWriteWorker::databaseInitialized);
+        flush();
+        QCOMPARE(initialized.size(), 1);
+        m_worker->closeStore();
+        QCOMPARE(sqlite3(m_file, "SELECT message FROM log;"), QStringList { "after" });
+    }
+
     // A file that is no database fails the cleanup: it is deleted and created anew, once.
     void brokenFileIsRecreated()
     {

@@ -4,8 +4,10 @@
 #include "service/settings/Options.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "support/FaultInjector.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,10 @@ using Env = QMap<QString, QString>;
 
 const char* const kChildVariable = "SETTINGS_TEST_CHILD";
 
+// The tables of cached server data.
+const char* const kCacheTables[]
+    = { "chatmarker", "chatmessage", "groupparticipant", "roster", "journal", "extensionswitch", "whatsapp" };
+
 // The schema of the tables that the settings store touches.
 void createTables(QSqlDatabase db, bool withCache)
 {
@@ -34,8 +40,7 @@ void createTables(QSqlDatabase db, bool withCache)
                        "created INTEGER DEFAULT (strftime('%s','now')), updated INTEGER)"));
     if (withCache)
         QVERIFY(query.exec("CREATE TABLE IF NOT EXISTS cache (key TEXT PRIMARY KEY, value TEXT)"));
-    for (const char* table : { "chatmarker", "chatmessage", "groupparticipant", "roster", "journal",
-             "extensionswitch", "whatsapp" })
+    for (const char* table : kCacheTables)
         QVERIFY(query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (id TEXT)").arg(table)));
 }
 
@@ -195,7 +200,11 @@ private slots:
     void deleteAnyTakesPrefixLiterally();
     void cacheFallbackWithoutTable();
     void closedDatabaseGivesDefaults();
-    void clearCacheTablesKeepsSettings();
+    void clearCacheTables_data();
+    void clearCacheTables();
+    void writeUnderLockReportsFailure_data();
+    void writeUnderLockReportsFailure();
+    void readBeforeTableExists();
     void installationIdStable();
 
 private:
@@ -662,46 +671,122 @@ void TestSettingsStore::closedDatabaseGivesDefaults()
     QCOMPARE(m_settings->getValueAsString("client~x", "d"), QStringLiteral("stored"));
 }
 
-void TestSettingsStore::clearCacheTablesKeepsSettings()
+void TestSettingsStore::clearCacheTables_data()
 {
+    QTest::addColumn<QString>("refused"); // the table whose deletion fails; empty for none
+    QTest::newRow("all cleared") << QString();
+    for (const char* table : kCacheTables)
+        QTest::newRow(table) << QString::fromLatin1(table);
+    // Tables emptied but the marks not written would resume the sync into empty tables.
+    QTest::newRow("marks") << QStringLiteral("settings");
+}
+
+// The cache tables and the marks of the last sync are cleared together or not at all; the other
+// settings stay.
+void TestSettingsStore::clearCacheTables()
+{
+    QFETCH(QString, refused);
     QSqlQuery query;
-    QVERIFY(query.exec("INSERT INTO roster VALUES ('r')"));
-    QVERIFY(query.exec("INSERT INTO chatmessage VALUES ('m')"));
+    for (const char* table : kCacheTables)
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO %1 VALUES ('row')").arg(table)));
     QVERIFY(m_settings->setString("eventsEvent~lastCached", "e42"));
+    QVERIFY(m_settings->setString("contacts~lastChangedEvent", "17"));
     QVERIFY(m_settings->setString("client~isInitialized", "1"));
     QVERIFY(m_settings->setString("audio~ringtone", "bell"));
     m_settings->account()->environment()->setIsInitialized(true);
+    testsupport::FaultInjector faults(m_userDir.filePath("client.db"));
+    if (!refused.isEmpty()) {
+        QVERIFY(faults.failOn(refused, refused == "settings" ? "UPDATE" : "DELETE"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query failed.*"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction Failed.*"));
+        if (refused == "settings")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Updating value failed:.*"));
+    }
 
-    QVERIFY(m_settings->clearCacheTables());
-    QVERIFY(query.exec("SELECT (SELECT count(*) FROM roster) + (SELECT count(*) FROM chatmessage)"));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toInt(), 0);
-    QCOMPARE(m_settings->getValueAsString("eventsEvent~lastCached"), QStringLiteral("0"));
-    QCOMPARE(m_settings->getValueAsString("contacts~lastChangedEvent"), QStringLiteral("0"));
-    QCOMPARE(m_settings->getValueAsString("client~isInitialized"), QStringLiteral("0"));
+    QCOMPARE(m_settings->clearCacheTables(), refused.isEmpty());
+    const int rows = refused.isEmpty() ? 0 : 1;
+    for (const char* table : kCacheTables) {
+        QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), rows);
+        query.finish();
+    }
+    const bool cleared = refused.isEmpty();
+    QCOMPARE(m_settings->getValueAsString("eventsEvent~lastCached"), cleared ? "0" : "e42");
+    QCOMPARE(m_settings->getValueAsString("contacts~lastChangedEvent"), cleared ? "0" : "17");
+    QCOMPARE(m_settings->getValueAsString("client~isInitialized"), cleared ? "0" : "1");
     QCOMPARE(m_settings->getValueAsString("audio~ringtone"), QStringLiteral("bell"));
-    QVERIFY(!m_settings->account()->environment()->isInitialized());
+    QCOMPARE(m_settings->account()->environment()->isInitialized(), !cleared);
+    faults.removeFailures();
+    for (const char* table : kCacheTables)
+        QVERIFY(query.exec(QStringLiteral("DELETE FROM %1").arg(table)));
+}
 
-    // A table that cannot be cleared is a failure, and the marks stay as they were.
-    QVERIFY(m_settings->setString("client~isInitialized", "1"));
-    QVERIFY(query.exec("DROP TABLE whatsapp"));
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query failed.*"));
-    QVERIFY(!m_settings->clearCacheTables());
-    QCOMPARE(m_settings->getValueAsString("client~isInitialized"), QStringLiteral("1"));
-    QVERIFY(query.exec("CREATE TABLE whatsapp (id TEXT)"));
+// A write that is not stored reports failure: another program reading the file keeps the commit
+// from going through, another one writing keeps the statement from running.
+void TestSettingsStore::writeUnderLockReportsFailure_data()
+{
+    QTest::addColumn<testsupport::FaultInjector::Lock>("lock");
+    QTest::addColumn<QString>("write");
+    using Lock = testsupport::FaultInjector::Lock;
+    for (const char* write : { "setString", "setStringMap", "setIntMap", "insertOrUpdate" }) {
+        QTest::addRow("%s, reader", write) << Lock::Shared << QString::fromLatin1(write);
+        QTest::addRow("%s, writer", write) << Lock::Reserved << QString::fromLatin1(write);
+    }
+}
 
-    // Tables emptied but the marks not written would resume the sync into empty tables: a failure.
-    QVERIFY(query.exec(
-        "CREATE TRIGGER refuse_b BEFORE INSERT ON settings WHEN NEW.key = 'contacts~lastChangedEvent' "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    QVERIFY(m_settings->deleteAny("contacts~"));
-    m_settings->account()->environment()->setIsInitialized(true);
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query failed.*"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Updating value failed:.*"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction Failed.*"));
-    QVERIFY(!m_settings->clearCacheTables());
-    QVERIFY(m_settings->account()->environment()->isInitialized());
-    QCOMPARE(m_settings->getValueAsString("client~isInitialized"), QStringLiteral("1"));
+void TestSettingsStore::writeUnderLockReportsFailure()
+{
+    QFETCH(testsupport::FaultInjector::Lock, lock);
+    QFETCH(QString, write);
+    testsupport::FaultInjector faults(m_userDir.filePath("client.db"));
+    QVERIFY(faults.holdLock(lock));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction .*"));
+    if (lock == testsupport::FaultInjector::Lock::Reserved) {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query failed.*"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Updating value failed:.*"));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    bool stored = true;
+    if (write == "setString")
+        stored = m_settings->setString("client~locked", "v");
+    else if (write == "setStringMap")
+        stored = m_settings->setStringMap({ { "client~locked", "v" } });
+    else if (write == "setIntMap")
+        stored = m_settings->setIntMap({ { "client~locked", 1 } });
+    else
+        stored = m_settings->insertOrUpdate("client~locked", "v");
+    QVERIFY(!stored);
+    // The main thread waits a moment for the lock, not seconds.
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    faults.releaseLock();
+    QVERIFY(!m_settings->keyExists("client~locked"));
+}
+
+// A new database has no settings table until its migration: reading before is reading absent
+// values, not a failure.
+void TestSettingsStore::readBeforeTableExists()
+{
+    QSqlQuery query;
+    QVERIFY(query.exec("ALTER TABLE settings RENAME TO settings_aside"));
+    QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+              if (type == QtCriticalMsg || type == QtWarningMsg)
+                  QFAIL(qPrintable(QStringLiteral("logged: ") + text));
+          });
+    QCOMPARE(m_settings->getValueAsString("client~version", "d"), QStringLiteral("d"));
+    QVariant value;
+    QCOMPARE(m_settings->readValue("client~version", &value), SettingsStore::Read::Absent);
+    QVERIFY(!m_settings->keyExists("client~version"));
+    qInstallMessageHandler(previous);
+    QVERIFY(query.exec("ALTER TABLE settings_aside RENAME TO settings"));
+    // A table that exists but cannot be read is a failure, and says so.
+    QVERIFY(query.exec("ALTER TABLE settings RENAME COLUMN value TO old_value"));
+    QTest::ignoreMessage(QtCriticalMsg,
+        QRegularExpression("Can't query value for key client~version, error:.*no such column.*"));
+    QCOMPARE(m_settings->readValue("client~version", &value), SettingsStore::Read::Failed);
+    QVERIFY(query.exec("ALTER TABLE settings RENAME COLUMN old_value TO value"));
 }
 
 void TestSettingsStore::installationIdStable()

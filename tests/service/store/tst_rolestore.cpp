@@ -1,7 +1,7 @@
-#include "support/StoreFixture.h"
 #include "data/Role.h"
 #include "service/store/RoleStore.h"
 #include "service/store/StoreTransaction.h"
+#include "support/StoreFixture.h"
 
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -174,8 +174,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("warning");
         QTest::newRow("all succeed") << QStringList { "2:a::", "3:b::", "4:c::" } << true << QString();
+        // After a part has failed nothing more runs in the transaction: the third part stores nothing.
         QTest::newRow("one fails") << QStringList { "2:a::", "3:b::users/user-99", "4:c::" } << false
-                                   << "Transaction Failed: 4 / 3 usage/success Count. Rolling back.";
+                                   << "Transaction Failed: 4 / 1 usage/success Count. Rolling back.";
         QTest::newRow("work fails") << QStringList { "2:a::", "!" } << false
                                     << "Transaction Failed: 2 / 1 usage/success Count. Rolling back.";
     }
@@ -210,18 +211,32 @@ private Q_SLOTS:
 
     void innerSuccessOuterFailure()
     {
-        auto outer = store->startTransaction();
-        QVERIFY(store->writeRoles(roles({ "2:a::" })));
-        QCOMPARE(outer->usageCount(), 2);
-        QCOMPARE(outer->successCount(), 1);
-        QTest::ignoreMessage(QtWarningMsg, "Transaction Failed: 2 / 1 usage/success Count. Rolling back.");
-        outer.reset();
+        {
+            service::store::StoreTransaction outer(f->storeService->store());
+            QVERIFY(outer.isOutermost());
+            QVERIFY(store->writeRoles(roles({ "2:a::" })));
+            QCOMPARE(outer.usageCount(), 2);
+            QCOMPARE(outer.successCount(), 1);
+            QTest::ignoreMessage(
+                QtWarningMsg, "Transaction Failed: 2 / 1 usage/success Count. Rolling back.");
+        }
         QCOMPARE(storedRoles().size(), 1);
         // The next operation begins a new transaction.
-        auto next = store->startTransaction();
-        QCOMPARE(next->usageCount(), 1);
-        QVERIFY(store->commitTransaction(next));
-        QVERIFY(!store->commitTransaction({}));
+        service::store::StoreTransaction next(f->storeService->store());
+        QCOMPARE(next.usageCount(), 1);
+        QVERIFY(next.commit());
+    }
+
+    // A transaction that cannot begin is reported and stores nothing: its statements would
+    // otherwise each be stored on their own.
+    void failedBeginStoresNothing()
+    {
+        QSqlQuery raw(f->storeService->store());
+        QVERIFY(raw.exec("BEGIN")); // a transaction the store does not know of
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Creating transaction failed"));
+        QVERIFY(!store->writeRoles(roles({ "2:a::" })));
+        QVERIFY(raw.exec("ROLLBACK"));
+        QCOMPARE(storedRoles().size(), 1);
     }
 
     void fullDiskRollsBackAndWarns()

@@ -1,4 +1,3 @@
-#include "support/StoreFixture.h"
 #include "data/ClientState.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
@@ -14,6 +13,8 @@
 #include "data/roster/TeamEntry.h"
 #include "service/store/RosterStore.h"
 #include "service/store/StoreTransaction.h"
+#include "support/FaultInjector.h"
+#include "support/StoreFixture.h"
 
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -560,6 +561,36 @@ private Q_SLOTS:
         QVERIFY(store->writeInitialContacts(contacts, { "users/user-8" }));
         QCOMPARE(rows("SELECT name, username FROM roster WHERE name <> 'users/user-0' ORDER BY name"),
             QStringList({ "users/user-1|login-1", "users/user-7|u", "users/user-8|login-8" }));
+    }
+
+    // The hiding rule reports what it stored: a hidden mark or a membership removal that fails
+    // fails the whole rule, and the in-memory roster stays as it was.
+    void hidingReportsFailedWrites_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("membership removal") << "groupparticipant"
+                                            << "DELETE";
+        QTest::newRow("hidden mark") << "roster"
+                                     << "UPDATE";
+    }
+
+    void hidingReportsFailedWrites()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, operation);
+        addStoredUsers({ "users/user-7", "users/user-8" });
+        QVERIFY(f->exec("INSERT INTO groupparticipant (name, participant_id, group_id) VALUES "
+                        "('groups/group-1/participants/user-8', (SELECT id FROM roster WHERE name = "
+                        "'users/user-8'), 1)"));
+        testsupport::FaultInjector faults(f->dbPath());
+        QVERIFY(faults.failOn(table, operation));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query failed. Code: 1811 .*"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction Failed"));
+        QVERIFY(!store->markAllNonExistingAsHidden(users({ "users/user-7" })));
+        QCOMPARE(hiddenNames(), QStringList());
+        QCOMPARE(hiddenInMemory(), QStringList());
+        QCOMPARE(f->scalar("SELECT COUNT(*) FROM groupparticipant").toInt(), 1);
     }
 
     void guestRefreshesOpenGroupConversation_data()

@@ -2,6 +2,8 @@
 #include "support/StoreFixture.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 using testsupport::sqlite3;
@@ -24,6 +26,14 @@ private:
     }
 
     bool hasMarker() { return f->scalar("SELECT count(*) FROM role WHERE name = 'marker'").toInt() == 1; }
+
+    // The database that the last replacement moved aside holds the marker.
+    bool markerMovedAside()
+    {
+        const QString moved = f->storeService->movedAsidePath();
+        return !moved.isEmpty() && QFileInfo(moved).fileName().startsWith("client-replaced-")
+            && sqlite3(moved, "SELECT count(*) FROM role WHERE name = 'marker';") == QStringList { "1" };
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -51,6 +61,43 @@ private Q_SLOTS:
         const QString resource = f->settings->getValueAsString("connection~resource");
         QVERIFY2(QRegularExpression("^[a-zA-Z]{4}$").match(resource).hasMatch(), qPrintable(resource));
         QCOMPARE(f->account()->environment()->connectionResource(), resource);
+    }
+
+    // The lookups of the roster's last activity and of group members find their rows by an index,
+    // also in a database whose indexes went missing: the store makes them again when it opens.
+    void hotLookupsUseAnIndex_data()
+    {
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("call history of an entry")
+            << "SELECT MAX(time) FROM journal WHERE source = 'users/user-1'"
+            << "journal";
+        QTest::newRow("switch log of an extension switch")
+            << "SELECT MAX(updated) FROM extensionswitch WHERE target = 'switches/s-1'"
+            << "extensionswitch";
+        QTest::newRow("members of a group") << "SELECT name FROM groupparticipant WHERE group_id = 2"
+                                            << "groupparticipant";
+        QTest::newRow("member by name")
+            << "SELECT 1 FROM groupparticipant WHERE name = 'groups/g/participants/p'"
+            << "groupparticipant";
+    }
+
+    void hotLookupsUseAnIndex()
+    {
+        QFETCH(QString, lookup);
+        QFETCH(QString, table);
+        const QString plan = "EXPLAIN QUERY PLAN " + lookup;
+        const QRegularExpression byIndex("(?:SEARCH|SCAN) " + table + " USING (?:COVERING )?INDEX (\\w+)");
+        const auto indexUsed = [&] { return byIndex.match(f->rows(plan).join('\n')).captured(1); };
+        const QString index = indexUsed();
+        QVERIFY2(!index.isEmpty(), qPrintable(f->rows(plan).join('\n')));
+
+        // The index was made by the store: it comes back when the store opens.
+        QVERIFY(f->exec("DROP INDEX " + index));
+        QCOMPARE(indexUsed(), QString());
+        reopen(f->storeService->clientVersion());
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(indexUsed(), index);
     }
 
     void reopenDecides_data()
@@ -105,6 +152,9 @@ private Q_SLOTS:
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
         QCOMPARE(resets.size(), discarded ? 1 : 0);
         QCOMPARE(hasMarker(), !discarded);
+        // An incompatible database is kept beside the new one.
+        if (discarded)
+            QVERIFY(markerMovedAside());
         // A migration run ends with a vacuum; without one the monthly rule leaves it alone.
         const qint64 lastVacuum = f->settings->getValueAs<qint64>("client~lastVacuum", 0);
         QCOMPARE(lastVacuum > tenDaysAgo, migrated);
@@ -155,7 +205,8 @@ private Q_SLOTS:
         f->account()->environment()->setClientSideDebugMode(false);
     }
 
-    // A failed migration discards the file once; the version is recorded only after success.
+    // A failed migration replaces the file once, keeping it aside; the version is recorded only after
+    // success.
     void failedMigrationRecreatesOnce()
     {
         QVERIFY(f->exec("INSERT OR REPLACE INTO role (id, name) VALUES (1, 'marker')"));
@@ -166,6 +217,7 @@ private Q_SLOTS:
         QCOMPARE(resets.size(), 1);
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
         QVERIFY(!hasMarker());
+        QVERIFY(markerMovedAside());
         QCOMPARE(f->settings->getValueAsString("client~version"), "121.R6");
     }
 
@@ -179,6 +231,9 @@ private Q_SLOTS:
         f->storeService->openStore();
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
         QCOMPARE(f->scalar("SELECT count(*) FROM version").toInt(), 15);
+        QFile moved(f->storeService->movedAsidePath());
+        QVERIFY(moved.open(QIODevice::ReadOnly));
+        QCOMPARE(moved.readAll(), QByteArray(4096, 'x'));
     }
 
     // A statement that finds the disk full raises the disk-full toast each time and keeps what is stored.
@@ -197,15 +252,17 @@ private Q_SLOTS:
         reopen(f->storeService->clientVersion()); // lifts the page limit
     }
 
-    // A place where no database can be created: two failed runs end in StoreFailure.
+    // A place where no database can be created: after the bounded wait, StoreFailure.
     void unwritableLocationEndsInFailure()
     {
         f->storeService->closeStore();
+        f->storeService->setOpenRetry(20, 200);
         f->account()->environment()->setClientDbPath("/proc/no-such-dir/client.db");
         f->storeService->init();
-        QCOMPARE(f->account()->storeState(), data::Account::StoreFailure);
+        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreFailure);
         QVERIFY(!f->storeService->isStoreOpened());
 
+        f->storeService->setOpenRetry(250, 10000);
         f->account()->environment()->setClientDbPath(f->dbPath());
         f->storeService->closeStore();
         f->storeService->init();
@@ -215,6 +272,9 @@ private Q_SLOTS:
     void resetRecreatesAndSignals()
     {
         QVERIFY(f->exec("INSERT OR REPLACE INTO role (id, name) VALUES (1, 'marker')"));
+        const auto replaced
+            = [this] { return QDir(f->dir.path()).entryList({ "client-replaced-*" }, QDir::Files).size(); };
+        const int replacedBefore = replaced();
         QSignalSpy resets(f->storeService, &service::StoreService::databaseReset);
         QList<int> states;
         connect(f->account(), &data::Account::storeStateChanged, this,
@@ -225,6 +285,8 @@ private Q_SLOTS:
             QList<int>({ data::Account::StoreInitial, data::Account::StoreCreating,
                 data::Account::StoreMigrating, data::Account::StoreReady }));
         QVERIFY(!hasMarker());
+        // The user's reset deletes: nothing of the old data stays behind.
+        QCOMPARE(replaced(), replacedBefore);
     }
 };
 
