@@ -32,7 +32,7 @@ public:
 
     // The request id in decimal, or empty. For a received command the id of its server message.
     QString iqId() const { return m_iqId; }
-    void setIqId(const QString& iqId) { m_iqId = iqId; }
+    void setIqId(QString iqId) { m_iqId = std::move(iqId); }
 
     // iqId read back as the full unsigned 64-bit request id; 0 (and *ok false) when it is
     // empty or not such a number.

@@ -17,6 +17,17 @@ void CommandDescription::addPart(const char* name, const Command& part)
     append(name, partText(part));
 }
 
+void CommandDescription::addAttributes(const char* name, const QHash<QString, QString>& attributes)
+{
+    QStringList keys = attributes.keys();
+    keys.sort();
+    QStringList parts;
+    parts.reserve(keys.size());
+    for (const QString& key : keys)
+        parts.append(key + QLatin1String(": ") + quoted(attributes.value(key)));
+    append(name, QLatin1Char('{') + parts.join(QLatin1String(", ")) + QLatin1Char('}'));
+}
+
 QString CommandDescription::text() const
 {
     return QLatin1Char('{') + m_fields.join(QLatin1String(", ")) + QLatin1Char('}');

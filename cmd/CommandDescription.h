@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,9 @@ public:
             parts.append(partText(item));
         append(name, QLatin1Char('[') + parts.join(QLatin1String(", ")) + QLatin1Char(']'));
     }
+
+    // An attribute bag, as "name: {key: "value", ...}" in the order of the keys.
+    void addAttributes(const char* name, const QHash<QString, QString>& attributes);
 
     bool isEmpty() const { return m_fields.isEmpty(); }
     QString text() const;

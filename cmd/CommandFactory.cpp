@@ -1,6 +1,16 @@
 #include "cmd/CommandFactory.h"
 
 #include "cmd/base/BaseConversions.h"
+#include "cmd/location/LocationConversions.h"
+#include "cmd/mobile/MobileConversions.h"
+#include "cmd/monitor/MonitorConversions.h"
+#include "cmd/phone/PhoneConversions.h"
+#include "cmd/phonebook/PhonebookConversions.h"
+#include "cmd/phonecall/PhonecallConversions.h"
+#include "cmd/queue/QueueConversions.h"
+#include "cmd/router/RouterConversions.h"
+#include "cmd/voicemailbox/VoicemailboxConversions.h"
+#include "cmd/xmppuser/XmppuserConversions.h"
 
 namespace qv::cmd {
 
@@ -14,6 +24,16 @@ CommandFactory::CommandFactory()
 {
     // One line per command family.
     base::registerConversions(*this);
+    location::registerConversions(*this);
+    mobile::registerConversions(*this);
+    monitor::registerConversions(*this);
+    phone::registerConversions(*this);
+    phonebook::registerConversions(*this);
+    phonecall::registerConversions(*this);
+    queue::registerConversions(*this);
+    router::registerConversions(*this);
+    voicemailbox::registerConversions(*this);
+    xmppuser::registerConversions(*this);
 }
 
 CommandPtr CommandFactory::Create(const ServerMessage& message) const
@@ -22,7 +42,9 @@ CommandPtr CommandFactory::Create(const ServerMessage& message) const
     if (msgCase >= m_converters.size() || !m_converters[msgCase])
         return {};
     CommandPtr command = m_converters[msgCase](message);
-    command->setIqId(Command::idText(message.id()));
+    // Pushed messages carry no id: their one iq id text is shared instead of made each time.
+    static const QString noId = Command::idText(0);
+    command->setIqId(message.id() == 0 ? noId : Command::idText(message.id()));
     return command;
 }
 

@@ -45,12 +45,6 @@ bool isOnlineState(Account::ConnectionStateEnum state)
         || state == Account::ConnectionLoss;
 }
 
-// The legacy protocol's reading of a boolean attribute.
-bool legacyStringToBool(const QString& text)
-{
-    return text.toLower() == QLatin1String("true");
-}
-
 } // namespace
 
 Account::Account()
@@ -207,7 +201,7 @@ void Account::setUserInfo(const qv::cmd::xmppuser::UserInfo& info)
         fax.contains(QStringLiteral("extension")) ? fax.value(QStringLiteral("extension")) : QString());
 
     m_calls->setCallWaitingEnabled(
-        legacyStringToBool(info.identity().value(qv::cmd::constants::IDENTITY_CALLWAITING)));
+        qv::cmd::Command::stringToBool(info.identity().value(qv::cmd::constants::IDENTITY_CALLWAITING)));
     refreshProfilesProxy();
 
     if (!info.features().isEmpty())
@@ -277,10 +271,10 @@ bool Account::isPhonebookManager() const
 
 bool Account::isSupervisor()
 {
-    const QList<qv::cmd::base::Role> roles = m_userInfo.roleList();
-    for (const qv::cmd::base::Role& role : roles) {
-        const QList<qv::cmd::base::Roletype> types = role.roletypeList();
-        for (const qv::cmd::base::Roletype& type : types) {
+    const qv::cmd::base::RoleList roles = m_userInfo.roleList();
+    for (const qv::cmd::base::Role& role : roles.items) {
+        const qv::cmd::base::RoletypeList types = role.roletypeList();
+        for (const qv::cmd::base::Roletype& type : types.items) {
             if (type.name() == QLatin1String("xmpp.supervisor"))
                 return true;
         }

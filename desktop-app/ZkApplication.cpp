@@ -97,7 +97,25 @@ void ZkApplication::configureCmdLine(QCommandLineParser* parser)
 
 void ZkApplication::catchUnixSignals(const QList<int>& quitSignals, const QList<int>& ignoreSignals)
 {
-    m_signalPipe->catchSignals(quitSignals, ignoreSignals, [] { QCoreApplication::quit(); });
+    m_signalPipe->catchSignals(quitSignals, ignoreSignals, [this] {
+        // quit() does nothing before the event loop runs: a signal that start-up handles (while it
+        // processes events) quits as soon as the loop runs.
+        if (m_running)
+            QCoreApplication::quit();
+        else
+            m_quitPending = true;
+    });
+}
+
+int ZkApplication::run()
+{
+    m_running = true;
+    if (m_quitPending)
+        QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
+    const int result = exec();
+    m_running = false;
+    m_quitPending = false;
+    return result;
 }
 
 void ZkApplication::registerDesktopServices()

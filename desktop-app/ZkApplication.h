@@ -34,6 +34,8 @@ public:
     void catchUnixSignals(const QList<int>& quitSignals, const QList<int>& ignoreSignals);
     void registerDesktopServices();
     void followDesktopColorScheme();
+    // Runs the event loop (exec()); a quit signal caught before it ran quits it at once.
+    int run();
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -53,4 +55,6 @@ private:
     std::unique_ptr<platform::SilentShutdown> m_silentShutdown;
     // The desktop's light or dark preference, which the theme follows.
     std::unique_ptr<platform::ColorScheme> m_colorScheme;
+    bool m_running = false;
+    bool m_quitPending = false;
 };

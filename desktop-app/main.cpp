@@ -1,5 +1,6 @@
 #include "desktop-app/UpdateInstallation.h"
 #include "desktop-app/ZkApplication.h"
+#include "platform/SignalPipe.h"
 #include "platform/ipc/IpcClient.h"
 #include "service/log/LoggingService.h"
 #include "service/store/SettingsStore.h"
@@ -8,6 +9,7 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <google/protobuf/stubs/common.h>
@@ -33,6 +35,11 @@ bool hasArgument(int argc, char** argv, const char* word)
 
 int main(int argc, char* argv[])
 {
+    // A quit signal during start-up waits until the application routes it into an ordinary quit
+    // (ZkApplication::setup); the paths that never start the client let it through at once.
+    const QList<int> quitSignals { SIGQUIT, SIGINT, SIGTERM, SIGHUP };
+    platform::holdSignals(quitSignals);
+
     GOOGLE_PROTOBUF_VERIFY_VERSION;
 
     if (!qEnvironmentVariableIsSet("QT_QUICK_FLICKABLE_WHEEL_DECELERATION"))
@@ -52,7 +59,10 @@ int main(int argc, char* argv[])
     // The single-instance probe and the lock taken later must resolve the same user directory.
     QCoreApplication::setApplicationName(QStringLiteral("quvera"));
 
-    if (hasArgument(argc, argv, "-?") || hasArgument(argc, argv, "-h") || hasArgument(argc, argv, "--help")) {
+    // The full help too: it starts no log writer, so the parser may end the process its own way
+    // after printing Qt's options.
+    if (hasArgument(argc, argv, "-?") || hasArgument(argc, argv, "-h") || hasArgument(argc, argv, "--help")
+        || hasArgument(argc, argv, "--help-all")) {
         application->setProperty("HELP_FLAG_SET", true);
         // The command-line parser prints the help and ends the process while the services start.
         application->setup();
@@ -62,6 +72,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--logcat") != 0)
             continue;
+        platform::releaseSignals(quitSignals);
         const QString path = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]) : QString();
         for (const QString& line : service::log::LoggingService::getAllLogs(path)) {
             std::fputs(line.toLocal8Bit().constData(), stdout);
@@ -70,21 +81,28 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    if (hasArgument(argc, argv, "--exec"))
+    if (hasArgument(argc, argv, "--exec")) {
+        platform::releaseSignals(quitSignals);
         return service::IpcClient::execCommandline();
+    }
 
     if (service::SettingsStore::isUserDirLocked()) {
+        platform::releaseSignals(quitSignals);
         qCInfo(lcMain) << "Client is already running, activating main window";
         return service::IpcClient::activateMainWindow() ? 0 : 1;
     }
 
+    // An installer that the update starts must be started with the signals released.
     if (checkAndInstallUpdate(*application))
         return 0;
 
     QAccessible::installUpdateHandler(ignoreAccessibilityUpdate);
     application->setup();
-    const int result = application->exec();
+    const int result = application->run();
     qCInfo(lcMain).nospace() << "App exits with return code: " << result;
+    // The last line is stored too; then the log writer stops.
+    if (service::log::LoggingService* logging = service::log::LoggingService::instance())
+        logging->stopWriter();
     google::protobuf::ShutdownProtobufLibrary();
     application.reset();
     return result;

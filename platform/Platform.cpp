@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/SignalPipe.h"
 #include "platform/dummy/DummyColorScheme.h"
 #include "platform/dummy/DummyGlobalHotKeys.h"
 #include "platform/dummy/DummyNotifications.h"
@@ -48,7 +49,30 @@ std::unique_ptr<SignalPipe> createSignalPipe()
 
 std::unique_ptr<SilentShutdown> createSilentShutdown()
 {
+#if QV_SILENT_SHUTDOWN
     return std::make_unique<SystemSilentShutdown>();
+#else
+    // Test and sanitizer builds: a crash while the program quits must fail whatever caused it.
+    return std::make_unique<DummySilentShutdown>();
+#endif
+}
+
+void holdSignals(const QList<int>& signalNumbers)
+{
+#ifdef Q_OS_LINUX
+    LinuxSignalPipe::setSignalsBlocked(signalNumbers, true);
+#else
+    Q_UNUSED(signalNumbers);
+#endif
+}
+
+void releaseSignals(const QList<int>& signalNumbers)
+{
+#ifdef Q_OS_LINUX
+    LinuxSignalPipe::setSignalsBlocked(signalNumbers, false);
+#else
+    Q_UNUSED(signalNumbers);
+#endif
 }
 
 std::unique_ptr<SleepWake> createSleepWake()

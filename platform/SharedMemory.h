@@ -15,6 +15,7 @@ public:
     virtual bool create(qsizetype size) = 0;
     // Attaches to the block that another process made.
     virtual bool attach() = 0;
+    // The last process to detach from a block releases it: it cannot be attached any more.
     virtual bool detach() = 0;
     virtual bool lock() = 0;
     virtual bool unlock() = 0;

@@ -24,11 +24,26 @@ status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
 echo "run-tests: tests took $(($(date +%s) - built)) s"
 
-# The envelope fuzzer: a clang build of its own, run for a bounded time; a crash fails the run.
+# The fuzzers: a clang build of their own, each run for a bounded time from its seed corpus (copied,
+# so that the run adds nothing to the tree); a crash fails the run.
 fuzz="$build/fuzz"
 fuzzstart=$(date +%s)
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON
-cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope
+cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope fuzz_clientversion fuzz_chattext fuzz_settingsjson fuzz_migrationjson fuzz_commands
 "$fuzz/tests/fuzz/fuzz_envelope" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
+for target in clientversion chattext settingsjson migrationjson; do
+    corpus="$fuzz/corpus/$target"
+    rm -rf "$corpus" && mkdir -p "$corpus" && cp tests/fuzz/corpus/$target/* "$corpus/"
+    "$fuzz/tests/fuzz/fuzz_$target" -max_total_time=5 -max_len=512 -artifact_prefix="$fuzz/" "$corpus" || status=$?
+done
+# The legacy commands: the factory and the conversions of every legacy server message, starting
+# from a few server messages of each kind (text form in the tree, encoded here).
+corpus="$fuzz/commands-corpus"
+mkdir -p "$corpus"
+for seed in tests/fuzz/commands_seeds/*.textproto; do
+    protoc --encode=qv.proto.message.ServerMessage -Iproto proto/message.proto <"$seed" \
+        >"$corpus/$(basename "$seed" .textproto)"
+done
+"$fuzz/tests/fuzz/fuzz_commands" -max_total_time=20 -artifact_prefix="$fuzz/" "$corpus" || status=$?
 echo "run-tests: fuzzing took $(($(date +%s) - fuzzstart)) s"
 exit $status

@@ -15,7 +15,7 @@ public:
     void setCode(int code) { m_code = code; }
 
     QString message() const { return m_message; }
-    void setMessage(const QString& message) { m_message = message; }
+    void setMessage(QString message) { m_message = std::move(message); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

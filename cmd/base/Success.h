@@ -11,7 +11,7 @@ public:
     Success();
 
     QString message() const { return m_message; }
-    void setMessage(const QString& message) { m_message = message; }
+    void setMessage(QString message) { m_message = std::move(message); }
 
     void fillProto(qv::proto::message::ClientMessage& message) const override;
     void describe(CommandDescription& description) const override;

@@ -2,12 +2,20 @@
 
 #include "cmd/ExpandoCommand.h"
 
+namespace qv::proto::legacy {
+class Faxdevice;
+}
+
 namespace qv::cmd::faxserver {
 
-// The user's fax device: an attribute bag ("extension", ...).
-// Minimal until the command layer lands.
+// The user's fax device, as an attribute bag whose "extension" is the fax number.
 class Faxdevice : public ExpandoCommand
 {
+public:
+    Faxdevice();
+
+    // Writes the extension only.
+    virtual void fillProtoMsg(qv::proto::legacy::Faxdevice* message) const;
 };
 
 } // namespace qv::cmd::faxserver

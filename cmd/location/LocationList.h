@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QStringList>
+#include "cmd/CommandList.h"
+#include "cmd/location/Location.h"
+
+namespace qv::proto::legacy {
+class LocationList;
+}
 
 namespace qv::cmd::location {
 
-// The user's follow-me locations as sent with the user info.
-// Minimal until the command layer lands: the location names only.
-class LocationList
+// Locations in the server's order. Written back (to the server or to a stored copy) it
+// carries no SIP credentials of the devices.
+class LocationList : public CommandList<Location>
 {
 public:
-    QStringList names() const { return m_names; }
-    void setNames(const QStringList& names) { m_names = names; }
+    LocationList();
 
-private:
-    QStringList m_names;
+    // Appends every location, in order, after what the message holds.
+    virtual void fillProtoList(qv::proto::legacy::LocationList* message) const;
+    void describe(CommandDescription& description) const override;
 };
 
 } // namespace qv::cmd::location

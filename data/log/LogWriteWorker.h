@@ -54,6 +54,8 @@ public:
     // Queues the reset of the database from any thread, in line with the rows: rows queued before
     // go to the old file, rows queued after to the new one.
     void requestReset();
+    // Writes the rows queued so far, in order, in one transaction per file. On the worker's thread.
+    void flushRows();
 
 public Q_SLOTS:
     void writeLog(const QString& appName, const QString& pid, const QString& tid, quint64 timestamp,
@@ -81,8 +83,6 @@ private:
     void initDatabases(const QList<data::LogDbConfig>& configs, bool recreate);
     bool cleanupRows(QSqlDatabase& db) const;
     void takeReadWriteConnection();
-    // Writes the rows queued so far, in order, in one transaction per file.
-    void flushRows();
     void writeRows(const std::vector<Row>& rows, size_t begin, size_t end);
     void recreateDatabase();
 

@@ -10,6 +10,30 @@
 
 namespace service {
 
+namespace {
+
+// The mailbox of a running client, attached and locked; null when no client holds it.
+std::unique_ptr<platform::SharedMemory> lockRunningClientsMailbox()
+{
+    std::unique_ptr<platform::SharedMemory> memory = platform::createSharedMemory(ipc::mailboxKey());
+    // A mailbox left by a client that ended without releasing it goes with this detach, since no
+    // process holds it any more; only a mailbox that a running client holds can be attached again.
+    if (memory->attach())
+        memory->detach();
+    if (!memory->attach() || !memory->lock()) {
+        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory->errorString();
+        return nullptr;
+    }
+    return memory;
+}
+
+void reportNotDelivered()
+{
+    qCCritical(lcIpcService) << "No running client received the request";
+}
+
+} // namespace
+
 int IpcClient::execCommandline()
 {
     QCommandLineParser parser;
@@ -20,13 +44,18 @@ int IpcClient::execCommandline()
     parser.parse(QCoreApplication::arguments());
 
     const QStringList parts = parser.value(execOption).split(QLatin1Char(','));
-    if (parts.first() == QLatin1String("dial") && parts.size() >= 2)
-        dial(parts.at(1));
-    else if (parts.first() == QLatin1String("open"))
-        activateMainWindow();
-    else
-        qFatal("Invalid commandline");
-    return 0;
+    bool delivered = false;
+    if (parts.first() == QLatin1String("dial") && parts.size() >= 2) {
+        delivered = dial(parts.at(1));
+    } else if (parts.first() == QLatin1String("open")) {
+        delivered = activateMainWindow();
+    } else {
+        qCCritical(lcIpcService).nospace()
+            << "Invalid commandline: --exec takes \"dial,<number>\" or \"open\", not "
+            << parser.value(execOption);
+        return 1;
+    }
+    return delivered ? 0 : 1;
 }
 
 bool IpcClient::dial(const QString& number)
@@ -36,9 +65,9 @@ bool IpcClient::dial(const QString& number)
         qCWarning(lcIpcService) << "Will not dial, string to long";
         return false;
     }
-    const std::unique_ptr<platform::SharedMemory> memory = platform::createSharedMemory(ipc::mailboxKey());
-    if (!memory->attach() || !memory->lock()) {
-        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory->errorString();
+    const std::unique_ptr<platform::SharedMemory> memory = lockRunningClientsMailbox();
+    if (!memory) {
+        reportNotDelivered();
         return false;
     }
     if (ipc::operation(*memory) == ipc::OperationFree) {
@@ -46,15 +75,17 @@ bool IpcClient::dial(const QString& number)
         ipc::setOperation(*memory, ipc::OperationDial);
     }
     memory->unlock();
-    qCInfo(lcIpcService).noquote() << "Put operation to IPC memory: dial" << number;
+    // The number the user dials stays out of the log at info level.
+    qCInfo(lcIpcService) << "Put operation to IPC memory: dial";
+    qCDebug(lcIpcService).noquote() << "Number to dial:" << number;
     return true;
 }
 
 bool IpcClient::activateMainWindow()
 {
-    const std::unique_ptr<platform::SharedMemory> memory = platform::createSharedMemory(ipc::mailboxKey());
-    if (!memory->attach() || !memory->lock()) {
-        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory->errorString();
+    const std::unique_ptr<platform::SharedMemory> memory = lockRunningClientsMailbox();
+    if (!memory) {
+        reportNotDelivered();
         return false;
     }
     if (ipc::operation(*memory) == ipc::OperationFree)

@@ -5,11 +5,15 @@
 namespace service {
 
 // The second start's side of the single-instance mailbox: hands a request to the running client.
+// A request is delivered when a running client holds the mailbox; without one nothing is posted.
 class IpcClient
 {
 public:
-    // Parses "--exec <command>" from the application's arguments and posts it; the process's exit code.
+    // Parses "--exec <command>" from the application's arguments and posts it; the process's exit
+    // code: 0 when a running client received the request, 1 when none did or the command is not
+    // "dial,<number>" or "open".
     static int execCommandline();
+    // Whether a running client received the request.
     static bool dial(const QString& number);
     static bool activateMainWindow();
 };

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace platform {
@@ -21,13 +22,16 @@ void quitSignalHandler(int)
     }
 }
 
-bool setNonBlocking(int fd)
-{
-    const int flags = ::fcntl(fd, F_GETFL);
-    return flags != -1 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != -1;
-}
-
 } // namespace
+
+void LinuxSignalPipe::setSignalsBlocked(const QList<int>& signalNumbers, bool blocked)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signalNumber : signalNumbers)
+        sigaddset(&set, signalNumber);
+    ::pthread_sigmask(blocked ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
 
 LinuxSignalPipe::LinuxSignalPipe() = default;
 
@@ -44,9 +48,9 @@ bool LinuxSignalPipe::catchSignals(
     for (const int signalNumber : ignoreSignals)
         std::signal(signalNumber, SIG_IGN);
 
-    if (!m_notifier && ::pipe(m_fds) == 0) {
-        setNonBlocking(m_fds[0]);
-        setNonBlocking(m_fds[1]);
+    // Close-on-exec: a restarted program must not inherit the pipe (its handler would write into
+    // the old process's pipe).
+    if (!m_notifier && ::pipe2(m_fds, O_NONBLOCK | O_CLOEXEC) == 0) {
         m_notifier = std::make_unique<QSocketNotifier>(m_fds[0], QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { drain(); });
     }
@@ -56,6 +60,8 @@ bool LinuxSignalPipe::catchSignals(
 
     for (const int signalNumber : quitSignals)
         std::signal(signalNumber, quitSignalHandler);
+    // A signal held back while the program started is delivered now, through the pipe.
+    setSignalsBlocked(quitSignals, false);
     return m_notifier != nullptr;
 }
 

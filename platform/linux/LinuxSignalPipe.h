@@ -19,6 +19,9 @@ public:
     bool catchSignals(const QList<int>& quitSignals, const QList<int>& ignoreSignals,
         std::function<void()> onQuit) override;
 
+    // Blocks or unblocks the signals for the calling thread, and so for the threads it starts later.
+    static void setSignalsBlocked(const QList<int>& signalNumbers, bool blocked);
+
 private:
     void drain();
 

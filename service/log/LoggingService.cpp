@@ -11,11 +11,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace service::log {
@@ -28,6 +30,9 @@ namespace {
 std::atomic<LoggingService*> s_instance { nullptr };
 
 const char* const kReadOnlyOption = "QSQLITE_OPEN_READONLY";
+
+// How long the quit waits for the log writer: longer than SQLite's own wait for a busy file.
+constexpr int kWriterWaitMs = 10000;
 
 QString logDbPathInUserDir()
 {
@@ -184,9 +189,43 @@ void LoggingService::init()
 
 void LoggingService::stop()
 {
-    m_stopped.store(true);
     m_uploadTimer.stop();
+    // Whatever was logged up to the quit is in the file, even if the process ends abruptly now.
+    // Lines logged from here on are still stored, until stopWriter().
+    data::LogWriteWorker* writer = m_writerForHandler.load();
+    if (!writer)
+        return;
+    const auto written = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        writer,
+        [writer, written] {
+            writer->flushRows();
+            written->release();
+        },
+        Qt::QueuedConnection);
+    if (!written->tryAcquire(1, kWriterWaitMs))
+        std::fputs("The log writer did not write the log in time\n", stderr);
+}
+
+void LoggingService::stopWriter()
+{
+    m_stopped.store(true);
     qInstallMessageHandler(nullptr);
+    data::LogWriteWorker* writer = m_writerForHandler.exchange(nullptr);
+    QThread* thread = m_writerThread.data();
+    if (!writer || !thread)
+        return;
+    // After every line queued so far: write them, close the file (no journal stays behind) and end
+    // the thread.
+    QMetaObject::invokeMethod(
+        writer,
+        [writer] {
+            writer->closeStore();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    if (!thread->wait(kWriterWaitMs))
+        std::fputs("The log writer did not stop in time\n", stderr);
 }
 
 void LoggingService::configureLoggingRules(bool debug)

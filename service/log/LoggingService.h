@@ -42,7 +42,13 @@ public:
     static LoggingService* instance();
 
     void init() override;
+    // At the quit: stops the upload and waits until the lines logged so far are written. Lines
+    // logged later are still stored.
     void stop() override;
+    // The very end of logging, after the program's last line: writes every line logged so far,
+    // closes the log database and joins the writer's thread. From then on lines go to standard
+    // error in a short form and are not stored.
+    void stopWriter();
 
     static void configureLoggingRules(bool debug);
     static void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);

@@ -9,7 +9,6 @@ namespace service {
 
 IpcService::IpcService(QObject* parent)
     : AbstractService(parent)
-    , m_memory(platform::createSharedMemory(ipc::mailboxKey()))
 {
     m_timer.setInterval(1000);
 }
@@ -19,6 +18,11 @@ IpcService::~IpcService() = default;
 void IpcService::init()
 {
     AbstractService::init();
+    m_memory = platform::createSharedMemory(ipc::mailboxKey());
+    // A mailbox left by a client that ended without releasing it goes with this detach, since no
+    // process holds it any more; then this client makes a new one.
+    if (m_memory->attach())
+        m_memory->detach();
     if (!m_memory->attach() && !m_memory->create(ipc::MailboxSize)) {
         qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory->errorString();
         return;
@@ -36,6 +40,9 @@ void IpcService::init()
 void IpcService::stop()
 {
     m_timer.stop();
+    // Released at quit: once the last client has let go of the mailbox, a second start finds no
+    // mailbox and knows that nothing would receive its request.
+    m_memory.reset();
     AbstractService::stop();
 }
 
@@ -47,7 +54,7 @@ void IpcService::onStoreStateChanged()
 
 void IpcService::onTimer()
 {
-    if (!m_memory->lock())
+    if (!m_memory || !m_memory->lock())
         return;
     switch (ipc::operation(*m_memory)) {
     case ipc::OperationActivate:

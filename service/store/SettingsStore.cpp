@@ -183,6 +183,12 @@ void SettingsStore::processCommandLine(const QCoreApplication& app)
     if (!parser.parse(app.arguments()))
         endProcess(app.applicationName() + QStringLiteral(": ") + parser.errorText() + u'\n', stderr, 1);
     const QStringList names = parser.optionNames();
+    // Only the parser itself prints Qt's options; it ends the process with exit(), which the full
+    // help may use: it runs without a log writer, as every help does.
+    if (names.contains(QStringLiteral("help-all")) && app.property("HELP_FLAG_SET").toBool()) {
+        std::fflush(stdout);
+        parser.process(app);
+    }
     if (names.contains(QStringLiteral("h")) || names.contains(QStringLiteral("help"))
         || names.contains(QStringLiteral("help-all")))
         endProcess(parser.helpText(), stdout, 0);

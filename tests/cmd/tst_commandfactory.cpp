@@ -19,7 +19,30 @@ struct Converted
 const QHash<int, Converted>& convertedMembers()
 {
     static const QHash<int, Converted> table = {
+        { ServerMessage::kChannelEvent, { "base", "ChannelEvent" } },
         { ServerMessage::kSuccess, { "base", "Success" } },
+        { ServerMessage::kDial, { "base", "Dial" } },
+        { ServerMessage::kPickupEvent, { "base", "PickupEvent" } },
+        { ServerMessage::kLocationList, { "location", "LocationList" } },
+        { ServerMessage::kSetLocation, { "location", "SetLocation" } },
+        { ServerMessage::kReadyToDial, { "mobile", "ReadyToDial" } },
+        { ServerMessage::kStartPairingResponse, { "mobile", "StartPairingResponse" } },
+        { ServerMessage::kRecordEntry, { "monitor", "RecordEntry" } },
+        { ServerMessage::kRecordEvent, { "monitor", "RecordEvent" } },
+        { ServerMessage::kConference, { "phone", "Conference" } },
+        { ServerMessage::kDtmf, { "phone", "Dtmf" } },
+        { ServerMessage::kHold, { "phone", "Hold" } },
+        { ServerMessage::kOffhook, { "phone", "Offhook" } },
+        // phone::Transfer, not base::Transfer.
+        { ServerMessage::kPhoneTransfer, { "phone", "Transfer" } },
+        { ServerMessage::kRegister, { "phone", "Register" } },
+        { ServerMessage::kPhonebookEntry, { "phonebook", "PhonebookEntry" } },
+        { ServerMessage::kPhonebookList, { "phonebook", "PhonebookList" } },
+        { ServerMessage::kPhonecallRecordList, { "phonecall", "PhonecallRecordList" } },
+        { ServerMessage::kQueueMemberState, { "queue", "QueueMemberState" } },
+        { ServerMessage::kVoicemailEntry, { "voicemailbox", "VoicemailEntry" } },
+        { ServerMessage::kUserInfo, { "xmppuser", "UserInfo" } },
+        { ServerMessage::kLabelList, { "router", "LabelList" } },
     };
     return table;
 }

@@ -29,7 +29,7 @@ qv::cmd::xmppuser::UserInfo userInfo(
 {
     qv::cmd::base::Identity id;
     for (auto it = identity.cbegin(); it != identity.cend(); ++it)
-        id.setValue(it.key(), it.value());
+        id.insert(it.key(), it.value());
     qv::cmd::xmppuser::UserInfo info;
     info.setIdentity(id);
     info.setFeatures(features);
@@ -226,7 +226,7 @@ void TestAccount::userInfoNumbers()
     const auto account = Account::create();
     auto info = userInfo({ { "db_009ext_extension", "201" }, { "db_011acc_callwaiting", "TRUE" } });
     qv::cmd::faxserver::Faxdevice fax;
-    fax.setValue("extension", "299");
+    fax.insert("extension", "299");
     info.setFaxdevice(fax);
     qv::cmd::base::SystemConfiguration system;
     system.setGroupExternalNumber("+49301234");
@@ -273,15 +273,15 @@ void TestAccount::supervisor()
     qv::cmd::base::Roletype supervisor;
     supervisor.setName("xmpp.supervisor");
     qv::cmd::base::Role first;
-    first.addRoletype(chat);
+    first.roletypeListRef().items.append(chat);
     qv::cmd::base::Role second;
-    second.addRoletype(supervisor);
+    second.roletypeListRef().items.append(supervisor);
 
     auto info = userInfo({});
-    info.setRoleList({ first });
+    info.roleListRef().items = { first };
     account->setUserInfo(info);
     QVERIFY(!account->isSupervisor());
-    info.setRoleList({ first, second });
+    info.roleListRef().items = { first, second };
     account->setUserInfo(info);
     QVERIFY(account->isSupervisor());
 }

@@ -1,3 +1,4 @@
+#include "support/ClientProcess.h"
 #include "support/FaultInjector.h"
 #include "support/Sqlite3.h"
 
@@ -38,60 +39,24 @@ Item {
 }
 )";
 
-// The built client on its own user directory, its log merged into one stream.
-class Client
+// The built client on its own user directory.
+class Client : public testsupport::ClientProcess
 {
 public:
     explicit Client(const QStringList& arguments)
-    {
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(clientPath, arguments);
-    }
-
-    ~Client() { quit(); }
-
-    bool waitFor(const QByteArray& text, int timeout = StartTimeout)
-    {
-        QDeadlineTimer deadline(timeout);
-        while (!m_output.contains(text)) {
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return m_output.contains(text);
-            m_process.waitForReadyRead(200);
-            m_output += m_process.readAll();
-        }
-        return true;
-    }
-
-    // Ends the client as the desktop does; its exit code.
-    int quit()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(30000)) {
-                m_process.kill();
-                m_process.waitForFinished(10000);
-            }
-        }
-        m_output += m_process.readAll();
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    }
+        : ClientProcess(clientPath, arguments)
+    { }
 
     // The event-loop stalls that the script reported, in milliseconds, in order.
     QList<int> latencies() const
     {
         static const QRegularExpression line(QStringLiteral("latency (\\d+) store"));
         QList<int> result;
-        auto it = line.globalMatch(QString::fromUtf8(m_output));
+        auto it = line.globalMatch(QString::fromUtf8(output()));
         while (it.hasNext())
             result << it.next().captured(1).toInt();
         return result;
     }
-
-    const QByteArray& output() const { return m_output; }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
 };
 
 } // namespace

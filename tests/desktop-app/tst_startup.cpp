@@ -1,8 +1,11 @@
+#include "support/ClientProcess.h"
+#include "support/Sqlite3.h"
 #include "util/ClientVersion.h"
 
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,53 +17,16 @@ namespace {
 const QString clientPath = QStringLiteral(QV_CLIENT_PATH);
 constexpr int StartTimeout = 60000;
 
-// A running client on its own user directory, with its log merged into one stream.
-class Client
+const char* const kQuitLinesQuery = "SELECT message FROM log WHERE message = 'App is about to quit' "
+                                    "OR message LIKE 'App exits with return code: %' ORDER BY rowid;";
+
+// A running client on its own user directory.
+class Client : public testsupport::ClientProcess
 {
 public:
-    explicit Client(const QStringList& arguments)
-    {
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(clientPath, arguments);
-    }
-
-    ~Client()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(20000)) {
-                m_process.kill();
-                m_process.waitForFinished(10000);
-            }
-        }
-    }
-
-    // Waits until the log holds text.
-    bool waitFor(const QByteArray& text, int timeout = StartTimeout)
-    {
-        QDeadlineTimer deadline(timeout);
-        while (!m_output.contains(text)) {
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return m_output.contains(text);
-            m_process.waitForReadyRead(200);
-            m_output += m_process.readAll();
-        }
-        return true;
-    }
-
-    bool finish(int timeout = StartTimeout)
-    {
-        const bool finished = m_process.waitForFinished(timeout);
-        m_output += m_process.readAll();
-        return finished;
-    }
-
-    QProcess& process() { return m_process; }
-    const QByteArray& output() const { return m_output; }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
+    explicit Client(const QStringList& arguments, const QByteArray& loggingRules = QByteArray())
+        : ClientProcess(clientPath, arguments, loggingRules)
+    { }
 };
 
 // The single-instance mailbox's operation word, or -1 when there is no mailbox.
@@ -118,6 +84,21 @@ private Q_SLOTS:
         QVERIFY(!output.contains("--crash"));
     }
 
+    // The full help lists Qt's own options too.
+    void helpAllPrintsQtOptions()
+    {
+        QTemporaryDir userDir;
+        Client client({ "--help-all", "--userDir", userDir.path() });
+        QVERIFY(client.finish());
+        const QByteArray output = client.output();
+        QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.process().exitCode(), 0);
+        QVERIFY2(output.contains("Usage:"), output.constData());
+        QVERIFY(output.contains("--userDir"));
+        QVERIFY(output.contains("-platform"));
+        QVERIFY(output.contains("-qmljsdebugger"));
+    }
+
     void rejectedOptionExitsWithOne_data()
     {
         QTest::addColumn<QString>("argument");
@@ -153,6 +134,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
         QCOMPARE(first.process().state(), QProcess::Running);
 
+        // A dial request reaches the running client; the number stays out of the log above debug level.
+        Client dial({ "--exec", "dial,5550123", "--userDir", userDir.path() }, "*.debug=false");
+        QVERIFY(dial.finish());
+        QCOMPARE(dial.process().exitCode(), 0);
+        QVERIFY2(dial.output().contains("Put operation to IPC memory: dial"), dial.output().constData());
+        QVERIFY2(!dial.output().contains("5550123"), dial.output().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
+
         // Help is printed even while the user directory is locked.
         Client help({ "--help", "--userDir", userDir.path() });
         QVERIFY(help.finish());
@@ -162,6 +151,49 @@ private Q_SLOTS:
         first.process().terminate();
         QVERIFY(first.finish());
         QCOMPARE(first.process().exitCode(), 0);
+
+        // The mailbox went with the client: a request now reaches nobody.
+        Client open({ "--exec", "open", "--userDir", userDir.path() });
+        QVERIFY(open.finish());
+        QCOMPARE(open.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(open.process().exitCode(), 1);
+        QVERIFY2(open.output().contains("No running client received the request"), open.output().constData());
+    }
+
+    // A quit signal at any moment of start-up ends the client in the ordinary way: the quit lines
+    // are in the log database and no journal of an unfinished transaction is left. The moments are
+    // the lines that a start prints: after the first line, and after one drawn at random for each
+    // of four more starts.
+    void quitSignalDuringStartUpKeepsTheLog()
+    {
+        qsizetype startLines = 0;
+        {
+            QTemporaryDir userDir;
+            Client client({ "--userDir", userDir.path() });
+            QVERIFY2(client.waitFor("installationid:"), client.output().constData());
+            startLines = client.output().count('\n');
+        }
+        QVERIFY(startLines > 3);
+
+        for (int run = 0; run < 5; ++run) {
+            const int lines = run == 0 ? 1 : 1 + QRandomGenerator::global()->bounded(int(startLines));
+            qInfo() << "Quit signal after start line" << lines << "of" << startLines;
+            QTemporaryDir userDir;
+            Client client({ "--userDir", userDir.path() });
+            QVERIFY2(client.waitForLines(lines), client.output().constData());
+            const QString moment = QString::fromUtf8(client.output()).section(u'\n', lines - 1, lines - 1);
+            ::kill(static_cast<pid_t>(client.process().processId()), SIGTERM);
+            QVERIFY2(client.finish(), qPrintable(moment));
+            QCOMPARE(client.process().exitStatus(), QProcess::NormalExit);
+            QCOMPARE(client.process().exitCode(), 0);
+
+            bool ok = false;
+            const QStringList rows = testsupport::sqlite3(userDir.filePath("log.db"), kQuitLinesQuery, &ok);
+            QVERIFY2(ok, qPrintable(moment));
+            QVERIFY2(rows == QStringList({ "App is about to quit", "App exits with return code: 0" }),
+                qPrintable(moment + ": " + rows.join(", ")));
+            QVERIFY2(!QFile::exists(userDir.filePath("log.db-journal")), qPrintable(moment));
+        }
     }
 
     void userScriptIsLoaded_data()

@@ -57,34 +57,56 @@ private Q_SLOTS:
         QVERIFY(!QCoreApplication::sendEvent(&thrower, &event));
     }
 
+    // Two quit signals quit once; so does one that start-up handles before the event loop runs.
+    void quitSignalsQuitOnce_data()
+    {
+        QTest::addColumn<bool>("beforeLoop");
+        QTest::newRow("in the event loop") << false;
+        QTest::newRow("before the event loop runs") << true;
+    }
+
     void quitSignalsQuitOnce()
     {
+        QFETCH(bool, beforeLoop);
         auto* application = static_cast<ZkApplication*>(qApp);
         application->catchUnixSignals({ SIGUSR1 }, { SIGUSR2 });
         int aboutToQuit = 0;
         const auto connection
             = connect(application, &QCoreApplication::aboutToQuit, this, [&] { ++aboutToQuit; });
-        QTimer::singleShot(0, this, [] {
+        const auto raiseSignals = [] {
             std::raise(SIGUSR2); // ignored
             std::raise(SIGUSR1);
             std::raise(SIGUSR1);
-        });
+        };
+        if (beforeLoop) {
+            raiseSignals();
+            // Start-up processes events, and with them the signals.
+            QCoreApplication::processEvents();
+        } else {
+            QTimer::singleShot(0, this, raiseSignals);
+        }
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, application, [] { QCoreApplication::exit(7); });
         watchdog.start(20000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(application->run(), 0);
         QCOMPARE(aboutToQuit, 1);
         disconnect(connection);
     }
 
-    void crashAfterQuitEndsQuietly()
+    // A crash after the quit ends a release build quietly; test and sanitizer builds show it, so that
+    // it fails the test that caused it.
+    void crashAfterQuit()
     {
         QProcess helper;
         helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--crash-after-quit") });
         QVERIFY(helper.waitForFinished(30000));
+#if QV_SILENT_SHUTDOWN
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
         QCOMPARE(helper.exitCode(), 0);
+#else
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+#endif
     }
 };
 

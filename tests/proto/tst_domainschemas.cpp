@@ -1,6 +1,7 @@
 // Field numbers, types and enum values of the domain schema files, checked through the generated
 // descriptors, and the wire form of the messages whose encoding peers depend on.
 
+#include "SchemaSupport.h"
 #include "adapter.pb.h"
 #include "asset.pb.h"
 #include "call.pb.h"
@@ -61,21 +62,12 @@ void registerSchemaFiles()
     };
     for (const Descriptor* anchor : anchors)
         QVERIFY(anchor);
+    QVERIFY(linkEnvelopeSchemas());
 }
 
 const Descriptor* findMessage(const QString& fullName)
 {
     return DescriptorPool::generated_pool()->FindMessageTypeByName(fullName.toStdString());
-}
-
-// "string", "uint64", ... for scalars; the full type name for messages and enums.
-QString typeName(const FieldDescriptor* field)
-{
-    if (field->message_type())
-        return QString::fromStdString(field->message_type()->full_name());
-    if (field->enum_type())
-        return QString::fromStdString(field->enum_type()->full_name());
-    return QString::fromLatin1(FieldDescriptor::TypeName(field->type()));
 }
 
 void addField(const char* message, const char* name, int number, const char* type, const char* oneof = "",
@@ -122,6 +114,13 @@ private Q_SLOTS:
             { "http.proto", "qv.proto.http" },
             { "logging.proto", "qv.proto.logging" },
             { "guest.proto", "qv.proto.guest" },
+            { "legacy.proto", "qv.proto.legacy" },
+            { "base.proto", "qv.proto.base" },
+            { "api.proto", "qv.proto.api" },
+            { "sip.proto", "qv.proto.sip" },
+            { "pair.proto", "qv.proto.pair" },
+            { "push.proto", "qv.proto.push" },
+            { "restapi.proto", "qv.proto.restapi" },
         };
         for (const auto& file : files)
             QTest::newRow(file[0]) << QString::fromLatin1(file[0]) << QString::fromLatin1(file[1]);

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <unistd.h>
+
 // The mailbox of this test program (its key is the program's own path), held open by the fixture as
 // a running client would.
 class TestIpc : public QObject
@@ -55,10 +57,31 @@ private Q_SLOTS:
     void withoutMailboxNothingIsPosted()
     {
         QVERIFY(m_mailbox->detach());
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
+        for (int i = 0; i < 2; ++i) {
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
+            QTest::ignoreMessage(QtCriticalMsg, "No running client received the request");
+        }
         QVERIFY(!service::IpcClient::activateMainWindow());
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
         QVERIFY(!service::IpcClient::dial(QStringLiteral("123")));
+        initTestCase();
+    }
+
+    // A client that ended without releasing its mailbox leaves a segment that nobody holds: a
+    // request finds no running client, and the segment goes.
+    void mailboxOfAnEndedClientIsRemoved()
+    {
+        QVERIFY(m_mailbox->detach());
+        QProcess crashed;
+        crashed.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--leave-mailbox") });
+        QVERIFY(crashed.waitForFinished(30000));
+        QCOMPARE(crashed.exitCode(), 0);
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^IPC Problem: "));
+        QTest::ignoreMessage(QtCriticalMsg, "No running client received the request");
+        QVERIFY(!service::IpcClient::activateMainWindow());
+        std::unique_ptr<platform::SharedMemory> probe
+            = platform::createSharedMemory(service::ipc::mailboxKey());
+        QVERIFY(!probe->attach());
         initTestCase();
     }
 
@@ -158,9 +181,32 @@ private Q_SLOTS:
         helper.setProcessChannelMode(QProcess::MergedChannels);
         helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--exec"), command });
         QVERIFY(helper.waitForFinished(30000));
-        QVERIFY(helper.exitStatus() == QProcess::CrashExit || helper.exitCode() != 0);
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 1);
         QVERIFY2(helper.readAll().contains("Invalid commandline"), qPrintable(command));
         QCOMPARE(operation(), int(service::ipc::OperationFree));
+    }
+
+    // Without a running client a request is reported as not delivered.
+    void execWithoutClientFails_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("dial") << "dial,*104";
+        QTest::newRow("open") << "open";
+    }
+
+    void execWithoutClientFails()
+    {
+        QFETCH(QString, command);
+        QVERIFY(m_mailbox->detach());
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::MergedChannels);
+        helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--exec"), command });
+        QVERIFY(helper.waitForFinished(30000));
+        initTestCase();
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 1);
+        QVERIFY(helper.readAll().contains("No running client received the request"));
     }
 
     void serviceCarriesOutRequestsOnceStoreIsReady()
@@ -189,8 +235,8 @@ private Q_SLOTS:
 
         QSignalSpy shown(mainForm, &ui::MainFormController::showMainForm);
         QVERIFY(service::IpcClient::activateMainWindow());
-        QTest::qWait(100);
         // Nothing is taken while the store is not ready.
+        QVERIFY(!shown.wait(200));
         QCOMPARE(operation(), int(service::ipc::OperationActivate));
         QCOMPARE(shown.count(), 0);
 
@@ -208,6 +254,15 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
+    if (argc == 2 && qstrcmp(argv[1], "--leave-mailbox") == 0) {
+        // A client that ends without releasing its mailbox.
+        QCoreApplication app(argc, argv);
+        std::unique_ptr<platform::SharedMemory> mailbox
+            = platform::createSharedMemory(service::ipc::mailboxKey());
+        if (!mailbox->create(service::ipc::MailboxSize))
+            return 2;
+        ::_exit(0);
+    }
     if (argc == 3 && qstrcmp(argv[1], "--exec") == 0) {
         QCoreApplication app(argc, argv);
         return service::IpcClient::execCommandline();

@@ -7,7 +7,7 @@
 #include "support/Sqlite3.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <cstdio>
+#include <unistd.h>
 
 using service::log::LoggingService;
 
@@ -38,17 +41,6 @@ qv::proto::adapter::LogMessage adapterRecord(int level, const char* category, co
     return record;
 }
 
-void waitForWriter()
-{
-    // Give the writer thread time to serve what was posted.
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 1000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
 // The client's logging in miniature: the logging service alone in a registry, a fixed
 // sequence of messages, then exit.
 int runChild(int argc, char** argv)
@@ -62,7 +54,6 @@ int runChild(int argc, char** argv)
     logging->setRegistry(&registry);
     logging->init();
     data::Environment* environment = registry.accountShared()->environment();
-    waitForWriter();
 
     qCInfo(lcTest) << "plain info";
     qCDebug(lcTest) << "hidden debug";
@@ -78,14 +69,18 @@ int runChild(int argc, char** argv)
     LoggingService::logAdapter("yealinkAdapter", "77", adapterRecord(0, "YealinkSDK", "adapter hidden"));
     LoggingService::logAdapter("yealinkAdapter", "77", adapterRecord(9, "YealinkSDK", "adapter unknown"));
     LoggingService::logAdapter("yealinkAdapter", "77", adapterRecord(1, "YealinkSDK", "adapter info"));
-    waitForWriter();
 
+    // The quit: the services stop, the program logs its last lines, then the writer ends.
     logging->stop();
+    qCInfo(lcTest) << "last line";
+    logging->stopWriter();
     qCInfo(lcTest) << "late";
     LoggingService::logAdapter("yealinkAdapter", "77", adapterRecord(1, "YealinkSDK", "late adapter"));
     LoggingService::logAdapter("yealinkAdapter", "77", adapterRecord(1, "", "late anonymous"));
-    waitForWriter();
-    return 0;
+    // Ends without tearing anything down: what is in the file now is all there is.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(0);
 }
 
 } // namespace
@@ -177,9 +172,12 @@ private Q_SLOTS:
         QTest::newRow("adapter info") << "[AP77] [AT5] [info] [yealinkAdapter] [YealinkSDK] adapter info"
                                       << "4|YealinkSDK|adapter info"
                                       << "adapter info";
-        QTest::newRow("after stop") << ""
-                                    << ""
-                                    << "late";
+        QTest::newRow("after the services stopped") << "[info] [test.logging] last line"
+                                                    << "4|test.logging|last line"
+                                                    << "last line";
+        QTest::newRow("after the writer stopped") << ""
+                                                  << ""
+                                                  << "late";
     }
 
     void messagesPrintedAndStored()
@@ -209,7 +207,15 @@ private Q_SLOTS:
         QVERIFY(m_stdout.contains(QStringLiteral("[%1] [AP77]").arg(time)));
     }
 
-    void afterStopOnlyStandardError()
+    // The writer closed the file: no journal of an open transaction is left beside it.
+    void noJournalLeft()
+    {
+        QVERIFY(QFile::exists(m_dir.filePath("log.db")));
+        QVERIFY(!QFile::exists(m_dir.filePath("log.db-journal")));
+        QVERIFY(!QFile::exists(m_dir.filePath("log.db-wal")));
+    }
+
+    void afterWriterStopOnlyStandardError()
     {
         QVERIFY2(m_stderr.contains("[test.logging] late\n"), qPrintable(m_stderr));
         QVERIFY(m_stderr.contains("[adapter:YealinkSDK] late adapter\n"));

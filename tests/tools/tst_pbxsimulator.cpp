@@ -3,6 +3,7 @@
 #include "TestCertificateAuthority.h"
 #include "TokenMinter.h"
 
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <memory>
@@ -113,11 +115,15 @@ public:
         if (!subprotocolHeader.isNull())
             request.setRawHeader("Sec-WebSocket-Protocol", subprotocolHeader);
         QSignalSpy connected(&socket, &QWebSocket::connected);
-        QSignalSpy disconnected(&socket, &QWebSocket::disconnected);
-        QSignalSpy failed(&socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error));
+        // Until the socket connects, is closed or fails, at most five seconds.
+        QEventLoop loop;
+        QObject::connect(&socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), &loop,
+            &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
         socket.open(request);
-        for (int i = 0; i < 100 && connected.isEmpty() && disconnected.isEmpty() && failed.isEmpty(); ++i)
-            QTest::qWait(50);
+        loop.exec();
         return !connected.isEmpty();
     }
 
@@ -125,8 +131,8 @@ public:
 
     bool waitForMessages(int count)
     {
-        for (int i = 0; i < 100 && messages.size() < count; ++i)
-            QTest::qWait(50);
+        QSignalSpy received(&socket, &QWebSocket::binaryMessageReceived);
+        while (messages.size() < count && received.wait(5000)) { }
         return messages.size() >= count;
     }
 

@@ -1,5 +1,6 @@
 #include "util/ClientVersion.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QVersionNumber>
@@ -14,6 +15,21 @@ private Q_SLOTS:
         // The version pattern the store and the updater compare versions with.
         static const QRegularExpression pattern(QStringLiteral("^(\\d+)\\.([DR])(\\d+)_?.*$"));
         QVERIFY2(pattern.match(util::clientVersion()).hasMatch(), qPrintable(util::clientVersion()));
+    }
+
+    // The commit of the checked-out tree, which the build was made from, also after an
+    // incremental build that followed a new commit.
+    void carriesTheCommitOfTheBuild()
+    {
+        QProcess git;
+        git.start(QStringLiteral("git"),
+            { QStringLiteral("-C"), QStringLiteral(QV_SOURCE_DIR), QStringLiteral("rev-parse"),
+                QStringLiteral("--short=9"), QStringLiteral("HEAD") });
+        if (!git.waitForFinished(30000) || git.exitStatus() != QProcess::NormalExit || git.exitCode() != 0)
+            QSKIP("The source tree is no git checkout");
+        const QString commit = QString::fromLatin1(git.readAllStandardOutput()).trimmed();
+        QVERIFY2(util::clientVersion().endsWith(QLatin1Char('_') + commit),
+            qPrintable(util::clientVersion() + QStringLiteral(" is not of ") + commit));
     }
 
     void versionToQVersion_data()

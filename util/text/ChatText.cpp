@@ -1,5 +1,7 @@
 #include "util/text/ChatText.h"
 
+#include "util/text/WebAddresses.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QUrl>
@@ -9,40 +11,6 @@ namespace {
 constexpr QRegularExpression::PatternOptions kPatternOptions = QRegularExpression::CaseInsensitiveOption
     | QRegularExpression::DotMatchesEverythingOption | QRegularExpression::MultilineOption;
 
-QString urlPattern()
-{
-    const QString tld = QStringLiteral("com|net|org|edu|gov|mil|aero|asia|biz|cat|coop|info|int|jobs|mobi|"
-                                       "museum|name|post|pro|tel|travel|xxx|"
-                                       "ac|ad|ae|af|ag|ai|al|am|an|ao|aq|ar|as|at|au|aw|ax|az|ba|bb|bd|be|bf|"
-                                       "bg|bh|bi|bj|bm|bn|bo|br|bs|bt|bv|"
-                                       "bw|by|bz|ca|cc|cd|cf|cg|ch|ci|ck|cl|cm|cn|co|cr|cs|cu|cv|cx|cy|cz|dd|"
-                                       "de|dj|dk|dm|do|dz|ec|ee|eg|eh|er|"
-                                       "es|et|eu|fi|fj|fk|fm|fo|fr|ga|gb|gd|ge|gf|gg|gh|gi|gl|gm|gn|gp|gq|gr|"
-                                       "gs|gt|gu|gw|gy|hk|hm|hn|hr|ht|hu|"
-                                       "id|ie|il|im|in|io|iq|ir|is|it|je|jm|jo|jp|ke|kg|kh|ki|km|kn|kp|kr|kw|"
-                                       "ky|kz|la|lb|lc|li|lk|lr|ls|lt|lu|"
-                                       "lv|ly|ma|mc|md|me|mg|mh|mk|ml|mm|mn|mo|mp|mq|mr|ms|mt|mu|mv|mw|mx|my|"
-                                       "mz|na|nc|ne|nf|ng|ni|nl|no|np|nr|"
-                                       "nu|nz|om|pa|pe|pf|pg|ph|pk|pl|pm|pn|pr|ps|pt|pw|py|qa|re|ro|rs|ru|rw|"
-                                       "sa|sb|sc|sd|se|sg|sh|si|sj|Ja|sk|"
-                                       "sl|sm|sn|so|sr|ss|st|su|sv|sx|sy|sz|tc|td|tf|tg|th|tj|tk|tl|tm|tn|to|"
-                                       "tp|tr|tt|tv|tw|tz|ua|ug|uk|us|uy|"
-                                       "uz|va|vc|ve|vg|vi|vn|vu|wf|ws|ye|yt|yu|za|zm|zw");
-    // A URL does not end in punctuation or a closing quote.
-    const QString endClass = u"[^\\s`!()\\[\\]{};:'\".,<>?\u00AB\u00BB\u201C\u201D\u2018\u2019]"_qs;
-    return QStringLiteral(R"((?:https?|ftp)://\S+)") // with a scheme: up to the next white space
-        + QStringLiteral(R"(|(?i)\b()")
-        // with a path
-        + QStringLiteral(R"((?:https?:(?:/{1,3}|[a-z0-9%])|[a-z0-9.\-]+[.](?:)") + tld + QStringLiteral(")/)")
-        + QStringLiteral(R"((?:[^\s()<>{}\[\]]+|\([^\s()]*?\([^\s()]+\)[^\s()]*?\)|\([^\s]+?\))+)")
-        + QStringLiteral(R"((?:\([^\s()]*?\([^\s()]+\)[^\s()]*?\)|\([^\s]+?\)|)") + endClass
-        + QStringLiteral(")")
-        // or a bare domain name that is not part of an e-mail address
-        + QStringLiteral(R"(|(?:(?<!@)[a-z0-9]+(?:[.\-][a-z0-9]+)*[.](?:)") + tld
-        + QStringLiteral(R"()\b/?(?!@)))") + QStringLiteral(")");
-}
-
-const QRegularExpression URL_REGEX(urlPattern(), kPatternOptions);
 const QRegularExpression PHONE_NUMBER_REGEX(
     QStringLiteral(R"((\+?(\d{1,3}[ ]?))?([-.(/]*(\d+)[-. )/]*)?((\d{3,})[-. ]*(\d{2,})(?:[-.x ]*(\d+))?))"),
     kPatternOptions);
@@ -73,6 +41,21 @@ QList<TextPart> splitByPattern(const QString& text, const QRegularExpression& pa
     return parts;
 }
 
+QList<TextPart> splitByWebAddresses(const QString& text)
+{
+    QList<TextPart> parts;
+    qsizetype previousEnd = 0;
+    for (const util::WebAddressSpan& span : util::findWebAddresses(text)) {
+        if (span.start > previousEnd)
+            parts.append({ text.mid(previousEnd, span.start - previousEnd), true });
+        parts.append({ text.mid(span.start, span.end - span.start), false });
+        previousEnd = span.end;
+    }
+    if (previousEnd < text.size())
+        parts.append({ text.mid(previousEnd), true });
+    return parts;
+}
+
 QString telephoneTarget(const QString& number)
 {
     return QUrl(QStringLiteral("tel:") + number, QUrl::TolerantMode).toString();
@@ -84,6 +67,44 @@ QUrl webTarget(const QString& address)
     const QString target
         = SCHEME_REGEX.match(address).hasMatch() ? address : QStringLiteral("http://") + address;
     return QUrl(target, QUrl::TolerantMode);
+}
+
+// The schemes that a link of a chat text may have; "quvera" is the client's own.
+constexpr const char* kAllowedSchemes[] = { "http", "https", "mailto", "tel", "quvera" };
+
+// A "<" before one of these starts raw HTML or an autolink in Markdown.
+bool startsTag(QChar next)
+{
+    return (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z') || next == u'/' || next == u'!'
+        || next == u'?';
+}
+
+// Whether a link destination (after optional white space and "<") begins with an allowed scheme
+// and its colon, written out in plain letters.
+bool destinationHasAllowedScheme(QStringView rest)
+{
+    qsizetype i = 0;
+    while (i < rest.size()
+        && (rest.at(i) == u' ' || rest.at(i) == u'\t' || rest.at(i) == u'\n' || rest.at(i) == u'\r'))
+        ++i;
+    if (i < rest.size() && rest.at(i) == u'<')
+        ++i;
+    rest = rest.sliced(i);
+    for (const char* allowed : kAllowedSchemes) {
+        const QLatin1String scheme(allowed);
+        if (rest.size() > scheme.size() && rest.startsWith(scheme, Qt::CaseInsensitive)
+            && rest.at(scheme.size()) == u':')
+            return true;
+    }
+    return false;
+}
+
+// Whether the characters before position i are the scheme (any letter case).
+bool isSchemeBefore(const QString& text, qsizetype i, QStringView scheme)
+{
+    return i >= scheme.size()
+        && QStringView(text).sliced(i - scheme.size(), scheme.size()).compare(scheme, Qt::CaseInsensitive)
+        == 0;
 }
 
 bool hasAngleBracket(const QString& text)
@@ -113,7 +134,7 @@ QString formatChatText(const QString& text, const QString& color)
 
     QString html;
     html.reserve(text.size() * 2);
-    for (const TextPart& part : splitByPattern(text, URL_REGEX)) {
+    for (const TextPart& part : splitByWebAddresses(text)) {
         if (part.plain) {
             for (const TextPart& sub : splitByPattern(part.text, PHONE_NUMBER_REGEX)) {
                 if (sub.plain)
@@ -143,7 +164,7 @@ QString formatChatTextMarkdown(const QString& text)
 
     QString markdown;
     markdown.reserve(text.size() * 2);
-    for (const TextPart& part : splitByPattern(text, URL_REGEX)) {
+    for (const TextPart& part : splitByWebAddresses(text)) {
         if (part.plain) {
             for (const TextPart& sub : splitByPattern(part.text, PHONE_NUMBER_REGEX)) {
                 if (sub.plain) {
@@ -161,12 +182,59 @@ QString formatChatTextMarkdown(const QString& text)
             continue;
         }
         const QUrl url = webTarget(part.text);
-        if (url.isValid())
+        if (url.isValid() && isAllowedLinkScheme(url.scheme()))
             markdown += markdownLink(part.text, url.toString());
         else
             markdown += part.text;
     }
-    return markdown;
+    return sanitizeChatMarkdown(markdown);
+}
+
+QString sanitizeChatMarkdown(const QString& markdown)
+{
+    QString safe;
+    safe.reserve(markdown.size() + 16);
+    qsizetype backslashes = 0; // directly before the character at hand
+    for (qsizetype i = 0; i < markdown.size(); ++i) {
+        const QChar c = markdown.at(i);
+        const QChar next = i + 1 < markdown.size() ? markdown.at(i + 1) : QChar();
+        const QChar previous = i > 0 ? markdown.at(i - 1) : QChar();
+        // A character after an odd number of backslashes is already literal.
+        const bool literal = backslashes % 2 == 1;
+        backslashes = c == u'\\' ? backslashes + 1 : 0;
+        if (literal) {
+            safe += c;
+            continue;
+        }
+        if (c == u'<' && startsTag(next)) {
+            // A tag, comment, declaration or autolink: shown as text.
+            safe += QLatin1String("&lt;");
+        } else if (c == u'!' && next == u'[') {
+            // An image: its description becomes a link or text.
+            safe += QLatin1String("\\!");
+        } else if ((c == u'(' || c == u':') && previous == u']'
+            && !destinationHasAllowedScheme(QStringView(markdown).sliced(i + 1))) {
+            // An inline link or a link reference definition to another scheme: shown as text.
+            safe += u'\\';
+            safe += c;
+        } else if (c == u':' && isSchemeBefore(markdown, i, u"ftp")
+            && QStringView(markdown).sliced(i + 1).startsWith(u"//")) {
+            // The extended autolinks would make an ftp address a link.
+            safe += QLatin1String("\\:");
+        } else {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+bool isAllowedLinkScheme(const QString& scheme)
+{
+    for (const char* allowed : kAllowedSchemes) {
+        if (scheme.compare(QLatin1String(allowed), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace util

@@ -1,0 +1,16 @@
+#include "cmd/event/AddSubscription.h"
+
+#include "cmd/CommandDescription.h"
+
+namespace qv::cmd::event {
+
+AddSubscription::AddSubscription()
+    : CommandList(QStringLiteral("event"), QStringLiteral("AddSubscription"))
+{ }
+
+void AddSubscription::describe(CommandDescription& description) const
+{
+    description.addList("items", items);
+}
+
+} // namespace qv::cmd::event

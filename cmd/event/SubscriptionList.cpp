@@ -1,0 +1,16 @@
+#include "cmd/event/SubscriptionList.h"
+
+#include "cmd/CommandDescription.h"
+
+namespace qv::cmd::event {
+
+SubscriptionList::SubscriptionList()
+    : CommandList(QStringLiteral("event"), QStringLiteral("SubscriptionList"))
+{ }
+
+void SubscriptionList::describe(CommandDescription& description) const
+{
+    description.addList("items", items);
+}
+
+} // namespace qv::cmd::event

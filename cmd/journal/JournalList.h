@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cmd/CommandList.h"
+#include "cmd/journal/JournalEntry.h"
+
+namespace qv::cmd::journal {
+
+// Call-journal records in order.
+class JournalList : public CommandList<JournalEntry>
+{
+public:
+    JournalList();
+
+    void describe(CommandDescription& description) const override;
+};
+
+} // namespace qv::cmd::journal

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cmd/Command.h"
+
+#include <QString>
+
+namespace qv::cmd::monitor {
+
+// Stops recording a call.
+class Stop : public Command
+{
+public:
+    Stop();
+
+    QString channel() const { return m_channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
+
+    void fillProto(qv::proto::message::ClientMessage& message) const override;
+    void describe(CommandDescription& description) const override;
+
+private:
+    QString m_channel;
+};
+
+} // namespace qv::cmd::monitor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cmd/Command.h"
+
+#include <QString>
+
+namespace qv::cmd::phone {
+
+// Sends DTMF digits on a call of a device; in both directions. The digits never reach the log.
+class Dtmf : public Command
+{
+public:
+    Dtmf();
+
+    QString device() const { return m_device; }
+    void setDevice(QString device) { m_device = std::move(device); }
+    QString userName() const { return m_userName; }
+    void setUserName(QString userName) { m_userName = std::move(userName); }
+    QString channel() const { return m_channel; }
+    void setChannel(QString channel) { m_channel = std::move(channel); }
+    QString digits() const { return m_digits; }
+    void setDigits(QString digits) { m_digits = std::move(digits); }
+
+    void fillProto(qv::proto::message::ClientMessage& message) const override;
+    void describe(CommandDescription& description) const override;
+
+private:
+    QString m_device;
+    QString m_userName;
+    QString m_channel;
+    QString m_digits;
+};
+
+} // namespace qv::cmd::phone

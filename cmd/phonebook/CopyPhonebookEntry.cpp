@@ -1,0 +1,31 @@
+#include "cmd/phonebook/CopyPhonebookEntry.h"
+
+#include "cmd/CommandDescription.h"
+#include "message.pb.h"
+
+namespace qv::cmd::phonebook {
+
+CopyPhonebookEntry::CopyPhonebookEntry()
+    : Command(QStringLiteral("phonebook"), QStringLiteral("CopyPhonebookEntry"))
+{ }
+
+void CopyPhonebookEntry::fillProto(qv::proto::message::ClientMessage& message) const
+{
+    auto* wire = message.mutable_copyphonebookentry();
+    wire->set_sourcetype(m_sourceType.toStdString());
+    wire->set_sourcename(m_sourceName.toStdString());
+    wire->set_targettype(m_targetType.toStdString());
+    wire->set_targetname(m_targetName.toStdString());
+    wire->set_phonebookentryid(m_phonebookEntryId);
+}
+
+void CopyPhonebookEntry::describe(CommandDescription& description) const
+{
+    description.add("phonebookEntryId", m_phonebookEntryId);
+    description.add("sourceType", m_sourceType);
+    description.add("sourceName", m_sourceName);
+    description.add("targetType", m_targetType);
+    description.add("targetName", m_targetName);
+}
+
+} // namespace qv::cmd::phonebook

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace qv::cmd {
+class CommandFactory;
+}
+
+namespace qv::proto::legacy {
+class PhonebookEntry;
+}
+
+namespace qv::cmd::phonebook {
+
+class PhonebookEntry;
+
+// Fills a fresh entry from a legacy phonebook entry, its labels in wire order.
+void fillPhonebookEntry(PhonebookEntry& entry, const qv::proto::legacy::PhonebookEntry& wire);
+
+// Registers the converters of single entries (phonebookEntry) and pages (phonebookList).
+void registerConversions(CommandFactory& factory);
+
+} // namespace qv::cmd::phonebook

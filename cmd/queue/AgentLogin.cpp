@@ -1,0 +1,27 @@
+#include "cmd/queue/AgentLogin.h"
+
+#include "cmd/CommandDescription.h"
+#include "message.pb.h"
+
+namespace qv::cmd::queue {
+
+AgentLogin::AgentLogin()
+    : Command(QStringLiteral("queue"), QStringLiteral("AgentLogin"))
+{ }
+
+void AgentLogin::fillProto(qv::proto::message::ClientMessage& message) const
+{
+    auto* wire = message.mutable_agentlogin();
+    wire->set_agent(m_agent.toStdString());
+    wire->set_queue(m_queue.toStdString());
+    wire->set_penalty(m_penalty.toStdString());
+}
+
+void AgentLogin::describe(CommandDescription& description) const
+{
+    description.add("agent", m_agent);
+    description.add("queue", m_queue);
+    description.add("penalty", m_penalty);
+}
+
+} // namespace qv::cmd::queue

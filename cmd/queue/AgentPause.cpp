@@ -1,0 +1,27 @@
+#include "cmd/queue/AgentPause.h"
+
+#include "cmd/CommandDescription.h"
+#include "message.pb.h"
+
+namespace qv::cmd::queue {
+
+AgentPause::AgentPause()
+    : Command(QStringLiteral("queue"), QStringLiteral("AgentPause"))
+{ }
+
+void AgentPause::fillProto(qv::proto::message::ClientMessage& message) const
+{
+    auto* wire = message.mutable_agentpause();
+    wire->set_agent(m_agent.toStdString());
+    wire->set_queue(m_queue.toStdString());
+    wire->set_reason(m_reason.toStdString());
+}
+
+void AgentPause::describe(CommandDescription& description) const
+{
+    description.add("agent", m_agent);
+    description.add("queue", m_queue);
+    description.add("reason", m_reason);
+}
+
+} // namespace qv::cmd::queue

@@ -1,0 +1,16 @@
+#include "cmd/queue/FindQueueState.h"
+
+#include "cmd/CommandDescription.h"
+
+namespace qv::cmd::queue {
+
+FindQueueState::FindQueueState()
+    : Command(QStringLiteral("queue"), QStringLiteral("FindQueueState"))
+{ }
+
+void FindQueueState::describe(CommandDescription& description) const
+{
+    description.add("name", m_name);
+}
+
+} // namespace qv::cmd::queue

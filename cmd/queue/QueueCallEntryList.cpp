@@ -1,0 +1,16 @@
+#include "cmd/queue/QueueCallEntryList.h"
+
+#include "cmd/CommandDescription.h"
+
+namespace qv::cmd::queue {
+
+QueueCallEntryList::QueueCallEntryList()
+    : CommandList(QStringLiteral("queue"), QStringLiteral("QueueCallEntryList"))
+{ }
+
+void QueueCallEntryList::describe(CommandDescription& description) const
+{
+    description.addList("items", items);
+}
+
+} // namespace qv::cmd::queue

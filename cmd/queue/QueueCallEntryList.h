@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cmd/CommandList.h"
+#include "cmd/queue/QueueCallEntry.h"
+
+namespace qv::cmd::queue {
+
+// The calls waiting in a queue.
+class QueueCallEntryList : public CommandList<QueueCallEntry>
+{
+public:
+    QueueCallEntryList();
+
+    void describe(CommandDescription& description) const override;
+};
+
+} // namespace qv::cmd::queue

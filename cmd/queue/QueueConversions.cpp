@@ -1,0 +1,30 @@
+#include "cmd/queue/QueueConversions.h"
+
+#include "cmd/CommandFactory.h"
+#include "cmd/phonebook/PhonebookConversions.h"
+#include "cmd/queue/QueueMemberState.h"
+
+namespace qv::cmd::queue {
+
+void fillQueueMemberState(QueueMemberState& state, const qv::proto::legacy::QueueMemberState& wire)
+{
+    state.setAgent(QString::fromStdString(wire.agent()));
+    state.setQueue(QString::fromStdString(wire.queue()));
+    state.setDynamic(wire.dynamic());
+    state.setLoggedin(wire.loggedin());
+    state.setPaused(wire.paused());
+    state.setEventType(QString::fromStdString(wire.eventtype()));
+    state.setEventId(QString::fromStdString(wire.eventid()));
+    state.setPauseReason(QString::fromStdString(wire.pausereason()));
+    if (wire.has_phonebookentry())
+        phonebook::fillPhonebookEntry(state.phonebookEntryRef(), wire.phonebookentry());
+}
+
+void registerConversions(CommandFactory& factory)
+{
+    using qv::proto::message::ServerMessage;
+    factory.add<QueueMemberState>(
+        ServerMessage::kQueueMemberState, &ServerMessage::queuememberstate, &fillQueueMemberState);
+}
+
+} // namespace qv::cmd::queue

@@ -1,0 +1,16 @@
+#include "cmd/queue/QueuePauseReasonList.h"
+
+#include "cmd/CommandDescription.h"
+
+namespace qv::cmd::queue {
+
+QueuePauseReasonList::QueuePauseReasonList()
+    : CommandList(QStringLiteral("queue"), QStringLiteral("QueuePauseReasonList"))
+{ }
+
+void QueuePauseReasonList::describe(CommandDescription& description) const
+{
+    description.addList("items", items);
+}
+
+} // namespace qv::cmd::queue

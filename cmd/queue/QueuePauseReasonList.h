@@ -1,0 +1,17 @@
+#pragma once
+
+#include "cmd/CommandList.h"
+#include "cmd/queue/QueuePauseReason.h"
+
+namespace qv::cmd::queue {
+
+// The pause reasons of a queue.
+class QueuePauseReasonList : public CommandList<QueuePauseReason>
+{
+public:
+    QueuePauseReasonList();
+
+    void describe(CommandDescription& description) const override;
+};
+
+} // namespace qv::cmd::queue

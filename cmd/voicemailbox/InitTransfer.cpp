@@ -1,0 +1,17 @@
+#include "cmd/voicemailbox/InitTransfer.h"
+
+#include "cmd/CommandDescription.h"
+
+namespace qv::cmd::voicemailbox {
+
+InitTransfer::InitTransfer()
+    : Command(QStringLiteral("voicemailbox"), QStringLiteral("InitTransfer"))
+{ }
+
+void InitTransfer::describe(CommandDescription& description) const
+{
+    description.add("id", m_id);
+    description.add("description", m_description);
+}
+
+} // namespace qv::cmd::voicemailbox

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace qv::cmd {
+class CommandFactory;
+}
+
+namespace qv::proto::legacy {
+class CsProxy;
+}
+
+namespace qv::cmd::xmppuser {
+
+class CsProxy;
+
+// Inserts "VOIP_MEDIA" and "VOIP_SIP", also when empty; the public address is not taken over.
+void fillCsProxy(CsProxy& proxy, const qv::proto::legacy::CsProxy& wire);
+
+// Registers the converter of the user's configuration (userInfo) with the factory.
+void registerConversions(CommandFactory& factory);
+
+} // namespace qv::cmd::xmppuser

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace testsupport {
+
+// A program started on its own, its log merged into one stream that the test reads as it comes.
+// Ended as the desktop ends it (SIGTERM, then a kill) when the test lets go of it.
+class ClientProcess
+{
+public:
+    static constexpr int DefaultTimeout = 60000;
+
+    ClientProcess(
+        const QString& program, const QStringList& arguments, const QByteArray& loggingRules = QByteArray())
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        if (!loggingRules.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(loggingRules));
+            m_process.setProcessEnvironment(environment);
+        }
+        m_process.start(program, arguments);
+    }
+
+    ~ClientProcess() { quit(); }
+
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    // Waits until the log holds text.
+    bool waitFor(const QByteArray& text, int timeout = DefaultTimeout)
+    {
+        return waitUntil([&] { return m_output.contains(text); }, timeout);
+    }
+
+    // Waits until the log holds that many lines.
+    bool waitForLines(qsizetype count, int timeout = DefaultTimeout)
+    {
+        return waitUntil([&] { return m_output.count('\n') >= count; }, timeout);
+    }
+
+    // Waits for the program to end on its own.
+    bool finish(int timeout = DefaultTimeout)
+    {
+        const bool finished = m_process.waitForFinished(timeout);
+        m_output += m_process.readAll();
+        return finished;
+    }
+
+    // Ends the program as the desktop does; its exit code, or -1 when it crashed.
+    int quit()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(30000)) {
+                m_process.kill();
+                m_process.waitForFinished(10000);
+            }
+        }
+        m_output += m_process.readAll();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+    QProcess& process() { return m_process; }
+    const QByteArray& output() const { return m_output; }
+
+private:
+    template<typename Done>
+    bool waitUntil(Done done, int timeout)
+    {
+        QDeadlineTimer deadline(timeout);
+        while (!done()) {
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return done();
+            m_process.waitForReadyRead(200);
+            m_output += m_process.readAll();
+        }
+        return true;
+    }
+
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace testsupport
