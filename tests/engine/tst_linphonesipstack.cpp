@@ -290,14 +290,18 @@ int TestLinphoneSipStack::establishCallTo(SipFarEnd& farEnd, int* farCall)
 
 bool TestLinphoneSipStack::mediaFlowsBothWays(SipFarEnd& farEnd)
 {
+    // The far end's packet counts are a snapshot that its library renews every few seconds, later
+    // still on a loaded machine: ask again at intervals until both directions show packets.
     static const QRegularExpression stats(QStringLiteral("^stats \\d+ sent=(\\d+) recv=(\\d+)"));
-    for (int attempt = 0; attempt < 500; ++attempt) {
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
         farEnd.send(QStringLiteral("stats"));
         const QRegularExpressionMatch m = farEnd.waitFor(stats);
         if (!m.hasMatch())
             return false;
         if (m.captured(1).toInt() >= 10 && m.captured(2).toInt() >= 10)
             return true;
+        QTest::qWait(250);
     }
     return false;
 }
