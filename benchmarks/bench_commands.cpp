@@ -6,6 +6,7 @@
 // envelopes decoded beforehand; "BareParse" is protobuf's own ParseFromArray on the same bytes, as the
 // yardstick. Prints figures and asserts nothing.
 
+#include "ServerFrameMix.h"
 #include "cmd/CommandFactory.h"
 
 #include <benchmark/benchmark.h>
@@ -210,13 +211,7 @@ const std::vector<std::string>& frames()
 
 void setCounters(benchmark::State& state)
 {
-    std::size_t bytes = 0;
-    for (const std::string& frame : frames())
-        bytes += frame.size();
-    const auto perRun = double(frames().size());
-    state.counters["frames/s"]
-        = benchmark::Counter(perRun * double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["bytes/frame"] = double(bytes) / perRun;
+    benchmarks::setFrameCounters(state, "frames", frames());
 }
 
 void ParseAndConvert(benchmark::State& state)
@@ -254,14 +249,7 @@ BENCHMARK(Convert);
 
 void BareParse(benchmark::State& state)
 {
-    for (auto _ : state) {
-        for (const std::string& frame : frames()) {
-            ServerMessage msg;
-            const bool ok = msg.ParseFromArray(frame.data(), int(frame.size()));
-            benchmark::DoNotOptimize(ok);
-            benchmark::DoNotOptimize(msg);
-        }
-    }
+    benchmarks::parseEveryFrame(state, frames());
     setCounters(state);
 }
 BENCHMARK(BareParse);

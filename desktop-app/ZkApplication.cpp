@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
+#include "service/connection/ConnectionServices.h"
 #include "service/log/LoggingService.h"
 #include "service/platform/IpcService.h"
 #include "service/platform/PlatformService.h"
@@ -124,11 +125,13 @@ void ZkApplication::registerDesktopServices()
     loggingService->setPriority(1);
     m_registry->add<service::log::LoggingService>(loggingService);
 
+    // Before the connection stack and the main window controller, which follow its signals.
     auto* platformService = new service::PlatformService();
     platformService->setPriority(5);
     m_registry->add<service::PlatformService>(platformService);
 
     ui::registerSharedServices(m_registry);
+    service::registerConnectionServices(m_registry);
 
     auto* shortcutController = new ui::ShortcutController();
     shortcutController->setPriority(130);

@@ -7,7 +7,7 @@
 #include "platform/dummy/DummySharedMemory.h"
 #include "platform/dummy/DummySignalPipe.h"
 #include "platform/dummy/DummySilentShutdown.h"
-#include "platform/dummy/DummySleepWake.h"
+#include "platform/dummy/DummySleepMonitor.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -17,6 +17,7 @@
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindSleepMonitor.h"
 #endif
 
 namespace platform {
@@ -28,11 +29,13 @@ using SystemSharedMemory = LinuxSharedMemory;
 using SystemSignalPipe = LinuxSignalPipe;
 using SystemSilentShutdown = LinuxSilentShutdown;
 using SystemColorScheme = PortalColorScheme;
+using SystemSleepMonitor = LogindSleepMonitor;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
 using SystemSilentShutdown = DummySilentShutdown;
 using SystemColorScheme = DummyColorScheme;
+using SystemSleepMonitor = DummySleepMonitor;
 #endif
 
 } // namespace
@@ -75,9 +78,9 @@ void releaseSignals(const QList<int>& signalNumbers)
 #endif
 }
 
-std::unique_ptr<SleepWake> createSleepWake()
+std::unique_ptr<SleepMonitor> createSleepMonitor()
 {
-    return std::make_unique<DummySleepWake>();
+    return std::make_unique<SystemSleepMonitor>();
 }
 
 std::unique_ptr<Notifications> createNotifications()

@@ -26,6 +26,8 @@ packages=(
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
   xdotool dbus xdg-utils
   locales shared-mime-info
+  # A private Secret Service for the credential-store tests
+  dbus-daemon gnome-keyring
 )
 
 missing=()

@@ -21,29 +21,58 @@ built=$(date +%s)
 echo "run-tests: build took $((built - start)) s"
 
 status=0
-(cd "$build" && ctest --output-on-failure -j "$jobs" "$@") || status=$?
+ctestfailed=""
+if ! (cd "$build" && ctest --output-on-failure -j "$jobs" "$@"); then
+    status=8
+    # The names of the failed tests again, at the end of the output where a truncated log keeps them.
+    ctestfailed=$(sed 's/^[0-9]*:/ /' "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | tr -d '\n' || true)
+fi
 echo "run-tests: tests took $(($(date +%s) - built)) s"
 
 # The fuzzers: a clang build of their own, each run for a bounded time from its seed corpus (copied,
-# so that the run adds nothing to the tree); a crash fails the run.
+# so that the run adds nothing to the tree); a crash fails the run. Their chatter goes to a log file
+# each; a failing run prints its end.
 fuzz="$build/fuzz"
 fuzzstart=$(date +%s)
-CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON
-cmake --build "$fuzz" -j "$jobs" --target fuzz_envelope fuzz_clientversion fuzz_chattext fuzz_settingsjson fuzz_migrationjson fuzz_commands
-"$fuzz/tests/fuzz/fuzz_envelope" -max_total_time=30 -artifact_prefix="$fuzz/" || status=$?
-for target in clientversion chattext settingsjson migrationjson; do
-    corpus="$fuzz/corpus/$target"
-    rm -rf "$corpus" && mkdir -p "$corpus" && cp tests/fuzz/corpus/$target/* "$corpus/"
-    "$fuzz/tests/fuzz/fuzz_$target" -max_total_time=5 -max_len=512 -artifact_prefix="$fuzz/" "$corpus" || status=$?
+fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands"
+CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON >/dev/null
+cmake --build "$fuzz" -j "$jobs" --target $(printf 'fuzz_%s ' $fuzzers)
+fuzzbuilt=$(date +%s)
+fuzzfailed=""
+runfuzzer() { # name seconds [libFuzzer options...]
+    local name=$1 seconds=$2 corpus="$fuzz/corpus/$1"
+    shift 2
+    mkdir -p "$corpus"
+    if ! "$fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$fuzz/$name-" "$@" "$corpus" >"$fuzz/$name.log" 2>&1; then
+        tail -n 40 "$fuzz/$name.log"
+        fuzzfailed="$fuzzfailed fuzz_$name"
+        status=1
+    fi
+    echo "run-tests: fuzz_$name ran ${seconds} s: $(grep -m1 -o 'Done [0-9]* runs' "$fuzz/$name.log" || echo 'no summary')"
+}
+for name in envelope receive token clientversion chattext settingsjson migrationjson requesthead; do
+    rm -rf "$fuzz/corpus/$name"
+    mkdir -p "$fuzz/corpus/$name"
+    if [ -d "tests/fuzz/corpus/$name" ]; then cp tests/fuzz/corpus/$name/* "$fuzz/corpus/$name/"; fi
 done
-# The legacy commands: the factory and the conversions of every legacy server message, starting
-# from a few server messages of each kind (text form in the tree, encoded here).
-corpus="$fuzz/commands-corpus"
-mkdir -p "$corpus"
+# The legacy commands start from a few server messages of each kind (text form in the tree, encoded
+# here).
+rm -rf "$fuzz/corpus/commands"
+mkdir -p "$fuzz/corpus/commands"
 for seed in tests/fuzz/commands_seeds/*.textproto; do
     protoc --encode=qv.proto.message.ServerMessage -Iproto proto/message.proto <"$seed" \
-        >"$corpus/$(basename "$seed" .textproto)"
+        >"$fuzz/corpus/commands/$(basename "$seed" .textproto)"
 done
-"$fuzz/tests/fuzz/fuzz_commands" -max_total_time=20 -artifact_prefix="$fuzz/" "$corpus" || status=$?
-echo "run-tests: fuzzing took $(($(date +%s) - fuzzstart)) s"
+runfuzzer envelope 20
+runfuzzer receive 20
+runfuzzer token 15
+for name in clientversion chattext settingsjson migrationjson requesthead; do
+    runfuzzer "$name" 5 -max_len=512
+done
+runfuzzer commands 20
+echo "run-tests: fuzzing took $(($(date +%s) - fuzzbuilt)) s after a build of $((fuzzbuilt - fuzzstart)) s"
+
+if [ -n "$ctestfailed" ]; then echo "run-tests: failed tests:$ctestfailed"; fi
+if [ -n "$fuzzfailed" ]; then echo "run-tests: failed fuzzers:$fuzzfailed"; fi
 exit $status

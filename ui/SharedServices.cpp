@@ -16,6 +16,7 @@
 #include "ui/client/ClientController.h"
 #include "ui/log/LoggingController.h"
 #include "ui/platform/PlatformController.h"
+#include "ui/request/UIRequestController.h"
 
 namespace ui {
 
@@ -43,6 +44,7 @@ void registerSharedServices(service::Registry* registry)
     add<PlatformController>(registry, 90);
     add<MainFormController>(registry, 100);
     add<ClientController>(registry, 100);
+    add<UIRequestController>(registry, 100);
     // Stand-ins of the chat subsystem that the client controller calls.
     add<ChatController>(registry, 100);
     add<service::FileTransferService>(registry, 100);

@@ -3,7 +3,13 @@
 #include "adapter.pb.h"
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "data/call/PhonecallList.h"
 #include "data/log/LogWriteWorker.h"
+#include "logging.pb.h"
+#include "message.pb.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/WebSocketConnectionTransport.h"
+#include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "util/ClientVersion.h"
 
@@ -110,8 +116,24 @@ quint64 recordMilliseconds(const qv::proto::adapter::LogMessage& record)
 
 LoggingService::LoggingService()
 {
-    m_uploadTimer.setInterval(10000);
+    m_uploadTimer.setInterval(m_uploadIdleMs);
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(5000);
+    connect(&m_uploadTimer, &QTimer::timeout, this, &LoggingService::sendLogs);
+    // No refusal within the time: the server took the batch (it need not answer at all).
+    connect(&m_settleTimer, &QTimer::timeout, this, [this] { settleBatch(true); });
     s_instance.store(this);
+}
+
+void LoggingService::setUploadTimings(int idleMs, int drainMs, int settleMs)
+{
+    m_uploadIdleMs = idleMs;
+    m_uploadDrainMs = drainMs;
+    m_settleTimer.setInterval(settleMs);
+    if (m_uploadTimer.isActive())
+        m_uploadTimer.start(idleMs);
+    else
+        m_uploadTimer.setInterval(idleMs);
 }
 
 LoggingService::~LoggingService()
@@ -171,7 +193,7 @@ void LoggingService::init()
         for (data::LogDbConfig& config : m_readOnlyConfigs)
             openStore(config.db);
     });
-    connect(writer, &data::LogWriteWorker::lastRowIdUpdated, this, [this] { m_uploadTimer.start(250); });
+    connect(writer, &data::LogWriteWorker::lastRowIdUpdated, this, [this] { m_uploadTimer.start(m_uploadDrainMs); });
     connect(this, &LoggingService::setLastSentRowIdAsync, writer, &data::LogWriteWorker::setLastSentRowId,
         Qt::QueuedConnection);
 
@@ -183,15 +205,17 @@ void LoggingService::init()
         [writer, logDbPath] { writer->run(initLogDbConfigs(logDbPath, QStringLiteral("RW"))); });
     m_writerForHandler.store(writer);
     thread->start(QThread::InheritPriority);
-    // The upload of log rows to the server is not part of this client yet: the timer is set up
-    // but sends nothing.
+    m_uploadTimer.start(m_uploadIdleMs);
 }
 
 void LoggingService::stop()
 {
     m_uploadTimer.stop();
-    // Whatever was logged up to the quit is in the file, even if the process ends abruptly now.
-    // Lines logged from here on are still stored, until stopWriter().
+    m_settleTimer.stop();
+    // Whatever was logged up to the quit is in the file, even if the process ends abruptly now; so
+    // is the log upload's transmitted position, which the writer handles in the same order, so that
+    // nothing is sent twice after a restart. Lines logged from here on are still stored, until
+    // stopWriter().
     data::LogWriteWorker* writer = m_writerForHandler.load();
     if (!writer)
         return;
@@ -334,6 +358,7 @@ void LoggingService::resetLogDatabase()
         if (config.db.isOpen())
             config.db.close();
     }
+    m_unsavedSentRowIds.clear();
     // In line with the rows: a line logged from now on lands in the new file.
     if (m_writer)
         m_writer->requestReset();
@@ -430,6 +455,179 @@ void LoggingService::logAdapter(
     std::fflush(stdout);
 
     service->postRecord(name, pid, threadId, timestamp, level, category, message);
+}
+
+} // namespace service::log
+
+namespace service::log {
+
+namespace {
+
+// The stored level numbers are Qt's message types.
+qv::proto::logging::LogMessage::LogLevel uploadLevel(int stored)
+{
+    using Level = qv::proto::logging::LogMessage;
+    switch (stored) {
+    case QtDebugMsg:
+        return Level::DEBUG;
+    case QtWarningMsg:
+        return Level::WARNING;
+    case QtCriticalMsg:
+        return Level::CRITICAL;
+    case QtFatalMsg:
+        return Level::FATAL;
+    case QtInfoMsg:
+        return Level::INFO;
+    default:
+        return Level::CRITICAL;
+    }
+}
+
+} // namespace
+
+bool LoggingService::throttleSendLogs() const
+{
+    const data::Account* owner = getRegistry() ? account() : nullptr;
+    return owner && owner->calls()->callsCount() > 0;
+}
+
+void LoggingService::connectUpload()
+{
+    if (m_uploadConnected || !getRegistry() || !getRegistry()->has<ConnectionService>())
+        return;
+    const QSharedPointer<ConnectionService> connection = getRegistry()->get<ConnectionService>();
+    auto* transport = qobject_cast<WebSocketConnectionTransport*>(connection->transport());
+    if (!transport)
+        return;
+    m_uploadConnected = true;
+    connect(connection.data(), &ConnectionService::serverMessageReceived, this, &LoggingService::onUploadAnswer);
+    connect(transport, &WebSocketConnectionTransport::connected, this, [this] { ++m_connectionCount; });
+    // A graceful close delivers what was sent before it: the batch counts as delivered.
+    connect(transport, &WebSocketConnectionTransport::loggingOut, this, [this] {
+        if (m_pending)
+            settleBatch(true);
+    });
+    // A batch whose connection failed before it settled is sent again.
+    connect(transport, &WebSocketConnectionTransport::failed, this, [this] {
+        if (m_pending)
+            settleBatch(false);
+    });
+}
+
+void LoggingService::sendLogs()
+{
+    if (m_stopped.load())
+        return;
+    if (throttleSendLogs()) {
+        m_uploadTimer.start(m_uploadIdleMs);
+        return;
+    }
+    connectUpload();
+    if (!getRegistry() || !getRegistry()->has<ConnectionService>())
+        return;
+    auto* transport
+        = qobject_cast<WebSocketConnectionTransport*>(getRegistry()->get<ConnectionService>()->transport());
+    if (!transport || !transport->isConnected())
+        return;
+    // One batch at a time: the next only once this one is settled, so that rows arrive in order.
+    if (m_pending)
+        return;
+    for (data::LogDbConfig& config : m_readOnlyConfigs) {
+        if (!config.db.isOpen())
+            continue;
+        qint64 lastRowId
+            = data::LogWriteWorker::getValueFromLogSettingsTable(config.db, config.logDbKey, 0).toLongLong();
+        if (const auto unsaved = m_unsavedSentRowIds.constFind(config.logDbKey);
+            unsaved != m_unsavedSentRowIds.cend()) {
+            if (lastRowId >= *unsaved)
+                m_unsavedSentRowIds.erase(unsaved);
+            else
+                lastRowId = *unsaved;
+        }
+        qv::proto::message::ClientMessage message;
+        const qint64 rowId = getLogs(config, message.mutable_log_messages_event()->mutable_messages(), lastRowId);
+        if (rowId < 0) {
+            m_uploadTimer.start(m_uploadIdleMs);
+            continue;
+        }
+        const QString id = transport->sendSilentRequest(message);
+        if (id.isEmpty()) {
+            // Not sent (the connection's state refuses it): not counted, tried again later.
+            m_uploadTimer.start(m_uploadIdleMs);
+            continue;
+        }
+        m_pending = PendingBatch { id, rowId, config.logDbKey, m_connectionCount };
+        m_settleTimer.start();
+        return;
+    }
+}
+
+void LoggingService::onUploadAnswer(const QString& id, const qv::proto::message::ServerMessage& msg)
+{
+    if (!m_pending || id != m_pending->requestId)
+        return;
+    settleBatch(msg.msg_case() != qv::proto::message::ServerMessage::kFailure);
+}
+
+void LoggingService::settleBatch(bool delivered)
+{
+    if (!m_pending)
+        return;
+    const PendingBatch batch = *m_pending;
+    m_pending.reset();
+    m_settleTimer.stop();
+    if (delivered && batch.connection == m_connectionCount) {
+        m_unsavedSentRowIds.insert(batch.logDbKey, batch.rowId);
+        emit setLastSentRowIdAsync(batch.rowId, batch.logDbKey);
+        return;
+    }
+    m_uploadTimer.start(m_uploadIdleMs);
+}
+
+qint64 LoggingService::getLogs(data::LogDbConfig& config,
+    google::protobuf::RepeatedPtrField<qv::proto::logging::LogMessage>* messages, qint64 lastRowId)
+{
+    const int threshold = m_logLevelTransmissionThreshold;
+    if (threshold != 0 && threshold != 1) {
+        qCCritical(lcLoggingService).noquote()
+            << QStringLiteral("Unable to getLogs, unknown LogLevelTransmissionThreshold value %1 given").arg(threshold);
+        return -1;
+    }
+    // In rowid order: the rows after the last transmitted one, none skipped.
+    QString statement = QStringLiteral(
+        "SELECT rowid, timestamp, level, app, pid, tid, category, message FROM log "
+        "WHERE rowid > :lastRowId AND category NOT IN ('proto.ws', 'proto.sip') AND timestamp > :seven");
+    if (threshold == 1)
+        statement += QStringLiteral(" AND (category LIKE '_stats%' OR level = 2 OR level = 3)");
+    statement += QStringLiteral(" ORDER BY rowid ASC LIMIT 250");
+    QSqlQuery query(config.db);
+    query.prepare(statement);
+    query.bindValue(QStringLiteral(":lastRowId"), lastRowId);
+    query.bindValue(QStringLiteral(":seven"), QDateTime::currentDateTime().addDays(-7).toMSecsSinceEpoch());
+    if (!data::LogWriteWorker::execQuery(query))
+        return -1;
+    qint64 highest = -1;
+    while (query.next()) {
+        qv::proto::logging::LogMessage* record = messages->Add();
+        const qint64 milliseconds = query.value(1).toLongLong();
+        record->mutable_timestamp()->set_seconds(milliseconds / 1000);
+        record->mutable_timestamp()->set_nanos(int(milliseconds % 1000) * 1000000);
+        record->set_level(uploadLevel(query.value(2).toInt()));
+        QString category = query.value(6).toString();
+        if (category.isEmpty())
+            category = QStringLiteral("unknown");
+        record->set_category(QStringLiteral("%1.%2").arg(query.value(3).toString(), category).toStdString());
+        QString text = query.value(7).toString();
+        if (text.size() > 250 && !category.startsWith(QLatin1String("_stats.")))
+            text = text.left(247) + QStringLiteral("...");
+        record->set_message(QStringLiteral("%1 pid=%2 tid=%3")
+                                .arg(text, query.value(4).toString(), query.value(5).toString())
+                                .toStdString());
+        highest = qMax(highest, query.value(0).toLongLong());
+    }
+    if (!config.keep)
+        config.db.close();
+    return messages->empty() ? -1 : highest;
 }
 
 } // namespace service::log

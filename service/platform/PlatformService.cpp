@@ -2,6 +2,7 @@
 
 #include "platform/GlobalHotKeys.h"
 #include "platform/Platform.h"
+#include "platform/SleepMonitor.h"
 #include "util/ClientVersion.h"
 
 #include <QLoggingCategory>
@@ -11,8 +12,10 @@ Q_LOGGING_CATEGORY(lcPlatformService, "service.PlatformService")
 
 namespace service {
 
-PlatformService::PlatformService(std::unique_ptr<platform::GlobalHotKeys> hotKeys)
+PlatformService::PlatformService(
+    std::unique_ptr<platform::GlobalHotKeys> hotKeys, std::unique_ptr<platform::SleepMonitor> monitor)
     : m_hotKeys(hotKeys ? std::move(hotKeys) : platform::createGlobalHotKeys())
+    , m_monitor(std::move(monitor))
 {
     connect(m_hotKeys.get(), &platform::GlobalHotKeys::pressed, this, &PlatformService::globalShortcutPressed);
 }
@@ -27,6 +30,15 @@ QString PlatformService::applicationVersion()
 bool PlatformService::IsRemoteDesktopEnvironment()
 {
     return false;
+}
+
+void PlatformService::init()
+{
+    AbstractService::init();
+    if (!m_monitor)
+        m_monitor = platform::createSleepMonitor();
+    connect(m_monitor.get(), &platform::SleepMonitor::aboutToSleep, this, &PlatformService::sleep);
+    connect(m_monitor.get(), &platform::SleepMonitor::wokeUp, this, &PlatformService::wakeup);
 }
 
 QString PlatformService::systemInformation(bool withHtml) const

@@ -1,7 +1,9 @@
+#include "../util/TokenText.h"
 #include "data/Environment.h"
 #include "data/auth/AccessTokenInstancesListModel.h"
 #include "data/auth/AccessTokenInstancesProxyModel.h"
 
+#include <QJsonArray>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +13,26 @@ using data::Environment;
 namespace {
 
 // Counts every signal that an object emits.
+namespace {
+
+// A token of the given instance (the signature part stays constant: only the claims differ).
+util::token::ApiToken apiToken(const QString& instance)
+{
+    return util::token::ApiToken::fromJwt(unsignedJwt(QJsonObject { { QStringLiteral("instance"), instance } }));
+}
+
+// Tokens with the same text are the same token: the tag makes the payload differ.
+util::token::KeycloakAccessToken accessToken(const QString& tag, const QStringList& instances)
+{
+    QJsonArray array;
+    for (const QString& instance : instances)
+        array.append(instance);
+    const QString text = unsignedJwt(QJsonObject { { QStringLiteral("tag"), tag }, { QStringLiteral("instances"), array } });
+    return util::token::KeycloakAccessToken::fromJwt(text);
+}
+
+} // namespace
+
 class AnySignalCounter : public QObject
 {
 public:
@@ -241,12 +263,12 @@ void TestEnvironment::accessTokenSameJwtIgnored()
 {
     Environment env;
     QSignalSpy spy(&env, &Environment::accessTokenChanged);
-    env.setAccessToken(util::token::KeycloakAccessToken("jwt1", QDateTime(), { "one", "two" }));
+    env.setAccessToken(accessToken("1", { "one", "two" }));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(env.instancesCount(), 2);
 
-    env.setAccessToken(
-        util::token::KeycloakAccessToken("jwt1", QDateTime::currentDateTimeUtc(), { "other" }));
+    // The same text again: nothing changes, even where the decoded parts would.
+    env.setAccessToken(accessToken("1", { "one", "two" }));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(env.instancesCount(), 2);
     QCOMPARE(env.accessToken().instances(), QStringList({ "one", "two" }));
@@ -269,7 +291,7 @@ void TestEnvironment::instanceChooser()
     QFETCH(QString, filter);
 
     Environment env;
-    env.setAccessToken(util::token::KeycloakAccessToken("jwt", QDateTime(), { "beta", "Alpha", "gamma" }));
+    env.setAccessToken(accessToken("x", { "beta", "Alpha", "gamma" }));
     auto* proxy = env.accessTokenInstances();
     QSignalSpy spy(proxy, &data::AccessTokenInstancesProxyModel::filterChanged);
     proxy->setFilter(filter);
@@ -288,8 +310,8 @@ void TestEnvironment::resetForgetsUserAndEmitsNothing()
     env.setLoginDetailsServer("pbx");
     env.setLoginDetailsInstanceName("inst");
     env.setLoginDetailsDeviceId("dev");
-    env.setApiToken(util::token::ApiToken("api", QDateTime(), { { "instance", "inst" } }));
-    env.setAccessToken(util::token::KeycloakAccessToken("access", QDateTime(), { "inst" }));
+    env.setApiToken(apiToken("inst"));
+    env.setAccessToken(accessToken("2", { "inst" }));
     env.setProxyDetailsUser("pu");
     env.setProxyDetailsPassword("pp");
     env.setProxyDetailsServer("ps");
@@ -329,7 +351,7 @@ void TestEnvironment::resetForgetsUserAndEmitsNothing()
 
     // A token adopted again after reset is news.
     QSignalSpy spy(&env, &Environment::apiTokenChanged);
-    env.setApiToken(util::token::ApiToken("api", QDateTime(), {}));
+    env.setApiToken(apiToken("inst"));
     QCOMPARE(spy.count(), 1);
 }
 

@@ -41,6 +41,16 @@ private Q_SLOTS:
                                     << QByteArray();
         QTest::newRow("bare line feed")
             << QByteArray("GET / HTTP/1.1\nHost: a\r\n\r\n") << S::Invalid << QByteArray() << QByteArray();
+        // Refused at once instead of waited for: a client that speaks no HTTP, or ends lines
+        // with bare line feeds, gets its 400 before the head could ever complete.
+        QTest::newRow("bare line feeds only, unfinished")
+            << QByteArray("GET / HTTP/1.1\nHost: a\n") << S::Invalid << QByteArray() << QByteArray();
+        QTest::newRow("bare line feeds, blank line")
+            << QByteArray("GET / HTTP/1.1\nHost: a\n\n") << S::Invalid << QByteArray() << QByteArray();
+        QTest::newRow("binary garbage without line end")
+            << QByteArray("\x00\xff\x13garbage", 10) << S::Invalid << QByteArray() << QByteArray();
+        QTest::newRow("overlong method") << QByteArray(40, 'A') << S::Invalid << QByteArray() << QByteArray();
+        QTest::newRow("leading space") << QByteArray(" GET / HTTP/1.1") << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("field without colon")
             << QByteArray("GET / HTTP/1.1\r\nHost a\r\n\r\n") << S::Invalid << QByteArray() << QByteArray();
         QTest::newRow("folded field") << QByteArray("GET / HTTP/1.1\r\nX: a\r\n b\r\n\r\n") << S::Invalid

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QSslSocket>
 #include <QTest>
 #include <QTimer>
@@ -599,6 +600,9 @@ private Q_SLOTS:
         QTest::newRow("garbage line") << QByteArray("\x01\x02 garbage\r\n") << QByteArray("HTTP/1.1 400 ");
         QTest::newRow("bare line feeds")
             << QByteArray("GET / HTTP/1.1\nHost: x\n\n\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
+        QTest::newRow("bare line feeds only")
+            << QByteArray("GET / HTTP/1.1\nHost: x\n\n") << QByteArray("HTTP/1.1 400 ");
+        QTest::newRow("garbage without line end") << QByteArray("\x00\xfe\x07garbage", 10) << QByteArray("HTTP/1.1 400 ");
         QTest::newRow("endless head")
             << "GET / HTTP/1.1\r\nX: " + QByteArray(20000, 'a') << QByteArray("HTTP/1.1 431 ");
     }
@@ -617,6 +621,32 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 5000);
         const QByteArray answer = socket.readAll();
         QVERIFY2(answer.startsWith(statusLine), answer.constData());
+    }
+
+    // A connection that never sends a complete head is closed after the idle time.
+    void idleConnectionsAreClosed_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("half a request line") << QByteArray("GET /v3/au");
+    }
+
+    void idleConnectionsAreClosed()
+    {
+        QFETCH(QByteArray, bytes);
+        m_sim->setIdleTimeout(300);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused a connection from .*no request head in time"));
+        QSslSocket socket;
+        QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
+        socket.connectToHostEncrypted(m_sim->hostName(), PbxSimulator::defaultPort);
+        QVERIFY2(encrypted.wait(5000), qPrintable(socket.errorString()));
+        socket.write(bytes);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 5000);
+        QVERIFY(elapsed.elapsed() >= 250);
+        QVERIFY(socket.readAll().startsWith("HTTP/1.1 408 "));
+        m_sim->setIdleTimeout(pbxsim::FrontServer::defaultIdleTimeoutMs);
     }
 
     void scriptedAnswers_data()

@@ -197,19 +197,24 @@ private Q_SLOTS:
     {
         TestCertificateAuthority authority(m_dir.filePath(QStringLiteral("pki")));
         const QString anchors = m_dir.filePath(QStringLiteral("anchors"));
-        const QString anchor = anchors + QStringLiteral("/quvera-test-ca.crt");
+        const QString anchor = anchors + QLatin1Char('/') + authority.anchorName();
         QVERIFY(authority.installTrust(anchors, { QStringLiteral("true") }));
         QCOMPARE(readFile(anchor), readFile(authority.caCertificatePath()));
         // Already trusted: the update command does not run again (it would fail here).
         QVERIFY(authority.installTrust(anchors, { QStringLiteral("false") }));
 
-        // Another authority replaces the anchor; a failing update leaves none behind.
+        // Another authority gets an anchor of its own and leaves the first one alone, so two
+        // simulators with their own directories do not break each other; a failing update leaves
+        // no anchor of its own behind.
         TestCertificateAuthority other(m_dir.filePath(QStringLiteral("pki-other")));
+        const QString otherAnchor = anchors + QLatin1Char('/') + other.anchorName();
+        QVERIFY(otherAnchor != anchor);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^false failed"));
         QVERIFY(!other.installTrust(anchors, { QStringLiteral("false") }));
-        QVERIFY(!QFile::exists(anchor));
+        QVERIFY(!QFile::exists(otherAnchor));
         QVERIFY(other.installTrust(anchors, { QStringLiteral("true") }));
-        QCOMPARE(readFile(anchor), readFile(other.caCertificatePath()));
+        QCOMPARE(readFile(otherAnchor), readFile(other.caCertificatePath()));
+        QCOMPARE(readFile(anchor), readFile(authority.caCertificatePath()));
     }
 };
 

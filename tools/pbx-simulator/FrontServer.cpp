@@ -1,8 +1,10 @@
 #include "FrontServer.h"
 
 #include <QAbstractHttpServer>
+#include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QSslSocket>
+#include <QTimer>
 #include <QWebSocket>
 
 namespace pbxsim {
@@ -22,6 +24,14 @@ QByteArray reasonPhrase(int status)
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 408:
+        return "Request Timeout";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
     case 431:
         return "Request Header Fields Too Large";
     default:
@@ -48,6 +58,11 @@ FrontServer::FrontServer(QObject* parent)
     connect(&m_webSockets, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket* socket = m_webSockets.nextPendingConnection()) {
             socket->setParent(nullptr);
+            const QPointer<QSslSocket> transport = m_upgrading.take(socket->peerPort());
+            if (transport) {
+                m_transports.insert(socket, transport);
+                connect(socket, &QObject::destroyed, this, [this, socket] { m_transports.remove(socket); });
+            }
             emit webSocketConnected(socket);
         }
     });
@@ -80,6 +95,21 @@ void FrontServer::close()
 {
     m_tls.close();
     m_handover.close();
+    for (const QPointer<QSslSocket>& socket : std::as_const(m_held)) {
+        if (socket)
+            socket->abort();
+    }
+    m_held.clear();
+}
+
+bool FrontServer::stall(QWebSocket* socket)
+{
+    const QPointer<QSslSocket> transport = m_transports.value(socket);
+    if (!transport)
+        return false;
+    // The WebSocket reads its frames (and answers pings) on readyRead: without it, it is deaf.
+    disconnect(transport, &QIODevice::readyRead, nullptr, nullptr);
+    return true;
 }
 
 bool FrontServer::isListening() const
@@ -117,6 +147,15 @@ void FrontServer::onPendingConnections()
         }
         connect(socket, &QSslSocket::readyRead, this, [this, socket] { inspect(socket); });
         connect(socket, &QSslSocket::disconnected, this, [socket] { socket->deleteLater(); });
+        // A connection that never completes its request head is not kept for ever.
+        auto* idle = new QTimer(socket);
+        idle->setObjectName(QStringLiteral("idleTimer"));
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, this, [this, socket] {
+            qCInfo(lcFront) << "Closing a connection that sent no request within" << m_idleTimeoutMs << "ms";
+            refuse(socket, 408, QStringLiteral("no request head in time"));
+        });
+        idle->start(m_idleTimeoutMs);
         if (socket->bytesAvailable() > 0)
             inspect(socket);
     }
@@ -138,6 +177,50 @@ void FrontServer::inspect(QSslSocket* socket)
         break;
     }
 
+    if (QTimer* idle = socket->findChild<QTimer*>(QStringLiteral("idleTimer"), Qt::FindDirectChildrenOnly))
+        delete idle;
+    disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+
+    const GateDecision decision = m_gate ? m_gate(head) : GateDecision();
+    switch (decision.action) {
+    case GateDecision::Pass:
+        break;
+    case GateDecision::Cut:
+        qCInfo(lcFront).noquote() << "Cutting the connection of" << head.method() << head.path();
+        socket->abort();
+        return;
+    case GateDecision::Stall:
+        qCInfo(lcFront).noquote() << "Holding the connection of" << head.method() << head.path() << "without answer";
+        hold(socket);
+        return;
+    case GateDecision::Delay: {
+        qCInfo(lcFront).noquote() << "Answering" << head.method() << head.path() << "after" << decision.delayMs << "ms";
+        const QPointer<QSslSocket> guarded(socket);
+        QTimer::singleShot(decision.delayMs, this, [this, guarded, head] {
+            if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
+                serve(guarded, head);
+        });
+        return;
+    }
+    case GateDecision::Respond: {
+        QByteArray answer = "HTTP/1.1 " + QByteArray::number(decision.status) + ' ' + reasonPhrase(decision.status) + "\r\n";
+        for (const auto& [name, value] : decision.headers)
+            answer += name + ": " + value + "\r\n";
+        answer += "Content-Length: 0\r\nConnection: close\r\n\r\n";
+        qCInfo(lcFront).noquote() << "Answering" << head.method() << head.path() << "with" << decision.status;
+        socket->write(answer);
+        socket->disconnectFromHost();
+        return;
+    }
+    case GateDecision::WrongSubprotocol:
+        answerWrongSubprotocol(socket, head);
+        return;
+    }
+    serve(socket, head);
+}
+
+void FrontServer::serve(QSslSocket* socket, const HttpRequestHead& head)
+{
     if (head.isWebSocketUpgrade()) {
         QString reason;
         const int status = m_upgradeCheck ? m_upgradeCheck(head, &reason) : 0;
@@ -148,12 +231,32 @@ void FrontServer::inspect(QSslSocket* socket)
     }
     // From here on the socket belongs to the server that reads the request again.
     disconnect(socket, nullptr, this, nullptr);
-    if (head.isWebSocketUpgrade())
+    if (head.isWebSocketUpgrade()) {
+        m_upgrading.insert(socket->peerPort(), socket);
         m_webSockets.handleConnection(socket);
-    else
+    } else {
         m_handover.handOver(socket);
+    }
     // The head was only peeked at: the new owner reads it from the start.
     emit socket->readyRead();
+}
+
+void FrontServer::hold(QSslSocket* socket)
+{
+    // Nothing is read any more: the peer waits for an answer that never comes.
+    m_held.append(socket);
+}
+
+void FrontServer::answerWrongSubprotocol(QSslSocket* socket, const HttpRequestHead& head)
+{
+    static const QByteArray guid = QByteArrayLiteral("258EAFA5-E914-47DA-95CA-C5AB0DC85B11");
+    const QByteArray accept
+        = QCryptographicHash::hash(head.header("Sec-WebSocket-Key").trimmed() + guid, QCryptographicHash::Sha1).toBase64();
+    qCInfo(lcFront) << "Completing an upgrade with an unoffered subprotocol";
+    socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                  "Sec-WebSocket-Accept: "
+        + accept + "\r\nSec-WebSocket-Protocol: x-unknown-protocol\r\n\r\n");
+    hold(socket);
 }
 
 void FrontServer::refuse(QSslSocket* socket, int status, const QString& reason)
@@ -161,6 +264,8 @@ void FrontServer::refuse(QSslSocket* socket, int status, const QString& reason)
     qCWarning(lcFront).noquote() << "Refused a connection from" << socket->peerAddress().toString() << "with"
                                  << status << ":" << reason;
     disconnect(socket, &QSslSocket::readyRead, this, nullptr);
+    if (QTimer* idle = socket->findChild<QTimer*>(QStringLiteral("idleTimer"), Qt::FindDirectChildrenOnly))
+        delete idle;
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
         + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();

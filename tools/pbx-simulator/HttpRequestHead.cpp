@@ -26,11 +26,41 @@ bool hasControlCharacters(const QByteArray& text)
     return false;
 }
 
+// Whether the bytes can still become a request line: a method token, a space, a target.
+bool isRequestLinePrefix(const QByteArray& bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && bytes.at(i) != ' ') {
+        const auto u = static_cast<unsigned char>(bytes.at(i));
+        if (u <= 32 || u >= 127 || QByteArrayView("()<>@,;:\\\"/[]?={}").contains(bytes.at(i)))
+            return false;
+        // No method is that long.
+        if (++i > 32)
+            return false;
+    }
+    return i > 0 || bytes.isEmpty();
+}
+
+// A line feed without its carriage return anywhere in the head.
+bool hasBareLineFeed(const QByteArray& bytes)
+{
+    for (qsizetype i = bytes.indexOf('\n'); i >= 0; i = bytes.indexOf('\n', i + 1)) {
+        if (i == 0 || bytes.at(i - 1) != '\r')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 HttpRequestHead::Status HttpRequestHead::parse(const QByteArray& bytes, HttpRequestHead* head)
 {
     const qsizetype end = bytes.indexOf("\r\n\r\n");
+    // Garbage and heads with bare line feeds are refused at once rather than waited for.
+    if (!isRequestLinePrefix(bytes.left(bytes.indexOf(' ') < 0 ? bytes.size() : bytes.indexOf(' ') + 1)))
+        return Status::Invalid;
+    if (hasBareLineFeed(end < 0 ? bytes : bytes.left(end + 4)))
+        return Status::Invalid;
     if (end < 0) {
         // A first line that is already no request line needs no more bytes to be refused.
         const qsizetype firstLineEnd = bytes.indexOf("\r\n");

@@ -1,6 +1,10 @@
 #include "PbxSimulator.h"
 
 #include "TestCertificateAuthority.h"
+#include "areas/ContactArea.h"
+#include "areas/EventArea.h"
+#include "areas/LoggingArea.h"
+#include "areas/SessionArea.h"
 #include "proto/Envelope.h"
 
 #include <QHttpServerRequest>
@@ -11,6 +15,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <google/protobuf/util/json_util.h>
@@ -37,18 +42,6 @@ QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>>& headers, cons
     return {};
 }
 
-// The event number of an event id: the unsigned decimal after its last "-", else 0.
-quint64 eventNumber(const std::string& name)
-{
-    const QByteArray text = QByteArray::fromStdString(name);
-    const qsizetype dash = text.lastIndexOf('-');
-    if (dash < 1)
-        return 0;
-    bool ok = false;
-    const quint64 number = text.mid(dash + 1).toULongLong(&ok);
-    return ok ? number : 0;
-}
-
 QString randomId()
 {
     QByteArray bytes(16, Qt::Uninitialized);
@@ -72,6 +65,21 @@ PbxSimulator::PbxSimulator(QObject* parent)
         [this](const HttpRequestHead& head, QString* reason) { return checkUpgrade(head, reason); });
     connect(&m_front, &FrontServer::webSocketConnected, this, &PbxSimulator::onWebSocket);
     connect(&m_front, &FrontServer::connectionRefused, this, &PbxSimulator::connectionRefused);
+    m_front.setGate([this](const HttpRequestHead& head) { return gate(head); });
+    addArea(std::make_unique<SessionArea>());
+    addArea(std::make_unique<ContactArea>());
+    addArea(std::make_unique<EventArea>());
+    addArea(std::make_unique<LoggingArea>());
+}
+
+void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
+{
+    area->attach(this);
+    for (const ClientMessage::MsgCase msgCase : area->cases()) {
+        if (!m_areaByCase.contains(msgCase))
+            m_areaByCase.insert(msgCase, area.get());
+    }
+    m_areas.push_back(std::move(area));
 }
 
 PbxSimulator::~PbxSimulator()
@@ -223,35 +231,161 @@ void PbxSimulator::resetScript(ClientMessage::MsgCase requestCase)
 
 void PbxSimulator::setSessionResponse(const qv::proto::api::CreateSessionResponse& response)
 {
-    m_sessionResponse = response;
+    area<SessionArea>()->setSessionResponse(response);
 }
 
 void PbxSimulator::setContactList(const qv::proto::contact::GetContactListResponse& response)
 {
-    m_contactList = response;
+    area<ContactArea>()->setContactList(response);
 }
 
 void PbxSimulator::appendEvent(qv::proto::event::Event event)
 {
-    if (event.name().empty())
-        event.set_name(QStringLiteral("events/event-%1")
-                           .arg(eventNumber(lastEventName().toStdString()) + 1)
-                           .toStdString());
-    m_events.append(event);
+    area<EventArea>()->appendEvent(std::move(event));
 }
 
 QString PbxSimulator::lastEventName() const
 {
-    return m_events.isEmpty() ? QStringLiteral("events/event-0")
-                              : QString::fromStdString(m_events.last().name());
+    return area<EventArea>()->lastEventName();
 }
 
 void PbxSimulator::pushEvent(const qv::proto::event::Event& event)
 {
-    appendEvent(event);
+    EventArea* events = area<EventArea>();
+    events->appendEvent(event);
     ServerMessage message;
-    *message.mutable_eventsevent()->add_events() = m_events.last();
+    *message.mutable_eventsevent()->add_events() = events->events().last();
     push(message);
+}
+
+// --- Faults ---
+
+void PbxSimulator::injectFault(FaultPoint point, FaultKind kind)
+{
+    QList<int> open;
+    for (const int connection : m_sockets.keys()) {
+        if (!m_stalled.contains(connection))
+            open.append(connection);
+    }
+    // Idle with nobody connected: the next connection that reaches its fast-forward point.
+    if (point != FaultPoint::Idle || open.isEmpty()) {
+        m_faults.append({ point, kind });
+        return;
+    }
+    for (const int connection : std::as_const(open))
+        applySocketFault(connection, point, kind, 0);
+}
+
+bool PbxSimulator::takeFault(FaultPoint point, FaultKind* kind)
+{
+    for (qsizetype i = 0; i < m_faults.size(); ++i) {
+        if (m_faults.at(i).first == point) {
+            *kind = m_faults.takeAt(i).second;
+            return true;
+        }
+    }
+    return false;
+}
+
+void PbxSimulator::stallConnections()
+{
+    for (QWebSocket* socket : std::as_const(m_sockets))
+        m_front.stall(socket);
+    m_stalled = QSet<int>(m_sockets.keyBegin(), m_sockets.keyEnd());
+}
+
+void PbxSimulator::refuseNextUpgrades(int count, int status)
+{
+    m_refusedUpgrades = count;
+    m_refusedUpgradeStatus = status;
+}
+
+void PbxSimulator::delayNextAuth(int count, int delayMs)
+{
+    m_delayedAuths = count;
+    m_authDelayMs = delayMs;
+}
+
+FrontServer::GateDecision PbxSimulator::gate(const HttpRequestHead& head)
+{
+    using Decision = FrontServer::GateDecision;
+    Decision decision;
+    FaultKind kind;
+    const bool upgrade = head.isWebSocketUpgrade();
+    if (upgrade) {
+        m_upgrades.append({ head.headers(), head.path() });
+        const QByteArray protocol = head.header("Sec-WebSocket-Protocol");
+        const qsizetype lastDot = protocol.lastIndexOf('.');
+        qCInfo(lcSim).noquote() << "WebSocket upgrade of" << QString::fromUtf8(head.path()) << "with subprotocol"
+                                << QString::fromUtf8(lastDot < 0 ? protocol : protocol.left(lastDot) + ".<signature>");
+        emit upgradeRequested();
+        if (m_wrongSubprotocolUpgrades > 0) {
+            --m_wrongSubprotocolUpgrades;
+            decision.action = Decision::WrongSubprotocol;
+            return decision;
+        }
+        if (m_refusedUpgrades > 0) {
+            --m_refusedUpgrades;
+            decision.action = Decision::Respond;
+            decision.status = m_refusedUpgradeStatus;
+            return decision;
+        }
+    } else if (head.path() == "/v3/auth" && m_delayedAuths > 0) {
+        --m_delayedAuths;
+        decision.action = Decision::Delay;
+        decision.delayMs = m_authDelayMs;
+        return decision;
+    }
+    const FaultPoint point = upgrade ? FaultPoint::Upgrade : FaultPoint::Auth;
+    if ((upgrade || head.path() == "/v3/auth") && takeFault(point, &kind)) {
+        qCInfo(lcSim) << "Fault at" << point << ":" << kind;
+        emit faultHappened(point, kind);
+        switch (kind) {
+        case FaultKind::Cut:
+            decision.action = Decision::Cut;
+            break;
+        case FaultKind::Stall:
+            decision.action = Decision::Stall;
+            break;
+        case FaultKind::Refuse:
+            decision.action = Decision::Respond;
+            decision.status = 503;
+            decision.headers.append({ QByteArrayLiteral("Retry-After"), QByteArray::number(m_refusalRetryAfter) });
+            break;
+        }
+    }
+    return decision;
+}
+
+void PbxSimulator::applySocketFault(int connection, FaultPoint point, FaultKind kind, quint64 requestId)
+{
+    QWebSocket* socket = m_sockets.value(connection);
+    if (!socket)
+        return;
+    qCInfo(lcSim) << "Fault at" << point << ":" << kind << "on connection" << connection;
+    emit faultHappened(point, kind);
+    switch (kind) {
+    case FaultKind::Cut:
+        socket->abort();
+        return;
+    case FaultKind::Stall:
+        m_front.stall(socket);
+        m_stalled.insert(connection);
+        return;
+    case FaultKind::Refuse: {
+        ServerMessage refusal;
+        if (requestId != 0) {
+            refusal.set_id(requestId);
+            refusal.mutable_failure()->set_reason(qv::proto::base::Failure::FAILURE_FORBIDDEN);
+            refusal.mutable_failure()->set_message("refused by the simulator");
+        } else {
+            refusal.mutable_apierror()->set_outcome(qv::proto::api::ApiError::OUTCOME_RETRY_LATER);
+            refusal.mutable_apierror()->set_retry_later(m_refusalRetryAfter);
+        }
+        send(connection, refusal);
+        return;
+    }
+    }
 }
 
 void PbxSimulator::enqueueAuthAnswer(const HttpAnswer& answer)
@@ -295,7 +429,10 @@ void PbxSimulator::clearRecord()
     m_received.clear();
     m_sent.clear();
     m_authRequests.clear();
+    m_upgrades.clear();
     m_uploads.clear();
+    for (const auto& area : m_areas)
+        area->clearRecord();
     m_rejectedFrames = 0;
 }
 
@@ -406,6 +543,13 @@ QHttpServerResponse PbxSimulator::handleAuth(const QHttpServerRequest& request)
 
     const qv::proto::auth::AuthRequestV3& v3 = record.request.v3();
     qCDebug(lcSim).noquote() << "Authentication request:" << debugText(record.request);
+    for (const auto& [name, value] : record.headers) {
+        // The credential itself stays out of the log: its scheme tells what was sent.
+        const QByteArray shown = name.compare("Authorization", Qt::CaseInsensitive) == 0
+            ? value.left(value.indexOf(' ')) + " <credential>"
+            : value;
+        qCDebug(lcSim).noquote() << "Authentication header" << QString::fromLatin1(name) + ":" << QString::fromUtf8(shown);
+    }
     bool authenticated = false;
     QString who;
     if (authorization.startsWith("Bearer ")) {
@@ -437,7 +581,9 @@ QHttpServerResponse PbxSimulator::handleAuth(const QHttpServerRequest& request)
 
     qv::proto::auth::AuthResponse response;
     response.mutable_v3()->set_outcome(AuthResponseV3::OUTCOME_SUCCESS);
-    response.mutable_v3()->set_api_token(mintApiToken(v3).toStdString());
+    const QString token = mintApiToken(v3);
+    response.mutable_v3()->set_api_token(token.toStdString());
+    emit tokenIssued(token);
     for (const QString& feature : std::as_const(m_serverFeatures))
         response.mutable_v3()->add_features(feature.toStdString());
     qCInfo(lcSim).noquote() << "Authenticated" << who << "on instance" << m_instanceName;
@@ -483,6 +629,7 @@ void PbxSimulator::onWebSocket(QWebSocket* socket)
         if (m_sockets.value(connection) != socket)
             return;
         m_sockets.remove(connection);
+        m_stalled.remove(connection);
         qCInfo(lcSim) << "WebSocket" << connection << "closed:" << socket->closeCode()
                       << socket->closeReason();
         socket->deleteLater();
@@ -494,6 +641,8 @@ void PbxSimulator::onWebSocket(QWebSocket* socket)
 
 void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
 {
+    if (m_stalled.contains(connection))
+        return;
     ClientMessage message;
     if (!qv::proto::parseEnvelope(frame, message)) {
         ++m_rejectedFrames;
@@ -510,15 +659,44 @@ void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
     qCDebug(lcSim).noquote() << debugText(message);
     emit messageReceived(connection, message.id(), message.msg_case());
 
+    FaultKind kind;
+    const bool handshake = message.msg_case() == ClientMessage::kCreateSessionRequest;
+    const bool sync = message.msg_case() == ClientMessage::kGetContactListRequest
+        || message.msg_case() == ClientMessage::kGetEventsRequest;
+    if ((handshake && takeFault(FaultPoint::Handshake, &kind)) || (sync && takeFault(FaultPoint::Sync, &kind))) {
+        applySocketFault(connection, handshake ? FaultPoint::Handshake : FaultPoint::Sync, kind, message.id());
+        return;
+    }
+
     QList<ServerMessage> answers;
     const auto handler = m_handlers.constFind(message.msg_case());
     if (handler != m_handlers.constEnd())
         answers = (*handler)(message);
+    else if (SimulatorArea* area = m_areaByCase.value(message.msg_case()))
+        answers = area->answer(message, connection);
     else if (message.id() != 0)
         answers = defaultAnswer(message);
-    for (const ServerMessage& answer : std::as_const(answers)) {
+    if (m_replyDelayMs <= 0) {
+        sendAnswers(connection, answers);
+        return;
+    }
+    QTimer::singleShot(m_replyDelayMs, this, [this, connection, answers] { sendAnswers(connection, answers); });
+}
+
+void PbxSimulator::sendAnswers(int connection, const QList<ServerMessage>& answers)
+{
+    for (const ServerMessage& answer : answers) {
         if (!send(connection, answer))
             break;
+        if (answer.msg_case() == ServerMessage::kFastForwardEvent) {
+            FaultKind kind;
+            if (takeFault(FaultPoint::FastForward, &kind))
+                applySocketFault(connection, FaultPoint::FastForward, kind, 0);
+            else if (takeFault(FaultPoint::Idle, &kind))
+                QTimer::singleShot(50, this, [this, connection, kind] {
+                    applySocketFault(connection, FaultPoint::Idle, kind, 0);
+                });
+        }
     }
 }
 
@@ -526,46 +704,9 @@ QList<PbxSimulator::ServerMessage> PbxSimulator::defaultAnswer(const ClientMessa
 {
     ServerMessage reply;
     reply.set_id(request.id());
-    switch (request.msg_case()) {
-    case ClientMessage::kCreateSessionRequest:
-        *reply.mutable_createsessionresponse() = m_sessionResponse;
-        return { reply };
-    case ClientMessage::kGetContactListRequest:
-        *reply.mutable_getcontactlistresponse() = m_contactList;
-        return { reply };
-    case ClientMessage::kGetEventsRequest:
-        return answerEvents(request);
-    default:
-        reply.mutable_failure()->set_message(QStringLiteral("%1 is not handled by the simulator")
-                                                 .arg(qv::proto::messageName(request))
-                                                 .toStdString());
-        return { reply };
-    }
-}
-
-QList<PbxSimulator::ServerMessage> PbxSimulator::answerEvents(const ClientMessage& request) const
-{
-    const quint64 cached = eventNumber(request.geteventsrequest().last_cached_event());
-    const std::string last = lastEventName().toStdString();
-    QList<ServerMessage> answers;
-
-    ServerMessage response;
-    response.set_id(request.id());
-    response.mutable_geteventsresponse()->set_last_known_event(last);
-    answers.append(response);
-
-    ServerMessage events;
-    for (const qv::proto::event::Event& event : m_events) {
-        if (eventNumber(event.name()) > cached)
-            *events.mutable_eventsevent()->add_events() = event;
-    }
-    if (events.has_eventsevent())
-        answers.append(events);
-
-    ServerMessage fastForward;
-    fastForward.mutable_fastforwardevent()->set_last_known_event(last);
-    answers.append(fastForward);
-    return answers;
+    reply.mutable_failure()->set_message(
+        QStringLiteral("%1 is not handled by the simulator").arg(qv::proto::messageName(request)).toStdString());
+    return { reply };
 }
 
 int PbxSimulator::push(const ServerMessage& message, int connection)
@@ -575,6 +716,20 @@ int PbxSimulator::push(const ServerMessage& message, int connection)
     for (const int target : targets) {
         if (send(target, message))
             ++count;
+    }
+    return count;
+}
+
+int PbxSimulator::pushFrame(const QByteArray& frame, int connection)
+{
+    const QList<int> targets = connection < 0 ? m_sockets.keys() : QList<int> { connection };
+    int count = 0;
+    for (const int target : targets) {
+        QWebSocket* socket = m_sockets.value(target);
+        if (!socket || m_stalled.contains(target))
+            continue;
+        socket->sendBinaryMessage(frame);
+        ++count;
     }
     return count;
 }
@@ -589,7 +744,7 @@ void PbxSimulator::closeConnections(QWebSocketProtocol::CloseCode code)
 bool PbxSimulator::send(int connection, const ServerMessage& message)
 {
     QWebSocket* socket = m_sockets.value(connection);
-    if (!socket)
+    if (!socket || m_stalled.contains(connection))
         return false;
     socket->sendBinaryMessage(QByteArray::fromStdString(message.SerializeAsString()));
     m_sent.append({ connection, message });

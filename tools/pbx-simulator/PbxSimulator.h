@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrontServer.h"
+#include "SimulatorArea.h"
 #include "TokenMinter.h"
 #include "api.pb.h"
 #include "auth.pb.h"
@@ -26,6 +27,8 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QHttpServerRequest;
 class QWebSocket;
@@ -38,9 +41,15 @@ namespace pbxsim {
 // request by the request's case, pushes messages, and reads back every message it
 // received, in order, with its envelope id.
 //
-// Without a script it answers the exchange that brings a client online: the session
-// handshake, the contact list and the event fetch with its fast-forward point. Any other
-// request is answered with a failure carrying the request's id; events get no answer.
+// The messages of each area (session, contacts, events, log upload, ...) are answered by a
+// SimulatorArea registered with the core; a script set for a case takes precedence. Without a
+// script it answers the exchange that brings a client online: the session handshake, the
+// contact list and the event fetch with its fast-forward point. A request that no area and no
+// script takes is answered with a failure carrying the request's id; events get no answer.
+//
+// Faults can be injected at every point of that exchange: the connection cut, stalled (held
+// open without a word, pongs included) or refused, at the authentication, the upgrade, the
+// handshake, the synchronisation, the fast-forward point or while idle.
 class PbxSimulator : public QObject
 {
     Q_OBJECT
@@ -89,6 +98,17 @@ public:
         QByteArray body;
     };
 
+    struct UpgradeRecord
+    {
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray path;
+    };
+
+    enum class FaultPoint { Auth, Upgrade, Handshake, Sync, FastForward, Idle };
+    Q_ENUM(FaultPoint)
+    enum class FaultKind { Cut, Stall, Refuse };
+    Q_ENUM(FaultKind)
+
     static constexpr quint16 defaultPort = 443;
 
     explicit PbxSimulator(QObject* parent = nullptr);
@@ -126,6 +146,18 @@ public:
     QString mintApiToken(const qv::proto::auth::AuthRequestV3& request) const;
     bool isValidToken(const QString& jwt) const;
 
+    // Areas. The simulator owns them; the first area registered for a case answers it.
+    void addArea(std::unique_ptr<SimulatorArea> area);
+    template<typename T>
+    T* area() const
+    {
+        for (const auto& area : m_areas) {
+            if (auto* typed = dynamic_cast<T*>(area.get()))
+                return typed;
+        }
+        return nullptr;
+    }
+
     // Scripting the socket: the answer to every message of a case, until reset.
     void setHandler(ClientMessage::MsgCase requestCase, Handler handler);
     void setReply(ClientMessage::MsgCase requestCase, const ServerMessage& reply);
@@ -134,7 +166,26 @@ public:
         const QString& message = {});
     void setNoReply(ClientMessage::MsgCase requestCase);
     void resetScript(ClientMessage::MsgCase requestCase);
+    // Answers on the socket go out this much later (0: at once).
+    void setReplyDelay(int ms) { m_replyDelayMs = ms; }
 
+    // Faults. Each injected fault happens once, at the next time the exchange reaches its point;
+    // an idle fault happens at once on every open connection (with none open, 50 ms after the next
+    // fast-forward point).
+    void injectFault(FaultPoint point, FaultKind kind);
+    void clearFaults() { m_faults.clear(); }
+    bool hasPendingFaults() const { return !m_faults.isEmpty(); }
+    // Holds every open WebSocket silent (no frames, no pongs) while its TCP connection stays.
+    void stallConnections();
+    // How the authentication or an upgrade is refused, and with what wait.
+    void setRefusalRetryAfter(int seconds) { m_refusalRetryAfter = seconds; }
+    // The next upgrades: refused with this HTTP status, or completed with an unoffered subprotocol.
+    void refuseNextUpgrades(int count, int status = 503);
+    void answerNextUpgradeWithWrongSubprotocol() { m_wrongSubprotocolUpgrades = 1; }
+    // The next authentication requests are answered after the delay.
+    void delayNextAuth(int count, int delayMs);
+    // How long a connection may take to send its first request head.
+    void setIdleTimeout(int ms) { m_front.setIdleTimeout(ms); }
     // The data of the default answers.
     void setSessionResponse(const qv::proto::api::CreateSessionResponse& response);
     void setContactList(const qv::proto::contact::GetContactListResponse& response);
@@ -150,6 +201,8 @@ public:
 
     // Sends a message to one connection, or to all with -1; returns how many got it.
     int push(const ServerMessage& message, int connection = -1);
+    // Sends raw bytes as one binary frame (to test what a client makes of a broken frame).
+    int pushFrame(const QByteArray& frame, int connection = -1);
     QList<int> connections() const { return m_sockets.keys(); }
     void closeConnections(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal);
 
@@ -162,6 +215,7 @@ public:
     QList<Received> received() const { return m_received; }
     QList<Sent> sent() const { return m_sent; }
     QList<AuthRecord> authRequests() const { return m_authRequests; }
+    QList<UpgradeRecord> upgrades() const { return m_upgrades; }
     QList<Upload> uploads() const { return m_uploads; }
     int rejectedFrames() const { return m_rejectedFrames; }
     void clearRecord();
@@ -174,6 +228,10 @@ signals:
     void frameRejected(const QString& reason);
     void connectionRefused(const QString& reason);
     void uploadReceived(const QString& id);
+    void upgradeRequested();
+    // A successful authentication issued this API token.
+    void tokenIssued(const QString& jwt);
+    void faultHappened(pbxsim::PbxSimulator::FaultPoint point, pbxsim::PbxSimulator::FaultKind kind);
 
 private:
     struct StoredFile
@@ -190,8 +248,11 @@ private:
     void onWebSocket(QWebSocket* socket);
     void onBinaryMessage(int connection, const QByteArray& frame);
     QList<ServerMessage> defaultAnswer(const ClientMessage& request) const;
-    QList<ServerMessage> answerEvents(const ClientMessage& request) const;
     bool send(int connection, const ServerMessage& message);
+    FrontServer::GateDecision gate(const HttpRequestHead& head);
+    bool takeFault(FaultPoint point, FaultKind* kind);
+    void applySocketFault(int connection, FaultPoint point, FaultKind kind, quint64 requestId);
+    void sendAnswers(int connection, const QList<ServerMessage>& answers);
 
     QHttpServer m_http;
     FrontServer m_front;
@@ -210,12 +271,20 @@ private:
     QStringList m_serverFeatures;
 
     QHash<int, Handler> m_handlers;
-    qv::proto::api::CreateSessionResponse m_sessionResponse;
-    qv::proto::contact::GetContactListResponse m_contactList;
-    QList<qv::proto::event::Event> m_events;
+    std::vector<std::unique_ptr<SimulatorArea>> m_areas;
+    QHash<int, SimulatorArea*> m_areaByCase;
     QList<HttpAnswer> m_authAnswers;
+    int m_replyDelayMs = 0;
+    QList<QPair<FaultPoint, FaultKind>> m_faults;
+    int m_refusalRetryAfter = 1;
+    int m_refusedUpgrades = 0;
+    int m_refusedUpgradeStatus = 503;
+    int m_wrongSubprotocolUpgrades = 0;
+    int m_delayedAuths = 0;
+    int m_authDelayMs = 0;
 
     QMap<int, QWebSocket*> m_sockets;
+    QSet<int> m_stalled;
     int m_nextConnection = 1;
     QHash<QString, StoredFile> m_files;
     QSet<QString> m_uploadIds;
@@ -223,6 +292,7 @@ private:
     QList<Received> m_received;
     QList<Sent> m_sent;
     QList<AuthRecord> m_authRequests;
+    QList<UpgradeRecord> m_upgrades;
     QList<Upload> m_uploads;
     int m_rejectedFrames = 0;
 };

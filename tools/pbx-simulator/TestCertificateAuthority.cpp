@@ -1,5 +1,6 @@
 #include "TestCertificateAuthority.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,14 @@ QString TestCertificateAuthority::testHostName(int n)
 QHostAddress TestCertificateAuthority::testAddress(int n)
 {
     return QHostAddress(QStringLiteral("127.0.0.%1").arg(n));
+}
+
+QString TestCertificateAuthority::anchorName() const
+{
+    // One anchor per authority directory: two authorities on one machine keep their own.
+    const QByteArray directory = QFileInfo(m_directory).absoluteFilePath().toUtf8();
+    const QByteArray digest = QCryptographicHash::hash(directory, QCryptographicHash::Sha256).toHex().left(12);
+    return caName + QLatin1Char('-') + QString::fromLatin1(digest) + QStringLiteral(".crt");
 }
 
 QString TestCertificateAuthority::caCertificatePath() const
@@ -175,7 +184,7 @@ bool TestCertificateAuthority::installTrust(const QString& anchorDirectory, cons
     if (!ensureAuthority())
         return false;
     const QByteArray certificate = readAll(caCertificatePath());
-    const QString anchor = anchorDirectory + QLatin1Char('/') + caName + QStringLiteral(".crt");
+    const QString anchor = anchorDirectory + QLatin1Char('/') + anchorName();
     if (!certificate.isEmpty() && readAll(anchor) == certificate)
         return true;
     if (!QDir().mkpath(anchorDirectory))

@@ -31,6 +31,8 @@ public:
 
     QString directory() const { return m_directory; }
     QString caCertificatePath() const;
+    // The file name of its trust anchor in the system store, unique to the directory.
+    QString anchorName() const;
     QString certificatePath(const QString& hostName) const;
     QString keyPath(const QString& hostName) const;
     QString errorString() const { return m_error; }
@@ -39,8 +41,8 @@ public:
     bool ensureAuthority();
     // Makes a server certificate for the host name and address unless it exists.
     bool ensureServerCertificate(const QString& hostName, const QHostAddress& address);
-    // Copies the authority's certificate into the anchor directory and runs the update
-    // command when the copy there differs.
+    // Copies the authority's certificate into the anchor directory, under a name of its own
+    // directory, and runs the update command when the copy there differs.
     bool installTrust(const QString& anchorDirectory = QStringLiteral("/usr/local/share/ca-certificates"),
         const QStringList& updateCommand = { QStringLiteral("update-ca-certificates") });
     // Adds "<address> <host name>" to the hosts file unless the name already maps to the

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <cstdio>
 #include <google/protobuf/stubs/common.h>
@@ -41,8 +42,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption pkiOption(QStringLiteral("pki-dir"),
         QStringLiteral("Directory of the test certificate authority."), QStringLiteral("directory"),
         pbxsim::TestCertificateAuthority::defaultDirectory());
-    parser.addOptions(
-        { addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption });
+    const QCommandLineOption pushSecretsOption(QStringLiteral("push-secrets"),
+        QStringLiteral("After the fast-forward point, push a refreshed API token and a PIN answer with this PIN to\n"
+                       "each client (to check that the client logs and stores no secret in the clear)."),
+        QStringLiteral("pin"));
+    parser.addOptions({ addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption,
+        pushSecretsOption });
     parser.process(app);
 
     const QHostAddress address(parser.value(addressOption));
@@ -71,6 +76,31 @@ int main(int argc, char* argv[])
     pbxsim::PbxSimulator simulator;
     simulator.setInstanceName(parser.value(instanceOption));
     pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption));
+    // Every token it hands out, for checks that no client keeps one in the clear.
+    QObject::connect(&simulator, &pbxsim::PbxSimulator::tokenIssued, &simulator,
+        [](const QString& jwt) { std::printf("Issued API token %s\n", qPrintable(jwt)); std::fflush(stdout); });
+    if (parser.isSet(pushSecretsOption)) {
+        const QString pin = parser.value(pushSecretsOption);
+        QObject::connect(&simulator, &pbxsim::PbxSimulator::messageReceived, &simulator,
+            [&simulator, pin](int connection, quint64, int msgCase) {
+                if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest)
+                    return;
+                qv::proto::auth::AuthRequestV3 request;
+                request.set_version("refresh");
+                const QString token = simulator.mintApiToken(request);
+                std::printf("Issued API token %s\n", qPrintable(token));
+                std::fflush(stdout);
+                qv::proto::message::ServerMessage refresh;
+                refresh.mutable_apitokenrefreshevent()->set_api_token(token.toStdString());
+                qv::proto::message::ServerMessage pinAnswer;
+                pinAnswer.mutable_getpinresponse()->set_pin(pin.toStdString());
+                // After the answers to the event fetch.
+                QTimer::singleShot(200, &simulator, [&simulator, connection, refresh, pinAnswer] {
+                    simulator.push(refresh, connection);
+                    simulator.push(pinAnswer, connection);
+                });
+            });
+    }
     if (!simulator.start(host, address, tls, quint16(port))) {
         std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(simulator.errorString()));
         return 1;

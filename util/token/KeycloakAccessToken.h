@@ -6,26 +6,29 @@
 
 namespace util::token {
 
-// The identity provider's access token: its JWT text, its expiry and the instance names it grants.
-// Minimal value type until the OpenID login lands.
+// The identity provider's access token from the OpenID login: its JWT text, its expiry and the
+// PBX instances that the user may log in to. The signature is not checked here.
 class KeycloakAccessToken
 {
 public:
     KeycloakAccessToken() = default;
-    KeycloakAccessToken(const QString& jwt, const QDateTime& expiry, const QStringList& instances)
-        : m_jwt(jwt)
-        , m_expiry(expiry)
-        , m_instances(instances)
-    { }
+
+    // Decodes the payload's claims; an empty token when the text is no JWT with an object payload.
+    static KeycloakAccessToken fromJwt(const QString& jwt);
 
     QString jwt() const { return m_jwt; }
-    QDateTime expiry() const { return m_expiry; }
+    QDateTime validUntil() const { return m_validUntil; }
     QStringList instances() const { return m_instances; }
+    QString firstInstance() const { return m_instances.value(0); }
     bool isEmpty() const { return m_jwt.isEmpty(); }
+    // Not empty; the expiry is not looked at (see isUnexpired).
+    bool isValid() const { return !m_jwt.isEmpty(); }
+    // Not empty, and now lies strictly before the expiry.
+    bool isUnexpired(const QDateTime& now) const { return !m_jwt.isEmpty() && now < m_validUntil; }
 
 private:
     QString m_jwt;
-    QDateTime m_expiry;
+    QDateTime m_validUntil;
     QStringList m_instances;
 };
 

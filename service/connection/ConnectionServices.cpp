@@ -1,0 +1,44 @@
+#include "service/connection/ConnectionServices.h"
+
+#include "service/chat/ChatService.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/TransportStateMachine.h"
+#include "service/connection/WebSocketConnectionTransport.h"
+#include "service/contact/ContactService.h"
+#include "service/platform/ProxyService.h"
+#include "service/registry/Registry.h"
+#include "service/secrets/SecretStore.h"
+#include "service/session/EventService.h"
+#include "service/session/IdentityService.h"
+
+namespace service {
+
+namespace {
+
+template<typename T>
+T* add(Registry* registry, int priority)
+{
+    auto* service = new T();
+    service->setPriority(priority);
+    registry->add<T>(service);
+    return service;
+}
+
+} // namespace
+
+void registerConnectionServices(Registry* registry)
+{
+    add<SecretStore>(registry, 16);
+    add<ProxyService>(registry, 30);
+    // The transport lives as long as the registry; the connection service only points at it.
+    auto* transport = new WebSocketConnectionTransport(registry);
+    transport->setParent(registry);
+    ConnectionService::createAndRegister(registry, transport);
+    add<TransportStateMachine>(registry, 85);
+    add<IdentityService>(registry, 100);
+    add<EventService>(registry, 100);
+    add<ChatService>(registry, 100);
+    add<ContactService>(registry, 100);
+}
+
+} // namespace service

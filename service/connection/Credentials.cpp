@@ -1,0 +1,44 @@
+#include "service/connection/Credentials.h"
+
+#include "data/Environment.h"
+#include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
+
+namespace service {
+
+namespace {
+const QString useProxyKey = QStringLiteral("connection~useProxy");
+}
+
+bool hasToken(const data::Environment& environment)
+{
+    return !environment.apiToken().isEmpty() || !environment.accessToken().isEmpty();
+}
+
+bool hasLoginDetails(const data::Environment& environment)
+{
+    return !environment.loginDetailsUsername().isEmpty() && !environment.loginDetailsInstanceName().isEmpty()
+        && !environment.loginDetailsServer().isEmpty() && !environment.loginDetailsPassword().isEmpty();
+}
+
+bool hasConfiguredProxyServer(const data::Environment& environment)
+{
+    const QString server = environment.proxyDetailsServer();
+    return !server.isEmpty() && server != QLatin1String("0");
+}
+
+bool readUseProxy(Registry* registry)
+{
+    if (!registry || !registry->has<SettingsStore>())
+        return false;
+    return registry->get<SettingsStore>()->getValueAsBool(useProxyKey, false);
+}
+
+void writeUseProxy(Registry* registry, bool useProxy)
+{
+    if (!registry || !registry->has<SettingsStore>())
+        return;
+    registry->get<SettingsStore>()->setBool(useProxyKey, useProxy);
+}
+
+} // namespace service

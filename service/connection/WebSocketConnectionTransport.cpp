@@ -1,0 +1,419 @@
+#include "service/connection/WebSocketConnectionTransport.h"
+
+#include "cmd/CommandFactory.h"
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "data/call/PhonecallList.h"
+#include "proto/Envelope.h"
+#include "service/connection/Authv3Handler.h"
+#include "service/connection/CloudService.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/Credentials.h"
+#include "service/platform/ProxyService.h"
+#include "service/registry/Registry.h"
+#include "service/toast/ToastService.h"
+#include "util/log/Redaction.h"
+#include "util/token/ApiToken.h"
+
+#include <QLoggingCategory>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <limits>
+
+namespace service {
+
+Q_LOGGING_CATEGORY(lcTransport, "service.WebSocketConnectionTransport")
+Q_LOGGING_CATEGORY(lcWs, "proto.ws")
+
+namespace {
+
+using data::transportstates::Failed;
+using qv::proto::api::ApiError;
+
+const QString subprotocolName = QStringLiteral("x-ws-authorization");
+
+bool isSendState(data::Account::ConnectionStateEnum state)
+{
+    return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
+        || state == data::Account::ConnectionLoss;
+}
+
+template<typename Message>
+QString redactedText(const Message& msg)
+{
+    Message copy = msg;
+    redactMessageForLog(copy);
+    return QString::fromStdString(copy.DebugString());
+}
+
+} // namespace
+
+WebSocketConnectionTransport::WebSocketConnectionTransport(Registry* registry)
+    : AbstractConnectionTransport(registry)
+    , m_socket(QString(), QWebSocketProtocol::Version13)
+    , m_auth(QSharedPointer<Authv3Handler>::create(registry))
+{
+    connect(m_auth.data(), &Authv3Handler::finished, this, &WebSocketConnectionTransport::onAuthFinished);
+    connect(m_auth.data(), &Authv3Handler::failed, this, &WebSocketConnectionTransport::failed);
+    connect(&m_socket, &QWebSocket::connected, this, &WebSocketConnectionTransport::onWebSocketConnected);
+    connect(&m_socket, &QWebSocket::binaryMessageReceived, this,
+        &WebSocketConnectionTransport::onWebSocketBinaryMessageReceived);
+    connect(&m_socket, &QWebSocket::readChannelFinished, this,
+        [] { qCDebug(lcTransport) << "WebSocket readChannelFinished"; });
+    connect(&m_socket, &QWebSocket::aboutToClose, this, [] { qCDebug(lcTransport) << "WebSocket aboutToClose"; });
+    connect(&m_socket, &QWebSocket::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
+}
+
+WebSocketConnectionTransport::~WebSocketConnectionTransport()
+{
+    disconnect(&m_socket, nullptr, this, nullptr);
+    m_watchdog.disable();
+}
+
+const ConnectionTimings& WebSocketConnectionTransport::timings() const
+{
+    return ConnectionService::timingsOf(getRegistry());
+}
+
+bool WebSocketConnectionTransport::logMessages() const
+{
+    return m_connectionService && m_connectionService->logMessages();
+}
+
+void WebSocketConnectionTransport::init()
+{
+    m_auth->init();
+    m_connectionService = getRegistry()->get<ConnectionService>();
+    m_toastService = getRegistry()->get<ToastService>();
+    m_connectionService->messageListener.addListener<qv::proto::api::ApiTokenRefreshEvent>(
+        qv::proto::message::ServerMessage::kApiTokenRefreshEvent, this);
+    m_connectionService->messageListener.addListener<ApiError>(qv::proto::message::ServerMessage::kApiError, this);
+    connect(&m_socket, &QWebSocket::pong, &m_watchdog, &util::WebSocketWatchdog::pet);
+    connect(&m_watchdog, &util::WebSocketWatchdog::pingRequested, this, [this] { m_socket.ping(); });
+    connect(&m_watchdog, &util::WebSocketWatchdog::watchdogTimeout, this,
+        &WebSocketConnectionTransport::onWatchdogTimeout);
+    data::call::PhonecallList* calls = account()->calls();
+    connect(calls, &data::call::PhonecallList::callsCountChanged, this, &WebSocketConnectionTransport::updateWatchdog);
+    connect(calls, &data::call::PhonecallList::newPhonecallInitialized, this,
+        &WebSocketConnectionTransport::updateWatchdog);
+}
+
+void WebSocketConnectionTransport::deinit()
+{
+    m_connectionService.reset();
+    m_toastService.reset();
+}
+
+void WebSocketConnectionTransport::login()
+{
+    m_auth->login();
+}
+
+void WebSocketConnectionTransport::logout()
+{
+    qCInfo(lcTransport) << "logout()";
+    if (isConnected())
+        emit loggingOut();
+    m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+    discardOpenTimer();
+    m_watchdog.disable();
+}
+
+bool WebSocketConnectionTransport::isConnected() const
+{
+    return m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+QHostAddress WebSocketConnectionTransport::peerAddress() const
+{
+    return m_socket.peerAddress();
+}
+
+qv::proto::api::RuntimeAppInfo* WebSocketConnectionTransport::createRuntimeAppInfo() const
+{
+    auto* info = new qv::proto::api::RuntimeAppInfo;
+    info->mutable_linux_runtime_app_info()->set_rdp_mode_enabled(account()->environment()->isRdpMode());
+    return info;
+}
+
+void WebSocketConnectionTransport::onAuthFinished()
+{
+    qCDebug(lcTransport) << "AuthV3 finished, opening websocket";
+    openWebSocket();
+}
+
+void WebSocketConnectionTransport::reportFailure(Failed::Outcome outcome, int retryAfter)
+{
+    emit failed(Failed(outcome, retryAfter));
+}
+
+void WebSocketConnectionTransport::discardOpenTimer()
+{
+    if (!m_openTimer)
+        return;
+    qCDebug(lcTransport) << "Stopping and cleaning up websocket open timeout";
+    m_openTimer->stop();
+    m_openTimer->deleteLater();
+    m_openTimer = nullptr;
+}
+
+void WebSocketConnectionTransport::cutSocketHandlers()
+{
+    disconnect(m_disconnectedHandle);
+    disconnect(m_errorHandle);
+}
+
+void WebSocketConnectionTransport::openWebSocket()
+{
+    if (m_openTimer && m_openTimer->isActive()) {
+        qCInfo(lcTransport) << "still connecting, ignoring openWebSocket() call";
+        return;
+    }
+    discardOpenTimer();
+    const util::token::ApiToken token = account()->environment()->apiToken();
+    if (token.wsUrl().isEmpty() || !token.isValid(timings().now())) {
+        reportFailure(Failed::Outcome::UnspecifiedFailure);
+        return;
+    }
+    // The token is the only credential of the upgrade: it goes over TLS only.
+    if (QUrl(token.wsUrl(), QUrl::TolerantMode).scheme() != QLatin1String("wss")) {
+        qCWarning(lcTransport) << "The WebSocket address of the token is not a wss:// address, not connecting";
+        reportFailure(Failed::Outcome::UnspecifiedFailure);
+        return;
+    }
+    cutSocketHandlers();
+    // A watchdog of the previous connection must not fail this attempt.
+    m_watchdog.disable();
+    m_openTimer = new QTimer(this);
+    m_openTimer->setSingleShot(true);
+    m_openTimer->setInterval(timings().openTimeoutMs);
+    connect(m_openTimer, &QTimer::timeout, this, &WebSocketConnectionTransport::onOpenTimeout);
+    m_attempt = { token.jwt(), token.wsUrl(), readUseProxy(getRegistry()), false };
+    open(m_attempt);
+}
+
+void WebSocketConnectionTransport::open(const OpenAttempt& attempt)
+{
+    if (attempt.useProxy && getRegistry() && getRegistry()->has<ProxyService>())
+        m_socket.setProxy(getRegistry()->get<ProxyService>()->proxy());
+    else
+        m_socket.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    QNetworkRequest request(QUrl(attempt.wsUrl, QUrl::TolerantMode));
+    request.setRawHeader("Sec-WebSocket-Protocol", (subprotocolName + QLatin1Char(',') + attempt.jwt).toUtf8());
+    qCDebug(lcTransport) << "Opening websocket. Current proxy configuration: " << m_socket.proxy().type()
+                         << m_socket.proxy().hostName() << m_socket.proxy().port();
+    if (m_openTimer)
+        m_openTimer->start();
+    m_socket.open(request);
+}
+
+void WebSocketConnectionTransport::onOpenTimeout()
+{
+    if (!m_attempt.retried) {
+        qCDebug(lcTransport) << "Timeout while establishing Websocket. Trying again";
+        m_attempt.retried = true;
+        m_attempt.useProxy = !m_attempt.useProxy;
+        open(m_attempt);
+        return;
+    }
+    qCWarning(lcTransport) << "Could not open web socket with or without proxy, giving up";
+    discardOpenTimer();
+    m_watchdog.disable();
+    // The attempt ends here: a late handshake must not bring a socket up behind the machine's back.
+    m_socket.abort();
+    onWebSocketDisconnected();
+}
+
+void WebSocketConnectionTransport::onWebSocketConnected()
+{
+    qCInfo(lcTransport) << "WebSocket connected";
+    discardOpenTimer();
+    // The server may answer with no subprotocol or with ours; anything else is not our server.
+    const QString subprotocol = m_socket.subprotocol();
+    if (!subprotocol.isEmpty() && subprotocol != subprotocolName) {
+        qCWarning(lcTransport) << "The server chose an unknown WebSocket subprotocol, closing";
+        m_socket.abort();
+        reportFailure(Failed::Outcome::UnspecifiedFailure);
+        return;
+    }
+    cutSocketHandlers();
+    m_disconnectedHandle = connect(
+        &m_socket, &QWebSocket::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected);
+    m_errorHandle = connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+        &WebSocketConnectionTransport::onWebSocketError);
+    m_watchdog.setRhythms(timings().watchdogInCall, timings().watchdogIdle);
+    m_watchdog.reconfigureTimers(account()->calls()->callsCount() > 0);
+    emit connected();
+}
+
+void WebSocketConnectionTransport::onWebSocketDisconnected()
+{
+    qCInfo(lcTransport) << "WebSocket disconnected";
+    m_watchdog.disable();
+    if (account() && account()->connectionState().value() != data::Account::ConnectionDisconnected)
+        reportFailure(Failed::Outcome::UnspecifiedFailure);
+}
+
+void WebSocketConnectionTransport::onWebSocketError(QAbstractSocket::SocketError error)
+{
+    m_watchdog.disable();
+    qCWarning(lcTransport) << "WebSocket error: " << error;
+    // An internal TLS error too: a broken secure channel is a failed connection.
+    reportFailure(Failed::Outcome::UnspecifiedFailure);
+}
+
+void WebSocketConnectionTransport::onSslErrors(const QList<QSslError>& errors)
+{
+    for (const QSslError& error : errors) {
+        if (error.error() == QSslError::NoError)
+            continue;
+        qCWarning(lcTransport) << "Got ssl error: " << error;
+        if (m_toastService) {
+            emit m_toastService->critical(lcTransport(),
+                tr("Could not establish secure connection to ") + QString::fromLatin1(CloudServiceDomain),
+                QStringLiteral("sslError"), -1, false);
+        }
+        return;
+    }
+}
+
+void WebSocketConnectionTransport::onWatchdogTimeout()
+{
+    qCWarning(lcTransport) << "Websocket timeout, going to loss state";
+    // The silent socket goes: nothing more may arrive on it once the failure is reported.
+    m_watchdog.disable();
+    cutSocketHandlers();
+    m_socket.abort();
+    reportFailure(Failed::Outcome::UnspecifiedFailure);
+}
+
+void WebSocketConnectionTransport::updateWatchdog()
+{
+    if (isConnected())
+        m_watchdog.reconfigureTimers(account()->calls()->callsCount() > 0);
+    else
+        m_watchdog.disable();
+}
+
+bool WebSocketConnectionTransport::maySend(const ClientMessage& msg) const
+{
+    return isSendState(account()->connectionState().value())
+        || msg.msg_case() == ClientMessage::kCreateSessionRequest;
+}
+
+QString WebSocketConnectionTransport::sendRequest(ClientMessage& msg)
+{
+    return sendRequest(msg, false);
+}
+
+QString WebSocketConnectionTransport::sendSilentRequest(ClientMessage& msg)
+{
+    return sendRequest(msg, true);
+}
+
+QString WebSocketConnectionTransport::sendRequest(ClientMessage& msg, bool silent)
+{
+    if (!isConnected())
+        return {};
+    if (!maySend(msg)) {
+        if (!silent) {
+            qCWarning(lcTransport).noquote()
+                << "Tried to send request in invalid connection state \"" + qv::proto::messageName(msg) + "\"";
+        }
+        return {};
+    }
+    if (msg.id() == 0) {
+        if (m_requestCounter == 0 || m_requestCounter >= std::numeric_limits<quint64>::max() - 3)
+            m_requestCounter = 1;
+        m_requestCounter += 2;
+        msg.set_id(m_requestCounter);
+    }
+    const QString id = QString::number(msg.id());
+    if (!silent) {
+        if (logMessages()) {
+            qCDebug(lcWs).noquote() << "S -> \"" + qv::proto::messageName(msg) + "\" id: " + id
+                    + " content: " + redactedText(msg);
+        } else if (shouldLogClientMessage(msg)) {
+            qCInfo(lcWs).noquote() << "S -> \"" + qv::proto::messageName(msg) + "\" id: " + id;
+        }
+    }
+    QByteArray frame(qsizetype(msg.ByteSizeLong()), Qt::Uninitialized);
+    msg.SerializeWithCachedSizesToArray(reinterpret_cast<quint8*>(frame.data()));
+    m_socket.sendBinaryMessage(frame);
+    return id;
+}
+
+void WebSocketConnectionTransport::sendEvent(const ClientMessage& msg)
+{
+    if (!isConnected())
+        return;
+    if (!maySend(msg)) {
+        qCWarning(lcTransport).noquote()
+            << "Tried to send event in invalid connection state \"" + qv::proto::messageName(msg) + "\"";
+        return;
+    }
+    if (logMessages()) {
+        qCDebug(lcWs).noquote() << "S -> \"" + qv::proto::messageName(msg) + "\" content: " + redactedText(msg);
+    } else if (shouldLogClientMessage(msg)) {
+        qCInfo(lcWs).noquote() << "S -> \"" + qv::proto::messageName(msg) + "\"";
+    }
+    QByteArray frame(qsizetype(msg.ByteSizeLong()), Qt::Uninitialized);
+    msg.SerializeWithCachedSizesToArray(reinterpret_cast<quint8*>(frame.data()));
+    m_socket.sendBinaryMessage(frame);
+}
+
+void WebSocketConnectionTransport::onWebSocketBinaryMessageReceived(const QByteArray& message)
+{
+    m_watchdog.pet();
+    emit binaryMessageReceived(message);
+    ServerMessage msg;
+    // A frame that does not decode is dropped whole: nothing half-decoded reaches a handler.
+    if (!qv::proto::parseEnvelope(message, msg)) {
+        qCCritical(lcTransport) << "Could not parse protobuf bytes into ServerMessage!" << message.size() << "bytes";
+        return;
+    }
+    const QString id = QString::number(msg.id());
+    emit receivedResponse(id);
+    const CommandPtr command = qv::cmd::CommandFactory::Instance().Create(msg);
+    if (logMessages()) {
+        qCDebug(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\" content: " + redactedText(msg);
+    } else if (shouldLogServerMessage(msg)) {
+        qCInfo(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\"";
+    }
+    if (command) {
+        emit commandReceived(command);
+        return;
+    }
+    emit serverMessageReceived(id, msg);
+}
+
+void WebSocketConnectionTransport::onMessage(const qv::proto::api::ApiTokenRefreshEvent& event)
+{
+    account()->environment()->setApiToken(util::token::ApiToken::fromJwt(QString::fromStdString(event.api_token())));
+}
+
+void WebSocketConnectionTransport::onMessage(const ApiError& error)
+{
+    switch (error.outcome()) {
+    case ApiError::OUTCOME_RETRY_LATER:
+        reportFailure(Failed::Outcome::RateLimit, qMax(0, error.retry_later()));
+        break;
+    case ApiError::OUTCOME_REAUTHENTICATE:
+        account()->environment()->setApiToken(util::token::ApiToken());
+        reportFailure(Failed::Outcome::CredentialsInvalid);
+        break;
+    case ApiError::OUTCOME_CLIENT_TOO_OLD:
+        reportFailure(Failed::Outcome::UnsupportedVersion);
+        break;
+    default:
+        qCWarning(lcTransport).noquote() << "Received unknown api error, treating as temporary failure: \""
+                + QString::fromStdString(error.DebugString()) + "\"";
+        reportFailure(Failed::Outcome::UnspecifiedFailure);
+        break;
+    }
+    if (isConnected())
+        logout();
+}
+
+} // namespace service

@@ -1,0 +1,170 @@
+// The programs as a user runs them: the PBX simulator program and the client, whose client.db holds
+// stored credentials (the legacy login), with complete message logging and debug mode on. The
+// client must reach FastForward through the specified exchange, and afterwards neither log.db nor
+// client.db may hold the password, a PIN or a token signature in the clear. Runs inside a private
+// D-Bus session with gnome-keyring, so the client keeps its secrets in a credential store.
+#include "support/Sqlite3.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString clientPath = QStringLiteral(QV_CLIENT_PATH);
+const QString simulatorPath = QStringLiteral(QV_SIMULATOR_PATH);
+const QString storeCredentials = QStringLiteral(QV_SOURCE_DIR "/scripts/store-credentials.sh");
+constexpr int hostNumber = 34;
+const QString host = QStringLiteral("pbx34.quvera.test");
+const QString password = QStringLiteral("Pa55-w0rd-7q");
+const QString pin = QStringLiteral("864213");
+
+// A child program whose merged output is collected.
+class Program
+{
+public:
+    explicit Program(const QString& path, const QStringList& arguments)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(path, arguments);
+    }
+
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the output holds a match; false on time-out or exit.
+    bool waitFor(const QRegularExpression& pattern, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!pattern.match(output()).hasMatch()) {
+            if (timer.elapsed() > timeoutMs || m_process.state() == QProcess::NotRunning)
+                return pattern.match(output()).hasMatch();
+            m_process.waitForReadyRead(100);
+        }
+        return true;
+    }
+
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAll());
+        return m_output;
+    }
+
+    // The ordinary quit of a signal.
+    bool terminate(int timeoutMs)
+    {
+        ::kill(pid_t(m_process.processId()), SIGTERM);
+        const bool done = m_process.waitForFinished(timeoutMs);
+        output();
+        return done && m_process.exitStatus() == QProcess::NormalExit;
+    }
+
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+// The whole database as SQL text; ok tells whether sqlite3 could read it.
+QString dump(const QString& database, bool* ok)
+{
+    return testsupport::sqlite3(database, QStringLiteral(".dump"), ok).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestClientOnline : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void storedCredentialsReachFastForwardAndNoSecretIsKept()
+    {
+        QTemporaryDir userDir;
+        QCOMPARE(QProcess::execute(QStringLiteral("bash"),
+                     { storeCredentials, userDir.path(), host, QStringLiteral("alice"), QStringLiteral("quvera-test"), password }),
+            0);
+
+        Program simulator(simulatorPath,
+            { QStringLiteral("--address"), QStringLiteral("127.0.0.%1").arg(hostNumber), QStringLiteral("--host"), host,
+                QStringLiteral("--password"), password, QStringLiteral("--push-secrets"), pin });
+        QVERIFY2(simulator.waitFor(QRegularExpression(QStringLiteral("^Serving instance"), QRegularExpression::MultilineOption), 60000),
+            qPrintable(simulator.output()));
+
+        Program client(clientPath,
+            { QStringLiteral("--userDir"), userDir.path(), QStringLiteral("--debugMode"), QStringLiteral("--logMessages") });
+        QVERIFY2(client.waitFor(QRegularExpression(QStringLiteral("New connection state: ConnectionFastForward")), 90000),
+            qPrintable(client.output().right(20000)));
+        // The pushed token and PIN arrive after the fast-forward point.
+        QVERIFY2(client.waitFor(QRegularExpression(QStringLiteral("R <- \"getPinResponse\"")), 20000),
+            qPrintable(client.output().right(5000)));
+        QTest::qWait(500);
+        QVERIFY(client.terminate(30000));
+        const QString clientLog = client.output();
+        const QString simulatorLog = simulator.output();
+
+        // The connection states in order.
+        QStringList states;
+        static const QRegularExpression stateLine(QStringLiteral("New connection state: (Connection\\w+)"));
+        for (auto it = stateLine.globalMatch(clientLog); it.hasNext();)
+            states << it.next().captured(1);
+        const QStringList expected { QStringLiteral("ConnectionConnecting"), QStringLiteral("ConnectionHandShake"),
+            QStringLiteral("ConnectionSyncing"), QStringLiteral("ConnectionFastForward") };
+        QCOMPARE(states.mid(states.indexOf(expected.first()), expected.size()), expected);
+
+        // The simulator saw the specified authentication, the upgrade with the token, and the
+        // session request as the first frame with id 3.
+        QVERIFY(simulatorLog.contains(QStringLiteral("Authentication header Authorization: Basic <credential>")));
+        QVERIFY(QRegularExpression(QStringLiteral("Authentication header User-Agent: quvera_Client / \\S+ \\(Linux .*\\) [0-9a-f]{32}"))
+                    .match(simulatorLog)
+                    .hasMatch());
+        QVERIFY(simulatorLog.contains(QStringLiteral("Authentication header Content-Type: application/x-protobuf")));
+        QVERIFY(simulatorLog.contains(QStringLiteral("Authentication header Accept: application/x-protobuf")));
+        QVERIFY(simulatorLog.contains(QStringLiteral("instance_name: \"quvera-test\"")));
+        QVERIFY(simulatorLog.contains(QStringLiteral("token_durability: DURABILITY_EXTENDED")));
+        QVERIFY(simulatorLog.contains(QStringLiteral("WebSocket upgrade of /ws with subprotocol x-ws-authorization,")));
+        const qsizetype firstFrame = simulatorLog.indexOf(QStringLiteral("R <- "));
+        QVERIFY(simulatorLog.mid(firstFrame).startsWith(QStringLiteral("R <- \"createSessionRequest\" id: 3 connection: 1")));
+
+        // No secret in the clear in either database.
+        QStringList signatures;
+        static const QRegularExpression issued(QStringLiteral("Issued API token \\S+\\.(\\S+)"));
+        for (auto it = issued.globalMatch(simulatorLog); it.hasNext();)
+            signatures << it.next().captured(1);
+        QCOMPARE(signatures.size(), 2);
+        bool logDbRead = false;
+        bool clientDbRead = false;
+        const QString logDb = dump(userDir.filePath(QStringLiteral("log.db")), &logDbRead);
+        const QString clientDb = dump(userDir.filePath(QStringLiteral("client.db")), &clientDbRead);
+        QVERIFY(logDbRead);
+        QVERIFY(clientDbRead);
+        QVERIFY(logDb.contains(QStringLiteral("ConnectionFastForward")));
+        QVERIFY(logDb.contains(QStringLiteral("<<PIN>>")));
+        QVERIFY(logDb.contains(QStringLiteral("REDACTED:")));
+        for (const QString& database : { logDb, clientDb }) {
+            QVERIFY(!database.contains(password));
+            QVERIFY(!database.contains(pin));
+            for (const QString& signature : std::as_const(signatures))
+                QVERIFY(!database.contains(signature));
+        }
+        // The token went to the credential store, the legacy login is gone.
+        QVERIFY(!clientDb.contains(QStringLiteral("connection~apitoken")));
+        QVERIFY(!clientDb.contains(QStringLiteral("loginDetails~password")));
+        // The simulator program ends by the signal; the Program destructor reaps it.
+        simulator.terminate(10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClientOnline)
+#include "tst_clientonline.moc"

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "PbxSimulator.h"
+#include "TestCertificateAuthority.h"
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "platform/SleepMonitor.h"
+#include "service/chat/ChatService.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/TransportStateMachine.h"
+#include "service/connection/WebSocketConnectionTransport.h"
+#include "service/contact/ContactService.h"
+#include "service/platform/PlatformService.h"
+#include "service/platform/ProxyService.h"
+#include "service/registry/Registry.h"
+#include "service/secrets/SecretStore.h"
+#include "service/session/EventService.h"
+#include "service/session/IdentityService.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/StoreService.h"
+#include "service/toast/ToastService.h"
+#include "util/crypto/LegacyPasswordCipher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Sleep and wake-up on demand.
+class FakeSleepMonitor : public platform::SleepMonitor
+{
+    Q_OBJECT
+
+public:
+    bool isAvailable() const override { return true; }
+    void sleep() { emit aboutToSleep(); }
+    void wake() { emit wokeUp(); }
+};
+
+// Short timings: every time-out and delay of the connection in tens or hundreds of milliseconds.
+inline service::ConnectionTimings fastTimings()
+{
+    service::ConnectionTimings timings;
+    timings.authTransferTimeoutMs = 1500;
+    timings.openTimeoutMs = 1000;
+    timings.watchdogInCall = { 80, 120, 800 };
+    timings.watchdogIdle = { 150, 250, 1200 };
+    timings.reconnectMinMs = 20;
+    timings.reconnectMaxMs = 60;
+    timings.lossMinMs = 10;
+    timings.lossMaxMs = 30;
+    timings.offlineToastMs = 60000;
+    timings.rateLimitMinS = 1;
+    timings.rateLimitMaxS = 1;
+    timings.dispatcherTickMs = 50;
+    timings.dispatcherBudget = 30;
+    timings.stageTimeoutMs = 3000;
+    return timings;
+}
+
+// A client's connection services on a temporary user directory, the way the client wires them,
+// with short timings, a fake sleep monitor and the credential store switched off (secrets in the
+// settings table), and a simulator on its own test host. One per test program: the settings
+// store locks the user directory for the life of the process.
+class ConnectionFixture
+{
+public:
+    // Without the machine the test drives the transport and the authentication itself.
+    // userDir: another user directory than a fresh temporary one (a second run on the same one).
+    explicit ConnectionFixture(int hostNumber, bool withMachine = true, const QString& userDir = QString())
+        : m_hostNumber(hostNumber)
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("quvera"));
+        const QString path = userDir.isEmpty() ? dir.path() : userDir;
+        qputenv("QV_USERDIR", path.toUtf8());
+        account()->environment()->setClientDbPath(QDir(path).filePath(QStringLiteral("client.db")));
+        add(new service::SettingsStore, 10);
+        auto* storeService = add(new service::StoreService, 15);
+        secrets = add(new service::SecretStore, 16);
+        secrets->setCredentialStoreDisabled(true);
+        add(new service::ToastService, 22);
+        storeService->setToastSink(registry.get<service::ToastService>());
+        auto monitor = std::make_unique<FakeSleepMonitor>();
+        sleepMonitor = monitor.get();
+        add(new service::PlatformService({}, std::move(monitor)), 30);
+        add(new service::ProxyService, 30);
+        transport = new service::WebSocketConnectionTransport(&registry);
+        transport->setParent(&registry);
+        connection = service::ConnectionService::createAndRegister(&registry, transport);
+        connection->setTimings(fastTimings());
+        if (withMachine)
+            machine = add(new service::TransportStateMachine, 85);
+        add(new service::IdentityService, 100);
+        add(new service::EventService, 100);
+        add(new service::ChatService, 100);
+        add(new service::ContactService, 100);
+    }
+
+    // Starts the simulator; false (and a warning) when it cannot listen.
+    bool startSimulator()
+    {
+        sim = std::make_unique<pbxsim::PbxSimulator>();
+        sim->addUser(QStringLiteral("alice"), QStringLiteral("secret"));
+        if (!sim->startTestHost(m_hostNumber)) {
+            qWarning() << sim->errorString();
+            return false;
+        }
+        return true;
+    }
+
+    // The login details that the environment holds after the loader read them.
+    void setLoginDetails(const QString& password = QStringLiteral("secret"))
+    {
+        data::Environment* environment = account()->environment();
+        environment->setLoginDetailsServer(
+            sim ? sim->hostName() : pbxsim::TestCertificateAuthority::testHostName(m_hostNumber));
+        environment->setLoginDetailsUsername(QStringLiteral("alice"));
+        environment->setLoginDetailsInstanceName(sim ? sim->instanceName() : QStringLiteral("quvera-test"));
+        environment->setLoginDetailsPassword(password);
+    }
+
+    // Stores the legacy login in the settings table, as earlier versions did.
+    void storeLegacyLogin(service::SettingsStore* settings, const QString& password = QStringLiteral("secret"))
+    {
+        settings->setString(QStringLiteral("loginDetails~server"), sim->hostName());
+        settings->setString(QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
+        settings->setString(QStringLiteral("loginDetails~password"),
+            service::SecretStore::legacyCipher(settings).encrypt(password));
+    }
+
+    void start()
+    {
+        registry.configureServices();
+        registry.initServices();
+    }
+
+    data::Account* account() const { return registry.accountShared().data(); }
+    QString state() const { return machine ? machine->currentStateName() : QString(); }
+    int connectionState() const { return int(account()->connectionState().value()); }
+
+    template<typename T>
+    T* add(T* service, int priority)
+    {
+        service->setPriority(priority);
+        registry.add(service);
+        return service;
+    }
+
+    QTemporaryDir dir;
+    service::Registry registry;
+    service::SecretStore* secrets = nullptr;
+    FakeSleepMonitor* sleepMonitor = nullptr;
+    service::WebSocketConnectionTransport* transport = nullptr;
+    service::ConnectionService* connection = nullptr;
+    service::TransportStateMachine* machine = nullptr;
+    std::unique_ptr<pbxsim::PbxSimulator> sim;
+
+private:
+    int m_hostNumber;
+};
