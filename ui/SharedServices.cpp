@@ -1,6 +1,7 @@
 #include "ui/SharedServices.h"
 
 #include "service/audio/DeviceService.h"
+#include "service/chat/FileTransferService.h"
 #include "service/registry/Registry.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
@@ -12,8 +13,12 @@
 #include "ui/TextConverter.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/chat/ChatController.h"
+#include "ui/client/ClientController.h"
 #include "ui/device/DeviceController.h"
 #include "ui/log/LoggingController.h"
+#include "ui/platform/PlatformController.h"
+#include "ui/request/UIRequestController.h"
 
 namespace ui {
 
@@ -38,7 +43,13 @@ void registerSharedServices(service::Registry* registry)
     add<service::ToastService>(registry, 22);
     add<log::LoggingController>(registry, 25);
     add<TextConverter>(registry, 90);
+    add<PlatformController>(registry, 90);
     add<MainFormController>(registry, 100);
+    add<ClientController>(registry, 100);
+    add<UIRequestController>(registry, 100);
+    // Stand-ins of the chat subsystem that the client controller calls.
+    add<ChatController>(registry, 100);
+    add<service::FileTransferService>(registry, 100);
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../qvComponents"
+
+// The settings: the general settings of the client controller, the theme, the keyboard
+// shortcuts and, where the client plays sound, the audio devices and tones. Later settings pages
+// add their section to `sections`; `section` names the one shown first.
+Item {
+    id: settings
+
+    property string title: ""
+    property string icon: ""
+    property string section: ""
+    readonly property var sections: {
+        const list = [
+            { name: "general", title: qsTr("General"), file: "GeneralSettings.qml" },
+            { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
+            { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
+        ];
+        if (account.environment.desktopAudioControllerAvailable)
+            list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
+        return list;
+    }
+
+    function sectionIndex(name) {
+        for (let i = 0; i < sections.length; ++i) {
+            if (sections[i].name === name)
+                return i;
+        }
+        return 0;
+    }
+
+    Component.onCompleted: {
+        sectionList.currentIndex = sectionIndex(section);
+        MainFormController.settingsLoaded = true;
+    }
+    Component.onDestruction: MainFormController.settingsLoaded = false
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: sectionList
+            objectName: "settingsSections"
+            Layout.preferredWidth: 200
+            Layout.fillHeight: true
+            model: settings.sections
+            delegate: ItemDelegate {
+                required property var modelData
+                required property int index
+                width: sectionList.width
+                text: modelData.title
+                highlighted: ListView.isCurrentItem
+                onClicked: sectionList.currentIndex = index
+            }
+        }
+        Rectangle {
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            color: QuveraTheme.highlightBorder
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+
+            Loader {
+                objectName: "settingsSection"
+                width: Math.min(parent.width - 32, MainFormController.settingsBoxWidth)
+                x: 16
+                y: 16
+                source: settings.sections[sectionList.currentIndex].file
+            }
+        }
+    }
+}
