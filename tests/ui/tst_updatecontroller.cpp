@@ -8,6 +8,7 @@
 #include "support/UpdateImage.h"
 #include "ui/MainFormController.h"
 #include "ui/ToastController.h"
+#include "ui/toast/ToastModel.h"
 #include "ui/update/QVHttpUpdateDownloader.h"
 #include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
