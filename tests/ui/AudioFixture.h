@@ -12,6 +12,7 @@
 #include "support/StoreFixture.h"
 #include "ui/MainFormController.h"
 #include "ui/ToastController.h"
+#include "ui/toast/ToastModel.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "util/ui/Callback.h"
 
@@ -69,7 +70,7 @@ public:
         user->environment()->setIsRdpMode(false);
         shared.store.settings->deleteAny(QStringLiteral("client~"));
         shared.store.settings->deleteAny(QStringLiteral("audio~"));
-        shared.toasts->toasts()->clear(true);
+        shared.toasts->toasts()->clear();
 
         devices->setDeviceWatcher(std::move(watcher));
         devices->setRefreshDebounceInterval(100);
@@ -136,8 +137,8 @@ public:
     QStringList toastTexts() const
     {
         QStringList result;
-        for (QObject* object : shared.toasts->toasts()->objectList())
-            result << qobject_cast<data::ui::Toast*>(object)->text();
+        for (const QSharedPointer<data::ui::Toast>& toast : shared.toasts->toasts()->getToasts())
+            result << toast->getMessage();
         return result;
     }
 

@@ -102,7 +102,7 @@ private Q_SLOTS:
         // The devices of the first start are taken as they are.
         QTRY_VERIFY(!rig.toastTexts().filter(QStringLiteral("New audio")).isEmpty());
         answerYes(rig);
-        rig.shared.toasts->toasts()->clear(true);
+        rig.shared.toasts->toasts()->clear();
 
         // Plugging: the sound server tells, the rescan follows the debounce, the toast asks.
         const int ringer = m_pulse.plugSink(QStringLiteral("ringer"), QStringLiteral("UsbRinger"));
@@ -242,8 +242,8 @@ private Q_SLOTS:
 private:
     static void answerYes(AudioFixture& rig)
     {
-        const auto* toast = qobject_cast<data::ui::Toast*>(rig.shared.toasts->toasts()->objectList().last());
-        Q_EMIT toast->options().value(QStringLiteral("callback")).value<util::ui::Callback*>()->success();
+        const QSharedPointer<data::ui::Toast> toast = rig.shared.toasts->toasts()->getToasts().last();
+        Q_EMIT toast->getOptions().value(QStringLiteral("callback")).value<util::ui::Callback*>()->success();
     }
 
     testsupport::PulseServer m_pulse;

@@ -153,9 +153,9 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.toastTexts().filter(QStringLiteral("New audio")),
             QStringList { "New audio device added: Dock Speaker, do you want to use it" });
 
-        const auto* toast = qobject_cast<data::ui::Toast*>(rig.shared.toasts->toasts()->objectList().last());
-        QCOMPARE(toast->qmlPath(), QStringLiteral("mainContent/settings/AudioDeviceToast.qml"));
-        auto* callback = toast->options().value(QStringLiteral("callback")).value<util::ui::Callback*>();
+        const QSharedPointer<data::ui::Toast> toast = rig.shared.toasts->toasts()->getToasts().last();
+        QCOMPARE(toast->getQmlPath(), QStringLiteral("mainContent/settings/AudioDeviceToast.qml"));
+        auto* callback = toast->getOptions().value(QStringLiteral("callback")).value<util::ui::Callback*>();
         QVERIFY(callback);
         Q_EMIT callback->success();
         QTRY_COMPARE(caption(rig.controller->callSpeaker()), QStringLiteral("Dock Speaker"));

@@ -58,7 +58,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_store->toasts->toasts()->clear(true);
+        m_store->toasts->toasts()->clear();
         m_store->account()->devices()->setDevices({});
     }
 
@@ -173,8 +173,8 @@ private:
     QStringList texts() const
     {
         QStringList result;
-        for (QObject* object : m_store->toasts->toasts()->objectList())
-            result << qobject_cast<data::ui::Toast*>(object)->text();
+        for (const QSharedPointer<data::ui::Toast>& toast : m_store->toasts->toasts()->getToasts())
+            result << toast->getMessage();
         return result;
     }
 
