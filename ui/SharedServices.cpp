@@ -1,5 +1,7 @@
 #include "ui/SharedServices.h"
 
+#include "engine/RemoteControl.h"
+#include "engine/ZkSoftphone.h"
 #include "service/audio/DeviceService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/registry/Registry.h"
@@ -53,6 +55,9 @@ void registerSharedServices(service::Registry* registry)
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
+    // The softphone engine after the connection service (90), before the services that follow it.
+    add<qv::ZkSoftphone>(registry, 95);
+    add<qv::RemoteControl>(registry, 100);
     add<service::DeviceService>(registry, 100);
     add<DeviceController>(registry, 100);
 

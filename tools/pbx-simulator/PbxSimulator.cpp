@@ -4,6 +4,7 @@
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
+#include "areas/PhoneArea.h"
 #include "areas/SessionArea.h"
 #include "proto/Envelope.h"
 
@@ -70,6 +71,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<ContactArea>());
     addArea(std::make_unique<EventArea>());
     addArea(std::make_unique<LoggingArea>());
+    addArea(std::make_unique<PhoneArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
