@@ -8,6 +8,10 @@
 #include "support/UpdateImage.h"
 #include "ui/MainFormController.h"
 #include "ui/ToastController.h"
+#include "ui/UILoader.h"
+#include "ui/QuveraTheme.h"
+#include "service/platform/PlatformService.h"
+#include "ui/toast/ToastModel.h"
 #include "ui/update/QVHttpUpdateDownloader.h"
 #include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
@@ -36,20 +40,18 @@ using Range = QPair<int, int>;
 QStringList toastTexts(const ui::ToastController* toasts, const QString& tag = QString())
 {
     QStringList texts;
-    for (QObject* object : toasts->toasts()->objectList()) {
-        const auto* toast = static_cast<data::ui::Toast*>(object);
-        if (tag.isEmpty() || toast->tag() == tag)
-            texts << toast->text();
+    for (const QSharedPointer<data::ui::Toast>& toast : toasts->toasts()->getToasts()) {
+        if (tag.isEmpty() || toast->getTag() == tag)
+            texts << toast->getMessage();
     }
     return texts;
 }
 
 const data::ui::Toast* toastTagged(const ui::ToastController* toasts, const QString& tag)
 {
-    for (QObject* object : toasts->toasts()->objectList()) {
-        const auto* toast = static_cast<data::ui::Toast*>(object);
-        if (toast->tag() == tag)
-            return toast;
+    for (const QSharedPointer<data::ui::Toast>& toast : toasts->toasts()->getToasts()) {
+        if (toast->getTag() == tag)
+            return toast.data();
     }
     return nullptr;
 }
@@ -121,6 +123,10 @@ private Q_SLOTS:
         f->registry.add(toasts);
         toasts->setRegistry(&f->registry);
         toasts->initController();
+        // The main window controller asks for the QML loader; no view is loaded here.
+        f->registry.add(new ui::UILoader);
+        f->registry.add(new service::PlatformService);
+        f->registry.add(new ui::QuveraTheme);
         auto* mainForm = new ui::MainFormController;
         f->registry.add(mainForm);
         mainForm->setRegistry(&f->registry);
@@ -156,7 +162,7 @@ private Q_SLOTS:
         if (!controller->autoUpdateEnabled())
             controller->setAutoUpdateEnabled(true);
         controller->setChannel(u"cloud"_s);
-        toasts->toasts()->clear(true);
+        toasts->toasts()->clear();
         updates->clearRecord();
         removeImages();
         controller->checkTimer()->stop();
@@ -173,9 +179,9 @@ private Q_SLOTS:
             u"cloud"_s, pbxsim::UpdateServer::descriptor(u"linux"_s, u"122.R1"_s, imageUrl));
         controller->doCheck(true, true);
         QTRY_VERIFY_WITH_TIMEOUT(toastTagged(toasts, u"RestartToast"_s), 30000);
-        QCOMPARE(toastTagged(toasts, u"RestartToast"_s)->text(),
+        QCOMPARE(toastTagged(toasts, u"RestartToast"_s)->getMessage(),
             u"A new version is available, please restart to install."_s);
-        QCOMPARE(toastTagged(toasts, u"RestartToast"_s)->qmlPath(), u"qvComponents/RestartToast.qml"_s);
+        QCOMPARE(toastTagged(toasts, u"RestartToast"_s)->getQmlPath(), u"qvComponents/RestartToast.qml"_s);
         QCOMPARE(readFile(userFile(u"quvera-122.zip"_s)), image);
         QCOMPARE(readFile(userFile(u"quvera-122.zip.sig"_s)), UpdateImage::sign(image));
         QCOMPARE(readFile(userFile(u"doupdate"_s)), QByteArray("quvera-122.zip"));
@@ -279,7 +285,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(toastTagged(toasts, u"UpdateConstraintOsVersion"_s), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(network.findChildren<QNetworkReply*>().isEmpty(), 30000);
             QCOMPARE(done.size() + error.size(), 0);
-            toasts->toasts()->clear(true);
+            toasts->toasts()->clear();
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(done.size() + error.size(), 1, 30000);
             QSignalSpy& ended = outcome == QLatin1String("done") ? done : error;
@@ -300,7 +306,7 @@ private Q_SLOTS:
         }
         QCOMPARE(toastTexts(toasts), shown);
         if (outcome == QLatin1String("error") && verbose)
-            QCOMPARE(toastTagged(toasts, u"UpdateInfo"_s)->qmlPath(), u"qvComponents/RetryUpdateToast.qml"_s);
+            QCOMPARE(toastTagged(toasts, u"UpdateInfo"_s)->getQmlPath(), u"qvComponents/RetryUpdateToast.qml"_s);
         // Nothing of a failed check lands in the user directory.
         QVERIFY(!QFile::exists(userFile(u"doupdate"_s)));
         QCOMPARE(QDir(f->dir.path()).entryList({ u"quvera*"_s }, QDir::Files), QStringList());
