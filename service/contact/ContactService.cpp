@@ -1,6 +1,7 @@
 #include "service/contact/ContactService.h"
 
 #include "data/Account.h"
+#include "data/Environment.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/registry/Registry.h"
@@ -38,6 +39,8 @@ void ContactService::onMessage(const qv::proto::contact::GetContactListResponse&
 {
     m_lastContactCount = response.contactlist().contactfolders_size();
     qCInfo(lcContacts) << "Contact list with" << m_lastContactCount << "folders";
+    // The first contact list completes the client's first synchronisation.
+    account()->environment()->setIsInitialized(true);
 }
 
 } // namespace service
