@@ -16,6 +16,7 @@
 #include "service/secrets/SecretStore.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
+#include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
@@ -80,6 +81,7 @@ public:
         account()->environment()->setClientDbPath(QDir(path).filePath(QStringLiteral("client.db")));
         add(new service::SettingsStore, 10);
         auto* storeService = add(new service::StoreService, 15);
+        add(new service::store::RosterStore, 20);
         secrets = add(new service::SecretStore, 16);
         secrets->setCredentialStoreDisabled(true);
         add(new service::ToastService, 22);
