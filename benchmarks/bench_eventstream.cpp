@@ -81,10 +81,12 @@ void EventStream(benchmark::State& state)
             turn.restart();
         });
         probe.start();
+        // One frame per turn of the event loop, as the socket delivers them.
         for (const std::string& frame : frames) {
             qv::proto::message::ServerMessage message;
             message.ParseFromArray(frame.data(), int(frame.size()));
             events->onMessage(message.eventsevent());
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
         while (events->processingEvents())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
