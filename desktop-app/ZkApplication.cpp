@@ -2,12 +2,14 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "platform/ColorScheme.h"
 #include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
 #include "service/connection/ConnectionServices.h"
 #include "service/log/LoggingService.h"
 #include "service/platform/IpcService.h"
+#include "service/platform/PlatformService.h"
 #include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "ui/DataModels.h"
@@ -15,6 +17,8 @@
 #include "ui/QuveraTheme.h"
 #include "ui/SharedServices.h"
 #include "ui/UILoader.h"
+#include "ui/shortcut/ShortcutController.h"
+#include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
 
 #include <QCommandLineParser>
@@ -122,12 +126,43 @@ void ZkApplication::registerDesktopServices()
     loggingService->setPriority(1);
     m_registry->add<service::log::LoggingService>(loggingService);
 
+    // Before the connection stack and the main window controller, which follow its signals.
+    auto* platformService = new service::PlatformService();
+    platformService->setPriority(5);
+    m_registry->add<service::PlatformService>(platformService);
+
     ui::registerSharedServices(m_registry);
     service::registerConnectionServices(m_registry);
+
+    auto* shortcutController = new ui::ShortcutController();
+    shortcutController->setPriority(130);
+    m_registry->add<ui::ShortcutController>(shortcutController);
 
     auto* ipcService = new service::IpcService();
     ipcService->setPriority(100);
     m_registry->add<service::IpcService>(ipcService);
+
+    auto* updateController = new ui::UpdateController();
+    updateController->setPriority(100);
+    m_registry->add<ui::UpdateController>(updateController);
+
+    followDesktopColorScheme();
+}
+
+void ZkApplication::followDesktopColorScheme()
+{
+    // Reported before the theme reads its settings, whose default follows the desktop when it
+    // has an appearance to report.
+    m_colorScheme = platform::createColorScheme();
+    m_registry->accountShared()->environment()->setSystemThemeAvailable(m_colorScheme->isAvailable());
+    const QSharedPointer<ui::QuveraTheme> theme = m_registry->get<ui::QuveraTheme>();
+    const auto report = [this, theme] {
+        theme->setSystemTheme(m_colorScheme->scheme() == platform::ColorScheme::PreferDark ? ui::QuveraTheme::Dark
+                                                                                            : ui::QuveraTheme::Light);
+    };
+    if (m_colorScheme->isAvailable())
+        report();
+    connect(m_colorScheme.get(), &platform::ColorScheme::schemeChanged, this, report);
 }
 
 void ZkApplication::finishSetup()

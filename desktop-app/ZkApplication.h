@@ -8,6 +8,7 @@
 class QCommandLineParser;
 
 namespace platform {
+class ColorScheme;
 class SignalPipe;
 class SilentShutdown;
 } // namespace platform
@@ -32,6 +33,7 @@ public:
     void configureCmdLine(QCommandLineParser* parser);
     void catchUnixSignals(const QList<int>& quitSignals, const QList<int>& ignoreSignals);
     void registerDesktopServices();
+    void followDesktopColorScheme();
     // Runs the event loop (exec()); a quit signal caught before it ran quits it at once.
     int run();
 
@@ -51,6 +53,8 @@ private:
     service::Registry* m_registry = nullptr;
     std::unique_ptr<platform::SignalPipe> m_signalPipe;
     std::unique_ptr<platform::SilentShutdown> m_silentShutdown;
+    // The desktop's light or dark preference, which the theme follows.
+    std::unique_ptr<platform::ColorScheme> m_colorScheme;
     bool m_running = false;
     bool m_quitPending = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/SignalPipe.h"
+#include "platform/dummy/DummyColorScheme.h"
 #include "platform/dummy/DummyGlobalHotKeys.h"
 #include "platform/dummy/DummyNotifications.h"
 #include "platform/dummy/DummySharedMemory.h"
@@ -8,8 +9,12 @@
 #include "platform/dummy/DummySilentShutdown.h"
 #include "platform/dummy/DummySleepMonitor.h"
 
+#include <QDesktopServices>
+#include <QProcess>
+
 #ifdef Q_OS_LINUX
 #include "platform/linux/LinuxSharedMemory.h"
+#include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
 #include "platform/linux/LogindSleepMonitor.h"
@@ -23,11 +28,13 @@ namespace {
 using SystemSharedMemory = LinuxSharedMemory;
 using SystemSignalPipe = LinuxSignalPipe;
 using SystemSilentShutdown = LinuxSilentShutdown;
+using SystemColorScheme = PortalColorScheme;
 using SystemSleepMonitor = LogindSleepMonitor;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
 using SystemSilentShutdown = DummySilentShutdown;
+using SystemColorScheme = DummyColorScheme;
 using SystemSleepMonitor = DummySleepMonitor;
 #endif
 
@@ -84,6 +91,21 @@ std::unique_ptr<Notifications> createNotifications()
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys()
 {
     return std::make_unique<DummyGlobalHotKeys>();
+}
+
+std::unique_ptr<ColorScheme> createColorScheme()
+{
+    return std::make_unique<SystemColorScheme>();
+}
+
+bool openWithDesktop(const QUrl& url)
+{
+#ifdef Q_OS_LINUX
+    // The desktop's own opener, as a program with its argument (no shell).
+    return QProcess::startDetached(QStringLiteral("xdg-open"), { url.toString(QUrl::FullyEncoded) });
+#else
+    return QDesktopServices::openUrl(url);
+#endif
 }
 
 } // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
 namespace platform {
 
+class ColorScheme;
 class GlobalHotKeys;
 class Notifications;
 class SharedMemory;
@@ -20,5 +22,10 @@ std::unique_ptr<SilentShutdown> createSilentShutdown();
 std::unique_ptr<SleepMonitor> createSleepMonitor();
 std::unique_ptr<Notifications> createNotifications();
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys();
+std::unique_ptr<ColorScheme> createColorScheme();
+
+// Hands a file, folder or link to the desktop's handler (xdg-open on Linux); false when the
+// handler could not be started.
+bool openWithDesktop(const QUrl& url);
 
 } // namespace platform

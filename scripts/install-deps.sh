@@ -12,9 +12,10 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtmultimedia
+  qt6-l10n-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # Libraries
-  libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev
+  libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev libssl-dev
   liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev
   # Data: phone-number metadata, icon font
   libphonenumber8-java libphonenumber-dev fonts-material-design-icons-iconfont
@@ -23,6 +24,7 @@ packages=(
   cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config python3
   libbenchmark-dev xvfb xauth imagemagick openssl ca-certificates
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
+  xdotool dbus xdg-utils
   locales shared-mime-info
   # A private Secret Service for the credential-store tests
   dbus-daemon gnome-keyring

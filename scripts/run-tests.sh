@@ -42,7 +42,6 @@ fuzzfailed=""
 runfuzzer() { # name seconds [libFuzzer options...]
     local name=$1 seconds=$2 corpus="$fuzz/corpus/$1"
     shift 2
-    mkdir -p "$corpus"
     if ! "$fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$fuzz/$name-" "$@" "$corpus" >"$fuzz/$name.log" 2>&1; then
         tail -n 40 "$fuzz/$name.log"
@@ -51,15 +50,13 @@ runfuzzer() { # name seconds [libFuzzer options...]
     fi
     echo "run-tests: fuzz_$name ran ${seconds} s: $(grep -m1 -o 'Done [0-9]* runs' "$fuzz/$name.log" || echo 'no summary')"
 }
-for name in envelope receive token clientversion chattext settingsjson migrationjson requesthead; do
+for name in $fuzzers; do
     rm -rf "$fuzz/corpus/$name"
     mkdir -p "$fuzz/corpus/$name"
     if [ -d "tests/fuzz/corpus/$name" ]; then cp tests/fuzz/corpus/$name/* "$fuzz/corpus/$name/"; fi
 done
 # The legacy commands start from a few server messages of each kind (text form in the tree, encoded
 # here).
-rm -rf "$fuzz/corpus/commands"
-mkdir -p "$fuzz/corpus/commands"
 for seed in tests/fuzz/commands_seeds/*.textproto; do
     protoc --encode=qv.proto.message.ServerMessage -Iproto proto/message.proto <"$seed" \
         >"$fuzz/corpus/commands/$(basename "$seed" .textproto)"

@@ -13,6 +13,8 @@
 #include "data/roster/RosterUser.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
+#include "data/ui/ToastQmlProxy.h"
+#include "ui/toast/ToastProxyModel.h"
 
 #include <QQmlEngine>
 
@@ -74,6 +76,9 @@ void registerDataModels()
         "net.quvera.conversation", 1, 0, "Conversation", cantCreateFromQml(QStringLiteral("Conversation")));
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
         QStringLiteral("A toast can't be created from QML, use ToastController instead"));
+    qmlRegisterUncreatableType<ToastProxyModel>("net.quvera.toastProxyModel", 1, 0, "ToastProxyModel",
+        notPossibleToCreate(QStringLiteral("ToastProxyModel")));
+    qRegisterMetaType<data::ui::ToastQmlProxy>("data::ui::ToastQmlProxy");
     qmlRegisterUncreatableType<data::RosterUser>(
         "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));
     qmlRegisterUncreatableType<data::RosterItem>("net.quvera.rosterItem", 1, 0, "RosterItem",

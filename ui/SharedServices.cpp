@@ -1,5 +1,6 @@
 #include "ui/SharedServices.h"
 
+#include "service/chat/FileTransferService.h"
 #include "service/registry/Registry.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
@@ -11,7 +12,11 @@
 #include "ui/TextConverter.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/chat/ChatController.h"
+#include "ui/client/ClientController.h"
 #include "ui/log/LoggingController.h"
+#include "ui/platform/PlatformController.h"
+#include "ui/request/UIRequestController.h"
 
 namespace ui {
 
@@ -36,7 +41,13 @@ void registerSharedServices(service::Registry* registry)
     add<service::ToastService>(registry, 22);
     add<log::LoggingController>(registry, 25);
     add<TextConverter>(registry, 90);
+    add<PlatformController>(registry, 90);
     add<MainFormController>(registry, 100);
+    add<ClientController>(registry, 100);
+    add<UIRequestController>(registry, 100);
+    // Stand-ins of the chat subsystem that the client controller calls.
+    add<ChatController>(registry, 100);
+    add<service::FileTransferService>(registry, 100);
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);

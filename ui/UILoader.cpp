@@ -4,6 +4,8 @@
 #include "service/registry/Registry.h"
 #include "ui/DataModels.h"
 #include "ui/QuveraTheme.h"
+#include "ui/avatar/AvatarImageProvider.h"
+#include "util/image/AsyncHttpImageProvider.h"
 #include "util/ProcessExit.h"
 
 #include <QCoreApplication>
@@ -44,6 +46,9 @@ void UILoader::init()
 {
     m_engine = new QQmlApplicationEngine();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    // The engine owns its image providers.
+    m_engine->addImageProvider(QStringLiteral("avatar"), new avatar::AvatarImageProvider());
+    m_engine->addImageProvider(QStringLiteral("asyncHttp"), new util::AsyncHttpImageProvider());
     // The style can be chosen once per process, before the first control exists.
     if (QQuickStyle::name() != QLatin1String("quvera")) {
         QQuickStyle::setStyle(QStringLiteral("quvera"));

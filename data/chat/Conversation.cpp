@@ -32,4 +32,38 @@ void Conversation::setUnreadCounters(const QHash<QString, int>& counters)
     emit unreadCountersChanged();
 }
 
+int Conversation::unreadMessagesSum() const
+{
+    int sum = 0;
+    for (const int count : m_unreadCounters)
+        sum += count;
+    return sum;
+}
+
+void Conversation::closeConversation()
+{
+    if (!m_activeParticipant)
+        return;
+    m_activeParticipant = nullptr;
+    emit conversationClosed();
+}
+
+void Conversation::setIsChatViewActive(bool active)
+{
+    if (m_chatViewActive == active)
+        return;
+    m_chatViewActive = active;
+    emit isChatViewActiveChanged();
+}
+
+void Conversation::setFileTransferInfos(const QList<util::FileTransferInfo>& files, const QString& participant)
+{
+    m_fileTransferInfos.insert(participant, files);
+}
+
+void Conversation::setText(const QString& participant, const QString& text)
+{
+    m_texts.insert(participant, text);
+}
+
 } // namespace data

@@ -2,35 +2,62 @@
 
 namespace data::ui {
 
-Toast::Toast(const QString& tag, const QString& text, int interval, ToastType type,
-    const QVariantMap& options, const QString& qmlPath, bool persistent, QObject* parent)
+Toast::Toast(QObject* parent)
     : QObject(parent)
+{ }
+
+Toast::Toast(const QString& tag, const QString& message, int interval, ToastType type,
+    const QVariantMap& options, QObject* parent)
+    : QObject(parent)
+    , m_id(QUuid::createUuid())
     , m_tag(tag)
-    , m_text(text)
-    , m_interval(interval)
+    , m_message(message)
     , m_type(type)
     , m_options(options)
-    , m_qmlPath(qmlPath)
-    , m_persistent(persistent)
+    , m_qmlPath(QStringLiteral("qvComponents/InfoToast.qml"))
+    , m_interval(interval)
+{ }
+
+Toast::Toast(const Toast* other)
+    : QObject(other->parent())
+    , m_persistent(other->m_persistent)
+    , m_id(QUuid::createUuid())
+    , m_tag(other->m_tag)
+    , m_message(other->m_message)
+    , m_color(other->m_color)
+    , m_type(other->m_type)
+    , m_options(other->m_options)
+    , m_qmlPath(other->m_qmlPath)
+    , m_interval(other->m_interval)
 { }
 
 Toast::~Toast() = default;
 
-QColor Toast::colorForType(ToastType type)
+void Toast::setMessage(const QString& message)
 {
-    switch (type) {
-    case Success:
-        return QColor(0x2e, 0x7d, 0x32);
-    case Info:
-        return QColor(0x15, 0x65, 0xc0);
-    case Warning:
-        return QColor(0xef, 0x6c, 0x00);
-    case Error:
-        return QColor(0xc6, 0x28, 0x28);
-    case Critical:
-        return QColor(0x8e, 0x00, 0x00);
-    }
-    return QColor(0x15, 0x65, 0xc0);
+    m_message = message;
+    Q_EMIT messageChanged();
+}
+
+void Toast::setInterval(int interval)
+{
+    m_interval = interval;
+    Q_EMIT intervalChanged();
+}
+
+void Toast::setColor(const QString& color)
+{
+    m_color = color;
+}
+
+void Toast::setQmlPath(const QString& qmlPath)
+{
+    m_qmlPath = qmlPath;
+}
+
+void Toast::setPersistent(bool persistent)
+{
+    m_persistent = persistent;
 }
 
 } // namespace data::ui

@@ -1,54 +1,78 @@
 #pragma once
 
-#include <QColor>
 #include <QObject>
 #include <QString>
+#include <QUuid>
 #include <QVariantMap>
 
 namespace data::ui {
 
-// One notice shown over the main window: its text, its kind, the view component that draws it and
-// how long it stays. A tag groups toasts, so that a newer one can replace or remove the older ones.
+// One short message for the user, shown as a strip in the main window. The toast controller
+// creates it, sets its colour, view component and persistence, and keeps it in its model until
+// something removes it (its close button, its timer in the view, its tag or the account's reset).
+// A tag groups toasts: a new toast with a tag replaces the shown ones with that tag.
 class Toast : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString tag READ tag CONSTANT)
-    Q_PROPERTY(QString text READ text CONSTANT)
-    Q_PROPERTY(int interval READ interval CONSTANT)
-    Q_PROPERTY(ToastType type READ type CONSTANT)
-    Q_PROPERTY(QVariantMap options READ options CONSTANT)
-    Q_PROPERTY(QColor color READ color CONSTANT)
-    Q_PROPERTY(QString qmlPath READ qmlPath CONSTANT)
+    Q_PROPERTY(QUuid id READ getId CONSTANT)
+    Q_PROPERTY(QString tag READ getTag CONSTANT)
+    Q_PROPERTY(QString qmlPath READ getQmlPath CONSTANT)
+    Q_PROPERTY(QString color READ getColor CONSTANT)
+    Q_PROPERTY(QVariantMap options READ getOptions CONSTANT)
+    Q_PROPERTY(QString message READ getMessage WRITE setMessage NOTIFY messageChanged)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval NOTIFY intervalChanged)
+    Q_PROPERTY(int type READ getType CONSTANT)
     Q_PROPERTY(bool persistent READ persistent CONSTANT)
 
 public:
     enum ToastType { Success = 0, Info = 1, Warning = 2, Error = 3, Critical = 4 };
     Q_ENUM(ToastType)
 
-    // interval is in milliseconds; -1 means the toast never times out.
-    Toast(const QString& tag, const QString& text, int interval, ToastType type, const QVariantMap& options,
-        const QString& qmlPath, bool persistent, QObject* parent = nullptr);
+    static constexpr int Permanent = -1;
+    static constexpr int DefaultDuration = 5000;
+
+    // Everything empty, the null id.
+    explicit Toast(QObject* parent);
+    // A new toast with a random id, drawn by "qvComponents/InfoToast.qml"; interval in
+    // milliseconds, -1 for a toast that stays until it is closed.
+    Toast(const QString& tag, const QString& message, int interval, ToastType type, const QVariantMap& options,
+        QObject* parent);
+    // A copy with the same parent and a new id.
+    explicit Toast(const Toast* other);
     ~Toast() override;
 
-    QString tag() const { return m_tag; }
-    QString text() const { return m_text; }
-    int interval() const { return m_interval; }
-    ToastType type() const { return m_type; }
-    QVariantMap options() const { return m_options; }
-    QColor color() const { return colorForType(m_type); }
-    QString qmlPath() const { return m_qmlPath; }
+    QUuid getId() const { return m_id; }
+    QString getTag() const { return m_tag; }
+    QString getMessage() const { return m_message; }
+    QString getColor() const { return m_color; }
+    int getType() const { return m_type; }
+    QVariantMap getOptions() const { return m_options; }
+    QString getQmlPath() const { return m_qmlPath; }
+    int getInterval() const { return m_interval; }
     bool persistent() const { return m_persistent; }
 
-    static QColor colorForType(ToastType type);
+    // Both emit their change signal, also for an unchanged value.
+    void setMessage(const QString& message);
+    void setInterval(int interval);
+    // Set by the controller before the toast reaches its model; they emit nothing.
+    void setColor(const QString& color);
+    void setQmlPath(const QString& qmlPath);
+    void setPersistent(bool persistent);
+
+Q_SIGNALS:
+    void messageChanged();
+    void intervalChanged();
 
 private:
+    bool m_persistent = false;
+    QUuid m_id;
     QString m_tag;
-    QString m_text;
-    int m_interval = -1;
-    ToastType m_type = Info;
+    QString m_message;
+    QString m_color;
+    int m_type = Info;
     QVariantMap m_options;
     QString m_qmlPath;
-    bool m_persistent = false;
+    int m_interval = DefaultDuration;
 };
 
 } // namespace data::ui

@@ -92,6 +92,8 @@ void AbstractDispatcher::onRequestFailed(QString reason, int code)
     if (m_ended)
         return;
     end();
+    if (!m_sentRequestId.isEmpty() && m_connectionService)
+        emit m_connectionService->requestAbandoned(m_sentRequestId);
     emit requestDone();
     emit requestFailed(reason, code);
 }

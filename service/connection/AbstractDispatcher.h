@@ -47,6 +47,8 @@ protected Q_SLOTS:
 
 protected:
     virtual void logRequestTimeout() = 0;
+    // The id under which the request went out; a failure from then on reports it abandoned.
+    void setSentRequestId(const QString& id) { m_sentRequestId = id; }
     service::ConnectionService* connectionService() const { return m_connectionService.data(); }
     int connectionState() const;
 
@@ -57,6 +59,7 @@ private:
     void end();
 
     QTimer m_timer;
+    QString m_sentRequestId;
     quint16 m_countdown = 30;
     bool m_inProgress = false;
     bool m_ended = false;

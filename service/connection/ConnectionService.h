@@ -81,6 +81,9 @@ Q_SIGNALS:
     void serverMessageReceived(QString iqId, const qv::proto::message::ServerMessage& msg);
     void sendingRequest(QString id, qv::proto::message::ClientMessage::MsgCase msgCase);
     void receivedResponse(QString id);
+    // A dispatcher gave up on the request with this id (time-out, failure, the connection gone):
+    // whatever answer comes later is not waited for any more.
+    void requestAbandoned(QString id);
     void resynchronize();
 
 private:

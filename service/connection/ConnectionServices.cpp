@@ -5,7 +5,6 @@
 #include "service/connection/TransportStateMachine.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
-#include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
 #include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
@@ -30,7 +29,6 @@ T* add(Registry* registry, int priority)
 void registerConnectionServices(Registry* registry)
 {
     add<SecretStore>(registry, 16);
-    add<PlatformService>(registry, 30);
     add<ProxyService>(registry, 30);
     // The transport lives as long as the registry; the connection service only points at it.
     auto* transport = new WebSocketConnectionTransport(registry);

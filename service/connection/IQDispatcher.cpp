@@ -53,6 +53,7 @@ void IQDispatcher::sendCommand(QSharedPointer<qv::cmd::Command> cmd, bool notify
         return;
     }
     cmd->setIqId(id);
+    setSentRequestId(id);
     onRequestInProgress();
 }
 

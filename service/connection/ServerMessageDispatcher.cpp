@@ -36,6 +36,7 @@ void ServerMessageDispatcher::sendMessage(ClientMessage& msg)
         onSendMessageFailed(msg);
         return;
     }
+    setSentRequestId(m_requestId);
     onRequestInProgress();
 }
 

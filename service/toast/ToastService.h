@@ -11,9 +11,11 @@ class QLoggingCategory;
 
 namespace service {
 
-// Minimal stand-in until the client shell lands: the signals through which services raise toasts;
-// the toast controller shows them. An interval of -1 means the default display time; an empty tag
-// means none. The stores raise their errors through the sink interface.
+// The channel through which services raise toasts without knowing the views: it only emits, the
+// toast controller connects every signal to its slot of the same name. Each signal carries the
+// logging category of the component that raises the toast; the controller logs the message under
+// it. Success, information and warning toasts last 5000 ms unless given another interval; error and
+// critical toasts stay until closed (-1). The stores raise their errors through the sink interface.
 class ToastService : public AbstractService, public store::ToastSink
 {
     Q_OBJECT
@@ -32,17 +34,20 @@ public:
     void emitPending();
 
 Q_SIGNALS:
-    void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
-        int interval, bool persistent);
-    void critical(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag,
-        int interval, bool persistent);
-    void warning(
-        const QLoggingCategory& loggingCategory, const QString& message, const QString& tag, int interval);
-    void success(
-        const QLoggingCategory& loggingCategory, const QString& message, const QString& tag, int interval);
-    void removeByTag(const QString& tag);
+    void success(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
+        int interval = data::ui::Toast::DefaultDuration);
+    void info(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
+        int interval = data::ui::Toast::DefaultDuration);
+    void warning(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
+        int interval = data::ui::Toast::DefaultDuration);
+    void error(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
+        int interval = data::ui::Toast::Permanent, bool persistent = false);
+    void critical(const QLoggingCategory& loggingCategory, const QString& message, const QString& tag = QString(),
+        int interval = data::ui::Toast::Permanent, bool persistent = false);
     void addCustomToast(const QLoggingCategory& loggingCategory, data::ui::Toast::ToastType type,
-        const QString& message, int interval, const QString& qmlPath, const QString& tag, bool persistent);
+        const QString& message, int interval = data::ui::Toast::DefaultDuration, const QString& qmlPath = QString(),
+        const QString& tag = QString(), bool persistent = false);
+    void removeByTag(const QString& tag);
 
 private:
     struct Pending

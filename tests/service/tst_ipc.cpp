@@ -4,9 +4,13 @@
 #include "platform/ipc/IpcClient.h"
 #include "platform/ipc/IpcMailbox.h"
 #include "service/platform/IpcService.h"
+#include "service/platform/PlatformService.h"
 #include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
+#include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
+#include "ui/ToastController.h"
 #include "ui/UILoader.h"
 
 #include <QGuiApplication>
@@ -216,7 +220,12 @@ private Q_SLOTS:
             registry.add(service);
             return service;
         };
+        // What the main window controller asks of the registry.
+        add(new service::PlatformService(), 5);
+        add(new service::SettingsStore(), 10);
         add(new ui::UILoader(), 20);
+        add(new ui::ToastController(), 21);
+        add(new service::ToastService(), 22);
         add(new ui::QuveraTheme(), 100);
         auto* mainForm = add(new ui::MainFormController(), 100);
         auto* ipc = add(new service::IpcService(), 100);

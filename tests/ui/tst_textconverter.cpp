@@ -73,7 +73,7 @@ private slots:
 private:
     QString lightLink()
     {
-        m_fixture->theme->setDarkTheme(false);
+        m_fixture->theme->setTheme(ui::QuveraTheme::Light);
         return m_fixture->theme->textLink().name();
     }
 
@@ -89,7 +89,7 @@ void TestTextConverter::initTestCase()
 void TestTextConverter::init()
 {
     m_fixture->setMarkdown(false);
-    m_fixture->theme->setDarkTheme(false);
+    m_fixture->theme->setTheme(ui::QuveraTheme::Light);
     ui::QuveraTheme::setFontScaleFactor(1);
     QVERIFY(m_fixture->exec(u"DELETE FROM settings WHERE key = 'client~recentEmojis'"_s));
     m_converter = m_fixture->newConverter();
@@ -202,7 +202,7 @@ void TestTextConverter::linkColourFollowsTheme()
 {
     const QString light = lightLink();
     const QString first = message(m_converter->convert(u"a.de/xy"_s)).convertedText;
-    m_fixture->theme->setDarkTheme(true);
+    m_fixture->theme->setTheme(ui::QuveraTheme::Dark);
     const QString dark = m_fixture->theme->textLink().name();
     QVERIFY(dark != light);
     QCOMPARE(m_converter->linkColor(), dark);

@@ -1,11 +1,15 @@
 #include "data/Account.h"
 #include "service/registry/Registry.h"
+#include "service/platform/PlatformService.h"
+#include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
+#include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -25,6 +29,14 @@ struct Frame
 {
     Frame()
     {
+        // What the main window controller asks of the registry.
+        auto* platform = new service::PlatformService();
+        platform->setPriority(5);
+        registry.add(platform);
+        auto* settings = new service::SettingsStore();
+        settings->setPriority(10);
+        registry.add(settings);
+        registry.add(new ui::MainFormController());
         auto* loader = new ui::UILoader();
         loader->setPriority(20);
         registry.add(loader);
@@ -153,21 +165,25 @@ private Q_SLOTS:
 
         QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
         QVERIFY(window);
-        auto* column = window->findChild<QQuickItem*>(QStringLiteral("toasts"));
-        QVERIFY(column);
-        QStringList shown;
-        QList<QQuickItem*> items = column->childItems();
-        while (!items.isEmpty()) {
-            QQuickItem* item = items.takeFirst();
-            if (item->property("toast").isValid())
-                shown << item->property("text").toString();
-            items << item->childItems();
-        }
-        shown.sort();
-        QCOMPARE(shown, QStringList({ "Debug mode is active", "disk full", "plain" }));
+        // Error toasts at the top edge, the others at the bottom edge.
+        const auto shownIn = [window](const QString& name) {
+            QStringList shown;
+            auto* column = window->findChild<QQuickItem*>(name);
+            QList<QQuickItem*> items = column ? column->childItems() : QList<QQuickItem*>();
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeFirst();
+                if (item->property("toast").isValid() && item->property("text").isValid())
+                    shown << item->property("text").toString();
+                items << item->childItems();
+            }
+            shown.sort();
+            return shown;
+        };
+        QCOMPARE(shownIn(QStringLiteral("toasts")), QStringList({ "Debug mode is active", "disk full" }));
+        QCOMPARE(shownIn(QStringLiteral("bottomToasts")), QStringList({ "plain" }));
 
         toasts->removeByTag(QStringLiteral("debugMode"));
-        QTRY_COMPARE(column->childItems().size(), 3); // two toasts and the repeater
+        QTRY_COMPARE(shownIn(QStringLiteral("toasts")), QStringList({ "disk full" }));
         frame.loader()->destroyWindow(window);
     }
 
@@ -217,6 +233,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--load-missing") == 0) {
+        // The settings store reads the command line: the helper's option is one of its own.
+        service::SettingsStore::cmdLineParser()->addOption(QCommandLineOption(QStringLiteral("load-missing")));
         Frame frame;
         frame.loader()->loadQmlComponent(QStringLiteral("view/NoSuchView.qml"));
         return 0;

@@ -1,6 +1,8 @@
 #include "DemoDataSet.h"
 
 #include "PbxSimulator.h"
+#include "UpdateServer.h"
+#include "util/ClientVersion.h"
 
 #include <QDateTime>
 #include <QList>
@@ -150,6 +152,14 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addCall(simulator, false, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
         now.addSecs(-4 * 3600));
     addCall(simulator, true, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, now.addSecs(-1800));
+}
+
+void DemoDataSet::applyUpdates(UpdateServer& updates)
+{
+    const QByteArray descriptor
+        = UpdateServer::descriptor(QStringLiteral("linux"), util::clientVersion(), QUrl());
+    updates.setDescriptor(QStringLiteral("cloud"), descriptor);
+    updates.setDescriptor(QStringLiteral("beta"), descriptor);
 }
 
 } // namespace pbxsim

@@ -5,6 +5,7 @@
 namespace pbxsim {
 
 class PbxSimulator;
+class UpdateServer;
 
 // A small office for the pbx-simulator program: the signed-in user with chat and profile
 // rights, a roster of colleagues with their presence, a few chats and a call history.
@@ -13,6 +14,9 @@ class DemoDataSet
 public:
     // Gives the simulator the data set and the login details that it accepts.
     static void apply(PbxSimulator& simulator, const QString& userName, const QString& password);
+    // Gives the update server the descriptors of the default and the beta channel: both offer the
+    // version of this build, so the client is up to date.
+    static void applyUpdates(UpdateServer& updates);
 };
 
 } // namespace pbxsim

@@ -140,6 +140,8 @@ public:
     quint16 port() const { return m_port; }
     QUrl authUrl() const;
     QUrl webSocketUrl() const;
+    // The HTTP server behind the listener, for the routes of other servers on the same host.
+    QHttpServer& httpServer() { return m_http; }
 
     // Tokens.
     QString mintToken(const QJsonObject& claims) const { return m_minter.mint(claims); }

@@ -1,6 +1,7 @@
 #include "DemoDataSet.h"
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
+#include "UpdateServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,7 +22,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulates the PBX on a loopback address: HTTPS authentication at /v3/auth and the secure\n"
-        "WebSocket, with a demo data set (a roster, chats and a call history). Sets up the test\n"
+        "WebSocket, with a demo data set (a roster, chats and a call history), and the update\n"
+        "server's version descriptors at /update/client/<channel>. Sets up the test\n"
         "certificate authority, trusts it system-wide and names the host in /etc/hosts, so it\n"
         "runs as root. Every message it receives is logged in readable form."));
     parser.addHelpOption();
@@ -76,6 +78,8 @@ int main(int argc, char* argv[])
     pbxsim::PbxSimulator simulator;
     simulator.setInstanceName(parser.value(instanceOption));
     pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption));
+    pbxsim::UpdateServer updates(simulator);
+    pbxsim::DemoDataSet::applyUpdates(updates);
     // Every token it hands out, for checks that no client keeps one in the clear.
     QObject::connect(&simulator, &pbxsim::PbxSimulator::tokenIssued, &simulator,
         [](const QString& jwt) { std::printf("Issued API token %s\n", qPrintable(jwt)); std::fflush(stdout); });

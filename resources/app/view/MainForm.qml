@@ -1,58 +1,151 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
+import net.quvera.theme 1.0
 
-// The main window. For now it shows the product, the states of the connection and of the store
-// and the toasts.
+// The main window: the top-level pane that the main window controller asks for (the main layout,
+// the login pane and the panes of initialisation, synchronisation and a failed store), the four
+// toast areas, the popups, the lock of the interface while blocking requests run and the
+// keyboard shortcuts of the window.
 ApplicationWindow {
-    readonly property var storeStateNames: ["initial", "failure", "creating", "migrating", "ready"]
+    id: mainForm
 
-    width: 960
-    height: 640
-    visible: true
+    property bool geometryReady: false
+    property var popupCallback: null
+
+    objectName: "mainForm"
     title: "quvera"
+    color: QuveraTheme.background1
+    minimumWidth: QuveraTheme.appMiniWidth
+    minimumHeight: QuveraTheme.minAppHeight
+    visible: false
+    font.family: "Source Sans Pro"
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 12
+    // The stored geometry goes to the window before it is first shown; from then on every change
+    // of the window goes to the controller, which stores it a second later.
+    Component.onCompleted: {
+        if (account.environment.hasWindowSupport) {
+            x = MainFormController.xPosition;
+            y = MainFormController.yPosition;
+            width = MainFormController.width;
+            height = MainFormController.height;
+        } else {
+            MainFormController.xPosition = x;
+            MainFormController.yPosition = y;
+            MainFormController.width = width;
+            MainFormController.height = height;
+        }
+        geometryReady = true;
+        visible = Qt.binding(function () { return MainFormController.mainFormMinimized; });
+        MainFormController.openMainLayout("");
+    }
+    onXChanged: if (geometryReady) MainFormController.xPosition = x
+    onYChanged: if (geometryReady) MainFormController.yPosition = y
+    onWidthChanged: if (geometryReady) MainFormController.width = width
+    onHeightChanged: if (geometryReady) MainFormController.height = height
+    onActiveChanged: MainFormController.mainFormActive = active
+    onClosing: MainFormController.mainFormActive = false
 
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            text: "quvera"
-            font.pixelSize: 48
-            font.bold: true
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            objectName: "connectionStateLabel"
-            text: "Connection: " + (account.isOnline ? "online" : "offline")
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            objectName: "storeStateLabel"
-            text: "Store: " + (storeStateNames[account.storeState] || account.storeState)
-        }
+    // The top-level pane, by the name the controller knows it by.
+    function loadLayout(name, file) {
+        if (MainFormController.layout !== name || layoutLoader.status !== Loader.Ready)
+            layoutLoader.source = Qt.resolvedUrl(file);
+        MainFormController.layout = name;
     }
 
-    // The toasts, newest at the bottom.
+    Loader {
+        id: layoutLoader
+        objectName: "layoutLoader"
+        anchors.fill: parent
+        anchors.bottomMargin: MainFormController.footerHeight
+    }
+
+    Connections {
+        target: MainFormController
+
+        function onLoadLoginPane() { mainForm.loadLayout("LoginPane", "panes/LoginPane.qml") }
+        function onLoadWrongCredentials() { mainForm.loadLayout("WrongCredentials", "panes/WrongCredentials.qml") }
+        function onLoadClientInitializationPane() {
+            mainForm.loadLayout("ClientInitializationPane", "panes/ClientInitializationPane.qml")
+        }
+        function onLoadClientSynchronizationPane() {
+            mainForm.loadLayout("ClientSynchronizationPane", "panes/ClientSynchronizationPane.qml")
+        }
+        function onLoadStoreFailedPane() { mainForm.loadLayout("StoreFailedPane", "panes/StoreFailedPane.qml") }
+        function onLoadMainLayout(force) {
+            if (force)
+                layoutLoader.source = "";
+            mainForm.loadLayout("MainLayout", "MainLayout.qml");
+        }
+        function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
+        function onClosePopup() { mainForm.closeOpenPopup() }
+        function onOpenToastDetails(toast, options) {
+            const path = options && options.detailsPopupPath ? options.detailsPopupPath : "";
+            if (path !== "")
+                mainForm.openPopupFile(path, Object.assign({ "toast": toast }, options), null);
+        }
+        function onShowMainForm() { }
+    }
+
+    // Popups: one at a time, loaded by their path under the views' root.
+    Loader {
+        id: popupLoader
+        objectName: "popupLoader"
+        z: Quvera.ZPopup
+        anchors.fill: parent
+        active: false
+    }
+    function openPopupFile(path, options, callback) {
+        closeOpenPopup();
+        popupCallback = callback;
+        popupLoader.active = true;
+        popupLoader.setSource(Qt.resolvedUrl("../" + path), options || {});
+    }
+    function closeOpenPopup() {
+        popupLoader.active = false;
+        popupLoader.source = "";
+        popupCallback = null;
+        MainFormController.popupOpen = false;
+    }
+    Connections {
+        target: popupLoader.item
+        ignoreUnknownSignals: true
+        function onOpened() { MainFormController.popupOpen = true }
+        function onClosed() { mainForm.closeOpenPopup() }
+    }
+    onPopupCallbackChanged: if (popupLoader.item && popupCallback) popupLoader.item.callback = popupCallback
+
+    // The toast areas: critical and error toasts at the top edge, the others at the bottom edge,
+    // the ones that time out above those that stay.
     Column {
         objectName: "toasts"
+        z: Quvera.ZToast
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 8
+        spacing: 6
+
+        ToastArea { objectName: "criticalToasts"; width: parent.width; model: ToastController.criticalToastProxyModel }
+        ToastArea { objectName: "errorToasts"; width: parent.width; model: ToastController.errorToastProxyModel }
+    }
+    Column {
+        objectName: "bottomToasts"
+        z: Quvera.ZToast
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 16
-        spacing: 8
+        anchors.bottomMargin: 12 + MainFormController.footerHeight
+        width: Math.min(parent.width - 16, 520)
+        spacing: 6
 
-        Repeater {
-            model: ToastController.toasts
+        ToastArea { objectName: "infoToasts"; width: parent.width; model: ToastController.infoToastProxyModel }
+        ToastArea { objectName: "infiniteToasts"; width: parent.width; model: ToastController.infiniteToastProxyModel }
+    }
 
-            delegate: Loader {
-                required property var object
+    LockPane {
+        id: lockPane
+    }
 
-                width: 360
-                source: object.qmlPath !== "" ? Qt.resolvedUrl("../" + object.qmlPath)
-                                              : Qt.resolvedUrl("../qvComponents/ToastFrame.qml")
-                onLoaded: item.toast = object
-            }
-        }
+    WindowShortcuts {
+        window: mainForm
     }
 }

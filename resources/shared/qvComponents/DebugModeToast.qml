@@ -1,5 +1,6 @@
 import QtQuick
 
-// The toast shown while debug mode is on.
+// The toast shown while debug mode is on; it goes when debug mode ends.
 ToastFrame {
+    closable: false
 }

@@ -1,5 +1,6 @@
 import QtQuick
 
-// The toast of an error.
+// The toast of an error: it stays until it is closed, whatever its interval.
 ToastFrame {
+    closable: true
 }

@@ -1,38 +1,58 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
-// The frame of a toast: its colour, its text and, unless it is persistent, a close button.
+// The frame of every toast: a strip in the toast's colour with its message and, when it stays
+// until closed, a close button. Toast components put their buttons into `actions`.
 Rectangle {
     id: frame
 
+    // The data::ui::ToastQmlProxy of the toast; its item is the toast.
     property var toast: null
-    property string text: toast ? toast.text : ""
+    readonly property var item: toast ? toast.item : null
+    property string text: item ? item.message : ""
+    property bool closable: item !== null && item.interval === -1
+    default property alias actions: actionRow.data
 
     implicitWidth: 360
-    implicitHeight: row.implicitHeight + 16
-    radius: 4
-    color: toast ? toast.color : "gray"
+    implicitHeight: Math.max(44, row.implicitHeight + 16)
+    radius: 6
+    color: item && item.color !== "" ? item.color : "grey"
 
-    Row {
+    function close() {
+        if (item)
+            ToastController.removeById(item.id);
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: MainFormController.openToastPopup(frame.toast, {})
+    }
+
+    RowLayout {
         id: row
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.left: parent.left
-        anchors.leftMargin: 12
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 6
         spacing: 8
 
         Label {
-            anchors.verticalCenter: parent.verticalCenter
-            width: frame.width - 24 - (closeButton.visible ? closeButton.width + 8 : 0)
+            objectName: "toastText"
+            Layout.fillWidth: true
             text: frame.text
-            color: "white"
+            textFormat: Text.PlainText
+            color: frame.item && (frame.item.type === 3 || frame.item.type === 4) ? "#ffffff" : "#3b3b3b"
             wrapMode: Text.Wrap
         }
+        Row {
+            id: actionRow
+            spacing: 4
+        }
         ToolButton {
-            id: closeButton
-            anchors.verticalCenter: parent.verticalCenter
-            visible: frame.toast !== null && !frame.toast.persistent
+            objectName: "toastClose"
+            visible: frame.closable
             text: "\u2715"
-            onClicked: ToastController.close(frame.toast)
+            onClicked: frame.close()
         }
     }
 }

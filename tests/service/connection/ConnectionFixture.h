@@ -88,7 +88,7 @@ public:
         storeService->setToastSink(registry.get<service::ToastService>());
         auto monitor = std::make_unique<FakeSleepMonitor>();
         sleepMonitor = monitor.get();
-        add(new service::PlatformService(std::move(monitor)), 30);
+        add(new service::PlatformService({}, std::move(monitor)), 30);
         add(new service::ProxyService, 30);
         transport = new service::WebSocketConnectionTransport(&registry);
         transport->setParent(&registry);

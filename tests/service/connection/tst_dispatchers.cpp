@@ -157,6 +157,7 @@ private Q_SLOTS:
                 ServerMessage::kFailure, [&handled](const qv::proto::base::Failure&) { handled = true; });
         }
         QSignalSpy failed(dispatcher.data(), &util::AbstractDispatcher::requestFailed);
+        QSignalSpy abandoned(connection.data(), &service::ConnectionService::requestAbandoned);
         ClientMessage request = contactsRequest();
         dispatcher->sendMessage(request);
         const quint64 id = transport->sent.last().id();
@@ -176,6 +177,9 @@ private Q_SLOTS:
         QCOMPARE(failed.first().at(0).toString(), reason.contains(QLatin1String("%1")) ? reason.arg(id) : reason);
         QCOMPARE(failed.first().at(1).toInt(), code);
         QCOMPARE(handled, failureHandler);
+        // Nothing waits for an answer any more, also when none ever came.
+        QCOMPARE(abandoned.count(), 1);
+        QCOMPARE(abandoned.first().first().toString(), QString::number(id));
         QTRY_VERIFY(dispatcher.isNull());
     }
 
@@ -196,6 +200,7 @@ private Q_SLOTS:
         account()->setConnectionState(Account::ConnectionStateEnum(state));
         auto* dispatcher = newDispatcher();
         QSignalSpy failed(dispatcher, &util::AbstractDispatcher::requestFailed);
+        QSignalSpy abandoned(connection.data(), &service::ConnectionService::requestAbandoned);
         if (send) {
             ClientMessage request = contactsRequest();
             dispatcher->sendMessage(request);
@@ -205,6 +210,7 @@ private Q_SLOTS:
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("You're offline"));
         QCOMPARE(failed.first().at(1).toInt(), 9584);
         QVERIFY(transport->sent.isEmpty());
+        QCOMPARE(abandoned.count(), 0);
     }
 
     // A request the transport refuses ends with its time-out, not at once.
@@ -213,6 +219,7 @@ private Q_SLOTS:
         transport->refuse = true;
         auto* dispatcher = newDispatcher();
         QSignalSpy failed(dispatcher, &util::AbstractDispatcher::requestFailed);
+        QSignalSpy abandoned(connection.data(), &service::ConnectionService::requestAbandoned);
         QTest::ignoreMessage(QtWarningMsg, "Failed to send message, ClientMessage: getContactListRequest");
         ClientMessage request = contactsRequest();
         dispatcher->sendMessage(request);
@@ -220,6 +227,8 @@ private Q_SLOTS:
         QVERIFY(!dispatcher->inProgress());
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Request timeout"));
+        // It never went out under an id.
+        QCOMPARE(abandoned.count(), 0);
     }
 
     void secondSendIsRefused()
@@ -256,6 +265,7 @@ private Q_SLOTS:
         QTest::newRow("success with listener") << QStringLiteral("success") << true << QString();
         QTest::newRow("legacy failure") << QStringLiteral("failure") << false << QStringLiteral("busy");
         QTest::newRow("protobuf failure") << QStringLiteral("protobuf") << false << QStringLiteral("refused");
+        QTest::newRow("no answer, blocking") << QStringLiteral("none") << false << QStringLiteral("Request timeout");
     }
 
     void legacyEndings()
@@ -269,8 +279,12 @@ private Q_SLOTS:
             [&successes](const qv::cmd::base::Success&) { ++successes; });
         QSignalSpy done(dispatcher, &util::AbstractDispatcher::requestSuccessful);
         QSignalSpy failed(dispatcher, &util::AbstractDispatcher::requestFailed);
-        dispatcher->sendCommand(new qv::cmd::base::Success, false);
+        QSignalSpy abandoned(connection.data(), &service::ConnectionService::requestAbandoned);
+        QSignalSpy announced(connection.data(), &service::ConnectionService::sendingRequest);
+        const bool blocking = reply == QLatin1String("none");
+        dispatcher->sendCommand(new qv::cmd::base::Success, blocking);
         QCOMPARE(transport->sent.size(), 1);
+        QCOMPARE(announced.count(), blocking ? 1 : 0);
         const QString id = QString::number(transport->sent.first().id());
         QCOMPARE(dispatcher->sendCommandId(), id);
         if (reply == QLatin1String("success")) {
@@ -283,19 +297,24 @@ private Q_SLOTS:
             answer->setMessage(QStringLiteral("busy"));
             answer->setCode(7);
             transport->deliver(answer);
-        } else {
+        } else if (reply == QLatin1String("protobuf")) {
             ServerMessage answer;
             answer.set_id(id.toULongLong());
             answer.mutable_failure()->set_message("refused");
             transport->deliver(answer);
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^request timeout:"));
         }
         if (succeeds) {
             QCOMPARE(done.count(), 1);
             QCOMPARE(successes, 1);
         } else {
-            QCOMPARE(failed.count(), 1);
+            QTRY_COMPARE(failed.count(), 1);
             QCOMPARE(failed.first().first().toString(), reason);
         }
+        QCOMPARE(abandoned.count(), succeeds ? 0 : 1);
+        if (!succeeds)
+            QCOMPARE(abandoned.first().first().toString(), id);
     }
 
     // Outside the sending states a legacy command fails at once; in Loss with the send error.

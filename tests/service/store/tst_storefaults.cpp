@@ -5,6 +5,7 @@
 #include "support/Sqlite3.h"
 #include "support/StoreFixture.h"
 #include "ui/ToastController.h"
+#include "ui/toast/ToastModel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -262,11 +263,11 @@ private Q_SLOTS:
         ui::ToastController controller;
         controller.setRegistry(&f->registry);
         controller.initController();
-        QCOMPARE(controller.toasts()->count(), 1);
-        auto* toast = qobject_cast<data::ui::Toast*>(controller.toasts()->objectList().first());
-        QCOMPARE(toast->tag(), tag);
+        QCOMPARE(controller.toasts()->rowCount(), 1);
+        const QSharedPointer<data::ui::Toast> toast = controller.toasts()->getToasts().first();
+        QCOMPARE(toast->getTag(), tag);
         if (fault == "full")
-            QCOMPARE(toast->text(), "Failed to store data, disk is nearly full");
+            QCOMPARE(toast->getMessage(), "Failed to store data, disk is nearly full");
     }
 
     // A store write that another program's lock keeps from being stored reports failure, without

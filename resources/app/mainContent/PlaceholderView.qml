@@ -1,0 +1,6 @@
+import QtQuick
+import "../qvComponents"
+
+// The view of an area that comes later: its icon and title.
+PlaceholderPanel {
+}

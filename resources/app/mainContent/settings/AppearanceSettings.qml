@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.theme 1.0
+
+// The theme: follow the system's appearance, or a fixed light or dark scheme.
+ColumnLayout {
+    spacing: 10
+
+    Label {
+        text: qsTr("Theme")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    RadioButton {
+        objectName: "systemTheme"
+        text: account.environment.systemThemeAvailable ? qsTr("Like the system")
+                                                       : qsTr("Like the system (not available)")
+        enabled: account.environment.systemThemeAvailable
+        checked: QuveraTheme.useSystemTheme
+        onClicked: QuveraTheme.useSystemTheme = true
+    }
+    RadioButton {
+        objectName: "lightTheme"
+        text: qsTr("Light")
+        checked: !QuveraTheme.useSystemTheme && QuveraTheme.theme === Quvera.Light
+        onClicked: QuveraTheme.theme = Quvera.Light
+    }
+    RadioButton {
+        objectName: "darkTheme"
+        text: qsTr("Dark")
+        checked: !QuveraTheme.useSystemTheme && QuveraTheme.theme === Quvera.Dark
+        onClicked: QuveraTheme.theme = Quvera.Dark
+    }
+}

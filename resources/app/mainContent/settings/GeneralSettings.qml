@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The client controller's settings: language, download folder and two display preferences.
+ColumnLayout {
+    spacing: 14
+
+    readonly property var languages: [
+        { code: "de", name: "Deutsch" }, { code: "en", name: "English" }, { code: "fr", name: "Français" },
+        { code: "nl", name: "Nederlands" }, { code: "it", name: "Italiano" }, { code: "es", name: "Español" }
+    ]
+
+    Label {
+        text: qsTr("Language")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    ComboBox {
+        objectName: "languageBox"
+        Layout.fillWidth: true
+        model: parent.languages
+        textRole: "name"
+        valueRole: "code"
+        Component.onCompleted: currentIndex = indexOfValue(ClientController.currentLanguage)
+        onActivated: ClientController.currentLanguage = currentValue
+    }
+
+    Label {
+        text: qsTr("Download folder")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Label {
+        objectName: "downloadFolder"
+        Layout.fillWidth: true
+        text: ClientController.downloadFolder !== "" ? ClientController.displayDownloadFolder
+                                                     : qsTr("Download folder not set!")
+        textFormat: Text.PlainText
+        elide: Text.ElideMiddle
+        color: ClientController.downloadFolder !== "" ? QuveraTheme.text2 : QuveraTheme.highlightRed
+    }
+    Button {
+        text: qsTr("Open download folder")
+        enabled: ClientController.downloadFolder !== ""
+        onClicked: Qt.openUrlExternally(ClientController.downloadFolder)
+    }
+
+    Switch {
+        objectName: "showAdvancedSettings"
+        text: qsTr("Show advanced settings")
+        checked: ClientController.showAdvancedSettings
+        onToggled: ClientController.showAdvancedSettings = checked
+    }
+    Switch {
+        objectName: "scrollInertiaReduced"
+        text: qsTr("Reduce scroll inertia")
+        checked: ClientController.scrollInertiaReduced
+        onToggled: ClientController.scrollInertiaReduced = checked
+    }
+    Button {
+        text: qsTr("Send feedback")
+        onClicked: MainFormController.openUrlExternally(ClientController.createFeedbackUrl())
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.theme 1.0
+import "../qvComponents"
+
+// The main layout of a signed-in client: the navigation between the main areas, the roster
+// column, the view of the main column chosen through the main window controller, with its back
+// history, and in the expanded width class the call column.
+//
+// A view is named by its object name; views[name] gives its file under the views' root, its
+// title and its icon. A later view replaces its placeholder entry here.
+Item {
+    id: mainLayout
+
+    objectName: "MainLayout"
+
+    readonly property bool miniMode: MainFormController.appState === "miniMode"
+    readonly property bool expandedMode: MainFormController.appState === "expandedMode"
+    readonly property var views: ({
+        "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
+        "RosterView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Contacts"), icon: "people" },
+        "ConversationsView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Chats"), icon: "chat" },
+        "CallView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Calls"), icon: "call" },
+        "JournalView": { file: "mainContent/PlaceholderView.qml", title: qsTr("History"), icon: "history" },
+        "PhonebookView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Phonebook"), icon: "contacts" },
+        "TeamView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Teams"), icon: "groups" },
+        "SettingsView": { file: "mainContent/settings/SettingsView.qml", title: qsTr("Settings"), icon: "settings" }
+    })
+
+    function showView(name) {
+        if (name === "")
+            name = "StartView";
+        const entry = views[name] || { file: "mainContent/PlaceholderView.qml", title: name, icon: "web_asset" };
+        contentLoader.setSource(Qt.resolvedUrl("../" + entry.file),
+                                { "objectName": name, "title": entry.title, "icon": entry.icon });
+        MainFormController.currentView = name;
+    }
+
+    Connections {
+        target: MainFormController
+
+        function onOpenView(view, payload) { mainLayout.showView(view) }
+        function onOpenStart(forceFocus) { mainLayout.showView("StartView") }
+        function onOpenJournal() { mainLayout.showView("JournalView") }
+        function onOpenPhonebook() { mainLayout.showView("PhonebookView") }
+        function onOpenTeamView() { mainLayout.showView("TeamView") }
+        function onOpenSettings(section) { mainLayout.showView("SettingsView") }
+        function onCloseSettings() {
+            MainFormController.goBack();
+            MainFormController.settingsClosed();
+        }
+        function onBack() { MainFormController.goBack() }
+    }
+
+    GridLayout {
+        anchors.fill: parent
+        rowSpacing: 0
+        columnSpacing: 0
+        flow: mainLayout.miniMode ? GridLayout.TopToBottom : GridLayout.LeftToRight
+
+        NavigationBar {
+            id: navigation
+            Layout.fillHeight: !mainLayout.miniMode
+            Layout.fillWidth: mainLayout.miniMode
+            Layout.preferredWidth: mainLayout.miniMode ? -1 : QuveraTheme.menubarWidth
+            Layout.preferredHeight: mainLayout.miniMode ? QuveraTheme.menubarHeight : -1
+            horizontal: mainLayout.miniMode
+            currentView: MainFormController.currentView
+        }
+
+        // The roster column: always shown next to the main column in the wider classes.
+        Rectangle {
+            objectName: "rosterColumn"
+            visible: !mainLayout.miniMode
+            Layout.fillHeight: true
+            Layout.preferredWidth: QuveraTheme.columnWidth
+            color: QuveraTheme.background2
+            onWidthChanged: MainFormController.col1Width = visible ? width : 0
+
+            PlaceholderPanel {
+                anchors.fill: parent
+                title: qsTr("Contacts")
+                icon: "people"
+                withSearch: true
+            }
+            Rectangle {
+                anchors.right: parent.right
+                width: 1
+                height: parent.height
+                color: QuveraTheme.highlightBorder
+            }
+        }
+
+        // The main column: a header with the back button and the current view.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+            onWidthChanged: MainFormController.col2Width = width
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 52
+                color: QuveraTheme.background1
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 16
+                    spacing: 8
+
+                    IconButton {
+                        objectName: "backButton"
+                        iconName: "arrow_back"
+                        enabled: MainFormController.currentView !== "StartView"
+                        onClicked: MainFormController.goBack()
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: contentLoader.item ? contentLoader.item.title : ""
+                        color: QuveraTheme.text1
+                        font.pointSize: QuveraTheme.fontBigger
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: QuveraTheme.highlightBorder
+                }
+            }
+            Loader {
+                id: contentLoader
+                objectName: "contentLoader"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+
+        // The call column of the expanded class.
+        Rectangle {
+            objectName: "callColumn"
+            visible: mainLayout.expandedMode
+            Layout.fillHeight: true
+            Layout.preferredWidth: QuveraTheme.columnWidth
+            color: QuveraTheme.background2
+
+            Rectangle {
+                anchors.left: parent.left
+                width: 1
+                height: parent.height
+                color: QuveraTheme.highlightBorder
+            }
+            PlaceholderPanel {
+                anchors.fill: parent
+                title: qsTr("Calls")
+                icon: "call"
+            }
+        }
+    }
+}

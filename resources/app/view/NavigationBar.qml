@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.theme 1.0
+import "../qvComponents"
+
+// The navigation between the main areas: the account at the top, then contacts, chats, calls,
+// history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.
+Rectangle {
+    id: bar
+
+    property bool horizontal: false
+    property string currentView: ""
+    readonly property var areas: [
+        { name: "RosterView", icon: "people", title: qsTr("Contacts") },
+        { name: "ConversationsView", icon: "chat", title: qsTr("Chats") },
+        { name: "CallView", icon: "call", title: qsTr("Calls") },
+        { name: "JournalView", icon: "history", title: qsTr("History") },
+        { name: "SettingsView", icon: "settings", title: qsTr("Settings") }
+    ]
+
+    objectName: "navigationBar"
+    color: QuveraTheme.theme === Quvera.Dark ? QuveraTheme.background3 : QuveraTheme.darkGrey
+
+    function open(name) {
+        if (name === "SettingsView")
+            MainFormController.openSettings("");
+        else if (name === "JournalView")
+            MainFormController.openJournal();
+        else
+            MainFormController.openView(name, "");
+    }
+
+    GridLayout {
+        anchors.fill: parent
+        anchors.topMargin: bar.horizontal ? 0 : 12
+        flow: bar.horizontal ? GridLayout.LeftToRight : GridLayout.TopToBottom
+        rowSpacing: 4
+        columnSpacing: 4
+
+        // The account: its avatar and a dot in the colour of the connection.
+        Item {
+            objectName: "accountBadge"
+            visible: !bar.horizontal
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 44
+            Layout.preferredHeight: 52
+
+            Rectangle {
+                id: avatarFrame
+                width: 40
+                height: 40
+                radius: 10
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: QuveraTheme.highlightBlue2
+
+                Label {
+                    anchors.centerIn: parent
+                    text: (account.fullName || account.name || "?").charAt(0).toUpperCase()
+                    color: QuveraTheme.text3
+                    font.pointSize: QuveraTheme.fontBigger
+                    font.weight: Font.Bold
+                }
+            }
+            Rectangle {
+                objectName: "connectionDot"
+                width: 12
+                height: 12
+                radius: 6
+                anchors.right: avatarFrame.right
+                anchors.bottom: avatarFrame.bottom
+                anchors.margins: -3
+                border.width: 2
+                border.color: bar.color
+                color: account.isOnline ? QuveraTheme.highlightGreen
+                                        : account.isSyncing ? QuveraTheme.highlightYellow : QuveraTheme.highlightGrey
+            }
+        }
+
+        Repeater {
+            model: bar.areas
+
+            delegate: ItemDelegate {
+                id: entry
+
+                required property var modelData
+                readonly property bool current: bar.currentView === modelData.name
+
+                objectName: "nav" + modelData.name
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: bar.horizontal ? -1 : QuveraTheme.menubarWidth
+                Layout.fillWidth: bar.horizontal
+                Layout.preferredHeight: 58
+                hoverEnabled: true
+                onClicked: bar.open(modelData.name)
+
+                background: Rectangle {
+                    color: entry.current ? Qt.rgba(1, 1, 1, 0.14)
+                                         : entry.hovered ? Qt.rgba(1, 1, 1, 0.07) : "transparent"
+                    Rectangle {
+                        visible: entry.current
+                        width: bar.horizontal ? parent.width : 3
+                        height: bar.horizontal ? 3 : parent.height
+                        color: QuveraTheme.highlightBlue2
+                    }
+                }
+                contentItem: Column {
+                    spacing: 0
+                    MaterialIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        icon: entry.modelData.icon
+                        size: 26
+                        color: entry.current ? QuveraTheme.highlightBlue1 : "#e6e6e6"
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: entry.modelData.title
+                        color: entry.current ? QuveraTheme.highlightBlue1 : "#e6e6e6"
+                        font.pointSize: 9
+                    }
+                }
+                ToolTip.visible: hovered && !bar.horizontal
+                ToolTip.text: modelData.title
+            }
+        }
+
+        Item {
+            visible: !bar.horizontal
+            Layout.fillHeight: true
+        }
+    }
+}

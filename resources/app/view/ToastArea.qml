@@ -1,0 +1,31 @@
+import QtQuick
+
+// One toast area: a column of the toasts of one proxy, each drawn by its own component, which
+// gets the toast and copies the toast's options onto itself.
+Column {
+    id: area
+
+    property alias model: repeater.model
+
+    spacing: 6
+
+    Repeater {
+        id: repeater
+
+        delegate: Loader {
+            id: toastLoader
+
+            required property var toast
+
+            width: area.width
+            Component.onCompleted: {
+                const item = toast.item;
+                if (!item || item.qmlPath === "")
+                    return;
+                const properties = Object.assign({}, item.options);
+                properties.toast = toast;
+                setSource(Qt.resolvedUrl("../" + item.qmlPath), properties);
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+
+// One Material icon by its name, in the icon font.
+Text {
+    property string icon: ""
+    property real size: 24
+
+    text: typeof TextConverter !== "undefined" ? TextConverter.materialCodePoint(icon) : ""
+    font.family: "Material Icons"
+    font.pixelSize: size
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    textFormat: Text.PlainText
+    color: QuveraTheme.text1
+}

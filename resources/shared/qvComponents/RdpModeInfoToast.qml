@@ -1,0 +1,6 @@
+import QtQuick
+
+// The note that the client runs in a remote-desktop session.
+ToastFrame {
+    closable: true
+}

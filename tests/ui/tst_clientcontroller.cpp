@@ -1,0 +1,401 @@
+#include "data/chat/ChatMessage.h"
+#include "data/chat/Conversation.h"
+#include "service/chat/FileTransferService.h"
+#include "support/FakeDesktop.h"
+#include "service/platform/PlatformService.h"
+#include "support/StoreFixture.h"
+#include "ui/MainFormController.h"
+#include "ui/QuveraTheme.h"
+#include "ui/ToastController.h"
+#include "ui/UILoader.h"
+#include "ui/chat/ChatController.h"
+#include "ui/client/CleanUpWorker.h"
+#include "ui/client/ClientController.h"
+#include "ui/toast/ToastModel.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A file with the given age in days (its modification time now minus the days, at the given hour).
+bool makeFile(const QString& path, int ageDays, int hour = 12)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("x");
+    file.flush(); // a later flush would stamp the file with the present time
+    const QDateTime when(QDate::currentDate().addDays(-ageDays), QTime(hour, 0));
+    return file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+QStringList entries(const QString& directory)
+{
+    QStringList names = QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// The client controller behind the general settings page, and its clean-up worker.
+class TestClientController : public QObject
+{
+    Q_OBJECT
+
+private:
+    ui::ClientController* newController()
+    {
+        auto* controller = new ui::ClientController;
+        m_fixture->registry.add(controller);
+        controller->setRegistry(&m_fixture->registry);
+        controller->initController();
+        return controller;
+    }
+
+    QList<QSharedPointer<data::ui::Toast>> toasts() const { return m_toasts->toasts()->getToasts(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_fixture = new StoreFixture;
+        m_fixture->start();
+        m_fixture->registry.add(new service::PlatformService);
+        service::Registry& registry = m_fixture->registry;
+        registry.add(new ui::QuveraTheme);
+        m_toasts = new ui::ToastController;
+        registry.add(m_toasts);
+        m_toasts->setRegistry(&registry);
+        m_toasts->initController();
+        registry.add(new ui::UILoader);
+        m_transfers = new service::FileTransferService;
+        registry.add(m_transfers);
+        m_chat = new ui::ChatController;
+        registry.add(m_chat);
+        m_mainForm = new ui::MainFormController;
+        registry.add(m_mainForm);
+        m_mainForm->setRegistry(&registry);
+        m_mainForm->initController();
+    }
+
+    void cleanupTestCase() { delete m_fixture; }
+
+    void init()
+    {
+        m_fixture->settings->deleteAny(u"client~"_s);
+        m_fixture->settings->deleteAny(u"language~"_s);
+        m_toasts->toasts()->clear();
+    }
+
+    void detectLanguage_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Swiss German first") << QStringList { u"de-CH"_s, u"en-US"_s } << u"de"_s;
+        QTest::newRow("Brazilian Portuguese") << QStringList { u"pt-BR"_s } << u"en"_s;
+        QTest::newRow("two characters") << QStringList { u"fr"_s } << u"fr"_s;
+        QTest::newRow("first supported wins") << QStringList { u"pt-PT"_s, u"it-IT"_s, u"es-ES"_s } << u"it"_s;
+        QTest::newRow("case matters") << QStringList { u"NL-nl"_s } << u"en"_s;
+        QTest::newRow("none") << QStringList() << u"en"_s;
+    }
+
+    void detectLanguage()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, expected);
+        QCOMPARE(ui::ClientController::detectLanguage(uiLanguages), expected);
+    }
+
+    void languageAtStartAndItsChange()
+    {
+        m_fixture->settings->setString(u"language~suffix"_s, u"nl"_s);
+        ui::ClientController* controller = newController();
+        QCOMPARE(controller->currentLanguage(), u"nl"_s);
+        QCOMPARE(qApp->property("QV_LANGUAGE").toString(), u"nl"_s);
+
+        // The same language again still stores it and asks for the restart, once.
+        QSignalSpy changed(controller, &ui::ClientController::currentLanguageChanged);
+        controller->setCurrentLanguage(u"nl"_s);
+        controller->setCurrentLanguage(u"de"_s);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(m_fixture->settings->getValueAsString(u"language~suffix"_s), u"de"_s);
+        QCOMPARE(toasts().size(), 1);
+        QCOMPARE(toasts().first()->getMessage(), u"Please restart the client to change the language."_s);
+        QCOMPARE(toasts().first()->getQmlPath(), u"qvComponents/RestartToast.qml"_s);
+        // The translation stays the start's until the next start.
+        QCOMPARE(qApp->property("QV_LANGUAGE").toString(), u"nl"_s);
+    }
+
+    void foldersFollowTheSettings()
+    {
+        QTemporaryDir folder;
+        const QString url = QUrl::fromLocalFile(folder.path()).toString();
+        m_fixture->settings->setString(u"client~downloadFolder"_s, url);
+        m_fixture->settings->setBool(u"client~showAdvancedSettings"_s, true);
+        ui::ClientController* controller = newController();
+        QVERIFY(controller->downloadFolder().isEmpty()); // nothing read before the first connection
+
+        QSignalSpy configuration(controller, &ui::ClientController::configurationChanged);
+        m_fixture->account()->setConnectionState(data::Account::ConnectionConnecting);
+        QCOMPARE(configuration.count(), 1);
+        QCOMPARE(controller->downloadFolder(), url);
+        QCOMPARE(controller->displayDownloadFolder(), QDir::toNativeSeparators(folder.path()));
+        QVERIFY(controller->showAdvancedSettings());
+        QCOMPARE(controller->faxFolder(), QUrl::fromLocalFile(QDir::homePath()).toString());
+
+        // Writing the value it has changes nothing.
+        controller->setDownloadFolder(url);
+        controller->setShowAdvancedSettings(true);
+        QCOMPARE(configuration.count(), 1);
+
+        // A folder that is gone reads as empty and its setting goes, so the default comes back.
+        folder.remove();
+        QCOMPARE(controller->downloadFolder(), QString());
+        QCOMPARE(configuration.count(), 2);
+        QCOMPARE(m_fixture->settings->getValueAsString(u"client~downloadFolder"_s, u"<none>"_s), u"<none>"_s);
+        m_fixture->account()->setConnectionState(data::Account::ConnectionSyncing);
+        m_fixture->account()->setConnectionState(data::Account::ConnectionConnecting);
+        const QString standard = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QCOMPARE(controller->property("downloadFolder").toString(),
+            QDir(standard).exists() ? QUrl::fromLocalFile(standard).toString() : QString());
+    }
+
+    void scrollInertiaFlag()
+    {
+        ui::ClientController* controller = newController();
+        QSignalSpy changed(controller, &ui::ClientController::scrollInertiaReducedChanged);
+        controller->setScrollInertiaReduced(true);
+        controller->setScrollInertiaReduced(true);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(m_fixture->settings->getValueAsBool(u"flickable~scrollInertiaReduced"_s, false));
+    }
+
+    // What the desktop is asked to open: the file itself for the suffixes on the open list, else
+    // its folder.
+    void openFileOrFolder_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pdf") << u"file:///tmp/a b/report.pdf"_s << u"file:///tmp/a%20b/report.pdf"_s;
+        QTest::newRow("PDF in capitals") << u"file:///tmp/a/REPORT.PDF"_s << u"file:///tmp/a"_s;
+        QTest::newRow("zip") << u"file:///tmp/a/x.zip"_s << u"file:///tmp/a"_s;
+        QTest::newRow("plain path") << u"/tmp/a/report.pdf"_s << u"file:///tmp/a/report.pdf"_s;
+        QTest::newRow("plain path, zip") << u"/tmp/a/x.zip"_s << u"file:///tmp/a"_s;
+    }
+
+    void openFileOrFolder()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        const FakeDesktop desktop;
+        ui::ClientController* controller = newController();
+        controller->doOpenFile(QUrl(url));
+        QTRY_COMPARE(desktop.opened(), QStringList({ expected }));
+        // A download with an event id belongs to its chat message: nothing opens.
+        emit m_transfers->openFile(url, u"event-1"_s);
+        QTest::qWait(100);
+        QCOMPARE(desktop.opened().size(), 1);
+    }
+
+    void chatMessageFileIsDownloadedFirst()
+    {
+        const FakeDesktop desktop;
+        ui::ClientController* controller = newController();
+        QSignalSpy download(m_chat, &ui::ChatController::assetDownloadRequested);
+        data::ChatMessage message(u"event-7"_s);
+        controller->doOpenFileForChatMessage(&message);
+        QCOMPARE(download.count(), 1);
+        QCOMPARE(download.first().at(1).toBool(), true);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"photo.pdf"_s);
+        QVERIFY(makeFile(path, 0));
+        emit m_transfers->openFile(path, u"event-other"_s);
+        QCOMPARE(message.localFile(), QString());
+        emit m_transfers->openFile(path, u"event-7"_s);
+        QCOMPARE(message.localFile(), path);
+        QTRY_COMPARE(desktop.opened(), QStringList({ QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) }));
+
+        // With the local copy there, the folder opens without a download.
+        controller->doOpenFolderForChatMessage(&message);
+        QCOMPARE(download.count(), 1);
+        QTRY_COMPARE(desktop.opened().size(), 2);
+        QCOMPARE(desktop.opened().last(), QUrl::fromLocalFile(folder.path()).toString(QUrl::FullyEncoded));
+    }
+
+    void savedFileToasts()
+    {
+        newController();
+        emit m_transfers->fileDownloaded(u"/tmp/a/one.pdf"_s, QString());
+        emit m_transfers->fileDownloaded(u"/tmp/a/one.pdf"_s, QString());
+        emit m_transfers->fileDownloaded(u"/tmp/b/two.pdf"_s, QString());
+        emit m_transfers->fileDownloaded(u"/tmp/c/chat.pdf"_s, u"event-1"_s);
+        QCOMPARE(toasts().size(), 2);
+        const QSharedPointer<data::ui::Toast> toast = toasts().first();
+        QCOMPARE(toast->getMessage(), u"Saved file one.pdf"_s);
+        QCOMPARE(toast->getTag(), u"downloadedFile/tmp/a/one.pdf"_s);
+        QCOMPARE(toast->getQmlPath(), u"qvComponents/FileToast.qml"_s);
+        QCOMPARE(toast->getInterval(), -1);
+        QCOMPARE(toast->getType(), int(data::ui::Toast::Success));
+        QCOMPARE(toast->getOptions(), QVariantMap({ { u"fileUrl"_s, u"file:/tmp/a/one.pdf"_s } }));
+    }
+
+    void clipboard()
+    {
+        ui::ClientController* controller = newController();
+        QVERIFY(QMetaObject::invokeMethod(controller, "copyTextToClipboard", Q_ARG(QString, u"hello"_s)));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"hello"_s);
+        QCOMPARE(toasts().size(), 1);
+        QCOMPARE(toasts().first()->getMessage(), u"Copied to clipboard"_s);
+        QCOMPARE(toasts().first()->getTag(), u"CopiedToClipboard"_s);
+        controller->copyTextToClipboard(u"quiet"_s, false);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"quiet"_s);
+        QCOMPARE(toasts().size(), 1);
+    }
+
+    void feedbackUrlAndUuid_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("german");
+        QTest::newRow("de") << u"de"_s << true;
+        for (const char* language : { "en", "fr", "nl", "it", "es" })
+            QTest::newRow(language) << QString::fromLatin1(language) << false;
+    }
+
+    void feedbackUrlAndUuid()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, german);
+        ui::ClientController* controller = newController();
+        controller->setCurrentLanguage(language);
+        const QUrl url = controller->createFeedbackUrl();
+        QCOMPARE(url.path().endsWith(u"/de"_s), german);
+        QCOMPARE(QUrlQuery(url).queryItemValue(u"clientid"_s),
+            service::SettingsStore::installationId().toString(QUuid::WithBraces));
+        QVERIFY(QRegularExpression(u"^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"_s)
+                    .match(controller->createUuid())
+                    .hasMatch());
+    }
+
+    void filesHandedToTheClient()
+    {
+        ui::ClientController* controller = newController();
+        QSignalSpy opened(m_mainForm, &ui::MainFormController::openView);
+        const QString existing = QDir(m_fixture->dir.path()).filePath(u"shared file.txt"_s);
+        QVERIFY(makeFile(existing, 0));
+        const QString json = uR"([{"fileUri":"%1","fileDisplayName":"Shared"},
+            {"fileUri":"/nowhere/gone.txt","fileDisplayName":"Gone"}])"_s
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(existing, "/")));
+        controller->handleOpenText(u"text first"_s);
+        controller->handleOpenFiles(json);
+        QCOMPARE(controller->pendingFiles().size(), 1);
+        QCOMPARE(controller->pendingFiles().first().localFilePath, existing);
+        QCOMPARE(controller->pendingText(), u"text first"_s);
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(opened.last().first().toString(), u"SelectFileTransferTargetView"_s);
+
+        // Files win over text; temporary files of the user directory go.
+        const QString temporary = QDir(m_fixture->dir.path()).filePath(u"tmp~123.png"_s);
+        QVERIFY(makeFile(temporary, 0));
+        QSignalSpy conversation(m_chat, &ui::ChatController::conversationOpened);
+        controller->startFileTransferForFileOpenedWith(u"users/user-2"_s);
+        QCOMPARE(conversation.count(), 1);
+        QCOMPARE(m_fixture->account()->conversation()->fileTransferInfos(u"users/user-2"_s).size(), 1);
+        QVERIFY(m_fixture->account()->conversation()->text(u"users/user-2"_s).isEmpty());
+        QVERIFY(!QFile::exists(temporary));
+        QVERIFY(QFile::exists(existing));
+
+        // A JSON text that is no array leaves nothing pending; the text goes to the chat once.
+        controller->handleOpenFiles(u"{\"fileUri\":\"x\"}"_s);
+        QVERIFY(controller->pendingFiles().isEmpty());
+        controller->startFileTransferForFileOpenedWith(u"users/user-3"_s);
+        QCOMPARE(m_fixture->account()->conversation()->text(u"users/user-3"_s), u"text first"_s);
+        QVERIFY(controller->pendingText().isEmpty());
+
+        controller->startFileTransferForFileOpenedWith(u"users/user-3"_s);
+        QCOMPARE(toasts().size(), 1);
+        QCOMPARE(toasts().first()->getMessage(), u"Something went wrong, no files/text were given to send."_s);
+        QCOMPARE(toasts().first()->getType(), int(data::ui::Toast::Warning));
+    }
+
+    void initialisedFlagIsMirrored()
+    {
+        newController();
+        data::Environment* environment = m_fixture->account()->environment();
+        environment->setIsInitialized(!environment->isInitialized());
+        QCOMPARE(m_fixture->settings->getValueAsBool(u"client~isInitialized"_s, !environment->isInitialized()),
+            environment->isInitialized());
+    }
+
+    // The worker deletes old "*.dot*" and "*.log" files of the directory, nothing else.
+    void cleanUpWorker()
+    {
+        QTemporaryDir directory;
+        const QString root = directory.path();
+        const QList<QPair<QString, int>> files {
+            { u"old.log"_s, 31 },
+            { u"border.log"_s, 30 },
+            { u"old.dot"_s, 40 },
+            { u"old.dot.1"_s, 40 },
+            { u"OLD.LOG"_s, 40 },
+            { u"client.db"_s, 90 },
+            { u"notes.txt"_s, 90 },
+            { u".hidden.log"_s, 90 },
+            { u"new.log"_s, 0 },
+        };
+        for (const auto& [name, age] : files)
+            QVERIFY(makeFile(QDir(root).filePath(name), age, name == u"border.log"_s ? 0 : 12));
+        // The border file's date is the limit's date: it stays whatever its time of day.
+        QVERIFY(makeFile(QDir(root).filePath(u"border late.log"_s), 30, 23));
+        QVERIFY(QDir(root).mkdir(u"folder.log"_s));
+        QVERIFY(makeFile(QDir(root).filePath(u"folder.log/inner.log"_s), 90));
+
+        ui::CleanUpWorker worker(root);
+        QSignalSpy done(&worker, &ui::CleanUpWorker::cleanupDone);
+        worker.run();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(entries(root),
+            QStringList({ u".hidden.log"_s, u"border late.log"_s, u"border.log"_s, u"client.db"_s, u"folder.log"_s,
+                u"new.log"_s, u"notes.txt"_s }));
+        QCOMPARE(entries(QDir(root).filePath(u"folder.log"_s)), QStringList({ u"inner.log"_s }));
+    }
+
+    // A clean-up run of the user directory follows each store-ready state after the delay; two
+    // within the delay give one run.
+    void cleanUpAfterStoreReady()
+    {
+        ui::ClientController* controller = newController();
+        controller->setCleanUpDelay(200);
+        const QString old = QDir(m_fixture->dir.path()).filePath(u"stale.log"_s);
+        QVERIFY(makeFile(old, 45));
+        QSignalSpy finished(controller, &ui::ClientController::cleanUpFinished);
+        for (const auto state : { data::Account::StoreMigrating, data::Account::StoreReady,
+                 data::Account::StoreMigrating, data::Account::StoreReady })
+            m_fixture->account()->setStoreState(state);
+        QVERIFY(finished.wait(5000));
+        QVERIFY(!QFile::exists(old));
+        QVERIFY(QFile::exists(m_fixture->dbPath()));
+        QTest::qWait(400);
+        QCOMPARE(finished.count(), 1);
+    }
+
+private:
+    StoreFixture* m_fixture = nullptr;
+    ui::ToastController* m_toasts = nullptr;
+    service::FileTransferService* m_transfers = nullptr;
+    ui::ChatController* m_chat = nullptr;
+    ui::MainFormController* m_mainForm = nullptr;
+};
+
+QTEST_MAIN(TestClientController)
+#include "tst_clientcontroller.moc"

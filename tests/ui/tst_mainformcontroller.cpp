@@ -1,0 +1,480 @@
+#include "data/chat/Conversation.h"
+#include "data/roster/RosterUser.h"
+#include "support/FakeDesktop.h"
+#include "service/platform/PlatformService.h"
+#include "support/StoreFixture.h"
+#include "ui/MainFormController.h"
+#include "ui/QuveraTheme.h"
+#include "ui/ToastController.h"
+#include "ui/UILoader.h"
+#include "ui/toast/ToastModel.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Account = data::Account;
+using Settings = QMap<QString, QString>;
+
+// The request signals of the controller that these tests watch, recorded by name with their
+// first argument.
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(ui::MainFormController* controller)
+    {
+        connect(controller, &ui::MainFormController::openView, this,
+            [this](const QString& view, const QString&) { names << u"openView "_s + view; });
+        connect(controller, &ui::MainFormController::openStart, this,
+            [this](bool focus) { names << (focus ? u"openStart true"_s : u"openStart false"_s); });
+        connect(controller, &ui::MainFormController::loadLoginPane, this, [this] { names << u"loadLoginPane"_s; });
+        connect(controller, &ui::MainFormController::loadMainLayout, this, [this] { names << u"loadMainLayout"_s; });
+        connect(controller, &ui::MainFormController::loadStoreFailedPane, this,
+            [this] { names << u"loadStoreFailedPane"_s; });
+        connect(controller, &ui::MainFormController::loadClientInitializationPane, this,
+            [this] { names << u"loadClientInitializationPane"_s; });
+        connect(controller, &ui::MainFormController::loadClientSynchronizationPane, this,
+            [this] { names << u"loadClientSynchronizationPane"_s; });
+        connect(controller, &ui::MainFormController::closeAllDrawerIfNeccessary, this,
+            [this] { names << u"closeAllDrawerIfNeccessary"_s; });
+        connect(controller, &ui::MainFormController::currentViewChanged, this,
+            [this] { names << u"currentViewChanged"_s; });
+        connect(controller, &ui::MainFormController::reloadViewFromDatabase, this,
+            [this] { names << u"reloadViewFromDatabase"_s; });
+        connect(controller, &ui::MainFormController::appStateChanged, this,
+            [this] { names << u"appStateChanged"_s; });
+    }
+
+    QStringList names;
+};
+
+} // namespace
+
+// The main window controller: geometry, width classes, the panes by the account's state, the view
+// history and back navigation, and its actions on links and the call buttons.
+class TestMainFormController : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A new controller, initialised as at start-up.
+    ui::MainFormController* newController()
+    {
+        auto* controller = new ui::MainFormController;
+        m_fixture->registry.add(controller);
+        controller->setRegistry(&m_fixture->registry);
+        controller->initController();
+        return controller;
+    }
+
+    // The available geometry of the first screen, with right and bottom inclusive.
+    static QRect available() { return QGuiApplication::screens().first()->availableGeometry(); }
+
+    QString stored(const QString& key) const { return m_fixture->settings->getValueAsString(key, u"<none>"_s); }
+
+    void setStates(Account::ConnectionStateEnum connection, Account::StoreState store)
+    {
+        m_fixture->account()->setConnectionState(connection);
+        m_fixture->account()->setStoreState(store);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_fixture = new StoreFixture;
+        m_fixture->start();
+        m_fixture->registry.add(new service::PlatformService);
+        m_fixture->registry.add(new ui::QuveraTheme);
+        m_toasts = new ui::ToastController;
+        m_fixture->registry.add(m_toasts);
+        m_toasts->setRegistry(&m_fixture->registry);
+        m_toasts->initController();
+        m_fixture->registry.add(new ui::UILoader);
+        // The option "minimized" is known to the command line, as at start-up.
+        ui::MainFormController().configure();
+    }
+
+    void cleanupTestCase() { delete m_fixture; }
+
+    void init()
+    {
+        m_fixture->settings->deleteAny(u"mainForm~"_s);
+        m_fixture->account()->environment()->setHasWindowSupport(true);
+        m_fixture->account()->environment()->setIsRdpMode(false);
+        m_fixture->account()->conversation()->setActiveParticipant(nullptr);
+        m_toasts->toasts()->clear();
+    }
+
+    void geometryAtStart_data()
+    {
+        const QRect a = available();
+        const int centreX = (a.left() + a.right()) / 2;
+        const int centreY = (a.top() + a.bottom()) / 2;
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("nothing stored") << Settings()
+                                        << QRect(centreX - 640, centreY - 360, 1280, 720);
+        QTest::newRow("stored inside") << Settings { { u"mainForm~xPosition"_s, u"10"_s },
+            { u"mainForm~yPosition"_s, u"20"_s }, { u"mainForm~width"_s, u"400"_s },
+            { u"mainForm~height"_s, u"300"_s } } << QRect(10, 20, 400, 300);
+        // The window's centre off the screen: its top-left corner goes to the centre of the screen.
+        QTest::newRow("centre off the screen") << Settings { { u"mainForm~xPosition"_s, u"-5000"_s },
+            { u"mainForm~yPosition"_s, u"20"_s } } << QRect(centreX, centreY, 1280, 720);
+        QTest::newRow("screen that is not attached")
+            << Settings { { u"mainForm~activeScreen"_s, u"3"_s }, { u"mainForm~width"_s, u"500"_s },
+                   { u"mainForm~height"_s, u"400"_s } }
+            << QRect(centreX - 250, centreY - 200, 500, 400);
+        QTest::newRow("no integer") << Settings { { u"mainForm~width"_s, u"wide"_s },
+            { u"mainForm~height"_s, u"99999999999"_s }, { u"mainForm~xPosition"_s, u"1"_s },
+            { u"mainForm~yPosition"_s, u"1"_s } } << QRect(1, 1, 0, 0);
+    }
+
+    void geometryAtStart()
+    {
+        QFETCH(Settings, settings);
+        QFETCH(QRect, expected);
+        m_fixture->settings->setStringMap(settings);
+        const ui::MainFormController* controller = newController();
+        const QRect geometry(controller->xPosition(), controller->yPosition(), controller->width(), controller->height());
+        QCOMPARE(geometry, expected);
+        QCOMPARE(controller->activeScreen(), available());
+        QCOMPARE(controller->property("appState").toString(),
+            expected.width() >= 1195 ? u"expandedMode"_s : (expected.width() >= 728 ? u"normalMode"_s : u"miniMode"_s));
+    }
+
+    void widthClassesAndSettingsBox_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("appState");
+        QTest::addColumn<int>("settingsBoxWidth");
+        QTest::newRow("727") << 727 << u"miniMode"_s << 528;
+        QTest::newRow("728") << 728 << u"normalMode"_s << 528;
+        QTest::newRow("1194") << 1194 << u"normalMode"_s << 528;
+        QTest::newRow("1195") << 1195 << u"expandedMode"_s << 528;
+        QTest::newRow("1000") << 1000 << u"normalMode"_s << 528;
+        QTest::newRow("1500") << 1500 << u"expandedMode"_s << 600;
+        QTest::newRow("1333") << 1333 << u"expandedMode"_s << 533;
+        QTest::newRow("500") << 500 << u"miniMode"_s << 500;
+        QTest::newRow("700") << 700 << u"miniMode"_s << 528;
+    }
+
+    void widthClassesAndSettingsBox()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, appState);
+        QFETCH(int, settingsBoxWidth);
+        ui::MainFormController* controller = newController();
+        QSignalSpy boxChanged(controller, &ui::MainFormController::settingsBoxWidthChanged);
+        controller->setWidth(width);
+        QCOMPARE(controller->appState(), appState);
+        QCOMPARE(controller->settingsBoxWidth(), settingsBoxWidth);
+        QCOMPARE(boxChanged.count(), 1);
+    }
+
+    void footerHeight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("keyboard");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("mini") << 500 << 300 << 234;
+        QTest::newRow("normal") << 900 << 300 << 300;
+        QTest::newRow("no keyboard") << 500 << 0 << 0;
+    }
+
+    void footerHeight()
+    {
+        QFETCH(int, width);
+        QFETCH(int, keyboard);
+        QFETCH(int, expected);
+        ui::MainFormController* controller = newController();
+        controller->setWidth(width);
+        QSignalSpy changed(controller, &ui::MainFormController::footerHeightChanged);
+        controller->onUpdateFooterHeight(keyboard);
+        QCOMPARE(controller->footerHeight(), expected);
+        // The keyboard's own report counts only while it is shown.
+        emit controller->keyboardHeightChanged(keyboard + 0.7);
+        QCOMPARE(controller->footerHeight(), 0);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void geometryIsStoredOnceASecondAfterTheLastChange()
+    {
+        ui::MainFormController* controller = newController();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 10; ++i) {
+            controller->setWidth(800 + i);
+            controller->setHeight(600 + i);
+            controller->setXPosition(10 + i);
+            controller->setYPosition(20 + i);
+        }
+        QCOMPARE(stored(u"mainForm~width"_s), u"<none>"_s);
+        QTRY_COMPARE(stored(u"mainForm~width"_s), u"809"_s);
+        QVERIFY(clock.elapsed() >= 900); // a coarse timer may fire up to 5 % early
+        QCOMPARE(stored(u"mainForm~height"_s), u"609"_s);
+        QCOMPARE(stored(u"mainForm~xPosition"_s), u"19"_s);
+        QCOMPARE(stored(u"mainForm~yPosition"_s), u"29"_s);
+        QCOMPARE(stored(u"mainForm~activeScreen"_s), u"0"_s);
+
+        // The stored geometry is the next start's.
+        const ui::MainFormController* next = newController();
+        QCOMPARE(QRect(next->xPosition(), next->yPosition(), next->width(), next->height()), QRect(19, 29, 809, 609));
+    }
+
+    void currentViewAndHistory()
+    {
+        ui::MainFormController* controller = newController();
+        QSignalSpy changed(controller, &ui::MainFormController::currentViewChanged);
+        controller->setCurrentView(controller->currentView());
+        QCOMPARE(changed.count(), 0);
+        controller->setCurrentView(u"UserDetailsView"_s);
+        controller->setCurrentView(u"JournalView"_s);
+        QCOMPARE(controller->history(), QStringList({ u"JournalView"_s }));
+        controller->pushToHistoryStack(QString());
+        controller->pushToHistoryStack(u"JournalView"_s);
+        controller->setCurrentView(u"UserDetailsView"_s);
+        QCOMPARE(controller->history(), QStringList({ u"JournalView"_s, u"UserDetailsView"_s }));
+        QCOMPARE(changed.count(), 3);
+    }
+
+    void goBack_data()
+    {
+        QTest::addColumn<QStringList>("history");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("participant");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("to the start view") << QStringList { u"StartView"_s, u"ConversationsView"_s } << 900 << true
+                                           << u"openView StartView"_s;
+        QTest::newRow("roster shown anyway") << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 900 << true
+                                             << u"openStart false"_s;
+        QTest::newRow("to the roster, mini") << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 500 << true
+                                             << u"openView RosterView"_s;
+        QTest::newRow("single entry") << QStringList { u"JournalView"_s } << 900 << true << u"openStart false"_s;
+        QTest::newRow("single entry, mini") << QStringList { u"JournalView"_s } << 500 << true
+                                            << u"openView RosterView"_s;
+        QTest::newRow("closed chat") << QStringList { u"StartView"_s, u"ConversationsView"_s, u"UserDetailsView"_s }
+                                     << 900 << false << u"openStart false"_s;
+        QTest::newRow("closed chat, mini")
+            << QStringList { u"StartView"_s, u"GroupView"_s, u"UserDetailsView"_s } << 500 << false
+            << u"openView RosterView"_s;
+        QTest::newRow("open chat") << QStringList { u"StartView"_s, u"ConversationsView"_s, u"UserDetailsView"_s }
+                                   << 900 << true << u"openView ConversationsView"_s;
+        QTest::newRow("file target view")
+            << QStringList { u"JournalView"_s, u"SelectFileTransferTargetView"_s, u"X"_s } << 900 << true
+            << u"openStart false"_s;
+    }
+
+    void goBack()
+    {
+        QFETCH(QStringList, history);
+        QFETCH(int, width);
+        QFETCH(bool, participant);
+        QFETCH(QString, expected);
+        ui::MainFormController* controller = newController();
+        controller->setWidth(width);
+        controller->resetHistoryStack();
+        for (const QString& view : history)
+            controller->setCurrentView(view);
+        QCOMPARE(controller->history(), history);
+        data::RosterUser user(u"users/user-1"_s);
+        m_fixture->account()->conversation()->setActiveParticipant(participant ? &user : nullptr);
+        Recorder recorder(controller);
+        controller->goBack();
+        QCOMPARE(recorder.names, QStringList({ expected }));
+        m_fixture->account()->conversation()->setActiveParticipant(nullptr);
+    }
+
+    void chatViewActivity()
+    {
+        ui::MainFormController* controller = newController();
+        data::Conversation* conversation = m_fixture->account()->conversation();
+        data::RosterUser user(u"users/user-1"_s);
+        controller->setCurrentView(u"ConversationsView"_s);
+        conversation->setActiveParticipant(&user);
+        controller->setMainFormActive(true);
+        QVERIFY(conversation->isChatViewActive());
+        controller->setCurrentView(u"UserDetailsView"_s);
+        QVERIFY(!conversation->isChatViewActive());
+        QCOMPARE(conversation->activeParticipant(), &user);
+        controller->setCurrentView(u"GroupView"_s);
+        controller->setMainFormActive(false);
+        QVERIFY(!conversation->isChatViewActive());
+        controller->setCurrentView(u"JournalView"_s);
+        QVERIFY(!conversation->activeParticipant());
+    }
+
+    // The pane the window shows as the account logs in, synchronises or fails.
+    void panesByAccountState_data()
+    {
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<int>("store");
+        QTest::addColumn<bool>("initialized");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no credentials") << int(Account::ConnectionNoCredentials) << -1 << true
+                                        << QStringList { u"closeAllDrawerIfNeccessary"_s, u"loadLoginPane"_s };
+        QTest::newRow("credentials invalid") << int(Account::ConnectionCredentialsInvalid) << -1 << true
+                                             << QStringList { u"closeAllDrawerIfNeccessary"_s, u"loadLoginPane"_s };
+        QTest::newRow("first connection") << int(Account::ConnectionConnecting) << -1 << false
+                                          << QStringList { u"loadClientSynchronizationPane"_s };
+        QTest::newRow("later connection") << int(Account::ConnectionConnecting) << -1 << true << QStringList();
+        QTest::newRow("failed") << int(Account::ConnectionFailed) << -1 << true
+                                << QStringList { u"closeAllDrawerIfNeccessary"_s };
+        QTest::newRow("store created") << -1 << int(Account::StoreCreating) << true
+                                       << QStringList { u"loadClientInitializationPane"_s };
+        QTest::newRow("store migrated") << -1 << int(Account::StoreMigrating) << true
+                                        << QStringList { u"loadClientInitializationPane"_s };
+        QTest::newRow("store failed") << -1 << int(Account::StoreFailure) << true
+                                      << QStringList { u"loadStoreFailedPane"_s };
+        QTest::newRow("store ready") << -1 << int(Account::StoreReady) << true
+                                     << QStringList { u"loadMainLayout"_s, u"openView RosterView"_s,
+                                            u"currentViewChanged"_s, u"reloadViewFromDatabase"_s,
+                                            u"appStateChanged"_s };
+    }
+
+    void panesByAccountState()
+    {
+        QFETCH(int, connection);
+        QFETCH(int, store);
+        QFETCH(bool, initialized);
+        QFETCH(QStringList, expected);
+        setStates(Account::ConnectionHandShake, Account::StoreInitial);
+        m_fixture->account()->environment()->setIsInitialized(initialized);
+        ui::MainFormController* controller = newController();
+        Recorder recorder(controller);
+        if (connection >= 0)
+            m_fixture->account()->setConnectionState(Account::ConnectionStateEnum(connection));
+        if (store >= 0)
+            m_fixture->account()->setStoreState(Account::StoreState(store));
+        QCOMPARE(recorder.names, expected);
+        if (store == Account::StoreReady) {
+            QCOMPARE(controller->currentView(), u"StartView"_s);
+            QCOMPARE(controller->history(), QStringList({ u"RosterView"_s }));
+        }
+    }
+
+    void openMainLayout_data()
+    {
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<int>("store");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("store failed") << int(Account::ConnectionNoCredentials) << int(Account::StoreFailure)
+                                      << QString() << QStringList { u"loadStoreFailedPane"_s };
+        QTest::newRow("no credentials") << int(Account::ConnectionNoCredentials) << int(Account::StoreReady)
+                                        << QString()
+                                        << QStringList { u"closeAllDrawerIfNeccessary"_s, u"loadLoginPane"_s };
+        QTest::newRow("current view") << int(Account::ConnectionSyncing) << int(Account::StoreReady) << QString()
+                                      << QStringList { u"loadMainLayout"_s, u"openView RosterView"_s };
+        QTest::newRow("given view") << int(Account::ConnectionSyncing) << int(Account::StoreReady)
+                                    << u"CallView"_s << QStringList { u"loadMainLayout"_s, u"openView CallView"_s };
+    }
+
+    void openMainLayout()
+    {
+        QFETCH(int, connection);
+        QFETCH(int, store);
+        QFETCH(QString, view);
+        QFETCH(QStringList, expected);
+        setStates(Account::ConnectionStateEnum(connection), Account::StoreState(store));
+        ui::MainFormController* controller = newController();
+        Recorder recorder(controller);
+        controller->openMainLayout(view);
+        QCOMPARE(recorder.names, expected);
+    }
+
+    void environmentLosesItsInitialisation()
+    {
+        setStates(Account::ConnectionSyncing, Account::StoreReady);
+        m_fixture->account()->environment()->setIsInitialized(true);
+        ui::MainFormController* controller = newController();
+        controller->setCurrentView(u"JournalView"_s);
+        Recorder recorder(controller);
+        m_fixture->account()->environment()->setIsInitialized(false);
+        QVERIFY(controller->currentView().isEmpty());
+        QCOMPARE(recorder.names, QStringList({ u"loadMainLayout"_s, u"openView "_s }));
+    }
+
+    void rdpModeToast()
+    {
+        m_fixture->account()->environment()->setIsRdpMode(true);
+        newController();
+        const QSharedPointer<data::ui::Toast> toast = m_toasts->getToastByTag(u"RdpModeInfoToast"_s);
+        QVERIFY(toast);
+        QCOMPARE(toast->getMessage(), u"This client is currently running in RDP mode."_s);
+        QCOMPARE(toast->getQmlPath(), u"qvComponents/RdpModeInfoToast.qml"_s);
+        QCOMPARE(toast->getInterval(), -1);
+        QVERIFY(toast->persistent());
+    }
+
+    void minimizedOption()
+    {
+        // The second run of this program sets QV_MINIMIZED (empty).
+        const ui::MainFormController* controller = newController();
+        QCOMPARE(controller->mainFormMinimized(), !qEnvironmentVariableIsSet("QV_MINIMIZED"));
+    }
+
+    // Links go to the desktop (a fake xdg-open on PATH records them) only with the schemes of the
+    // web, mail, dialling and the client's own; the log shows no query.
+    void openUrlExternally_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << u"https://example.org/a?token=secret"_s << true;
+        QTest::newRow("tel") << u"tel:+4930123"_s << true;
+        QTest::newRow("own scheme") << u"quvera:dial?number=1"_s << true;
+        QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+        QTest::newRow("javascript") << u"javascript:alert(1)"_s << false;
+        QTest::newRow("no scheme") << u"/usr/bin/xterm"_s << false;
+    }
+
+    void openUrlExternally()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        const FakeDesktop desktop;
+        ui::MainFormController* controller = newController();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Open url externally: [^?]*$"_s));
+        controller->openUrlExternally(link);
+        if (opened) {
+            QTRY_COMPARE(desktop.opened(), QStringList({ link }));
+            QVERIFY(!m_toasts->getToastByTag(u"openUrlFailureWarning"_s));
+        } else {
+            const QSharedPointer<data::ui::Toast> toast = m_toasts->getToastByTag(u"openUrlFailureWarning"_s);
+            QVERIFY(toast);
+            QVERIFY(toast->getMessage().startsWith(u"Unable to open link: "_s));
+            QCOMPARE(toast->getType(), int(data::ui::Toast::Warning));
+            QVERIFY(desktop.opened().isEmpty());
+        }
+    }
+
+    void callButtonCooldown()
+    {
+        ui::MainFormController* controller = newController();
+        QSignalSpy changed(controller, &ui::MainFormController::callButtonsBlockedChanged);
+        controller->restartCallButtonsCooldownTimer();
+        QVERIFY(controller->callButtonsBlocked());
+        QTest::qWait(300);
+        controller->restartCallButtonsCooldownTimer();
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
+        QTRY_VERIFY(!controller->callButtonsBlocked());
+        QVERIFY(sinceSecond.elapsed() >= 450);
+        QCOMPARE(changed.count(), 2);
+    }
+
+private:
+    StoreFixture* m_fixture = nullptr;
+    ui::ToastController* m_toasts = nullptr;
+};
+
+QTEST_MAIN(TestMainFormController)
+#include "tst_mainformcontroller.moc"

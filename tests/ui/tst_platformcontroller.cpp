@@ -1,0 +1,131 @@
+#include "service/platform/PlatformService.h"
+#include "support/StoreFixture.h"
+#include "ui/QuveraTheme.h"
+#include "ui/ToastController.h"
+#include "ui/MainFormController.h"
+#include "ui/UILoader.h"
+#include "ui/chat/ChatController.h"
+#include "ui/client/ClientController.h"
+#include "service/chat/FileTransferService.h"
+#include "ui/platform/PlatformController.h"
+
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTest>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+// Facts about the system and the build for the views, and the client's User-Agent.
+class TestPlatformController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_fixture = new StoreFixture;
+        m_fixture->start();
+        service::Registry& registry = m_fixture->registry;
+        registry.add(new service::PlatformService);
+        qApp->setProperty("CLIENTINFO_OS", u"Linux 12"_s);
+        m_controller = new ui::PlatformController;
+        registry.add(m_controller);
+        m_controller->setRegistry(&registry);
+        m_osVersionChanged = new QSignalSpy(m_controller, &ui::PlatformController::osVersionChanged);
+        m_controller->initController();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_osVersionChanged;
+        delete m_fixture;
+    }
+
+    void properties()
+    {
+        QCOMPARE(m_controller->property("os").toString(), u"Linux 12"_s);
+        QCOMPARE(m_controller->osVersion(), QSysInfo::productVersion());
+        QCOMPARE(m_osVersionChanged->count(), 1);
+        m_controller->setOsVersion(QSysInfo::productVersion());
+        QCOMPARE(m_osVersionChanged->count(), 1);
+        QCOMPARE(m_controller->appDisplayVersion(), service::PlatformService::applicationVersion());
+        QCOMPARE(QUuid::fromString(m_controller->appInstallationId()), service::SettingsStore::installationId());
+        QVERIFY(m_controller->appInstallationId().startsWith(u'{'));
+        QCOMPARE(m_controller->exampleExternalAppPath(), u"~/myapp"_s);
+        QVERIFY(m_controller->systemInformation().contains(u"\r\n"_s));
+
+        QSignalSpy wakeup(m_controller, &ui::PlatformController::wakeup);
+        emit m_fixture->registry.get<service::PlatformService>()->wakeup();
+        QCOMPARE(wakeup.count(), 1);
+    }
+
+    void toLocalPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("encoded blank") << u"file:///home/a%20b/app"_s << u"/home/a b/app"_s;
+        QTest::newRow("https") << u"https://example.org/app"_s << QString();
+        QTest::newRow("no url") << u"relative/app"_s << QString();
+    }
+
+    void toLocalPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(m_controller->toLocalPath(path), expected);
+    }
+
+    void clientVersion_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("release") << u"121.R5172_afee97e09"_s << u"121.1.5172"_s;
+        QTest::newRow("development") << u"121.D5172"_s << u"121.0.5172"_s;
+        QTest::newRow("no client version") << u"1.2.3"_s << QString();
+    }
+
+    void clientVersion()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(ui::PlatformController::clientVersionToQVersion(text).toString(), expected);
+    }
+
+    void userAgent()
+    {
+        const QString version = QVersionNumber::fromString(QSysInfo::productVersion()).toString();
+        const QString head = u"quvera_Client / 121.R5172_afee97e09 (linux %1 %2) "_s.arg(version,
+            QSysInfo::currentCpuArchitecture());
+        const QString id = service::SettingsStore::installationId().toString(QUuid::WithBraces);
+        // Without the client controller there is no language yet.
+        QCOMPARE(m_controller->createClientUserAgent(u"121.R5172_afee97e09"_s), head + id + u"  "_s);
+
+        service::Registry& registry = m_fixture->registry;
+        registry.add(new ui::QuveraTheme);
+        auto* toasts = new ui::ToastController;
+        registry.add(toasts);
+        toasts->setRegistry(&registry);
+        toasts->initController();
+        registry.add(new ui::UILoader);
+        registry.add(new service::FileTransferService);
+        registry.add(new ui::ChatController);
+        registry.add(new ui::MainFormController);
+        m_fixture->settings->setString(u"language~suffix"_s, u"en"_s);
+        auto* client = new ui::ClientController;
+        registry.add(client);
+        client->setRegistry(&registry);
+        client->initController();
+        QCOMPARE(m_controller->createClientUserAgent(u"121.R5172_afee97e09"_s), head + id + u"  en"_s);
+        // A "%" in a value is not filled in again.
+        QCOMPARE(m_controller->createClientUserAgent(u"%7"_s).section(u' ', 0, 2), u"quvera_Client / %7"_s);
+    }
+
+private:
+    StoreFixture* m_fixture = nullptr;
+    ui::PlatformController* m_controller = nullptr;
+    QSignalSpy* m_osVersionChanged = nullptr;
+};
+
+QTEST_MAIN(TestPlatformController)
+#include "tst_platformcontroller.moc"

@@ -1,0 +1,154 @@
+#include "support/StoreFixture.h"
+#include "ui/DataModels.h"
+#include "ui/QuveraTheme.h"
+#include "ui/ToastController.h"
+#include "ui/toast/ToastModel.h"
+
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTest, "test.toastviews")
+
+// The items under item in the visual tree with that object name (delegates have no QObject
+// parent in the tree).
+QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> found;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == name)
+            found << child;
+        found << itemsNamed(child, name);
+    }
+    return found;
+}
+
+} // namespace
+
+// The toast areas of the main window as the views draw them: a toast that times out removes
+// itself after its interval, error toasts stay until closed, a permanent one has a close button.
+class TestToastViews : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The texts shown by the view, as its toast labels carry them.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const QQuickItem* label : itemsNamed(m_root.get(), u"toastText"_s))
+            texts << label->property("text").toString();
+        texts.sort();
+        return texts;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_fixture = new StoreFixture;
+        m_fixture->start();
+        auto* theme = new ui::QuveraTheme;
+        m_fixture->registry.add(theme);
+        theme->setRegistry(&m_fixture->registry);
+        theme->initController(); // registers the theme's QML type
+        ui::registerDataModels();
+        m_toasts = new ui::ToastController;
+        m_fixture->registry.add(m_toasts);
+        m_toasts->setRegistry(&m_fixture->registry);
+        m_toasts->initController();
+
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->rootContext()->setContextProperty(u"ToastController"_s, m_toasts);
+        QQmlComponent component(m_engine.get());
+        component.setData(R"(
+            import QtQuick
+            import "qrc:/view"
+            Column {
+                width: 400
+                ToastArea { width: 400; model: ToastController.errorToastProxyModel }
+                ToastArea { width: 400; model: ToastController.infoToastProxyModel }
+                ToastArea { width: 400; model: ToastController.infiniteToastProxyModel }
+            })",
+            QUrl(u"qrc:/test/ToastViews.qml"_s));
+        m_root.reset(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(m_root, qPrintable(component.errorString()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_root.reset();
+        m_engine.reset();
+        delete m_fixture;
+    }
+
+    void infoToastsExpireErrorToastsStay()
+    {
+        m_toasts->info(lcTest(), u"short"_s, QString(), 100);
+        m_toasts->error(lcTest(), u"error"_s, QString(), 100);
+        m_toasts->info(lcTest(), u"stays"_s, QString(), -1);
+        QTRY_COMPARE(shownTexts(), QStringList({ u"error"_s, u"short"_s, u"stays"_s }));
+        QTRY_COMPARE(shownTexts(), QStringList({ u"error"_s, u"stays"_s }));
+        QCOMPARE(m_toasts->toasts()->rowCount(), 2);
+
+        // Closing the permanent toast removes it from the controller.
+        QList<QQuickItem*> closeButtons;
+        for (QQuickItem* button : itemsNamed(m_root.get(), u"toastClose"_s)) {
+            if (button->isVisible())
+                closeButtons << button;
+        }
+        QCOMPARE(closeButtons.size(), 2); // the error toast and the permanent one
+        QVERIFY(QMetaObject::invokeMethod(closeButtons.first(), "clicked"));
+        QTRY_COMPARE(m_toasts->toasts()->rowCount(), 1);
+    }
+
+    // Every view of the main window compiles: its types resolve (a type of the views' own folder
+    // is not shadowed by a module's type of the same name).
+    void viewsCompile_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file : { "qrc:/view/MainForm.qml", "qrc:/view/MainLayout.qml", "qrc:/view/NavigationBar.qml",
+                 "qrc:/view/LockPane.qml", "qrc:/view/WindowShortcuts.qml", "qrc:/view/panes/LoginPane.qml",
+                 "qrc:/view/panes/WrongCredentials.qml", "qrc:/view/panes/ClientInitializationPane.qml",
+                 "qrc:/view/panes/ClientSynchronizationPane.qml", "qrc:/view/panes/StoreFailedPane.qml",
+                 "qrc:/mainContent/StartView.qml", "qrc:/mainContent/PlaceholderView.qml",
+                 "qrc:/mainContent/settings/SettingsView.qml", "qrc:/qvComponents/PlaceholderPanel.qml",
+                 "qrc:/qvComponents/IconButton.qml", "qrc:/qvComponents/FileToast.qml",
+                 "qrc:/qvComponents/RequestPopup.qml", "qrc:/qvComponents/RdpModeInfoToast.qml" })
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+
+    void viewsCompile()
+    {
+        QFETCH(QString, file);
+        QQmlComponent component(m_engine.get(), QUrl(file));
+        QVERIFY2(component.status() == QQmlComponent::Ready, qPrintable(component.errorString()));
+    }
+
+    void restartToastFollowsItsText()
+    {
+        m_toasts->toasts()->clear();
+        m_toasts->addRestartToast(u"A"_s);
+        QTRY_COMPARE(shownTexts(), QStringList({ u"A"_s }));
+        m_toasts->addRestartToast(u"B"_s);
+        QTRY_COMPARE(shownTexts(), QStringList({ u"B"_s }));
+    }
+
+private:
+    StoreFixture* m_fixture = nullptr;
+    ui::ToastController* m_toasts = nullptr;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+QTEST_MAIN(TestToastViews)
+#include "tst_toastviews.moc"
