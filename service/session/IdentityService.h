@@ -13,6 +13,14 @@ namespace qv::cmd::xmppuser {
 class UserInfo;
 }
 
+namespace util::ui {
+class Callback;
+}
+
+namespace data {
+class Contact;
+}
+
 namespace service {
 
 class ConnectionService;
@@ -49,6 +57,36 @@ public:
     static QStringList splitFeatureFlags(const QString& value);
 
     qv::proto::contact::SessionState lastSessionState() const { return m_lastSessionState; }
+
+    // The kinds of call redirection, as the redirection views number them.
+    enum RedirectType { RedirectTypeAlways = 0, RedirectTypeNotReached = 1 };
+    static constexpr int minPasswordLength = 8;
+    static constexpr int maxPasswordLength = 49;
+
+    // The account's password, PIN and call redirection, asked for by the views through the
+    // account's signals. Each reports its outcome through the view's callback, also when the
+    // client is offline or the server does not answer in time; a callback may be null.
+    void changePassword(const QString& newPassword, util::ui::Callback* callback);
+    void getPin(util::ui::Callback* callback);
+    void fetchRedirection(util::ui::Callback* callback);
+    void redirect(const QString& targetNumber, RedirectType redirectType, bool enabled, util::ui::Callback* callback);
+
+    // Avatars. The own avatar is uploaded as given when it has at most this many bytes, else
+    // re-encoded as a JPEG of at most 512 px until it fits; the local avatar follows the contact
+    // data, not the upload. A failed upload is shown as a toast.
+    static constexpr int maxAvatarBytes = 153600;
+    void updateAvatar(const QByteArray& avatarImg);
+    // The own initials avatar in a random colour, uploaded; nothing without a full name.
+    void generateMyAvatar();
+    void generateMyAvatarInternal(const QString& name, int hue);
+    // An initials avatar whose colour follows the last three digits of the contact's number, or an
+    // empty one without a full name.
+    static void generateContactAvatar(QSharedPointer<data::Contact> contact);
+    // A JPEG of 512 x 512 px with the name's initials in white on the hue; a hue outside 0-359
+    // draws a random one.
+    static QByteArray generateAvatarImage(QString name, int hue);
+    // The two letters drawn for a name.
+    static QString avatarInitials(const QString& name);
 
 Q_SIGNALS:
     void handShakeCompleted();

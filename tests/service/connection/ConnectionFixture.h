@@ -7,6 +7,7 @@
 #include "platform/SleepMonitor.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/StoredCredentials.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
@@ -132,6 +133,20 @@ public:
         settings->setString(QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
         settings->setString(QStringLiteral("loginDetails~password"),
             service::SecretStore::legacyCipher(settings).encrypt(password));
+    }
+
+    // After start(), once the machine waits without credentials: stores the legacy login, loads it
+    // as the client would at its next start and lets the machine connect. False when nothing loads.
+    bool connectWithStoredLogin()
+    {
+        const auto settings = registry.get<service::SettingsStore>();
+        storeLegacyLogin(settings.data());
+        secrets->load();
+        if (!service::loadStoredCredentials(
+                settings.data(), secrets, *account()->environment(), QDateTime::currentDateTimeUtc()))
+            return false;
+        emit machine->enterConnectingState();
+        return true;
     }
 
     void start()

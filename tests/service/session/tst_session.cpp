@@ -161,11 +161,7 @@ private Q_SLOTS:
             [this] { percentages.append(f->account()->syncPercentage()); });
         QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
         QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->storeLegacyLogin(settings.data());
-        f->secrets->load();
-        QVERIFY(service::loadStoredCredentials(
-            settings.data(), f->secrets, *f->account()->environment(), QDateTime::currentDateTimeUtc()));
-        emit f->machine->enterConnectingState();
+        QVERIFY(f->connectWithStoredLogin());
         QVERIFY(waitOnline());
     }
 
