@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
+#include "service/auth/OAuthService.h"
 #include "service/connection/ConnectionServices.h"
 #include "service/log/LoggingService.h"
 #include "service/platform/IpcService.h"
@@ -18,6 +19,7 @@
 #include "ui/QuveraTheme.h"
 #include "ui/SharedServices.h"
 #include "ui/UILoader.h"
+#include "ui/auth/LoginController.h"
 #include "ui/shortcut/ShortcutController.h"
 #include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
@@ -134,6 +136,14 @@ void ZkApplication::registerDesktopServices()
 
     ui::registerSharedServices(m_registry);
     service::registerConnectionServices(m_registry);
+
+    // The OpenID login and the login views.
+    auto* oauthService = new service::OAuthService();
+    oauthService->setPriority(100);
+    m_registry->add<service::OAuthService>(oauthService);
+    auto* loginController = new ui::LoginController();
+    loginController->setPriority(100);
+    m_registry->add<ui::LoginController>(loginController);
 
     auto* shortcutController = new ui::ShortcutController();
     shortcutController->setPriority(130);
