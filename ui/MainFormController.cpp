@@ -361,6 +361,7 @@ void MainFormController::setCurrentView(const QString& view)
 {
     if (view == d->currentView)
         return;
+    qCDebug(lcMainFormController).noquote() << "Current view:" << view;
     d->currentView = view;
     if (HISTORY_ROOTS.contains(view))
         d->history.clear();
@@ -411,6 +412,8 @@ QString MainFormController::layout() const
 
 void MainFormController::setLayout(const QString& layout)
 {
+    if (layout != d->layout)
+        qCDebug(lcMainFormController).noquote() << "Layout:" << layout;
     d->layout = layout;
     Q_EMIT layoutChanged();
 }
