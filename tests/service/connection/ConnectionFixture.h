@@ -7,6 +7,7 @@
 #include "platform/SleepMonitor.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/StoredCredentials.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
@@ -16,6 +17,7 @@
 #include "service/secrets/SecretStore.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
+#include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
@@ -80,6 +82,7 @@ public:
         account()->environment()->setClientDbPath(QDir(path).filePath(QStringLiteral("client.db")));
         add(new service::SettingsStore, 10);
         auto* storeService = add(new service::StoreService, 15);
+        add(new service::store::RosterStore, 20);
         secrets = add(new service::SecretStore, 16);
         secrets->setCredentialStoreDisabled(true);
         add(new service::ToastService, 22);
@@ -130,6 +133,20 @@ public:
         settings->setString(QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
         settings->setString(QStringLiteral("loginDetails~password"),
             service::SecretStore::legacyCipher(settings).encrypt(password));
+    }
+
+    // After start(), once the machine waits without credentials: stores the legacy login, loads it
+    // as the client would at its next start and lets the machine connect. False when nothing loads.
+    bool connectWithStoredLogin()
+    {
+        const auto settings = registry.get<service::SettingsStore>();
+        storeLegacyLogin(settings.data());
+        secrets->load();
+        if (!service::loadStoredCredentials(
+                settings.data(), secrets, *account()->environment(), QDateTime::currentDateTimeUtc()))
+            return false;
+        emit machine->enterConnectingState();
+        return true;
     }
 
     void start()
