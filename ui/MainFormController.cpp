@@ -160,12 +160,10 @@ void MainFormController::initController()
     });
     connect(this, &MainFormController::widthChanged, this, &MainFormController::settingsBoxWidthChanged);
     connect(account->environment(), &data::Environment::isInitializedChanged, this, [this] {
-        // The first synchronisation is complete: leave its pane for the main layout.
-        if (this->account()->environment()->isInitialized()) {
-            openMainLayout();
-            return;
-        }
-        d->currentView.clear();
+        // Initialised: the first synchronisation is complete, leave its pane for the main layout.
+        // No longer initialised: the cached data is gone, so is the view that showed it.
+        if (!this->account()->environment()->isInitialized())
+            d->currentView.clear();
         openMainLayout();
     });
     connect(this, &MainFormController::keyboardHeightChanged, this, [this](double height) {
