@@ -2,6 +2,7 @@
 // markers and typing notices, with the client database checked through sqlite3.
 #include "../connection/ConnectionFixture.h"
 #include "areas/ChatArea.h"
+#include "areas/EventArea.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
 #include "data/roster/RosterList.h"
@@ -116,6 +117,7 @@ private:
     {
         auto user = data::RosterUser::newShared(name);
         user->setFullName(fullName);
+        user->setUsername(fullName.toLower());
         f->account()->roster()->addItem(user);
         QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(user));
     }
@@ -134,6 +136,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
         QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
         f->account()->setName(kAccount);
+        f->account()->setUsername(QStringLiteral("alice"));
         QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(f->account()));
         addUser(kBob, QStringLiteral("Bob"));
     }
@@ -235,7 +238,9 @@ private Q_SLOTS:
         QSignalSpy counters(conversation, &data::Conversation::unreadCountersChanged);
         qv::proto::message::ServerMessage events;
         for (const char* text : { "pushed 1", "pushed 2", "pushed 3" }) {
-            f->sim->area<pbxsim::EventArea>()->appendEvent(textEvent(kBob, kAccount, QLatin1String(text)));
+            auto event = textEvent(kBob, kAccount, QLatin1String(text));
+            event.mutable_update_time()->set_seconds(event.update_time().seconds() + text[7] - '0');
+            f->sim->area<pbxsim::EventArea>()->appendEvent(event);
             *events.mutable_eventsevent()->add_events() = f->sim->area<pbxsim::EventArea>()->events().last();
         }
         f->sim->push(events);
@@ -367,6 +372,8 @@ private Q_SLOTS:
 
     void aChatReadOfflineIsMarkedReadWhenBackOnline()
     {
+        chat->markAllRead(kBob);
+        QTRY_COMPARE(f->account()->conversation()->unreadMessagesFor(kBob), 0);
         f->sim->pushEvent(textEvent(kBob, kAccount, "read me offline"));
         QTRY_COMPARE(f->account()->conversation()->unreadMessagesFor(kBob), 1);
         QVERIFY(goOffline());
