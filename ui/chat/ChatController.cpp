@@ -67,6 +67,8 @@ void ChatController::initController()
 void ChatController::openConversation(const QString& name, qint64 messageId)
 {
     Q_EMIT conversationOpened(name, messageId);
+    if (!account())
+        return;
     const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(name);
     if (!item || item->isHidden()) {
         qCDebug(lcChatController) << "No roster item found to open chat with" << name;
