@@ -36,7 +36,7 @@ echo "run-tests: tests took $(($(date +%s) - built)) s"
 # each; a failing run prints its end.
 fuzz="$build/fuzz"
 fuzzstart=$(date +%s)
-fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid"
+fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid chatevents"
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs" --target $(printf 'fuzz_%s ' $fuzzers)
 fuzzbuilt=$(date +%s)
@@ -71,6 +71,7 @@ for name in clientversion chattext settingsjson migrationjson requesthead; do
 done
 runfuzzer commands 20
 runfuzzer openid 5 -max_len=2048
+runfuzzer chatevents 10 -max_len=4096
 echo "run-tests: fuzzing took $(($(date +%s) - fuzzbuilt)) s after a build of $((fuzzbuilt - fuzzstart)) s"
 
 if [ -n "$ctestfailed" ]; then echo "run-tests: failed tests:$ctestfailed"; fi

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/PhonecallList.h"
+#include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferList.h"
 #include "data/label/LabelListModel.h"
@@ -11,6 +12,7 @@
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
+#include "data/ui/SQLMessageListModel.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
@@ -74,6 +76,10 @@ void registerDataModels()
         cantCreateInstance(QStringLiteral("PhonecallList")));
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
         "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
+    qmlRegisterUncreatableType<data::ChatMessage>(
+        "net.quvera.chatMessage", 1, 0, "ChatMessage", QStringLiteral("Can't create ChatMessage from QML"));
+    qmlRegisterUncreatableType<data::ui::SQLMessageListModel>("net.quvera.sqlMessageListModel", 1, 0,
+        "SQLMessageListModel", QStringLiteral("Can't create SQLMessageListModel from QML"));
     qmlRegisterUncreatableType<data::Conversation>(
         "net.quvera.conversation", 1, 0, "Conversation", cantCreateFromQml(QStringLiteral("Conversation")));
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",

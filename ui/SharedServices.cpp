@@ -5,6 +5,7 @@
 #include "service/audio/DeviceService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/registry/Registry.h"
+#include "service/store/ChatMessageStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
@@ -55,6 +56,7 @@ void registerSharedServices(service::Registry* registry)
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
+    add<service::store::ChatMessageStore>(registry, 100);
     // The softphone engine after the connection service (90), before the services that follow it.
     add<qv::ZkSoftphone>(registry, 95);
     add<qv::RemoteControl>(registry, 100);

@@ -1,13 +1,23 @@
 #include "data/chat/Conversation.h"
 
 #include "data/Account.h"
+#include "data/chat/Group.h"
 #include "data/roster/RosterItem.h"
+#include "data/roster/RosterList.h"
+#include "data/ui/SQLMessageListModel.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace data {
 
 Conversation::Conversation(data::Account* parent)
     : QObject(parent)
-{ }
+    , m_messageModel(new ui::SQLMessageListModel(parent))
+{
+    m_typingTimer.setSingleShot(true);
+    connect(m_messageModel, &ui::SQLMessageListModel::autoUpdateChanged, this, &Conversation::doRefreshMessages);
+}
 
 Conversation::~Conversation() = default;
 
@@ -16,36 +26,203 @@ RosterItem* Conversation::activeParticipant() const
     return m_activeParticipant.data();
 }
 
-void Conversation::setActiveParticipant(RosterItem* participant)
+QString Conversation::participantName() const
 {
+    return m_activeParticipant ? m_activeParticipant->name() : QString();
+}
+
+QString Conversation::participantFullName() const
+{
+    return m_activeParticipant ? m_activeParticipant->fullName() : QString();
+}
+
+void Conversation::setActiveParticipant(data::RosterItem* participant)
+{
+    if (participant == m_activeParticipant.data())
+        return;
+    QSharedPointer<RosterItem> shared;
+    if (participant && parent()) {
+        if (auto* account = qobject_cast<Account*>(parent()))
+            shared = account->roster()->findItem(participant->name());
+        if (shared.data() != participant)
+            shared.reset();
+    }
+    switchTo(participant, shared);
+}
+
+void Conversation::setActiveParticipant(const QSharedPointer<data::RosterItem>& participant)
+{
+    if (participant.data() == m_activeParticipant.data())
+        return;
+    switchTo(participant.data(), participant);
+}
+
+void Conversation::switchTo(RosterItem* participant, const QSharedPointer<RosterItem>& shared)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_participantConnections))
+        disconnect(connection);
+    m_participantConnections.clear();
     m_activeParticipant = participant;
-}
-
-void Conversation::refreshMessages()
-{
-    emit messagesRefreshed();
-}
-
-void Conversation::setUnreadCounters(const QHash<QString, int>& counters)
-{
-    m_unreadCounters = counters;
-    emit unreadCountersChanged();
-}
-
-int Conversation::unreadMessagesSum() const
-{
-    int sum = 0;
-    for (const int count : m_unreadCounters)
-        sum += count;
-    return sum;
+    m_activeParticipantPtr = shared;
+    m_typingParticipants.clear();
+    m_messageModel->setAutoUpdate(true);
+    m_messageModel->setQuery(QSqlQuery());
+    if (participant) {
+        m_participantConnections << connect(participant, &Contact::nameChanged, this, &Conversation::participantNameChanged)
+                                 << connect(participant, &Contact::fullNameChanged, this,
+                                        &Conversation::participantFullNameChanged)
+                                 << connect(participant, &Contact::avatarChanged, this,
+                                        &Conversation::participantAvatarChanged);
+        Q_EMIT doRefreshMessages();
+    }
+    Q_EMIT activeParticipantChanged();
+    Q_EMIT participantNameChanged();
+    Q_EMIT participantFullNameChanged();
+    Q_EMIT participantAvatarChanged();
+    Q_EMIT typingParticipantsChanged();
 }
 
 void Conversation::closeConversation()
 {
     if (!m_activeParticipant)
         return;
-    m_activeParticipant = nullptr;
-    emit conversationClosed();
+    m_typingTimer.stop();
+    m_messageModel->setQuery(QSqlQuery());
+    setActiveParticipant(static_cast<RosterItem*>(nullptr));
+    Q_EMIT conversationClosed();
+}
+
+void Conversation::refreshMessages()
+{
+    Q_EMIT doRefreshMessages();
+    Q_EMIT messagesRefreshed();
+}
+
+void Conversation::updateUnreadCounters(const QHash<QString, QVariant>& counters)
+{
+    m_unreadCounters = counters;
+    Q_EMIT unreadCountersChanged();
+}
+
+void Conversation::setUnreadCounters(const QHash<QString, int>& counters)
+{
+    QHash<QString, QVariant> values;
+    for (auto it = counters.cbegin(); it != counters.cend(); ++it)
+        values.insert(it.key(), it.value());
+    updateUnreadCounters(values);
+}
+
+int Conversation::unreadMessagesSum() const
+{
+    int sum = 0;
+    for (const QVariant& count : m_unreadCounters)
+        sum += count.toInt();
+    return sum;
+}
+
+QVariantList Conversation::typingParticipantNames() const
+{
+    QVariantList names;
+    for (const QString& fullName : m_typingParticipants)
+        names.append(fullName);
+    return names;
+}
+
+void Conversation::clearTypingParticipants()
+{
+    m_typingParticipants.clear();
+    Q_EMIT typingParticipantsChanged();
+}
+
+void Conversation::addTypingParticipant(const QString& name)
+{
+    if (m_typingParticipants.contains(name))
+        return;
+    auto* account = qobject_cast<Account*>(parent());
+    const QSharedPointer<RosterItem> item = account ? account->roster()->findItem(name) : nullptr;
+    if (!item)
+        return;
+    m_typingParticipants.insert(name, item->fullName());
+    Q_EMIT typingParticipantsChanged();
+}
+
+void Conversation::removeTypingParticipant(const QString& name)
+{
+    if (m_typingParticipants.remove(name))
+        Q_EMIT typingParticipantsChanged();
+}
+
+void Conversation::sendTypingEvent()
+{
+    if (m_typingTimer.isActive())
+        return;
+    m_typingTimer.setInterval(typingPauseMs);
+    m_typingTimer.start();
+    Q_EMIT doSendTypingEvent(participantName());
+}
+
+void Conversation::sendMessage(const QString& text)
+{
+    // A running pause ends shortly after the message, so that the next edit is announced.
+    if (m_typingTimer.isActive())
+        m_typingTimer.start(50);
+    else
+        m_typingTimer.setInterval(50);
+    Q_EMIT doSendMessage(participantName(), text);
+}
+
+void Conversation::markAllRead()
+{
+    Q_EMIT doMarkAllRead(participantName());
+}
+
+void Conversation::markAllDisplayed()
+{
+    Q_EMIT doMarkAllDisplayed(participantName());
+}
+
+void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, bool notify)
+{
+    QHash<QString, ChatMessagePtr> newest;
+    for (const ChatMessagePtr& message : messages) {
+        if (!message)
+            continue;
+        if (message->isGroupMessage()) {
+            if (auto* group = qobject_cast<Group*>(message->receiverPointer()); group && group->muted())
+                continue;
+        }
+        const QString key = message->participantName();
+        const auto held = newest.constFind(key);
+        if (held == newest.cend() || (*held)->dateTime() < message->dateTime())
+            newest.insert(key, message);
+    }
+    if (newest.size() == 1) {
+        const QString key = newest.cbegin().key();
+        const ChatMessagePtr message = newest.cbegin().value();
+        if (message->type() != ChatMessage::Message && message->type() != ChatMessage::FileAsset)
+            return;
+        if (m_activeParticipant && m_chatViewActive && participantName() == key && m_messageModel->autoUpdate())
+            return;
+        Q_EMIT doMarkAllDisplayed(key);
+        if (notify)
+            Q_EMIT newChatMessage(message, false);
+    } else if (newest.size() > 1) {
+        for (auto it = newest.cbegin(); it != newest.cend(); ++it)
+            Q_EMIT doMarkAllDisplayed(it.key());
+        if (notify)
+            Q_EMIT newChatMessages(int(messages.size()), int(newest.size()));
+    }
+}
+
+int Conversation::getIndexOfMessage(qint64 id)
+{
+    while (m_messageModel->canFetchMore())
+        m_messageModel->fetchMore();
+    for (int row = 0; row < m_messageModel->rowCount(); ++row) {
+        if (m_messageModel->record(row).value(QStringLiteral("id")).toLongLong() == id)
+            return row;
+    }
+    return -1;
 }
 
 void Conversation::setIsChatViewActive(bool active)
@@ -53,7 +230,7 @@ void Conversation::setIsChatViewActive(bool active)
     if (m_chatViewActive == active)
         return;
     m_chatViewActive = active;
-    emit isChatViewActiveChanged();
+    Q_EMIT isChatViewActiveChanged();
 }
 
 void Conversation::setFileTransferInfos(const QList<util::FileTransferInfo>& files, const QString& participant)
@@ -64,6 +241,8 @@ void Conversation::setFileTransferInfos(const QList<util::FileTransferInfo>& fil
 void Conversation::setText(const QString& participant, const QString& text)
 {
     m_texts.insert(participant, text);
+    if (m_activeParticipant && participantName() == participant)
+        Q_EMIT textChanged(text);
 }
 
 } // namespace data

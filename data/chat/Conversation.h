@@ -1,47 +1,74 @@
 #pragma once
 
+#include "data/chat/ChatMessage.h"
 #include "util/file/FileTransferInfo.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QVariant>
 
 namespace data {
 
 class Account;
 class RosterItem;
+namespace ui {
+class SQLMessageListModel;
+}
 
-// The open chat conversation.
-// Minimal until its subsystem lands: it holds no rows yet, only the open partner and the unread counters.
+// The account's one open chat: who it is with, its message list, who is typing in it, the unread
+// counters of every chat and the decision what to mark displayed and notify when messages arrive.
+// The views and the chat controller act on it; the chat service carries out its requests (the
+// do-signals) and feeds it what arrives.
 class Conversation : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/ui/SQLMessageListModel.h")
+    Q_MOC_INCLUDE("data/roster/RosterItem.h")
+    Q_PROPERTY(data::RosterItem* activeParticipant READ activeParticipant NOTIFY activeParticipantChanged)
+    Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged)
+    Q_PROPERTY(QString participantFullName READ participantFullName NOTIFY participantFullNameChanged)
+    Q_PROPERTY(data::ui::SQLMessageListModel* messageModel READ messageModel CONSTANT)
+    Q_PROPERTY(QVariantList typingParticipants READ typingParticipantNames NOTIFY typingParticipantsChanged)
+    Q_PROPERTY(int unreadMessagesSum READ unreadMessagesSum NOTIFY unreadCountersChanged)
+    Q_PROPERTY(bool isChatViewActive READ isChatViewActive NOTIFY isChatViewActiveChanged)
 
 public:
+    // A typing notice goes out at most this often.
+    static constexpr int typingPauseMs = 9000;
+
     explicit Conversation(data::Account* parent);
     ~Conversation() override;
 
     // The roster item of the open conversation; may be null.
     RosterItem* activeParticipant() const;
-    void setActiveParticipant(RosterItem* participant);
-
-    // Reloads the open conversation's message list.
-    void refreshMessages();
+    QSharedPointer<RosterItem> activeParticipantPtr() const { return m_activeParticipantPtr; }
+    QString participantName() const;
+    QString participantFullName() const;
+    ui::SQLMessageListModel* messageModel() const { return m_messageModel; }
 
     // The unread message count of a conversation partner; 0 when the name has no counter.
-    int unreadMessagesFor(const QString& name) const { return m_unreadCounters.value(name); }
+    Q_INVOKABLE int unreadMessagesFor(const QString& name) const { return m_unreadCounters.value(name).toInt(); }
+    QHash<QString, QVariant> unreadCounters() const { return m_unreadCounters; }
+    void updateUnreadCounters(const QHash<QString, QVariant>& counters);
     void setUnreadCounters(const QHash<QString, int>& counters);
     // The unread messages of all conversations.
     int unreadMessagesSum() const;
 
-    // Stand-ins until chat lands: the main window's view of the open conversation and the
-    // hand-over of shared files or text to a chat.
-    void closeConversation();
+    Q_INVOKABLE QVariantList typingParticipantNames() const;
+    Q_INVOKABLE void closeConversation();
     bool isChatViewActive() const { return m_chatViewActive; }
     void setIsChatViewActive(bool active);
+    void stopTypingEventTimeout() { m_typingTimer.stop(); }
+    // The row of the message with that local id, after fetching every row; -1 when none.
+    int getIndexOfMessage(qint64 id);
+
+    // Shared files and text handed to a chat from outside, by target name.
     QList<util::FileTransferInfo> fileTransferInfos(const QString& participant) const
     {
         return m_fileTransferInfos.value(participant);
@@ -50,21 +77,53 @@ public:
     QString text(const QString& participant) const { return m_texts.value(participant); }
     void setText(const QString& participant, const QString& text);
 
-signals:
-    // Sent by the views to send a chat message text to a participant.
+public Q_SLOTS:
+    void setActiveParticipant(data::RosterItem* participant);
+    void setActiveParticipant(const QSharedPointer<data::RosterItem>& participant);
+    void clearTypingParticipants();
+    void addTypingParticipant(const QString& name);
+    void removeTypingParticipant(const QString& name);
+    void sendMessage(const QString& text);
+    void markAllRead();
+    void markAllDisplayed();
+    void newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, bool notify = true);
+    void sendTypingEvent();
+    // Reloads the open conversation's message list.
+    void refreshMessages();
+
+Q_SIGNALS:
     void doSendMessage(const QString& participant, const QString& text);
+    void doMarkAllRead(const QString& participant);
+    void doMarkAllDisplayed(const QString& participant);
+    void doSendTypingEvent(const QString& participant);
+    void doRefreshMessages();
+    void newChatMessage(data::ChatMessagePtr message, bool flag);
+    void newChatMessages(int messages, int conversations);
+    void activeParticipantChanged();
+    void participantNameChanged();
+    void participantFullNameChanged();
+    void participantAvatarChanged();
+    void typingParticipantsChanged();
     void unreadCountersChanged();
     void messagesRefreshed();
     void isChatViewActiveChanged();
     void conversationClosed();
+    void textChanged(const QString& text);
     // Files of a send that could not be sent, by their names.
     void couldNotSendFiles(const QStringList& files);
     // Asks the main window to show the open group's details on a tab.
     void openGroupDetails(int tabIndex);
 
 private:
+    void switchTo(RosterItem* participant, const QSharedPointer<RosterItem>& shared);
+
     QPointer<RosterItem> m_activeParticipant;
-    QHash<QString, int> m_unreadCounters;
+    QSharedPointer<RosterItem> m_activeParticipantPtr;
+    QList<QMetaObject::Connection> m_participantConnections;
+    ui::SQLMessageListModel* m_messageModel = nullptr;
+    QHash<QString, QString> m_typingParticipants; // name to full name
+    QTimer m_typingTimer;
+    QHash<QString, QVariant> m_unreadCounters;
     bool m_chatViewActive = false;
     QHash<QString, QList<util::FileTransferInfo>> m_fileTransferInfos;
     QHash<QString, QString> m_texts;

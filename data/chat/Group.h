@@ -25,6 +25,8 @@ public:
 
     QDateTime mutedUntil() const { return m_mutedUntil; }
     void setMutedUntil(const QDateTime& mutedUntil) { m_mutedUntil = mutedUntil; }
+    // The user's mute of the group runs now.
+    bool muted() const { return m_mutedUntil.isValid() && m_mutedUntil > QDateTime::currentDateTimeUtc(); }
     QString description() const { return m_description; }
     void setDescription(const QString& description) { m_description = description; }
     QString uuid() const { return m_uuid; }

@@ -1,20 +1,904 @@
 #include "service/chat/ChatService.h"
 
 #include "data/Account.h"
+#include "data/chat/Conversation.h"
+#include "data/roster/Contact.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/RosterItem.h"
+#include "data/roster/RosterList.h"
+#include "data/ui/SQLMessageListModel.h"
+#include "message.pb.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/ServerMessageDispatcher.h"
+#include "service/registry/Registry.h"
+#include "service/session/EventService.h"
+#include "service/store/ChatMessageStore.h"
+#include "service/store/RosterStore.h"
+#include "service/toast/ToastService.h"
+
+#include <google/protobuf/util/time_util.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QUuid>
 
 namespace service {
 
-ChatService::ChatService() = default;
+Q_LOGGING_CATEGORY(lcChatService, "service.ChatService")
+
+namespace {
+
+using data::ChatMessage;
+using data::NameUtils;
+using qv::proto::event::Event;
+using qv::proto::message::ClientMessage;
+using qv::proto::message::ServerMessage;
+
+constexpr int kToastMs = 5000;
+constexpr int kTypingClearMs = 10000;
+constexpr int kRefreshMs = 50;
+
+QString str(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString temporaryEventId()
+{
+    return QStringLiteral("tmp/message-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+} // namespace
+
+ChatService::ChatService()
+{
+    m_queueRetry.setSingleShot(true);
+    m_queueRetry.setInterval(defaultQueueRetryMs);
+    connect(&m_queueRetry, &QTimer::timeout, this, &ChatService::sendOldestOfflineChatMessage);
+}
 
 ChatService::~ChatService() = default;
 
 void ChatService::init()
 {
     AbstractService::init();
+    Registry* registry = getRegistry();
+    m_connectionService = registry->get<ConnectionService>();
+    m_eventService = registry->get<EventService>();
+    if (registry->has<ToastService>())
+        m_toastService = registry->get<ToastService>();
+    if (registry->has<store::ChatMessageStore>())
+        m_chatStore = registry->get<store::ChatMessageStore>();
+    if (registry->has<store::RosterStore>())
+        m_rosterStore = registry->get<store::RosterStore>();
+
+    data::Conversation* conversation = account()->conversation();
+    if (m_chatStore) {
+        using Group = EventService::GroupedPayload;
+        m_eventService->subscribe(this, &ChatService::onChatEvents, Group::Chat);
+        m_eventService->subscribe(this, &ChatService::onChatMarkerEvent, Group::ChatMarker);
+        m_eventService->subscribe(this, &ChatService::onParticipantDeleted, Group::ParticipantDeleted);
+        store::ChatMessageStore* chatStore = m_chatStore.data();
+        m_eventService->subscribe(chatStore, &store::ChatMessageStore::onChatEvents, Group::ParticipantAdded);
+        m_eventService->subscribe(chatStore, &store::ChatMessageStore::onChatEvents, Group::ParticipantDeleted);
+        connect(m_eventService.data(), &EventService::discardEventsReceived, chatStore,
+            [chatStore](const QHash<EventService::DiscardType, uint64_t>& discards) {
+                const uint64_t last = discards.value(EventService::DiscardType::Chat, 0);
+                if (last != 0)
+                    chatStore->purgeMessages(last);
+            });
+        m_connectionService->messageListener.addListener<qv::proto::chat::TypingEvent>(
+            ServerMessage::kTypingEvent, this);
+        m_connectionService->messageListener.addListener<qv::proto::event::PushEvent>(
+            ServerMessage::kPushEvent, this);
+    }
+
+    m_typingTimer.setSingleShot(true);
+    m_typingTimer.setInterval(kTypingClearMs);
+    connect(&m_typingTimer, &QTimer::timeout, conversation, &data::Conversation::clearTypingParticipants);
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(kRefreshMs);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &ChatService::onRefreshMessages);
+
+    connect(conversation, &data::Conversation::doRefreshMessages, this, &ChatService::onRestartRefreshTimer);
+    connect(conversation, &data::Conversation::doSendMessage, this,
+        [this](const QString& name, const QString& text) { sendMessage(name, text); });
+    connect(conversation, &data::Conversation::doMarkAllRead, this, &ChatService::markAllRead);
+    connect(conversation, &data::Conversation::doMarkAllDisplayed, this, &ChatService::markAllDisplayed);
+    connect(conversation, &data::Conversation::doSendTypingEvent, this, &ChatService::onSendTypingEvent);
+
+    connect(
+        account(), &data::Account::connectionStateChanged, this,
+        [this] {
+            if (account()->connectionState().value() == data::Account::ConnectionFastForward)
+                onFastForwardReceived();
+        },
+        Qt::QueuedConnection);
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
-        if (account()->connectionState().value() == data::Account::ConnectionSyncing)
-            emit finishedOfflineMessageTransmission();
+        switch (account()->connectionState().value()) {
+        case data::Account::ConnectionConnecting:
+            m_offlineSendInFlight = false;
+            m_textInFlight.reset();
+            m_queueRetry.stop();
+            break;
+        case data::Account::ConnectionSyncing:
+            // The rows written while offline go out first; the event fetch follows once none is left.
+            QMetaObject::invokeMethod(this, [this] {
+                retryPendingRosterMessages();
+                sendOldestOfflineChatMessage();
+            }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
     });
+}
+
+bool ChatService::canSendRequests() const
+{
+    switch (account()->connectionState().value()) {
+    case data::Account::ConnectionSyncing:
+    case data::Account::ConnectionFastForward:
+    case data::Account::ConnectionLoss:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ChatService::live() const
+{
+    return m_eventService && m_eventService->fastForwardEventReceived();
+}
+
+QString ChatService::createMessageSource(const QString& target) const
+{
+    if (NameUtils::isGroupName(target))
+        return NameUtils::createParticipantName(target, account()->name());
+    return account()->name();
+}
+
+// ---- Receiving
+
+QSharedPointer<data::Contact> ChatService::resolveContact(
+    const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache)
+{
+    const auto cached = cache.constFind(name);
+    if (cached != cache.cend())
+        return *cached;
+    QSharedPointer<data::Contact> contact;
+    if (name == account()->name())
+        contact = account()->sharedFromThis();
+    else if (QSharedPointer<data::RosterItem> item = account()->roster()->findItem(name))
+        contact = item;
+    else if (!NameUtils::lastNamePart(name).isEmpty()) {
+        // Not in the roster yet: a placeholder under the name, so that the row is written once the
+        // entry is stored.
+        contact = QSharedPointer<data::Contact>::create(NameUtils::idFromName(name));
+        contact->setName(name);
+    }
+    cache.insert(name, contact);
+    return contact;
+}
+
+bool ChatService::onChatEvents(const QList<Event>& events)
+{
+    if (events.isEmpty() || !m_chatStore)
+        return true;
+    data::Conversation* conversation = account()->conversation();
+    const QString activeName = conversation->participantName();
+    QHash<QString, QSharedPointer<data::Contact>> cache;
+    QList<data::ChatMessagePtr> messages;
+    QList<Event> reactions;
+    QSet<QString> deletedAssets;
+    QSet<QString> deletedMessages;
+    QStringList expected;
+    QList<QSharedPointer<data::RosterItem>> rosterItems;
+
+    for (const Event& event : events) {
+        const QString sourceName = NameUtils::contactNameToName(str(event.source()));
+        QString target = str(event.target());
+        const bool outbound = str(event.source()) == account()->name();
+        const auto& payload = event.payload();
+        if (payload.has_chat_reaction()) {
+            qCDebug(lcChatService) << "Received emoji reaction" << str(payload.chat_reaction().reaction()) << "to event"
+                                   << str(payload.chat_reaction().name()) << payload.chat_reaction().remove();
+            reactions.append(event);
+        } else {
+            auto message = data::ChatMessagePtr::create();
+            message->setTime(QDateTime::fromString(
+                str(google::protobuf::util::TimeUtil::ToString(event.update_time())), Qt::ISODateWithMs));
+            if (payload.has_chat_textmessage()) {
+                message->setBody(str(payload.chat_textmessage().message()));
+                message->setType(ChatMessage::Message);
+            } else if (payload.has_asset_fileassetdeleted()) {
+                target = NameUtils::assetNameToName(target);
+                deletedAssets.insert(str(payload.asset_fileassetdeleted().deleted_asset()));
+            } else if (payload.has_chat_deletedmessage()) {
+                deletedMessages.insert(str(payload.chat_deletedmessage().name()));
+            } else if (payload.has_asset_fileasset()) {
+                target = NameUtils::assetNameToName(target);
+                const auto& asset = payload.asset_fileasset();
+                QJsonObject content;
+                content.insert(QStringLiteral("displayName"), str(asset.display_name()));
+                const QByteArray preview = QByteArray::fromStdString(asset.preview());
+                if (!preview.isEmpty()) {
+                    content.insert(QStringLiteral("preview"), QString::fromLatin1(preview.toBase64()));
+                    content.insert(QStringLiteral("previewFileType"), QStringLiteral("jpg"));
+                }
+                const QByteArray thumbnail = QByteArray::fromStdString(asset.thumbnail());
+                if (!thumbnail.isEmpty()) {
+                    message->setThumbnailImage(thumbnail);
+                    content.insert(QStringLiteral("thumbnail"), QString::fromLatin1(thumbnail.toBase64()));
+                } else {
+                    // The store's readers show the preview where no thumbnail came.
+                    content.insert(QStringLiteral("thumbnail"), QString::fromLatin1(preview.toBase64()));
+                }
+                message->setBody(QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Indented)));
+                message->setType(ChatMessage::FileAsset);
+                message->setFileName(str(asset.display_name()));
+            }
+            message->setOutbound(outbound);
+            message->setEventId(str(event.name()));
+            const QSharedPointer<data::Contact> receiver = resolveContact(target, cache);
+            const QSharedPointer<data::Contact> sender = resolveContact(sourceName, cache);
+            if (!sender || !receiver) {
+                qCWarning(lcChatService) << "Can't process chat message because can't resolve sender" << sourceName
+                                         << "and receiver" << target;
+                continue;
+            }
+            message->setReceiver(receiver);
+            message->setSender(sender);
+            if (!outbound)
+                expected.append(message->eventId());
+            messages.append(message);
+        }
+        if (live()) {
+            QString participant = str(event.source());
+            const QString groupName = NameUtils::participantToGroupName(participant);
+            if (!groupName.isEmpty()) {
+                participant = NameUtils::contactNameToName(participant);
+                if (activeName == groupName || activeName == participant)
+                    m_refreshTimer.start();
+            } else if (activeName == participant) {
+                m_refreshTimer.start();
+            }
+            conversation->removeTypingParticipant(participant);
+            const QString key = (outbound || NameUtils::isGroupName(target)) ? target : str(event.source());
+            if (QSharedPointer<data::RosterItem> item = account()->roster()->findItem(key))
+                rosterItems.append(item);
+        }
+    }
+
+    if (!m_chatStore->writeMessages(messages)) {
+        qCWarning(lcChatService) << "Writing chat messages to DB failed";
+        return false;
+    }
+    if (!m_chatStore->writeEmojiReactions(reactions)) {
+        qCWarning(lcChatService) << "Writing emoji reactions to DB failed";
+        return false;
+    }
+    if (m_textInFlight) {
+        // The server's event of the text on its way: the temporary row goes now, so that a lost
+        // answer does not send the text a second time.
+        for (const data::ChatMessagePtr& message : std::as_const(messages)) {
+            if (message->outbound() && message->type() == ChatMessage::Message
+                && message->receiver()->name() == m_textInFlight->receiver()->name()
+                && message->body() == m_textInFlight->body()) {
+                m_chatStore->updateOfflineMessageOnSendMessageResponse(m_textInFlight, message->eventId());
+                m_textInFlight.reset();
+                break;
+            }
+        }
+    }
+    if (!deletedAssets.isEmpty())
+        m_chatStore->deleteMessageEvents(deletedAssets);
+    if (!deletedMessages.isEmpty())
+        m_chatStore->deleteMessageEvents(deletedMessages);
+    if (live()) {
+        if (m_rosterStore)
+            m_rosterStore->updateLastActivities(rosterItems);
+        refreshAvailableChatMessages(true, expected, true);
+    }
+    return true;
+}
+
+void ChatService::onChatMarkerEvent(const QList<Event>& events)
+{
+    const QString activeName = account()->conversation()->participantName();
+    for (const Event& event : events) {
+        const QString source = str(event.source());
+        QString sender;
+        QString receiver;
+        if (source.startsWith(QLatin1String("groups/group-"))) {
+            sender = NameUtils::contactNameToName(NameUtils::participantToContactName(source));
+            receiver = str(event.target());
+        } else {
+            sender = str(event.target());
+            receiver = source;
+            if (activeName == source)
+                m_refreshTimer.start();
+        }
+        const QString name = str(event.name());
+        if (event.payload().has_chat_messagesseen()) {
+            if (!m_chatStore->setConversationSeenEventId(sender, receiver, name))
+                qCDebug(lcChatService) << "Failed to update seen marker for" << receiver << "from sender" << sender
+                                       << "to" << name;
+        } else if (event.payload().has_chat_messagesdisplayed()) {
+            if (!m_chatStore->setConversationDisplayedEventId(sender, receiver, name))
+                qCDebug(lcChatService) << "Failed to update displayed marker for" << receiver << "from sender"
+                                       << sender << "to" << name;
+        }
+    }
+    refreshAvailableChatMessages(false, {}, true);
+}
+
+void ChatService::onParticipantDeleted(const QList<Event>& events)
+{
+    data::Conversation* conversation = account()->conversation();
+    for (const Event& event : events) {
+        const QString who = NameUtils::contactNameToName(NameUtils::participantToContactName(str(event.source())));
+        if (who != account()->name())
+            continue;
+        if (conversation->participantName() == str(event.target())) {
+            conversation->closeConversation();
+            Q_EMIT autoClosedConversation();
+        }
+        refreshAvailableChatMessages(false, {}, true);
+    }
+}
+
+void ChatService::onMessage(const qv::proto::chat::TypingEvent& event)
+{
+    data::Conversation* conversation = account()->conversation();
+    QString participant = str(event.source());
+    const QString groupName = NameUtils::participantToGroupName(participant);
+    bool counts = false;
+    if (!groupName.isEmpty()) {
+        participant = NameUtils::contactNameToName(participant);
+        counts = conversation->participantName() == groupName;
+    } else {
+        counts = conversation->participantName() == participant;
+    }
+    if (!counts)
+        return;
+    conversation->addTypingParticipant(participant);
+    m_typingTimer.start();
+}
+
+void ChatService::onMessage(const qv::proto::event::PushEvent& event)
+{
+    if (m_chatStore)
+        m_chatStore->setConversationDisplayedEventId(str(event.last_pushed_event()));
+}
+
+void ChatService::onFastForwardReceived()
+{
+    updateRoster();
+}
+
+void ChatService::updateRoster()
+{
+    if (live()) {
+        account()->conversation()->clearTypingParticipants();
+        m_refreshTimer.start();
+        if (m_rosterStore) {
+            const QHash<QString, QDateTime> activities = m_rosterStore->selectLastActivities();
+            for (auto it = activities.cbegin(); it != activities.cend(); ++it) {
+                if (QSharedPointer<data::RosterItem> item = account()->roster()->findItem(it.key()))
+                    item->setLastActivity(it.value());
+            }
+        }
+    }
+    refreshAvailableChatMessages(true, {}, true);
+    sendSeenMarkersForOfflineReadConversations();
+}
+
+void ChatService::refreshAvailableChatMessages(bool newMessageReceived, const QStringList& expectedMsgs, bool notify)
+{
+    if (!live() || !m_chatStore)
+        return;
+    QList<data::ChatMessagePtr> messages;
+    if (newMessageReceived) {
+        messages = m_chatStore->findMessagesNotDisplayed();
+        if (!expectedMsgs.isEmpty()) {
+            const QSet<QString> wanted(expectedMsgs.cbegin(), expectedMsgs.cend());
+            messages.removeIf([&wanted](const data::ChatMessagePtr& message) {
+                return !wanted.contains(message->eventId());
+            });
+        }
+    }
+    account()->conversation()->newChatMessagesAvailable(messages, notify);
+    updateUnreadCounters();
+}
+
+void ChatService::updateUnreadCounters()
+{
+    if (m_chatStore)
+        account()->conversation()->updateUnreadCounters(m_chatStore->findUnreadCounters());
+}
+
+void ChatService::onRestartRefreshTimer()
+{
+    m_refreshTimer.start();
+}
+
+void ChatService::onRefreshMessages()
+{
+    data::Conversation* conversation = account()->conversation();
+    const QString name = conversation->participantName();
+    if (name.isEmpty() || !conversation->messageModel()->autoUpdate() || !m_chatStore)
+        return;
+    conversation->messageModel()->setQuery(QSqlQuery());
+    if (NameUtils::isGroupName(name))
+        conversation->messageModel()->setQuery(m_chatStore->selectGroupQuery(name));
+    else
+        conversation->messageModel()->setQuery(m_chatStore->selectQuery(account()->name(), name));
+    Q_EMIT messagesRefreshed();
+}
+
+// ---- Sending
+
+SendMessageStatus ChatService::sendMessage(const QString& target, const QString& messageBody, const QString& durableKey)
+{
+    if (target.isEmpty() || messageBody.isEmpty() || !m_chatStore) {
+        qCDebug(lcChatService) << "empty target or message body, will not send";
+        return SendMessageStatus::NotSent;
+    }
+    const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(target);
+    if (!item) {
+        qCWarning(lcChatService) << "sendMessage: roster item not found for" << target
+                                 << "— queuing for retry after contactsInitialized";
+        if (!durableKey.isEmpty()) {
+            for (const PendingRosterMessage& pending : std::as_const(m_pendingRosterMessages)) {
+                if (pending.durableKey == durableKey) {
+                    qCDebug(lcChatService) << "sendMessage: durable entry already queued for key" << durableKey
+                                           << "— skipping re-queue";
+                    return SendMessageStatus::WaitingForRoster;
+                }
+            }
+        }
+        m_pendingRosterMessages.append({ target, messageBody, durableKey });
+        return SendMessageStatus::WaitingForRoster;
+    }
+    auto row = data::ChatMessagePtr::create();
+    row->setSender(account()->sharedFromThis());
+    row->setReceiver(item);
+    row->setOutbound(true);
+    row->setEventId(temporaryEventId());
+    row->setTime(m_chatStore->lastConversationTimestamp(account()->name(), target).addSecs(1));
+    row->setBody(messageBody);
+    row->setType(ChatMessage::OfflineMessage);
+    if (!m_chatStore->writeMessages({ row })) {
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send message"), QStringLiteral("sendMessageFailed"), kToastMs);
+        return SendMessageStatus::NotSent;
+    }
+    m_refreshTimer.start();
+    sendOldestOfflineChatMessage();
+    return SendMessageStatus::Queued;
+}
+
+void ChatService::retryPendingRosterMessages()
+{
+    if (m_pendingRosterMessages.isEmpty())
+        return;
+    const QList<PendingRosterMessage> pending = std::exchange(m_pendingRosterMessages, {});
+    for (const PendingRosterMessage& entry : pending) {
+        qCInfo(lcChatService) << "retryPendingRosterMessages: retrying message to" << entry.target;
+        const SendMessageStatus status = sendMessage(entry.target, entry.body, entry.durableKey);
+        if (status != SendMessageStatus::WaitingForRoster && !entry.durableKey.isEmpty())
+            Q_EMIT pendingRosterMessageResolved(entry.durableKey);
+    }
+}
+
+QList<std::pair<QString, QString>> ChatService::takePendingNonDurableMessages()
+{
+    QList<std::pair<QString, QString>> taken;
+    QList<PendingRosterMessage> kept;
+    for (const PendingRosterMessage& entry : std::as_const(m_pendingRosterMessages)) {
+        if (entry.durableKey.isEmpty())
+            taken.append({ entry.target, entry.body });
+        else
+            kept.append(entry);
+    }
+    m_pendingRosterMessages = kept;
+    return taken;
+}
+
+QList<std::pair<QString, QString>> ChatService::takePendingRosterMessages()
+{
+    QList<std::pair<QString, QString>> taken;
+    for (const PendingRosterMessage& entry : std::as_const(m_pendingRosterMessages))
+        taken.append({ entry.target, entry.body });
+    m_pendingRosterMessages.clear();
+    return taken;
+}
+
+void ChatService::sendOldestOfflineChatMessage()
+{
+    if (!canSendRequests()) {
+        qCDebug(lcChatService) << "Not sending oldest offline messages because we're offline.";
+        return;
+    }
+    if (m_offlineSendInFlight) {
+        qCDebug(lcChatService) << "Not sending oldest offline messages because we're sending data.";
+        return;
+    }
+    if (m_queueRetry.isActive())
+        return;
+    const data::ChatMessagePtr row = m_chatStore ? m_chatStore->findOldestOfflineMessage() : nullptr;
+    if (row) {
+        qCDebug(lcChatService) << "Found oldest offline message to be sent:" << row->type();
+        m_offlineSendInFlight = true;
+        switch (row->type()) {
+        case ChatMessage::OfflineMessage:
+            dispatchMessage(row);
+            return;
+        case ChatMessage::OfflineDeleteMessage:
+            dispatchDeleteChatMessage(row);
+            return;
+        case ChatMessage::OfflineEmojiReaction:
+            dispatchEmojiReactionMessage(row);
+            return;
+        default:
+            // Files, deletions and reactions are sent by the file and deletion code, which this
+            // client does not have yet: the row is kept for it, and the queue holds here.
+            qCWarning(lcChatService) << "Offline row of a kind not sent yet stays queued:" << row->type();
+            m_offlineSendInFlight = false;
+            break;
+        }
+    }
+    if (account()->connectionState().value() == data::Account::ConnectionSyncing)
+        Q_EMIT finishedOfflineMessageTransmission();
+}
+
+void ChatService::offlineRowAnswered()
+{
+    m_offlineSendInFlight = false;
+    m_textInFlight.reset();
+    sendOldestOfflineChatMessage();
+}
+
+void ChatService::offlineRowUnanswered()
+{
+    m_offlineSendInFlight = false;
+    m_textInFlight.reset();
+    if (!canSendRequests())
+        return; // the next connection restarts the queue
+    m_queueRetry.start();
+    if (account()->connectionState().value() == data::Account::ConnectionSyncing)
+        Q_EMIT finishedOfflineMessageTransmission();
+}
+
+void ChatService::dispatchMessage(const data::ChatMessagePtr& row)
+{
+    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
+    auto answered = QSharedPointer<bool>::create(false);
+    QPointer<ChatService> self(this);
+    dispatcher->messageListener.addListener<qv::proto::chat::SendMessageResponse>(ServerMessage::kSendMessageResponse,
+        [this, row, answered](const qv::proto::chat::SendMessageResponse& response) {
+            *answered = true;
+            m_chatStore->updateOfflineMessageOnSendMessageResponse(row, str(response.name()));
+            m_refreshTimer.start();
+            offlineRowAnswered();
+            if (m_deleteWhenSent.remove(row->eventId())) {
+                // Deleted while its request was out: now that it has the server's name, the
+                // deletion follows it.
+                if (const data::ChatMessagePtr sent = m_chatStore->findMessageByName(str(response.name())))
+                    sendDeleteChatMessage(sent.data());
+            }
+        });
+    dispatcher->messageListener.addListener<qv::proto::base::Failure>(ServerMessage::kFailure,
+        [this, row, answered](const qv::proto::base::Failure& failure) {
+            *answered = true;
+            const QString text = str(failure.message());
+            if (text == QLatin1String("forbidden")) {
+                if (m_toastService)
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("You are not allowed to send a message"),
+                        QStringLiteral("sendMessageForbidden"), kToastMs);
+            } else {
+                qCCritical(lcChatService) << "sendMessageRequest failed:" << text;
+                if (m_toastService)
+                    Q_EMIT m_toastService->warning(
+                        lcChatService(), tr("Can't send message"), QStringLiteral("sendMessageFailed"), kToastMs);
+            }
+            m_chatStore->deleteChatMessage(row->eventId());
+            offlineRowAnswered();
+        });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered](const QString& reason, int) {
+        if (*answered)
+            return;
+        qCWarning(lcChatService) << "sendMessageRequest got no answer:" << reason << "- the message stays queued";
+        offlineRowUnanswered();
+    });
+    ClientMessage message;
+    auto* request = message.mutable_sendmessagerequest();
+    request->set_target(row->receiver()->name().toStdString());
+    request->mutable_textmessage()->set_message(row->body().toStdString());
+    m_textInFlight = row;
+    dispatcher->sendMessage(message);
+    sendOldestOfflineChatMessage();
+}
+
+// ---- Deleting and reacting
+
+data::ChatMessagePtr ChatService::buildOfflineRow(data::ChatMessage* item, ChatMessage::Type type, const QJsonObject& body)
+{
+    auto row = data::ChatMessagePtr::create();
+    row->setType(type);
+    row->setEventId(temporaryEventId());
+    row->setSender(type == ChatMessage::OfflineEmojiReaction ? account()->sharedFromThis() : item->sender());
+    row->setReceiver(item->receiver());
+    row->setOutbound(true);
+    row->setTime(QDateTime::currentDateTimeUtc());
+    row->setBody(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Indented)));
+    return row;
+}
+
+void ChatService::sendDeleteChatMessage(data::ChatMessage* chatMessage)
+{
+    if (!chatMessage || !m_chatStore)
+        return;
+    if (chatMessage->type() == ChatMessage::OfflineMessage) {
+        // Not on the server yet: the row goes, unless its request is out already; then the
+        // deletion follows the server's answer.
+        if (m_textInFlight && m_textInFlight->eventId() == chatMessage->eventId()) {
+            qCDebug(lcChatService) << "Delete offline message on its way" << chatMessage->eventId();
+            m_deleteWhenSent.insert(chatMessage->eventId());
+            return;
+        }
+        qCDebug(lcChatService) << "Delete offline message" << chatMessage->eventId();
+        m_chatStore->deleteChatMessage(chatMessage->eventId());
+        return;
+    }
+    if (chatMessage->type() != ChatMessage::Message) {
+        qCCritical(lcChatService) << "Unhandled message type when building delete message.";
+        qCWarning(lcChatService) << "Can't build delete message event";
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+        return;
+    }
+    qCDebug(lcChatService) << "Delete message" << chatMessage->eventId();
+    const data::ChatMessagePtr row = buildOfflineRow(chatMessage, ChatMessage::OfflineDeleteMessage,
+        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
+    if (!m_chatStore->writeMessages({ row })) {
+        qCWarning(lcChatService) << "Can't write offline delete message to DB";
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+        return;
+    }
+    m_chatStore->deleteChatMessage(chatMessage->eventId());
+    m_refreshTimer.start();
+    sendOldestOfflineChatMessage();
+}
+
+void ChatService::sendEmojiReaction(data::ChatMessage* chatMessage, const QString& emoji, bool remove)
+{
+    if (!chatMessage || !m_chatStore)
+        return;
+    qCDebug(lcChatService) << "Send emoji reaction" << emoji << "to message" << chatMessage->eventId();
+    const data::ChatMessagePtr row = buildOfflineRow(chatMessage, ChatMessage::OfflineEmojiReaction,
+        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() }, { QStringLiteral("reaction"), emoji },
+            { QStringLiteral("remove"), remove } });
+    if (!m_chatStore->writeMessages({ row })) {
+        qCWarning(lcChatService) << "Can't write emoji reaction message to DB";
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send emoji reaction"), QStringLiteral("sendReactionFailed"), kToastMs);
+        return;
+    }
+    QList<data::EmojiReaction> reactions = chatMessage->reactionsList();
+    const QString own = account()->name();
+    if (remove) {
+        m_chatStore->deleteEmojiReaction(chatMessage->eventId(), row->eventId(), own, emoji);
+        reactions.removeIf([&](const data::EmojiReaction& reaction) {
+            return reaction.reaction() == emoji && reaction.sender() && reaction.sender()->name() == own;
+        });
+    } else {
+        m_chatStore->writeEmojiReaction(chatMessage->eventId(), row->eventId(), own, emoji);
+        reactions.append(data::EmojiReaction(account()->sharedFromThis(), emoji));
+    }
+    chatMessage->setReactionsList(reactions);
+    m_refreshTimer.start();
+    sendOldestOfflineChatMessage();
+}
+
+void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& request, ServerMessage::MsgCase answerCase,
+    std::function<void(const ServerMessage&)> onAnswer, std::function<void(const QString&)> onRefused)
+{
+    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
+    auto answered = QSharedPointer<bool>::create(false);
+    dispatcher->messageListener.addListener(answerCase,
+        [this, answered, onAnswer, answerCase](const google::protobuf::MessageLite& payload) {
+            *answered = true;
+            ServerMessage message;
+            // The envelope of the answer, rebuilt for the handler from its member.
+            message.GetReflection()
+                ->MutableMessage(&message, ServerMessage::descriptor()->FindFieldByNumber(int(answerCase)))
+                ->CheckTypeAndMergeFrom(payload);
+            onAnswer(message);
+        });
+    dispatcher->messageListener.addListener<qv::proto::base::Failure>(ServerMessage::kFailure,
+        [answered, onRefused](const qv::proto::base::Failure& failure) {
+            *answered = true;
+            onRefused(str(failure.message()));
+        });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, row](const QString& reason, int) {
+        if (*answered)
+            return;
+        qCWarning(lcChatService) << "Request of offline row" << row->eventId() << "got no answer:" << reason;
+        offlineRowUnanswered();
+    });
+    dispatcher->sendMessage(request);
+    sendOldestOfflineChatMessage();
+}
+
+void ChatService::offlineRowRefused(const data::ChatMessagePtr& row, const QString& toast, const QString& tag)
+{
+    const int refusals = ++m_refusals[row->eventId()];
+    if (refusals >= maxRefusals) {
+        // Refused again and again: the row would hold up the queue for good.
+        m_refusals.remove(row->eventId());
+        m_chatStore->deleteChatMessage(row->eventId());
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
+        offlineRowAnswered();
+        return;
+    }
+    // The same row is the oldest again; it is tried once more after the retry pause.
+    m_offlineSendInFlight = false;
+    m_queueRetry.start();
+}
+
+void ChatService::dispatchDeleteChatMessage(const data::ChatMessagePtr& row)
+{
+    if (!row->sender() || row->sender()->name() != account()->name()) {
+        m_chatStore->deleteChatMessage(row->eventId());
+        offlineRowAnswered();
+        return;
+    }
+    const QString eventId = QJsonDocument::fromJson(row->body().toUtf8()).object().value(QStringLiteral("event_id")).toString();
+    qCDebug(lcChatService) << "Dispatching DeleteMessageRequest with event id" << eventId;
+    ClientMessage request;
+    request.mutable_deletemessagerequest()->set_name(eventId.toStdString());
+    dispatchRow(row, request, ServerMessage::kDeleteMessageResponse,
+        [this, row, eventId](const ServerMessage& answer) {
+            switch (answer.deletemessageresponse().outcome()) {
+            case qv::proto::chat::DeleteMessageResponse::OUTCOME_SUCCESS:
+                if (m_toastService)
+                    Q_EMIT m_toastService->success(lcChatService(), tr("Message deleted"), QStringLiteral("messageDeleted"), kToastMs);
+                break;
+            case qv::proto::chat::DeleteMessageResponse::OUTCOME_TOO_OLD:
+                qCWarning(lcChatService) << "Could not delete message, message is too old:" << eventId;
+                if (m_toastService)
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                break;
+            default:
+                qCDebug(lcChatService) << "Some error occured, could not delete message:" << eventId;
+                if (m_toastService)
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                break;
+            }
+            m_refusals.remove(row->eventId());
+            m_chatStore->deleteChatMessage(row->eventId());
+            offlineRowAnswered();
+        },
+        [this, row](const QString& reason) {
+            qCCritical(lcChatService) << "sendDeleteMessageRequest failed:" << reason;
+            offlineRowRefused(row, tr("Can't delete message"), QStringLiteral("deleteMessageFailed"));
+        });
+}
+
+void ChatService::dispatchEmojiReactionMessage(const data::ChatMessagePtr& row)
+{
+    const QJsonObject body = QJsonDocument::fromJson(row->body().toUtf8()).object();
+    const QString eventId = body.value(QStringLiteral("event_id")).toString();
+    const QString reaction = body.value(QStringLiteral("reaction")).toString();
+    qCDebug(lcChatService) << "Dispatching CreateReactionRequest" << eventId << reaction;
+    ClientMessage request;
+    auto* create = request.mutable_createreactionrequest();
+    create->set_name(eventId.toStdString());
+    create->set_reaction(reaction.toStdString());
+    create->set_remove(body.value(QStringLiteral("remove")).toBool());
+    dispatchRow(row, request, ServerMessage::kCreateReactionResponse,
+        [this, row, eventId](const ServerMessage& answer) {
+            qCDebug(lcChatService) << "Successfully dispatched CreateReactionRequest for event id" << eventId
+                                   << ", response:" << answer.createreactionresponse().outcome();
+            m_refusals.remove(row->eventId());
+            m_chatStore->deleteChatMessage(row->eventId());
+            offlineRowAnswered();
+        },
+        [this, row](const QString& reason) {
+            qCCritical(lcChatService) << "Send CreateReactionRequest failed:" << reason;
+            offlineRowRefused(row, tr("Can't send reaction"), QStringLiteral("sendMessageFailed"));
+        });
+}
+
+// ---- Markers and typing
+
+void ChatService::markAllRead(const QString& participant)
+{
+    const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(participant);
+    if (!item) {
+        qCDebug(lcChatService) << "Tried to send message seen event for unknown item with participant name"
+                               << participant;
+        return;
+    }
+    const bool online = canSendRequests();
+    const bool unread = item->unreadMessages() > 0
+        || account()->conversation()->unreadMessagesFor(participant) > 0;
+    if (!unread && online && m_chatStore && m_chatStore->isSeenMessagesEventAlreadySentForConversationWith(participant))
+        return;
+    const QString source = createMessageSource(participant);
+    ClientMessage message;
+    auto* seen = message.mutable_messagesseenevent();
+    seen->set_source(source.toStdString());
+    seen->set_target((NameUtils::isGroupName(participant) ? NameUtils::participantToGroupName(source) : participant)
+                         .toStdString());
+    if (unread && !online && m_chatStore) {
+        if (NameUtils::isGroupName(participant))
+            m_chatStore->setConversationOfflineSeenEventId(account()->name(), participant);
+        else
+            m_chatStore->setConversationOfflineSeenEventId(participant, source);
+        updateUnreadCounters();
+    }
+    if (online && m_chatStore) {
+        // The own seen position follows what was sent, so that a chat read offline counts as
+        // read once the notice went out.
+        if (NameUtils::isGroupName(participant))
+            markConversationSeen(account()->name(), participant);
+        else
+            markConversationSeen(participant, account()->name());
+    }
+    m_connectionService->sendEvent(message);
+}
+
+void ChatService::markAllDisplayed(const QString& participant)
+{
+    if (participant.isEmpty())
+        return;
+    const QString source = createMessageSource(participant);
+    ClientMessage message;
+    auto* displayed = message.mutable_messagesdisplayedevent();
+    displayed->set_source(source.toStdString());
+    displayed->set_target(
+        (NameUtils::isGroupName(participant) ? NameUtils::participantToGroupName(source) : participant).toStdString());
+    m_connectionService->sendEvent(message);
+}
+
+void ChatService::onSendTypingEvent(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    ClientMessage message;
+    auto* typing = message.mutable_typingevent();
+    typing->set_source(createMessageSource(name).toStdString());
+    typing->set_target(name.toStdString());
+    m_connectionService->sendEvent(message);
+}
+
+void ChatService::sendSeenMarkersForOfflineReadConversations()
+{
+    if (account()->connectionState().value() != data::Account::ConnectionFastForward || !m_chatStore)
+        return;
+    const QStringList names = m_chatStore->findOfflineReadConversations();
+    for (const QString& name : names)
+        markAllRead(name);
+}
+
+bool ChatService::markConversationSeen(const QString& sender, const QString& receiver)
+{
+    if (!m_chatStore)
+        return false;
+    const QString latest = m_chatStore->latestChatEventId(sender, receiver);
+    if (latest.isEmpty())
+        return false;
+    const bool ok = m_chatStore->setConversationSeenEventId(sender, receiver, QStringLiteral("events/event-%1").arg(latest));
+    updateUnreadCounters();
+    return ok;
 }
 
 } // namespace service

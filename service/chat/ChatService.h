@@ -1,24 +1,149 @@
 #pragma once
 
+#include "data/chat/ChatMessage.h"
+#include "event.pb.h"
+#include "message.pb.h"
+#include "chat.pb.h"
 #include "service/registry/AbstractService.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace service {
 
-// The chat with the server.
-// Stand-in until chat lands: there is no queue of messages written offline yet, so on entering
-// synchronisation it reports the (empty) queue as sent at once, which starts the event fetch.
+class ConnectionService;
+class EventService;
+class ToastService;
+namespace store {
+class ChatMessageStore;
+class RosterStore;
+} // namespace store
+
+// The result of ChatService::sendMessage.
+enum class SendMessageStatus {
+    Queued = 0, // stored as an offline row and handed to the queue
+    WaitingForRoster = 1, // parked until the target is in the roster
+    NotSent = 2, // empty target or body, or the store refused the row
+};
+
+// Carries chat between the server and the chat store. What the user sends is stored first (an
+// offline row under a temporary name) and sent by the offline queue, one row per round trip,
+// oldest first, whenever the connection allows; received events are written in batches and the
+// open conversation is told what changed. Markers and typing notices go out as events.
 class ChatService : public AbstractService
 {
     Q_OBJECT
 
 public:
+    // After a request that got no answer the queue waits this long before it tries the row again.
+    static constexpr int defaultQueueRetryMs = 5000;
+    // A deletion or reaction that the server refuses is sent this often before it is given up.
+    static constexpr int maxRefusals = 3;
+
     ChatService();
     ~ChatService() override;
 
     void init() override;
 
+    void setQueueRetryInterval(int ms) { m_queueRetry.setInterval(ms); }
+    bool offlineSendInFlight() const { return m_offlineSendInFlight; }
+
+    // The source name of outgoing events: the account, or its participant name in a group.
+    QString createMessageSource(const QString& target) const;
+    bool markConversationSeen(const QString& sender, const QString& receiver);
+    void updateUnreadCounters();
+    void updateRoster();
+
+    void onMessage(const qv::proto::chat::TypingEvent& event);
+    void onMessage(const qv::proto::event::PushEvent& event);
+
+    QList<std::pair<QString, QString>> takePendingNonDurableMessages();
+    QList<std::pair<QString, QString>> takePendingRosterMessages();
+
+public Q_SLOTS:
+    void onFastForwardReceived();
+    void markAllDisplayed(const QString& participant);
+    void markAllRead(const QString& participant);
+    service::SendMessageStatus sendMessage(
+        const QString& target, const QString& messageBody, const QString& durableKey = QString());
+    void sendOldestOfflineChatMessage();
+    bool onChatEvents(const QList<qv::proto::event::Event>& events);
+    void retryPendingRosterMessages();
+    void sendDeleteChatMessage(data::ChatMessage* chatMessage);
+    void sendEmojiReaction(data::ChatMessage* chatMessage, const QString& emoji, bool remove);
+
 Q_SIGNALS:
+    void autoClosedConversation();
+    void messagesRefreshed();
     void finishedOfflineMessageTransmission();
+    void pendingRosterMessageResolved(const QString& durableKey);
+
+private Q_SLOTS:
+    void sendSeenMarkersForOfflineReadConversations();
+    void onSendTypingEvent(const QString& name);
+    void onRefreshMessages();
+    void onChatMarkerEvent(const QList<qv::proto::event::Event>& events);
+    void onParticipantDeleted(const QList<qv::proto::event::Event>& events);
+    void onRestartRefreshTimer();
+    void refreshAvailableChatMessages(
+        bool newMessageReceived = true, const QStringList& expectedMsgs = {}, bool notify = true);
+
+private:
+    struct PendingRosterMessage
+    {
+        QString target;
+        QString body;
+        QString durableKey;
+    };
+
+    bool canSendRequests() const;
+    bool live() const;
+    void dispatchMessage(const data::ChatMessagePtr& message);
+    void dispatchDeleteChatMessage(const data::ChatMessagePtr& row);
+    void dispatchEmojiReactionMessage(const data::ChatMessagePtr& row);
+    // A refusal of the server for a deletion or reaction row: the row is tried again, up to
+    // maxRefusals times, then dropped with the toast.
+    void offlineRowRefused(const data::ChatMessagePtr& row, const QString& toast, const QString& tag);
+    // Sends request for row through a dispatcher: onAnswer runs for the answer of that case,
+    // onRefused for a failure answer; no answer at all holds the queue (offlineRowUnanswered).
+    void dispatchRow(const data::ChatMessagePtr& row, qv::proto::message::ClientMessage& request,
+        qv::proto::message::ServerMessage::MsgCase answerCase,
+        std::function<void(const qv::proto::message::ServerMessage&)> onAnswer,
+        std::function<void(const QString& reason)> onRefused);
+    data::ChatMessagePtr buildOfflineRow(data::ChatMessage* item, data::ChatMessage::Type type, const QJsonObject& body);
+    // One round trip of the queue ended with an answer of the server.
+    void offlineRowAnswered();
+    // The request of the row in flight got no answer (time-out or connection lost): the row stays,
+    // the queue is held and tried again later, and a waiting event fetch goes on.
+    void offlineRowUnanswered();
+    QSharedPointer<data::Contact> resolveContact(const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
+
+    QSharedPointer<ConnectionService> m_connectionService;
+    QSharedPointer<EventService> m_eventService;
+    QSharedPointer<ToastService> m_toastService;
+    QSharedPointer<store::ChatMessageStore> m_chatStore;
+    QSharedPointer<store::RosterStore> m_rosterStore;
+    QTimer m_typingTimer;
+    QTimer m_refreshTimer;
+    QTimer m_queueRetry;
+    bool m_offlineSendInFlight = false;
+    // The text row whose request is out; its echo (the server's event of it) may come before the
+    // answer, or instead of an answer that got lost.
+    data::ChatMessagePtr m_textInFlight;
+    QList<PendingRosterMessage> m_pendingRosterMessages;
+    QHash<QString, int> m_refusals; // temporary event id of a row to the server's refusals of it
+    QSet<QString> m_deleteWhenSent; // texts deleted while their request was out
 };
 
 } // namespace service
+
+Q_DECLARE_METATYPE(service::SendMessageStatus)

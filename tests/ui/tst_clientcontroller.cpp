@@ -212,7 +212,8 @@ private Q_SLOTS:
         const FakeDesktop desktop;
         ui::ClientController* controller = newController();
         QSignalSpy download(m_chat, &ui::ChatController::assetDownloadRequested);
-        data::ChatMessage message(u"event-7"_s);
+        data::ChatMessage message;
+        message.setEventId(u"event-7"_s);
         controller->doOpenFileForChatMessage(&message);
         QCOMPARE(download.count(), 1);
         QCOMPARE(download.first().at(1).toBool(), true);

@@ -1,8 +1,31 @@
 #include "ui/chat/ChatController.h"
 
+#include "data/Account.h"
 #include "data/chat/ChatMessage.h"
+#include "data/chat/Conversation.h"
+#include "data/roster/Contact.h"
+#include "data/roster/RosterItem.h"
+#include "data/roster/RosterList.h"
+#include "data/ui/SQLMessageListModel.h"
+#include "service/chat/ChatService.h"
+#include "service/registry/Registry.h"
+#include "service/store/ChatMessageStore.h"
+#include "service/store/SettingsStore.h"
+#include "ui/MainFormController.h"
+#include "ui/ToastController.h"
+
+#include <QLoggingCategory>
 
 namespace ui {
+
+Q_LOGGING_CATEGORY(lcChatController, "ui.ChatController")
+
+namespace {
+
+const QString kLastConversationKey = QStringLiteral("chat~lastActiveConversation");
+const QString kConversationsView = QStringLiteral("ConversationsView");
+
+} // namespace
 
 ChatController::ChatController(QObject* parent)
     : AbstractController(parent)
@@ -10,15 +33,144 @@ ChatController::ChatController(QObject* parent)
 
 ChatController::~ChatController() = default;
 
-void ChatController::initController() { }
+void ChatController::initController()
+{
+    service::Registry* registry = getRegistry();
+    if (registry->has<MainFormController>())
+        m_mainForm = registry->get<MainFormController>();
+    if (registry->has<service::SettingsStore>())
+        m_settings = registry->get<service::SettingsStore>();
+    if (registry->has<service::ChatService>())
+        m_chatService = registry->get<service::ChatService>();
+    if (registry->has<ToastController>())
+        m_toasts = registry->get<ToastController>();
+
+    data::Conversation* conversation = account()->conversation();
+    connect(account(), &data::Account::connectionStateChanged, this, [this] {
+        if (account()->connectionState().value() == data::Account::ConnectionConnecting && m_settings)
+            m_lastConversation = m_settings->getValueAsString(kLastConversationKey);
+    });
+    connect(conversation, &data::Conversation::conversationClosed, this, [this] { setLastConversation(QString()); });
+    connect(conversation->messageModel(), &data::ui::SQLMessageListModel::autoUpdateChanged, this, [this, conversation] {
+        if (conversation->messageModel()->autoUpdate())
+            setUnreadIndicatorIdx(0);
+    });
+    if (registry->has<service::store::ChatMessageStore>()) {
+        auto store = registry->get<service::store::ChatMessageStore>();
+        connect(store.data(), &service::store::ChatMessageStore::chatMessageDeleted, this,
+            &ChatController::messageDeleted, Qt::QueuedConnection);
+        connect(store.data(), &service::store::ChatMessageStore::fileAssetDeleted, this,
+            &ChatController::messageDeleted, Qt::QueuedConnection);
+    }
+}
 
 void ChatController::openConversation(const QString& name, qint64 messageId)
 {
     Q_EMIT conversationOpened(name, messageId);
+    if (!account())
+        return;
+    const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(name);
+    if (!item || item->isHidden()) {
+        qCDebug(lcChatController) << "No roster item found to open chat with" << name;
+        return;
+    }
+    data::Conversation* conversation = account()->conversation();
+    conversation->stopTypingEventTimeout();
+    conversation->setActiveParticipant(item);
+    if (m_mainForm)
+        Q_EMIT m_mainForm->openView(kConversationsView);
+
+    if (messageId < 0 && conversation->unreadMessagesFor(name) > 0
+        && getRegistry()->has<service::store::ChatMessageStore>()) {
+        const data::ChatMessagePtr first = getRegistry()->get<service::store::ChatMessageStore>()->findFirstUnreadMessageFor(
+            name, account()->name());
+        if (first)
+            messageId = first->id();
+        else
+            qCDebug(lcChatController) << "Unread messages not found";
+    }
+    if (!m_chatService || messageId < 0)
+        return;
+    // Once the chat's list was read again: scroll to the message and mark where the unread start.
+    auto connection = QSharedPointer<QMetaObject::Connection>::create();
+    *connection = connect(m_chatService.data(), &service::ChatService::messagesRefreshed, this,
+        [this, connection, conversation, messageId] {
+            disconnect(*connection);
+            const int index = conversation->getIndexOfMessage(messageId);
+            if (index < 0)
+                return;
+            setUnreadIndicatorIdx(messageId);
+            if (m_mainForm)
+                Q_EMIT m_mainForm->scrollToMessage(index);
+        });
+}
+
+void ChatController::reopenLastConversation()
+{
+    if (!m_lastConversation.isEmpty()) {
+        openConversation(m_lastConversation, -1);
+        return;
+    }
+    if (m_mainForm && m_mainForm->appState() != QLatin1String("miniMode"))
+        Q_EMIT m_mainForm->openStart(false);
+}
+
+void ChatController::setLastConversation(const QString& name)
+{
+    if (name == m_lastConversation)
+        return;
+    m_lastConversation = name;
+    if (m_settings)
+        m_settings->setString(kLastConversationKey, name);
+    Q_EMIT lastConversationChanged();
+}
+
+void ChatController::setUnreadIndicatorIdx(qint64 id)
+{
+    if (id == m_unreadIndicator)
+        return;
+    m_unreadIndicator = id;
+    Q_EMIT unreadIndicatorIdxChanged();
+}
+
+void ChatController::deleteMessage(data::ChatMessage* message)
+{
+    if (!message)
+        return;
+    if (!message->deletable()) {
+        if (m_toasts)
+            m_toasts->warning(lcChatController(), tr("Can not delete message older than 8 hours"),
+                QStringLiteral("delete%1").arg(message->eventId()), 5000);
+        return;
+    }
+    const bool own = message->sender() && message->sender()->name() == account()->name();
+    if (own && (message->type() == data::ChatMessage::Message || message->type() == data::ChatMessage::OfflineMessage)
+        && m_chatService) {
+        qCDebug(lcChatController) << "Delete message" << message->eventId();
+        m_chatService->sendDeleteChatMessage(message);
+    }
+}
+
+void ChatController::reactToMessage(data::ChatMessage* message, const QString& emoji, bool remove)
+{
+    if (!message) {
+        qCDebug(lcChatController) << "Could not react to message, message is null";
+        return;
+    }
+    if (!m_chatService)
+        return;
+    if (message->containsReaction(data::EmojiReaction(account()->sharedFromThis(), emoji))) {
+        qCDebug(lcChatController) << "Message already contains reaction" << emoji
+                                  << " from this user, so it will be deleted.";
+        remove = true;
+    }
+    m_chatService->sendEmojiReaction(message, emoji, remove);
 }
 
 void ChatController::downloadAsset(data::ChatMessage* message, bool open)
 {
+    if (message)
+        Q_EMIT fileAssetTransferProgressChanged(message->eventId(), 0.001f);
     Q_EMIT assetDownloadRequested(message, open);
 }
 

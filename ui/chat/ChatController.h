@@ -2,36 +2,77 @@
 
 #include "ui/AbstractController.h"
 
+#include <QSharedPointer>
 #include <QString>
 
 namespace data {
 class ChatMessage;
 }
 
+namespace service {
+class ChatService;
+class SettingsStore;
+} // namespace service
+
 namespace ui {
 
-// The controller of the chat views.
-// Stand-in until chat lands: the two requests that other controllers make of it, announced as
-// signals (nothing carries them out yet).
+class MainFormController;
+class ToastController;
+
+// The chat views' entry point for what reaches beyond the open conversation's model: opening the
+// chat with a user or group (scrolled to its first unread message), remembering the last open chat,
+// and file downloads.
 class ChatController : public AbstractController
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/chat/ChatMessage.h")
+    Q_PROPERTY(QString lastConversation READ lastConversation WRITE setLastConversation NOTIFY lastConversationChanged)
+    Q_PROPERTY(int maxTextLength READ maxTextLength CONSTANT)
+    Q_PROPERTY(qint64 unreadIndicatorIdx READ unreadIndicatorIdx NOTIFY unreadIndicatorIdxChanged)
 
 public:
+    static constexpr int maxTextLengthChars = 5000;
+
     explicit ChatController(QObject* parent = nullptr);
     ~ChatController() override;
 
     void initController() override;
 
-    // Opens the conversation with a roster entry, scrolled to a message (-1: the newest).
-    void openConversation(const QString& name, qint64 messageId);
+    // Opens the conversation with a roster entry, scrolled to a message (negative: the first
+    // unread one, if any).
+    Q_INVOKABLE void openConversation(const QString& name, qint64 messageId = -1);
+    // Deletes the user's own text message (for 8 hours after it was written).
+    Q_INVOKABLE void deleteMessage(data::ChatMessage* message);
+    // Adds the user's reaction, or takes it back when the message already holds it.
+    Q_INVOKABLE void reactToMessage(data::ChatMessage* message, const QString& emoji, bool remove = false);
     // Downloads the file of a message; with open set the file-transfer service reports it
     // through openFile instead of fileDownloaded.
     void downloadAsset(data::ChatMessage* message, bool open);
 
+    QString lastConversation() const { return m_lastConversation; }
+    void setLastConversation(const QString& name);
+    int maxTextLength() const { return maxTextLengthChars; }
+    qint64 unreadIndicatorIdx() const { return m_unreadIndicator; }
+    void setUnreadIndicatorIdx(qint64 id);
+
+public Q_SLOTS:
+    void reopenLastConversation();
+
 Q_SIGNALS:
+    void lastConversationChanged();
+    void messageDeleted(const QString& eventId);
+    void fileAssetTransferProgressChanged(const QString& eventId, float progress);
+    void unreadIndicatorIdxChanged();
     void conversationOpened(const QString& name, qint64 messageId);
     void assetDownloadRequested(data::ChatMessage* message, bool open);
+
+private:
+    QSharedPointer<MainFormController> m_mainForm;
+    QSharedPointer<service::SettingsStore> m_settings;
+    QSharedPointer<service::ChatService> m_chatService;
+    QSharedPointer<ToastController> m_toasts;
+    QString m_lastConversation;
+    qint64 m_unreadIndicator = 0;
 };
 
 } // namespace ui

@@ -20,7 +20,7 @@ Item {
     readonly property var views: ({
         "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
         "RosterView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Contacts"), icon: "people" },
-        "ConversationsView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Chats"), icon: "chat" },
+        "ConversationsView": { file: "mainContent/chat/ConversationView.qml", title: qsTr("Chats"), icon: "chat" },
         "CallView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Calls"), icon: "call" },
         "JournalView": { file: "mainContent/PlaceholderView.qml", title: qsTr("History"), icon: "history" },
         "PhonebookView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Phonebook"), icon: "contacts" },

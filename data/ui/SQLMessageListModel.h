@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSqlQueryModel>
+
+namespace data {
+class Account;
+}
+
+namespace data::ui {
+
+// The messages of the open chat, from the chat store's query; each row becomes a chat message on
+// demand, with its day label and its raw time. While autoUpdate is off (the user scrolls the list)
+// the chat service does not replace the query.
+class SQLMessageListModel : public QSqlQueryModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
+
+public:
+    enum Roles { ChatMessageRole = Qt::UserRole + 1, TimeRole, TimestampRole };
+
+    explicit SQLMessageListModel(data::Account* account);
+    ~SQLMessageListModel() override;
+
+    // ChatMessageRole hands out a new parentless message, owned by the caller (JavaScript
+    // ownership for the views).
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool autoUpdate() const { return m_autoUpdate; }
+    void setAutoUpdate(bool autoUpdate);
+
+Q_SIGNALS:
+    void autoUpdateChanged();
+
+private:
+    data::Account* m_account;
+    bool m_autoUpdate = true;
+};
+
+} // namespace data::ui

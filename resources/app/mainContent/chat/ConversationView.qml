@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../qvComponents"
+
+// The open chat: its messages, newest at the bottom, with the delivery marks of the user's own
+// messages and the reactions, who is typing, and the input line. Without an open chat it shows
+// the area's placeholder.
+Item {
+    id: view
+
+    property string title: ""
+    property string icon: ""
+
+    readonly property var conversation: account.conversation
+    readonly property bool open: conversation.participantName !== ""
+
+    function markerIcon(marker) {
+        // Sent, Received, Displayed, Acknowledged
+        return ["schedule", "done", "done_all", "done_all"][marker] || "done"
+    }
+
+    Component.onCompleted: {
+        if (open) {
+            ChatController.lastConversation = conversation.participantName
+            conversation.markAllRead()
+        }
+    }
+
+    PlaceholderPanel {
+        anchors.fill: parent
+        visible: !view.open
+        title: view.title
+        icon: view.icon
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: view.open
+        spacing: 0
+
+        Label {
+            Layout.fillWidth: true
+            Layout.margins: 16
+            text: view.conversation.participantFullName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: QuveraTheme.text1
+            font.pointSize: QuveraTheme.fontBigger
+            font.weight: Font.DemiBold
+        }
+
+        ListView {
+            id: messages
+            objectName: "chatMessages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 6
+            verticalLayoutDirection: ListView.BottomToTop
+            model: view.conversation.messageModel
+            ScrollBar.vertical: ScrollBar { }
+            onMovingChanged: view.conversation.messageModel.autoUpdate = !moving && atYEnd
+
+            delegate: Item {
+                id: cell
+                required property var chatMessage
+                required property string time
+                readonly property bool meta: chatMessage && (chatMessage.isParticipantAdded
+                                                             || chatMessage.isParticipantDeleted
+                                                             || chatMessage.isJournalEntry)
+                width: messages.width
+                height: bubble.height + 4
+
+                Rectangle {
+                    id: bubble
+                    x: cell.meta ? (cell.width - width) / 2
+                                 : (cell.chatMessage && cell.chatMessage.outbound ? cell.width - width - 16 : 16)
+                    width: Math.min(cell.width * 0.7, content.implicitWidth + 20)
+                    height: content.implicitHeight + 12
+                    radius: 8
+                    color: cell.meta ? "transparent"
+                                     : (cell.chatMessage && cell.chatMessage.outbound ? QuveraTheme.highlightBlue1
+                                                                                     : QuveraTheme.background3)
+
+                    ColumnLayout {
+                        id: content
+                        x: 10
+                        y: 6
+                        width: bubble.width - 20
+                        spacing: 2
+
+                        Label {
+                            visible: cell.chatMessage && cell.chatMessage.isGroupMessage && !cell.chatMessage.outbound
+                                     && !cell.meta
+                            text: cell.chatMessage && cell.chatMessage.sender ? cell.chatMessage.sender.fullName : ""
+                            textFormat: Text.PlainText
+                            color: QuveraTheme.text2
+                            font.weight: Font.DemiBold
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: !cell.chatMessage ? ""
+                                  : cell.chatMessage.isDeleted ? qsTr("This message was deleted")
+                                  : cell.chatMessage.isFileAsset ? cell.chatMessage.fileName
+                                  : cell.chatMessage.isJournalEntry ? (cell.chatMessage.isMissedCall ? qsTr("Missed call")
+                                                                                                     : qsTr("Call"))
+                                  : cell.chatMessage.body
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: cell.meta ? QuveraTheme.text2 : QuveraTheme.text1
+                            font.italic: cell.meta
+                        }
+                        Image {
+                            visible: cell.chatMessage && cell.chatMessage.isFileAsset && cell.chatMessage.previewImage !== ""
+                            source: visible ? cell.chatMessage.previewImage : ""
+                            Layout.maximumWidth: 240
+                            Layout.maximumHeight: 180
+                            fillMode: Image.PreserveAspectFit
+                        }
+                        RowLayout {
+                            spacing: 4
+                            visible: !cell.meta
+                            Label {
+                                text: cell.chatMessage ? cell.chatMessage.reactionsString : ""
+                                visible: text !== ""
+                            }
+                            Label {
+                                text: cell.chatMessage ? Qt.formatTime(cell.chatMessage.time, "hh:mm") : ""
+                                color: QuveraTheme.text3
+                                font.pointSize: QuveraTheme.fontSmaller
+                            }
+                            MaterialIcon {
+                                visible: cell.chatMessage && cell.chatMessage.outbound
+                                icon: cell.chatMessage ? view.markerIcon(cell.chatMessage.marker) : ""
+                                size: 14
+                                color: cell.chatMessage && cell.chatMessage.marker === 3 ? QuveraTheme.highlightBlue2
+                                                                                         : QuveraTheme.text3
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Label {
+            objectName: "typingNotice"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            visible: view.conversation.typingParticipants.length > 0
+            text: view.conversation.typingParticipants.length === 1
+                  ? qsTr("%1 is typing …").arg(view.conversation.typingParticipants[0])
+                  : qsTr("%1 are typing …").arg(view.conversation.typingParticipants.join(", "))
+            textFormat: Text.PlainText
+            color: QuveraTheme.text2
+            font.italic: true
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 8
+
+            TextField {
+                id: input
+                objectName: "chatInput"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Write a message")
+                maximumLength: ChatController.maxTextLength
+                onTextEdited: if (text !== "") view.conversation.sendTypingEvent()
+                onAccepted: send()
+
+                function send() {
+                    if (text.trim() === "")
+                        return
+                    view.conversation.messageModel.autoUpdate = true
+                    view.conversation.sendMessage(text)
+                    clear()
+                }
+            }
+            IconButton {
+                iconName: "send"
+                enabled: input.text.trim() !== ""
+                onClicked: input.send()
+            }
+        }
+    }
+}

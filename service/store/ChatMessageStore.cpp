@@ -1,0 +1,860 @@
+#include "service/store/ChatMessageStore.h"
+
+#include "data/Account.h"
+#include "data/chat/Conversation.h"
+#include "data/roster/Contact.h"
+#include "data/roster/NameUtils.h"
+#include "service/registry/Registry.h"
+#include "service/store/RosterStore.h"
+#include "service/store/StoreTransaction.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace service::store {
+
+Q_LOGGING_CATEGORY(lcChatMessageStore, "service.ChatMessageStore")
+
+namespace {
+
+using data::ChatMessage;
+
+// The number of an event name in SQL, as a 64-bit integer: 0 for names of another form and NULL.
+QString num(const QString& column)
+{
+    return QStringLiteral("(CASE WHEN substr(%1, 1, 13) = 'events/event-' THEN CAST(substr(%1, 14) AS INTEGER) "
+                          "ELSE 0 END)")
+        .arg(column);
+}
+
+// Every reaction of the row m as a JSON array of {"emoji", "sender"}.
+const QString kReactions = QStringLiteral(
+    "COALESCE((SELECT json_group_array(json_object('emoji', e.reaction, 'sender', COALESCE(es.name, ''))) "
+    "FROM emojireaction AS e LEFT JOIN roster AS es ON es.id = e.sender_id "
+    "WHERE e.receiving_event_id = m.event_id), '[]')");
+
+QByteArray indented(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+// The types that wait in the offline queue.
+const QString kOfflineTypes = QStringLiteral("(5, 6, 7, 10, 12)");
+
+} // namespace
+
+ChatMessageStore::ChatMessageStore() = default;
+
+ChatMessageStore::~ChatMessageStore() = default;
+
+void ChatMessageStore::init()
+{
+    AbstractStore::init();
+    if (account()) {
+        connect(account(), &data::Account::storeStateChanged, this, [this] {
+            if (account()->storeState() == data::Account::StoreReady)
+                createIndexes();
+        });
+        if (account()->storeState() == data::Account::StoreReady)
+            createIndexes();
+    }
+    if (getRegistry() && getRegistry()->has<RosterStore>()) {
+        getRegistry()->get<RosterStore>()->setMarkerInitializer(
+            [this](const QString& first, const QString& second) { return initMarker(first, second); });
+    }
+}
+
+void ChatMessageStore::createIndexes()
+{
+    // The unread counters, the not-displayed items and the offline queue read by type and by pair.
+    for (const char* statement : {
+             "CREATE INDEX IF NOT EXISTS Idx_chatmessage_type_receiver_sender ON chatmessage "
+             "( type, receiver_id, sender_id );",
+             "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( receiver_id, tmstmp );",
+             "CREATE INDEX IF NOT EXISTS Idx_roster_name ON roster ( name );",
+         }) {
+        QSqlQuery query = prepareQuery(QLatin1String(statement));
+        execQuery(query);
+    }
+}
+
+void ChatMessageStore::refreshConversation()
+{
+    if (account() && account()->conversation())
+        account()->conversation()->refreshMessages();
+}
+
+// ---- Writing
+
+void ChatMessageStore::onChatEvents(const EventList& events)
+{
+    for (const qv::proto::event::Event& event : events) {
+        if (event.payload().has_chat_participantadded())
+            insertParticipantMetaEvent(event, ChatMessage::ParticipantAdded);
+        else if (event.payload().has_chat_participantdeleted())
+            insertParticipantMetaEvent(event, ChatMessage::ParticipantDeleted);
+    }
+    refreshConversation();
+}
+
+bool ChatMessageStore::insertParticipantMetaEvent(const qv::proto::event::Event& event, int type)
+{
+    QJsonObject content;
+    content.insert(QStringLiteral("name"), QString::fromStdString(event.source()));
+    return insertMetaEvent(event, type, content);
+}
+
+bool ChatMessageStore::insertMetaEvent(const qv::proto::event::Event& event, int type, const QJsonObject& content)
+{
+    const QString source = QString::fromStdString(event.source());
+    const QString sender = data::NameUtils::contactNameToName(source);
+    const QString receiver = data::NameUtils::assetNameToName(QString::fromStdString(event.target()));
+    const QString groupFromSource = data::NameUtils::participantToGroupName(source);
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) VALUES "
+        "(:event_id, COALESCE((SELECT id FROM roster WHERE name = :sender), "
+        "(SELECT id FROM roster WHERE name = :accountSender)), "
+        "COALESCE((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :group)), "
+        ":content, :tmstmp, :type);"));
+    query.bindValue(QStringLiteral(":event_id"), QString::fromStdString(event.name()));
+    query.bindValue(QStringLiteral(":sender"), sender);
+    query.bindValue(QStringLiteral(":accountSender"), account()->name());
+    query.bindValue(QStringLiteral(":receiver"), receiver);
+    query.bindValue(QStringLiteral(":group"), groupFromSource);
+    query.bindValue(QStringLiteral(":content"), indented(content));
+    query.bindValue(QStringLiteral(":tmstmp"), qint64(event.update_time().seconds()) * 1000);
+    query.bindValue(QStringLiteral(":type"), type);
+    if (!transaction.isActive() || !execQuery(query)) {
+        qCCritical(lcChatMessageStore) << "insert failed" << content << QString::fromStdString(event.name());
+        return false;
+    }
+    return transaction.commit();
+}
+
+void ChatMessageStore::insertAnonymousParticipantMetaEvent(const QString& name, const QString& groupName, int type)
+{
+    QJsonObject content;
+    content.insert(QStringLiteral("name"), name);
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, type) VALUES "
+        "(:event_id, (SELECT id FROM roster WHERE name = :sender), (SELECT id FROM roster WHERE name = :group), "
+        ":content, :tmstmp, :type);"));
+    query.bindValue(QStringLiteral(":event_id"), QUuid::createUuid().toString());
+    query.bindValue(QStringLiteral(":sender"), account()->name());
+    query.bindValue(QStringLiteral(":group"), groupName);
+    query.bindValue(QStringLiteral(":content"), indented(content));
+    query.bindValue(QStringLiteral(":tmstmp"), QDateTime::currentMSecsSinceEpoch());
+    query.bindValue(QStringLiteral(":type"), type);
+    if (!transaction.isActive() || !execQuery(query)) {
+        qCWarning(lcChatMessageStore) << "insert anonymous participant event failed" << name << groupName;
+        return;
+    }
+    transaction.commit();
+}
+
+bool ChatMessageStore::writeMessages(const QList<data::ChatMessagePtr>& messages)
+{
+    if (messages.isEmpty())
+        return true;
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
+    const bool withId = messages.first() && messages.first()->id() > 0;
+    QSqlQuery insert = prepareQuery(withId
+            ? QStringLiteral("INSERT OR IGNORE INTO chatmessage (id, event_id, sender_id, receiver_id, content, "
+                             "tmstmp, type) VALUES (:id, :event_id, (SELECT id FROM roster WHERE name = :sender), "
+                             "(SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type);")
+            : QStringLiteral("INSERT OR IGNORE INTO chatmessage (event_id, sender_id, receiver_id, content, "
+                             "tmstmp, type) VALUES (:event_id, (SELECT id FROM roster WHERE name = :sender), "
+                             "(SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type);"));
+    QSqlQuery replaceAsset = prepareQuery(QStringLiteral(
+        "DELETE FROM chatmessage WHERE id = (SELECT id FROM chatmessage WHERE type = :type AND "
+        "((event_id = :event_id AND json_extract(content, '$.preview') IS NULL) OR "
+        "(substr(event_id, 1, 12) = 'tmp/message-' "
+        "AND sender_id = (SELECT id FROM roster WHERE name = :sender) "
+        "AND receiver_id = (SELECT id FROM roster WHERE name = :receiver) "
+        "AND json_extract(content, '$.displayName') = :displayName)) ORDER BY tmstmp DESC LIMIT 1);"));
+    QSqlQuery countSame = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id;"));
+    QSqlQuery deleteSame = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = :event_id;"));
+
+    for (const data::ChatMessagePtr& message : messages) {
+        if (!message)
+            continue;
+        const QString sender = message->sender() ? message->sender()->name() : QString();
+        const QString receiver = message->receiver() ? message->receiver()->name() : QString();
+        const ChatMessage::Type type = message->type();
+        if (type == ChatMessage::FileAsset || type == ChatMessage::SharedImageAsset) {
+            replaceAsset.bindValue(QStringLiteral(":type"), int(type));
+            replaceAsset.bindValue(QStringLiteral(":event_id"), message->eventId());
+            replaceAsset.bindValue(QStringLiteral(":sender"), sender);
+            replaceAsset.bindValue(QStringLiteral(":receiver"), receiver);
+            replaceAsset.bindValue(QStringLiteral(":displayName"), message->fileName());
+            if (!execQuery(replaceAsset))
+                return false;
+            countSame.bindValue(QStringLiteral(":event_id"), message->eventId());
+            if (execQuery(countSame) && countSame.next() && countSame.value(0).toInt() > 0)
+                continue;
+        } else if (type == ChatMessage::Message) {
+            deleteSame.bindValue(QStringLiteral(":event_id"), message->eventId());
+            if (!execQuery(deleteSame))
+                return false;
+        }
+        if (message->body().isEmpty())
+            continue;
+        if (message->id() > 0)
+            insert.bindValue(QStringLiteral(":id"), message->id());
+        else if (withId)
+            insert.bindValue(QStringLiteral(":id"), QVariant());
+        insert.bindValue(QStringLiteral(":event_id"), message->eventId());
+        insert.bindValue(QStringLiteral(":sender"), sender);
+        insert.bindValue(QStringLiteral(":receiver"), receiver);
+        insert.bindValue(QStringLiteral(":content"), message->body());
+        insert.bindValue(QStringLiteral(":tmstmp"), message->dateTime().toMSecsSinceEpoch());
+        insert.bindValue(QStringLiteral(":type"), int(type));
+        if (!execQuery(insert)) {
+            qCCritical(lcChatMessageStore) << "insert failed for" << message->eventId();
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::writeEmojiReactions(const EventList& events)
+{
+    if (events.isEmpty())
+        return true;
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
+    QSqlQuery remove = prepareQuery(QStringLiteral(
+        "DELETE FROM emojireaction WHERE sender_id = (SELECT id FROM roster WHERE name = :sender) "
+        "AND reaction = :reaction AND receiving_event_id = :receiving;"));
+    QSqlQuery insert = prepareQuery(QStringLiteral(
+        "INSERT OR REPLACE INTO emojireaction (event_id, sender_id, receiving_event_id, reaction) VALUES "
+        "(:event_id, COALESCE((SELECT id FROM roster WHERE name = :sender), ''), :receiving, :reaction);"));
+    for (const qv::proto::event::Event& event : events) {
+        const QString reactionName = QString::fromStdString(event.name());
+        QString sender = QString::fromStdString(event.source());
+        if (sender.startsWith(QLatin1String("groups/group-")))
+            sender = data::NameUtils::contactNameToName(data::NameUtils::participantToContactName(sender));
+        const auto& reaction = event.payload().chat_reaction();
+        const QString receiving = QString::fromStdString(reaction.name());
+        const QString emoji = QString::fromStdString(reaction.reaction());
+        qCDebug(lcChatMessageStore) << "Writing emoji reaction" << emoji << "from" << sender << "for event"
+                                    << reactionName << "receiving event" << receiving
+                                    << "with remove action:" << reaction.remove();
+        QSqlQuery& query = reaction.remove() ? remove : insert;
+        if (!reaction.remove())
+            query.bindValue(QStringLiteral(":event_id"), reactionName);
+        query.bindValue(QStringLiteral(":sender"), sender);
+        query.bindValue(QStringLiteral(":receiving"), receiving);
+        query.bindValue(QStringLiteral(":reaction"), emoji);
+        if (!execQuery(query)) {
+            qCCritical(lcChatMessageStore) << "insert of emoji failed";
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::writeEmojiReaction(
+    const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction)
+{
+    qCDebug(lcChatMessageStore) << "Inserting emoji reaction" << eventId << "for event" << receivingEventId << "from"
+                                << sender << ":" << reaction;
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO emojireaction (event_id, sender_id, receiving_event_id, reaction) VALUES "
+        "(:event_id, (SELECT id FROM roster WHERE name = :sender), :receiving, :reaction);"));
+    query.bindValue(QStringLiteral(":event_id"), eventId);
+    query.bindValue(QStringLiteral(":sender"), sender);
+    query.bindValue(QStringLiteral(":receiving"), receivingEventId);
+    query.bindValue(QStringLiteral(":reaction"), reaction);
+    if (!transaction.isActive() || !execQuery(query)) {
+        qCCritical(lcChatMessageStore) << "insert of emoji failed";
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::deleteEmojiReaction(
+    const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction)
+{
+    qCDebug(lcChatMessageStore) << "Deleting emoji reaction" << eventId << "for event" << receivingEventId << "from"
+                                << sender << ":" << reaction;
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "DELETE FROM emojireaction WHERE sender_id = (SELECT id FROM roster WHERE name = :sender) "
+        "AND reaction = :reaction AND receiving_event_id = :receiving;"));
+    query.bindValue(QStringLiteral(":sender"), sender);
+    query.bindValue(QStringLiteral(":reaction"), reaction);
+    query.bindValue(QStringLiteral(":receiving"), receivingEventId);
+    if (!transaction.isActive() || !execQuery(query)) {
+        qCCritical(lcChatMessageStore) << "Deletion of emoji failed";
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::updateOfflineMessageOnSendMessageResponse(data::ChatMessage* message, const QString& eventName)
+{
+    if (!message || message->type() != ChatMessage::OfflineMessage)
+        return false;
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
+    // When the server's event of that name came first, the temporary row goes instead of being
+    // renamed: the name is unique.
+    const bool alreadyStored = messageExists(eventName);
+    QSqlQuery query = prepareQuery(alreadyStored
+            ? QStringLiteral("DELETE FROM chatmessage WHERE event_id = :tmp;")
+            : QStringLiteral("UPDATE chatmessage SET event_id = :event_id, type = 0 WHERE event_id = :tmp;"));
+    query.bindValue(QStringLiteral(":tmp"), message->eventId());
+    if (!alreadyStored)
+        query.bindValue(QStringLiteral(":event_id"), eventName);
+    if (!execQuery(query)) {
+        qCCritical(lcChatMessageStore) << "processing of tmp chat message with id" << message->eventId() << "failed";
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::updateChatMessage(const data::ChatMessagePtr& message)
+{
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "UPDATE chatmessage SET content = :content, tmstmp = :tmstmp, type = :type WHERE event_id = :event_id;"));
+    query.bindValue(QStringLiteral(":content"), message->body());
+    query.bindValue(QStringLiteral(":tmstmp"), message->dateTime().toMSecsSinceEpoch());
+    query.bindValue(QStringLiteral(":type"), int(message->type()));
+    query.bindValue(QStringLiteral(":event_id"), message->eventId());
+    if (!transaction.isActive() || !execQuery(query)) {
+        qCCritical(lcChatMessageStore) << "Update of tmp file asset chat message failed for id:" << message->eventId();
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::deleteChatMessage(const QString& eventId)
+{
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = :event_id"));
+    query.bindValue(QStringLiteral(":event_id"), eventId);
+    if (!transaction.isActive() || !execQuery(query)) {
+        qCCritical(lcChatMessageStore) << "Deletion of chat message failed for id:" << eventId;
+        return false;
+    }
+    if (!transaction.commit())
+        return false;
+    refreshConversation();
+    Q_EMIT chatMessageDeleted(eventId);
+    return true;
+}
+
+void ChatMessageStore::deleteMessageEvents(const QSet<QString>& eventIds)
+{
+    StoreTransaction transaction(db());
+    for (const QString& eventId : eventIds)
+        deleteChatMessage(eventId);
+    transaction.commit();
+}
+
+bool ChatMessageStore::messageExists(const QString& eventId)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id"));
+    query.bindValue(QStringLiteral(":event_id"), eventId);
+    return execQuery(query) && query.next() && query.value(0).toInt() > 0;
+}
+
+void ChatMessageStore::updateDownloadPath(const QString& file, const QString& eventId)
+{
+    StoreTransaction transaction(db());
+    QSqlQuery select = prepareQuery(QStringLiteral("SELECT id, content FROM chatmessage WHERE event_id = :event_id;"));
+    select.bindValue(QStringLiteral(":event_id"), eventId);
+    if (!execQuery(select)) {
+        qCCritical(lcChatMessageStore) << "no chatmessage found for event_id" << eventId;
+        return;
+    }
+    QJsonObject content;
+    if (select.next())
+        content = QJsonDocument::fromJson(select.value(1).toString().toUtf8()).object();
+    content.insert(QStringLiteral("localFile"), file);
+    QSqlQuery update
+        = prepareQuery(QStringLiteral("UPDATE chatmessage SET content = :content WHERE event_id = :event_id;"));
+    update.bindValue(QStringLiteral(":content"), indented(content));
+    update.bindValue(QStringLiteral(":event_id"), eventId);
+    execQuery(update);
+    transaction.commit();
+    Q_EMIT downloadPathUpdated(file, eventId);
+}
+
+bool ChatMessageStore::purgeMessages(quint64 lastDeletedId)
+{
+    qCDebug(lcChatMessageStore) << "purging chat messages up to " << QStringLiteral("events/event-%1").arg(lastDeletedId);
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
+    // Rows under temporary names are the user's own operations that still wait to be sent (or an
+    // upload not yet confirmed by the server): the server's discard does not speak of them.
+    QSqlQuery messages = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE %1 <= :last "
+                                                     "AND substr(event_id, 1, 12) <> 'tmp/message-' "
+                                                     "AND type NOT IN %2;")
+            .arg(num(QStringLiteral("event_id")), kOfflineTypes));
+    messages.bindValue(QStringLiteral(":last"), qint64(lastDeletedId));
+    if (!execQuery(messages))
+        return false;
+    QSqlQuery reactions = prepareQuery(QStringLiteral("DELETE FROM emojireaction WHERE %1 <= :last "
+                                                      "AND substr(receiving_event_id, 1, 13) = 'events/event-';")
+            .arg(num(QStringLiteral("receiving_event_id"))));
+    reactions.bindValue(QStringLiteral(":last"), qint64(lastDeletedId));
+    if (!execQuery(reactions))
+        return false;
+    return transaction.commit();
+}
+
+// ---- Markers and counters
+
+bool ChatMessageStore::initMarker(const QString& a, const QString& b)
+{
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO chatmarker (receiver_id, sender_id) VALUES "
+        "((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :sender));"));
+    QList<std::pair<QString, QString>> pairs;
+    if (data::NameUtils::isGroupName(b))
+        pairs = { { b, a } };
+    else
+        pairs = { { a, b }, { b, a } };
+    for (const auto& [receiver, sender] : std::as_const(pairs)) {
+        query.bindValue(QStringLiteral(":receiver"), receiver);
+        query.bindValue(QStringLiteral(":sender"), sender);
+        if (!execQuery(query))
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::setConversationSeenEventId(const QString& sender, const QString& receiver, const QString& eventId)
+{
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "UPDATE chatmarker SET seen_event_id = :event_id WHERE receiver_id = (SELECT id FROM roster WHERE name = "
+        ":receiver) AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
+    query.bindValue(QStringLiteral(":event_id"), eventId);
+    query.bindValue(QStringLiteral(":receiver"), receiver);
+    query.bindValue(QStringLiteral(":sender"), sender);
+    if (!transaction.isActive() || !execQuery(query)) {
+        qCWarning(lcChatMessageStore) << "Could not exec query:" << lastQueryError().text();
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool ChatMessageStore::setConversationDisplayedEventId(
+    const QString& sender, const QString& receiver, const QString& eventId)
+{
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "UPDATE chatmarker SET displayed_event_id = :event_id WHERE receiver_id = (SELECT id FROM roster WHERE "
+        "name = :receiver) AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
+    query.bindValue(QStringLiteral(":event_id"), eventId);
+    query.bindValue(QStringLiteral(":receiver"), receiver);
+    query.bindValue(QStringLiteral(":sender"), sender);
+    if (!transaction.isActive() || !execQuery(query))
+        return false;
+    return transaction.commit();
+}
+
+bool ChatMessageStore::setConversationDisplayedEventId(const QString& eventId)
+{
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("UPDATE chatmarker SET displayed_event_id = :event_id WHERE "
+                       "receiver_id IN (SELECT id FROM roster WHERE client_state = 1) "
+                       "AND sender_id = (SELECT id FROM roster WHERE name = :account) "
+                       "AND (displayed_event_id IS NULL OR %1 < :number);")
+            .arg(num(QStringLiteral("displayed_event_id"))));
+    query.bindValue(QStringLiteral(":event_id"), eventId);
+    query.bindValue(QStringLiteral(":account"), account()->name());
+    query.bindValue(QStringLiteral(":number"), qint64(data::NameUtils::eventIdToNumber(eventId)));
+    if (!transaction.isActive() || !execQuery(query))
+        return false;
+    return transaction.commit();
+}
+
+bool ChatMessageStore::setConversationOfflineSeenEventId(const QString& sender, const QString& receiver)
+{
+    StoreTransaction transaction(db());
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "UPDATE chatmarker SET offline_seen_event_id = (SELECT event_id FROM chatmessage ORDER BY id DESC LIMIT 1) "
+        "WHERE receiver_id = (SELECT id FROM roster WHERE name = :receiver) "
+        "AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
+    query.bindValue(QStringLiteral(":receiver"), receiver);
+    query.bindValue(QStringLiteral(":sender"), sender);
+    if (!transaction.isActive() || !execQuery(query))
+        return false;
+    return transaction.commit();
+}
+
+QString ChatMessageStore::latestChatEventId(const QString& sender, const QString& receiver)
+{
+    const bool group = receiver.startsWith(QLatin1String("groups/group-"));
+    QSqlQuery query = prepareQuery(
+        group ? QStringLiteral("SELECT MAX(%1) FROM chatmessage WHERE receiver_id = "
+                               "(SELECT id FROM roster WHERE name = :receiver);")
+                    .arg(num(QStringLiteral("event_id")))
+              : QStringLiteral("SELECT MAX(%1) FROM chatmessage WHERE receiver_id = "
+                               "(SELECT id FROM roster WHERE name = :receiver) "
+                               "AND sender_id = (SELECT id FROM roster WHERE name = :sender);")
+                    .arg(num(QStringLiteral("event_id"))));
+    query.bindValue(QStringLiteral(":receiver"), receiver);
+    if (!group)
+        query.bindValue(QStringLiteral(":sender"), sender);
+    if (!execQuery(query) || !query.next() || query.value(0).isNull())
+        return {};
+    return QString::number(query.value(0).toLongLong());
+}
+
+QHash<QString, QVariant> ChatMessageStore::findUnreadCounters()
+{
+    const QString read = QStringLiteral("MAX(%1, %2)").arg(
+        num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName) "
+            "SELECT s.name AS sender, COUNT(*) AS cnt FROM chatmessage AS m "
+            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
+            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
+            "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2 GROUP BY s.name "
+            "UNION ALL "
+            "SELECT g.name AS sender, COUNT(*) AS cnt FROM chatmessage AS m "
+            "JOIN roster AS g ON g.id = m.receiver_id "
+            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = (SELECT id FROM acc) "
+            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND g.type = 1 "
+            "AND COALESCE(g.hidden, 0) <> 1 AND %1 > %2 GROUP BY g.name;")
+            .arg(num(QStringLiteral("m.event_id")), read));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    QHash<QString, QVariant> counters;
+    if (!execQuery(query))
+        return counters;
+    while (query.next())
+        counters.insert(query.value(0).toString(), query.value(1).toInt());
+    return counters;
+}
+
+int ChatMessageStore::unreadCount()
+{
+    int sum = 0;
+    const QHash<QString, QVariant> counters = findUnreadCounters();
+    for (const QVariant& count : counters)
+        sum += count.toInt();
+    return sum;
+}
+
+data::ChatMessagePtr ChatMessageStore::firstMessage(QSqlQuery& query)
+{
+    if (!query.next())
+        return {};
+    return data::ChatMessagePtr(ChatMessage::fromRecord(query.record(), *account()));
+}
+
+data::ChatMessagePtr ChatMessageStore::findFirstUnreadMessageFor(const QString& conversation, const QString& accountName)
+{
+    auto rosterId = [this](const QString& name) -> QVariant {
+        QSqlQuery query = prepareQuery(QStringLiteral("SELECT id FROM roster WHERE name = :senderName"));
+        query.bindValue(QStringLiteral(":senderName"), name);
+        if (!execQuery(query) || !query.next())
+            return {};
+        return query.value(0);
+    };
+    const QVariant conversationId = rosterId(conversation);
+    if (!conversationId.isValid()) {
+        qCWarning(lcChatMessageStore) << "Sender not found:" << conversation;
+        return {};
+    }
+    const QVariant accountId = rosterId(accountName);
+    if (!accountId.isValid()) {
+        qCWarning(lcChatMessageStore) << "Receiver not found:" << accountName;
+        return {};
+    }
+    const bool group = conversation.contains(QLatin1String("groups"));
+    QSqlQuery marker = prepareQuery(
+        QStringLiteral("SELECT seen_event_id FROM chatmarker WHERE sender_id = :sender AND receiver_id = :receiver"));
+    marker.bindValue(QStringLiteral(":sender"), group ? accountId : conversationId);
+    marker.bindValue(QStringLiteral(":receiver"), group ? conversationId : accountId);
+    if (!execQuery(marker) || !marker.next()) {
+        qCWarning(lcChatMessageStore) << "No chatmarker found for sender_id:" << conversationId
+                                      << "receiver_id:" << accountId;
+        return {};
+    }
+    const quint64 seen = data::NameUtils::eventIdToNumber(marker.value(0).toString());
+    // The seen number is bound as a 64-bit value: event numbers outgrow 32 bits.
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver "
+                       "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id "
+                       "JOIN roster AS r ON r.id = m.receiver_id WHERE m.type = 0 AND %1 > :seen AND %2 "
+                       "ORDER BY %1 ASC LIMIT 1;")
+            .arg(num(QStringLiteral("m.event_id")),
+                group ? QStringLiteral("m.receiver_id = :conversation AND m.sender_id <> :account")
+                      : QStringLiteral("m.sender_id = :conversation AND m.receiver_id = :account")));
+    query.bindValue(QStringLiteral(":seen"), qint64(seen));
+    query.bindValue(QStringLiteral(":conversation"), conversationId);
+    query.bindValue(QStringLiteral(":account"), accountId);
+    if (!execQuery(query))
+        return {};
+    data::ChatMessagePtr message = firstMessage(query);
+    if (!message)
+        qCWarning(lcChatMessageStore) << "No new message found after event_id:" << seen;
+    return message;
+}
+
+QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
+{
+    qCDebug(lcChatMessageStore) << "findMessagesNotDisplayed()";
+    const QString read = QStringLiteral("MAX(%1, %2, %3)").arg(num(QStringLiteral("c.displayed_event_id")),
+        num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName) "
+            "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
+            "%3 AS reactions FROM chatmessage AS m "
+            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
+            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
+            "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2 "
+            "UNION ALL "
+            "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
+            "%3 AS reactions FROM chatmessage AS m "
+            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = (SELECT id FROM acc) "
+            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type = 1 "
+            "AND COALESCE(r.hidden, 0) <> 1 AND %1 > %2;")
+            .arg(num(QStringLiteral("m.event_id")), read, kReactions));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    QList<data::ChatMessagePtr> messages;
+    if (!execQuery(query))
+        return messages;
+    while (query.next()) {
+        if (ChatMessage* message = ChatMessage::fromRecord(query.record(), *account()))
+            messages.append(data::ChatMessagePtr(message));
+    }
+    return messages;
+}
+
+QStringList ChatMessageStore::findOfflineReadConversations()
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT s.name FROM chatmarker AS c JOIN roster AS s ON s.id = c.sender_id "
+                       "JOIN roster AS r ON r.id = c.receiver_id WHERE %1 > %2 AND r.type <> 1 "
+                       "AND COALESCE(s.hidden, 0) <> 1 AND s.name <> :account "
+                       "UNION "
+                       "SELECT r.name FROM chatmarker AS c JOIN roster AS r ON r.id = c.receiver_id "
+                       "WHERE %1 > %2 AND r.type = 1 AND COALESCE(r.hidden, 0) <> 1;")
+            .arg(num(QStringLiteral("c.offline_seen_event_id")), num(QStringLiteral("c.seen_event_id"))));
+    query.bindValue(QStringLiteral(":account"), account()->name());
+    QStringList names;
+    if (!execQuery(query))
+        return names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+bool ChatMessageStore::isSeenMessagesEventAlreadySentForConversationWith(const QString& participant)
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("WITH p AS (SELECT id FROM roster WHERE name = :participant), "
+                       "a AS (SELECT id FROM roster WHERE name = :account) "
+                       "SELECT COUNT(*) FROM chatmarker AS c WHERE %1 > %2 AND "
+                       "((c.sender_id = (SELECT id FROM p) AND c.receiver_id = (SELECT id FROM a)) OR "
+                       "(c.sender_id = (SELECT id FROM a) AND c.receiver_id = (SELECT id FROM p)));")
+            .arg(num(QStringLiteral("c.offline_seen_event_id")), num(QStringLiteral("c.seen_event_id"))));
+    query.bindValue(QStringLiteral(":participant"), participant);
+    query.bindValue(QStringLiteral(":account"), account()->name());
+    return execQuery(query) && query.next() && query.value(0).toInt() == 0;
+}
+
+// ---- Queries
+
+QSqlQuery ChatMessageStore::selectQuery(const QString& participantA, const QString& participantB)
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+            "c.displayed_event_id AS displayed_event_id, c.seen_event_id AS seen_event_id, s.name AS sender, "
+            "r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions, '' AS result "
+            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
+            "WHERE (s.name = :a1 AND r.name = :b1) OR (s.name = :b2 AND r.name = :a2) "
+            "UNION ALL "
+            "SELECT '', j.name, j.connected, j.time * 1000, '4', '', '', j.source, j.target, NOT j.inbound, '[]', "
+            "j.result FROM journal AS j WHERE j.source = :b3 AND j.target = :a3 "
+            "ORDER BY tmstmp DESC;")
+            .arg(kReactions));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    for (const char* key : { ":a1", ":a2", ":a3" })
+        query.bindValue(QLatin1String(key), participantA);
+    for (const char* key : { ":b1", ":b2", ":b3" })
+        query.bindValue(QLatin1String(key), participantB);
+    execQuery(query);
+    return query;
+}
+
+QSqlQuery ChatMessageStore::selectGroupQuery(const QString& group)
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+            "c.displayed_event_id AS displayed_event_id, c.seen_event_id AS seen_event_id, s.name AS sender, "
+            "r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
+            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "LEFT JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
+            "WHERE r.name = :group ORDER BY m.tmstmp DESC;")
+            .arg(kReactions));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    query.bindValue(QStringLiteral(":group"), group);
+    execQuery(query);
+    return query;
+}
+
+QSqlQuery ChatMessageStore::findMessages(const QString& text, int limit)
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+            "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
+            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "WHERE (m.type <> 3 AND m.content LIKE :query1) OR (m.type = 3 AND json_valid(m.content) "
+            "AND json_extract(m.content, '$.displayName') LIKE :query2 "
+            "AND json_type(m.content, '$.preview') IS NULL) "
+            "ORDER BY m.tmstmp DESC LIMIT :limit;")
+            .arg(kReactions));
+    const QString pattern = QStringLiteral("%%1%").arg(text);
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    query.bindValue(QStringLiteral(":query1"), pattern);
+    query.bindValue(QStringLiteral(":query2"), pattern);
+    query.bindValue(QStringLiteral(":limit"), limit);
+    execQuery(query);
+    return query;
+}
+
+int ChatMessageStore::countForQuery(const QString& text)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT COUNT(*) FROM chatmessage AS m WHERE (m.type <> 3 AND m.content LIKE :query1) OR "
+        "(m.type = 3 AND json_valid(m.content) AND json_extract(m.content, '$.displayName') LIKE :query2 "
+        "AND json_type(m.content, '$.preview') IS NULL);"));
+    const QString pattern = QStringLiteral("%%1%").arg(text);
+    query.bindValue(QStringLiteral(":query1"), pattern);
+    query.bindValue(QStringLiteral(":query2"), pattern);
+    if (!execQuery(query) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+data::ChatMessagePtr ChatMessageStore::findMessageByName(const QString& name)
+{
+    if (!db().isOpen())
+        return {};
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+            "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
+            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "WHERE m.event_id = :name;")
+            .arg(kReactions));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(query))
+        return {};
+    return firstMessage(query);
+}
+
+data::ChatMessagePtr ChatMessageStore::findOldestOfflineMessage()
+{
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+            "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, '[]' AS reactions "
+            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "WHERE m.type IN (:offlineMessage, :offlineFileAsset, :offlineDeleteFileAsset, :offlineDeleteMessage, "
+            ":offlineEmojiReaction) ORDER BY m.tmstmp ASC, m.id ASC LIMIT 1;"));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    query.bindValue(QStringLiteral(":offlineMessage"), int(ChatMessage::OfflineMessage));
+    query.bindValue(QStringLiteral(":offlineFileAsset"), int(ChatMessage::OfflineFileAsset));
+    query.bindValue(QStringLiteral(":offlineDeleteFileAsset"), int(ChatMessage::OfflineDeleteAsset));
+    query.bindValue(QStringLiteral(":offlineDeleteMessage"), int(ChatMessage::OfflineDeleteMessage));
+    query.bindValue(QStringLiteral(":offlineEmojiReaction"), int(ChatMessage::OfflineEmojiReaction));
+    if (!execQuery(query))
+        return {};
+    return firstMessage(query);
+}
+
+data::ChatMessagePtr ChatMessageStore::findOldestSharedImageAsset()
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+        "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, '[]' AS reactions "
+        "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+        "WHERE m.type = :sharedImageAsset ORDER BY m.tmstmp ASC LIMIT 1;"));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    query.bindValue(QStringLiteral(":sharedImageAsset"), int(ChatMessage::SharedImageAsset));
+    if (!execQuery(query))
+        return {};
+    return firstMessage(query);
+}
+
+bool ChatMessageStore::offlineMessagesAvailable()
+{
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM chatmessage WHERE type IN (5, 6, 7);"));
+    return execQuery(query) && query.next() && query.value(0).toInt() > 0;
+}
+
+QDateTime ChatMessageStore::timestampResult(QSqlQuery& query)
+{
+    if (!execQuery(query) || !query.next())
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
+}
+
+QDateTime ChatMessageStore::lastConversationTimestamp(const QString& participantA, const QString& participantB)
+{
+    if (data::NameUtils::isGroupName(participantB)) {
+        QSqlQuery query = prepareQuery(QStringLiteral(
+            "SELECT MAX(tmstmp) FROM chatmessage WHERE receiver_id = (SELECT id FROM roster WHERE name = :group);"));
+        query.bindValue(QStringLiteral(":group"), participantB);
+        return timestampResult(query);
+    }
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "WITH a AS (SELECT id FROM roster WHERE name = :a1), b AS (SELECT id FROM roster WHERE name = :b1) "
+        "SELECT MAX(COALESCE((SELECT MAX(tmstmp) FROM chatmessage WHERE "
+        "(sender_id = (SELECT id FROM a) AND receiver_id = (SELECT id FROM b)) OR "
+        "(sender_id = (SELECT id FROM b) AND receiver_id = (SELECT id FROM a))), 0), "
+        "COALESCE((SELECT MAX(time) * 1000 FROM journal WHERE source = :b2 AND target = :a2), 0));"));
+    query.bindValue(QStringLiteral(":a1"), participantA);
+    query.bindValue(QStringLiteral(":b1"), participantB);
+    query.bindValue(QStringLiteral(":a2"), participantA);
+    query.bindValue(QStringLiteral(":b2"), participantB);
+    return timestampResult(query);
+}
+
+QDateTime ChatMessageStore::firstConversationTimestamp(const QString& participantA, const QString& participantB)
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "WITH a AS (SELECT id FROM roster WHERE name = :a1), b AS (SELECT id FROM roster WHERE name = :b1) "
+        "SELECT MIN(tmstmp) FROM chatmessage WHERE "
+        "(sender_id = (SELECT id FROM a) AND receiver_id = (SELECT id FROM b)) OR "
+        "(sender_id = (SELECT id FROM b) AND receiver_id = (SELECT id FROM a));"));
+    query.bindValue(QStringLiteral(":a1"), participantA);
+    query.bindValue(QStringLiteral(":b1"), participantB);
+    return timestampResult(query);
+}
+
+} // namespace service::store

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "data/chat/ChatMessage.h"
+#include "event.pb.h"
+#include "service/store/AbstractStore.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace service::store {
+
+// The local copy of all chat: the items of every conversation (table chatmessage), how far each side
+// has displayed and seen the other's items (chatmarker) and the emoji reactions (emojireaction).
+// The chat service writes what it sends and receives; the list models, the search and the offline
+// queue read from here. Event numbers ("events/event-N") are compared as 64-bit integers everywhere.
+class ChatMessageStore : public AbstractStore
+{
+    Q_OBJECT
+
+public:
+    using EventList = QList<qv::proto::event::Event>;
+
+    ChatMessageStore();
+    ~ChatMessageStore() override;
+
+    // Creates the indexes the counters and queries need (IF NOT EXISTS) and takes over the
+    // roster store's chat markers.
+    void init() override;
+    void createIndexes();
+
+    // ---- Writing
+    // Participant added and deleted events (payload cases 2 and 4) become meta items.
+    void onChatEvents(const EventList& events);
+    bool insertParticipantMetaEvent(const qv::proto::event::Event& event, int type);
+    bool insertMetaEvent(const qv::proto::event::Event& event, int type, const QJsonObject& content);
+    void insertAnonymousParticipantMetaEvent(const QString& name, const QString& groupName, int type);
+    bool writeMessages(const QList<data::ChatMessagePtr>& messages);
+    bool writeEmojiReactions(const EventList& events);
+    bool writeEmojiReaction(
+        const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction);
+    bool deleteEmojiReaction(
+        const QString& receivingEventId, const QString& eventId, const QString& sender, const QString& reaction);
+    bool updateOfflineMessageOnSendMessageResponse(data::ChatMessage* message, const QString& eventName);
+    bool updateOfflineMessageOnSendMessageResponse(const data::ChatMessagePtr& message, const QString& eventName)
+    {
+        return updateOfflineMessageOnSendMessageResponse(message.data(), eventName);
+    }
+    bool updateChatMessage(const data::ChatMessagePtr& message);
+    bool deleteChatMessage(const QString& eventId);
+    void deleteMessageEvents(const QSet<QString>& eventIds);
+    bool messageExists(const QString& eventId);
+    // Deletes the items of server events up to that number. Items that still wait to be sent
+    // (temporary names) are kept.
+    bool purgeMessages(quint64 lastDeletedId);
+
+    // ---- Markers and counters
+    bool initMarker(const QString& a, const QString& b);
+    bool setConversationSeenEventId(const QString& sender, const QString& receiver, const QString& eventId);
+    bool setConversationDisplayedEventId(const QString& sender, const QString& receiver, const QString& eventId);
+    // A push notice up to eventId: raises the displayed positions of partners on standby.
+    bool setConversationDisplayedEventId(const QString& eventId);
+    bool setConversationOfflineSeenEventId(const QString& sender, const QString& receiver);
+    QString latestChatEventId(const QString& sender, const QString& receiver);
+    QHash<QString, QVariant> findUnreadCounters();
+    int unreadCount();
+    data::ChatMessagePtr findFirstUnreadMessageFor(const QString& conversation, const QString& accountName);
+    QList<data::ChatMessagePtr> findMessagesNotDisplayed();
+    QStringList findOfflineReadConversations();
+    bool isSeenMessagesEventAlreadySentForConversationWith(const QString& participant);
+
+    // ---- Queries (executed, for the list models)
+    QSqlQuery selectQuery(const QString& participantA, const QString& participantB);
+    QSqlQuery selectGroupQuery(const QString& group);
+    QSqlQuery findMessages(const QString& text, int limit);
+    int countForQuery(const QString& text);
+    data::ChatMessagePtr findMessageByName(const QString& name);
+    data::ChatMessagePtr findOldestOfflineMessage();
+    data::ChatMessagePtr findOldestSharedImageAsset();
+    bool offlineMessagesAvailable();
+    QDateTime lastConversationTimestamp(const QString& participantA, const QString& participantB);
+    QDateTime firstConversationTimestamp(const QString& participantA, const QString& participantB);
+
+public Q_SLOTS:
+    void updateDownloadPath(const QString& file, const QString& eventId);
+
+Q_SIGNALS:
+    void fileAssetDeleted(const QString& eventId);
+    void chatMessageDeleted(const QString& eventId);
+    void downloadPathUpdated(const QString& path, const QString& eventId);
+
+private:
+    void refreshConversation();
+    data::ChatMessagePtr firstMessage(QSqlQuery& query);
+    QDateTime timestampResult(QSqlQuery& query);
+};
+
+} // namespace service::store
