@@ -21,6 +21,12 @@ QSharedPointer<Doorbell> Doorbell::newShared(const QString& name)
     return doorbell;
 }
 
+void Doorbell::setPhoneState(const QSharedPointer<PhoneState>& phoneState)
+{
+    m_phoneState = phoneState ? phoneState : PhoneState::newShared();
+    emit phoneStateChanged();
+}
+
 void Doorbell::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);

@@ -26,8 +26,13 @@ public:
     bool canOpen() const { return m_canOpen; }
     void setCanOpen(bool canOpen) { m_canOpen = canOpen; }
     QSharedPointer<PhoneState> phoneState() const { return m_phoneState; }
+    // Replaces the held object; always notifies.
+    void setPhoneState(const QSharedPointer<PhoneState>& phoneState);
 
     void fromRecord(const QSqlRecord& record) override;
+
+signals:
+    void phoneStateChanged();
 
 private:
     explicit Doorbell(const QString& id);

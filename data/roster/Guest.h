@@ -9,7 +9,6 @@ namespace data {
 class ClientState;
 
 // A guest of a group conversation, without an account on the PBX.
-// Minimal until the contacts subsystem lands: the fields the roster store keeps.
 class Guest : public RosterItem
 {
     Q_OBJECT
@@ -20,8 +19,15 @@ public:
     static QSharedPointer<Guest> newShared(const QString& name);
 
     QSharedPointer<ClientState> clientState() const { return m_clientState; }
+    // Replaces the held object; always notifies, presence included.
+    void setClientState(const QSharedPointer<ClientState>& clientState);
+    // From the client state, as for users.
+    int presence() const override;
 
     void fromRecord(const QSqlRecord& record) override;
+
+signals:
+    void clientStateChanged();
 
 private:
     explicit Guest(const QString& id);

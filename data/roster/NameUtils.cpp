@@ -1,26 +1,240 @@
 #include "data/roster/NameUtils.h"
 
-#include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace data {
 
+const QRegularExpression NameUtils::RegExpName(QStringLiteral("^.*\\/[a-z]+\\-(\\d+)$"));
+const QRegularExpression NameUtils::RegExpLastPart(QStringLiteral("^.*\\/([a-zA-Z]+\\-\\d+)$"));
+const QRegularExpression NameUtils::RegExpGroupNumber(QStringLiteral("^\\*42#(\\d+)$"));
+const QRegularExpression NameUtils::RegExpParticipant(
+    QStringLiteral("^groups/group-\\d+/participants/(.+-\\d+)$"));
+const QRegularExpression NameUtils::RegExpGroupMedia(
+    QStringLiteral("^groups/group-(\\d+)/media/?(.+-\\d+)?$"));
+const QRegularExpression NameUtils::RegExpGroupParticipant(
+    QStringLiteral("^groups/group-(\\d+)/participants/.+-.+$"));
+const QRegularExpression NameUtils::RegExpPhonecallMedia(
+    QStringLiteral("^phonecalls/phonecall-(\\d+)/media/?(.+-\\d+)?$"));
+const QRegularExpression NameUtils::RegExpJournalChain(QStringLiteral("^pcrs/(.*)/\\d+$"));
+const QRegularExpression NameUtils::RegExpJournalPhonecallRecord(QStringLiteral("^pcrs/.*/(\\d+)$"));
+const QRegularExpression NameUtils::RegExpAssetTarget(QStringLiteral("^.*\\/assets$"));
+const QRegularExpression NameUtils::RegExpQueueRoute(QStringLiteral("^queues/queue-\\d+/outboundroute$"));
+const QRegularExpression NameUtils::RegExpQueueWhatsapp(QStringLiteral("^(queues/queue-\\d+)/?.*$"));
+
+namespace {
+
+// Filled on first use, on the main thread; a later change of language does not refresh it.
+QMap<QString, QString> translatedProfileDisplayNames;
+
+} // namespace
+
+QString NameUtils::capture(const QRegularExpression& pattern, const QString& text, int group)
+{
+    const QRegularExpressionMatch match = pattern.match(text);
+    return match.hasMatch() ? match.captured(group) : QString();
+}
+
+bool NameUtils::lastPartStartsWith(const QString& name, QLatin1String prefix)
+{
+    return lastNamePart(name).startsWith(prefix);
+}
+
+quint64 NameUtils::eventIdToNumber(const QString& id)
+{
+    const qsizetype dash = id.lastIndexOf(QLatin1Char('-'));
+    if (dash <= 0)
+        return 0;
+    bool ok = false;
+    const quint64 number = id.mid(dash + 1).toULongLong(&ok);
+    return ok ? number : 0;
+}
+
+int NameUtils::deviceIdToNumber(const QString& id)
+{
+    const qsizetype dash = id.lastIndexOf(QLatin1Char('-'));
+    if (dash <= 0)
+        return 0;
+    bool ok = false;
+    const int number = id.mid(dash + 1).toInt(&ok);
+    return ok ? number : 0;
+}
+
 QString NameUtils::idFromName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("(?:^|/)[a-z]+-(\\d+)$"));
-    const QRegularExpressionMatch match = pattern.match(name);
-    return match.hasMatch() ? match.captured(1) : QString();
+    return capture(RegExpName, name, 1);
+}
+
+QString NameUtils::lastNamePart(const QString& name)
+{
+    return capture(RegExpLastPart, name, 1);
+}
+
+QString NameUtils::nameToContactName(const QString& name)
+{
+    const QString part = lastNamePart(name);
+    return part.isEmpty() ? QString() : QStringLiteral("contacts/%1").arg(part);
+}
+
+QString NameUtils::participantToContactName(const QString& name)
+{
+    const QString member = capture(RegExpParticipant, name, 1);
+    return member.isEmpty() ? QString() : QStringLiteral("contacts/%1").arg(member);
+}
+
+QString NameUtils::contactNameToName(const QString& name)
+{
+    const QStringList pieces = lastNamePart(name).split(QLatin1Char('-'));
+    if (pieces.size() != 2)
+        return name;
+    const QString& kind = pieces.at(0);
+    const QString& number = pieces.at(1);
+    if (kind.startsWith(QLatin1String("extensionswitch")) || kind.startsWith(QLatin1String("doorbell")))
+        return QStringLiteral("telephony/%1-%2").arg(kind, number);
+    return QStringLiteral("%1s/%1-%2").arg(kind, number);
+}
+
+QString NameUtils::assetNameToName(const QString& name)
+{
+    QString result = name;
+    return result.remove(QStringLiteral("/assets"));
+}
+
+QString NameUtils::groupToParticipantName(const QString& group)
+{
+    const QString id = idFromName(group);
+    return id.isEmpty() ? QString() : QStringLiteral("groups/group-%1/participants").arg(id);
+}
+
+QString NameUtils::numberToGroupName(const QString& number)
+{
+    const QString id = capture(RegExpGroupNumber, number, 1);
+    return id.isEmpty() ? QString() : QStringLiteral("groups/group-%1").arg(id);
+}
+
+QString NameUtils::participantToGroupName(const QString& name)
+{
+    const QString id = capture(RegExpGroupParticipant, name, 1);
+    return id.isEmpty() ? QString() : QStringLiteral("groups/group-%1").arg(id);
+}
+
+QString NameUtils::mediaNameToGroupName(const QString& name)
+{
+    const QString id = capture(RegExpGroupMedia, name, 1);
+    return id.isEmpty() ? QString() : QStringLiteral("groups/group-%1").arg(id);
+}
+
+QString NameUtils::mediaNameToPhonecallId(const QString& name)
+{
+    return capture(RegExpPhonecallMedia, name, 1);
+}
+
+QString NameUtils::createParticipantName(const QString& group, const QString& contact)
+{
+    return QStringLiteral("%1/participants/%2").arg(group, lastNamePart(contact));
+}
+
+QString NameUtils::queueRouteToQueue(const QString& name)
+{
+    if (!RegExpQueueRoute.match(name).hasMatch())
+        return {};
+    return name.left(name.lastIndexOf(QLatin1Char('/')));
+}
+
+QString NameUtils::queueTargetToQueue(const QString& name)
+{
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || slash == name.size() - 1)
+        return {};
+    const QString segment = name.mid(slash + 1);
+    return segment.startsWith(QLatin1String("queue-")) ? QStringLiteral("queues/") + segment : QString();
+}
+
+QString NameUtils::queueWhatsappToQueue(const QString& name)
+{
+    return capture(RegExpQueueWhatsapp, name, 1);
+}
+
+bool NameUtils::isUserName(const QString& name)
+{
+    return lastPartStartsWith(name, QLatin1String("user-"));
+}
+
+bool NameUtils::isExtensionSwitchName(const QString& name)
+{
+    return lastPartStartsWith(name, QLatin1String("extensionswitch-"));
 }
 
 bool NameUtils::isGroupName(const QString& name)
 {
-    return name.section(QLatin1Char('/'), -1).startsWith(QLatin1String("group-"));
+    return lastPartStartsWith(name, QLatin1String("group-"));
 }
 
-QString NameUtils::participantToGroupName(const QString& participantName)
+bool NameUtils::isRoleName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^groups/group-(\\d+)/participants/.+-.+$"));
-    const QRegularExpressionMatch match = pattern.match(participantName);
-    return match.hasMatch() ? QStringLiteral("groups/group-%1").arg(match.captured(1)) : QString();
+    return lastPartStartsWith(name, QLatin1String("role-"));
+}
+
+bool NameUtils::isTeamName(const QString& name)
+{
+    return lastPartStartsWith(name, QLatin1String("queue-"));
+}
+
+bool NameUtils::isParticipantName(const QString& name)
+{
+    return lastPartStartsWith(name, QLatin1String("participant-"));
+}
+
+bool NameUtils::isDoorbellName(const QString& name)
+{
+    return lastPartStartsWith(name, QLatin1String("doorbell-"));
+}
+
+bool NameUtils::isPhonebookName(const QString& name)
+{
+    return lastPartStartsWith(name, QLatin1String("phonebook-"));
+}
+
+bool NameUtils::isAiAgentName(const QString& name)
+{
+    return lastPartStartsWith(name, QLatin1String("aiagent-"));
+}
+
+bool NameUtils::isAssetName(const QString& name)
+{
+    return name.endsWith(QLatin1String("/assets"));
+}
+
+bool NameUtils::isAssetTarget(const QString& name)
+{
+    return RegExpAssetTarget.match(name).hasMatch();
+}
+
+bool NameUtils::isGroupNumber(const QString& number)
+{
+    return RegExpGroupNumber.match(number).hasMatch();
+}
+
+QString NameUtils::recordToChainId(const QString& name)
+{
+    return capture(RegExpJournalChain, name, 1);
+}
+
+int NameUtils::recordToPhonecallRecordId(const QString& name)
+{
+    bool ok = false;
+    const int id = capture(RegExpJournalPhonecallRecord, name, 1).toInt(&ok);
+    return ok ? id : 0;
+}
+
+QString NameUtils::profileDisplayNameFromProto(const QString& name)
+{
+    if (translatedProfileDisplayNames.isEmpty()) {
+        translatedProfileDisplayNames.insert(
+            QStringLiteral("Available"), QCoreApplication::translate("QObject", "Available"));
+        translatedProfileDisplayNames.insert(
+            QStringLiteral("DND"), QCoreApplication::translate("QObject", "DND"));
+    }
+    return translatedProfileDisplayNames.value(name, name);
 }
 
 } // namespace data
