@@ -7,7 +7,7 @@ namespace service {
 
 // Learns who the signed-in user is from the session handshake.
 // Stand-in until the session handshake lands: it takes the server's CreateSessionResponse and
-// reports the handshake as completed, nothing more.
+// reports the handshake as completed; it names the account after the identity's user id.
 class IdentityService : public AbstractService
 {
     Q_OBJECT

@@ -16,6 +16,8 @@
 #include "service/secrets/SecretStore.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
+#include "service/store/RoleStore.h"
+#include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
@@ -97,6 +99,8 @@ public:
         add(new service::IdentityService, 100);
         add(new service::EventService, 100);
         add(new service::ChatService, 100);
+        add(new service::store::RoleStore, 100);
+        add(new service::store::RosterStore, 100);
         add(new service::ContactService, 100);
     }
 
@@ -124,10 +128,12 @@ public:
     }
 
     // Stores the legacy login in the settings table, as earlier versions did.
-    void storeLegacyLogin(service::SettingsStore* settings, const QString& password = QStringLiteral("secret"))
+    void storeLegacyLogin(
+        service::SettingsStore* settings, const QString& password = QStringLiteral("secret"))
     {
         settings->setString(QStringLiteral("loginDetails~server"), sim->hostName());
-        settings->setString(QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
+        settings->setString(
+            QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
         settings->setString(QStringLiteral("loginDetails~password"),
             service::SecretStore::legacyCipher(settings).encrypt(password));
     }
