@@ -160,8 +160,11 @@ void MainFormController::initController()
     });
     connect(this, &MainFormController::widthChanged, this, &MainFormController::settingsBoxWidthChanged);
     connect(account->environment(), &data::Environment::isInitializedChanged, this, [this] {
-        if (this->account()->environment()->isInitialized())
+        // The first synchronisation is complete: leave its pane for the main layout.
+        if (this->account()->environment()->isInitialized()) {
+            openMainLayout();
             return;
+        }
         d->currentView.clear();
         openMainLayout();
     });

@@ -11,8 +11,6 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcToastController, "controller.ToastController")
-
 Q_LOGGING_CATEGORY(lcToastController, "ui.ToastController")
 
 namespace ui {

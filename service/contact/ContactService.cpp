@@ -138,12 +138,12 @@ ServerMessageDispatcher* ContactService::newDispatcher(QObject* parent)
 
 void ContactService::requestContactList()
 {
+    // Without the own name yet the list is asked for all the same: its answer names the account.
     const QString own = account()->name();
-    if (own.isEmpty())
-        return;
     ClientMessage message;
     qv::proto::contact::GetContactListRequest* request = message.mutable_getcontactlistrequest();
-    request->set_name(QStringLiteral("%1/contactlist").arg(own).toStdString());
+    if (!own.isEmpty())
+        request->set_name(QStringLiteral("%1/contactlist").arg(own).toStdString());
     const qint64 since = m_settingsStore->getValueAs<qint64>(keys::contactsLastChangedEvent, 0);
     request->mutable_latest_contact_update()->set_seconds(since / 1000);
     request->mutable_latest_contact_update()->set_nanos(int(since % 1000) * 1000000);
@@ -271,7 +271,8 @@ void ContactService::sendGetContactItemsRequest(QSet<QString> names)
 void ContactService::onMessage(const qv::proto::contact::GetContactListResponse& response)
 {
     const qv::proto::contact::ContactList& list = response.contactlist();
-    account()->setName(entityName(list.me().contact()));
+    if (list.has_me())
+        account()->setName(entityName(list.me().contact()));
     m_rosterStore->writeUser(account());
     onContactListChanged(list);
     account()->environment()->setIsInitialized(true);

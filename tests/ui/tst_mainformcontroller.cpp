@@ -403,6 +403,21 @@ private Q_SLOTS:
         QCOMPARE(recorder.names, QStringList({ u"loadMainLayout"_s, u"openView "_s }));
     }
 
+    // A first start waits on the synchronisation pane; the first complete synchronisation opens
+    // the main layout on the view that was current.
+    void firstSynchronisationOpensTheMainLayout()
+    {
+        setStates(Account::ConnectionHandShake, Account::StoreReady);
+        m_fixture->account()->environment()->setIsInitialized(false);
+        ui::MainFormController* controller = newController();
+        controller->setCurrentView(u"RosterView"_s);
+        Recorder recorder(controller);
+        m_fixture->account()->setConnectionState(Account::ConnectionConnecting);
+        m_fixture->account()->environment()->setIsInitialized(true);
+        QCOMPARE(recorder.names,
+            QStringList({ u"loadClientSynchronizationPane"_s, u"loadMainLayout"_s, u"openView RosterView"_s }));
+    }
+
     void rdpModeToast()
     {
         m_fixture->account()->environment()->setIsRdpMode(true);

@@ -8,6 +8,10 @@
 #include "support/UpdateImage.h"
 #include "ui/MainFormController.h"
 #include "ui/ToastController.h"
+#include "ui/UILoader.h"
+#include "ui/QuveraTheme.h"
+#include "service/platform/PlatformService.h"
+#include "ui/toast/ToastModel.h"
 #include "ui/update/QVHttpUpdateDownloader.h"
 #include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
@@ -119,6 +123,10 @@ private Q_SLOTS:
         f->registry.add(toasts);
         toasts->setRegistry(&f->registry);
         toasts->initController();
+        // The main window controller asks for the QML loader; no view is loaded here.
+        f->registry.add(new ui::UILoader);
+        f->registry.add(new service::PlatformService);
+        f->registry.add(new ui::QuveraTheme);
         auto* mainForm = new ui::MainFormController;
         f->registry.add(mainForm);
         mainForm->setRegistry(&f->registry);

@@ -240,6 +240,9 @@ private Q_SLOTS:
         ClientMessage second = contactsRequest();
         dispatcher->sendMessage(second);
         QCOMPARE(transport->sent.size(), 1);
+        // Let the first request time out here, not under a later test's spies.
+        QSignalSpy failed(dispatcher, &util::AbstractDispatcher::requestFailed);
+        QTRY_COMPARE(failed.count(), 1);
     }
 
     void announcesUserRequests()

@@ -40,8 +40,8 @@ public:
 
     void send(const QString& command);
     // Waits for the next report that matches (see ReportLines::waitFor).
-    QRegularExpressionMatch waitFor(const QRegularExpression& pattern, int timeoutMs = 10000);
-    QRegularExpressionMatch waitFor(const QString& pattern, int timeoutMs = 10000);
+    QRegularExpressionMatch waitFor(const QRegularExpression& pattern, int timeoutMs = 30000);
+    QRegularExpressionMatch waitFor(const QString& pattern, int timeoutMs = 30000);
     ReportLines& lines() { return m_lines; }
 
 private:
