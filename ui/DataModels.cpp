@@ -14,6 +14,7 @@
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
+#include "ui/roster/RosterProxyModel.h"
 #include "ui/toast/ToastProxyModel.h"
 
 #include <QQmlEngine>
@@ -83,6 +84,11 @@ void registerDataModels()
         "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));
     qmlRegisterUncreatableType<data::RosterItem>("net.quvera.rosterItem", 1, 0, "RosterItem",
         QStringLiteral("RosterItem is an abstract class and not creatable"));
+    qmlRegisterUncreatableType<RosterProxyModel>("net.quvera.rosterProxyModel", 1, 0, "RosterProxyModel",
+        QStringLiteral("Can't create RosterProxyModel from QML"));
+    qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
+    qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
+    qRegisterMetaType<data::ClientStateQmlProxy>("data::ClientStateQmlProxy");
     qmlRegisterUncreatableType<data::roster::RosterList>(
         "net.quvera.rosterList", 1, 0, "RosterList", cantCreateFromQml(QStringLiteral("RosterList")));
     qmlRegisterUncreatableType<data::pickup::PickupList>("net.quvera.pickupList", 1, 0, "PickupList",

@@ -5,6 +5,7 @@
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
@@ -51,6 +52,7 @@ void registerSharedServices(service::Registry* registry)
     add<QuveraTheme>(registry, 100);
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
+    add<RosterController>(registry, 100);
 
     // The store service hands its connection and this sink to every store when it is configured.
     registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());
