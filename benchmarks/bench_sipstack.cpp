@@ -7,6 +7,7 @@
 // SRTP and WAV files for sound.
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
+#include "WaitUntil.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "engine/ZkSoftphone.h"
@@ -32,26 +33,8 @@ using namespace qv::test;
 namespace {
 
 constexpr int hostNumber = 52;
-constexpr int timeoutMs = 10000;
 
-// Runs the event loop until the condition holds, looking every millisecond (QTest::qWaitFor
-// sleeps 10 ms between looks, which would blur both figures).
-bool waitUntil(const std::function<bool()>& done, int timeout = timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
+using bench::waitUntil;
 
 struct Peers
 {
@@ -95,8 +78,8 @@ struct Engine
         data::Account* user = registry.accountShared().data();
         user->environment()->setLoginDetailsInstanceName(peers().registrar.hostName());
         user->environment()->setCurrentServerAddress(peers().registrar.hostName());
-        phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("1"), QStringLiteral("2103"),
-            peers().registrar.password(), false });
+        phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("1"),
+            QStringLiteral("2103"), peers().registrar.password(), false });
         user->setStoreState(data::Account::StoreReady);
         if (!waitUntil([this] { return phone->isStackReady(); }))
             return;
@@ -463,7 +446,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("sipstack.*.info=false\nservice.*.info=false\n"
-                                                   "util.*.debug=false\nservice.*.debug=false"));
+                                                    "util.*.debug=false\nservice.*.debug=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

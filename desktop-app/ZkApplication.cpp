@@ -6,17 +6,20 @@
 #include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
+#include "service/auth/OAuthService.h"
 #include "service/connection/ConnectionServices.h"
 #include "service/log/LoggingService.h"
 #include "service/platform/IpcService.h"
 #include "service/platform/PlatformService.h"
 #include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "ui/audio/DesktopAudioController.h"
 #include "ui/DataModels.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/SharedServices.h"
 #include "ui/UILoader.h"
+#include "ui/auth/LoginController.h"
 #include "ui/shortcut/ShortcutController.h"
 #include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
@@ -134,6 +137,14 @@ void ZkApplication::registerDesktopServices()
     ui::registerSharedServices(m_registry);
     service::registerConnectionServices(m_registry);
 
+    // The OpenID login and the login views.
+    auto* oauthService = new service::OAuthService();
+    oauthService->setPriority(100);
+    m_registry->add<service::OAuthService>(oauthService);
+    auto* loginController = new ui::LoginController();
+    loginController->setPriority(100);
+    m_registry->add<ui::LoginController>(loginController);
+
     auto* shortcutController = new ui::ShortcutController();
     shortcutController->setPriority(130);
     m_registry->add<ui::ShortcutController>(shortcutController);
@@ -141,6 +152,10 @@ void ZkApplication::registerDesktopServices()
     auto* ipcService = new service::IpcService();
     ipcService->setPriority(100);
     m_registry->add<service::IpcService>(ipcService);
+
+    auto* audioController = new ui::DesktopAudioController();
+    audioController->setPriority(100);
+    m_registry->add<ui::DesktopAudioController>(audioController);
 
     auto* updateController = new ui::UpdateController();
     updateController->setPriority(100);

@@ -1,5 +1,6 @@
 #include "engine/ZkSoftphone.h"
 
+#include "cmd/phone/Register.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"
@@ -8,12 +9,17 @@
 #include "engine/ZkTonePlayer.h"
 #include "engine/sipstack/LinphoneSipStack.h"
 #include "engine/sipstack/SipStack.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/ServerMessageDispatcher.h"
+#include "service/platform/PlatformService.h"
 #include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "util/ClientVersion.h"
+#include "util/authv3/MachineInfo.h"
 #include "util/phone/NumberCanonicalizer.h"
 
+#include "call.pb.h"
 #include "event.pb.h"
 #include "message.pb.h"
 
@@ -160,6 +166,8 @@ void ZkSoftphone::init()
         m_toasts = registry->get<service::ToastService>();
     if (registry->has<service::SettingsStore>())
         m_settings = registry->get<service::SettingsStore>();
+    if (registry->has<service::ConnectionService>())
+        m_connection = registry->get<service::ConnectionService>();
     data::Account* user = account();
     data::Environment* environment = user->environment();
 
@@ -183,7 +191,17 @@ void ZkSoftphone::init()
         default:
             break;
         }
+        removeConnectionLostToast();
     });
+
+    if (m_connection) {
+        // The server tells which user agent holds the registration of a SIP peer.
+        m_connection->commandDispatcher.addListener<cmd::phone::Register>(
+            [this](const cmd::phone::Register& command) { onRegisterEvent(command.peerName(), command.userAgent()); });
+        // The call-journal entries among the server's events release the pending quality reports.
+        m_connection->messageListener.addListener<qv::proto::event::EventsEvent, ZkSoftphone>(
+            qv::proto::message::ServerMessage::kEventsEvent, this);
+    }
 
     if (m_settings) {
         m_callWavFile =
@@ -193,6 +211,18 @@ void ZkSoftphone::init()
 
     connect(environment, &data::Environment::debugModeChanged, this, &ZkSoftphone::reinitializeSipAccount);
     connect(user, &data::Account::clearData, this, [this] { stopPjSip(false); });
+
+    // SIP calls that outlive every call the server reports are ended after a while.
+    data::call::PhonecallList* calls = user->calls();
+    connect(calls, &data::call::PhonecallList::callsCountChanged, this, [this, calls] {
+        if (calls->callsCount() != 0) {
+            qCDebug(lcSoftphone) << "Call list is non-zero, stopping cleanup timer";
+            m_cleanupTimer.stop();
+        } else if (!m_calls.isEmpty()) {
+            qCDebug(lcSoftphone) << "Call list dropped to 0 but there are still sip calls, starting cleanup timer";
+            m_cleanupTimer.start();
+        }
+    });
 }
 
 bool ZkSoftphone::sipDebugging() const
@@ -218,8 +248,8 @@ bool ZkSoftphone::thisClientRegistered() const
 QString ZkSoftphone::generateStatsPrefix() const
 {
     return QStringLiteral("v=%1 os=%2 osv=%3 rdp=%4 datev=%5")
-        .arg(util::clientVersion(), QSysInfo::productType(), QSysInfo::productVersion(), boolText(false),
-            boolText(false));
+        .arg(util::clientVersion(), util::authv3::osName(), QSysInfo::productVersion(),
+            boolText(service::PlatformService::IsRemoteDesktopEnvironment()), boolText(false));
 }
 
 void ZkSoftphone::initPjsip()
@@ -907,14 +937,14 @@ void ZkSoftphone::stopTone(const char* why)
 
 void ZkSoftphone::removeConnectionLostToast()
 {
-    // Stand-in until the toast service removes toasts by tag.
-    qCDebug(lcSoftphone) << "Removing the toast" << toastTagConnectionLost;
+    if (m_toasts)
+        Q_EMIT m_toasts->removeByTag(toastTagConnectionLost);
 }
 
 void ZkSoftphone::showWarning(const QString& text)
 {
     if (m_toasts)
-        m_toasts->raiseError(lcSoftphone(), text, QString(), toastIntervalMs, false);
+        Q_EMIT m_toasts->warning(lcSoftphone(), text, QString(), toastIntervalMs);
 }
 
 void ZkSoftphone::onCallState(int id, ZkCall::CallState state, int lastStatusCode)
@@ -1082,9 +1112,36 @@ void ZkSoftphone::onJournalEntries(const QList<JournalEntry>& entries)
                                  << "inbound:" << boolText(report.inbound);
             if (m_reportSender)
                 m_reportSender(report, entry.record);
+            else
+                sendCallQualityReport(report, entry.record);
             break;
         }
     }
+}
+
+void ZkSoftphone::sendCallQualityReport(const CallQualityReport& report, const QString& record)
+{
+    if (!m_connection)
+        return;
+    // Deletes itself when the request ends.
+    auto* dispatcher = new service::ServerMessageDispatcher(m_connection, this);
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [record](const QString& reason, int code) {
+        qCWarning(lcSoftphone) << "Failed to send call quality report for" << record << "reason:" << reason
+                               << "code:" << code;
+    });
+    dispatcher->messageListener.addListener<qv::proto::call::SendCallQualityStatsResponse>(
+        qv::proto::message::ServerMessage::kCallQualityStatsResponse,
+        std::function<void(const qv::proto::call::SendCallQualityStatsResponse&)>(
+            [record](const qv::proto::call::SendCallQualityStatsResponse& answer) {
+                if (answer.outcome() == qv::proto::call::SendCallQualityStatsResponse::OUTCOME_SUCCESS)
+                    qCDebug(lcSoftphone) << "Call quality report sent successfully for" << record;
+                else
+                    qCWarning(lcSoftphone) << "Call quality report failed for" << record
+                                           << "outcome:" << int(answer.outcome());
+            }));
+    qv::proto::message::ClientMessage message;
+    fillCallQualityRequest(report, record, message);
+    dispatcher->sendMessage(message);
 }
 
 } // namespace qv

@@ -24,6 +24,7 @@ namespace qv::proto::message {
 class ClientMessage;
 }
 namespace service {
+class ConnectionService;
 class SettingsStore;
 class ToastService;
 } // namespace service
@@ -111,7 +112,10 @@ public:
     static void fillCallQualityRequest(
         const CallQualityReport& report, const QString& record, qv::proto::message::ClientMessage& message);
 
-    // Sends one report with its journal record to the server.
+    // Sends one report with the record of its journal entry through the connection and logs the
+    // server's answer.
+    void sendCallQualityReport(const CallQualityReport& report, const QString& record);
+    // Sends one report with its journal record to the server instead (tests).
     using ReportSender = std::function<void(const CallQualityReport& report, const QString& record)>;
     void setReportSender(ReportSender sender) { m_reportSender = std::move(sender); }
 
@@ -234,6 +238,7 @@ private:
     QPointer<ZkTonePlayer> m_tonePlayer;
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<service::ToastService> m_toasts;
+    QSharedPointer<service::ConnectionService> m_connection;
 
     ZkSoftphoneConfig m_config;
     QList<ZkCallPtr> m_calls;

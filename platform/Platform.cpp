@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/SignalPipe.h"
+#include "platform/dummy/DummyAudioDeviceWatcher.h"
 #include "platform/dummy/DummyColorScheme.h"
 #include "platform/dummy/DummyGlobalHotKeys.h"
 #include "platform/dummy/DummyNotifications.h"
@@ -15,6 +16,7 @@
 #ifdef Q_OS_LINUX
 #include "platform/linux/LinuxSharedMemory.h"
 #include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
 #include "platform/linux/LogindSleepMonitor.h"
@@ -30,12 +32,14 @@ using SystemSignalPipe = LinuxSignalPipe;
 using SystemSilentShutdown = LinuxSilentShutdown;
 using SystemColorScheme = PortalColorScheme;
 using SystemSleepMonitor = LogindSleepMonitor;
+using SystemAudioDeviceWatcher = PulseAudioDeviceWatcher;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
 using SystemSilentShutdown = DummySilentShutdown;
 using SystemColorScheme = DummyColorScheme;
 using SystemSleepMonitor = DummySleepMonitor;
+using SystemAudioDeviceWatcher = DummyAudioDeviceWatcher;
 #endif
 
 } // namespace
@@ -106,6 +110,15 @@ bool openWithDesktop(const QUrl& url)
 #else
     return QDesktopServices::openUrl(url);
 #endif
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::unique_ptr<AudioDeviceWatcher> createAudioDeviceWatcher()
+{
+    return std::make_unique<SystemAudioDeviceWatcher>();
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class AudioDeviceWatcher;
 class ColorScheme;
 class GlobalHotKeys;
 class Notifications;
@@ -22,6 +23,7 @@ std::unique_ptr<SilentShutdown> createSilentShutdown();
 std::unique_ptr<SleepMonitor> createSleepMonitor();
 std::unique_ptr<Notifications> createNotifications();
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys();
+std::unique_ptr<AudioDeviceWatcher> createAudioDeviceWatcher();
 std::unique_ptr<ColorScheme> createColorScheme();
 
 // Hands a file, folder or link to the desktop's handler (xdg-open on Linux); false when the

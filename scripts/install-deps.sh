@@ -13,7 +13,10 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtmultimedia
   qt6-l10n-tools
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+  # Sound: the device notifications (libpulse), a private sound server for the tests, ALSA's
+  # route to it, and GLib's TLS for the media player's downloads
+  libpulse-dev pulseaudio pulseaudio-utils libasound2-plugins glib-networking
   # Libraries
   libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev libssl-dev
   liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the client and the PBX simulator, starts the simulator
-# with its demo data set on 127.0.0.2 (pbx.quvera.test) and the client against it, logged in with
-# stored credentials (user "alice", password "secret").
+# with its demo data set on 127.0.0.2 (pbx.quvera.test, its sign-in at login.pbx.quvera.test) and
+# the client against it. A new client shows its sign-in: "Sign in" opens the demo sign-in page in
+# the browser, and after "Allow" the client comes online.
 #   bash scripts/run-client.sh [client options...]
-# Without a display the client runs under Xvfb. The client's user directory is .run/client (or
-# $QV_RUN_USER_DIR); the simulator ends with the client.
+# Without a display the client runs under Xvfb and the simulator's fake browser (on PATH as
+# xdg-open) allows the sign-in by itself; QV_FAKE_BROWSER=1 uses it with a display too. The
+# client's user directory is .run/client (or $QV_RUN_USER_DIR); the simulator ends with the client.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -19,9 +21,8 @@ cmake --build "$build" -j "$(nproc)" --target quveraClient quveraClientYealinkAd
 
 mkdir -p "$root/.run"
 userdir=${QV_RUN_USER_DIR:-$root/.run/client}
-if [ ! -e "$userdir/client.db" ]; then
-    bash scripts/store-credentials.sh "$userdir" pbx.quvera.test alice quvera-test secret
-fi
+# The server of the first sign-in; later starts use the one stored then.
+export QV_SERVER=pbx.quvera.test
 
 "$build/tools/pbx-simulator/pbx-simulator" --address 127.0.0.2 --host pbx.quvera.test \
     --user alice --password secret > "$root/.run/pbx-simulator.log" 2>&1 &
@@ -36,7 +37,15 @@ done
 
 client=("$build/desktop-app/quveraClient" --userDir "$userdir" "$@")
 status=0
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+headless=0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=1; fi
+if [ "$headless" = 1 ] || [ "${QV_FAKE_BROWSER:-0}" = 1 ]; then
+    export PATH="$root/tools/pbx-simulator/fake-browser:$PATH"
+    export QV_FAKE_BROWSER_LOG="$root/.run/fake-browser.log"
+    # Nobody is there to press "Sign in": the client's user script does.
+    if [ "$headless" = 1 ]; then client+=(--script "$root/tools/pbx-simulator/fake-browser/AutoSignIn.qml"); fi
+fi
+if [ "$headless" = 1 ]; then
     xvfb-run -a -s "-screen 0 1440x900x24" "${client[@]}" || status=$?
 else
     "${client[@]}" || status=$?

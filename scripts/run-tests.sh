@@ -34,7 +34,7 @@ echo "run-tests: tests took $(($(date +%s) - built)) s"
 # each; a failing run prints its end.
 fuzz="$build/fuzz"
 fuzzstart=$(date +%s)
-fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands"
+fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid"
 CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs" --target $(printf 'fuzz_%s ' $fuzzers)
 fuzzbuilt=$(date +%s)
@@ -68,6 +68,7 @@ for name in clientversion chattext settingsjson migrationjson requesthead; do
     runfuzzer "$name" 5 -max_len=512
 done
 runfuzzer commands 20
+runfuzzer openid 5 -max_len=2048
 echo "run-tests: fuzzing took $(($(date +%s) - fuzzbuilt)) s after a build of $((fuzzbuilt - fuzzstart)) s"
 
 if [ -n "$ctestfailed" ]; then echo "run-tests: failed tests:$ctestfailed"; fi

@@ -15,7 +15,9 @@
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
 #include "ui/roster/RosterProxyModel.h"
+#include "ui/audio/DesktopAudioController.h"
 #include "ui/toast/ToastProxyModel.h"
+#include "util/audio/AudioDevice.h"
 
 #include <QQmlEngine>
 
@@ -96,11 +98,16 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",
         notPossibleToCreateInstanceOf(QStringLiteral("ConnectionState")));
     qRegisterMetaType<data::Account::ConnectionStateEnum>("data::Account::ConnectionStateEnum");
+    qmlRegisterUncreatableType<data::AudioDevice>("net.quvera.audioDevice", 1, 0, "AudioDevice",
+        notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
+    qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
 }
 
 void registerDesktopDataModels()
 {
-    // None of the desktop-only view types exists yet.
+    qRegisterMetaType<DesktopAudioController::CallAudioState>("ui::DesktopAudioController::CallAudioState");
+    qmlRegisterUncreatableType<DesktopAudioController>("net.quvera.callAudioState", 1, 0, "CallAudioState",
+        cantCreateFromQml(QStringLiteral("CallAudioState")));
 }
 
 } // namespace ui

@@ -160,12 +160,10 @@ void MainFormController::initController()
     });
     connect(this, &MainFormController::widthChanged, this, &MainFormController::settingsBoxWidthChanged);
     connect(account->environment(), &data::Environment::isInitializedChanged, this, [this] {
-        // The first synchronisation is complete: leave its pane for the main layout.
-        if (this->account()->environment()->isInitialized()) {
-            openMainLayout();
-            return;
-        }
-        d->currentView.clear();
+        // Initialised: the first synchronisation is complete, leave its pane for the main layout.
+        // No longer initialised: the cached data is gone, so is the view that showed it.
+        if (!this->account()->environment()->isInitialized())
+            d->currentView.clear();
         openMainLayout();
     });
     connect(this, &MainFormController::keyboardHeightChanged, this, [this](double height) {
@@ -361,6 +359,7 @@ void MainFormController::setCurrentView(const QString& view)
 {
     if (view == d->currentView)
         return;
+    qCDebug(lcMainFormController).noquote() << "Current view:" << view;
     d->currentView = view;
     if (HISTORY_ROOTS.contains(view))
         d->history.clear();
@@ -411,6 +410,8 @@ QString MainFormController::layout() const
 
 void MainFormController::setLayout(const QString& layout)
 {
+    if (layout != d->layout)
+        qCDebug(lcMainFormController).noquote() << "Layout:" << layout;
     d->layout = layout;
     Q_EMIT layoutChanged();
 }

@@ -1,5 +1,8 @@
 #include "ui/SharedServices.h"
 
+#include "engine/RemoteControl.h"
+#include "engine/ZkSoftphone.h"
+#include "service/audio/DeviceService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/registry/Registry.h"
 #include "service/store/RoleStore.h"
@@ -15,6 +18,7 @@
 #include "ui/UILoader.h"
 #include "ui/chat/ChatController.h"
 #include "ui/client/ClientController.h"
+#include "ui/device/DeviceController.h"
 #include "ui/log/LoggingController.h"
 #include "ui/platform/PlatformController.h"
 #include "ui/request/UIRequestController.h"
@@ -53,6 +57,11 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
     add<RosterController>(registry, 100);
+    // The softphone engine after the connection service (90), before the services that follow it.
+    add<qv::ZkSoftphone>(registry, 95);
+    add<qv::RemoteControl>(registry, 100);
+    add<service::DeviceService>(registry, 100);
+    add<DeviceController>(registry, 100);
 
     // The store service hands its connection and this sink to every store when it is configured.
     registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());

@@ -4,7 +4,6 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QSharedPointer>
 
 namespace data {
 class Account;
@@ -13,8 +12,8 @@ class Account;
 namespace data::call {
 
 // The user's calls across all of the user's devices.
-// Minimal until its subsystem lands: the call-waiting flag, and a list of calls that the stand-in
-// methods addCall and removeCall fill (nothing else adds calls yet).
+// Minimal until its subsystem lands: calls are added and removed by whoever follows the PBX's
+// channel events, and the list answers the questions of the audio controller and the engine.
 class PhonecallList : public QAbstractListModel
 {
     Q_OBJECT
@@ -30,20 +29,35 @@ public:
     bool callWaitingEnabled() const { return m_callWaitingEnabled; }
     void setCallWaitingEnabled(bool enabled);
 
-    int callsCount() const { return int(m_calls.size()); }
-    QList<QSharedPointer<Phonecall>> allCalls() const { return m_calls; }
-    // Stand-ins for the call model's own bookkeeping.
-    void addCall(const QSharedPointer<Phonecall>& call);
-    void removeCall(const QSharedPointer<Phonecall>& call);
+    void addCall(const PhonecallPtr& call);
+    void removeCall(const PhonecallPtr& call);
+    void clear();
+    QList<PhonecallPtr> calls() const { return m_calls; }
+    QList<PhonecallPtr> allCalls() const { return m_calls; }
 
-signals:
+    // The only call; with several, the first found in the state order Precall, Ringing, Busy,
+    // Hold, Hangup, Postcall. A non-empty device id asks for a call whose preferred device has it.
+    PhonecallPtr activeCall(const QString& deviceId) const;
+    bool anyCallOnSoftphone() const;
+    bool hasBusyCall() const { return hasCall(Phonecall::Busy); }
+    bool hasHoldCall() const { return hasCall(Phonecall::Hold); }
+    // An inbound call rings and no call is busy.
+    bool hasInboundRingingCall() const;
+    bool hasOutboundRingingCall() const;
+    int callsCount() const { return m_calls.size(); }
+
+Q_SIGNALS:
     void callWaitingEnabledChanged();
+    void newPhonecall(data::call::PhonecallPtr phonecall);
     void callsCountChanged();
     void newPhonecallInitialized(QSharedPointer<data::call::Phonecall> call);
 
 private:
+    bool hasCall(Phonecall::State state) const;
+    bool matchesDevice(const PhonecallPtr& call, const QString& deviceId) const;
+
     bool m_callWaitingEnabled = false;
-    QList<QSharedPointer<Phonecall>> m_calls;
+    QList<PhonecallPtr> m_calls;
 };
 
 } // namespace data::call

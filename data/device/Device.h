@@ -1,27 +1,60 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <QSharedPointer>
+#include <QStringList>
 
 namespace data {
 
 // One of the user's telephony devices on the PBX.
-// Stand-in until the telephony settings land: only the phone type, which tells whether the
-// device is the softphone inside this client.
+// Stand-in until the telephony settings land: the fields that the audio and device controllers
+// read, set by whoever fills the device list.
 class Device : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString id READ id CONSTANT)
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString type READ type CONSTANT)
+    Q_PROPERTY(bool gsmOnly READ gsmOnly NOTIFY gsmOnlyChanged)
 
 public:
     static constexpr const char* IntegratedSoftphoneType = "Integrated Softphone";
 
+    // A device known only by its phone type.
     explicit Device(const QString& phoneType = QString(), QObject* parent = nullptr);
+    Device(const QString& id, const QString& name, const QString& type, const QStringList& capabilities);
+    ~Device() override;
 
-    QString phoneType() const { return m_phoneType; }
+    QString id() const { return m_id; }
+    QString name() const { return m_name; }
+    QString type() const { return m_type; }
+    QString phoneType() const { return m_type; }
+    bool hasCapability(const QString& capability) const { return m_capabilities.contains(capability); }
     bool isIntegratedSoftphone() const;
+    bool isIntegratedExternalPhone() const;
+    bool isSoftphone() const { return isIntegratedSoftphone() || isIntegratedExternalPhone(); }
+
+    bool paired() const { return m_paired; }
+    void setPaired(bool paired) { m_paired = paired; }
+    bool gsmOnly() const { return m_gsmOnly; }
+    void setGsmOnly(bool gsmOnly);
+    // This client's own paired device (the device list knows its id).
+    bool isCurrentPairedDevice() const { return m_currentPairedDevice; }
+    void setCurrentPairedDevice(bool current) { m_currentPairedDevice = current; }
+
+Q_SIGNALS:
+    void gsmOnlyChanged();
 
 private:
-    QString m_phoneType;
+    QString m_id;
+    QString m_name;
+    QString m_type;
+    QStringList m_capabilities;
+    bool m_paired = false;
+    bool m_gsmOnly = false;
+    bool m_currentPairedDevice = false;
 };
+
+using DevicePtr = QSharedPointer<Device>;
 
 } // namespace data

@@ -39,16 +39,6 @@ bool NameUtils::lastPartStartsWith(const QString& name, QLatin1String prefix)
     return lastNamePart(name).startsWith(prefix);
 }
 
-quint64 NameUtils::eventIdToNumber(const QString& id)
-{
-    const qsizetype dash = id.lastIndexOf(QLatin1Char('-'));
-    if (dash <= 0)
-        return 0;
-    bool ok = false;
-    const quint64 number = id.mid(dash + 1).toULongLong(&ok);
-    return ok ? number : 0;
-}
-
 int NameUtils::deviceIdToNumber(const QString& id)
 {
     const qsizetype dash = id.lastIndexOf(QLatin1Char('-'));
@@ -235,6 +225,31 @@ QString NameUtils::profileDisplayNameFromProto(const QString& name)
             QStringLiteral("DND"), QCoreApplication::translate("QObject", "DND"));
     }
     return translatedProfileDisplayNames.value(name, name);
+}
+
+std::optional<quint64> NameUtils::eventIdNumber(const QString& eventId)
+{
+    const qsizetype dash = eventId.lastIndexOf(QLatin1Char('-'));
+    if (dash < 1)
+        return std::nullopt;
+    const QStringView digits = QStringView(eventId).mid(dash + 1);
+    // toULongLong would take a sign or blanks; an event number is plain digits.
+    if (digits.isEmpty())
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const quint64 number = digits.toULongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+quint64 NameUtils::eventIdToNumber(const QString& eventId)
+{
+    return eventIdNumber(eventId).value_or(0);
 }
 
 } // namespace data

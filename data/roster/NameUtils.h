@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <optional>
+
 namespace data {
 
 // Resource names of server entities: "users/user-5", "telephony/doorbell-2",
@@ -27,7 +29,7 @@ public:
     static const QRegularExpression RegExpQueueRoute;
     static const QRegularExpression RegExpQueueWhatsapp;
 
-    // The number after the last "-"; 0 when there is none or it is no valid number.
+    // The same as eventIdNumber, 0 for an id without a number.
     static quint64 eventIdToNumber(const QString& id);
     static int deviceIdToNumber(const QString& id);
 
@@ -70,6 +72,11 @@ public:
 
     // The server's names of the built-in presence profiles, translated; other names unchanged.
     static QString profileDisplayNameFromProto(const QString& name);
+
+    // The number of a server event id ("events/event-42" gives 42): the unsigned decimal after its
+    // last "-"; ids are compared only by that number. nullopt when there is no "-" after the first
+    // character or the text behind it is not plain digits.
+    static std::optional<quint64> eventIdNumber(const QString& eventId);
 
 private:
     static QString capture(const QRegularExpression& pattern, const QString& text, int group);

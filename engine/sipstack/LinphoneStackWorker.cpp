@@ -981,11 +981,12 @@ void LinphoneStackWorker::createConference(const QList<int>& callIds)
     iterateSoon();
 }
 
-void LinphoneStackWorker::emitDevices()
+void LinphoneStackWorker::emitDevices(bool reloaded)
 {
     if (!m_core)
         return;
     SipAudioDeviceList list;
+    list.reloaded = reloaded;
     for (const auto& device : m_core->getExtendedAudioDevices()) {
         SipAudioDevice entry;
         entry.id = fromStd(device->getId());
@@ -1012,25 +1013,39 @@ void LinphoneStackWorker::reloadAudioDevices()
     if (!m_core)
         return;
     m_core->reloadSoundDevices();
-    emitDevices();
+    emitDevices(true);
 }
 
 void LinphoneStackWorker::setAudioDevices(const QString& inputId, const QString& outputId)
 {
     if (!m_core)
         return;
+    std::shared_ptr<linphone::AudioDevice> input;
+    std::shared_ptr<linphone::AudioDevice> output;
     for (const auto& device : m_core->getExtendedAudioDevices()) {
         const QString id = fromStd(device->getId());
         if (!inputId.isEmpty() && id == inputId
             && device->hasCapability(linphone::AudioDevice::Capabilities::CapabilityRecord)) {
             m_core->setDefaultInputAudioDevice(device);
             m_core->setInputAudioDevice(device);
+            input = device;
         }
         if (!outputId.isEmpty() && id == outputId
             && device->hasCapability(linphone::AudioDevice::Capabilities::CapabilityPlay)) {
             m_core->setDefaultOutputAudioDevice(device);
             m_core->setOutputAudioDevice(device);
+            output = device;
         }
+    }
+    // The core moves only its current call: held and waiting calls follow here, so that every
+    // call is on the chosen devices when it becomes the current one.
+    for (auto& [callId, rec] : m_calls) {
+        if (rec.ended || !rec.call)
+            continue;
+        if (input)
+            rec.call->setInputAudioDevice(input);
+        if (output)
+            rec.call->setOutputAudioDevice(output);
     }
     emitDevices();
 }

@@ -101,7 +101,7 @@ private:
     CallRecord* record(const std::shared_ptr<linphone::Call>& call);
     void emitCallEvent(CallRecord& rec, SipCallEvent event);
     void emitStreamStats(CallRecord& rec);
-    void emitDevices();
+    void emitDevices(bool reloaded = false);
     void closeTone();
 
     SipStack* m_events;

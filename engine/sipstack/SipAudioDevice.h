@@ -24,6 +24,9 @@ struct SipAudioDeviceList
     QList<SipAudioDevice> devices;
     QString input;
     QString output;
+    // The answer to reloadAudioDevices(): the system's devices listed anew. Lists sent for any
+    // other reason (a choice of devices, the library's own notice) may predate a reload asked for.
+    bool reloaded = false;
 };
 
 } // namespace qv

@@ -78,8 +78,10 @@ public:
     // Joins the calls in a local conference.
     virtual void createConference(const QList<int>& callIds) = 0;
 
+    // Lists the system's devices anew and answers with audioDevicesChanged().
     virtual void reloadAudioDevices() = 0;
-    // Devices by id; an empty id keeps the current one.
+    // Devices by id; an empty id keeps the current one. Every call, running, held or waiting,
+    // moves to them without being set up again. Answers with audioDevicesChanged().
     virtual void setAudioDevices(const QString& inputId, const QString& outputId) = 0;
 
     // Plays a WAV file on the output device, from its start again at its end when looping. A tone

@@ -9,6 +9,7 @@
 #include "service/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/StoreService.h"
 #include "util/net/TcpPortChecker.h" // lcConnectionService
 
 #include <QCommandLineOption>
@@ -71,6 +72,11 @@ void ConnectionService::init()
     }
     if (getRegistry()->has<SettingsStore>())
         m_settingsStore = getRegistry()->get<SettingsStore>();
+    // A resynchronisation starts from an empty cache: the next event fetch asks from the start.
+    if (getRegistry()->has<StoreService>()) {
+        connect(this, &ConnectionService::resynchronize, getRegistry()->get<StoreService>().data(),
+            &StoreService::clearCacheTables);
+    }
     data::Environment* environment = account()->environment();
     connect(environment, &data::Environment::isRdpModeChanged, this, &ConnectionService::onUpdateRuntimeAppInfo);
     setupLogger();

@@ -5,6 +5,7 @@
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/Device.h"
+#include "service/auth/OAuthService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/Credentials.h"
 #include "service/connection/LeavePermanentFailureStateTransition.h"
@@ -88,6 +89,11 @@ void TransportStateMachine::init()
         const auto platform = registry->get<PlatformService>();
         connect(platform.data(), &PlatformService::sleep, this, &TransportStateMachine::enterSleepState);
         connect(platform.data(), &PlatformService::wakeup, this, &TransportStateMachine::enterWakeupState);
+    }
+    // A finished login in the browser: connect with the new access token.
+    if (registry->has<OAuthService>()) {
+        connect(registry->get<OAuthService>().data(), &OAuthService::authDone, this,
+            &TransportStateMachine::enterConnectingState);
     }
     if (registry->has<IdentityService>()) {
         connect(registry->get<IdentityService>().data(), &IdentityService::handShakeCompleted, this,

@@ -1,33 +1,36 @@
 #include "service/session/EventService.h"
 
 #include "data/Account.h"
+#include "data/Environment.h"
+#include "data/roster/NameUtils.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/registry/Registry.h"
 #include "service/settings/SettingsKeys.h"
+#include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QMap>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace service {
 
-Q_LOGGING_CATEGORY(lcEvents, "service.EventService")
+Q_LOGGING_CATEGORY(lcEvents, "ProtoEventHandler")
 
-namespace {
+using qv::proto::event::Event;
+using qv::proto::event::Payload;
 
-// The event number of an event id: the unsigned decimal after its last "-", else 0.
-quint64 eventNumber(const QString& eventId)
+EventService::ProtoEventHandler::ProtoEventHandler(
+    const GroupedPayload& payload, std::function<void(EventList)> fnct)
+    : m_payload(payload)
+    , m_fnct(std::move(fnct))
 {
-    const qsizetype dash = eventId.lastIndexOf(QLatin1Char('-'));
-    if (dash < 1)
-        return 0;
-    bool ok = false;
-    const quint64 number = eventId.mid(dash + 1).toULongLong(&ok, 10);
-    return ok ? number : 0;
 }
-
-} // namespace
 
 EventService::EventService() = default;
 
@@ -36,10 +39,10 @@ EventService::~EventService() = default;
 void EventService::init()
 {
     AbstractService::init();
+    m_rosterStore = getRegistry()->get<store::RosterStore>();
     m_connectionService = getRegistry()->get<ConnectionService>();
-    if (getRegistry()->has<SettingsStore>())
-        m_settings = getRegistry()->get<SettingsStore>();
-    if (getRegistry()->has<ChatService>()) {
+    m_settings = getRegistry()->get<SettingsStore>();
+    if (account()->environment()->isDesktop()) {
         connect(getRegistry()->get<ChatService>().data(), &ChatService::finishedOfflineMessageTransmission, this,
             &EventService::getEvents);
     }
@@ -60,15 +63,80 @@ void EventService::init()
     });
 }
 
+EventService::GroupedPayload EventService::groupOf(const Event& event)
+{
+    switch (event.payload().payload_case()) {
+    case Payload::kChatTextMessage:
+    case Payload::kChatDeletedMessage:
+    case Payload::kChatReaction:
+    case Payload::kAssetFileAsset:
+    case Payload::kAssetFileAssetDeleted:
+        return GroupedPayload::Chat;
+    case Payload::kChatParticipantAdded:
+        return GroupedPayload::ParticipantAdded;
+    case Payload::kChatParticipantUpdated:
+        return GroupedPayload::ParticipantUpdated;
+    case Payload::kChatParticipantDeleted:
+        return GroupedPayload::ParticipantDeleted;
+    case Payload::kContactDeletedContact:
+        return GroupedPayload::ContactDeleted;
+    case Payload::kChatMessagesDisplayed:
+    case Payload::kChatMessagesSeen:
+        return GroupedPayload::ChatMarker;
+    case Payload::kEventDiscard:
+        return GroupedPayload::Discard;
+    case Payload::kCallJournalEntry:
+        return GroupedPayload::JournalEntry;
+    case Payload::kWhatsappWhatsappEntry:
+        return GroupedPayload::WhatsappEntry;
+    case Payload::kCallJournalAnnotation:
+        return GroupedPayload::JournalAnnotation;
+    case Payload::kCallJournalNote:
+        return GroupedPayload::JournalNote;
+    case Payload::kCallTranscriptionRecord:
+        return GroupedPayload::TranscriptionRecord;
+    case Payload::kTeamAgentAdded:
+        return GroupedPayload::AgentAdded;
+    case Payload::kTeamAgentDeleted:
+        return GroupedPayload::AgentDeleted;
+    case Payload::kTelephonyExtensionSwitchLog:
+        return GroupedPayload::ExtensionSwitchLog;
+    default:
+        return GroupedPayload::Other;
+    }
+}
+
+quint32 EventService::adaptBatchSize(quint32 batchSize, qint64 elapsedMs)
+{
+    if (elapsedMs > 10) {
+        const quint32 halved = quint32(batchSize * 0.5);
+        return halved < minBatchSize + 1 ? minBatchSize : halved;
+    }
+    if (elapsedMs <= 5) {
+        const quint32 grown = quint32(batchSize * 1.3);
+        return grown >= maxBatchSize ? maxBatchSize : grown;
+    }
+    return batchSize;
+}
+
+QString EventService::lastCached() const
+{
+    return m_settings->getValueAsString(keys::eventsEventLastCached, QStringLiteral("0"));
+}
+
 void EventService::getEvents()
 {
+    m_discards.clear();
+    m_heldFastForward.reset();
     m_fastForward = false;
+    m_pending = {};
+    m_resyncRequested = false;
+
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
-    const QString lastCached = m_settings ? m_settings->getValueAsString(keys::eventsEventLastCached, QStringLiteral("0"))
-                                          : QStringLiteral("0");
-    qCDebug(lcEvents).noquote() << "Sending getEventsRequest, lastCached: \"" + lastCached + "\"";
+    const QString cached = lastCached();
+    qCDebug(lcEvents).noquote() << "Sending getEventsRequest, lastCached:" << ("\"" + cached + "\"");
     qv::proto::message::ClientMessage message;
-    message.mutable_geteventsrequest()->set_last_cached_event(lastCached.toStdString());
+    message.mutable_geteventsrequest()->set_last_cached_event(cached.toStdString());
     dispatcher->messageListener.addListener<qv::proto::event::GetEventsResponse>(
         qv::proto::message::ServerMessage::kGetEventsResponse, this);
     dispatcher->sendMessage(message);
@@ -77,47 +145,140 @@ void EventService::getEvents()
 void EventService::onMessage(const qv::proto::event::GetEventsResponse& response)
 {
     account()->setSyncPercentage(0);
-    const quint64 cached = eventNumber(
-        m_settings ? m_settings->getValueAsString(keys::eventsEventLastCached, QStringLiteral("0")) : QString());
-    const quint64 last = eventNumber(QString::fromStdString(response.last_known_event()));
-    if (last < cached) {
-        qCWarning(lcEvents) << "server id" << last << "is lower than cached id" << cached << ", resynchronize";
+    const quint64 cached = data::NameUtils::eventIdToNumber(lastCached());
+    const QString lastKnown = QString::fromStdString(response.last_known_event());
+    const std::optional<quint64> last = data::NameUtils::eventIdNumber(lastKnown);
+    if (!last) {
+        // Without a number the server's position is unknown: comparing it as 0 would wipe every
+        // cache for a malformed answer. The events that follow are still taken.
+        qCWarning(lcEvents).noquote() << "Protocol error: last known event" << ("\"" + lastKnown + "\"")
+                                      << "has no event number";
+        m_serverLastKnown = 0;
+        return;
+    }
+    m_serverLastKnown = *last;
+    if (*last < cached) {
+        qCWarning(lcEvents) << "server id" << *last << "is lower than cached id" << cached << ", resynchronize";
+        // What the server sends after this answer belongs to the log being abandoned: its
+        // fast-forward point would mark the emptied cache as up to date.
+        m_resyncRequested = true;
         emit requestResync();
         return;
     }
-    qCDebug(lcEvents) << "Need to synchronize approximately" << (last - cached) << "events";
+    qCDebug(lcEvents) << "Need to synchronize approximately" << (*last - cached) << "events";
 }
 
-void EventService::onMessage(const qv::proto::event::EventsEvent& events)
+void EventService::onMessage(qv::proto::event::EventsEvent events)
 {
-    if (events.events_size() > 0)
-        storeLastCached(events.events(events.events_size() - 1).name());
+    if (m_resyncRequested)
+        return;
+    const bool wasEmpty = m_pending.empty();
+    for (Event& event : *events.mutable_events())
+        m_pending.push(std::move(event));
+    if (wasEmpty && !m_pending.empty())
+        scheduleProcessing();
 }
 
 void EventService::onMessage(const qv::proto::event::FastForwardEvent& event)
 {
-    if (m_fastForward)
+    if (m_resyncRequested)
         return;
-    storeLastCached(event.last_known_event());
-    account()->setSyncPercentage(100);
-    m_fastForward = true;
-    qCDebug(lcEvents) << "fastForwardEvent received";
-    emit fastForwardEventReceivedChanged();
+    if (!m_fastForward)
+        m_heldFastForward = event;
+    scheduleProcessing();
 }
 
-void EventService::storeLastCached(const std::string& eventId)
+void EventService::scheduleProcessing()
 {
-    if (!m_settings)
+    QTimer::singleShot(0, this, &EventService::processPendingEvents);
+}
+
+void EventService::processPendingEvents()
+{
+    if (m_pending.empty())
+        processIdle();
+    else
+        processBatch();
+}
+
+void EventService::processBatch()
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    QMap<GroupedPayload, EventList> groups;
+    QString lastId;
+    for (quint32 taken = 0; taken < m_batchSize && !m_pending.empty(); ++taken) {
+        Event event = std::move(m_pending.front());
+        m_pending.pop();
+        const GroupedPayload group = groupOf(event);
+        if (group == GroupedPayload::Discard) {
+            const auto& discard = event.payload().event_discard();
+            std::optional<DiscardType> key;
+            if (discard.type() == qv::proto::event::Discard::CHAT)
+                key = DiscardType::Chat;
+            else if (discard.type() == qv::proto::event::Discard::JOURNAL)
+                key = DiscardType::Journal;
+            if (key) {
+                const quint64 n
+                    = data::NameUtils::eventIdToNumber(QString::fromStdString(discard.last_deleted_event()));
+                m_discards[*key] = std::max<quint64>(n, m_discards.value(*key, 0));
+            }
+            continue;
+        }
+        lastId = QString::fromStdString(event.name());
+        groups[group].append(std::move(event));
+    }
+
+    // The position of the batch's last event relative to the server's last one. Without a known
+    // server position there is nothing to relate to, and the progress stays as it was.
+    if (lastId.isNull()) {
+        account()->setSyncPercentage(0);
+    } else if (m_serverLastKnown > 0) {
+        const std::optional<quint64> number = data::NameUtils::eventIdNumber(lastId);
+        if (!number)
+            qCWarning(lcEvents).noquote() << "Protocol error: event" << ("\"" + lastId + "\"") << "has no event number";
+        const quint64 percentage = number.value_or(0) * 100 / m_serverLastKnown;
+        account()->setSyncPercentage(uint16_t(std::min<quint64>(percentage, 100)));
+    }
+
+    m_rosterStore->withTransaction([&] {
+        for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+            for (const ProtoEventHandler& handler : std::as_const(m_handlers)) {
+                if (handler.canHandle(it.key()))
+                    handler.invokeFnct(it.value());
+            }
+        }
+        if (!lastId.isNull())
+            m_settings->setString(keys::eventsEventLastCached, lastId);
+        return true;
+    });
+
+    m_batchSize = adaptBatchSize(m_batchSize, elapsed.elapsed());
+    scheduleProcessing();
+}
+
+void EventService::processIdle()
+{
+    if (m_fastForward && !m_discards.isEmpty()) {
+        emit discardEventsReceived(m_discards);
+        m_discards.clear();
+    }
+    if (!m_heldFastForward)
         return;
-    const QString id = QString::fromStdString(eventId);
-    const quint64 cached = eventNumber(
-        m_settings->getValueAsString(keys::eventsEventLastCached, QStringLiteral("0")));
-    if (eventNumber(id) > cached)
-        m_settings->setString(keys::eventsEventLastCached, id);
+    m_fastForward = true;
+    account()->setSyncPercentage(100);
+    const QString lastKnown = QString::fromStdString(m_heldFastForward->last_known_event());
+    if (data::NameUtils::eventIdToNumber(lastCached()) < data::NameUtils::eventIdToNumber(lastKnown))
+        m_settings->setString(keys::eventsEventLastCached, lastKnown);
+    qCDebug(lcEvents) << "fastForwardEvent received";
+    emit fastForwardEventReceivedChanged();
+    m_heldFastForward.reset();
 }
 
 void EventService::onDisconnected()
 {
+    m_discards.clear();
     if (!m_fastForward)
         return;
     m_fastForward = false;

@@ -3,34 +3,105 @@
 #include "event.pb.h"
 #include "service/registry/AbstractService.h"
 
+#include <QHash>
+#include <QList>
 #include <QSharedPointer>
+
+#include <functional>
+#include <optional>
+#include <queue>
 
 namespace service {
 
 class ConnectionService;
 class SettingsStore;
+namespace store {
+class RosterStore;
+}
 
-// The server's event stream: fetches the events since the last cached one and reports the
-// fast-forward point, from which the client is up to date.
-// Stand-in until the event stream lands: it fetches when the chat service has sent its offline
-// queue, remembers the last event id, asks for a resynchronisation when the server's log lies
-// behind the cache, and reports the fast-forward point. The events reach no consumer yet.
+// The server's event stream. After each connection it asks for the events since the last cached
+// one, works through them in batches (one per turn of the event loop, sized to take about 6 to
+// 10 ms), hands each batch, grouped by payload kind, to the consumers that subscribed to the
+// group, inside one database transaction together with the new last cached id, and reports the
+// fast-forward point from which the client is up to date. Discard notices are collected into
+// counters that the chat and journal stores use to delete old rows.
 class EventService : public AbstractService
 {
     Q_OBJECT
 
 public:
+    enum class GroupedPayload {
+        Chat = 1,
+        ParticipantAdded = 2,
+        ParticipantUpdated = 3,
+        ParticipantDeleted = 4,
+        ContactDeleted = 5,
+        ChatMarker = 6,
+        Discard = 7,
+        JournalEntry = 8,
+        WhatsappEntry = 9,
+        JournalAnnotation = 10,
+        JournalNote = 11,
+        TranscriptionRecord = 12,
+        AgentAdded = 13,
+        AgentDeleted = 14,
+        ExtensionSwitchLog = 15,
+        Other = 16,
+    };
+    Q_ENUM(GroupedPayload)
+
+    enum class DiscardType {
+        Chat = 1,
+        Journal = 2,
+    };
+    Q_ENUM(DiscardType)
+
+    using EventList = QList<qv::proto::event::Event>;
+
+    // One subscription: the group and the consumer's callback.
+    class ProtoEventHandler
+    {
+    public:
+        ProtoEventHandler(const GroupedPayload& payload, std::function<void(EventList)> fnct);
+        bool canHandle(GroupedPayload payload) const { return payload == m_payload; }
+        // Throws std::bad_function_call for an empty callback.
+        void invokeFnct(EventList events) const { m_fnct(std::move(events)); }
+
+    private:
+        GroupedPayload m_payload;
+        std::function<void(EventList)> m_fnct;
+    };
+
+    static constexpr quint32 minBatchSize = 32;
+    static constexpr quint32 maxBatchSize = 512;
+
     EventService();
     ~EventService() override;
 
     void init() override;
 
-    bool fastForwardEventReceived() const { return m_fastForward; }
-    bool processingEvents() const { return false; }
+    // The group of an event by its payload member; no payload counts as Other.
+    static GroupedPayload groupOf(const qv::proto::event::Event& event);
+    // The next batch size after a batch that took elapsedMs.
+    static quint32 adaptBatchSize(quint32 batchSize, qint64 elapsedMs);
 
-    void onMessage(const qv::proto::event::GetEventsResponse& response);
-    void onMessage(const qv::proto::event::EventsEvent& events);
+    // Receives every batch's events of the group: member takes a const QList<Event>&. Consumers
+    // subscribe from their init(); there is no unsubscribe.
+    template<typename T, typename F>
+    void subscribe(T* receiver, F member, const GroupedPayload& group)
+    {
+        m_handlers.append(ProtoEventHandler(group, [receiver, member](EventList events) {
+            (receiver->*member)(events);
+        }));
+    }
+
+    bool fastForwardEventReceived() const { return m_fastForward; }
+    bool processingEvents() const { return !m_pending.empty(); }
+    quint32 batchSize() const { return m_batchSize; }
+
+    void onMessage(qv::proto::event::EventsEvent events);
     void onMessage(const qv::proto::event::FastForwardEvent& event);
+    void onMessage(const qv::proto::event::GetEventsResponse& response);
 
 public Q_SLOTS:
     void getEvents();
@@ -38,14 +109,36 @@ public Q_SLOTS:
 Q_SIGNALS:
     void requestResync();
     void fastForwardEventReceivedChanged();
+    void discardEventsReceived(const QHash<service::EventService::DiscardType, uint64_t>& discards);
+
+private Q_SLOTS:
+    void onDisconnected();
 
 private:
-    void onDisconnected();
-    void storeLastCached(const std::string& eventId);
+    void scheduleProcessing();
+    void processPendingEvents();
+    void processBatch();
+    void processIdle();
+    QString lastCached() const;
 
+    QList<ProtoEventHandler> m_handlers;
+    std::queue<qv::proto::event::Event> m_pending;
+    std::optional<qv::proto::event::FastForwardEvent> m_heldFastForward;
+    bool m_fastForward = false;
+    QHash<DiscardType, uint64_t> m_discards;
+    quint32 m_batchSize = minBatchSize;
+    quint64 m_serverLastKnown = 0;
+    // Set from a resynchronisation request until the next fetch: the stream's rest is dropped.
+    bool m_resyncRequested = false;
+
+    QSharedPointer<store::RosterStore> m_rosterStore;
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<SettingsStore> m_settings;
-    bool m_fastForward = false;
 };
+
+inline size_t qHash(EventService::DiscardType key, size_t seed = 0) noexcept
+{
+    return ::qHash(int(key), seed);
+}
 
 } // namespace service

@@ -5,7 +5,9 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
+#include "data/device/Device.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/ZkTonePlayer.h"
 #include "service/registry/Registry.h"
@@ -543,7 +545,7 @@ void TestZkSoftphone::tonesAndToasts()
 
     Engine engine;
     engine.bringUp();
-    QSignalSpy toasts(engine.toasts, &service::ToastService::error);
+    QSignalSpy toasts(engine.toasts, &service::ToastService::warning);
     qv::ZkTonePlayer* player = engine.phone->tonePlayer();
     QVERIFY(player);
     const ZkCallPtr call = engine.phone->dial(QStringLiteral("300"));
@@ -631,6 +633,18 @@ void TestZkSoftphone::cleanupHangsUpCallsThePbxForgot()
     engine.phone->setCleanupInterval(20);
     engine.phone->cleanupCalls();
     QCOMPARE(engine.stack.takeCommands(), QStringList { QStringLiteral("hangup %1").arg(id) });
+
+    engine.stack.injectCallState(id, SipCallState::Disconnected, 200);
+
+    // The server's call list empties while a SIP call lives on: the clean-up follows by itself.
+    const int second = engine.connected(QStringLiteral("b"));
+    engine.stack.takeCommands();
+    data::call::PhonecallList* calls = engine.user()->calls();
+    const auto pbxCall = QSharedPointer<data::call::Phonecall>::create(
+        QSharedPointer<data::Device>::create(QString::fromLatin1(data::Device::IntegratedSoftphoneType)));
+    calls->addCall(pbxCall);
+    calls->removeCall(pbxCall);
+    QTRY_VERIFY(engine.stack.commands().contains(QStringLiteral("hangup %1").arg(second)));
 }
 
 void TestZkSoftphone::qualityReportsWaitForTheirJournalEntry()

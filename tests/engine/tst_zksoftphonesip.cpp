@@ -185,7 +185,7 @@ void TestZkSoftphoneSip::failedCallsGiveToastAndBusyTone()
     QFETCH(QString, farEndCue);
     QFETCH(QString, toast);
 
-    QSignalSpy toasts(m_toasts, &service::ToastService::error);
+    QSignalSpy toasts(m_toasts, &service::ToastService::warning);
     const ZkCallPtr call = m_phone->dial(destination);
     QVERIFY(call);
     if (!farEndCue.isEmpty()) {

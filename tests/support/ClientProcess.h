@@ -32,10 +32,11 @@ public:
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;
 
-    // Waits until the log holds text.
-    bool waitFor(const QByteArray& text, int timeout = DefaultTimeout)
+    // Waits until the log holds text, from the byte offset on (the log's size at an earlier
+    // moment: only what came after it counts).
+    bool waitFor(const QByteArray& text, int timeout = DefaultTimeout, qsizetype from = 0)
     {
-        return waitUntil([&] { return m_output.contains(text); }, timeout);
+        return waitUntil([&] { return m_output.indexOf(text, from) >= 0; }, timeout);
     }
 
     // Waits until the log holds that many lines.

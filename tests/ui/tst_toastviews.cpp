@@ -121,9 +121,15 @@ private Q_SLOTS:
                  "qrc:/view/panes/WrongCredentials.qml", "qrc:/view/panes/ClientInitializationPane.qml",
                  "qrc:/view/panes/ClientSynchronizationPane.qml", "qrc:/view/panes/StoreFailedPane.qml",
                  "qrc:/mainContent/StartView.qml", "qrc:/mainContent/PlaceholderView.qml",
-                 "qrc:/mainContent/settings/SettingsView.qml", "qrc:/qvComponents/PlaceholderPanel.qml",
+                 "qrc:/mainContent/settings/SettingsView.qml", "qrc:/mainContent/settings/AudioSettings.qml",
+                 "qrc:/mainContent/settings/AudioDeviceToast.qml", "qrc:/qvComponents/PlaceholderPanel.qml",
                  "qrc:/qvComponents/IconButton.qml", "qrc:/qvComponents/FileToast.qml",
-                 "qrc:/qvComponents/RequestPopup.qml", "qrc:/qvComponents/RdpModeInfoToast.qml" })
+                 "qrc:/qvComponents/RequestPopup.qml", "qrc:/qvComponents/RdpModeInfoToast.qml",
+                 "qrc:/qvComponents/ConnectionErrorToast.qml", "qrc:/qvComponents/OfflineToast.qml",
+                 "qrc:/auth/NoCredentials.qml", "qrc:/auth/AuthBrowser.qml", "qrc:/auth/AuthChooseInstance.qml",
+                 "qrc:/auth/AuthProxySettings.qml", "qrc:/auth/AuthInvalid.qml",
+                 "qrc:/auth/AuthInstanceNotMatching.qml", "qrc:/auth/AuthFailure.qml",
+                 "qrc:/auth/AuthNoInstance.qml" })
             QTest::newRow(file) << QString::fromLatin1(file);
     }
 

@@ -1,9 +1,11 @@
 #include "PbxSimulator.h"
 
 #include "TestCertificateAuthority.h"
+#include "areas/AccountArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
+#include "areas/PhoneArea.h"
 #include "areas/SessionArea.h"
 #include "proto/Envelope.h"
 
@@ -70,6 +72,8 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<ContactArea>());
     addArea(std::make_unique<EventArea>());
     addArea(std::make_unique<LoggingArea>());
+    addArea(std::make_unique<PhoneArea>());
+    addArea(std::make_unique<AccountArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
@@ -120,12 +124,12 @@ bool PbxSimulator::start(
     return true;
 }
 
-bool PbxSimulator::startTestHost(int n)
+bool PbxSimulator::startTestHost(int n, const QStringList& aliases)
 {
     TestCertificateAuthority authority;
     const QString host = TestCertificateAuthority::testHostName(n);
     const QHostAddress address = TestCertificateAuthority::testAddress(n);
-    const QSslConfiguration tls = authority.prepareHost(host, address);
+    const QSslConfiguration tls = authority.prepareHost(host, address, aliases);
     if (tls.isNull()) {
         m_error = authority.errorString();
         return false;

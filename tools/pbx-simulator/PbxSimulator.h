@@ -130,8 +130,9 @@ public:
     bool start(const QString& hostName, const QHostAddress& address, const QSslConfiguration& tls,
         quint16 port = defaultPort);
     // Prepares the test host n ("pbx<n>.quvera.test" on 127.0.0.<n>: certificate, trust,
-    // hosts entry) and starts on it.
-    bool startTestHost(int n);
+    // hosts entry) and starts on it. Aliases are further names of the host (the login host of an
+    // identity provider on the same listener).
+    bool startTestHost(int n, const QStringList& aliases = {});
     void stop();
     bool isRunning() const { return m_front.isListening(); }
     QString errorString() const { return m_error; }

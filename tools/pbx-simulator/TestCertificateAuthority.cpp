@@ -145,21 +145,29 @@ bool TestCertificateAuthority::ensureAuthority()
     return true;
 }
 
-bool TestCertificateAuthority::ensureServerCertificate(const QString& hostName, const QHostAddress& address)
+bool TestCertificateAuthority::ensureServerCertificate(
+    const QString& hostName, const QHostAddress& address, const QStringList& aliases)
 {
-    // The host name becomes part of a file name and of openssl's arguments.
+    // The host names become part of a file name and of openssl's arguments.
     static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]{0,252})$"));
-    if (!validName.match(hostName).hasMatch() || hostName.contains(QStringLiteral("..")))
-        return fail(QStringLiteral("Not a host name: %1").arg(hostName));
+    const QStringList names = QStringList(aliases) << hostName;
+    for (const QString& name : names) {
+        if (!validName.match(name).hasMatch() || name.contains(QStringLiteral("..")))
+            return fail(QStringLiteral("Not a host name: %1").arg(name));
+    }
+    const QString fileName = certificateName(hostName, aliases);
     if (address.isNull())
         return fail(QStringLiteral("No address for %1").arg(hostName));
     if (!ensureAuthority())
         return false;
-    if (QFile::exists(certificatePath(hostName)) && QFile::exists(keyPath(hostName)))
+    if (QFile::exists(certificatePath(fileName)) && QFile::exists(keyPath(fileName)))
         return true;
     qCInfo(lcCa).noquote() << "Creating a server certificate for" << hostName << address.toString();
-    const QString keyTemp = keyPath(hostName) + QStringLiteral(".new");
-    const QString certTemp = certificatePath(hostName) + QStringLiteral(".new");
+    const QString keyTemp = keyPath(fileName) + QStringLiteral(".new");
+    const QString certTemp = certificatePath(fileName) + QStringLiteral(".new");
+    QString altNames = QStringLiteral("subjectAltName=DNS:%1,IP:%2").arg(hostName, address.toString());
+    for (const QString& alias : aliases)
+        altNames += QStringLiteral(",DNS:") + alias;
     if (!runOpenssl({ QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-new"),
             QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
             QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
@@ -167,14 +175,14 @@ bool TestCertificateAuthority::ensureServerCertificate(const QString& hostName, 
             QStringLiteral("825"), QStringLiteral("-subj"), QStringLiteral("/CN=") + hostName,
             QStringLiteral("-CA"), caCertificatePath(), QStringLiteral("-CAkey"),
             m_directory + QStringLiteral("/ca.key"), QStringLiteral("-addext"),
-            QStringLiteral("subjectAltName=DNS:%1,IP:%2").arg(hostName, address.toString()),
+            altNames,
             QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:FALSE"),
             QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,digitalSignature"),
             QStringLiteral("-addext"), QStringLiteral("extendedKeyUsage=serverAuth") })) {
         return false;
     }
     QFile::setPermissions(keyTemp, QFile::ReadOwner | QFile::WriteOwner);
-    if (!replaceFile(keyTemp, keyPath(hostName)) || !replaceFile(certTemp, certificatePath(hostName)))
+    if (!replaceFile(keyTemp, keyPath(fileName)) || !replaceFile(certTemp, certificatePath(fileName)))
         return fail(QStringLiteral("Could not store the certificate of %1").arg(hostName));
     return true;
 }
@@ -245,10 +253,11 @@ bool TestCertificateAuthority::addHostEntry(
     return true;
 }
 
-QSslConfiguration TestCertificateAuthority::serverConfiguration(const QString& hostName)
+QSslConfiguration TestCertificateAuthority::serverConfiguration(const QString& hostName, const QStringList& aliases)
 {
-    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificatePath(hostName));
-    const QSslKey key(readAll(keyPath(hostName)), QSsl::Ec, QSsl::Pem);
+    const QString fileName = certificateName(hostName, aliases);
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificatePath(fileName));
+    const QSslKey key(readAll(keyPath(fileName)), QSsl::Ec, QSsl::Pem);
     if (chain.isEmpty() || key.isNull()) {
         fail(QStringLiteral("Could not load the certificate or key of %1").arg(hostName));
         return {};
@@ -260,7 +269,17 @@ QSslConfiguration TestCertificateAuthority::serverConfiguration(const QString& h
     return configuration;
 }
 
-QSslConfiguration TestCertificateAuthority::prepareHost(const QString& hostName, const QHostAddress& address)
+QString TestCertificateAuthority::certificateName(const QString& hostName, const QStringList& aliases)
+{
+    if (aliases.isEmpty())
+        return hostName;
+    const QByteArray digest
+        = QCryptographicHash::hash(aliases.join(QLatin1Char(',')).toUtf8(), QCryptographicHash::Sha256).toHex();
+    return hostName + QLatin1Char('-') + QString::fromLatin1(digest.left(8));
+}
+
+QSslConfiguration TestCertificateAuthority::prepareHost(
+    const QString& hostName, const QHostAddress& address, const QStringList& aliases)
 {
     if (!makeDirectory())
         return {};
@@ -272,9 +291,13 @@ QSslConfiguration TestCertificateAuthority::prepareHost(const QString& hostName,
         fail(QStringLiteral("Could not lock %1").arg(m_directory));
         return {};
     }
-    if (!ensureServerCertificate(hostName, address) || !installTrust() || !addHostEntry(hostName, address))
+    if (!ensureServerCertificate(hostName, address, aliases) || !installTrust() || !addHostEntry(hostName, address))
         return {};
-    return serverConfiguration(hostName);
+    for (const QString& alias : aliases) {
+        if (!addHostEntry(alias, address))
+            return {};
+    }
+    return serverConfiguration(hostName, aliases);
 }
 
 } // namespace pbxsim

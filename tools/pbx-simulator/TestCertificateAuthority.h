@@ -39,8 +39,10 @@ public:
 
     // Makes the authority's key and certificate unless they exist.
     bool ensureAuthority();
-    // Makes a server certificate for the host name and address unless it exists.
-    bool ensureServerCertificate(const QString& hostName, const QHostAddress& address);
+    // Makes a server certificate for the host name and address unless it exists; aliases are
+    // further names of the same host that the certificate covers.
+    bool ensureServerCertificate(
+        const QString& hostName, const QHostAddress& address, const QStringList& aliases = {});
     // Copies the authority's certificate into the anchor directory, under a name of its own
     // directory, and runs the update command when the copy there differs.
     bool installTrust(const QString& anchorDirectory = QStringLiteral("/usr/local/share/ca-certificates"),
@@ -50,13 +52,17 @@ public:
     bool addHostEntry(const QString& hostName, const QHostAddress& address,
         const QString& hostsFile = QStringLiteral("/etc/hosts"));
 
-    // All of the above for one test host, under the directory's lock: a TLS server
-    // configuration with the host's certificate and key, or a null one on failure.
-    QSslConfiguration prepareHost(const QString& hostName, const QHostAddress& address);
+    // All of the above for one test host and its aliases (each one named in the certificate and
+    // in the hosts file), under the directory's lock: a TLS server configuration with the host's
+    // certificate and key, or a null one on failure.
+    QSslConfiguration prepareHost(
+        const QString& hostName, const QHostAddress& address, const QStringList& aliases = {});
     // The server configuration for a host whose certificate exists.
-    QSslConfiguration serverConfiguration(const QString& hostName);
+    QSslConfiguration serverConfiguration(const QString& hostName, const QStringList& aliases = {});
 
 private:
+    // The name of the certificate's files: the host name, with a digest of the aliases when it has any.
+    static QString certificateName(const QString& hostName, const QStringList& aliases);
     bool makeDirectory();
     bool runOpenssl(const QStringList& arguments);
     bool fail(const QString& message);

@@ -1,4 +1,5 @@
 #include "DemoDataSet.h"
+#include "OpenIdProvider.h"
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
@@ -22,8 +23,10 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulates the PBX on a loopback address: HTTPS authentication at /v3/auth and the secure\n"
-        "WebSocket, with a demo data set (a roster, chats and a call history), and the update\n"
-        "server's version descriptors at /update/client/<channel>. Sets up the test\n"
+        "WebSocket, with a demo data set (a roster, chats and a call history), the update\n"
+        "server's version descriptors at /update/client/<channel>, and the identity provider of\n"
+        "the sign-in at login.<host> (discovery, a sign-in page for the demo user, tokens that list\n"
+        "the instances of --token-instances). Sets up the test\n"
         "certificate authority, trusts it system-wide and names the host in /etc/hosts, so it\n"
         "runs as root. Every message it receives is logged in readable form."));
     parser.addHelpOption();
@@ -48,8 +51,12 @@ int main(int argc, char* argv[])
         QStringLiteral("After the fast-forward point, push a refreshed API token and a PIN answer with this PIN to\n"
                        "each client (to check that the client logs and stores no secret in the clear)."),
         QStringLiteral("pin"));
+    const QCommandLineOption tokenInstancesOption(QStringLiteral("token-instances"),
+        QStringLiteral("Comma-separated instances that the sign-in's access tokens list (default: the instance;\n"
+                       "two or more show the client's instance chooser)."),
+        QStringLiteral("names"));
     parser.addOptions({ addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption,
-        pushSecretsOption });
+        pushSecretsOption, tokenInstancesOption });
     parser.process(app);
 
     const QHostAddress address(parser.value(addressOption));
@@ -66,7 +73,8 @@ int main(int argc, char* argv[])
     const QString host = parser.value(hostOption);
 
     pbxsim::TestCertificateAuthority authority(parser.value(pkiOption));
-    const QSslConfiguration tls = authority.prepareHost(host, address);
+    const QSslConfiguration tls
+        = authority.prepareHost(host, address, { pbxsim::OpenIdProvider::loginHostFor(host) });
     if (tls.isNull()) {
         std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(authority.errorString()));
         return 1;
@@ -78,6 +86,10 @@ int main(int argc, char* argv[])
     pbxsim::PbxSimulator simulator;
     simulator.setInstanceName(parser.value(instanceOption));
     pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption));
+    pbxsim::OpenIdProvider openId(simulator);
+    openId.setUserName(parser.value(userOption));
+    if (parser.isSet(tokenInstancesOption))
+        openId.setInstances(parser.value(tokenInstancesOption).split(QLatin1Char(','), Qt::SkipEmptyParts));
     pbxsim::UpdateServer updates(simulator);
     pbxsim::DemoDataSet::applyUpdates(updates);
     // Every token it hands out, for checks that no client keeps one in the clear.
@@ -109,9 +121,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(simulator.errorString()));
         return 1;
     }
-    std::printf("Serving instance %s on https://%s:%u (%s). Log in as %s.\n",
+    std::printf("Serving instance %s on https://%s:%u (%s). Log in as %s, or sign in at https://%s.\n",
         qPrintable(simulator.instanceName()), qPrintable(host), port, qPrintable(address.toString()),
-        qPrintable(parser.value(userOption)));
+        qPrintable(parser.value(userOption)), qPrintable(openId.loginHost()));
     std::fflush(stdout);
 
     const int result = app.exec();

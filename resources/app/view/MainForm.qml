@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import net.quvera.theme 1.0
 
 // The main window: the top-level pane that the main window controller asks for (the main layout,
@@ -19,6 +20,10 @@ ApplicationWindow {
     minimumHeight: QuveraTheme.minAppHeight
     visible: false
     font.family: "Source Sans Pro"
+    // The standard controls draw in the light or dark scheme of the theme, so that their texts
+    // stay readable on its backgrounds.
+    Universal.theme: QuveraTheme.theme === Quvera.Dark ? Universal.Dark : Universal.Light
+    Universal.accent: QuveraTheme.highlightBlue2
 
     // The stored geometry goes to the window before it is first shown; from then on every change
     // of the window goes to the controller, which stores it a second later.

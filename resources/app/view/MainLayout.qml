@@ -28,12 +28,14 @@ Item {
         "SettingsView": { file: "mainContent/settings/SettingsView.qml", title: qsTr("Settings"), icon: "settings" }
     })
 
-    function showView(name) {
+    // `properties` go to the view besides its name, title and icon.
+    function showView(name, properties) {
         if (name === "")
             name = "StartView";
         const entry = views[name] || { file: "mainContent/PlaceholderView.qml", title: name, icon: "web_asset" };
         contentLoader.setSource(Qt.resolvedUrl("../" + entry.file),
-                                { "objectName": name, "title": entry.title, "icon": entry.icon });
+                                Object.assign({ "objectName": name, "title": entry.title, "icon": entry.icon },
+                                              properties || {}));
         MainFormController.currentView = name;
     }
 
@@ -45,7 +47,7 @@ Item {
         function onOpenJournal() { mainLayout.showView("JournalView") }
         function onOpenPhonebook() { mainLayout.showView("PhonebookView") }
         function onOpenTeamView() { mainLayout.showView("TeamView") }
-        function onOpenSettings(section) { mainLayout.showView("SettingsView") }
+        function onOpenSettings(section) { mainLayout.showView("SettingsView", { "section": section }) }
         function onCloseSettings() {
             MainFormController.goBack();
             MainFormController.settingsClosed();

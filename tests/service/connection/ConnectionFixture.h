@@ -7,6 +7,7 @@
 #include "platform/SleepMonitor.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/StoredCredentials.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
@@ -82,6 +83,7 @@ public:
         account()->environment()->setClientDbPath(QDir(path).filePath(QStringLiteral("client.db")));
         add(new service::SettingsStore, 10);
         auto* storeService = add(new service::StoreService, 15);
+        add(new service::store::RosterStore, 20);
         secrets = add(new service::SecretStore, 16);
         secrets->setCredentialStoreDisabled(true);
         add(new service::ToastService, 22);
@@ -100,7 +102,6 @@ public:
         add(new service::EventService, 100);
         add(new service::ChatService, 100);
         add(new service::store::RoleStore, 100);
-        add(new service::store::RosterStore, 100);
         add(new service::ContactService, 100);
     }
 
@@ -128,14 +129,26 @@ public:
     }
 
     // Stores the legacy login in the settings table, as earlier versions did.
-    void storeLegacyLogin(
-        service::SettingsStore* settings, const QString& password = QStringLiteral("secret"))
+    void storeLegacyLogin(service::SettingsStore* settings, const QString& password = QStringLiteral("secret"))
     {
         settings->setString(QStringLiteral("loginDetails~server"), sim->hostName());
-        settings->setString(
-            QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
+        settings->setString(QStringLiteral("loginDetails~username"), QStringLiteral("alice@") + sim->instanceName());
         settings->setString(QStringLiteral("loginDetails~password"),
             service::SecretStore::legacyCipher(settings).encrypt(password));
+    }
+
+    // After start(), once the machine waits without credentials: stores the legacy login, loads it
+    // as the client would at its next start and lets the machine connect. False when nothing loads.
+    bool connectWithStoredLogin()
+    {
+        const auto settings = registry.get<service::SettingsStore>();
+        storeLegacyLogin(settings.data());
+        secrets->load();
+        if (!service::loadStoredCredentials(
+                settings.data(), secrets, *account()->environment(), QDateTime::currentDateTimeUtc()))
+            return false;
+        emit machine->enterConnectingState();
+        return true;
     }
 
     void start()

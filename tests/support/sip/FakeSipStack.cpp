@@ -209,14 +209,44 @@ void FakeSipStack::createConference(const QList<int>& callIds)
     record(QStringLiteral("createConference ") + ids.join(QLatin1Char(' ')));
 }
 
+void FakeSipStack::setPluggedDevices(const QList<SipAudioDevice>& devices)
+{
+    m_devices.devices = devices;
+    const auto present = [&devices](const QString& id) {
+        for (const SipAudioDevice& device : devices) {
+            if (device.id == id)
+                return true;
+        }
+        return false;
+    };
+    if (!present(m_devices.input))
+        m_devices.input.clear();
+    if (!present(m_devices.output))
+        m_devices.output.clear();
+}
+
+void FakeSipStack::answerDevices(bool reloaded)
+{
+    SipAudioDeviceList devices = m_devices;
+    devices.reloaded = reloaded;
+    QMetaObject::invokeMethod(
+        this, [this, devices] { Q_EMIT audioDevicesChanged(devices); }, Qt::QueuedConnection);
+}
+
 void FakeSipStack::reloadAudioDevices()
 {
     record(QStringLiteral("reloadAudioDevices"));
+    answerDevices(true);
 }
 
 void FakeSipStack::setAudioDevices(const QString& inputId, const QString& outputId)
 {
     record(QStringLiteral("setAudioDevices %1 %2").arg(inputId, outputId));
+    if (!inputId.isEmpty())
+        m_devices.input = inputId;
+    if (!outputId.isEmpty())
+        m_devices.output = outputId;
+    answerDevices(false);
 }
 
 int FakeSipStack::playTone(const QString& wavFile, bool loop)

@@ -42,6 +42,10 @@ public:
     void injectStreamEnded(const SipStreamStats& stats);
     void injectLogLine(const SipLogLine& line);
     void injectDevices(const SipAudioDeviceList& devices);
+    // The devices plugged in: reloadAudioDevices() and setAudioDevices() answer with them (and the
+    // chosen ones) at the next turn of the event loop, as the real stack does from its thread.
+    void setPluggedDevices(const QList<SipAudioDevice>& devices);
+    SipAudioDeviceList audioDevices() const { return m_devices; }
     // A tone that ends or fails on the stack's side.
     void injectToneStopped(int toneId, const QString& error = {});
 
@@ -72,6 +76,7 @@ public:
 
 private:
     void record(const QString& command);
+    void answerDevices(bool reloaded);
 
     QStringList m_commands;
     SipStackState m_state = SipStackState::Stopped;
@@ -81,6 +86,7 @@ private:
     SipCodecSettings m_codecs;
     QHash<int, QString> m_tones;
     QString m_toneError;
+    SipAudioDeviceList m_devices;
 };
 
 } // namespace qv::test

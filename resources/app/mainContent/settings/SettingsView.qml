@@ -3,20 +3,38 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../../qvComponents"
 
-// The settings: the general settings of the client controller, the theme and the keyboard
-// shortcuts. Later settings pages add their section to `sections`.
+// The settings: the general settings of the client controller, the theme, the keyboard
+// shortcuts and, where the client plays sound, the audio devices and tones. Later settings pages
+// add their section to `sections`; `section` names the one shown first.
 Item {
     id: settings
 
     property string title: ""
     property string icon: ""
-    readonly property var sections: [
-        { title: qsTr("General"), file: "GeneralSettings.qml" },
-        { title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
-        { title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
-    ]
+    property string section: ""
+    readonly property var sections: {
+        const list = [
+            { name: "general", title: qsTr("General"), file: "GeneralSettings.qml" },
+            { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
+            { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
+        ];
+        if (account.environment.desktopAudioControllerAvailable)
+            list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
+        return list;
+    }
 
-    Component.onCompleted: MainFormController.settingsLoaded = true
+    function sectionIndex(name) {
+        for (let i = 0; i < sections.length; ++i) {
+            if (sections[i].name === name)
+                return i;
+        }
+        return 0;
+    }
+
+    Component.onCompleted: {
+        sectionList.currentIndex = sectionIndex(section);
+        MainFormController.settingsLoaded = true;
+    }
     Component.onDestruction: MainFormController.settingsLoaded = false
 
     RowLayout {
@@ -29,7 +47,6 @@ Item {
             Layout.preferredWidth: 200
             Layout.fillHeight: true
             model: settings.sections
-            currentIndex: 0
             delegate: ItemDelegate {
                 required property var modelData
                 required property int index

@@ -1,25 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 
-// Shown while there is no session. The login views take the place of `loginArea`; until they
-// come, it says what belongs here.
+// Shown while there is no session: the login view that the login controller names.
 PaneFrame {
     objectName: "LoginPane"
     heading: qsTr("Sign in")
 
-    Item {
+    Loader {
         id: loginArea
         objectName: "loginArea"
         width: parent.width
-        height: 72
-
-        Label {
-            anchors.centerIn: parent
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: qsTr("Sign in to your telephone system.")
-            color: QuveraTheme.text2
-        }
+        source: Qt.resolvedUrl("../../auth/" + LoginController.view + ".qml")
     }
 }

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The account reaches several telephone systems: the user picks one.
+AuthView {
+    id: view
+
+    readonly property var environment: account.environment
+    property string selected: environment.loginDetailsInstanceName
+
+    objectName: "AuthChooseInstance"
+    message: qsTr("Your account has access to several telephone systems. Choose the one to sign in to.")
+
+    TextField {
+        objectName: "filterField"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Search")
+        visible: view.environment.instancesCount > 5
+        onTextChanged: view.environment.accessTokenInstances.filter = text
+    }
+    ListView {
+        id: list
+        objectName: "instanceList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(contentHeight, 240)
+        clip: true
+        model: view.environment.accessTokenInstances
+        delegate: ItemDelegate {
+            required property string instanceName
+            width: list.width
+            text: instanceName
+            highlighted: instanceName === view.selected
+            onClicked: view.selected = instanceName
+        }
+    }
+
+    buttons: [
+        Button {
+            objectName: "continueButton"
+            text: qsTr("Continue")
+            highlighted: true
+            enabled: view.selected !== ""
+            onClicked: {
+                view.environment.loginDetailsInstanceName = view.selected;
+                LoginController.onNextState();
+            }
+        },
+        Button {
+            objectName: "cancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            onClicked: LoginController.onCancel()
+        }
+    ]
+}

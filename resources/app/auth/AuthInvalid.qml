@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls
+
+// The server no longer accepts the stored sign-in.
+AuthView {
+    objectName: "AuthInvalid"
+    message: qsTr("Your sign-in has expired or was revoked. Please sign in again.")
+    buttons: [
+        Button {
+            objectName: "signInButton"
+            text: qsTr("Sign in")
+            highlighted: true
+            onClicked: LoginController.onNextState()
+        }
+    ]
+}

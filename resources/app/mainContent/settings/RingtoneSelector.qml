@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// One tone choice: the tones by name and a button that plays the chosen one (and stops it again).
+RowLayout {
+    id: selector
+
+    property string label
+    property int currentIndex: -1
+    property bool testing: false
+    property string testText: selector.testing ? qsTr("Stop") : qsTr("Test")
+    signal chosen(int index)
+    signal test()
+
+    spacing: 12
+
+    Label {
+        Layout.preferredWidth: 160
+        text: selector.label
+    }
+    ComboBox {
+        objectName: selector.objectName + "Combo"
+        Layout.fillWidth: true
+        model: DesktopAudioController.ringtones
+        textRole: "shortDisplay"
+        currentIndex: selector.currentIndex
+        onActivated: index => selector.chosen(index)
+    }
+    Button {
+        objectName: selector.objectName + "Test"
+        text: selector.testText
+        enabled: selector.currentIndex > 0
+        onClicked: selector.test()
+    }
+}

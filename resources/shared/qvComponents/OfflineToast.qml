@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls
+
+// The toast shown when no connection came about for a while: it stays until the client is
+// online again or it is closed; "Try reconnect" asks for a connection at once.
+ToastFrame {
+    id: frame
+
+    Button {
+        objectName: "tryReconnectButton"
+        text: qsTr("Try reconnect")
+        onClicked: LoginController.login()
+    }
+}

@@ -1,0 +1,186 @@
+// The phone device controller: which telephony devices are offered, the lasting toast for a
+// selected device that cannot be used, and what it restores when the client database is ready
+// (this client's device id and the cached follow-me locations, never with SIP passwords).
+#include "AudioFixture.h"
+#include "data/device/LocationList.h"
+#include "legacy.pb.h"
+#include "support/Sqlite3.h"
+#include "ui/device/DeviceController.h"
+
+#include <QTest>
+
+using data::Device;
+using data::DevicePtr;
+
+namespace {
+
+DevicePtr device(const QString& id, const QString& type, const QStringList& capabilities, bool paired = false)
+{
+    const auto result = DevicePtr::create(id, QStringLiteral("Device ") + id, type, capabilities);
+    result->setPaired(paired);
+    return result;
+}
+
+QString cachedList(const QString& password, int locations = 1)
+{
+    qv::proto::legacy::LocationList list;
+    for (int i = 0; i < locations; ++i) {
+        qv::proto::legacy::Location* location = list.add_locations();
+        location->set_id(7 + i);
+        location->set_name("Office");
+        location->set_isstatic(i == 0);
+        qv::proto::legacy::Phonedevice* phone = location->add_deviceentries()->mutable_phonedevice();
+        phone->set_id(17);
+        phone->set_name("Softphone");
+        phone->set_peeruser("peer17");
+        phone->set_peerpass(password.toStdString());
+    }
+    const std::string bytes = list.SerializeAsString();
+    return QString::fromLatin1(QByteArray(bytes.data(), int(bytes.size())).toBase64());
+}
+
+} // namespace
+
+class TestDeviceController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_store = new AudioStore;
+        m_controller = m_store->add(new ui::DeviceController);
+        m_controller->setValidationInterval(20);
+        m_controller->initController();
+    }
+
+    void cleanupTestCase() { delete m_store; }
+
+    void init()
+    {
+        m_store->toasts->toasts()->clear();
+        m_store->account()->devices()->setDevices({});
+    }
+
+    void offeredDevices_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<bool>("paired");
+        QTest::addColumn<bool>("offered");
+        const QStringList dial { QStringLiteral("dial") };
+        QTest::newRow("softphone") << "Integrated Softphone" << dial << false << true;
+        QTest::newRow("desk phone") << "SIP Phone" << dial << false << true;
+        QTest::newRow("paired mobile") << "Integrated External Phone" << dial << true << true;
+        QTest::newRow("unpaired mobile") << "Integrated External Phone" << dial << false << false;
+        QTest::newRow("no dial") << "SIP Phone" << QStringList { QStringLiteral("answer") } << false << false;
+    }
+
+    void offeredDevices()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, capabilities);
+        QFETCH(bool, paired);
+        QFETCH(bool, offered);
+        QSignalSpy listChanged(m_controller, &ui::DeviceController::listChanged);
+        m_store->account()->devices()->setDevices(
+            { device(QStringLiteral("1"), type, capabilities, paired) });
+        QCOMPARE(listChanged.size(), 1);
+        QCOMPARE(m_controller->allDevices().size(), offered ? 1 : 0);
+    }
+
+    void invalidSelectedDeviceToast()
+    {
+        const DevicePtr mobile = device(QStringLiteral("3"), QStringLiteral("Integrated External Phone"),
+            { QStringLiteral("dial") }, true);
+        mobile->setGsmOnly(true);
+        const DevicePtr desk
+            = device(QStringLiteral("4"), QStringLiteral("SIP Phone"), { QStringLiteral("dial") });
+        m_store->account()->devices()->setDevices({ mobile, desk });
+        m_controller->setSelectedDeviceName(mobile->name());
+        QCOMPARE(m_store->account()->devices()->selectedDevice(), mobile);
+        QTRY_COMPARE(texts(), QStringList { "Invalid selected device configured." });
+        m_controller->setSelectedDeviceName(desk->name());
+        QTRY_COMPARE(texts(), QStringList());
+
+        // The same name again: nothing selected, nothing emitted.
+        QSignalSpy nameChanged(m_controller, &ui::DeviceController::selectedDeviceNameChanged);
+        m_controller->setSelectedDeviceName(desk->name());
+        QCOMPARE(nameChanged.size(), 0);
+
+        // Two changes of the flag within the interval: one check.
+        m_controller->setSelectedDeviceName(mobile->name());
+        QTRY_COMPARE(texts().size(), 1);
+        QSignalSpy added(m_store->toasts->toasts(), &QAbstractItemModel::rowsInserted);
+        mobile->setGsmOnly(false);
+        mobile->setGsmOnly(true);
+        QTest::qWait(100);
+        QCOMPARE(added.size(), 1);
+    }
+
+    void restoredAtStoreReady_data()
+    {
+        QTest::addColumn<QString>("cached");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("list without passwords") << cachedList(QString()) << true << false;
+        QTest::newRow("list with a password") << cachedList(QStringLiteral("s3cret")) << true << true;
+        QTest::newRow("empty list") << QString() << false << false;
+        QTest::newRow("list of no locations") << cachedList(QString(), 0) << false << false;
+        QTest::newRow("not a list") << QStringLiteral("bm90IGEgbGlzdA==") << false << false;
+    }
+
+    void restoredAtStoreReady()
+    {
+        QFETCH(QString, cached);
+        QFETCH(bool, applied);
+        QFETCH(bool, rewritten);
+        data::Account* user = m_store->account();
+        // What the locations had before: a list the server sent, which a bad cache must not wipe.
+        qv::cmd::location::LocationList before;
+        qv::cmd::location::Location home;
+        home.setIsstatic(true);
+        home.setDisplayName(QStringLiteral("Home"));
+        before.items << home;
+        user->locations()->onCurrentLocationReceived(before);
+
+        m_store->store.settings->setString(QStringLiteral("client~locations"), cached);
+        m_store->store.settings->setString(QStringLiteral("loginDetails~deviceId"), QStringLiteral("17"));
+        const DevicePtr own
+            = device(QStringLiteral("17"), QStringLiteral("Integrated Softphone"), { "dial" });
+        user->devices()->setDevices({ own });
+        user->setStoreState(data::Account::StoreMigrating);
+        user->setStoreState(data::Account::StoreReady);
+
+        QVERIFY(own->isCurrentPairedDevice());
+        QCOMPARE(user->locations()->staticLocation().displayName(),
+            applied ? QStringLiteral("Office") : QStringLiteral("Home"));
+        if (applied) {
+            const auto& entries = user->locations()->staticLocation().items;
+            QCOMPARE(entries.size(), 1);
+            QCOMPARE(entries.first().phonedevice().peerpass(), QString());
+        }
+        bool ok = false;
+        const QStringList stored = testsupport::sqlite3(m_store->store.dbPath(),
+            QStringLiteral("SELECT value FROM settings WHERE key='client~locations';"), &ok);
+        QVERIFY(ok);
+        QCOMPARE(stored.join(QString()) != cached, rewritten);
+        const QByteArray bytes = QByteArray::fromBase64(stored.join(QString()).toUtf8());
+        QVERIFY(!bytes.contains("s3cret"));
+    }
+
+private:
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const QSharedPointer<data::ui::Toast>& toast : m_store->toasts->toasts()->getToasts())
+            result << toast->getMessage();
+        return result;
+    }
+
+    AudioStore* m_store = nullptr;
+    ui::DeviceController* m_controller = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestDeviceController)
+#include "tst_devicecontroller.moc"

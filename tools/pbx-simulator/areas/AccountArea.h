@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SimulatorArea.h"
+#include "call.pb.h"
+
+#include <QString>
+
+namespace pbxsim {
+
+// The user's own account settings: the password (a new one of 8 to 49 characters is taken,
+// anything else refused with a failure), the PIN, and the call redirection with its kind, which
+// GetRedirectNumberRequest reads back (OUTCOME_EMPTY while none was ever set), and the own
+// contact's avatar.
+class AccountArea : public SimulatorArea
+{
+public:
+    QString name() const override { return QStringLiteral("account"); }
+    QList<ClientMessage::MsgCase> cases() const override;
+    QList<ServerMessage> answer(const ClientMessage& message, int connection) override;
+
+    QString password() const { return m_password; }
+    void setPin(const QString& pin) { m_pin = pin; }
+    bool redirectionSet() const { return m_redirectionSet; }
+    bool redirectionEnabled() const { return m_enabled; }
+    QString redirectionTarget() const { return m_target; }
+    qv::proto::call::RedirectType redirectionType() const { return m_type; }
+    // The avatars uploaded, in order, with the contact name they were sent for.
+    QList<QByteArray> avatars() const { return m_avatars; }
+    QString avatarContactName() const { return m_avatarContactName; }
+    void clearRecord() override { m_avatars.clear(); }
+
+private:
+    QString m_password;
+    QString m_pin = QStringLiteral("4711");
+    bool m_redirectionSet = false;
+    bool m_enabled = false;
+    QString m_target;
+    qv::proto::call::RedirectType m_type = qv::proto::call::REDIRECT_TYPE_ALWAYS;
+    QList<QByteArray> m_avatars;
+    QString m_avatarContactName;
+};
+
+} // namespace pbxsim
