@@ -19,11 +19,14 @@
 #include "ui/roster/RosterProxyModel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -223,8 +226,18 @@ int main(int argc, char** argv)
     registry.configureServices();
     registry.initServices();
     fill();
+    // Resident memory with the stores open and the roster empty, then with the roster loaded into
+    // the list and shown through the main list's proxy.
+    const double emptyMiB = residentMiB();
     s_items = s_rosterStore->selectAllRosterItems();
     registry.accountShared()->roster()->init(s_items);
+    {
+        ui::RosterProxyModel shown;
+        shown.setRosterList(registry.accountShared()->roster());
+        const double loadedMiB = residentMiB();
+        std::printf("resident memory: %.1f MiB empty, %.1f MiB with %d roster entries shown (+%.1f MiB)\n",
+            emptyMiB, loadedMiB, int(s_items.size()), loadedMiB - emptyMiB);
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

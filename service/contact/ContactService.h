@@ -86,6 +86,7 @@ public:
     // minute, at most 100, the own name always among them.
     static QStringList cappedNames(const QStringList& wanted, const QString& ownName, qint64 unixSeconds);
 
+    QSet<SubEntry> subscriptions() const { return m_subscriptions; }
     QStringList requestedNames() const { return m_requestedNames; }
     QStringList confirmedNames() const { return m_confirmedNames; }
 

@@ -1,6 +1,8 @@
 #include "ui/roster/RosterProxyModel.h"
 
 #include "data/roster/RosterItem.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
 
 namespace ui {
 
@@ -22,6 +24,15 @@ bool looksLikeExtension(const QStringList& tokens)
             return false;
     }
     return true;
+}
+
+// A team in which the signed-in user is an agent, or null.
+QSharedPointer<data::TeamEntry> memberTeam(const QSharedPointer<data::RosterItem>& item)
+{
+    QSharedPointer<data::TeamEntry> team = item->isTeam() ? item.dynamicCast<data::TeamEntry>() : nullptr;
+    if (!team || team->presencePtr()->agentState() == data::TeamPresence::AgentNotMember)
+        return {};
+    return team;
 }
 
 } // namespace
@@ -100,6 +111,20 @@ void RosterProxyModel::setGroupsEnabled(bool enabled)
     setSwitch(m_groupsEnabled, enabled);
 }
 
+void RosterProxyModel::setOnlyDynamicTeams(bool enabled)
+{
+    if (m_onlyDynamicTeams == enabled)
+        return;
+    m_onlyDynamicTeams = enabled;
+    emit onlyDynamicTeamsChanged();
+    invalidateList();
+}
+
+void RosterProxyModel::setOnlyWabaTeams(bool enabled)
+{
+    setSwitch(m_onlyWabaTeams, enabled);
+}
+
 void RosterProxyModel::setOnlyTransferTargets(bool enabled)
 {
     setSwitch(m_onlyTransferTargets, enabled);
@@ -137,6 +162,15 @@ bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
     if ((!m_doorbellsEnabled && item->isDoorbell())
         || (!m_extensionSwitchesEnabled && item->isExtensionSwitch()))
         return false;
+    if (m_onlyWabaTeams) {
+        const QSharedPointer<data::TeamEntry> team = memberTeam(item);
+        return team && team->hasWaba();
+    }
+    if (m_onlyDynamicTeams) {
+        const QSharedPointer<data::TeamEntry> team = memberTeam(item);
+        if (!team || !team->presencePtr()->dynamic())
+            return false;
+    }
     if (m_onlyGroupsEnabled && !item->isGroup())
         return false;
     if (!m_filter.isEmpty()) {

@@ -24,6 +24,7 @@ class RosterProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(
         data::roster::RosterList::SortType sortType READ sortType WRITE setSortType NOTIFY sortTypeChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(bool onlyDynamicTeams READ onlyDynamicTeams NOTIFY onlyDynamicTeamsChanged)
 
 public:
     using Predicate = std::function<bool(QSharedPointer<data::RosterItem>)>;
@@ -49,6 +50,10 @@ public:
     Q_INVOKABLE void setOnlyGroupsEnabled(bool enabled);
     bool groupsEnabled() const { return m_groupsEnabled; }
     Q_INVOKABLE void setGroupsEnabled(bool enabled);
+    bool onlyDynamicTeams() const { return m_onlyDynamicTeams; }
+    Q_INVOKABLE void setOnlyDynamicTeams(bool enabled);
+    bool onlyWabaTeams() const { return m_onlyWabaTeams; }
+    void setOnlyWabaTeams(bool enabled);
     bool onlyTransferTargets() const { return m_onlyTransferTargets; }
     void setOnlyTransferTargets(bool enabled);
 
@@ -59,6 +64,7 @@ public slots:
 signals:
     void sortTypeChanged();
     void filterChanged();
+    void onlyDynamicTeamsChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -77,6 +83,8 @@ private:
     bool m_extensionSwitchesEnabled = true;
     bool m_onlyGroupsEnabled = false;
     bool m_groupsEnabled = false;
+    bool m_onlyDynamicTeams = false;
+    bool m_onlyWabaTeams = false;
     bool m_onlyTransferTargets = false;
 };
 

@@ -27,23 +27,61 @@ Item {
         return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
     }
 
-    // Reports the rows in view, so that their changes are subscribed.
-    Timer {
-        id: viewPortTimer
-        interval: 200
-        onTriggered: {
-            const names = [];
-            const first = Math.max(0, list.indexAt(0, list.contentY));
-            for (let i = first; i < list.count && names.length < 40; ++i) {
-                const item = list.itemAtIndex(i);
-                if (!item)
-                    break;
-                if (item.y > list.contentY + list.height)
-                    break;
-                names.push(item.entryName);
-            }
-            RosterController.setVisibleNames(names);
+    // The predicates the filter box offers: the fixed ones, then one per named role of the account.
+    property var predicateChoices: []
+
+    function rebuildPredicates() {
+        const choices = [
+            { key: "", label: qsTr("All") },
+            { key: "type:user", label: qsTr("Users") },
+            { key: "type:group", label: qsTr("Groups") },
+            { key: "type:team", label: qsTr("Teams") },
+            { key: "status:online", label: qsTr("Online") },
+            { key: "messages:unread", label: qsTr("Unread Messages") },
+            { key: "type:favorite", label: qsTr("Favorites") },
+            { key: "type:extensionswitch", label: qsTr("Extension switches") },
+            { key: "type:doorbell", label: qsTr("Doorbells") }
+        ];
+        const roles = RosterController.allRoles();
+        for (let i = 0; i < roles.length; ++i) {
+            if (roles[i] && roles[i].displayName !== "")
+                choices.push({ key: "role:" + roles[i].name, label: roles[i].displayName });
         }
+        predicateChoices = choices;
+    }
+
+    function predicateIndex() {
+        for (let i = 0; i < predicateChoices.length; ++i) {
+            if (predicateChoices[i].key === RosterController.selectedPredicate)
+                return i;
+        }
+        return 0;
+    }
+
+    Component.onCompleted: rebuildPredicates()
+
+    Connections {
+        target: RosterController
+
+        function onPredicatesChanged() { pane.rebuildPredicates() }
+        function onResetRosterFilter() {
+            search.text = "";
+            RosterController.rosterProxyModel.filter = "";
+            RosterController.selectedPredicate = "";
+        }
+    }
+
+    // The list follows the typed text 300 ms after the last keystroke; the contacts it finds are
+    // watched at most every 33 ms while typing.
+    Timer {
+        id: filterTimer
+        interval: 300
+        onTriggered: RosterController.rosterProxyModel.filter = search.text
+    }
+    Timer {
+        id: subscriptionTimer
+        interval: 33
+        onTriggered: RosterController.applyFilterSubscription(search.text)
     }
 
     ColumnLayout {
@@ -58,11 +96,15 @@ Item {
             font.weight: Font.DemiBold
         }
         TextField {
+            id: search
             objectName: "rosterSearch"
             Layout.fillWidth: true
             placeholderText: qsTr("Search")
-            text: RosterController.filter
-            onTextEdited: RosterController.filter = text
+            onTextEdited: {
+                filterTimer.restart();
+                if (!subscriptionTimer.running)
+                    subscriptionTimer.start();
+            }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -72,14 +114,16 @@ Item {
                 objectName: "rosterSort"
                 Layout.fillWidth: true
                 model: pane.sortNames
-                currentIndex: RosterController.sortType
-                onActivated: (index) => RosterController.sortType = index
+                currentIndex: RosterController.sortTypeIndex
+                onActivated: (index) => RosterController.sortTypeIndex = index
             }
-            Switch {
-                objectName: "rosterOnlineOnly"
-                text: qsTr("Online")
-                checked: RosterController.onlyOnline
-                onToggled: RosterController.onlyOnline = checked
+            ComboBox {
+                objectName: "rosterPredicate"
+                Layout.fillWidth: true
+                model: pane.predicateChoices
+                textRole: "label"
+                currentIndex: pane.predicateIndex()
+                onActivated: (index) => RosterController.selectedPredicate = pane.predicateChoices[index].key
             }
         }
 
@@ -90,9 +134,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: RosterController.rosterModel
-            onContentYChanged: viewPortTimer.restart()
-            onCountChanged: viewPortTimer.restart()
+            model: RosterController.rosterProxyModel
 
             section.property: "isFavorite"
             section.criteria: ViewSection.FullString
@@ -116,8 +158,40 @@ Item {
                 readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
 
                 width: ListView.view.width
-                height: 52
+                height: RosterController.showDetails ? 52 : 36
                 padding: 4
+
+                // Tells the view-port manager whether this row is in view, so that its contact's
+                // changes are watched while it is.
+                property bool reportedIn: false
+
+                function reportViewPort() {
+                    const view = ListView.view;
+                    if (!view)
+                        return;
+                    const out = y > view.contentY + view.height || y + height < view.contentY;
+                    if (out && reportedIn) {
+                        RosterController.viewPortManager.toggleViewPort(true, entryName);
+                        reportedIn = false;
+                    } else if (!out && !reportedIn) {
+                        RosterController.viewPortManager.toggleViewPort(false, entryName);
+                        reportedIn = true;
+                    }
+                }
+
+                Component.onCompleted: reportViewPort()
+                Component.onDestruction: {
+                    if (reportedIn)
+                        RosterController.viewPortManager.toggleViewPort(true, entryName);
+                }
+                onYChanged: reportViewPort()
+
+                Connections {
+                    target: row.ListView.view
+                    function onMovementEnded() { row.reportViewPort() }
+                    function onHeightChanged() { row.reportViewPort() }
+                    function onContentYChanged() { row.reportViewPort() }
+                }
 
                 contentItem: RowLayout {
                     spacing: 10
@@ -169,6 +243,7 @@ Item {
                         }
                         Label {
                             Layout.fillWidth: true
+                            visible: RosterController.showDetails
                             text: row.entry ? (row.entry.statusText || row.entry.phoneNumber) : ""
                             color: QuveraTheme.text2
                             font.pointSize: QuveraTheme.fontSmaller

@@ -1,6 +1,7 @@
 #include "data/ClientState.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
+#include "data/roster/ExtensionSwitch.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterUser.h"
@@ -205,6 +206,42 @@ private slots:
         user->setPublishIcon(!publish);
         user->fromRecord(row({ { "name", "users/user-1" }, { "publish_icon", stored } }));
         QCOMPARE(user->publishIcon(), publish);
+    }
+
+    // Doorbells and extension switches re-read from an unchanged row notify only what the row
+    // replaces; the video address shows without its credentials.
+    void doorbellAndSwitchRows()
+    {
+        const QSqlRecord bell = row({ { "name", "telephony/doorbell-1" }, { "phone_state", 2 },
+            { "doorbell_image_url", "https://door/snap.jpg" },
+            { "doorbell_video_url", "rtsp://admin:secret@door:554/live?x=1" }, { "doorbell_can_open_door", 1 } });
+        const auto doorbell = data::Doorbell::newShared(QStringLiteral("telephony/doorbell-1"));
+        doorbell->fromRecord(bell);
+        QVERIFY(doorbell->canOpen());
+        QCOMPARE(doorbell->phoneState()->type(), data::PhoneState::Ringing);
+        QCOMPARE(doorbell->videoUrl(), QStringLiteral("rtsp://admin:secret@door:554/live?x=1"));
+        QCOMPARE(doorbell->prettyVideoUrl(), QStringLiteral("rtsp://door:554/live?x=1"));
+        QSignalSpy image(doorbell.data(), &data::Doorbell::imageUrlChanged);
+        QSignalSpy video(doorbell.data(), &data::Doorbell::videoUrlChanged);
+        QSignalSpy open(doorbell.data(), &data::Doorbell::canOpenChanged);
+        QSignalSpy phone(doorbell.data(), &data::Doorbell::phoneStateChanged);
+        doorbell->fromRecord(bell);
+        QCOMPARE(image.size() + video.size() + open.size(), 0);
+        QCOMPARE(phone.size(), 1);
+        QCOMPARE(doorbell->presence(), 0);
+
+        const QSqlRecord switchRow
+            = row({ { "name", "telephony/extensionswitch-1" }, { "switch_state", 1 }, { "extension", "77" } });
+        const auto extensionSwitch = data::ExtensionSwitch::newShared(QStringLiteral("telephony/extensionswitch-1"));
+        QSignalSpy state(extensionSwitch.data(), &data::ExtensionSwitch::stateChanged);
+        QSignalSpy extension(extensionSwitch.data(), &data::ExtensionSwitch::extensionChanged);
+        extensionSwitch->fromRecord(switchRow);
+        extensionSwitch->fromRecord(switchRow);
+        QCOMPARE(state.size(), 1);
+        QCOMPARE(extension.size(), 1);
+        QVERIFY(extensionSwitch->state());
+        QCOMPARE(extensionSwitch->extension(), QStringLiteral("77"));
+        QCOMPARE(extensionSwitch->phoneNumber(), QStringLiteral("77"));
     }
 };
 

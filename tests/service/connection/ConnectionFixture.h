@@ -15,6 +15,7 @@
 #include "service/platform/ProxyService.h"
 #include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
+#include "service/contact/DoorbellService.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
 #include "service/store/RoleStore.h"
@@ -103,6 +104,7 @@ public:
         add(new service::ChatService, 100);
         add(new service::store::RoleStore, 100);
         add(new service::ContactService, 100);
+        add(new service::DoorbellService, 100);
     }
 
     // Starts the simulator; false (and a warning) when it cannot listen.

@@ -2,10 +2,12 @@
 #include "areas/ContactArea.h"
 #include "data/chat/Group.h"
 #include "data/chat/ParticipantListModel.h"
+#include "data/roster/Doorbell.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/connection/StoredCredentials.h"
 #include "support/Sqlite3.h"
+#include "util/ui/Callback.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -235,6 +237,32 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(sql("SELECT value FROM settings WHERE key = 'contacts~lastChangedEvent';"),
             QStringList({ "1700000000500" }));
+    }
+
+    // A doorbell opens and changes its avatar under the name it had when the roster added it.
+    void doorbellRequests()
+    {
+        const auto doorbell = f->account()
+                                  ->roster()
+                                  ->findItem(QStringLiteral("telephony/doorbell-1"))
+                                  .dynamicCast<data::Doorbell>();
+        QVERIFY(doorbell);
+        area()->clearRecord();
+        emit doorbell->doChangeAvatar(QByteArray());
+        emit doorbell->doOpenDoor();
+        util::ui::Callback callback;
+        QSignalSpy succeeded(&callback, &util::ui::Callback::success);
+        emit doorbell->doOpenDoor(&callback);
+        doorbell->setName(QStringLiteral("telephony/doorbell-9"));
+        emit doorbell->doChangeAvatar(QByteArray("jpeg"));
+        QTRY_COMPARE(area()->requests(ClientMessage::kUpdateDoorbellRequest).size(), 1);
+        QCOMPARE(area()->requests(ClientMessage::kUpdateDoorbellRequest).first().names,
+            QStringList({ "telephony/doorbell-1", "avatar" }));
+        QTRY_COMPARE(succeeded.size(), 1);
+        const QList<ContactArea::Request> opened = area()->requests(ClientMessage::kOpenDoorRequest);
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.at(0).names, QStringList({ "telephony/doorbell-1" }));
+        doorbell->setName(QStringLiteral("telephony/doorbell-1"));
     }
 
     // After a loss the same set is subscribed again on the new session.

@@ -5,9 +5,14 @@
 #include "data/roster/Doorbell.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+#include "cmd/queue/QueueMemberState.h"
+#include "data/roster/TeamPresence.h"
+#include "team.pb.h"
 #include "ui/roster/RosterProxyModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using data::roster::RosterList;
@@ -125,6 +130,57 @@ private slots:
         m_proxy->setOnlyGroupsEnabled(false);
         m_proxy->setPredicate([](QSharedPointer<data::RosterItem> item) { return item->isUser(); });
         QCOMPARE(shown(), QStringList({ "Bob Sales" }));
+    }
+
+    // The team pickers: teams in which the user is a dynamic agent, or an agent of a team with a
+    // WhatsApp account; transfer targets are users and groups, hidden or not, by text alone.
+    void teamAndTransferSwitches()
+    {
+        m_proxy->setRosterList(m_account->roster());
+        m_proxy->setSortType(RosterList::ByName);
+        const auto team = [this](const char* name, const char* fullName, bool dynamic, bool loggedIn, bool waba) {
+            auto entry = data::TeamEntry::newShared(QString::fromLatin1(name));
+            entry->setFullName(QString::fromLatin1(fullName));
+            entry->setHasWaba(waba);
+            qv::proto::team::QueueMemberState state;
+            state.set_dynamic(dynamic);
+            state.set_loggedin(loggedIn);
+            entry->presencePtr()->setState(state);
+            m_account->roster()->addItem(entry);
+            return entry;
+        };
+        team("queues/queue-1", "Dynamic", true, true, false);
+        team("queues/queue-2", "Fixed", false, true, true);
+        team("queues/queue-3", "Dynamic chat", true, false, true);
+        auto hiddenUser = addUser("users/user-2", "Hidden Hank", "12");
+        hiddenUser->setIsHidden(true);
+        auto group = data::Group::newShared(QStringLiteral("groups/group-1"), m_account.data());
+        group->setFullName(QStringLiteral("Group"));
+        m_account->roster()->addItem(group);
+        m_proxy->setPredicate([](QSharedPointer<data::RosterItem>) { return false; });
+
+        QSignalSpy dynamicChanged(m_proxy, &ui::RosterProxyModel::onlyDynamicTeamsChanged);
+        m_proxy->setOnlyDynamicTeams(true);
+        m_proxy->setOnlyDynamicTeams(true);
+        QCOMPARE(dynamicChanged.size(), 1);
+        m_proxy->setPredicate({});
+        QCOMPARE(shown(), QStringList({ "Dynamic", "Dynamic chat" }));
+        m_proxy->setOnlyDynamicTeams(false);
+
+        // Not a member of the team any more: out of both pickers.
+        qv::cmd::queue::QueueMemberState left;
+        m_account->roster()->findItem("queues/queue-3").staticCast<data::TeamEntry>()->presencePtr()->setState(left);
+        m_proxy->setOnlyWabaTeams(true);
+        m_proxy->setFilter(QStringLiteral("nothing matches"));
+        QCOMPARE(shown(), QStringList({ "Fixed" }));
+        m_proxy->setOnlyWabaTeams(false);
+
+        m_proxy->setOnlyTransferTargets(true);
+        m_proxy->setPredicate([](QSharedPointer<data::RosterItem>) { return false; });
+        m_proxy->setFilter(QString());
+        QCOMPARE(shown(), QStringList({ "Group", "Hidden Hank" }));
+        m_proxy->setFilter(QStringLiteral("hank"));
+        QCOMPARE(shown(), QStringList({ "Hidden Hank" }));
     }
 };
 

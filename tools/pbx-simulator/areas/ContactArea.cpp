@@ -22,7 +22,7 @@ QList<SimulatorArea::ClientMessage::MsgCase> ContactArea::cases() const
     return { ClientMessage::kGetContactListRequest, ClientMessage::kAddContactRequest,
         ClientMessage::kRemoveContactRequest, ClientMessage::kSubscribeContactChangedRequest,
         ClientMessage::kGetContactItemsRequest, ClientMessage::kUpdateUserContactRequest,
-        ClientMessage::kOpenDoorRequest };
+        ClientMessage::kOpenDoorRequest, ClientMessage::kUpdateDoorbellRequest };
 }
 
 QList<SimulatorArea::ServerMessage> ContactArea::answer(const ClientMessage& message, int connection)
@@ -123,6 +123,16 @@ QList<SimulatorArea::ServerMessage> ContactArea::answer(const ClientMessage& mes
         reply.mutable_opendoorresponse();
         answers.append(reply);
         break;
+    case ClientMessage::kUpdateDoorbellRequest: {
+        // The doorbell's name, then the fields the mask names.
+        const qv::proto::telephony::UpdateDoorbellRequest& request = message.updatedoorbellrequest();
+        record.names = { QString::fromStdString(request.doorbell().name()) };
+        for (const std::string& path : request.update_mask().paths())
+            record.names.append(QString::fromStdString(path));
+        *reply.mutable_updatedoorbellresponse()->mutable_doorbell() = request.doorbell();
+        answers.append(reply);
+        break;
+    }
     default:
         break;
     }

@@ -13,7 +13,7 @@ namespace pbxsim {
 // folders), the details of every contact, and a subscription set per connection: changes are
 // pushed only to the connections that subscribed to the contact. Favourite requests move the
 // contact in or out of the favourites folder and push the list event; detail requests push the
-// details as a change event; door openings are recorded.
+// details as a change event; door openings and doorbell updates are recorded.
 class ContactArea : public SimulatorArea
 {
 public:
