@@ -16,10 +16,17 @@ function(qv_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# A layer of the client: a static library that links the given layers below it and the Qt modules
+# A library of the client (static, or shared with QV_SHARED_LAYERS). It defines no export macro
+# (nothing uses one), so its objects are the same as in a static build and ccache shares them.
+function(qv_add_library name)
+    add_library(${name} ${QV_LIBRARY_TYPE} ${ARGN})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# A layer of the client: a library (QV_LIBRARY_TYPE) that links the given layers below it and the Qt modules
 # of the client (qv_qt). Its folders add the sources with target_sources().
 function(qv_add_layer name)
-    add_library(${name} STATIC)
+    qv_add_library(${name})
     target_link_libraries(${name} PUBLIC ${ARGN} qv_qt)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     # A layer may have no sources of its own yet.
@@ -29,11 +36,17 @@ endfunction()
 
 # Precompiled Qt headers for the big targets.
 function(qv_use_pch target)
+    if(NOT QV_USE_PCH)
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qv_pch.h)
 endfunction()
 
 # The precompiled headers of one target for others built with the same flags and definitions.
 function(qv_reuse_pch owner)
+    if(NOT QV_USE_PCH)
+        return()
+    endif()
     foreach(target ${ARGN})
         target_precompile_headers(${target} REUSE_FROM ${owner})
     endforeach()

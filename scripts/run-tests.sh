@@ -11,11 +11,13 @@ bash scripts/check-layers.sh
 
 build=${QV_TEST_BUILD_DIR:-$root/build-tests}
 jobs=$(nproc)
-export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
+# The compiler cache only pays where a cache directory is given (a developer's machine); on a fresh
+# machine every object is a miss and the cache only costs time and disk.
+if [ -z "${CCACHE_DIR:-}" ]; then export CCACHE_DISABLE=1; fi
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 start=$(date +%s)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCHMARKS=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCHMARKS=ON -DQV_SHARED_LAYERS=ON
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 echo "run-tests: build took $((built - start)) s"
