@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QVariant>
 
 namespace service::store {
 
