@@ -2,6 +2,7 @@
 
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
+#include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
@@ -74,6 +75,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<LoggingArea>());
     addArea(std::make_unique<PhoneArea>());
     addArea(std::make_unique<AccountArea>());
+    addArea(std::make_unique<CallArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
