@@ -57,6 +57,7 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
     qv::proto::legacy::Identity* identity = user->mutable_identity();
     identity->set_userid(1);
     identity->set_extension("101");
+    identity->set_callwaiting(true);
     identity->set_authmethod(qv::proto::legacy::Identity::AUTH_METHOD_LOCAL);
     identity->set_display_name("Alice Example");
     identity->set_username(login.toStdString());
