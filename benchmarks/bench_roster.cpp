@@ -30,6 +30,23 @@
 
 namespace {
 
+// Resident memory of this process in MiB, from /proc.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
 constexpr int kRoster = 10000;
 constexpr int kChat = 100000;
 constexpr int kHistory = 50000;
