@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     account->roster()->addItem(data::RosterUser::newShared(QStringLiteral("users/user-1")));
     s_store = new service::store::ChatMessageStore;
     s_registry->add(s_store);
+    // No configuration pass runs here: the store learns its registry (and so its account) directly.
+    s_store->setRegistry(s_registry);
     s_store->setDatabase(db);
     s_store->initMarker(QStringLiteral("users/user-0"), QStringLiteral("users/user-1"));
     s_store->initMarker(QStringLiteral("users/user-0"), QStringLiteral("groups/group-1"));
