@@ -183,12 +183,12 @@ void BM_CallChangeToRinging(benchmark::State& state)
     double playingMs = 0;
     int rounds = 0;
     for (auto _ : state) {
-        auto call = data::call::PhonecallPtr::create(data::call::Phonecall::Ringing, false);
+        auto call = data::call::PhonecallPtr::create();
+        call->setState(data::call::Phonecall::Ringing);
         call->setPreferredDevice(r.softphone);
-        call->setDeviceName(r.softphone->name());
         QElapsedTimer timer;
         timer.start();
-        calls->addCall(call);
+        calls->addNewCall(call);
         if (!waitUntil([&r] { return r.controller->isRinging(); })) {
             state.SkipWithError("no ringing");
             return;

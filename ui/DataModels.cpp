@@ -8,6 +8,7 @@
 #include "data/chat/FileTransferList.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
+#include "data/recording/RecordEvent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -17,6 +18,7 @@
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
 #include "ui/audio/DesktopAudioController.h"
+#include "ui/call/PhonecallListProxyModel.h"
 #include "ui/toast/ToastProxyModel.h"
 #include "util/audio/AudioDevice.h"
 
@@ -74,6 +76,13 @@ void registerDataModels()
         "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
     qmlRegisterUncreatableType<data::call::PhonecallList>("net.quvera.phonecallList", 1, 0, "PhonecallList",
         cantCreateInstance(QStringLiteral("PhonecallList")));
+    qmlRegisterUncreatableType<data::call::Phonecall>(
+        "net.quvera.phonecall", 1, 0, "Phonecall", cantCreateInstance(QStringLiteral("Phonecall")));
+    qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
+    qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
+        cantCreateInstance(QStringLiteral("RecordEvent")));
+    qmlRegisterUncreatableType<PhonecallListProxyModel>("net.quvera.phonecallListProxyModel", 1, 0,
+        "PhonecallListProxyModel", cantCreateInstance(QStringLiteral("PhonecallListProxyModel")));
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
         "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
     qmlRegisterUncreatableType<data::ChatMessage>(

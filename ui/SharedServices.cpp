@@ -3,6 +3,8 @@
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
 #include "service/audio/DeviceService.h"
+#include "service/call/PhonecallService.h"
+#include "service/call/PickupService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
@@ -16,6 +18,8 @@
 #include "ui/TextConverter.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/call/PhonecallListController.h"
+#include "ui/call/SoftphoneController.h"
 #include "ui/chat/ChatController.h"
 #include "ui/client/ClientController.h"
 #include "ui/device/DeviceController.h"
@@ -62,6 +66,10 @@ void registerSharedServices(service::Registry* registry)
     add<qv::RemoteControl>(registry, 100);
     add<service::DeviceService>(registry, 100);
     add<DeviceController>(registry, 100);
+    add<service::PhonecallService>(registry, 100);
+    add<service::PickupService>(registry, 100);
+    add<PhonecallListController>(registry, 100);
+    add<SoftphoneController>(registry, 100);
 
     // The store service hands its connection and this sink to every store when it is configured.
     registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());

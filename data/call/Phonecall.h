@@ -1,75 +1,288 @@
 #pragma once
 
 #include "data/device/Device.h"
+#include "data/roster/Contact.h"
 
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSharedPointer>
+#include <QString>
+
+#include <memory>
+
+namespace data::recording {
+class RecordEvent;
+}
 
 namespace data::call {
 
-// One call of the user on the PBX, on any of the user's devices.
-// Stand-in until the call model lands: the facts that the audio controller reads, the device the
-// call is on and the loss-recovery flag that the connection sets while it reconnects during the
-// call, set by whoever fills the call list.
+// One device's leg of a call: the user's device and the PBX channel of the call on it.
+struct DeviceChannel
+{
+    QString device;
+    QString channel;
+};
+
+// One live call of the user on the PBX, on whichever of the user's devices carries it: the other
+// party, the state, the device channels, the time connected and the recording state. The phone-call
+// service fills it from the PBX's channel events and carries out its do... requests; the call
+// itself never acts on them.
 class Phonecall : public QObject
 {
     Q_OBJECT
 
 public:
-    enum State {
-        Precall,
-        Ringing,
-        Busy,
-        Hold,
-        Hangup,
-        Postcall,
+    enum PhoneStateType {
+        Busy = 0,
+        Ringing = 1,
+        Hold = 2,
+        Hangup = 3,
+        Precall = 4,
+        Postcall = 5,
     };
-    Q_ENUM(State)
+    Q_ENUM(PhoneStateType)
 
+private:
+    Q_PROPERTY(int id READ id NOTIFY idInitialized)
+    Q_PROPERTY(bool isTemporaryCall READ isTemporaryCall NOTIFY idInitialized)
+    Q_PROPERTY(bool isFromPush READ isFromPush NOTIFY isFromPushChanged)
+    Q_PROPERTY(bool outbound READ outbound NOTIFY outboundChanged)
+    Q_PROPERTY(bool internal READ internal NOTIFY internalChanged)
+    Q_PROPERTY(QDateTime duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(QString formattedDuration READ formattedDuration NOTIFY durationChanged)
+    Q_PROPERTY(QString participantNumber READ participantNumber NOTIFY callDisplayNameChanged)
+    Q_PROPERTY(QString callDisplayName READ callDisplayName NOTIFY callDisplayNameChanged)
+    Q_PROPERTY(QString callDisplayNameWithoutNumber READ callDisplayNameWithoutNumber NOTIFY callDisplayNameChanged)
+    Q_PROPERTY(QString formattedNumberAndLocation READ formattedNumberAndLocation NOTIFY callDisplayNameChanged)
+    Q_PROPERTY(PhoneStateType state READ state NOTIFY stateChanged)
+    Q_PROPERTY(PhoneStateType previousState READ previousState NOTIFY stateChanged)
+    Q_PROPERTY(data::Device* preferredDevice READ preferredDeviceObject NOTIFY preferredDeviceChanged)
+    Q_PROPERTY(data::Device* currentDevice READ currentDeviceObject NOTIFY preferredDeviceChanged)
+    Q_PROPERTY(data::Contact* participant READ participantObject NOTIFY participantChanged)
+    Q_PROPERTY(QString from READ from NOTIFY fromChanged)
+    Q_PROPERTY(QString fromResource READ fromResource NOTIFY fromResourceChanged)
+    Q_PROPERTY(bool mySoftphone READ mySoftphone NOTIFY preferredDeviceChanged)
+    Q_PROPERTY(QString teamName READ from NOTIFY fromChanged)
+    Q_PROPERTY(QString callerAvatarId READ callerAvatarId WRITE setCallerAvatarId NOTIFY callerAvatarIdChanged)
+    Q_PROPERTY(QString fromFullName READ fromFullName NOTIFY fromChanged)
+    Q_PROPERTY(bool canRecord READ canRecord NOTIFY recordStateChanged)
+    Q_PROPERTY(bool recorded READ recorded NOTIFY recordStateChanged)
+    Q_PROPERTY(bool recording READ recording NOTIFY recordStateChanged)
+    Q_PROPERTY(bool isSystemCall READ isSystemCall NOTIFY participantChanged)
+    Q_PROPERTY(bool originateDial READ originateDial NOTIFY originateDialChanged)
+    Q_PROPERTY(bool isGroupCall READ isGroupCall NOTIFY participantChanged)
+    Q_PROPERTY(bool isInternalQueueCall READ isInternalQueueCall NOTIFY fromChanged)
+    Q_PROPERTY(bool isTeamCall READ isTeamCall NOTIFY fromChanged)
+    Q_PROPERTY(bool isForwarded READ isForwarded NOTIFY fromChanged)
+    Q_PROPERTY(bool isHold READ isHold NOTIFY stateChanged)
+    Q_PROPERTY(bool mediaScreenAvailable READ mediaScreenAvailable NOTIFY mediaAvailableChanged)
+    Q_PROPERTY(bool mediaCameraAvailable READ mediaCameraAvailable NOTIFY mediaAvailableChanged)
+    Q_PROPERTY(bool audioOnly READ audioOnly NOTIFY audioOnlyChanged)
+    Q_PROPERTY(bool inConference READ inConference NOTIFY inConferenceChanged)
+    Q_PROPERTY(bool isDoorbellCall READ isDoorbellCall NOTIFY participantChanged)
+    Q_PROPERTY(bool isPickedCall READ isPickedCall NOTIFY isPickedCallChanged)
     Q_PROPERTY(bool isLossRecoveryEnabled READ isLossRecoveryEnabled NOTIFY isLossRecoveryEnabledChanged)
 
 public:
-    // A running call on the given device (null when unknown).
-    explicit Phonecall(QSharedPointer<data::Device> currentDevice = {}, QObject* parent = nullptr);
-    Phonecall(State state, bool outbound);
+    explicit Phonecall(QObject* parent = nullptr);
     ~Phonecall() override;
 
-    QSharedPointer<data::Device> currentDevice() const { return m_currentDevice; }
-    bool isLossRecoveryEnabled() const { return m_isLossRecoveryEnabled; }
-    void setIsLossRecoveryEnabled(bool enabled);
+    // The state of a PBX channel type word ("ringing", "hold", ...; any case). An empty or unknown
+    // word is logged and counts as Busy.
+    static PhoneStateType stateFromChannelType(const QString& channelType);
 
-    State state() const { return m_state; }
-    void setState(State state);
-    bool outbound() const { return m_outbound; }
+    // State.
+    void setState(const PhoneStateType& state);
+    void setState(const QString& channelType);
+    PhoneStateType state() const;
+    PhoneStateType previousState() const;
+    bool isBusy() const { return state() == Busy; }
+    bool isRinging() const { return state() == Ringing; }
+    bool isHold() const { return state() == Hold; }
 
-    // Display name of the call's current device.
-    QString deviceName() const { return m_deviceName; }
-    void setDeviceName(const QString& name);
-    DevicePtr preferredDevice() const { return m_preferredDevice; }
+    // Identity: -1 until the PBX reported the call (a temporary call).
+    void initializeId(int id);
+    int id() const;
+    bool isTemporaryCall() const { return id() == -1; }
+    void setPhonecallId(int id);
+    int phonecallId() const;
+
+    // Devices.
     void setPreferredDevice(const DevicePtr& device);
+    void setCurrentDevice(const DevicePtr& device);
+    DevicePtr preferredDevice() const;
+    DevicePtr currentDevice() const;
+    // Name of the preferred device, empty without one.
+    QString deviceName() const;
+    bool mySoftphone() const;
 
-    bool isTeamCall() const { return m_teamCall; }
-    bool isDoorbellCall() const { return m_doorbellCall; }
-    bool internal() const { return m_internal; }
-    void setKind(bool teamCall, bool doorbellCall, bool internal);
+    // Channels, one per device; the last one added is the top channel.
+    void addNewChannel(const QString& device, const QString& channel);
+    void removeChannel(const QString& device, bool resume);
+    QString channelForCurrentDevice() const;
+    QString channelForPreferredDevice() const;
+    QString topDeviceName() const;
+    QList<DeviceChannel> channels() const;
+
+    // Parties.
+    void setParticipant(const QSharedPointer<data::Contact>& participant);
+    QSharedPointer<data::Contact> participant() const;
+    void setFromContact(QSharedPointer<data::Contact> contact);
+    QSharedPointer<data::Contact> fromContact() const;
+    void setParticipantNumber(const QString& number);
+    QString participantNumber() const;
+    QString formattedNumber() const;
+    QString formattedNumberAndLocation() const;
+    void setParticipantPhonebookId(qint64 id);
+    qint64 participantPhonebookId() const;
+    void setFrom(const QString& from);
+    QString from() const;
+    void setFromResource(const QString& fromResource);
+    QString fromResource() const;
+    QString fromFullName() const;
+    void setCallerAvatarId(const QString& avatarId);
+    QString callerAvatarId() const;
+    // "Name (number)", or the name alone; "Unknown" for a call without a named party.
+    QString callDisplayName(bool withNumber = true) const;
+    QString callDisplayNameWithoutNumber() const { return callDisplayName(false); }
+
+    // Flags; each setter emits only on a change.
+    bool outbound() const;
+    void setOutbound(bool outbound);
+    bool internal() const;
+    void setInternal(bool internal);
+    bool immediatelyBusy() const;
+    void setImmediatelyBusy(bool immediatelyBusy);
+    bool precall() const;
+    void setPrecall(bool precall);
+    bool originateDial() const;
+    void setOriginateDial(bool originateDial);
+    bool isPickedCall() const;
+    void setIsPickedCall(bool picked);
+    bool isFromPush() const;
+    void setIsFromPush(bool fromPush);
+    bool isLossRecoveryEnabled() const;
+    void setIsLossRecoveryEnabled(bool enabled);
+    bool inConference() const;
+    void setInConference(const bool& inConference);
+
+    // Derived kinds of call.
+    bool isSystemCall() const;
+    bool isGroupCall() const;
+    bool isDoorbellCall() const;
+    bool isTeamCall() const;
+    bool isForwarded() const;
+    bool isInternalQueueCall() const;
+
+    // Time: the first connection time wins.
+    void setBusySince(const QDateTime& since);
+    QDateTime busySince() const;
+    // Invalid while ringing; otherwise today at 00:00:00 plus the seconds connected.
+    QDateTime duration() const;
+    QString formattedDuration() const;
+
+    // Ending.
+    void markFinished(bool resume);
+    bool isFinished() const;
+    bool resume() const;
+    // Inbound and ended while ringing.
+    bool isMissed() const;
+
+    // Recording.
+    void addOrUpdateRecordEvent(data::recording::RecordEvent* event);
+    data::recording::RecordEvent* findRecordEventById(int ruleId) const;
+    QList<data::recording::RecordEvent*> recordEvents() const;
+    bool canRecord() const;
+    bool recording() const;
+    bool recorded() const;
+
+    // Media flags (the video streams themselves belong to the video view).
+    bool mediaScreenAvailable() const;
+    bool mediaCameraAvailable() const;
+    void setMediaAvailable(bool camera, bool screen);
+    bool audioOnly() const;
+
+    // For the views.
+    data::Device* preferredDeviceObject() const;
+    data::Device* currentDeviceObject() const;
+    data::Contact* participantObject() const;
+
+public Q_SLOTS:
+    void doStartRecord();
+    void doStopRecord();
 
 Q_SIGNALS:
-    void stateChanged();
+    // Requests, carried out by the phone-call service.
+    void doAccept();
+    void doHangup();
+    void doHold();
+    void doUnhold();
+    void doTransfer(QString target);
+    void doAttendedTransfer();
+    void doConference();
+    void doSendDtmf(QString dtmfDigits);
+    void doTransferBoth(QString target);
+    void doAcceptWithDevice(QString deviceName);
+
+    void idInitialized();
+    void isFromPushChanged();
     void preferredDeviceChanged();
+    void durationChanged();
+    void stateChanged();
+    void outboundChanged();
+    void participantChanged();
+    void labelsChanged();
+    void finished(bool missed, bool resume);
+    void recordStateChanged();
+    void fromChanged();
+    void fromResourceChanged();
+    void callDisplayNameChanged();
+    void internalChanged();
+    void mediaAvailableChanged();
+    void audioOnlyChanged();
+    void inConferenceChanged();
+    void immediatelyBusyChanged();
+    void precallChanged();
+    void allVideoStreamsRemoved();
+    void originateDialChanged();
+    void isPickedCallChanged();
     void isLossRecoveryEnabledChanged();
+    void callerAvatarIdChanged();
+    void phonebookEntryChanged();
 
 private:
-    State m_state;
-    bool m_outbound;
-    QString m_deviceName;
-    DevicePtr m_preferredDevice;
-    bool m_teamCall = false;
-    bool m_doorbellCall = false;
-    bool m_internal = false;
-    QSharedPointer<data::Device> m_currentDevice;
-    bool m_isLossRecoveryEnabled = false;
+    void finish(bool resume);
+    void dumpChannels() const;
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 using PhonecallPtr = QSharedPointer<Phonecall>;
 
+// A call handed to the views as a value: its one property is the call (or null).
+class PhonecallQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::call::Phonecall* item READ item CONSTANT)
+
+public:
+    PhonecallQmlProxy() = default;
+    explicit PhonecallQmlProxy(PhonecallPtr call)
+        : m_call(std::move(call))
+    { }
+
+    Phonecall* item() const { return m_call.data(); }
+    PhonecallPtr call() const { return m_call; }
+
+    friend bool operator==(const PhonecallQmlProxy& a, const PhonecallQmlProxy& b) { return a.m_call == b.m_call; }
+
+private:
+    PhonecallPtr m_call;
+};
+
 } // namespace data::call
+
+Q_DECLARE_METATYPE(data::call::PhonecallQmlProxy)

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QTimer>
 
 namespace data {
 class Account;
@@ -11,53 +12,143 @@ class Account;
 
 namespace data::call {
 
-// The user's calls across all of the user's devices.
-// Minimal until its subsystem lands: calls are added and removed by whoever follows the PBX's
-// channel events, and the list answers the questions of the audio controller and the engine.
+// The list model of the user's live calls on all of the user's devices. The phone-call service adds
+// the calls and moves the active one to the front; a call leaves on its own finished() signal. The
+// list answers the questions that involve several calls (active, waiting, conference, transfer,
+// swap) and carries out requests over several calls by emitting the calls' request signals.
 class PhonecallList : public QAbstractListModel
 {
     Q_OBJECT
+    Q_PROPERTY(int callsCount READ callsCount NOTIFY callsCountChanged)
+    Q_PROPERTY(data::call::PhonecallQmlProxy activeCall READ activeCallQmlProxy NOTIFY activeCallChanged)
+    Q_PROPERTY(data::call::PhonecallQmlProxy waitingCall READ waitingCallQmlProxy NOTIFY activeCallChanged)
+    Q_PROPERTY(bool allCallsOnSoftphone READ allCallsOnSoftphone NOTIFY callsCountChanged)
+    Q_PROPERTY(bool isSystemCallInvolved READ isSystemCallInvolved NOTIFY callsCountChanged)
+    Q_PROPERTY(bool canSwap READ canSwap NOTIFY activeCallChanged)
+    Q_PROPERTY(bool allCallsOnSameDevice READ allCallsOnSameDevice NOTIFY callsCountChanged)
+    Q_PROPERTY(bool isInConference READ isInConference NOTIFY callsCountChanged)
+    Q_PROPERTY(bool isConferencePossible READ isConferencePossible NOTIFY callStatesChanged)
+    Q_PROPERTY(bool allRinging READ allRinging NOTIFY callStatesChanged)
+    Q_PROPERTY(bool hasOutboundRingingCall READ hasOutboundRingingCall NOTIFY callStatesChanged)
+    Q_PROPERTY(bool hasAnyVideoInCall READ hasAnyVideoInCall NOTIFY hasAnyVideoInCallChanged)
+    Q_PROPERTY(bool hasDoorbellCall READ hasDoorbellCall NOTIFY callStatesChanged)
+    Q_PROPERTY(bool attendedTransferAvailable READ attendedTransferAvailable NOTIFY callStatesChanged)
     Q_PROPERTY(bool callWaitingEnabled READ callWaitingEnabled NOTIFY callWaitingEnabledChanged)
+    Q_PROPERTY(QString transferCandidateNameOrNumber READ transferCandidateNameOrNumber NOTIFY callStatesChanged)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
 
 public:
-    explicit PhonecallList(data::Account* parent);
+    enum Roles {
+        PhonecallRole = Qt::UserRole,
+        ConferenceStateRole,
+    };
+
+    explicit PhonecallList(data::Account* account);
     ~PhonecallList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
+    void addNewCall(PhonecallPtr call);
+    void removeById(int id);
+    // Moves the call to the first row; among calls of one state the first row is the active one.
+    void updateActiveCall(PhonecallPtr call);
+    // Marks every call as in conference while two or more are busy on one device.
+    void checkConference();
+
+    PhonecallPtr activeCall(const QString& deviceId) const;
+    PhonecallQmlProxy activeCallQmlProxy() const { return PhonecallQmlProxy(activeCall(QString())); }
+    // With two or more calls: the first inbound ringing call.
+    PhonecallPtr waitingCall() const;
+    PhonecallQmlProxy waitingCallQmlProxy() const { return PhonecallQmlProxy(waitingCall()); }
+
+    PhonecallPtr findPhonecall(int id) const;
+    PhonecallPtr findPhonecall(const Phonecall::PhoneStateType& state, const QString& deviceId) const;
+    PhonecallPtr findPhonecall(const QString& number) const;
+
+    QList<PhonecallPtr> allCalls() const { return m_calls; }
+    QList<PhonecallPtr> phonecallsByState(const Phonecall::PhoneStateType& state) const;
+    QList<PhonecallPtr> conferenceCalls() const;
+    QList<PhonecallPtr> otherCalls(const QString& id) const;
+
+    int callsCount() const { return int(m_calls.size()); }
+    int busyCallsCount() const { return int(phonecallsByState(Phonecall::Busy).size()); }
+    int holdCallsCount() const { return int(phonecallsByState(Phonecall::Hold).size()); }
+    int callsCountForDevice(const QString& deviceName) const;
+    bool hasBusyCall() const { return hasCall(Phonecall::Busy); }
+    bool hasRingingCall() const { return hasCall(Phonecall::Ringing); }
+    bool hasHoldCall() const { return hasCall(Phonecall::Hold); }
+    // An inbound call rings while no call is busy.
+    bool hasInboundRingingCall() const;
+    bool hasOutboundRingingCall() const;
+    bool hasGroupCall() const;
+    bool hasSystemCall() const;
+    bool isSystemCallInvolved() const { return hasSystemCall(); }
+    bool hasDoorbellCall() const;
+    bool allRinging() const;
+    bool allCallsOnSameDevice() const;
+    bool allCallsOnSoftphone() const;
+    bool anyCallOnSoftphone() const;
+    bool isInConference() const;
+    bool isConferencePossible() const;
+    bool attendedTransferAvailable() const;
+    bool canSwap() const;
+    bool hasAnyVideoInCall() const { return m_hasAnyVideoInCall; }
+
+    PhonecallPtr transferCandidate(int id) const;
+    QString transferCandidateNameOrNumber() const;
+
+    bool muted() const { return m_muted; }
+    void setMuted(bool muted);
     bool callWaitingEnabled() const { return m_callWaitingEnabled; }
     void setCallWaitingEnabled(bool enabled);
 
-    void addCall(const PhonecallPtr& call);
-    void removeCall(const PhonecallPtr& call);
-    void clear();
-    QList<PhonecallPtr> calls() const { return m_calls; }
-    QList<PhonecallPtr> allCalls() const { return m_calls; }
+    // The conference check's delay after the last change of the calls' states or devices.
+    void setConferenceCheckDelay(int ms) { m_updateTimer.setInterval(ms); }
 
-    // The only call; with several, the first found in the state order Precall, Ringing, Busy,
-    // Hold, Hangup, Postcall. A non-empty device id asks for a call whose preferred device has it.
-    PhonecallPtr activeCall(const QString& deviceId) const;
-    bool anyCallOnSoftphone() const;
-    bool hasBusyCall() const { return hasCall(Phonecall::Busy); }
-    bool hasHoldCall() const { return hasCall(Phonecall::Hold); }
-    // An inbound call rings and no call is busy.
-    bool hasInboundRingingCall() const;
-    bool hasOutboundRingingCall() const;
-    int callsCount() const { return m_calls.size(); }
+public Q_SLOTS:
+    void hangupAllCalls();
+    void hangupOtherCalls(int id);
+    void hangupAndAcceptPhonecallById(int id);
+    void holdOtherCalls(int id);
+    void swapCalls();
+    void clear();
+    // Moves the active call to the target (the user's own number) by a transfer.
+    void switchDevice(QString target);
 
 Q_SIGNALS:
-    void callWaitingEnabledChanged();
-    void newPhonecall(data::call::PhonecallPtr phonecall);
+    void callStatesChanged();
+    void dataChanged();
+    void activeCallChanged();
     void callsCountChanged();
-    void newPhonecallInitialized(QSharedPointer<data::call::Phonecall> call);
+    void callWaitingEnabledChanged();
+    void allCallsOnSameDeviceChanged();
+    void newPhonecall(data::call::PhonecallPtr phonecall);
+    void newPhonecallInitialized(data::call::PhonecallPtr phonecall);
+    void doDialVoicemailBox();
+    void doToggleVoicemailBoxRedirection();
+    void doMute();
+    void doUnmute();
+    void mutedChanged(bool muteEnabled);
+    void hasAnyVideoInCallChanged();
+    void newConferenceCall();
+
+private Q_SLOTS:
+    void onAudioOnlyChanged();
 
 private:
-    bool hasCall(Phonecall::State state) const;
-    bool matchesDevice(const PhonecallPtr& call, const QString& deviceId) const;
+    bool hasCall(Phonecall::PhoneStateType state) const;
+    void removeCall(const PhonecallPtr& call);
+    void onConnectionStateChanged();
 
-    bool m_callWaitingEnabled = false;
+    data::Account* m_account = nullptr;
     QList<PhonecallPtr> m_calls;
+    bool m_hasAnyVideoInCall = false;
+    bool m_muted = false;
+    bool m_callWaitingEnabled = false;
+    bool m_conferenceWatch = false;
+    QTimer m_updateTimer;
 };
 
 } // namespace data::call

@@ -44,6 +44,9 @@ public:
 
 Q_SIGNALS:
     void gsmOnlyChanged();
+    // A request of the views to call the number from this device; the phone-call service carries
+    // it out for the selected device.
+    void doDial(QString number, QString forceSetPrefix);
 
 private:
     QString m_id;

@@ -7,7 +7,42 @@ namespace data {
 DeviceList::DeviceList(data::Account* parent, LocationList* locations)
     : QAbstractListModel(parent)
     , m_locations(locations)
-{ }
+{
+    if (m_locations)
+        connect(m_locations, &LocationList::currentLocationChanged, this, &DeviceList::takeDevicesOfLocations);
+}
+
+void DeviceList::takeDevicesOfLocations()
+{
+    QList<qv::cmd::location::Location> locations;
+    if (m_locations->hasDynamicLocation())
+        locations.append(m_locations->dynamicLocation());
+    if (m_locations->hasStaticLocation())
+        locations.append(m_locations->staticLocation());
+    QList<DevicePtr> devices;
+    for (const qv::cmd::location::Location& location : std::as_const(locations)) {
+        for (const qv::cmd::location::DeviceEntry& entry : location.items) {
+            const qv::cmd::phone::Phonedevice phone = entry.phonedevice();
+            const QString id = QString::number(phone.id());
+            DevicePtr device = at(phone.name());
+            if (!device || device->id() != id || device->type() != phone.type())
+                device = DevicePtr::create(id, phone.name(), phone.type(), phone.capabilities());
+            device->setPaired(phone.paired());
+            device->setGsmOnly(phone.gsmOnly());
+            if (!devices.contains(device))
+                devices.append(device);
+        }
+    }
+    const QString selected = selectedDeviceName();
+    setDevices(devices);
+    if (!selected.isEmpty())
+        selectDevice(selected);
+    // Until the user's choice is kept, the first device that can dial is the user's own.
+    for (int i = 0; !m_selected && i < m_devices.size(); ++i) {
+        if (m_devices.at(i)->hasCapability(QStringLiteral("dial")))
+            setSelected(m_devices.at(i));
+    }
+}
 
 DeviceList::~DeviceList() = default;
 
@@ -33,6 +68,28 @@ void DeviceList::setDevices(const QList<DevicePtr>& devices)
     if (m_selected && !m_devices.contains(m_selected))
         setSelected({});
     Q_EMIT listChanged();
+}
+
+DevicePtr DeviceList::at(const QString& nameOrId) const
+{
+    if (nameOrId.isEmpty())
+        return {};
+    for (const DevicePtr& device : std::as_const(m_devices)) {
+        if (device->name() == nameOrId)
+            return device;
+    }
+    for (const DevicePtr& device : std::as_const(m_devices)) {
+        if (device->id() == nameOrId)
+            return device;
+    }
+    return {};
+}
+
+QString DeviceList::identifierFromDevice(const DevicePtr& device)
+{
+    if (!device)
+        return {};
+    return device->id().isEmpty() ? device->name() : device->id();
 }
 
 void DeviceList::selectDevice(const QString& nameOrId)

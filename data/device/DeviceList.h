@@ -16,6 +16,7 @@ class Account;
 class DeviceList : public QAbstractListModel
 {
     Q_OBJECT
+    Q_PROPERTY(data::Device* selectedDevice READ selectedDeviceObject NOTIFY selectedDeviceChanged)
 
 public:
     explicit DeviceList(data::Account* parent, LocationList* locations);
@@ -32,10 +33,19 @@ public:
     void setDevices(const QList<DevicePtr>& devices);
 
     DevicePtr selectedDevice() const { return m_selected; }
+    Device* selectedDeviceObject() const { return m_selected.data(); }
     QString selectedDeviceName() const { return m_selected ? m_selected->name() : QString(); }
     // Selects the device whose name, or else whose id, equals the text; none matches: no device.
     void selectDevice(const QString& nameOrId);
     void setCurrentPairedDeviceId(int id);
+
+    // The device whose name, or else whose id, equals the text; null when none (or the text is empty).
+    DevicePtr at(const QString& nameOrId) const;
+    DevicePtr findByIdentifier(const QString& nameOrId) const { return at(nameOrId); }
+    // What the PBX's commands name a device by: its id, or its name when the id is empty.
+    static QString identifierFromDevice(const DevicePtr& device);
+    QString selectedDeviceNameOrId() const { return identifierFromDevice(m_selected); }
+    bool isSelectedDeviceGsmOnly() const { return m_selected && m_selected->gsmOnly(); }
 
 Q_SIGNALS:
     void listChanged();
@@ -43,6 +53,8 @@ Q_SIGNALS:
     void doSaveConfiguration();
 
 private:
+    // Stand-in until the telephony settings land: the devices of the current locations.
+    void takeDevicesOfLocations();
     void setSelected(const DevicePtr& device);
     void markCurrentPairedDevice();
 

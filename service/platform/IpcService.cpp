@@ -1,5 +1,8 @@
 #include "service/platform/IpcService.h"
 
+#include "service/call/PhonecallService.h"
+#include "service/registry/Registry.h"
+
 #include "data/Account.h"
 #include "platform/Platform.h"
 #include "platform/SharedMemory.h"
@@ -34,6 +37,8 @@ void IpcService::init()
 
     connect(&m_timer, &QTimer::timeout, this, &IpcService::onTimer);
     connect(account(), &data::Account::storeStateChanged, this, &IpcService::onStoreStateChanged);
+    // The store may have become ready before this service started.
+    onStoreStateChanged();
     qCDebug(lcIpcService) << "Initialized shared memory IPC";
 }
 
@@ -74,9 +79,9 @@ void IpcService::onTimer()
 
 void IpcService::dial(const QString& number)
 {
-    // The account has no selectable devices yet: the request is consumed and dropped, as when no
-    // device is selected.
-    Q_UNUSED(number);
+    // From the selected device, as the user's own dial would go.
+    if (getRegistry()->has<PhonecallService>())
+        getRegistry()->get<PhonecallService>()->dial(number);
 }
 
 } // namespace service

@@ -640,10 +640,11 @@ void TestZkSoftphone::cleanupHangsUpCallsThePbxForgot()
     const int second = engine.connected(QStringLiteral("b"));
     engine.stack.takeCommands();
     data::call::PhonecallList* calls = engine.user()->calls();
-    const auto pbxCall = QSharedPointer<data::call::Phonecall>::create(
+    const auto pbxCall = QSharedPointer<data::call::Phonecall>::create();
+    pbxCall->setCurrentDevice(
         QSharedPointer<data::Device>::create(QString::fromLatin1(data::Device::IntegratedSoftphoneType)));
-    calls->addCall(pbxCall);
-    calls->removeCall(pbxCall);
+    calls->addNewCall(pbxCall);
+    pbxCall->markFinished(false);
     QTRY_VERIFY(engine.stack.commands().contains(QStringLiteral("hangup %1").arg(second)));
 }
 

@@ -115,10 +115,10 @@ private Q_SLOTS:
         QTRY_COMPARE(caption(rig.controller->ringtoneSpeaker()), QStringLiteral("UsbRinger"));
 
         // A call rings on the selected softphone: the ringtone plays on the ringer.
-        const auto ringing = PhonecallPtr::create(Phonecall::Ringing, false);
+        const auto ringing = PhonecallPtr::create();
+        ringing->setState(Phonecall::Ringing);
         ringing->setPreferredDevice(softphone);
-        ringing->setDeviceName(softphone->name());
-        rig.account()->calls()->addCall(ringing);
+        rig.account()->calls()->addNewCall(ringing);
         QTRY_VERIFY(rig.controller->isRinging());
         QTRY_COMPARE_WITH_TIMEOUT(m_pulse.sinkInputSinks(), QStringList { "ringer" }, 10000);
 
@@ -127,10 +127,10 @@ private Q_SLOTS:
         Q_EMIT ringing->preferredDeviceChanged();
         QTRY_VERIFY(!rig.controller->isRinging());
         QTRY_COMPARE_WITH_TIMEOUT(m_pulse.sinkInputSinks(), QStringList(), 10000);
-        const auto second = PhonecallPtr::create(Phonecall::Ringing, false);
+        const auto second = PhonecallPtr::create();
+        second->setState(Phonecall::Ringing);
         second->setPreferredDevice(softphone);
-        second->setDeviceName(softphone->name());
-        rig.account()->calls()->addCall(second);
+        rig.account()->calls()->addNewCall(second);
         QTest::qWait(300);
         QVERIFY(!rig.controller->isRinging());
         QCOMPARE(m_pulse.sinkInputSinks(), QStringList());

@@ -87,11 +87,12 @@ QJsonArray configured(const QStringList& captionsInOrder)
     return array;
 }
 
-PhonecallPtr call(Phonecall::State state, bool outbound, const data::DevicePtr& device)
+PhonecallPtr call(Phonecall::PhoneStateType state, bool outbound, const data::DevicePtr& device)
 {
-    const auto result = PhonecallPtr::create(state, outbound);
+    const auto result = PhonecallPtr::create();
+    result->setState(state);
+    result->setOutbound(outbound);
     result->setPreferredDevice(device);
-    result->setDeviceName(device ? device->name() : QString());
     return result;
 }
 
@@ -206,7 +207,7 @@ private Q_SLOTS:
         rig.startController();
         rig.stackReady({ builtIn(), headset() });
         QVERIFY(rig.rescanEnded());
-        rig.account()->calls()->addCall(call(Phonecall::Busy, true, softphone));
+        rig.account()->calls()->addNewCall(call(Phonecall::Busy, true, softphone));
         QCOMPARE(caption(rig.controller->callSpeaker()), QStringLiteral("USB Headset"));
 
         rig.stack.takeCommands();
@@ -271,7 +272,7 @@ private Q_SLOTS:
         rig.startController();
         rig.stackReady({ builtIn(), headset() });
         QVERIFY(rig.rescanEnded());
-        rig.account()->calls()->addCall(call(Phonecall::Busy, true, softphone));
+        rig.account()->calls()->addNewCall(call(Phonecall::Busy, true, softphone));
         rig.controller->setHandsfree(true);
         QCOMPARE(rig.stack.audioDevices().output, QStringLiteral("PulseAudio: USB Headset"));
 
@@ -359,10 +360,11 @@ private Q_SLOTS:
         rig.account()->calls()->setCallWaitingEnabled(callWaiting);
         QSignalSpy ringingChanged(rig.controller, &ui::DesktopAudioController::isRingingChanged);
         for (int i = 0; i < states.size(); ++i) {
-            const PhonecallPtr added = call(Phonecall::State(states.at(i)), outbound.at(i), softphone);
+            const PhonecallPtr added = call(Phonecall::PhoneStateType(states.at(i)), outbound.at(i), softphone);
             if (!ownDevice)
-                added->setDeviceName(QStringLiteral("Desk phone"));
-            rig.account()->calls()->addCall(added);
+                added->setPreferredDevice(data::DevicePtr::create(
+                    QStringLiteral("9"), QStringLiteral("Desk phone"), QStringLiteral("Desk phone"), QStringList()));
+            rig.account()->calls()->addNewCall(added);
         }
         QTRY_VERIFY(!ringingChanged.isEmpty() || !ownDevice);
         QTest::qWait(100);

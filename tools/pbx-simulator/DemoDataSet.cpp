@@ -2,6 +2,7 @@
 
 #include "PbxSimulator.h"
 #include "UpdateServer.h"
+#include "areas/CallArea.h"
 #include "util/ClientVersion.h"
 
 #include <QDateTime>
@@ -35,6 +36,18 @@ QString userName(int id)
     return QStringLiteral("users/user-%1").arg(id);
 }
 
+// One of the user's telephony devices at the location, with the capabilities of a controllable phone.
+void addDevice(qv::proto::legacy::Location* location, int id, const char* name, const char* caption, const char* type)
+{
+    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
+    device->set_id(id);
+    device->set_name(name);
+    device->set_caption(caption);
+    device->set_type(type);
+    for (const char* capability : { "dial", "offhook", "hold", "transfer", "conference", "dtmf" })
+        device->add_capabilities(capability);
+}
+
 qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
 {
     qv::proto::api::CreateSessionResponse response;
@@ -44,6 +57,7 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
     qv::proto::legacy::Identity* identity = user->mutable_identity();
     identity->set_userid(1);
     identity->set_extension("101");
+    identity->set_callwaiting(true);
     identity->set_authmethod(qv::proto::legacy::Identity::AUTH_METHOD_LOCAL);
     identity->set_display_name("Alice Example");
     identity->set_username(login.toStdString());
@@ -57,6 +71,8 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
     location->set_name("Office");
     location->set_isstatic(true);
     location->set_username(login.toStdString());
+    addDevice(location, 11, "desk", "Desk phone", "Yealink T54W");
+    addDevice(location, 12, "softphone", "Softphone", "Integrated Softphone");
     return response;
 }
 
@@ -130,6 +146,9 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     simulator.addUser(userName, password);
     simulator.setSessionResponse(sessionResponse(userName));
     simulator.setContactList(contactList());
+    if (auto* calls = simulator.area<CallArea>())
+        calls->setDeviceIds({ { QStringLiteral("11"), QStringLiteral("desk") },
+            { QStringLiteral("12"), QStringLiteral("softphone") } });
 
     // Subscribing to the roster's changes brings the details of every colleague.
     simulator.setHandler(qv::proto::message::ClientMessage::kSubscribeContactChangedRequest,

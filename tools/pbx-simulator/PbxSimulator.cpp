@@ -3,6 +3,7 @@
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
 #include "areas/ChatArea.h"
+#include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
@@ -76,6 +77,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<PhoneArea>());
     addArea(std::make_unique<AccountArea>());
     addArea(std::make_unique<ChatArea>());
+    addArea(std::make_unique<CallArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -3,6 +3,7 @@
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
+#include "areas/CallArea.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -55,8 +56,16 @@ int main(int argc, char* argv[])
         QStringLiteral("Comma-separated instances that the sign-in's access tokens list (default: the instance;\n"
                        "two or more show the client's instance chooser)."),
         QStringLiteral("names"));
+    const QCommandLineOption callsOption(QStringLiteral("calls"),
+        QStringLiteral("Calls on the user's desk phone a few seconds after a client is online: \"incoming\" (a\n"
+                       "call rings), \"held\" (a held call and a connected one). Default: the environment variable\n"
+                       "PBXSIM_CALLS."),
+        QStringLiteral("scenario"));
+    const QCommandLineOption callsDelayOption(QStringLiteral("calls-delay"),
+        QStringLiteral("Seconds from the client's event fetch to the calls of --calls."), QStringLiteral("seconds"),
+        QStringLiteral("3"));
     parser.addOptions({ addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption,
-        pushSecretsOption, tokenInstancesOption });
+        pushSecretsOption, tokenInstancesOption, callsOption, callsDelayOption });
     parser.process(app);
 
     const QHostAddress address(parser.value(addressOption));
@@ -114,6 +123,28 @@ int main(int argc, char* argv[])
                 QTimer::singleShot(200, &simulator, [&simulator, connection, refresh, pinAnswer] {
                     simulator.push(refresh, connection);
                     simulator.push(pinAnswer, connection);
+                });
+            });
+    }
+    const QString scenario = parser.isSet(callsOption) ? parser.value(callsOption)
+                                                       : qEnvironmentVariable("PBXSIM_CALLS");
+    if (!scenario.isEmpty()) {
+        const int delayMs = parser.value(callsDelayOption).toInt() * 1000;
+        QObject::connect(&simulator, &pbxsim::PbxSimulator::messageReceived, &simulator,
+            [&simulator, scenario, delayMs](int connection, quint64, int msgCase) {
+                if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest)
+                    return;
+                QTimer::singleShot(delayMs, &simulator, [&simulator, scenario, connection] {
+                    auto* calls = simulator.area<pbxsim::CallArea>();
+                    if (scenario == QLatin1String("held")) {
+                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Carol Clark"),
+                            QStringLiteral("103"), true);
+                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
+                            QStringLiteral("0049301234567"), false);
+                    } else {
+                        calls->ringIn(connection, { QStringLiteral("desk"), QStringLiteral("softphone") },
+                            QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
+                    }
                 });
             });
     }

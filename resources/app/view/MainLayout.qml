@@ -21,7 +21,7 @@ Item {
         "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
         "RosterView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Contacts"), icon: "people" },
         "ConversationsView": { file: "mainContent/chat/ConversationView.qml", title: qsTr("Chats"), icon: "chat" },
-        "CallView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Calls"), icon: "call" },
+        "CallView": { file: "mainContent/call/CallView.qml", title: qsTr("Calls"), icon: "call" },
         "JournalView": { file: "mainContent/PlaceholderView.qml", title: qsTr("History"), icon: "history" },
         "PhonebookView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Phonebook"), icon: "contacts" },
         "TeamView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Teams"), icon: "groups" },
@@ -156,8 +156,15 @@ Item {
                 height: parent.height
                 color: QuveraTheme.highlightBorder
             }
+            // The calls, unless the main column shows them already.
+            Loader {
+                anchors.fill: parent
+                active: mainLayout.expandedMode && MainFormController.currentView !== "CallView"
+                source: Qt.resolvedUrl("../mainContent/call/CallView.qml")
+            }
             PlaceholderPanel {
                 anchors.fill: parent
+                visible: MainFormController.currentView === "CallView"
                 title: qsTr("Calls")
                 icon: "call"
             }

@@ -66,8 +66,9 @@ class TestConnection : public QObject
     {
         auto device = QSharedPointer<data::Device>::create(
             softphone ? QString::fromLatin1(data::Device::IntegratedSoftphoneType) : QStringLiteral("Desk phone"));
-        auto call = QSharedPointer<data::call::Phonecall>::create(device);
-        f->account()->calls()->addCall(call);
+        auto call = QSharedPointer<data::call::Phonecall>::create();
+        call->setCurrentDevice(device);
+        f->account()->calls()->addNewCall(call);
         return call;
     }
 
@@ -93,7 +94,7 @@ private Q_SLOTS:
             f->sim->resetScript(msgCase);
         const QList<QSharedPointer<data::call::Phonecall>> calls = f->account()->calls()->allCalls();
         for (const auto& call : calls)
-            f->account()->calls()->removeCall(call);
+            call->markFinished(false);
     }
 
     // A first start with the legacy login in the settings table: the client authenticates with

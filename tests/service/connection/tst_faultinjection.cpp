@@ -99,9 +99,10 @@ private Q_SLOTS:
             // Now and then a call is up: failures become losses with fast reconnects.
             QSharedPointer<data::call::Phonecall> call;
             if (round % 7 == 3) {
-                call = QSharedPointer<data::call::Phonecall>::create(QSharedPointer<data::Device>::create(
+                call = QSharedPointer<data::call::Phonecall>::create();
+                call->setCurrentDevice(QSharedPointer<data::Device>::create(
                     QString::fromLatin1(data::Device::IntegratedSoftphoneType)));
-                f->account()->calls()->addCall(call);
+                f->account()->calls()->addNewCall(call);
             }
             const int faultsBefore = int(faults.count());
             f->sim->injectFault(point, kind);
@@ -131,7 +132,7 @@ private Q_SLOTS:
             slowest = qMax(slowest, recovery.elapsed());
             happened[QStringLiteral("%1/%2").arg(int(point)).arg(int(kind))] += 1;
             if (call)
-                f->account()->calls()->removeCall(call);
+                call->markFinished(false);
         }
         qCInfo(lcFaults) << rounds << "faults in" << total.elapsed() << "ms; slowest recovery" << slowest << "ms;"
                 << happened.size() << "kinds of fault";

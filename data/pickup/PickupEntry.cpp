@@ -1,0 +1,44 @@
+#include "data/pickup/PickupEntry.h"
+
+#include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+#include "util/SharedPointerParent.h"
+
+namespace data::pickup {
+
+PickupEntry::PickupEntry(const QString& eventId)
+    : QObject(util::qvSharedPointerParent())
+    , m_eventId(eventId)
+{ }
+
+PickupEntry::~PickupEntry() = default;
+
+QSharedPointer<PickupEntry> PickupEntry::newShared(const QString& eventId)
+{
+    return QSharedPointer<PickupEntry>(new PickupEntry(eventId));
+}
+
+void PickupEntry::setSource(const QSharedPointer<data::Contact>& source)
+{
+    if (!source || source == m_source)
+        return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+}
+
+QObject* PickupEntry::sourceObject() const
+{
+    return m_source.data();
+}
+
+QObject* PickupEntry::targetObject() const
+{
+    return m_target.data();
+}
+
+QObject* PickupEntry::teamObject() const
+{
+    return m_team.data();
+}
+
+} // namespace data::pickup

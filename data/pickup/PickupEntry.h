@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+namespace data {
+class Contact;
+class RosterUser;
+class TeamEntry;
+} // namespace data
+
+namespace data::pickup {
+
+// A call that rings at a colleague's phone and that the user may pick up: who calls (source),
+// whose phone rings (target) and, for a call through a queue, the queue's team entry.
+class PickupEntry : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString eventId READ eventId CONSTANT)
+    Q_PROPERTY(QObject* source READ sourceObject NOTIFY sourceChanged)
+    Q_PROPERTY(QObject* target READ targetObject CONSTANT)
+    Q_PROPERTY(QObject* team READ teamObject CONSTANT)
+
+public:
+    static QSharedPointer<PickupEntry> newShared(const QString& eventId);
+    ~PickupEntry() override;
+
+    QString eventId() const { return m_eventId; }
+    QSharedPointer<data::Contact> source() const { return m_source; }
+    QSharedPointer<data::RosterUser> target() const { return m_target; }
+    QSharedPointer<data::TeamEntry> team() const { return m_team; }
+    // Ignores a null contact and the one already held.
+    void setSource(const QSharedPointer<data::Contact>& source);
+    void setTarget(const QSharedPointer<data::RosterUser>& target) { m_target = target; }
+    void setTeam(const QSharedPointer<data::TeamEntry>& team) { m_team = team; }
+
+    QObject* sourceObject() const;
+    QObject* targetObject() const;
+    QObject* teamObject() const;
+
+Q_SIGNALS:
+    // The call stopped ringing; the entry is leaving the list.
+    void gone();
+    void sourceChanged();
+
+private:
+    explicit PickupEntry(const QString& eventId);
+
+    QString m_eventId;
+    QSharedPointer<data::Contact> m_source;
+    QSharedPointer<data::RosterUser> m_target;
+    QSharedPointer<data::TeamEntry> m_team;
+};
+
+using PickupEntryPtr = QSharedPointer<PickupEntry>;
+
+// An entry handed to the views as a value: its one property is the entry (or null).
+class PickupEntryQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::pickup::PickupEntry* item READ item CONSTANT)
+
+public:
+    PickupEntryQmlProxy() = default;
+    explicit PickupEntryQmlProxy(PickupEntryPtr entry)
+        : m_entry(std::move(entry))
+    { }
+    PickupEntry* item() const { return m_entry.data(); }
+
+    friend bool operator==(const PickupEntryQmlProxy& a, const PickupEntryQmlProxy& b)
+    {
+        return a.m_entry == b.m_entry;
+    }
+
+private:
+    PickupEntryPtr m_entry;
+};
+
+} // namespace data::pickup
+
+Q_DECLARE_METATYPE(data::pickup::PickupEntryQmlProxy)

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.phonecall 1.0
+import "../../qvComponents"
+
+// One call: who, in which state on which device and for how long, with accept, hang up, hold,
+// transfer, conference, record, mute and a DTMF pad.
+Rectangle {
+    id: row
+
+    property var call: null
+    property var calls: null
+    readonly property bool ringing: call && call.state === Phonecall.Ringing
+    readonly property bool busy: call && call.state === Phonecall.Busy
+    readonly property bool held: call && call.state === Phonecall.Hold
+    property bool showPad: false
+    property bool showTransfer: false
+
+    function stateText() {
+        if (!call)
+            return "";
+        switch (call.state) {
+        case Phonecall.Ringing:
+            return call.outbound ? qsTr("Calling…") : qsTr("Incoming call");
+        case Phonecall.Busy:
+            return call.inConference ? qsTr("In conference") : qsTr("Connected");
+        case Phonecall.Hold:
+            return qsTr("On hold");
+        case Phonecall.Precall:
+            return qsTr("Setting up");
+        case Phonecall.Postcall:
+            return qsTr("Ended");
+        }
+        return "";
+    }
+
+    objectName: "callRow"
+    implicitHeight: content.implicitHeight + 24
+    radius: 8
+    color: ringing && !call.outbound ? QuveraTheme.highlightTransparent : QuveraTheme.background1
+    border.color: ringing ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightBorder
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            MaterialIcon {
+                icon: row.held ? "pause_circle" : (row.call && row.call.outbound ? "call_made" : "call_received")
+                size: 28
+                color: row.ringing ? QuveraTheme.highlightBlue2 : (row.held ? QuveraTheme.highlightYellow
+                                                                               : QuveraTheme.highlightGreen)
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    objectName: "callName"
+                    Layout.fillWidth: true
+                    text: row.call ? row.call.callDisplayNameWithoutNumber : ""
+                    color: QuveraTheme.text1
+                    font.pointSize: QuveraTheme.fontBigger
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+                Label {
+                    objectName: "callDetails"
+                    Layout.fillWidth: true
+                    text: row.call ? [row.call.formattedNumberAndLocation, row.stateText(),
+                                      row.call.currentDevice ? row.call.currentDevice.name : ""]
+                                     .filter(part => part !== "").join(" · ")
+                                   : ""
+                    color: QuveraTheme.text2
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
+            }
+            Label {
+                objectName: "callDuration"
+                text: row.call ? row.call.formattedDuration : ""
+                color: QuveraTheme.text2
+                font.pointSize: QuveraTheme.fontBigger
+            }
+        }
+
+        RowLayout {
+            spacing: 4
+
+            Button {
+                objectName: "acceptButton"
+                visible: row.ringing && !row.call.outbound
+                text: qsTr("Accept")
+                icon.name: "call"
+                onClicked: row.call.doAccept()
+            }
+            Button {
+                objectName: "hangupButton"
+                text: row.ringing && !row.call.outbound ? qsTr("Decline") : qsTr("Hang up")
+                onClicked: row.call.doHangup()
+            }
+            IconButton {
+                objectName: "holdButton"
+                visible: row.busy || row.held
+                iconName: row.held ? "play_arrow" : "pause"
+                ToolTip.visible: hovered
+                ToolTip.text: row.held ? qsTr("Resume") : qsTr("Hold")
+                onClicked: row.held ? row.call.doUnhold() : row.call.doHold()
+            }
+            IconButton {
+                objectName: "transferButton"
+                visible: row.busy || row.held || (row.ringing && !row.call.outbound)
+                iconName: "phone_forwarded"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Transfer")
+                onClicked: row.showTransfer = !row.showTransfer
+            }
+            IconButton {
+                objectName: "conferenceButton"
+                visible: row.busy && row.calls && row.calls.isConferencePossible
+                iconName: "groups"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Conference")
+                onClicked: row.call.doConference()
+            }
+            IconButton {
+                objectName: "dtmfButton"
+                visible: row.busy
+                iconName: "dialpad"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Keypad")
+                onClicked: row.showPad = !row.showPad
+            }
+            IconButton {
+                objectName: "recordButton"
+                visible: row.busy && row.call.canRecord
+                iconName: row.call && row.call.recording ? "stop_circle" : "fiber_manual_record"
+                iconColor: row.call && row.call.recording ? QuveraTheme.highlightRed : QuveraTheme.text1
+                ToolTip.visible: hovered
+                ToolTip.text: row.call && row.call.recording ? qsTr("Stop recording") : qsTr("Record")
+                onClicked: row.call.recording ? row.call.doStopRecord() : row.call.doStartRecord()
+            }
+            IconButton {
+                objectName: "muteButton"
+                visible: row.busy && row.call.mySoftphone
+                iconName: row.calls && row.calls.muted ? "mic_off" : "mic"
+                ToolTip.visible: hovered
+                ToolTip.text: row.calls && row.calls.muted ? qsTr("Unmute") : qsTr("Mute")
+                onClicked: row.calls.muted ? row.calls.doUnmute() : row.calls.doMute()
+            }
+        }
+
+        RowLayout {
+            visible: row.showTransfer
+            spacing: 8
+            TextField {
+                id: transferField
+                objectName: "transferField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Transfer to")
+                onAccepted: transferNow.clicked()
+            }
+            Button {
+                id: transferNow
+                text: qsTr("Transfer")
+                enabled: transferField.text.trim() !== ""
+                onClicked: {
+                    row.call.doTransfer(transferField.text.trim());
+                    row.showTransfer = false;
+                }
+            }
+        }
+
+        GridLayout {
+            objectName: "dtmfPad"
+            visible: row.showPad && row.busy
+            columns: 3
+            rowSpacing: 4
+            columnSpacing: 4
+            Repeater {
+                model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
+                delegate: Button {
+                    text: modelData
+                    implicitWidth: 48
+                    onClicked: row.call.doSendDtmf(modelData)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,445 @@
+// The phone-call service against the simulator's call model: the channel events of the user's
+// devices build the call list, and the client's call control goes out as legacy commands whose
+// answers and events the simulator plays back.
+#include "../connection/ConnectionFixture.h"
+
+#include "areas/CallArea.h"
+#include "data/call/PhonecallList.h"
+#include "data/device/DeviceList.h"
+#include "platform/ipc/IpcClient.h"
+#include "data/pickup/PickupList.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "service/call/PhonecallService.h"
+#include "service/call/PickupService.h"
+#include "service/platform/IpcService.h"
+
+#include <QAbstractItemModelTester>
+
+using data::call::Phonecall;
+using data::call::PhonecallPtr;
+using pbxsim::CallArea;
+using ClientMessage = qv::proto::message::ClientMessage;
+
+namespace {
+
+constexpr int hostNumber = 100;
+const QString desk = QStringLiteral("desk");
+const QString softphone = QStringLiteral("softphone");
+
+void addDevice(qv::proto::legacy::Location* location, int id, const QString& name, const QString& type)
+{
+    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
+    device->set_id(id);
+    device->set_name(name.toStdString());
+    device->set_type(type.toStdString());
+    for (const char* capability : { "dial", "offhook", "hold", "transfer", "conference", "dtmf" })
+        device->add_capabilities(capability);
+}
+
+qv::proto::api::CreateSessionResponse session()
+{
+    qv::proto::api::CreateSessionResponse response;
+    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
+    user->set_name("Alice Example");
+    user->mutable_identity()->set_extension("101");
+    user->mutable_identity()->set_callwaiting(true);
+    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
+    location->set_id(1);
+    location->set_name("office");
+    location->set_isstatic(true);
+    addDevice(location, 11, desk, QStringLiteral("Yealink T54W"));
+    addDevice(location, 12, softphone, QString::fromLatin1(data::Device::IntegratedSoftphoneType));
+    return response;
+}
+
+} // namespace
+
+class TestPhonecallService : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ConnectionFixture> f;
+    service::PhonecallService* m_service = nullptr;
+    service::PickupService* m_pickup = nullptr;
+    CallArea* m_area = nullptr;
+    data::call::PhonecallList* m_calls = nullptr;
+    QList<QPair<QString, QString>> m_toasts; // text and tag of every warning
+    int m_connection = -1;
+
+    PhonecallPtr onlyCall() const { return m_calls->callsCount() == 1 ? m_calls->allCalls().first() : PhonecallPtr(); }
+
+    QList<CallArea::Request> sent(ClientMessage::MsgCase command) const { return m_area->requests(command); }
+
+    // An inbound call that rings on the devices and shows as one row.
+    PhonecallPtr ringIn(const QStringList& devices = { desk })
+    {
+        const quint64 id = m_area->ringIn(m_connection, devices, QStringLiteral("Bob Baker"), QStringLiteral("0301234567"));
+        PhonecallPtr call;
+        [&] { QTRY_VERIFY((call = m_calls->findPhonecall(int(id)))); }();
+        if (call)
+            [&] { QTRY_COMPARE(call->channels().size(), devices.size()); }();
+        return QTest::currentTestFailed() ? PhonecallPtr() : call;
+    }
+
+    // An inbound call on the desk phone, answered.
+    PhonecallPtr busyCall()
+    {
+        const PhonecallPtr call = ringIn();
+        if (!call)
+            return {};
+        Q_EMIT call->doAccept();
+        [&] { QTRY_COMPARE(call->state(), Phonecall::Busy); }();
+        return QTest::currentTestFailed() ? PhonecallPtr() : call;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        f = std::make_unique<ConnectionFixture>(hostNumber);
+        m_service = f->add(new service::PhonecallService, 100);
+        m_service->setSetupTimeout(1500);
+        f->add(new service::IpcService, 100)->setPollInterval(20);
+        m_pickup = f->add(new service::PickupService, 100);
+        QVERIFY(f->startSimulator());
+        f->sim->setSessionResponse(session());
+        m_area = f->sim->area<CallArea>();
+        QVERIFY(m_area);
+        m_area->setDeviceIds({ { QStringLiteral("11"), desk }, { QStringLiteral("12"), softphone } });
+        f->start();
+        m_calls = f->account()->calls();
+        connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
+            [this](const QLoggingCategory&, const QString& message, const QString& tag) { m_toasts.append({ message, tag }); });
+        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
+            || f->state() == QLatin1String("FastForward"));
+        if (f->state() != QLatin1String("FastForward")) {
+            f->setLoginDetails();
+            emit f->machine->enterConnectingState();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
+        m_connection = f->sim->connections().value(0, -1);
+        QTRY_COMPARE(f->account()->devices()->selectedDeviceName(), desk);
+    }
+
+    void init()
+    {
+        m_toasts.clear();
+    }
+
+    void cleanup()
+    {
+        m_calls->clear();
+        m_area->reset();
+    }
+
+    // A dial records target, prefix and device, shows one ringing row at once, and the PBX's
+    // events take that row over.
+    void dialShowsOneRowThatTheEventsTakeOver()
+    {
+        QAbstractItemModelTester tester(m_calls, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(m_calls, &QAbstractItemModel::rowsInserted);
+        m_service->dial(QStringLiteral("0301234567"));
+        QCOMPARE(m_calls->callsCount(), 1);
+        const PhonecallPtr call = onlyCall();
+        QVERIFY(call->isTemporaryCall());
+        QCOMPARE(call->state(), Phonecall::Ringing);
+
+        QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
+        const ClientMessage dialMessage = sent(ClientMessage::kDial).first().message;
+        const auto& dial = dialMessage.dial();
+        QCOMPARE(QString::fromStdString(dial.target()), QStringLiteral("0301234567"));
+        QCOMPARE(QString::fromStdString(dial.device()), QStringLiteral("11"));
+        QVERIFY(dial.prefix().empty());
+
+        QTRY_VERIFY(!call->isTemporaryCall());
+        QCOMPARE(onlyCall(), call);
+        QCOMPARE(inserted.count(), 1);
+        QVERIFY(call->outbound());
+        QCOMPARE(call->preferredDevice()->name(), desk);
+
+        m_area->answerFarEnd(m_connection, quint64(call->id()));
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QVERIFY(call->busySince().isValid());
+
+        Q_EMIT call->doHangup();
+        QTRY_COMPARE(m_calls->callsCount(), 0);
+        QCOMPARE(QString::fromStdString(sent(ClientMessage::kHangup).first().message.hangup().phonecall()),
+            QString::number(call->id()));
+        QVERIFY(m_toasts.isEmpty());
+    }
+
+    void refusedDials_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("empty number") << "" << "Can't dial empty number";
+        QTest::newRow("own number") << "101" << "Can not dial own phone number";
+        QTest::newRow("own number written differently") << " 101" << "";
+    }
+
+    void refusedDials()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, toast);
+        m_service->dial(number);
+        if (toast.isEmpty()) {
+            QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
+            // The call's events are through before the next test.
+            QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+            return;
+        }
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, toast);
+        QCOMPARE(m_calls->callsCount(), 0);
+        QTest::qWait(100);
+        QVERIFY(sent(ClientMessage::kDial).isEmpty());
+    }
+
+    void secondDialWhileOneIsUnderway()
+    {
+        m_area->setOutcome(ClientMessage::kDial, CallArea::Outcome::SuccessWithoutEvents);
+        m_service->dial(QStringLiteral("0301234567"));
+        QTest::ignoreMessage(QtWarningMsg, "A dial is already in progress");
+        m_service->dial(QStringLiteral("0307654321"));
+        QCOMPARE(m_calls->callsCount(), 1);
+        QVERIFY(m_toasts.isEmpty());
+    }
+
+    // A refused dial ends its own temporary call with one toast (the set-up time-out that follows
+    // adds none), and the next dial goes out.
+    void failedDialEndsItsCallWithOneToast()
+    {
+        m_area->setOutcome(ClientMessage::kDial, CallArea::Outcome::Failure, QStringLiteral(" Line Busy "));
+        m_service->dial(QStringLiteral("0301234567"));
+        QTRY_COMPARE(m_calls->callsCount(), 0);
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, QStringLiteral("Dial failed. Reason:  Line Busy "));
+        QCOMPARE(m_toasts.first().second, QStringLiteral("line busy"));
+        QTest::qWait(2000); // past the set-up time-out
+        QCOMPARE(m_toasts.size(), 1);
+
+        m_area->setOutcome(ClientMessage::kDial, CallArea::Outcome::Success);
+        m_service->dial(QStringLiteral("0301234567"));
+        QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+    }
+
+    void unansweredDialTimesOut()
+    {
+        m_area->setOutcome(ClientMessage::kDial, CallArea::Outcome::SuccessWithoutEvents);
+        QSignalSpy failed(m_service, &service::PhonecallService::establishCallFailed);
+        m_service->dial(QStringLiteral("0301234567"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_calls->callsCount(), 0, 5000);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(m_toasts, (QList<QPair<QString, QString>> { { QStringLiteral("Failed to establish call"), QString() } }));
+    }
+
+    // An inbound call ringing on two devices is one row with two channels; the answer goes to the
+    // desk phone's channel and the other device stops ringing.
+    void answerOnOneOfTwoDevices()
+    {
+        const PhonecallPtr call = ringIn({ softphone, desk });
+        QVERIFY(call);
+        QVERIFY(!call->outbound());
+        QCOMPARE(call->participant()->fullName(), QStringLiteral("Bob Baker"));
+        QCOMPARE(call->participantNumber(), QStringLiteral("0301234567"));
+        QSignalSpy offhook(m_service, &service::PhonecallService::willSendOffhook);
+        Q_EMIT call->doAccept();
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(offhook.count(), 1);
+        const ClientMessage sentOffhookMessage = sent(ClientMessage::kOffhook).first().message;
+        const auto& sentOffhook = sentOffhookMessage.offhook();
+        QCOMPARE(QString::fromStdString(sentOffhook.device()), QStringLiteral("11"));
+        QCOMPARE(QString::fromStdString(sentOffhook.channel()), call->channelForPreferredDevice());
+        QTRY_COMPARE(call->channels().size(), 1);
+        QCOMPARE(m_calls->callsCount(), 1);
+    }
+
+    void refusedAnswerShowsTheReason()
+    {
+        m_area->setOutcome(ClientMessage::kOffhook, CallArea::Outcome::Failure, QStringLiteral("Device unreachable"));
+        const PhonecallPtr call = ringIn();
+        QVERIFY(call);
+        Q_EMIT call->doAccept();
+        QTRY_COMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, QStringLiteral("Offhook failed. Reason: Device unreachable"));
+        QCOMPARE(call->state(), Phonecall::Ringing);
+    }
+
+    // Two holds before any event send one hold; after the PBX's hold and unhold a new hold goes out.
+    void holdIsSentOncePerChange()
+    {
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        m_area->setEventsBeforeAnswer(false);
+        Q_EMIT call->doHold();
+        Q_EMIT call->doHold();
+        QTRY_COMPARE(call->state(), Phonecall::Hold);
+        QCOMPARE(sent(ClientMessage::kHold).size(), 1);
+        QCOMPARE(QString::fromStdString(sent(ClientMessage::kHold).first().message.hold().channel()),
+            call->channelForCurrentDevice());
+
+        Q_EMIT call->doUnhold();
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        Q_EMIT call->doHold();
+        QTRY_COMPARE(call->state(), Phonecall::Hold);
+        QCOMPARE(sent(ClientMessage::kHold).size(), 3);
+    }
+
+    // A hang-up that the PBX confirms without a hangup event ends the call about 2.5 s later.
+    void hangupWithoutEventIsCleanedUp()
+    {
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        m_area->setOutcome(ClientMessage::kHangup, CallArea::Outcome::SuccessWithoutEvents);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Q_EMIT call->doHangup();
+        QTRY_COMPARE(sent(ClientMessage::kHangup).size(), 1);
+        QTest::qWait(1500);
+        QCOMPARE(m_calls->callsCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_calls->callsCount(), 0, 6000);
+        QVERIFY2(elapsed.elapsed() >= 2400, qPrintable(QString::number(elapsed.elapsed())));
+    }
+
+    void transferAndDtmf()
+    {
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        Q_EMIT call->doSendDtmf(QStringLiteral("12#"));
+        QTRY_COMPARE(sent(ClientMessage::kDtmf).size(), 1);
+        const ClientMessage dtmfMessage = sent(ClientMessage::kDtmf).first().message;
+        const auto& dtmf = dtmfMessage.dtmf();
+        QCOMPARE(QString::fromStdString(dtmf.digits()), QStringLiteral("12#"));
+        QCOMPARE(QString::fromStdString(dtmf.channel()), call->channelForCurrentDevice());
+
+        Q_EMIT call->doTransfer(QStringLiteral("0309999"));
+        QTRY_COMPARE(m_calls->callsCount(), 0);
+        const ClientMessage transferMessage = sent(ClientMessage::kTransfer).first().message;
+        const auto& transfer = transferMessage.transfer();
+        QCOMPARE(transfer.phonecall(), call->id());
+        QCOMPARE(QString::fromStdString(transfer.target()), QStringLiteral("0309999"));
+        QVERIFY(!transfer.both());
+    }
+
+    // Checks of state and capability send nothing.
+    void controlChecks()
+    {
+        const PhonecallPtr call = ringIn();
+        QVERIFY(call);
+        QTest::ignoreMessage(QtCriticalMsg, "Can't hold call which is not in busy state");
+        Q_EMIT call->doHold();
+        QTest::ignoreMessage(QtCriticalMsg, "Can't send DTMF for call which is not on BUSY state");
+        Q_EMIT call->doSendDtmf(QStringLiteral("1"));
+        QTest::ignoreMessage(QtCriticalMsg, "Can't create conference for call which is not on BUSY state");
+        Q_EMIT call->doConference();
+        QTest::qWait(200);
+        QVERIFY(sent(ClientMessage::kHold).isEmpty());
+        QVERIFY(sent(ClientMessage::kDtmf).isEmpty());
+        QVERIFY(sent(ClientMessage::kConference).isEmpty());
+    }
+
+    // A busy call and a held call on one device join a conference.
+    void conferenceOfTwoCalls()
+    {
+        const PhonecallPtr first = busyCall();
+        QVERIFY(first);
+        Q_EMIT first->doHold();
+        QTRY_COMPARE(first->state(), Phonecall::Hold);
+        const PhonecallPtr second = ringIn();
+        QVERIFY(second);
+        Q_EMIT second->doAccept();
+        QTRY_COMPARE(second->state(), Phonecall::Busy);
+        QVERIFY(m_calls->isConferencePossible());
+        Q_EMIT second->doConference();
+        QTRY_VERIFY(first->inConference() && second->inConference());
+        QCOMPARE(sent(ClientMessage::kConference).size(), 1);
+
+        QSignalSpy closed(m_service, &service::PhonecallService::conferenceClosed);
+        Q_EMIT second->doHangup();
+        QTRY_COMPARE(m_calls->callsCount(), 1);
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!first->inConference());
+    }
+
+    // A second start with "--exec dial,<number>" dials from the selected device.
+    void dialOfASecondStart()
+    {
+        QVERIFY(service::IpcClient::dial(QStringLiteral("*104")));
+        QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
+        const ClientMessage dialMessage = sent(ClientMessage::kDial).first().message;
+        const auto& dial = dialMessage.dial();
+        QCOMPARE(QString::fromStdString(dial.target()), QStringLiteral("*104"));
+        QCOMPARE(QString::fromStdString(dial.device()), QStringLiteral("11"));
+        QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+    }
+
+    // A colleague's ringing call becomes a pickup entry; the user's pickup goes out for the selected
+    // device, shows a picked call that the PBX's events take over, and a confirmed pickup is no
+    // failed request.
+    void pickupOfAColleaguesCall()
+    {
+        auto bob = QSharedPointer<data::RosterUser>::create(QStringLiteral("users/user-2"));
+        bob->setFullName(QStringLiteral("Bob Baker"));
+        bob->setPhoneNumber(QStringLiteral("102"));
+        f->account()->roster()->addItem(bob);
+        data::pickup::PickupList* pickups = f->account()->pickups();
+        QAbstractItemModelTester tester(pickups, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        qv::proto::message::ServerMessage ringing;
+        auto* event = ringing.mutable_pickupevent();
+        event->set_eventtype("ringing");
+        event->set_eventid("pickup-1");
+        event->set_sourcename("Customer");
+        event->set_sourcenumber("0301234567");
+        event->set_target("102");
+        f->sim->push(ringing, m_connection);
+        QTRY_COMPARE(pickups->rowCount(), 1);
+        const data::pickup::PickupEntryPtr entry = pickups->entries().first();
+        QCOMPARE(entry->target(), bob);
+        QCOMPARE(entry->source()->fullName(), QStringLiteral("Customer"));
+
+        QSignalSpy abandoned(f->connection, &service::ConnectionService::requestAbandoned);
+        m_pickup->pickupCall(bob);
+        QCOMPARE(m_calls->callsCount(), 1);
+        QVERIFY(onlyCall()->isPickedCall());
+        QTRY_COMPARE(sent(ClientMessage::kPickup).size(), 1);
+        const ClientMessage pickupMessage = sent(ClientMessage::kPickup).first().message;
+        const auto& pickup = pickupMessage.pickup();
+        QCOMPARE(QString::fromStdString(pickup.target()), QStringLiteral("102"));
+        QCOMPARE(QString::fromStdString(pickup.device()), QStringLiteral("11"));
+        QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall() && onlyCall()->isBusy());
+        QVERIFY(onlyCall()->isPickedCall());
+        QCOMPARE(abandoned.count(), 0);
+        QVERIFY(m_toasts.isEmpty());
+
+        // A second pickup during a call is refused; the entry goes with its "gone" event.
+        m_pickup->pickupCall(bob);
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().second, QStringLiteral("NoPickupDuringActiveCall"));
+        event->set_eventtype("gone");
+        f->sim->push(ringing, m_connection);
+        QTRY_COMPARE(pickups->rowCount(), 0);
+    }
+
+    void eventsThatChangeNothing()
+    {
+        CallArea::Call call;
+        call.id = 777;
+        call.sourceNumber = QStringLiteral("0301234567");
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Unable to process Channel Event with unknown device"));
+        m_area->pushEvent(m_connection, call, { QStringLiteral("elsewhere"), QStringLiteral("c1"), QString() },
+            QStringLiteral("ringing"));
+        m_area->pushEvent(m_connection, call, { QString(), QStringLiteral("c1"), QString() }, QStringLiteral("postcall"));
+        // A hangup of an unknown call while no dial is underway.
+        m_area->pushEvent(m_connection, call, { desk, QStringLiteral("c1"), QString() }, QStringLiteral("hangup"));
+        // The events are applied in order: a later call shows once the earlier events are through.
+        const PhonecallPtr later = ringIn();
+        QVERIFY(later);
+        QCOMPARE(m_calls->callsCount(), 1);
+        QCOMPARE(m_calls->allCalls().first(), later);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhonecallService)
+#include "tst_phonecallservice.moc"

@@ -1,0 +1,117 @@
+#include "data/Account.h"
+#include "data/call/PhonecallList.h"
+#include "ui/call/PhonecallListProxyModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using data::call::Phonecall;
+using data::call::PhonecallPtr;
+using ui::PhonecallListProxyModel;
+
+// The call views' filter over the call list, with the model tester on the list and the proxy.
+class TestPhonecallListProxyModel : public QObject
+{
+    Q_OBJECT
+
+    QSharedPointer<data::Account> m_account;
+    std::unique_ptr<PhonecallListProxyModel> m_proxy;
+    std::unique_ptr<QAbstractItemModelTester> m_listTester;
+    std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
+
+    PhonecallPtr add(int id, Phonecall::PhoneStateType state)
+    {
+        auto call = PhonecallPtr::create();
+        call->initializeId(id);
+        call->setState(state);
+        m_account->calls()->addNewCall(call);
+        return call;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_account = data::Account::create();
+        m_proxy = std::make_unique<PhonecallListProxyModel>();
+        m_proxy->setSourceModel(m_account->calls());
+        m_listTester = std::make_unique<QAbstractItemModelTester>(
+            m_account->calls(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_proxyTester = std::make_unique<QAbstractItemModelTester>(
+            m_proxy.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
+    void cleanup()
+    {
+        m_proxyTester.reset();
+        m_listTester.reset();
+        m_proxy.reset();
+        m_account.reset();
+    }
+
+    void filterModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("activeCallId");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("all") << int(PhonecallListProxyModel::ShowAll) << -2 << QList<int> { 1, 2, 3 };
+        QTest::newRow("all but the active call") << int(PhonecallListProxyModel::ShowAll) << 2 << QList<int> { 1, 3 };
+        QTest::newRow("held, without the busy one") << int(PhonecallListProxyModel::ShowHoldCalls) << 1 << QList<int> { 2 };
+        QTest::newRow("busy") << int(PhonecallListProxyModel::ShowBusyCalls) << -2 << QList<int> { 1 };
+        QTest::newRow("conference") << int(PhonecallListProxyModel::ShowConferenceCalls) << -2 << QList<int> { 3 };
+    }
+
+    void filterModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, activeCallId);
+        QFETCH(QList<int>, ids);
+        add(1, Phonecall::Busy);
+        add(2, Phonecall::Hold);
+        add(3, Phonecall::Ringing)->setInConference(true);
+        m_proxy->setFilterMode(PhonecallListProxyModel::FilterMode(mode));
+        m_proxy->setActiveCallId(activeCallId);
+        QList<int> shown;
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            shown.append(m_proxy->index(row, 0)
+                             .data(data::call::PhonecallList::PhonecallRole)
+                             .value<data::call::PhonecallQmlProxy>()
+                             .item()
+                             ->id());
+        }
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, ids);
+        QCOMPARE(m_proxy->count(), ids.size());
+    }
+
+    void theOnlyCallLeftOutInEveryMode()
+    {
+        add(7, Phonecall::Hold);
+        m_proxy->setActiveCallId(7);
+        for (const auto mode : { PhonecallListProxyModel::ShowAll, PhonecallListProxyModel::ShowHoldCalls,
+                 PhonecallListProxyModel::ShowBusyCalls, PhonecallListProxyModel::ShowConferenceCalls }) {
+            m_proxy->setFilterMode(mode);
+            QCOMPARE(m_proxy->rowCount(), 0);
+        }
+    }
+
+    void notifications()
+    {
+        QSignalSpy modeChanged(m_proxy.get(), &PhonecallListProxyModel::filterModeChanged);
+        QSignalSpy idChanged(m_proxy.get(), &PhonecallListProxyModel::activeCallIdChanged);
+        QSignalSpy countChanged(m_proxy.get(), &PhonecallListProxyModel::countChanged);
+        m_proxy->setFilterMode(PhonecallListProxyModel::ShowAll);
+        QCOMPARE(modeChanged.count(), 1);
+        QCOMPARE(countChanged.count(), 1);
+        m_proxy->setActiveCallId(PhonecallListProxyModel::NoCall);
+        QCOMPARE(idChanged.count(), 0);
+        QCOMPARE(countChanged.count(), 1);
+        // A new call adds a row without countChanged.
+        add(1, Phonecall::Busy);
+        QCOMPARE(m_proxy->rowCount(), 1);
+        QCOMPARE(countChanged.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhonecallListProxyModel)
+#include "tst_phonecalllistproxymodel.moc"

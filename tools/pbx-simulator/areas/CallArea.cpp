@@ -1,0 +1,308 @@
+#include "areas/CallArea.h"
+
+#include "PbxSimulator.h"
+
+namespace pbxsim {
+
+namespace {
+
+const QString ringing = QStringLiteral("ringing");
+const QString busy = QStringLiteral("busy");
+const QString hold = QStringLiteral("hold");
+const QString unhold = QStringLiteral("unhold");
+const QString hangup = QStringLiteral("hangup");
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+QString qtext(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+bool isBusy(const QString& state)
+{
+    return state == busy || state == unhold;
+}
+
+} // namespace
+
+QList<SimulatorArea::ClientMessage::MsgCase> CallArea::cases() const
+{
+    return { ClientMessage::kDial, ClientMessage::kHangup, ClientMessage::kOffhook, ClientMessage::kHold,
+        ClientMessage::kTransfer, ClientMessage::kPhoneTransfer, ClientMessage::kConference, ClientMessage::kDtmf,
+        ClientMessage::kCallerIdUpdate, ClientMessage::kPickup };
+}
+
+void CallArea::setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage)
+{
+    m_outcomes.insert(int(command), { outcome, failureMessage });
+}
+
+void CallArea::reset()
+{
+    m_outcomes.clear();
+    m_eventsBeforeAnswer = false;
+    m_calls.clear();
+    m_requests.clear();
+}
+
+QList<CallArea::Request> CallArea::requests(ClientMessage::MsgCase command) const
+{
+    QList<Request> result;
+    for (const Request& request : m_requests) {
+        if (request.message.msg_case() == command)
+            result.append(request);
+    }
+    return result;
+}
+
+QList<SimulatorArea::ServerMessage> CallArea::answer(const ClientMessage& message, int connection)
+{
+    m_requests.append({ connection, message.id(), message });
+    const auto outcome = m_outcomes.value(int(message.msg_case()), { Outcome::Success, QString() });
+    ServerMessage reply;
+    reply.set_id(message.id());
+    switch (outcome.first) {
+    case Outcome::NoReply:
+        return {};
+    case Outcome::Failure:
+        reply.mutable_failure()->set_message(text(outcome.second));
+        return { reply };
+    case Outcome::SuccessWithoutEvents:
+        reply.mutable_success();
+        return { reply };
+    case Outcome::Success:
+        break;
+    }
+    reply.mutable_success();
+    QList<ServerMessage> events = apply(message, connection);
+    if (m_eventsBeforeAnswer)
+        return events << reply;
+    events.prepend(reply);
+    return events;
+}
+
+QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message, int connection)
+{
+    QList<ServerMessage> events;
+    QMap<quint64, Call>& calls = m_calls[connection];
+    Channel* channel = nullptr;
+    switch (message.msg_case()) {
+    case ClientMessage::kDial: {
+        const auto& dial = message.dial();
+        Call call;
+        call.outbound = true;
+        const QString target = qtext(dial.target()).isEmpty() ? qtext(dial.viasetting()) : qtext(dial.target());
+        call.internal = target.size() <= 4;
+        call.sourceName = m_userName;
+        call.sourceNumber = m_userNumber;
+        call.targetNumber = qtext(dial.prefix()) + target;
+        call.channels.append({ deviceName(dial.device()), newChannelId(deviceName(dial.device())), QString() });
+        const quint64 id = newCall(connection, call);
+        events.append(change(calls[id], calls[id].channels.first(), ringing));
+        break;
+    }
+    case ClientMessage::kPickup: {
+        const auto& pickup = message.pickup();
+        Call call;
+        call.sourceName = QStringLiteral("Picked caller");
+        call.sourceNumber = qtext(pickup.target());
+        call.targetNumber = m_userNumber;
+        call.channels.append({ deviceName(pickup.device()), newChannelId(deviceName(pickup.device())), QString() });
+        const quint64 id = newCall(connection, call);
+        events.append(change(calls[id], calls[id].channels.first(), busy));
+        break;
+    }
+    case ClientMessage::kHangup: {
+        const quint64 id = qtext(message.hangup().phonecall()).toULongLong();
+        if (!calls.contains(id))
+            break;
+        Call call = calls.take(id);
+        for (const Channel& leg : std::as_const(call.channels))
+            events.append(end(call, leg));
+        break;
+    }
+    case ClientMessage::kOffhook: {
+        Call* call = findByChannel(connection, qtext(message.offhook().channel()), &channel);
+        if (!call || channel->state != ringing)
+            break;
+        events.append(change(*call, *channel, busy));
+        // The other devices stop ringing.
+        const QString answered = channel->device;
+        for (const Channel& leg : std::as_const(call->channels)) {
+            if (leg.device != answered)
+                events.append(end(*call, leg));
+        }
+        call->channels.removeIf([&answered](const Channel& leg) { return leg.device != answered; });
+        break;
+    }
+    case ClientMessage::kHold: {
+        Call* call = findByChannel(connection, qtext(message.hold().channel()), &channel);
+        if (!call)
+            break;
+        if (channel->state == hold)
+            events.append(change(*call, *channel, unhold));
+        else if (isBusy(channel->state))
+            events.append(change(*call, *channel, hold));
+        break;
+    }
+    case ClientMessage::kTransfer: {
+        // The call leaves the user's devices for the target.
+        const quint64 id = quint64(message.transfer().phonecall());
+        if (!calls.contains(id))
+            break;
+        Call call = calls.take(id);
+        for (const Channel& leg : std::as_const(call.channels))
+            events.append(end(call, leg));
+        break;
+    }
+    case ClientMessage::kPhoneTransfer:
+    case ClientMessage::kConference: {
+        // The busy and the held call of the device: joined to each other (transfer) or to the user
+        // (conference).
+        const QString device = deviceName(message.msg_case() == ClientMessage::kConference
+                ? message.conference().device()
+                : message.phonetransfer().device());
+        const bool conference = message.msg_case() == ClientMessage::kConference;
+        QList<quint64> ended;
+        for (Call& call : calls) {
+            for (Channel& leg : call.channels) {
+                if (leg.device != device || (!isBusy(leg.state) && leg.state != hold))
+                    continue;
+                if (conference) {
+                    if (leg.state == hold)
+                        events.append(change(call, leg, busy));
+                } else {
+                    events.append(end(call, leg));
+                    ended.append(call.id);
+                }
+            }
+        }
+        for (const quint64 id : std::as_const(ended))
+            calls.remove(id);
+        break;
+    }
+    default:
+        break; // DTMF and the caller-id update change no channel
+    }
+    return events;
+}
+
+quint64 CallArea::ringIn(int connection, const QStringList& devices, const QString& name, const QString& number,
+    bool internal)
+{
+    Call call;
+    call.internal = internal;
+    call.sourceName = name;
+    call.sourceNumber = number;
+    call.targetName = m_userName;
+    call.targetNumber = m_userNumber;
+    for (const QString& device : devices)
+        call.channels.append({ device, newChannelId(device), QString() });
+    const quint64 id = newCall(connection, call);
+    Call& stored = m_calls[connection][id];
+    for (Channel& channel : stored.channels)
+        simulator()->push(change(stored, channel, ringing), connection);
+    return id;
+}
+
+quint64 CallArea::connectIn(
+    int connection, const QString& device, const QString& name, const QString& number, bool held)
+{
+    const quint64 id = ringIn(connection, { device }, name, number);
+    Call& call = m_calls[connection][id];
+    simulator()->push(change(call, call.channels.first(), busy), connection);
+    if (held)
+        simulator()->push(change(call, call.channels.first(), hold), connection);
+    return id;
+}
+
+void CallArea::answerFarEnd(int connection, quint64 callId)
+{
+    if (!m_calls.value(connection).contains(callId))
+        return;
+    Call& call = m_calls[connection][callId];
+    for (Channel& channel : call.channels) {
+        if (channel.state == ringing)
+            simulator()->push(change(call, channel, busy), connection);
+    }
+}
+
+void CallArea::hangupFarEnd(int connection, quint64 callId)
+{
+    if (!m_calls.value(connection).contains(callId))
+        return;
+    const Call call = m_calls[connection].take(callId);
+    for (const Channel& channel : call.channels)
+        simulator()->push(end(call, channel), connection);
+}
+
+void CallArea::pushEvent(int connection, const Call& call, const Channel& channel, const QString& type)
+{
+    simulator()->push(channelEvent(call, channel, type), connection);
+}
+
+SimulatorArea::ServerMessage CallArea::change(Call& call, Channel& channel, const QString& type)
+{
+    channel.state = type;
+    return channelEvent(call, channel, type);
+}
+
+SimulatorArea::ServerMessage CallArea::end(const Call& call, const Channel& channel)
+{
+    return channelEvent(call, channel, hangup);
+}
+
+SimulatorArea::ServerMessage CallArea::channelEvent(const Call& call, const Channel& channel, const QString& type)
+{
+    ServerMessage message;
+    qv::proto::legacy::ChannelEvent* event = message.mutable_channelevent();
+    event->set_eventtype(text(type));
+    event->set_eventid(text(channel.eventId));
+    event->set_phonecallid(call.id);
+    event->set_chain(text(QStringLiteral("chain-%1").arg(call.id)));
+    event->set_outbound(call.outbound);
+    event->set_internal(call.internal);
+    event->set_sourcename(text(call.sourceName));
+    event->set_sourcenumber(text(call.sourceNumber));
+    event->set_targetname(text(call.targetName));
+    event->set_targetnumber(text(call.targetNumber));
+    event->set_device(text(channel.device));
+    return message;
+}
+
+CallArea::Call* CallArea::findByChannel(int connection, const QString& channelId, Channel** found)
+{
+    for (Call& call : m_calls[connection]) {
+        for (Channel& channel : call.channels) {
+            if (channel.eventId == channelId) {
+                *found = &channel;
+                return &call;
+            }
+        }
+    }
+    return nullptr;
+}
+
+quint64 CallArea::newCall(int connection, Call call)
+{
+    call.id = m_nextCallId++;
+    m_calls[connection].insert(call.id, call);
+    return call.id;
+}
+
+QString CallArea::deviceName(const std::string& nameOrId) const
+{
+    const QString text = qtext(nameOrId);
+    return m_nameById.value(text, text);
+}
+
+QString CallArea::newChannelId(const QString& device)
+{
+    return QStringLiteral("SIP/%1-%2").arg(device).arg(m_nextChannel++, 8, 16, QLatin1Char('0'));
+}
+
+} // namespace pbxsim

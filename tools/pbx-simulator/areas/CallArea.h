@@ -1,0 +1,108 @@
+#pragma once
+
+#include "SimulatorArea.h"
+#include "legacy.pb.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace pbxsim {
+
+// The user's calls on the PBX, one call model per connection: every call has one channel per
+// device of the user that it runs on, and the client's call control (dial, hangup, offhook, hold as
+// a toggle, transfer, phone transfer, conference, DTMF, caller-id update, pickup) changes the model
+// and answers with the channel events the PBX would send. Knobs per command: the answer (success,
+// failure with a message, none, or success without the events that should follow), and whether the
+// events go out before or after the answer.
+class CallArea : public SimulatorArea
+{
+public:
+    enum class Outcome { Success, Failure, NoReply, SuccessWithoutEvents };
+
+    struct Channel
+    {
+        QString device;
+        QString eventId;
+        QString state; // the last event type of the channel: ringing, busy, hold, ...
+    };
+
+    struct Call
+    {
+        quint64 id = 0;
+        bool outbound = false;
+        bool internal = false;
+        QString sourceName;
+        QString sourceNumber;
+        QString targetName;
+        QString targetNumber;
+        QList<Channel> channels;
+    };
+
+    struct Request
+    {
+        int connection = 0;
+        quint64 id = 0;
+        ClientMessage message;
+    };
+
+    QString name() const override { return QStringLiteral("calls"); }
+    QList<ClientMessage::MsgCase> cases() const override;
+    QList<ServerMessage> answer(const ClientMessage& message, int connection) override;
+    void clearRecord() override { m_requests.clear(); }
+
+    // The signed-in user as the other side of the calls sees them.
+    void setUser(const QString& name, const QString& number)
+    {
+        m_userName = name;
+        m_userNumber = number;
+    }
+    // The user's devices by id, so that a command naming a device by its id finds its channels.
+    void setDeviceIds(const QHash<QString, QString>& nameById) { m_nameById = nameById; }
+    void setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
+    void setEventsBeforeAnswer(bool before) { m_eventsBeforeAnswer = before; }
+    void reset();
+
+    // A call from outside rings on the devices; the call id.
+    quint64 ringIn(int connection, const QStringList& devices, const QString& name, const QString& number,
+        bool internal = false);
+    // A connected call from outside on the device, held when asked; the call id.
+    quint64 connectIn(int connection, const QString& device, const QString& name, const QString& number, bool held);
+    // The far end of an outbound call answers: the ringing channels become busy.
+    void answerFarEnd(int connection, quint64 callId);
+    // The far end hangs up: every channel of the call ends.
+    void hangupFarEnd(int connection, quint64 callId);
+    // Pushes one channel event of a call of the model, in its current form.
+    void pushEvent(int connection, const Call& call, const Channel& channel, const QString& type);
+
+    QList<Call> calls(int connection) const { return m_calls.value(connection).values(); }
+    Call call(int connection, quint64 id) const { return m_calls.value(connection).value(id); }
+    QList<Request> requests() const { return m_requests; }
+    QList<Request> requests(ClientMessage::MsgCase command) const;
+
+    static ServerMessage channelEvent(const Call& call, const Channel& channel, const QString& type);
+
+private:
+    QList<ServerMessage> apply(const ClientMessage& message, int connection);
+    // The event for the channel with the new state; the channel keeps the state.
+    ServerMessage change(Call& call, Channel& channel, const QString& type);
+    static ServerMessage end(const Call& call, const Channel& channel);
+    Call* findByChannel(int connection, const QString& channel, Channel** found);
+    quint64 newCall(int connection, Call call);
+    QString newChannelId(const QString& device);
+    QString deviceName(const std::string& nameOrId) const;
+
+    QMap<int, QMap<quint64, Call>> m_calls;
+    QList<Request> m_requests;
+    QHash<int, QPair<Outcome, QString>> m_outcomes;
+    QHash<QString, QString> m_nameById;
+    bool m_eventsBeforeAnswer = false;
+    QString m_userName = QStringLiteral("Alice Example");
+    QString m_userNumber = QStringLiteral("101");
+    quint64 m_nextCallId = 5001;
+    quint64 m_nextChannel = 1;
+};
+
+} // namespace pbxsim

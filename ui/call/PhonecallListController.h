@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/AbstractController.h"
+#include "ui/call/PhonecallListProxyModel.h"
+
+#include <QSharedPointer>
+
+namespace data {
+class Doorbell;
+}
+
+namespace ui {
+
+// The call views' filtered list of the user's calls, and the door intercom whose call is the
+// active one (for the intercom's camera and door opener).
+class PhonecallListController : public AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(ui::PhonecallListProxyModel* callListProxyModel READ callListProxyModel CONSTANT)
+    Q_PROPERTY(QObject* selectedDoorbell READ selectedDoorbellObject NOTIFY selectedDoorbellChanged)
+
+public:
+    explicit PhonecallListController(QObject* parent = nullptr);
+    ~PhonecallListController() override;
+
+    void initController() override;
+
+    PhonecallListProxyModel* callListProxyModel() const { return m_proxy; }
+    QSharedPointer<data::Doorbell> selectedDoorbell() const { return m_selectedDoorbell; }
+    QObject* selectedDoorbellObject() const;
+    // The door intercom of that resource name; anything else clears the selection.
+    Q_INVOKABLE void setSelectedDoorbell(const QString& name);
+
+Q_SIGNALS:
+    void selectedDoorbellChanged();
+    void hideAdditionalButtons();
+
+private:
+    void onActiveCallChanged();
+
+    PhonecallListProxyModel* m_proxy = nullptr;
+    QSharedPointer<data::Doorbell> m_selectedDoorbell;
+};
+
+} // namespace ui
