@@ -7,28 +7,28 @@
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferList.h"
 #include "data/label/Label.h"
+#include "data/label/LabelListModel.h"
+#include "data/pickup/PickupList.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
+#include "data/recording/RecordEvent.h"
 #include "data/roster/AiAgent.h"
+#include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
-#include "data/roster/TeamEntry.h"
-#include "data/roster/TeamPresence.h"
-#include "data/label/LabelListModel.h"
-#include "data/pickup/PickupList.h"
-#include "data/recording/RecordEvent.h"
-#include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
 #include "data/ui/SQLMessageListModel.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
-#include "ui/roster/RosterProxyModel.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
+#include "ui/roster/RosterProxyModel.h"
 #include "ui/toast/ToastProxyModel.h"
 #include "util/audio/AudioDevice.h"
 
@@ -93,12 +93,15 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::call::Phonecall>(
         "net.quvera.phonecall", 1, 0, "Phonecall", cantCreateInstance(QStringLiteral("Phonecall")));
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
-    qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
-        cantCreateInstance(QStringLiteral("RecordEvent")));
+    qmlRegisterUncreatableType<data::recording::RecordEvent>(
+        "net.quvera.recordEvent", 1, 0, "RecordEvent", cantCreateInstance(QStringLiteral("RecordEvent")));
     qmlRegisterUncreatableType<PhonecallListProxyModel>("net.quvera.phonecallListProxyModel", 1, 0,
         "PhonecallListProxyModel", cantCreateInstance(QStringLiteral("PhonecallListProxyModel")));
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
         "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
+    qmlRegisterUncreatableType<data::OutboundRule>("net.quvera.outboundRule", 1, 0, "OutboundRule",
+        cantCreateInstanceFromQml(QStringLiteral("OutboundRule")));
+    qRegisterMetaType<data::OutboundRuleQmlProxy>("data::OutboundRuleQmlProxy");
     qmlRegisterUncreatableType<data::ChatMessage>(
         "net.quvera.chatMessage", 1, 0, "ChatMessage", QStringLiteral("Can't create ChatMessage from QML"));
     qmlRegisterUncreatableType<data::ui::SQLMessageListModel>("net.quvera.sqlMessageListModel", 1, 0,
@@ -117,8 +120,8 @@ void registerDataModels()
     qmlRegisterUncreatableType<RosterProxyModel>("net.quvera.rosterProxyModel", 1, 0, "RosterProxyModel",
         QStringLiteral("Can't create RosterProxyModel from QML"));
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
-    qmlRegisterUncreatableType<data::TeamEntry>(
-        "net.quvera.teamEntry", 1, 0, "TeamEntry", notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));
+    qmlRegisterUncreatableType<data::TeamEntry>("net.quvera.teamEntry", 1, 0, "TeamEntry",
+        notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));
     qmlRegisterUncreatableType<data::TeamPresence>("net.quvera.teamPresence", 1, 0, "TeamPresence",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamPresence")));
     qmlRegisterUncreatableType<data::queue::TeamMembers>("net.quvera.teamMembers", 1, 0, "TeamMembers",

@@ -3,6 +3,7 @@
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
 #include "service/audio/DeviceService.h"
+#include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/chat/FileTransferService.h"
@@ -12,7 +13,6 @@
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
-#include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
@@ -20,6 +20,7 @@
 #include "ui/TextConverter.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/call/OutboundRuleController.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/chat/ChatController.h"
@@ -28,6 +29,7 @@
 #include "ui/log/LoggingController.h"
 #include "ui/platform/PlatformController.h"
 #include "ui/request/UIRequestController.h"
+#include "ui/roster/RosterController.h"
 
 namespace ui {
 
@@ -72,6 +74,8 @@ void registerSharedServices(service::Registry* registry)
     add<DeviceController>(registry, 100);
     add<service::PhonecallService>(registry, 100);
     add<service::PickupService>(registry, 100);
+    add<service::OutboundService>(registry, 100);
+    add<OutboundRuleController>(registry, 100);
     add<PhonecallListController>(registry, 100);
     add<SoftphoneController>(registry, 100);
 

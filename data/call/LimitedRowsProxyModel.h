@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include "data/call/OutboundRuleListProxyModel.h"
+
+#include <QList>
+#include <QString>
 
 namespace data {
 
-// At most the first three rows of its source model.
-class LimitedRowsProxyModel : public QSortFilterProxyModel
+// The outbound rules for the small drop-down: the names of the order list first, in its order,
+// then the other rules in source order; at most three rows.
+class LimitedRowsProxyModel : public OutboundRuleListProxyModel
 {
     Q_OBJECT
 
@@ -15,8 +19,21 @@ public:
     explicit LimitedRowsProxyModel(QObject* parent = nullptr);
     ~LimitedRowsProxyModel() override;
 
+    void setOrderList(const QList<QString>& names);
+    QList<QString> orderList() const { return m_orderList; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
+
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    int position(const QModelIndex& index) const;
+
+    QList<QString> m_orderList;
 };
 
 } // namespace data

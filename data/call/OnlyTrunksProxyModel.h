@@ -4,15 +4,17 @@
 
 namespace data {
 
-// The outbound rules that are trunks, offered as call redirection targets.
-// Minimal until its subsystem lands: the rules carry no trunk marker yet.
+// The outbound rules without the teams' ones (the own line and the trunks), for choosing the
+// identity of a call redirection. The filter text does not apply here.
 class OnlyTrunksProxyModel : public OutboundRuleListProxyModel
 {
     Q_OBJECT
 
 public:
-    explicit OnlyTrunksProxyModel(QObject* parent = nullptr);
-    ~OnlyTrunksProxyModel() override;
+    using OutboundRuleListProxyModel::OutboundRuleListProxyModel;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 };
 
 } // namespace data

@@ -256,7 +256,8 @@ void Phonecall::dumpChannels() const
     qCDebug(lcPhonecall).noquote() << "Curr dev:" << nameOf(d->currentDevice);
     qCDebug(lcPhonecall).noquote() << "Pref dev:" << nameOf(d->preferredDevice);
     for (const DeviceChannel& channel : std::as_const(d->channels))
-        qCDebug(lcPhonecall).noquote().nospace() << "DeviceChannel(" << channel.device << ";" << channel.channel << ")";
+        qCDebug(lcPhonecall).noquote().nospace()
+            << "DeviceChannel(" << channel.device << ";" << channel.channel << ")";
     qCDebug(lcPhonecall) << "--- --- ---";
 }
 
@@ -267,10 +268,12 @@ void Phonecall::setParticipant(const QSharedPointer<data::Contact>& participant)
     if (auto* group = qobject_cast<data::Group*>(d->participant.data()))
         disconnect(group, nullptr, this, nullptr);
     if (d->participant)
-        disconnect(d->participant.data(), &data::Contact::fullNameChanged, this, &Phonecall::callDisplayNameChanged);
+        disconnect(
+            d->participant.data(), &data::Contact::fullNameChanged, this, &Phonecall::callDisplayNameChanged);
     d->participant = participant;
     if (participant)
-        connect(participant.data(), &data::Contact::fullNameChanged, this, &Phonecall::callDisplayNameChanged);
+        connect(
+            participant.data(), &data::Contact::fullNameChanged, this, &Phonecall::callDisplayNameChanged);
     Q_EMIT participantChanged();
     Q_EMIT callDisplayNameChanged();
     Q_EMIT audioOnlyChanged();
@@ -399,8 +402,8 @@ QV_PHONECALL_FLAG(precall, setPrecall, precall, precallChanged)
 QV_PHONECALL_FLAG(originateDial, setOriginateDial, originateDial, originateDialChanged)
 QV_PHONECALL_FLAG(isPickedCall, setIsPickedCall, isPickedCall, isPickedCallChanged)
 QV_PHONECALL_FLAG(isFromPush, setIsFromPush, isFromPush, isFromPushChanged)
-QV_PHONECALL_FLAG(isLossRecoveryEnabled, setIsLossRecoveryEnabled, isLossRecoveryEnabled,
-    isLossRecoveryEnabledChanged)
+QV_PHONECALL_FLAG(
+    isLossRecoveryEnabled, setIsLossRecoveryEnabled, isLossRecoveryEnabled, isLossRecoveryEnabledChanged)
 
 #undef QV_PHONECALL_FLAG
 

@@ -54,8 +54,10 @@ private:
     Q_PROPERTY(QString formattedDuration READ formattedDuration NOTIFY durationChanged)
     Q_PROPERTY(QString participantNumber READ participantNumber NOTIFY callDisplayNameChanged)
     Q_PROPERTY(QString callDisplayName READ callDisplayName NOTIFY callDisplayNameChanged)
-    Q_PROPERTY(QString callDisplayNameWithoutNumber READ callDisplayNameWithoutNumber NOTIFY callDisplayNameChanged)
-    Q_PROPERTY(QString formattedNumberAndLocation READ formattedNumberAndLocation NOTIFY callDisplayNameChanged)
+    Q_PROPERTY(
+        QString callDisplayNameWithoutNumber READ callDisplayNameWithoutNumber NOTIFY callDisplayNameChanged)
+    Q_PROPERTY(
+        QString formattedNumberAndLocation READ formattedNumberAndLocation NOTIFY callDisplayNameChanged)
     Q_PROPERTY(PhoneStateType state READ state NOTIFY stateChanged)
     Q_PROPERTY(PhoneStateType previousState READ previousState NOTIFY stateChanged)
     Q_PROPERTY(data::Device* preferredDevice READ preferredDeviceObject NOTIFY preferredDeviceChanged)
@@ -65,7 +67,8 @@ private:
     Q_PROPERTY(QString fromResource READ fromResource NOTIFY fromResourceChanged)
     Q_PROPERTY(bool mySoftphone READ mySoftphone NOTIFY preferredDeviceChanged)
     Q_PROPERTY(QString teamName READ from NOTIFY fromChanged)
-    Q_PROPERTY(QString callerAvatarId READ callerAvatarId WRITE setCallerAvatarId NOTIFY callerAvatarIdChanged)
+    Q_PROPERTY(
+        QString callerAvatarId READ callerAvatarId WRITE setCallerAvatarId NOTIFY callerAvatarIdChanged)
     Q_PROPERTY(QString fromFullName READ fromFullName NOTIFY fromChanged)
     Q_PROPERTY(bool canRecord READ canRecord NOTIFY recordStateChanged)
     Q_PROPERTY(bool recorded READ recorded NOTIFY recordStateChanged)
@@ -277,7 +280,10 @@ public:
     Phonecall* item() const { return m_call.data(); }
     PhonecallPtr call() const { return m_call; }
 
-    friend bool operator==(const PhonecallQmlProxy& a, const PhonecallQmlProxy& b) { return a.m_call == b.m_call; }
+    friend bool operator==(const PhonecallQmlProxy& a, const PhonecallQmlProxy& b)
+    {
+        return a.m_call == b.m_call;
+    }
 
 private:
     PhonecallPtr m_call;

@@ -24,7 +24,8 @@ PhonecallList::PhonecallList(data::Account* account)
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
     if (account) {
         connect(account, &data::Account::clearData, this, &PhonecallList::clear);
-        connect(account, &data::Account::connectionStateChanged, this, &PhonecallList::onConnectionStateChanged);
+        connect(
+            account, &data::Account::connectionStateChanged, this, &PhonecallList::onConnectionStateChanged);
     }
     connect(this, &PhonecallList::callsCountChanged, this, [this] {
         if (m_calls.isEmpty() && m_muted)
@@ -36,7 +37,8 @@ PhonecallList::PhonecallList(data::Account* account)
         if (isInConference())
             Q_EMIT newConferenceCall();
     });
-    connect(this, &PhonecallList::doDialVoicemailBox, this, [] { qCDebug(lcPhonecallList) << "dial voicemailbox"; });
+    connect(this, &PhonecallList::doDialVoicemailBox, this,
+        [] { qCDebug(lcPhonecallList) << "dial voicemailbox"; });
 }
 
 PhonecallList::~PhonecallList() = default;
@@ -96,7 +98,8 @@ void PhonecallList::addNewCall(PhonecallPtr call)
             return;
         removeCall(finishedCall);
         // The call outlives its row by a second, for those that still look at it.
-        QTimer::singleShot(keepFinishedCallMs, finishedCall.data(), [finishedCall] { Q_UNUSED(finishedCall); });
+        QTimer::singleShot(
+            keepFinishedCallMs, finishedCall.data(), [finishedCall] { Q_UNUSED(finishedCall); });
     });
     connect(raw, &Phonecall::stateChanged, this, &PhonecallList::callsCountChanged);
     connect(raw, &Phonecall::stateChanged, this, &PhonecallList::allCallsOnSameDeviceChanged);
@@ -229,7 +232,8 @@ PhonecallPtr PhonecallList::findPhonecall(int id) const
     return {};
 }
 
-PhonecallPtr PhonecallList::findPhonecall(const Phonecall::PhoneStateType& state, const QString& deviceId) const
+PhonecallPtr PhonecallList::findPhonecall(
+    const Phonecall::PhoneStateType& state, const QString& deviceId) const
 {
     for (const PhonecallPtr& call : m_calls) {
         if (call->state() != state)
@@ -397,7 +401,8 @@ bool PhonecallList::isConferencePossible() const
     if (hasSystemCall() || hasDoorbellCall())
         return false;
     const PhonecallPtr active = activeCall(QString());
-    return active && active->preferredDevice() && active->preferredDevice()->hasCapability(QStringLiteral("conference"));
+    return active && active->preferredDevice()
+        && active->preferredDevice()->hasCapability(QStringLiteral("conference"));
 }
 
 PhonecallPtr PhonecallList::transferCandidate(int id) const

@@ -34,7 +34,8 @@ class PhonecallList : public QAbstractListModel
     Q_PROPERTY(bool hasDoorbellCall READ hasDoorbellCall NOTIFY callStatesChanged)
     Q_PROPERTY(bool attendedTransferAvailable READ attendedTransferAvailable NOTIFY callStatesChanged)
     Q_PROPERTY(bool callWaitingEnabled READ callWaitingEnabled NOTIFY callWaitingEnabledChanged)
-    Q_PROPERTY(QString transferCandidateNameOrNumber READ transferCandidateNameOrNumber NOTIFY callStatesChanged)
+    Q_PROPERTY(
+        QString transferCandidateNameOrNumber READ transferCandidateNameOrNumber NOTIFY callStatesChanged)
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
 
 public:

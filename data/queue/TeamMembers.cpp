@@ -61,7 +61,8 @@ void TeamMembers::update(const QSharedPointer<RosterUser>& user, const State& st
     emit membersChanged();
 }
 
-void TeamMembers::updateMember(QSharedPointer<RosterUser> user, const qv::proto::team::QueueMemberState& state)
+void TeamMembers::updateMember(
+    QSharedPointer<RosterUser> user, const qv::proto::team::QueueMemberState& state)
 {
     if (user)
         update(user, state);
@@ -103,9 +104,10 @@ int TeamMembers::indexOfMember(const QString& bareJid) const
 
 int TeamMembers::countByAgentState(const TeamPresence::AgentState& state) const
 {
-    return int(std::count_if(m_rows.cbegin(), m_rows.cend(), [state](const QSharedPointer<TeamMember>& member) {
-        return member->memberPresence()->agentState() == state;
-    }));
+    return int(
+        std::count_if(m_rows.cbegin(), m_rows.cend(), [state](const QSharedPointer<TeamMember>& member) {
+            return member->memberPresence()->agentState() == state;
+        }));
 }
 
 QSharedPointer<TeamMember> TeamMembers::getTeamMemberByName(QString name) const

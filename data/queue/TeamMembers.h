@@ -42,7 +42,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void updateMember(QSharedPointer<RosterUser> user, const qv::proto::team::QueueMemberState& state);
-    void updateMember(std::pair<QSharedPointer<RosterUser>, const qv::cmd::queue::QueueMemberState&> userAndState);
+    void updateMember(
+        std::pair<QSharedPointer<RosterUser>, const qv::cmd::queue::QueueMemberState&> userAndState);
     // Drops the members whose user the event no longer lists.
     void removeDeletedMembers(const qv::proto::team::QueueMemberStatesEvent& event);
     int indexOfMember(const QString& bareJid) const;

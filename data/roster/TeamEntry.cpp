@@ -1,6 +1,8 @@
 #include "data/roster/TeamEntry.h"
 
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamWaitingCalls.h"
+#include "data/queue/TeamWaitingCallsProxyModel.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/TeamPresence.h"
 
@@ -12,7 +14,11 @@ TeamEntry::TeamEntry(const QString& id)
     : RosterItem(id)
     , m_teamPresence(new TeamPresence(this))
     , m_members(new queue::TeamMembers(this))
+    , m_waitingCalls(new queue::TeamWaitingCalls(this))
+    , m_waitingCallsProxyModel(new queue::TeamWaitingCallsProxyModel(this))
 {
+    m_waitingCallsProxyModel->setSourceModel(m_waitingCalls);
+    m_waitingCallsProxyModel->sort(0, Qt::AscendingOrder);
     connect(m_teamPresence, &TeamPresence::teamPresenceChanged, this, &RosterItem::presenceChanged);
     connect(m_teamPresence, &TeamPresence::agentStateChanged, this, &RosterItem::presenceChanged);
     connect(this, &RosterItem::unreadCallsChanged, this, &TeamEntry::unreadCountChanged);

@@ -9,7 +9,9 @@ namespace data {
 class TeamPresence;
 namespace queue {
 class TeamMembers;
-}
+class TeamWaitingCalls;
+class TeamWaitingCallsProxyModel;
+} // namespace queue
 
 // A call-centre team (queue) in the roster: the signed-in user's own state in it, its agents with
 // theirs, and whether a WhatsApp Business account is attached. The team service keeps the states
@@ -19,8 +21,13 @@ class TeamEntry : public RosterItem
     Q_OBJECT
     Q_MOC_INCLUDE("data/roster/TeamPresence.h")
     Q_MOC_INCLUDE("data/queue/TeamMembers.h")
+    Q_MOC_INCLUDE("data/queue/TeamWaitingCalls.h")
+    Q_MOC_INCLUDE("data/queue/TeamWaitingCallsProxyModel.h")
     Q_PROPERTY(data::TeamPresence* teamPresence READ presencePtr CONSTANT)
     Q_PROPERTY(data::queue::TeamMembers* members READ members CONSTANT)
+    Q_PROPERTY(data::queue::TeamWaitingCalls* waitingCalls READ waitingCalls CONSTANT)
+    Q_PROPERTY(
+        data::queue::TeamWaitingCallsProxyModel* waitingCallsProxyModel READ waitingCallsProxyModel CONSTANT)
     Q_PROPERTY(int availableAgentsCnt READ availableAgentsCnt CONSTANT)
     Q_PROPERTY(int pausedAgentsCnt READ pausedAgentsCnt CONSTANT)
     Q_PROPERTY(int inactiveAgentsCnt READ inactiveAgentsCnt CONSTANT)
@@ -33,6 +40,8 @@ public:
 
     TeamPresence* presencePtr() const { return m_teamPresence; }
     queue::TeamMembers* members() const { return m_members; }
+    queue::TeamWaitingCalls* waitingCalls() const { return m_waitingCalls; }
+    queue::TeamWaitingCallsProxyModel* waitingCallsProxyModel() const { return m_waitingCallsProxyModel; }
     int availableAgentsCnt() const;
     int pausedAgentsCnt() const;
     int inactiveAgentsCnt() const;
@@ -60,6 +69,8 @@ private:
 
     TeamPresence* m_teamPresence = nullptr;
     queue::TeamMembers* m_members = nullptr;
+    queue::TeamWaitingCalls* m_waitingCalls = nullptr;
+    queue::TeamWaitingCallsProxyModel* m_waitingCallsProxyModel = nullptr;
     bool m_hasWaba = false;
 };
 

@@ -14,6 +14,7 @@
 #include "cmd/phone/Offhook.h"
 #include "cmd/phone/Transfer.h"
 #include "data/Account.h"
+#include "data/call/OutboundRuleList.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/phonebook/PhonebookEntry.h"
@@ -22,6 +23,7 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
 #include "engine/ZkSoftphone.h"
+#include "service/call/OutboundService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/registry/Registry.h"
@@ -104,10 +106,11 @@ void PhonecallService::onSelectedDeviceChanged()
         return;
     }
     const QString deviceName = m_dialingDevice->name();
-    connect(m_dialingDevice, &data::Device::doDial, this, [this, deviceName](QString number, QString forceSetPrefix) {
-        m_pendingDialParticipant.reset();
-        dial(number, deviceName, forceSetPrefix);
-    });
+    connect(m_dialingDevice, &data::Device::doDial, this,
+        [this, deviceName](QString number, QString forceSetPrefix) {
+            m_pendingDialParticipant.reset();
+            dial(number, deviceName, forceSetPrefix);
+        });
 }
 
 void PhonecallService::stop() { }
@@ -138,7 +141,8 @@ void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
     data::DeviceList* devices = account()->devices();
     const PhonecallPtr call = m_calls->findPhonecall(id);
     if (!call && !devices->at(event.device())) {
-        qCCritical(lcPhonecallService) << "Unable to process Channel Event with unknown device" << event.device();
+        qCCritical(lcPhonecallService)
+            << "Unable to process Channel Event with unknown device" << event.device();
         return;
     }
 
@@ -164,17 +168,20 @@ void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
         } else {
             const bool inbound = !event.outbound();
             if (inbound && !m_calls->callWaitingEnabled() && m_calls->callsCount() > 0 && !temporary) {
-                qCDebug(lcPhonecallService) << "Ignoring phonecall" << id
-                                            << "because call waiting is disabled and a call is already active";
+                qCDebug(lcPhonecallService)
+                    << "Ignoring phonecall" << id
+                    << "because call waiting is disabled and a call is already active";
                 return;
             }
             if (m_calls->hasGroupCall()) {
-                qCDebug(lcPhonecallService) << "Ignoring phonecall" << id << "because current call is a group call";
+                qCDebug(lcPhonecallService)
+                    << "Ignoring phonecall" << id << "because current call is a group call";
                 return;
             }
             const PhonecallPtr active = m_calls->activeCall(QString());
             if (inbound && active && (active->mediaCameraAvailable() || active->mediaScreenAvailable())) {
-                qCDebug(lcPhonecallService) << "Ignoring phonecall" << id << "because current call is a video call";
+                qCDebug(lcPhonecallService)
+                    << "Ignoring phonecall" << id << "because current call is a video call";
                 return;
             }
             if (temporary)
@@ -184,8 +191,8 @@ void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
         }
     } else {
         if (call->outbound() != event.outbound() && type == constants::PHONESTATE_HANGUP) {
-            qCWarning(lcPhonecallService)
-                << "Call direction of hangup channel event doesn't match direction of current call, ignoring event";
+            qCWarning(lcPhonecallService) << "Call direction of hangup channel event doesn't match direction "
+                                             "of current call, ignoring event";
             return;
         }
         updatePhonecallFromChannelEvent(call, event);
@@ -219,7 +226,8 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
         call->setParticipantPhonebookId(event.sourcePhonebookEntryId());
         call->setParticipantNumber(event.sourceNumber());
     }
-    call->setOriginateDial(!event.outbound() && event.internal() && event.sourceNumber() == event.targetNumber()
+    call->setOriginateDial(!event.outbound() && event.internal()
+        && event.sourceNumber() == event.targetNumber()
         && event.sourceName() == QLatin1String("System call"));
 
     updatePhonecallPreferredDevice(event.device(), call);
@@ -256,12 +264,14 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
     updatePhonecallFromChannelEvent(call, event);
 }
 
-void PhonecallService::updatePhonecallFromChannelEvent(PhonecallPtr call, const qv::cmd::base::ChannelEvent& event)
+void PhonecallService::updatePhonecallFromChannelEvent(
+    PhonecallPtr call, const qv::cmd::base::ChannelEvent& event)
 {
     if (!call)
         return;
     const QString type = event.eventType();
-    if ((type == constants::PHONESTATE_HOLD || type == constants::PHONESTATE_HANGUP) && call->inConference()) {
+    if ((type == constants::PHONESTATE_HOLD || type == constants::PHONESTATE_HANGUP)
+        && call->inConference()) {
         Q_EMIT conferenceClosed();
         for (const PhonecallPtr& other : m_calls->allCalls()) {
             other->setInConference(false);
@@ -328,14 +338,28 @@ void PhonecallService::addCallToList(PhonecallPtr call)
     });
     connect(raw, &Phonecall::doHold, this, [this, guard] { holdCall(guard.data()); });
     connect(raw, &Phonecall::doUnhold, this, [this, guard] { unholdCall(guard.data()); });
-    connect(raw, &Phonecall::doTransfer, this, [this, guard](QString target) { transferCall(guard.data(), target); });
+    connect(raw, &Phonecall::doTransfer, this,
+        [this, guard](QString target) { transferCall(guard.data(), target); });
     connect(raw, &Phonecall::doAttendedTransfer, this, [this, guard] { attendedTransferCall(guard.data()); });
     connect(raw, &Phonecall::doConference, this, [this, guard] { createConference(guard.data()); });
-    connect(raw, &Phonecall::doSendDtmf, this, [this, guard](QString digits) { sendDtmf(guard.data(), digits); });
-    connect(raw, &Phonecall::doTransferBoth, this, [this, guard](QString target) { transferBoth(guard.data(), target); });
+    connect(
+        raw, &Phonecall::doSendDtmf, this, [this, guard](QString digits) { sendDtmf(guard.data(), digits); });
+    connect(raw, &Phonecall::doTransferBoth, this,
+        [this, guard](QString target) { transferBoth(guard.data(), target); });
     connect(raw, &QObject::destroyed, this, [] { qCDebug(lcPhonecallService) << "phonecall destroyed"; });
     m_calls->addNewCall(call);
     m_calls->updateActiveCall(call);
+}
+
+QSharedPointer<data::OutboundRule> PhonecallService::activeOutboundRule(bool logMissing) const
+{
+    if (!getRegistry()->has<OutboundService>())
+        return {};
+    const QString route = getRegistry()->get<OutboundService>()->activeRoute();
+    const QSharedPointer<data::OutboundRule> rule = account()->outboundRuleList()->findRuleByName(route);
+    if (!rule && logMissing)
+        qDebug() << "No outbound route found for" << route;
+    return rule;
 }
 
 QSharedPointer<data::RosterItem> PhonecallService::findItemByExtension(const QString& extension) const
@@ -372,16 +396,20 @@ bool PhonecallService::dialRefused(const QString& number)
         if (active->mediaCameraAvailable() || active->mediaScreenAvailable())
             return warn(tr("Dial failed, video call is currently running"), QString());
         if (isGroupNumber(number))
-            return warn(tr("Can not start group call during active call"), QStringLiteral("noGroupCallDuringActiveCall"));
+            return warn(tr("Can not start group call during active call"),
+                QStringLiteral("noGroupCallDuringActiveCall"));
     }
     if (m_calls->callsCount() >= 2)
         return warn(tr("Dial failed because we already have two calls"), QString());
     if (m_calls->hasSystemCall())
-        return warn(tr("Current call is a system call, can not create a new phonecall!"), QStringLiteral("systemCallActive"));
+        return warn(tr("Current call is a system call, can not create a new phonecall!"),
+            QStringLiteral("systemCallActive"));
     if (m_calls->hasGroupCall())
-        return warn(tr("Current call is a group call, can not create a new phonecall!"), QStringLiteral("groupCallActive"));
+        return warn(tr("Current call is a group call, can not create a new phonecall!"),
+            QStringLiteral("groupCallActive"));
     if (m_calls->hasRingingCall())
-        return warn(tr("There's already a ringing call, can not create a new phonecall!"), QStringLiteral("ringingCallActive"));
+        return warn(tr("There's already a ringing call, can not create a new phonecall!"),
+            QStringLiteral("ringingCallActive"));
     if (number == account()->phoneNumber())
         return warn(tr("Can not dial own phone number"), QString());
     return false;
@@ -389,7 +417,6 @@ bool PhonecallService::dialRefused(const QString& number)
 
 void PhonecallService::dial(QString number, QString deviceName, QString forceSetPrefix)
 {
-    Q_UNUSED(forceSetPrefix);
     if (dialRefused(number))
         return;
     auto command = QSharedPointer<qv::cmd::base::Dial>::create();
@@ -397,11 +424,19 @@ void PhonecallService::dial(QString number, QString deviceName, QString forceSet
     const QSharedPointer<data::RosterItem> item = findItemByExtension(number);
     const bool internal = item && !item.dynamicCast<data::PhonebookEntry>();
     if (!internal) {
-        // The outbound route's prefix; without a route of the user's choice it is empty.
-        command->setPrefix(QString());
+        // The active outbound route's prefix, unless the caller forces another; "default" is none.
+        QString prefix;
+        if (const QSharedPointer<data::OutboundRule> rule = activeOutboundRule(true)) {
+            if (!forceSetPrefix.isEmpty() && forceSetPrefix != rule->prefix())
+                prefix = forceSetPrefix;
+            else if (rule->prefix() != QLatin1String(data::OutboundRule::DefaultPrefix))
+                prefix = rule->prefix();
+        }
+        command->setPrefix(prefix);
     }
     command->setTarget(number);
-    const PhonecallPtr temporaryCall = createTemporaryPhonecall(number, command->device(), internal, item, true, false);
+    const PhonecallPtr temporaryCall
+        = createTemporaryPhonecall(number, command->device(), internal, item, true, false);
     Q_EMIT doSendDial(command, temporaryCall);
 }
 
@@ -426,8 +461,8 @@ void PhonecallService::dialViaSettings(QString viaSettings, QString name)
         return;
     }
     if (m_calls->activeCall(QString()) && isGroup) {
-        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Can not start group call during active call"),
-            QStringLiteral("noGroupCallDuringActiveCall"));
+        Q_EMIT m_toastService->warning(lcPhonecallService(),
+            tr("Can not start group call during active call"), QStringLiteral("noGroupCallDuringActiveCall"));
         return;
     }
     auto command = QSharedPointer<qv::cmd::base::Dial>::create();
@@ -446,7 +481,8 @@ void PhonecallService::dialViaSettings(QString viaSettings, QString name)
 }
 
 PhonecallService::PhonecallPtr PhonecallService::createTemporaryPhonecall(const QString& number,
-    const QString& deviceName, bool internal, QSharedPointer<data::Contact> contact, bool outbound, bool isFromPush)
+    const QString& deviceName, bool internal, QSharedPointer<data::Contact> contact, bool outbound,
+    bool isFromPush)
 {
     const PhonecallPtr call(new Phonecall(util::qvSharedPointerParent()));
     call->setIsFromPush(isFromPush);
@@ -481,15 +517,18 @@ PhonecallService::PhonecallPtr PhonecallService::createTemporaryPhonecall(const 
     return call;
 }
 
-void PhonecallService::onSendDial(QSharedPointer<qv::cmd::base::Dial> dial, data::call::PhonecallPtr temporaryCall)
+void PhonecallService::onSendDial(
+    QSharedPointer<qv::cmd::base::Dial> dial, data::call::PhonecallPtr temporaryCall)
 {
     if (account()->devices()->isSelectedDeviceGsmOnly()) {
-        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed because you don't have a phone"), QString());
+        Q_EMIT m_toastService->warning(
+            lcPhonecallService(), tr("Dial failed because you don't have a phone"), QString());
         return;
     }
     if (m_calls->hasGroupCall()) {
         Q_EMIT m_toastService->warning(lcPhonecallService(),
-            tr("Current call is a group call, can not create a new phonecall!"), QStringLiteral("groupCallActive"));
+            tr("Current call is a group call, can not create a new phonecall!"),
+            QStringLiteral("groupCallActive"));
         return;
     }
     auto* dispatcher = new IQDispatcher(m_connectionService);
@@ -513,7 +552,8 @@ void PhonecallService::onDialFailed(const QString& reason, const QWeakPointer<da
         return;
     }
     if (reason.isEmpty())
-        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed."), QStringLiteral("dialFailed"));
+        Q_EMIT m_toastService->warning(
+            lcPhonecallService(), tr("Dial failed."), QStringLiteral("dialFailed"));
     else
         Q_EMIT m_toastService->warning(
             lcPhonecallService(), tr("Dial failed. Reason: %1").arg(reason), reason.trimmed().toLower());
@@ -536,7 +576,8 @@ void PhonecallService::acceptCall(data::call::Phonecall* phonecall)
         return;
     const QString channel = phonecall->channelForPreferredDevice();
     if (channel.isEmpty()) {
-        qCCritical(lcPhonecallService) << "Can't accept the call because the channel for the preferred device could not be found";
+        qCCritical(lcPhonecallService)
+            << "Can't accept the call because the channel for the preferred device could not be found";
         return;
     }
     if (phonecall->state() != Phonecall::Ringing) {
@@ -560,7 +601,8 @@ void PhonecallService::acceptCall(data::call::Phonecall* phonecall)
     auto* dispatcher = new IQDispatcher(m_connectionService);
     dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this](QString reason, int) {
-        const QString text = reason.isEmpty() ? tr("Offhook failed.") : tr("Offhook failed. Reason: %1").arg(reason);
+        const QString text
+            = reason.isEmpty() ? tr("Offhook failed.") : tr("Offhook failed. Reason: %1").arg(reason);
         Q_EMIT m_toastService->warning(lcPhonecallService(), text, QString());
     });
     Q_EMIT willSendOffhook();
@@ -574,7 +616,8 @@ void PhonecallService::hangupCall(data::call::Phonecall* phonecall)
     const int id = phonecall->id();
     qCDebug(lcPhonecallService) << "Send hangup for call " << id;
     auto* dispatcher = new IQDispatcher(m_connectionService);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([this, id](const qv::cmd::base::Success&) {
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([this, id](
+                                                                          const qv::cmd::base::Success&) {
         QTimer::singleShot(m_hangupCleanupMs, Qt::CoarseTimer, this, [this, id] {
             if (const PhonecallPtr call = m_calls->findPhonecall(id)) {
                 qCInfo(lcPhonecallService).noquote().nospace()
@@ -584,15 +627,16 @@ void PhonecallService::hangupCall(data::call::Phonecall* phonecall)
         });
     });
     const QPointer<Phonecall> guard(phonecall);
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, guard](QString reason, int code) {
-        qCDebug(lcPhonecallService) << "Failed to send hangup" << reason << code;
-        if (guard && !guard->isFinished()) {
-            guard->markFinished(false);
-            if (m_softphone)
-                m_softphone->playBusyTone();
-            Q_EMIT establishCallFailed(guard->outbound());
-        }
-    });
+    connect(
+        dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, guard](QString reason, int code) {
+            qCDebug(lcPhonecallService) << "Failed to send hangup" << reason << code;
+            if (guard && !guard->isFinished()) {
+                guard->markFinished(false);
+                if (m_softphone)
+                    m_softphone->playBusyTone();
+                Q_EMIT establishCallFailed(guard->outbound());
+            }
+        });
     auto hangup = QSharedPointer<qv::cmd::base::Hangup>::create();
     hangup->setPhonecall(QString::number(id));
     dispatcher->sendCommand(hangup, false);
@@ -655,15 +699,21 @@ void PhonecallService::transferCall(data::call::Phonecall* phonecall, QString ta
         return;
     }
     if (!hasCapability(phonecall, "transfer")) {
-        qCCritical(lcPhonecallService) << "Can't transfer call because device doesn't have transfer capability";
+        qCCritical(lcPhonecallService)
+            << "Can't transfer call because device doesn't have transfer capability";
         return;
     }
     auto transfer = QSharedPointer<qv::cmd::base::Transfer>::create();
     transfer->setPhonecall(phonecall->id());
     transfer->setTarget(target);
-    // Roster extensions and groups go without a prefix; so does every target while the user has no
-    // outbound route of their own.
-    transfer->setPrefix(QString());
+    // Roster extensions and groups go without a prefix; any other target with the active route's
+    // prefix as the rule holds it ("default" included).
+    QString prefix;
+    if (!findItemByExtension(target) && !target.startsWith(QLatin1String("groups/group-"))) {
+        if (const QSharedPointer<data::OutboundRule> rule = activeOutboundRule(false))
+            prefix = rule->prefix();
+    }
+    transfer->setPrefix(prefix);
     m_connectionService->sendCommand(transfer, true);
 }
 
@@ -676,7 +726,8 @@ void PhonecallService::attendedTransferCall(data::call::Phonecall* phonecall)
         return;
     }
     if (!hasCapability(phonecall, "transfer")) {
-        qCCritical(lcPhonecallService) << "Can't transfer call because device doesn't have transfer capability";
+        qCCritical(lcPhonecallService)
+            << "Can't transfer call because device doesn't have transfer capability";
         return;
     }
     if (m_calls->holdCallsCount() != 1) {
@@ -709,7 +760,8 @@ void PhonecallService::createConference(data::call::Phonecall* phonecall)
         return;
     }
     if (!hasCapability(phonecall, "conference")) {
-        qCCritical(lcPhonecallService) << "Can't create conference call because device doesn't have conference capability";
+        qCCritical(lcPhonecallService)
+            << "Can't create conference call because device doesn't have conference capability";
         return;
     }
     if (m_calls->holdCallsCount() != 1) {
@@ -718,7 +770,8 @@ void PhonecallService::createConference(data::call::Phonecall* phonecall)
     }
     if (m_calls->hasAnyVideoInCall()) {
         Q_EMIT m_toastService->warning(lcPhonecallService(),
-            tr("Can not create conference, video or screensharing is still active"), QStringLiteral("videoInCallActive"));
+            tr("Can not create conference, video or screensharing is still active"),
+            QStringLiteral("videoInCallActive"));
         return;
     }
     auto conference = QSharedPointer<qv::cmd::phone::Conference>::create();
@@ -755,12 +808,14 @@ void PhonecallService::sendCallerIdUpdate(PhonecallPtr call, const QString& name
     update->setChannel(call->channelForCurrentDevice());
     update->setName(name);
     auto* dispatcher = new IQDispatcher(m_connectionService);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([](const qv::cmd::base::Success& success) {
-        qCInfo(lcPhonecallService).noquote() << "CallerID update success: " << success.message();
-    });
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Failure>([](const qv::cmd::base::Failure& failure) {
-        qCCritical(lcPhonecallService).noquote() << "CallerID update failed: " << failure.message();
-    });
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(
+        [](const qv::cmd::base::Success& success) {
+            qCInfo(lcPhonecallService).noquote() << "CallerID update success: " << success.message();
+        });
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Failure>(
+        [](const qv::cmd::base::Failure& failure) {
+            qCCritical(lcPhonecallService).noquote() << "CallerID update failed: " << failure.message();
+        });
     dispatcher->sendCommand(update, false);
 }
 

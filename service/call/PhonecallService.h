@@ -16,6 +16,7 @@ class ChannelEvent;
 class Dial;
 } // namespace qv::cmd::base
 namespace data {
+class OutboundRule;
 class Contact;
 class Device;
 class RosterItem;
@@ -73,7 +74,8 @@ public Q_SLOTS:
     void dial(QString number, QString deviceName = QString(), QString forceSetPrefix = QString());
     // The same for a dial request that names the other party (a phonebook entry): the first
     // outbound call that the PBX reports shows that party, unless the dial is refused or fails.
-    void dialWithParticipant(QString number, QString forceSetPrefix, QSharedPointer<data::Contact> participant);
+    void dialWithParticipant(
+        QString number, QString forceSetPrefix, QSharedPointer<data::Contact> participant);
     void dialViaSettings(QString viaSettings, QString name = QString());
     void onSendDial(QSharedPointer<qv::cmd::base::Dial> dial, data::call::PhonecallPtr temporaryCall);
 
@@ -106,6 +108,8 @@ private:
     void giveUpCall(const PhonecallPtr& call);
     void onDialFailed(const QString& reason, const QWeakPointer<data::call::Phonecall>& ownCall);
     QSharedPointer<data::RosterItem> findItemByExtension(const QString& extension) const;
+    // The rule of the active outbound route; null without a route service or a matching rule.
+    QSharedPointer<data::OutboundRule> activeOutboundRule(bool logMissing) const;
     QString deviceIdentifier(const data::call::Phonecall* call) const;
     bool dialRefused(const QString& number);
 

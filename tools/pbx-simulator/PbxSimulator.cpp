@@ -2,12 +2,13 @@
 
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
-#include "areas/ChatArea.h"
 #include "areas/CallArea.h"
+#include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
+#include "areas/RouteArea.h"
 #include "areas/SessionArea.h"
 #include "proto/Envelope.h"
 
@@ -78,6 +79,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<AccountArea>());
     addArea(std::make_unique<ChatArea>());
     addArea(std::make_unique<CallArea>());
+    addArea(std::make_unique<RouteArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
@@ -324,8 +326,10 @@ FrontServer::GateDecision PbxSimulator::gate(const HttpRequestHead& head)
         m_upgrades.append({ head.headers(), head.path() });
         const QByteArray protocol = head.header("Sec-WebSocket-Protocol");
         const qsizetype lastDot = protocol.lastIndexOf('.');
-        qCInfo(lcSim).noquote() << "WebSocket upgrade of" << QString::fromUtf8(head.path()) << "with subprotocol"
-                                << QString::fromUtf8(lastDot < 0 ? protocol : protocol.left(lastDot) + ".<signature>");
+        qCInfo(lcSim).noquote() << "WebSocket upgrade of" << QString::fromUtf8(head.path())
+                                << "with subprotocol"
+                                << QString::fromUtf8(
+                                       lastDot < 0 ? protocol : protocol.left(lastDot) + ".<signature>");
         emit upgradeRequested();
         if (m_wrongSubprotocolUpgrades > 0) {
             --m_wrongSubprotocolUpgrades;
@@ -358,7 +362,8 @@ FrontServer::GateDecision PbxSimulator::gate(const HttpRequestHead& head)
         case FaultKind::Refuse:
             decision.action = Decision::Respond;
             decision.status = 503;
-            decision.headers.append({ QByteArrayLiteral("Retry-After"), QByteArray::number(m_refusalRetryAfter) });
+            decision.headers.append(
+                { QByteArrayLiteral("Retry-After"), QByteArray::number(m_refusalRetryAfter) });
             break;
         }
     }
@@ -556,7 +561,8 @@ QHttpServerResponse PbxSimulator::handleAuth(const QHttpServerRequest& request)
         const QByteArray shown = name.compare("Authorization", Qt::CaseInsensitive) == 0
             ? value.left(value.indexOf(' ')) + " <credential>"
             : value;
-        qCDebug(lcSim).noquote() << "Authentication header" << QString::fromLatin1(name) + ":" << QString::fromUtf8(shown);
+        qCDebug(lcSim).noquote() << "Authentication header" << QString::fromLatin1(name) + ":"
+                                 << QString::fromUtf8(shown);
     }
     bool authenticated = false;
     QString who;
@@ -671,8 +677,10 @@ void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
     const bool handshake = message.msg_case() == ClientMessage::kCreateSessionRequest;
     const bool sync = message.msg_case() == ClientMessage::kGetContactListRequest
         || message.msg_case() == ClientMessage::kGetEventsRequest;
-    if ((handshake && takeFault(FaultPoint::Handshake, &kind)) || (sync && takeFault(FaultPoint::Sync, &kind))) {
-        applySocketFault(connection, handshake ? FaultPoint::Handshake : FaultPoint::Sync, kind, message.id());
+    if ((handshake && takeFault(FaultPoint::Handshake, &kind))
+        || (sync && takeFault(FaultPoint::Sync, &kind))) {
+        applySocketFault(
+            connection, handshake ? FaultPoint::Handshake : FaultPoint::Sync, kind, message.id());
         return;
     }
 
@@ -688,7 +696,8 @@ void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
         sendAnswers(connection, answers);
         return;
     }
-    QTimer::singleShot(m_replyDelayMs, this, [this, connection, answers] { sendAnswers(connection, answers); });
+    QTimer::singleShot(
+        m_replyDelayMs, this, [this, connection, answers] { sendAnswers(connection, answers); });
 }
 
 void PbxSimulator::sendAnswers(int connection, const QList<ServerMessage>& answers)
@@ -701,9 +710,8 @@ void PbxSimulator::sendAnswers(int connection, const QList<ServerMessage>& answe
             if (takeFault(FaultPoint::FastForward, &kind))
                 applySocketFault(connection, FaultPoint::FastForward, kind, 0);
             else if (takeFault(FaultPoint::Idle, &kind))
-                QTimer::singleShot(50, this, [this, connection, kind] {
-                    applySocketFault(connection, FaultPoint::Idle, kind, 0);
-                });
+                QTimer::singleShot(50, this,
+                    [this, connection, kind] { applySocketFault(connection, FaultPoint::Idle, kind, 0); });
         }
     }
 }
@@ -712,8 +720,9 @@ QList<PbxSimulator::ServerMessage> PbxSimulator::defaultAnswer(const ClientMessa
 {
     ServerMessage reply;
     reply.set_id(request.id());
-    reply.mutable_failure()->set_message(
-        QStringLiteral("%1 is not handled by the simulator").arg(qv::proto::messageName(request)).toStdString());
+    reply.mutable_failure()->set_message(QStringLiteral("%1 is not handled by the simulator")
+                                             .arg(qv::proto::messageName(request))
+                                             .toStdString());
     return { reply };
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/call/OutboundRule.h"
+#include "ui/AbstractController.h"
+#include "util/ui/Callback.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+namespace service {
+class OutboundService;
+class SettingsStore;
+} // namespace service
+
+namespace ui {
+
+// The views' access to the outbound route: the rule shown as selected and the route the server
+// reports as active (both kept by the route service), the user's pick of a rule, and the short
+// history of picks that orders the three-row drop-down.
+class OutboundRuleController : public AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(QString activeRoute READ activeRoute WRITE setActiveRoute NOTIFY activeRouteChanged)
+    Q_PROPERTY(data::OutboundRuleQmlProxy selectedRule READ selectedRuleProxy NOTIFY selectedRuleChanged)
+
+public:
+    static constexpr int HistoryLength = 3;
+
+    explicit OutboundRuleController(QObject* parent = nullptr);
+    ~OutboundRuleController() override;
+
+    void initController() override;
+
+    QString activeRoute() const;
+    void setActiveRoute(const QString& route);
+    data::OutboundRulePtr selectedRule() const;
+    void setSelectedRule(data::OutboundRulePtr rule);
+    data::OutboundRuleQmlProxy selectedRuleProxy() const
+    {
+        return data::OutboundRuleQmlProxy(selectedRule());
+    }
+
+public Q_SLOTS:
+    // The user picked the rule of that name: it goes to the front of the history and to the server.
+    void tryToSetRoute(QString route);
+
+Q_SIGNALS:
+    void dropDownOpened();
+    void requestRules(QString teamName, util::ui::Callback* callback);
+    void activeRouteChanged();
+    void selectedRuleChanged();
+
+private:
+    QSharedPointer<service::SettingsStore> m_settingsStore;
+    QSharedPointer<service::OutboundService> m_outboundService;
+};
+
+} // namespace ui
