@@ -26,6 +26,9 @@
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
+#include "data/queue/TeamCallWaiting.h"
+#include "data/queue/TeamWaitingCalls.h"
+#include "ui/queue/TeamDetailsProxyModel.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
 #include "ui/roster/RosterProxyModel.h"
@@ -126,6 +129,17 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("TeamPresence")));
     qmlRegisterUncreatableType<data::queue::TeamMembers>("net.quvera.teamMembers", 1, 0, "TeamMembers",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMembers")));
+    qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
+    qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0, "TeamCallWaiting",
+        QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
+    qmlRegisterUncreatableType<data::queue::TeamWaitingCalls>("net.quvera.teamWaitingCalls", 1, 0,
+        "TeamWaitingCalls", QStringLiteral("It's not possible to create instance of TeamWaitingCalls"));
+    qRegisterMetaType<QSharedPointer<data::queue::TeamCallWaiting>>("QSharedPointer<data::queue::TeamCallWaiting>");
+    if (!QMetaType::hasRegisteredConverterFunction<QSharedPointer<data::queue::TeamCallWaiting>, QObject*>()) {
+        QMetaType::registerConverter<QSharedPointer<data::queue::TeamCallWaiting>, QObject*>(
+            [](const QSharedPointer<data::queue::TeamCallWaiting>& call) -> QObject* { return call.data(); });
+    }
+    qmlRegisterType<TeamDetailsProxyModel>("net.quvera.teamDetailsProxyModel", 1, 0, "TeamDetailsProxyModel");
     qmlRegisterUncreatableType<data::queue::TeamMember>("net.quvera.teamMember", 1, 0, "TeamMember",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
     qmlRegisterUncreatableType<data::Doorbell>("net.quvera.doorbell", 1, 0, "Doorbell",

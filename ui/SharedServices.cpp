@@ -8,6 +8,7 @@
 #include "service/call/PickupService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/provider/ContactsSearchProvider.h"
+#include "service/queue/TeamService.h"
 #include "service/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RoleStore.h"
@@ -28,6 +29,7 @@
 #include "ui/device/DeviceController.h"
 #include "ui/log/LoggingController.h"
 #include "ui/platform/PlatformController.h"
+#include "ui/queue/TeamController.h"
 #include "ui/request/UIRequestController.h"
 #include "ui/roster/RosterController.h"
 
@@ -78,6 +80,8 @@ void registerSharedServices(service::Registry* registry)
     add<OutboundRuleController>(registry, 100);
     add<PhonecallListController>(registry, 100);
     add<SoftphoneController>(registry, 100);
+    add<service::TeamService>(registry, 100);
+    add<TeamController>(registry, 120);
 
     // The store service hands its connection and this sink to every store when it is configured.
     registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());

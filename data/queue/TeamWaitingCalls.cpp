@@ -2,6 +2,7 @@
 
 #include "cmd/queue/QueueCallEntryList.h"
 #include "team.pb.h"
+#include "util/SharedPointerParent.h"
 
 #include <QSet>
 
@@ -44,7 +45,7 @@ void TeamWaitingCalls::updateCalls(const qv::cmd::queue::QueueCallEntryList& ent
     beginResetModel();
     m_rows.clear();
     for (const qv::cmd::queue::QueueCallEntry& entry : entries.items) {
-        TeamCallWaitingPtr call(new TeamCallWaiting(entry, this));
+        TeamCallWaitingPtr call(new TeamCallWaiting(entry, util::qvSharedPointerParent()));
         m_rows.append(call);
         emit newWaitingCall(call);
     }
@@ -61,7 +62,7 @@ void TeamWaitingCalls::updateCalls(const qv::proto::team::QueueCallEntryListEven
         if (indexOf(phonecall) >= 0)
             continue;
         beginInsertRows(QModelIndex(), 0, 0);
-        TeamCallWaitingPtr call(new TeamCallWaiting(entry, this));
+        TeamCallWaitingPtr call(new TeamCallWaiting(entry, util::qvSharedPointerParent()));
         m_rows.prepend(call);
         emit newWaitingCall(call);
         endInsertRows();

@@ -16,7 +16,8 @@ namespace data::queue {
 
 // The calls waiting in one team's queue. The legacy queue state replaces the whole list; the
 // protobuf event is merged: listed calls stay as they are (with their running waiting time), new
-// ones go on top, and every row the event no longer lists goes.
+// ones go on top, and every row the event no longer lists goes. A call lives as long as a shared
+// pointer holds it, so a view or the pickup may keep one past its row.
 class TeamWaitingCalls : public QAbstractListModel
 {
     Q_OBJECT

@@ -76,4 +76,23 @@ private:
 
 using TeamPtr = QSharedPointer<TeamEntry>;
 
+// Hands a team to QML as a copyable value; `item` is null when none is selected.
+class TeamEntryQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::TeamEntry* item READ item CONSTANT)
+
+public:
+    TeamEntryQmlProxy() = default;
+    explicit TeamEntryQmlProxy(const TeamPtr& team)
+        : m_team(team)
+    { }
+    TeamEntry* item() const { return m_team.data(); }
+
+private:
+    TeamPtr m_team;
+};
+
 } // namespace data
+
+Q_DECLARE_METATYPE(data::TeamEntryQmlProxy)

@@ -8,6 +8,7 @@
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
+#include "areas/QueueArea.h"
 #include "areas/RouteArea.h"
 #include "areas/SessionArea.h"
 #include "proto/Envelope.h"
@@ -80,6 +81,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<ChatArea>());
     addArea(std::make_unique<CallArea>());
     addArea(std::make_unique<RouteArea>());
+    addArea(std::make_unique<QueueArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -185,6 +185,13 @@ Item {
                         RosterController.viewPortManager.toggleViewPort(true, entryName);
                 }
                 onYChanged: reportViewPort()
+                // A team opens in the team view.
+                onClicked: {
+                    if (entryName.startsWith("queues/queue-")) {
+                        TeamController.selectTeam(entryName);
+                        MainFormController.openView("TeamView", "");
+                    }
+                }
 
                 Connections {
                     target: row.ListView.view

@@ -24,7 +24,7 @@ Item {
         "CallView": { file: "mainContent/call/CallView.qml", title: qsTr("Calls"), icon: "call" },
         "JournalView": { file: "mainContent/PlaceholderView.qml", title: qsTr("History"), icon: "history" },
         "PhonebookView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Phonebook"), icon: "contacts" },
-        "TeamView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Teams"), icon: "groups" },
+        "TeamView": { file: "mainContent/team/TeamView.qml", title: qsTr("Teams"), icon: "groups" },
         "SettingsView": { file: "mainContent/settings/SettingsView.qml", title: qsTr("Settings"), icon: "settings" }
     })
 

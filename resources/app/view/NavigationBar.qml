@@ -5,7 +5,7 @@ import net.quvera.theme 1.0
 import "../qvComponents"
 
 // The navigation between the main areas: the account at the top, then contacts, chats, calls,
-// history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.
+// teams, history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.
 Rectangle {
     id: bar
 
@@ -15,6 +15,7 @@ Rectangle {
         { name: "RosterView", icon: "people", title: qsTr("Contacts") },
         { name: "ConversationsView", icon: "chat", title: qsTr("Chats") },
         { name: "CallView", icon: "call", title: qsTr("Calls") },
+        { name: "TeamView", icon: "groups", title: qsTr("Teams") },
         { name: "JournalView", icon: "history", title: qsTr("History") },
         { name: "SettingsView", icon: "settings", title: qsTr("Settings") }
     ]

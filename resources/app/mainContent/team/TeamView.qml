@@ -1,0 +1,296 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.teamPresence 1.0
+import net.quvera.teamDetailsProxyModel 1.0
+import "../../qvComponents"
+
+// The selected team: the calls waiting in its queue (longest wait first, counting up) with their
+// pickup, its members with their agent states, and the user's own controls (log in or out,
+// pause with a reason, end the pause). Names and reasons are shown as plain text.
+Item {
+    id: teamView
+
+    property string title: ""
+    property string icon: ""
+    readonly property var team: TeamController.selectedTeam.item
+    readonly property var presence: team ? team.teamPresence : null
+    readonly property bool queueStateEnabled: account.environment.isQueueStateEnabled
+
+    function agentStateText(state) {
+        switch (state) {
+        case TeamPresence.AgentAvailable:
+            return qsTr("Available");
+        case TeamPresence.AgentPaused:
+            return qsTr("Paused");
+        case TeamPresence.AgentOffline:
+            return qsTr("Logged out");
+        }
+        return qsTr("Not a member");
+    }
+
+    function agentStateColor(state) {
+        switch (state) {
+        case TeamPresence.AgentAvailable:
+            return QuveraTheme.highlightGreen;
+        case TeamPresence.AgentPaused:
+            return QuveraTheme.highlightYellow;
+        case TeamPresence.AgentOffline:
+            return QuveraTheme.highlightRed;
+        }
+        return QuveraTheme.text2;
+    }
+
+    function waitedText(time) {
+        return Qt.formatTime(time, time.getHours() > 0 ? "h:mm:ss" : "mm:ss");
+    }
+
+    function subscribe() {
+        if (team && queueStateEnabled)
+            TeamController.subscribeToQueueStates(team.name, true, true);
+        else
+            TeamController.unsubscribeFromQueueStates();
+    }
+
+    onTeamChanged: {
+        TeamController.viewPortManager.clearViewPort();
+        subscribe();
+    }
+    Component.onCompleted: subscribe()
+    Component.onDestruction: {
+        TeamController.unsubscribeFromQueueStates();
+        TeamController.viewPortManager.clearViewPort(true);
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: !teamView.team
+        text: qsTr("Open a team from the contacts to see its queue.")
+        color: QuveraTheme.text2
+        textFormat: Text.PlainText
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+        visible: teamView.team !== null
+
+        // Header: the team, its counts and the user's own controls.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+
+                Label {
+                    objectName: "teamName"
+                    Layout.fillWidth: true
+                    text: teamView.team ? teamView.team.fullName : ""
+                    textFormat: Text.PlainText
+                    font.pointSize: QuveraTheme.fontBigger2
+                    font.bold: true
+                    color: QuveraTheme.text1
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "ownState"
+                    text: teamView.presence
+                          ? (teamView.presence.agentState === TeamPresence.AgentPaused && teamView.presence.pauseReason !== ""
+                             ? qsTr("You: paused (%1)").arg(teamView.presence.pauseReason)
+                             : qsTr("You: %1").arg(teamView.agentStateText(teamView.presence.agentState)))
+                          : ""
+                    textFormat: Text.PlainText
+                    color: teamView.presence ? teamView.agentStateColor(teamView.presence.agentState) : QuveraTheme.text2
+                }
+            }
+            Button {
+                objectName: "loginButton"
+                visible: teamView.presence && teamView.presence.isDynamic
+                text: teamView.presence && teamView.presence.agentState !== TeamPresence.AgentOffline
+                      ? qsTr("Log out") : qsTr("Log in")
+                onClicked: {
+                    if (teamView.presence.agentState !== TeamPresence.AgentOffline)
+                        teamView.team.doLogout();
+                    else
+                        teamView.team.doLogin();
+                }
+            }
+            Button {
+                id: pauseButton
+                objectName: "pauseButton"
+                visible: teamView.presence && teamView.presence.isDynamic
+                enabled: teamView.presence && teamView.presence.agentState !== TeamPresence.AgentOffline
+                text: teamView.presence && teamView.presence.agentState === TeamPresence.AgentPaused
+                      ? qsTr("End pause") : qsTr("Pause")
+                onClicked: {
+                    if (teamView.presence.agentState === TeamPresence.AgentPaused)
+                        teamView.team.doUnpause();
+                    else
+                        pauseMenu.popup(pauseButton, 0, pauseButton.height);
+                }
+                Menu {
+                    id: pauseMenu
+                    Repeater {
+                        model: TeamController.pauseReasons
+                        MenuItem {
+                            required property string modelData
+                            contentItem: Label {
+                                text: modelData
+                                textFormat: Text.PlainText
+                                leftPadding: 8
+                            }
+                            onTriggered: teamView.team.doPause(modelData)
+                        }
+                    }
+                    MenuItem {
+                        text: qsTr("Without a reason")
+                        onTriggered: teamView.team.doPause("")
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 16
+
+            // Waiting calls.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+
+                Label {
+                    objectName: "waitingHeading"
+                    text: qsTr("Waiting calls: %1").arg(teamView.team ? teamView.team.waitingCalls.waitingCallsCount : 0)
+                    font.bold: true
+                    color: QuveraTheme.text1
+                }
+                ListView {
+                    objectName: "waitingCalls"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 6
+                    model: teamView.team ? teamView.team.waitingCallsProxyModel : null
+                    delegate: Rectangle {
+                        required property var waitingCall
+                        width: ListView.view.width
+                        height: 56
+                        radius: 8
+                        color: QuveraTheme.background2
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.margins: 8
+                            spacing: 10
+
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: waitingCall.caption
+                                    textFormat: Text.PlainText
+                                    color: QuveraTheme.text1
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    text: waitingCall.number
+                                    textFormat: Text.PlainText
+                                    color: QuveraTheme.text2
+                                    font.pointSize: QuveraTheme.fontSmaller
+                                }
+                            }
+                            Label {
+                                objectName: "waitingTime"
+                                text: teamView.waitedText(waitingCall.waitingTime)
+                                font.family: "monospace"
+                                color: QuveraTheme.highlightYellow
+                            }
+                            Button {
+                                text: qsTr("Pick up")
+                                icon.name: "call"
+                                onClicked: waitingCall.doPickup()
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Members.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+
+                Label {
+                    text: qsTr("Agents: %1 available, %2 paused, %3 logged out")
+                          .arg(teamView.team ? teamView.team.availableAgentsCnt : 0)
+                          .arg(teamView.team ? teamView.team.pausedAgentsCnt : 0)
+                          .arg(teamView.team ? teamView.team.inactiveAgentsCnt : 0)
+                    font.bold: true
+                    color: QuveraTheme.text1
+                    textFormat: Text.PlainText
+                }
+                ListView {
+                    objectName: "members"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: TeamDetailsProxyModel {
+                        members: teamView.team ? teamView.team.members : null
+                    }
+                    delegate: ItemDelegate {
+                        id: memberRow
+                        required property var member
+                        readonly property var user: member ? member.member.item : null
+                        readonly property int state: member ? member.memberPresence.agentState : TeamPresence.AgentNotMember
+                        width: ListView.view.width
+                        height: 48
+
+                        Component.onCompleted: if (user) TeamController.viewPortManager.toggleViewPort(false, user.name)
+                        Component.onDestruction: if (user) TeamController.viewPortManager.toggleViewPort(true, user.name)
+
+                        contentItem: RowLayout {
+                            spacing: 10
+                            Rectangle {
+                                width: 12
+                                height: 12
+                                radius: 6
+                                color: teamView.agentStateColor(memberRow.state)
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 0
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: memberRow.user ? memberRow.user.fullName : ""
+                                    textFormat: Text.PlainText
+                                    color: QuveraTheme.text1
+                                    elide: Text.ElideRight
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: {
+                                        memberRow.state; // re-read on a state change
+                                        const status = memberRow.user ? TeamController.getAgentStatus(memberRow.user.name) : "";
+                                        return status !== "" ? status : teamView.agentStateText(memberRow.state);
+                                    }
+                                    textFormat: Text.PlainText
+                                    color: QuveraTheme.text2
+                                    font.pointSize: QuveraTheme.fontSmaller
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
