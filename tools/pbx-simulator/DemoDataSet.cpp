@@ -2,8 +2,10 @@
 
 #include "PbxSimulator.h"
 #include "UpdateServer.h"
-#include "areas/ContactArea.h"
 #include "areas/CallArea.h"
+#include "areas/ContactArea.h"
+#include "areas/QueueArea.h"
+#include "areas/RouteArea.h"
 #include "util/ClientVersion.h"
 
 #include <QBuffer>
@@ -92,7 +94,8 @@ QString userName(int id)
 }
 
 // One of the user's telephony devices at the location, with the capabilities of a controllable phone.
-void addDevice(qv::proto::legacy::Location* location, int id, const char* name, const char* caption, const char* type)
+void addDevice(
+    qv::proto::legacy::Location* location, int id, const char* name, const char* caption, const char* type)
 {
     qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
     device->set_id(id);
@@ -260,6 +263,46 @@ void addCall(PbxSimulator& simulator, bool inbound, const char* name, const char
     simulator.appendEvent(event);
 }
 
+// The call-centre queues with members and waiting calls, and the outbound routes.
+void addQueues(PbxSimulator& simulator)
+{
+    auto* queues = simulator.area<QueueArea>();
+    if (!queues)
+        return;
+    queues->setPauseReasons(
+        { QStringLiteral("Lunch"), QStringLiteral("Back office"), QStringLiteral("Training") });
+    QueueArea::Queue sales;
+    sales.displayName = QStringLiteral("Sales Team");
+    sales.members = { QueueArea::member(QStringLiteral("users/user-1"), true),
+        QueueArea::member(QStringLiteral("users/user-2"), true),
+        QueueArea::member(QStringLiteral("users/user-3"), true, true, QStringLiteral("Lunch")),
+        QueueArea::member(QStringLiteral("users/user-4"), true),
+        QueueArea::member(QStringLiteral("users/user-5"), false),
+        QueueArea::member(QStringLiteral("users/user-6"), true, true, QStringLiteral("Training")) };
+    sales.calls
+        = { QueueArea::call(7101, QStringLiteral("Northwind Traders"), QStringLiteral("+49301112233"), 272),
+              QueueArea::call(7102, QString(), QStringLiteral("+4940555666"), 95),
+              QueueArea::call(7103, colleague(9).name, QStringLiteral("109"), 31),
+              QueueArea::call(7104, QStringLiteral("Contoso GmbH"), QStringLiteral("+49897654321"), 8) };
+    queues->setQueue(QStringLiteral("queues/queue-1"), sales);
+    QueueArea::Queue support;
+    support.displayName = QStringLiteral("Support Hotline");
+    support.members = { QueueArea::member(QStringLiteral("users/user-1"), false),
+        QueueArea::member(QStringLiteral("users/user-7"), true) };
+    support.calls
+        = { QueueArea::call(7201, QStringLiteral("Fabrikam Ltd"), QStringLiteral("+4922112345"), 44) };
+    queues->setQueue(QStringLiteral("queues/queue-2"), support);
+
+    if (auto* routes = simulator.area<RouteArea>()) {
+        routes->setRoutes({ RouteArea::route(QStringLiteral("trunks/trunk-1"),
+                                QStringLiteral("Berlin office"), QStringLiteral("0")),
+            RouteArea::route(
+                QStringLiteral("trunks/trunk-2"), QStringLiteral("Hamburg office"), QStringLiteral("8")),
+            RouteArea::route(QStringLiteral("queues/queue-1/outboundroute"), QStringLiteral("Sales Team"),
+                QStringLiteral("55")) });
+    }
+}
+
 } // namespace
 
 void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const QString& password)
@@ -284,6 +327,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addCall(simulator, false, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
         now.addSecs(-4 * 3600));
     addCall(simulator, true, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, now.addSecs(-1800));
+    addQueues(simulator);
 }
 
 void DemoDataSet::applyUpdates(UpdateServer& updates)

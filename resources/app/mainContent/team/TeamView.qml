@@ -153,10 +153,13 @@ Item {
             }
         }
 
-        RowLayout {
+        // Side by side when there is room, else the waiting calls above the members.
+        GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 16
+            columns: teamView.width > 900 ? 2 : 1
+            columnSpacing: 16
+            rowSpacing: 12
 
             // Waiting calls.
             ColumnLayout {
@@ -229,10 +232,16 @@ Item {
                 Layout.preferredWidth: 1
 
                 Label {
-                    text: qsTr("Agents: %1 available, %2 paused, %3 logged out")
-                          .arg(teamView.team ? teamView.team.availableAgentsCnt : 0)
-                          .arg(teamView.team ? teamView.team.pausedAgentsCnt : 0)
-                          .arg(teamView.team ? teamView.team.inactiveAgentsCnt : 0)
+                    objectName: "agentCounts"
+                    // The counts follow the member list.
+                    readonly property int members: teamView.team ? teamView.team.members.count : 0
+                    text: {
+                        members;
+                        return qsTr("Agents: %1 available, %2 paused, %3 logged out")
+                            .arg(teamView.team ? teamView.team.availableAgentsCnt : 0)
+                            .arg(teamView.team ? teamView.team.pausedAgentsCnt : 0)
+                            .arg(teamView.team ? teamView.team.inactiveAgentsCnt : 0);
+                    }
                     font.bold: true
                     color: QuveraTheme.text1
                     textFormat: Text.PlainText
@@ -269,7 +278,8 @@ Item {
                                 spacing: 0
                                 Label {
                                     Layout.fillWidth: true
-                                    text: memberRow.user ? memberRow.user.fullName : ""
+                                    text: !memberRow.user ? ""
+                                          : memberRow.user.name === account.name ? qsTr("You") : memberRow.user.fullName
                                     textFormat: Text.PlainText
                                     color: QuveraTheme.text1
                                     elide: Text.ElideRight
