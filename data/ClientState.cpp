@@ -23,4 +23,20 @@ void ClientState::setType(ClientStateTypeEnum type)
     emit typeChanged();
 }
 
+int ClientState::presence() const
+{
+    switch (m_type) {
+    case AvailableOnDesktop:
+    case AvailableOnMobile:
+    case AvailableOnWeb:
+        return 0;
+    case Abandoned:
+        return 1;
+    case Standby:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
 } // namespace data

@@ -6,14 +6,14 @@
 namespace data {
 
 // Where and how a user or guest is signed in.
-// Minimal until the contacts subsystem lands: the state type only.
 class ClientState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(ClientStateTypeEnum type READ type NOTIFY typeChanged)
 
 public:
-    enum ClientStateTypeEnum {
+    // Values outside the list can come from stored rows; they count as offline.
+    enum ClientStateTypeEnum : int {
         Offline = 0,
         Standby = 1,
         Abandoned = 2,
@@ -27,6 +27,8 @@ public:
     ~ClientState() override;
 
     ClientStateTypeEnum type() const { return m_type; }
+    // The presence rank of the type: 0 present, 1 away, 3 standby, 4 offline (also for unknown types).
+    int presence() const;
     void setType(ClientStateTypeEnum type);
 
 signals:
@@ -38,4 +40,23 @@ private:
     ClientStateTypeEnum m_type = Offline;
 };
 
+// Hands the object to QML as a copyable value; the views reach it through `item`.
+class ClientStateQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::ClientState* item READ item CONSTANT)
+
+public:
+    ClientStateQmlProxy() = default;
+    explicit ClientStateQmlProxy(const QSharedPointer<ClientState>& object)
+        : m_object(object)
+    { }
+    ClientState* item() const { return m_object.data(); }
+
+private:
+    QSharedPointer<ClientState> m_object;
+};
+
 } // namespace data
+
+Q_DECLARE_METATYPE(data::ClientStateQmlProxy)

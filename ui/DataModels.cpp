@@ -6,6 +6,15 @@
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferList.h"
+#include "data/label/Label.h"
+#include "data/queue/TeamMember.h"
+#include "data/queue/TeamMembers.h"
+#include "data/roster/AiAgent.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/ExtensionSwitch.h"
+#include "data/roster/Guest.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
 #include "data/recording/RecordEvent.h"
@@ -17,6 +26,7 @@
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
+#include "ui/roster/RosterProxyModel.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
 #include "ui/toast/ToastProxyModel.h"
@@ -68,6 +78,10 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::Account>(
         "net.quvera.account", 1, 0, "Account", cantCreateFromQml(QStringLiteral("Account")));
     qmlRegisterType<data::Contact>("net.quvera.contact", 1, 0, "Contact");
+    qmlRegisterUncreatableType<data::Label>(
+        "net.quvera.label", 1, 0, "Label", notPossibleToCreate(QStringLiteral("Label")));
+    qRegisterMetaType<data::LabelQmlProxy>("data::LabelQmlProxy");
+    qRegisterMetaType<data::Label::Source>("Label::Source");
     qmlRegisterUncreatableType<data::LabelListModel>("net.quvera.labelListModel", 1, 0, "LabelListModel",
         notPossibleToCreate(QStringLiteral("LabelListModel")));
     qmlRegisterUncreatableType<data::ui::SqlJournal>(
@@ -100,6 +114,27 @@ void registerDataModels()
         "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));
     qmlRegisterUncreatableType<data::RosterItem>("net.quvera.rosterItem", 1, 0, "RosterItem",
         QStringLiteral("RosterItem is an abstract class and not creatable"));
+    qmlRegisterUncreatableType<RosterProxyModel>("net.quvera.rosterProxyModel", 1, 0, "RosterProxyModel",
+        QStringLiteral("Can't create RosterProxyModel from QML"));
+    qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
+    qmlRegisterUncreatableType<data::TeamEntry>(
+        "net.quvera.teamEntry", 1, 0, "TeamEntry", notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));
+    qmlRegisterUncreatableType<data::TeamPresence>("net.quvera.teamPresence", 1, 0, "TeamPresence",
+        notPossibleToCreateInstanceOf(QStringLiteral("TeamPresence")));
+    qmlRegisterUncreatableType<data::queue::TeamMembers>("net.quvera.teamMembers", 1, 0, "TeamMembers",
+        notPossibleToCreateInstanceOf(QStringLiteral("TeamMembers")));
+    qmlRegisterUncreatableType<data::queue::TeamMember>("net.quvera.teamMember", 1, 0, "TeamMember",
+        notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
+    qmlRegisterUncreatableType<data::Doorbell>("net.quvera.doorbell", 1, 0, "Doorbell",
+        QStringLiteral("A doorbell can't be created from QML, use RosterController instead"));
+    qmlRegisterUncreatableType<data::Guest>(
+        "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
+    qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
+        QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
+    qmlRegisterUncreatableType<data::AiAgent>(
+        "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
+    qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
+    qRegisterMetaType<data::ClientStateQmlProxy>("data::ClientStateQmlProxy");
     qmlRegisterUncreatableType<data::roster::RosterList>(
         "net.quvera.rosterList", 1, 0, "RosterList", cantCreateFromQml(QStringLiteral("RosterList")));
     qmlRegisterUncreatableType<data::pickup::PickupList>("net.quvera.pickupList", 1, 0, "PickupList",

@@ -6,11 +6,13 @@
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/chat/FileTransferService.h"
+#include "service/provider/ContactsSearchProvider.h"
 #include "service/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
@@ -61,6 +63,8 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
     add<service::store::ChatMessageStore>(registry, 100);
+    add<service::provider::ContactsSearchProvider>(registry, 100);
+    add<RosterController>(registry, 120);
     // The softphone engine after the connection service (90), before the services that follow it.
     add<qv::ZkSoftphone>(registry, 95);
     add<qv::RemoteControl>(registry, 100);

@@ -15,11 +15,12 @@ Group::Group(const QString& id)
 
 Group::~Group() = default;
 
+// The group belongs to its shared pointers alone: the account is no QObject parent of it, which
+// would delete it under a holder when the account goes.
 QSharedPointer<Group> Group::newShared(const QString& name, Account* account)
 {
+    Q_UNUSED(account)
     QSharedPointer<Group> group(new Group(NameUtils::idFromName(name)));
-    if (account)
-        group->setParent(account);
     group->setName(name);
     return group;
 }
@@ -34,6 +35,14 @@ void Group::fromRecord(const QSqlRecord& record)
     setPin(record.value(QStringLiteral("group_pin")).toString());
     setType(record.value(QStringLiteral("group_type")).toInt());
     setPublicUrl(QUrl(record.value(QStringLiteral("public_group_url")).toString()));
+}
+
+void Group::setGroupState(GroupState state)
+{
+    if (m_groupState == state)
+        return;
+    m_groupState = state;
+    emit groupStateChanged();
 }
 
 } // namespace data

@@ -18,9 +18,16 @@ class Group : public RosterItem
     Q_OBJECT
 
 public:
+    enum GroupState {
+        STATE_IDLE = 0,
+        STATE_ACTIVE = 1,
+        STATE_WAITING = 2,
+    };
+    Q_ENUM(GroupState)
+
     ~Group() override;
 
-    // A new group of that name, parented to the account.
+    // A new group of that name, owned by its shared pointers.
     static QSharedPointer<Group> newShared(const QString& name, Account* account);
 
     QDateTime mutedUntil() const { return m_mutedUntil; }
@@ -39,8 +46,13 @@ public:
     void setPublicUrl(const QUrl& url) { m_publicUrl = url; }
     ParticipantListModel* participants() const { return m_participants; }
 
-    bool isGroup() const override { return true; }
+    GroupState groupState() const { return m_groupState; }
+    void setGroupState(GroupState state);
+
     void fromRecord(const QSqlRecord& record) override;
+
+signals:
+    void groupStateChanged();
 
 private:
     explicit Group(const QString& id);
@@ -52,6 +64,7 @@ private:
     int m_type = 0;
     QUrl m_publicUrl;
     ParticipantListModel* m_participants = nullptr;
+    GroupState m_groupState = STATE_IDLE;
 };
 
 } // namespace data

@@ -15,6 +15,8 @@ void ParticipantListModel::initParticipants(const QList<QSharedPointer<GroupPart
     beginResetModel();
     m_participants = participants;
     endResetModel();
+    for (const QSharedPointer<GroupParticipant>& participant : participants)
+        emit participantAdded(participant);
 }
 
 QSharedPointer<GroupParticipant> ParticipantListModel::findParticipantByParticipantName(
@@ -25,6 +27,29 @@ QSharedPointer<GroupParticipant> ParticipantListModel::findParticipantByParticip
             return participant;
     }
     return {};
+}
+
+void ParticipantListModel::addParticipant(const QSharedPointer<GroupParticipant>& participant)
+{
+    if (!participant)
+        return;
+    const int row = int(m_participants.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_participants.append(participant);
+    endInsertRows();
+    emit participantAdded(participant);
+}
+
+void ParticipantListModel::removeParticipant(const QString& participantName)
+{
+    for (int row = 0; row < m_participants.size(); ++row) {
+        if (m_participants.at(row)->participantName() == participantName) {
+            beginRemoveRows(QModelIndex(), row, row);
+            m_participants.removeAt(row);
+            endRemoveRows();
+            return;
+        }
+    }
 }
 
 int ParticipantListModel::rowCount(const QModelIndex& parent) const

@@ -7,7 +7,6 @@
 namespace data {
 
 // An AI agent of the PBX in the roster.
-// Minimal until the contacts subsystem lands: a roster item of its own kind.
 class AiAgent : public RosterItem
 {
     Q_OBJECT

@@ -1,61 +1,143 @@
 #include "data/roster/Contact.h"
 
+#include "data/roster/AvatarCache.h"
 #include "util/SharedPointerParent.h"
 
 #include <QSqlRecord>
 
 namespace data {
 
-Contact::Contact(const QString& id)
+namespace {
+
+// Stores the value and reports whether it changed.
+template<typename T>
+bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+Contact::Contact(const QString& name)
     : QObject(util::qvSharedPointerParent())
-    , m_id(id)
+    , m_id(name)
+    , m_name(name)
 { }
 
-Contact::~Contact() = default;
-
-void Contact::setName(const QString& name)
+Contact::~Contact()
 {
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
+    releaseAvatar();
 }
 
-void Contact::setAvatar(const QByteArray& avatar)
+QSharedPointer<Contact> Contact::newShared(const QString& name)
 {
-    if (m_avatar == avatar)
-        return;
-    m_avatar = avatar;
-    emit avatarChanged();
+    return QSharedPointer<Contact>(new Contact(name));
 }
 
-void Contact::setPhoneNumber(const QString& phoneNumber)
+void Contact::setId(const QString& id)
 {
-    if (m_phoneNumber == phoneNumber)
-        return;
-    m_phoneNumber = phoneNumber;
-    emit phoneNumberChanged();
-}
-
-void Contact::setFaxNumber(const QString& faxNumber)
-{
-    if (m_faxNumber == faxNumber)
-        return;
-    m_faxNumber = faxNumber;
-    emit faxNumberChanged();
+    if (assign(m_id, id))
+        emit idChanged();
 }
 
 void Contact::setFullName(const QString& fullName)
 {
-    if (m_fullName == fullName)
+    if (assign(m_fullName, fullName))
+        emit fullNameChanged();
+}
+
+void Contact::setFirstName(const QString& firstName)
+{
+    if (assign(m_firstName, firstName))
+        emit firstNameChanged();
+}
+
+void Contact::setLastName(const QString& lastName)
+{
+    if (assign(m_lastName, lastName))
+        emit lastNameChanged();
+}
+
+void Contact::setPhoneNumber(const QString& phoneNumber)
+{
+    if (assign(m_phoneNumber, phoneNumber))
+        emit phoneNumberChanged();
+}
+
+void Contact::setMobileNumber(const QString& mobileNumber)
+{
+    if (assign(m_mobileNumber, mobileNumber))
+        emit mobileNumberChanged();
+}
+
+void Contact::setHomeNumber(const QString& homeNumber)
+{
+    if (assign(m_homeNumber, homeNumber))
+        emit homeNumberChanged();
+}
+
+void Contact::setFaxNumber(const QString& faxNumber)
+{
+    if (assign(m_faxNumber, faxNumber))
+        emit faxNumberChanged();
+}
+
+void Contact::setEmail(const QString& email)
+{
+    if (assign(m_email, email))
+        emit emailChanged();
+}
+
+void Contact::setOrganisation(const QString& organisation)
+{
+    if (assign(m_organisation, organisation))
+        emit organisationChanged();
+}
+
+void Contact::setName(const QString& name)
+{
+    if (assign(m_name, name))
+        emit nameChanged();
+}
+
+void Contact::setAvatar(const QByteArray& avatar)
+{
+    // Null and empty compare equal here: both mean "no picture bytes".
+    if (m_avatar == avatar)
         return;
-    m_fullName = fullName;
-    emit fullNameChanged();
+    m_avatar = avatar;
+    releaseAvatar();
+    if (!avatar.isNull()) {
+        m_avatarGeneration = AvatarCache::generation();
+        m_avatarId = AvatarCache::addAvatar(this);
+    }
+    emit avatarChanged();
+    emit avatarIdChanged();
+}
+
+void Contact::releaseAvatar()
+{
+    if (m_avatarId.isEmpty())
+        return;
+    AvatarCache::removeAvatar(m_avatarId, m_avatarGeneration);
+    m_avatarId.clear();
+}
+
+bool Contact::hasFaxDevice() const
+{
+    return !m_faxNumber.isEmpty() && m_faxNumber != QLatin1String("-1");
+}
+
+QStringList Contact::numbers() const
+{
+    return { m_phoneNumber, m_mobileNumber, m_homeNumber };
 }
 
 void Contact::fromRecord(const QSqlRecord& record)
 {
-    setName(record.value(QStringLiteral("name")).toString());
     setFullName(record.value(QStringLiteral("display_name")).toString());
     setAvatar(record.value(QStringLiteral("avatar")).toByteArray());
     setPhoneNumber(record.value(QStringLiteral("extension")).toString());
@@ -63,6 +145,9 @@ void Contact::fromRecord(const QSqlRecord& record)
     setMobileNumber(record.value(QStringLiteral("mobile_number")).toString());
     setHomeNumber(record.value(QStringLiteral("home_number")).toString());
     setEmail(record.value(QStringLiteral("email")).toString());
+    const QString name = record.value(QStringLiteral("name")).toString();
+    if (!name.contains(QLatin1Char('@')))
+        setName(name);
 }
 
 } // namespace data

@@ -1,9 +1,9 @@
 #include "data/roster/Doorbell.h"
 
 #include "data/roster/NameUtils.h"
-#include "data/roster/PhoneState.h"
 
 #include <QSqlRecord>
+#include <QUrl>
 
 namespace data {
 
@@ -21,14 +21,51 @@ QSharedPointer<Doorbell> Doorbell::newShared(const QString& name)
     return doorbell;
 }
 
+void Doorbell::setImageUrl(const QString& url)
+{
+    if (m_imageUrl == url)
+        return;
+    m_imageUrl = url;
+    emit imageUrlChanged();
+}
+
+void Doorbell::setVideoUrl(const QString& url)
+{
+    if (m_videoUrl == url)
+        return;
+    m_videoUrl = url;
+    emit videoUrlChanged();
+}
+
+QString Doorbell::prettyVideoUrl() const
+{
+    return QUrl(m_videoUrl, QUrl::TolerantMode).toDisplayString(QUrl::RemoveUserInfo);
+}
+
+void Doorbell::setCanOpen(bool canOpen)
+{
+    if (m_canOpen == canOpen)
+        return;
+    m_canOpen = canOpen;
+    emit canOpenChanged();
+}
+
+void Doorbell::setPhoneState(const QSharedPointer<PhoneState>& phoneState)
+{
+    m_phoneState = phoneState ? phoneState : PhoneState::newShared();
+    emit phoneStateChanged();
+}
+
 void Doorbell::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
     setImageUrl(record.value(QStringLiteral("doorbell_image_url")).toString());
     setVideoUrl(record.value(QStringLiteral("doorbell_video_url")).toString());
     setCanOpen(record.value(QStringLiteral("doorbell_can_open_door")).toBool());
-    m_phoneState->setType(
+    const QSharedPointer<PhoneState> phoneState = PhoneState::newShared();
+    phoneState->setType(
         static_cast<PhoneState::PhoneStateTypeEnum>(record.value(QStringLiteral("phone_state")).toInt()));
+    setPhoneState(phoneState);
 }
 
 } // namespace data

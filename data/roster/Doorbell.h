@@ -1,18 +1,27 @@
 #pragma once
 
+#include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"
 
 #include <QSharedPointer>
 
+namespace util::ui {
+class Callback;
+}
+
 namespace data {
 
-class PhoneState;
-
-// A door intercom of the PBX.
-// Minimal until the contacts subsystem lands: the fields the roster store keeps.
+// A door intercom of the PBX: an extension that rings when someone is at the door, a camera
+// image and video stream, whether the door opens from the client, and its phone state. The
+// doorbell service answers its requests (open the door, change the avatar).
 class Doorbell : public RosterItem
 {
     Q_OBJECT
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoUrlChanged)
+    Q_PROPERTY(QString prettyVideoUrl READ prettyVideoUrl NOTIFY videoUrlChanged)
+    Q_PROPERTY(QString imageUrl READ imageUrl NOTIFY imageUrlChanged)
+    Q_PROPERTY(bool canOpen READ canOpen NOTIFY canOpenChanged)
+    Q_PROPERTY(data::PhoneStateQmlProxy phoneState READ phoneStateProxy NOTIFY phoneStateChanged)
 
 public:
     ~Doorbell() override;
@@ -20,22 +29,36 @@ public:
     static QSharedPointer<Doorbell> newShared(const QString& name);
 
     QString imageUrl() const { return m_imageUrl; }
-    void setImageUrl(const QString& url) { m_imageUrl = url; }
+    void setImageUrl(const QString& url);
     QString videoUrl() const { return m_videoUrl; }
-    void setVideoUrl(const QString& url) { m_videoUrl = url; }
+    void setVideoUrl(const QString& url);
+    // The video address for display, without user name and password.
+    QString prettyVideoUrl() const;
     bool canOpen() const { return m_canOpen; }
-    void setCanOpen(bool canOpen) { m_canOpen = canOpen; }
+    void setCanOpen(bool canOpen);
     QSharedPointer<PhoneState> phoneState() const { return m_phoneState; }
+    PhoneStateQmlProxy phoneStateProxy() const { return PhoneStateQmlProxy(m_phoneState); }
+    // Replaces the held object; always notifies.
+    void setPhoneState(const QSharedPointer<PhoneState>& phoneState);
 
     void fromRecord(const QSqlRecord& record) override;
+
+signals:
+    void doOpenDoor(util::ui::Callback* callback = nullptr);
+    void imageUrlChanged();
+    void videoUrlChanged();
+    void canOpenChanged();
+    void phoneStateChanged();
 
 private:
     explicit Doorbell(const QString& id);
 
     QString m_imageUrl;
     QString m_videoUrl;
-    bool m_canOpen = false;
     QSharedPointer<PhoneState> m_phoneState;
+    bool m_canOpen = false;
 };
+
+using DoorbellPtr = QSharedPointer<Doorbell>;
 
 } // namespace data

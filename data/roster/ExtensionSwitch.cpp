@@ -19,11 +19,27 @@ QSharedPointer<ExtensionSwitch> ExtensionSwitch::newShared(const QString& name)
     return item;
 }
 
+void ExtensionSwitch::setState(bool state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void ExtensionSwitch::setExtension(const QString& extension)
+{
+    if (m_extension == extension)
+        return;
+    m_extension = extension;
+    emit extensionChanged();
+}
+
 void ExtensionSwitch::fromRecord(const QSqlRecord& record)
 {
-    RosterItem::fromRecord(record);
-    setExtension(record.value(QStringLiteral("extension")).toString());
     setState(record.value(QStringLiteral("switch_state")).toBool());
+    setExtension(record.value(QStringLiteral("extension")).toString());
+    RosterItem::fromRecord(record);
 }
 
 } // namespace data

@@ -21,11 +21,25 @@ QSharedPointer<Guest> Guest::newShared(const QString& name)
     return guest;
 }
 
+void Guest::setClientState(const QSharedPointer<ClientState>& clientState)
+{
+    m_clientState = clientState ? clientState : ClientState::newShared();
+    emit clientStateChanged();
+    emit presenceChanged();
+}
+
+int Guest::presence() const
+{
+    return m_clientState->presence();
+}
+
 void Guest::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
-    m_clientState->setType(
+    const QSharedPointer<ClientState> client = ClientState::newShared();
+    client->setType(
         static_cast<ClientState::ClientStateTypeEnum>(record.value(QStringLiteral("client_state")).toInt()));
+    setClientState(client);
 }
 
 } // namespace data

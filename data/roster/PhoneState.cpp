@@ -15,10 +15,9 @@ QSharedPointer<PhoneState> PhoneState::newShared()
     return QSharedPointer<PhoneState>(new PhoneState());
 }
 
+// Always notifies, also when the type is unchanged.
 void PhoneState::setType(PhoneStateTypeEnum type)
 {
-    if (m_type == type)
-        return;
     m_type = type;
     emit typeChanged();
 }

@@ -7,7 +7,6 @@
 namespace data {
 
 // The telephone state of a user or doorbell.
-// Minimal until the contacts subsystem lands: the state type and the redirection target.
 class PhoneState : public QObject
 {
     Q_OBJECT
@@ -15,7 +14,7 @@ class PhoneState : public QObject
     Q_PROPERTY(QString redirection READ redirection NOTIFY redirectionChanged)
 
 public:
-    enum PhoneStateTypeEnum {
+    enum PhoneStateTypeEnum : int {
         Offline = 0,
         Available = 1,
         Ringing = 2,
@@ -44,4 +43,23 @@ private:
     QString m_redirection;
 };
 
+// Hands the object to QML as a copyable value; the views reach it through `item`.
+class PhoneStateQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::PhoneState* item READ item CONSTANT)
+
+public:
+    PhoneStateQmlProxy() = default;
+    explicit PhoneStateQmlProxy(const QSharedPointer<PhoneState>& object)
+        : m_object(object)
+    { }
+    PhoneState* item() const { return m_object.data(); }
+
+private:
+    QSharedPointer<PhoneState> m_object;
+};
+
 } // namespace data
+
+Q_DECLARE_METATYPE(data::PhoneStateQmlProxy)

@@ -1,24 +1,29 @@
 #include "data/roster/RosterItem.h"
 
+#include "data/chat/Group.h"
+#include "data/phonebook/PhonebookEntry.h"
+#include "data/roster/AiAgent.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/ExtensionSwitch.h"
+#include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+
+#include <QLoggingCategory>
 #include <QSqlRecord>
 
 namespace data {
 
-RosterItem::RosterItem(const QString& id)
-    : Contact(id)
-{ }
+Q_LOGGING_CATEGORY(lcRosterItem, "data.RosterItem")
+
+RosterItem::RosterItem(const QString& name)
+    : Contact(name)
+    , m_username(name)
+{
+    connect(this, &RosterItem::doDial, this,
+        [this] { qCDebug(lcRosterItem) << "dial rosteritem:" << this << fullName(); });
+}
 
 RosterItem::~RosterItem() = default;
-
-void RosterItem::setBareJid(const QString& bareJid)
-{
-    if (m_bareJid != bareJid) {
-        m_bareJid = bareJid;
-        emit bareJidChanged();
-    }
-    if (name().isEmpty())
-        setName(bareJid);
-}
 
 void RosterItem::setUsername(const QString& username)
 {
@@ -28,12 +33,46 @@ void RosterItem::setUsername(const QString& username)
     emit usernameChanged();
 }
 
-void RosterItem::setHidden(bool hidden)
+void RosterItem::setBareJid(const QString& bareJid)
 {
-    if (m_hidden == hidden)
+    if (m_bareJid == bareJid)
         return;
-    m_hidden = hidden;
-    emit hiddenChanged();
+    m_bareJid = bareJid;
+    if (name().isEmpty())
+        setName(bareJid);
+    emit bareJidChanged();
+}
+
+void RosterItem::setIsFavorite(bool isFavorite)
+{
+    if (m_isFavorite == isFavorite)
+        return;
+    m_isFavorite = isFavorite;
+    emit isFavoriteChanged(isFavorite);
+}
+
+void RosterItem::setIsHidden(bool isHidden)
+{
+    if (m_isHidden == isHidden)
+        return;
+    m_isHidden = isHidden;
+    emit isHiddenChanged();
+}
+
+void RosterItem::setUnreadMessages(int count)
+{
+    if (m_unreadMessages == count)
+        return;
+    m_unreadMessages = count;
+    emit unreadMessagesChanged();
+}
+
+void RosterItem::setUnreadCalls(int count)
+{
+    if (m_unreadCalls == count)
+        return;
+    m_unreadCalls = count;
+    emit unreadCallsChanged();
 }
 
 void RosterItem::setLastActivity(const QDateTime& lastActivity)
@@ -44,20 +83,70 @@ void RosterItem::setLastActivity(const QDateTime& lastActivity)
     emit lastActivityChanged();
 }
 
-void RosterItem::setUnreadMessages(int count)
+void RosterItem::setEventTime(qint64 eventTime)
 {
-    m_unreadMessages = count;
-    emit unreadMessagesChanged();
+    if (m_eventTime == eventTime)
+        return;
+    m_eventTime = eventTime;
+    emit eventTimeChanged();
+}
+
+void RosterItem::increaseEventTime(qint64 time)
+{
+    if (time > m_eventTime)
+        setEventTime(time);
+}
+
+void RosterItem::initRoleNames(const QSet<QString>& names)
+{
+    m_roleNames = names;
+    emit roleNamesChanged();
+}
+
+bool RosterItem::isUser() const
+{
+    return qobject_cast<const RosterUser*>(this);
+}
+
+bool RosterItem::isTeam() const
+{
+    return qobject_cast<const TeamEntry*>(this);
+}
+
+bool RosterItem::isGroup() const
+{
+    return qobject_cast<const Group*>(this);
+}
+
+bool RosterItem::isPhonebookEntry() const
+{
+    return qobject_cast<const PhonebookEntry*>(this);
+}
+
+bool RosterItem::isDoorbell() const
+{
+    return qobject_cast<const Doorbell*>(this);
+}
+
+bool RosterItem::isAiAgent() const
+{
+    return qobject_cast<const AiAgent*>(this);
+}
+
+bool RosterItem::isExtensionSwitch() const
+{
+    return qobject_cast<const ExtensionSwitch*>(this);
 }
 
 void RosterItem::fromRecord(const QSqlRecord& record)
 {
     Contact::fromRecord(record);
-    setFavorite(record.value(QStringLiteral("favorite")).toBool());
+    setIsFavorite(record.value(QStringLiteral("favorite")).toBool());
     setUsername(record.value(QStringLiteral("username")).toString());
+    setName(record.value(QStringLiteral("name")).toString());
     setLastActivity(
-        QDateTime::fromMSecsSinceEpoch(record.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
-    setHidden(record.value(QStringLiteral("hidden")).toBool());
+        QDateTime::fromMSecsSinceEpoch(record.value(QStringLiteral("last_activity")).toLongLong()));
+    setIsHidden(record.value(QStringLiteral("hidden")).toBool());
     setEventTime(record.value(QStringLiteral("event_time")).toLongLong());
 }
 

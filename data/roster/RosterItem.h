@@ -2,59 +2,116 @@
 
 #include "data/roster/Contact.h"
 
+#include <QMetaType>
+#include <QSet>
+
 namespace data {
 
-// A contact of the roster, addressed by its bare JID.
-// Minimal until the contacts subsystem lands: the bare JID and the user name.
+// One entry of the user's contact list: a contact with its user name and bare JID, the favourite
+// and hidden flags, unread counters, the time of its last activity and of its newest change event,
+// and the roles (folders) it belongs to. Base of every kind of roster entry.
 class RosterItem : public Contact
 {
     Q_OBJECT
-    Q_PROPERTY(QString bareJid READ bareJid NOTIFY bareJidChanged)
     Q_PROPERTY(QString username READ username NOTIFY usernameChanged)
+    Q_PROPERTY(QString bareJid READ bareJid NOTIFY bareJidChanged)
+    Q_PROPERTY(bool isFavorite READ isFavorite NOTIFY isFavoriteChanged)
+    Q_PROPERTY(bool isHidden READ isHidden NOTIFY isHiddenChanged)
+    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadMessagesChanged)
+    Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCallsChanged)
+    Q_PROPERTY(QDateTime lastActivity READ lastActivity NOTIFY lastActivityChanged)
+    Q_PROPERTY(int presence READ presence NOTIFY presenceChanged)
 
 public:
-    explicit RosterItem(const QString& id);
+    explicit RosterItem(const QString& name);
     ~RosterItem() override;
 
-    QString bareJid() const { return m_bareJid; }
-    // Also names the contact by its bare JID while it has no name.
-    void setBareJid(const QString& bareJid);
-
     QString username() const { return m_username; }
-    void setUsername(const QString& username);
-
-    // Minimal until the contacts subsystem lands: the further fields the roster store keeps.
-    bool isFavorite() const { return m_favorite; }
-    void setFavorite(bool favorite) { m_favorite = favorite; }
-    bool isHidden() const { return m_hidden; }
-    void setHidden(bool hidden);
-    QDateTime lastActivity() const { return m_lastActivity; }
-    void setLastActivity(const QDateTime& lastActivity);
-    qint64 eventTime() const { return m_eventTime; }
-    void setEventTime(qint64 eventTime) { m_eventTime = eventTime; }
+    QString bareJid() const { return m_bareJid; }
+    bool isFavorite() const { return m_isFavorite; }
+    bool isHidden() const { return m_isHidden; }
     int unreadMessages() const { return m_unreadMessages; }
-    void setUnreadMessages(int count);
+    int unreadCalls() const { return m_unreadCalls; }
+    qint64 eventTime() const { return m_eventTime; }
+    QDateTime lastActivity() const { return m_lastActivity; }
+    QSet<QString> roleNames() const { return m_roleNames; }
 
-    virtual bool isUser() const { return false; }
-    virtual bool isGroup() const { return false; }
+    void setUsername(const QString& username);
+    // Also names the entry by its bare JID while it has no name.
+    void setBareJid(const QString& bareJid);
+    void setIsFavorite(bool isFavorite);
+    void setIsHidden(bool isHidden);
+    void setUnreadMessages(int count);
+    void setUnreadCalls(int count);
+    void setLastActivity(const QDateTime& lastActivity);
+    void setEventTime(qint64 eventTime);
+    // Raises the event time; an older or equal time is ignored.
+    void increaseEventTime(qint64 time);
+    // Replaces the roles; always notifies.
+    void initRoleNames(const QSet<QString>& names);
+
+    // 0 available, 1 away, 3 standby, 4 offline; below 2 counts as online. Entries without
+    // presence are always 0.
+    virtual int presence() const { return 0; }
+
+    bool isUser() const;
+    bool isTeam() const;
+    bool isGroup() const;
+    bool isPhonebookEntry() const;
+    bool isDoorbell() const;
+    bool isAiAgent() const;
+    bool isExtensionSwitch() const;
 
     void fromRecord(const QSqlRecord& record) override;
 
 signals:
-    void bareJidChanged();
-    void usernameChanged();
-    void hiddenChanged();
-    void lastActivityChanged();
+    void doChangeAvatar(const QByteArray& avatar);
+    void isHiddenChanged();
+    void isFavoriteChanged(bool isFavorite);
+    void doDial();
+    void toggleFavorite();
     void unreadMessagesChanged();
+    void unreadCallsChanged();
+    void lastActivityChanged();
+    void usernameChanged();
+    void bareJidChanged();
+    void presenceChanged();
+    void roleNamesChanged();
+    void eventTimeChanged();
 
 private:
-    QString m_bareJid;
     QString m_username;
-    bool m_favorite = false;
-    bool m_hidden = false;
-    QDateTime m_lastActivity;
-    qint64 m_eventTime = 0;
+    QString m_bareJid;
+    bool m_isFavorite = false;
+    bool m_isHidden = false;
     int m_unreadMessages = 0;
+    int m_unreadCalls = 0;
+    qint64 m_eventTime = 0;
+    QDateTime m_lastActivity;
+    QSet<QString> m_roleNames;
+};
+
+using RosterItemPtr = QSharedPointer<RosterItem>;
+
+// Hands a roster entry to QML as a copyable value; the views reach the object through `item`.
+class RosterItemQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::RosterItem* item READ item CONSTANT)
+
+public:
+    RosterItemQmlProxy() = default;
+    explicit RosterItemQmlProxy(const QSharedPointer<RosterItem>& item)
+        : m_item(item)
+    { }
+    RosterItem* item() const { return m_item.data(); }
+    QSharedPointer<RosterItem> shared() const { return m_item; }
+
+private:
+    QSharedPointer<RosterItem> m_item;
 };
 
 } // namespace data
+
+Q_DECLARE_METATYPE(data::RosterItemQmlProxy)
+Q_DECLARE_METATYPE(QSharedPointer<data::RosterItem>)

@@ -1,15 +1,33 @@
 #include "data/roster/RosterList.h"
 
 #include "data/Account.h"
-#include "data/roster/RosterItem.h"
+#include "data/chat/Group.h"
+#include "data/phonebook/PhonebookEntry.h"
+#include "data/roster/AiAgent.h"
+#include "data/roster/AvatarCache.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/ExtensionSwitch.h"
+#include "data/roster/Guest.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
 
 namespace data::roster {
 
-RosterList::RosterList(data::Account* parent)
-    : QAbstractListModel(parent)
+Q_LOGGING_CATEGORY(lcRosterList, "data.RosterList")
+
+RosterList::RosterList(data::Account* account)
+    : QAbstractListModel(account)
+    , m_account(account)
 { }
 
-RosterList::~RosterList() = default;
+RosterList::~RosterList()
+{
+    disconnectAll();
+}
 
 int RosterList::rowCount(const QModelIndex& parent) const
 {
@@ -18,39 +36,273 @@ int RosterList::rowCount(const QModelIndex& parent) const
 
 QVariant RosterList::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_items.size() || role != Qt::DisplayRole)
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_items.size())
         return {};
-    return QVariant::fromValue(static_cast<QObject*>(m_items.at(index.row()).data()));
+    const QSharedPointer<data::RosterItem>& item = m_items.at(index.row());
+    if (!item)
+        return {};
+    switch (role) {
+    case RosterItemRole:
+        return QVariant::fromValue(data::RosterItemQmlProxy(item));
+    case SharedRosterItemRole:
+        return QVariant::fromValue(item);
+    case IsFavoriteRole:
+        return item->isFavorite() ? QStringLiteral("FAVORITES") : QStringLiteral("ALL");
+    case NameRole:
+        return item->name();
+    case FullNameRole:
+        return item->fullName();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RosterList::roleNames() const
+{
+    return {
+        { RosterItemRole, "rosterItem" },
+        { SharedRosterItemRole, "sharedRosterItem" },
+        { IsFavoriteRole, "isFavorite" },
+        { NameRole, "name" },
+        { FullNameRole, "fullName" },
+    };
+}
+
+void RosterList::init(const QList<QSharedPointer<data::RosterItem>>& items)
+{
+    qCDebug(lcRosterList) << "Init rosterlist with" << items.size() << "items";
+    if (!m_items.isEmpty()) {
+        checkDelta(items);
+        return;
+    }
+    emit startInitialization();
+    beginResetModel();
+    disconnectAll();
+    m_items.clear();
+    m_itemsByName.clear();
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (!item)
+            continue;
+        connectDataChanged(item);
+        m_itemsByName.insert(item->name(), item);
+        m_items.append(item);
+        notifyAdded(item);
+    }
+    endResetModel();
+    emit initialized();
+}
+
+void RosterList::checkDelta(const QList<QSharedPointer<data::RosterItem>>& items)
+{
+    QSet<QString> names;
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (item)
+            names.insert(item->name());
+    }
+    int added = 0;
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (item && !m_itemsByName.contains(item->name())) {
+            addItem(item);
+            ++added;
+        }
+    }
+    int removed = 0;
+    for (const QSharedPointer<data::RosterItem>& item : std::as_const(m_items)) {
+        if (!names.contains(item->name())) {
+            item->setIsHidden(true);
+            ++removed;
+        }
+    }
+    if (added == 0 && removed == 0) {
+        qCDebug(lcRosterList) << "Checked delta in rosterlist, rosterlist did not change";
+        return;
+    }
+    qCDebug(lcRosterList) << "Checked delta in rosterlist, added:" << added << ", removed:" << removed;
+    emit initialized();
+}
+
+void RosterList::addItem(const QSharedPointer<data::RosterItem>& item)
+{
+    if (!item || (m_account && item->name() == m_account->name()) || m_itemsByName.contains(item->name()))
+        return;
+    connectDataChanged(item);
+    const int row = int(m_items.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_items.append(item);
+    m_itemsByName.insert(item->name(), item);
+    endInsertRows();
+    notifyAdded(item);
+}
+
+void RosterList::removeItem(const QString& name)
+{
+    if (const QSharedPointer<data::RosterItem> item = m_itemsByName.value(name))
+        item->setIsHidden(true);
+}
+
+void RosterList::clear()
+{
+    if (m_items.isEmpty()) {
+        m_itemsByName.clear();
+        return;
+    }
+    beginRemoveRows(QModelIndex(), 0, int(m_items.size()) - 1);
+    disconnectAll();
+    m_items.clear();
+    m_itemsByName.clear();
+    endRemoveRows();
 }
 
 QSharedPointer<data::RosterItem> RosterList::findItem(const QString& name) const
 {
+    return m_itemsByName.value(name);
+}
+
+QSharedPointer<data::Contact> RosterList::findItemOrDefault(const QString& name, const QString& displayName)
+{
+    if (m_account && name == m_account->name())
+        return m_account->sharedFromThis();
+    if (const QSharedPointer<data::RosterItem> item = findItem(name))
+        return item;
+
+    QSharedPointer<data::Contact> contact = data::Contact::newShared(name);
+    QString fallbackName;
+    QString avatarId;
+    if (name.startsWith(QLatin1String("aiagents/aiagent-"))) {
+        fallbackName = tr("AI Agent");
+        avatarId = QStringLiteral("ai-quvera");
+    } else if (name.startsWith(QLatin1String("voicemails/voicemail-"))) {
+        fallbackName = tr("Voicemail");
+    } else if (name == QLatin1String("quvera/system")) {
+        fallbackName = tr("Quvera System");
+        avatarId = QStringLiteral("ai-quvera");
+    } else if (name == QLatin1String("meta/system")) {
+        fallbackName = tr("Meta");
+        avatarId = QStringLiteral("meta-logo");
+    } else {
+        fallbackName = tr("Someone");
+    }
+    if (!avatarId.isEmpty())
+        contact->setAvatar(data::AvatarCache::findAvatar(avatarId));
+    contact->setFullName(displayName.isEmpty() ? fallbackName : displayName);
+    return contact;
+}
+
+QSharedPointer<data::RosterItem> RosterList::findItemByExtension(const QString& extension) const
+{
+    if (extension.isEmpty())
+        return {};
+    const QString groupName = data::NameUtils::numberToGroupName(extension);
     for (const QSharedPointer<data::RosterItem>& item : m_items) {
-        if (item->name() == name)
+        if (item->isHidden())
+            continue;
+        if (item->phoneNumber() == extension)
+            return item;
+        if (!groupName.isEmpty() && item->isGroup() && item->name() == groupName)
             return item;
     }
     return {};
 }
 
-void RosterList::addItem(const QSharedPointer<data::RosterItem>& item)
+QSharedPointer<data::RosterItem> RosterList::findItemByBareJid(const QString& bareJid) const
 {
-    beginInsertRows(QModelIndex(), int(m_items.size()), int(m_items.size()));
-    m_items.append(item);
-    endInsertRows();
+    for (const QSharedPointer<data::RosterItem>& item : m_items) {
+        if (!item->isHidden() && item->bareJid() == bareJid)
+            return item;
+    }
+    return {};
+}
+
+QSet<QString> RosterList::itemNamesMatchingFilter(const QString& filter, const int& limit)
+{
+    const QStringList tokens = splitFilter(filter);
+    QSet<QString> names;
+    for (const QSharedPointer<data::RosterItem>& item : std::as_const(m_items)) {
+        if (!item->isHidden() && !item->isPhonebookEntry() && matchesFilter(item, tokens))
+            names.insert(item->name());
+        if (names.size() >= limit)
+            break;
+    }
+    return names;
+}
+
+QStringList RosterList::splitFilter(const QString& filter)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return filter.split(blanks, Qt::SkipEmptyParts);
+}
+
+bool RosterList::matchesFilter(const QSharedPointer<data::RosterItem>& item, const QList<QString>& tokens)
+{
+    if (!item)
+        return false;
+    const data::RosterUser* user = qobject_cast<const data::RosterUser*>(item.data());
+    QString statusLine;
+    if (user) {
+        statusLine = user->activityDescription();
+        if (statusLine.isEmpty())
+            statusLine = user->statusText();
+        if (statusLine.isEmpty())
+            statusLine = user->translatedProfileDisplayName();
+    }
+    const QString fullName = item->fullName();
+    const QString phoneNumber = item->phoneNumber();
+    for (const QString& token : tokens) {
+        if (fullName.contains(token, Qt::CaseInsensitive) || phoneNumber.contains(token))
+            continue;
+        if (user && statusLine.contains(token, Qt::CaseInsensitive))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+void RosterList::connectDataChanged(const QSharedPointer<data::RosterItem>& item)
+{
+    data::RosterItem* raw = item.data();
+    const QString name = raw->name();
+    const auto changed = [this, name] {
+        for (int row = 0; row < m_items.size(); ++row) {
+            if (m_items.at(row)->name() == name) {
+                emit dataChanged(index(row), index(row));
+                return;
+            }
+        }
+    };
+    connect(raw, &data::RosterItem::unreadMessagesChanged, this, changed);
+    connect(raw, &data::RosterItem::lastActivityChanged, this, changed);
+    connect(raw, &data::RosterItem::fullNameChanged, this, changed);
+    connect(raw, &data::RosterItem::isFavoriteChanged, this, changed);
+    connect(raw, &data::RosterItem::presenceChanged, this, changed);
+    connect(raw, &data::RosterItem::isHiddenChanged, this, changed);
+    connect(raw, &data::RosterItem::roleNamesChanged, this, changed);
+}
+
+void RosterList::disconnectAll()
+{
+    for (const QSharedPointer<data::RosterItem>& item : std::as_const(m_items))
+        disconnect(item.data(), nullptr, this, nullptr);
+}
+
+void RosterList::notifyAdded(const QSharedPointer<data::RosterItem>& item)
+{
     emit itemAdded(item);
-}
-
-void RosterList::clear()
-{
-    beginResetModel();
-    m_items.clear();
-    endResetModel();
-}
-
-void RosterList::removeItem(const QString& name)
-{
-    if (const QSharedPointer<data::RosterItem> item = findItem(name))
-        item->setHidden(true);
+    if (auto user = item.objectCast<data::RosterUser>())
+        emit userAdded(user);
+    else if (auto team = item.objectCast<data::TeamEntry>())
+        emit teamAdded(team);
+    else if (auto group = item.objectCast<data::Group>())
+        emit groupAdded(group);
+    else if (auto entry = item.objectCast<data::PhonebookEntry>())
+        emit phonebookEntryAdded(entry);
+    else if (auto guest = item.objectCast<data::Guest>())
+        emit guestAdded(guest);
+    else if (auto extensionSwitch = item.objectCast<data::ExtensionSwitch>())
+        emit extensionSwitchAdded(extensionSwitch);
+    else if (auto doorbell = item.objectCast<data::Doorbell>())
+        emit doorbellAdded(doorbell);
+    else if (auto agent = item.objectCast<data::AiAgent>())
+        emit aiAgentAdded(agent);
 }
 
 } // namespace data::roster

@@ -1,41 +1,113 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSharedPointer>
+#include <QStringList>
 
 namespace data {
 class Account;
+class AiAgent;
+class Contact;
+class Doorbell;
+class ExtensionSwitch;
+class Group;
+class Guest;
+class PhonebookEntry;
 class RosterItem;
+class RosterUser;
+class TeamEntry;
 } // namespace data
 
 namespace data::roster {
 
-// The roster of the signed-in user.
-// Minimal until its subsystem lands: it holds the items and finds, adds and hides them.
+// The roster of the signed-in account: every entry of the contact list in the order it was added.
+// Finds entries by name, extension or bare JID, makes placeholders for names outside the roster,
+// announces every new entry by its kind, and turns its entries' changes into row changes. Rows are
+// never removed one by one: an entry that leaves the contact list stays, marked hidden.
+//
+// The entries are owned by their shared pointers alone; the list holds references, never QObject
+// ownership, so that an entry outlives the list while anyone still holds it.
 class RosterList : public QAbstractListModel
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/chat/Group.h")
+    Q_MOC_INCLUDE("data/phonebook/PhonebookEntry.h")
+    Q_MOC_INCLUDE("data/roster/AiAgent.h")
+    Q_MOC_INCLUDE("data/roster/Doorbell.h")
+    Q_MOC_INCLUDE("data/roster/ExtensionSwitch.h")
+    Q_MOC_INCLUDE("data/roster/Guest.h")
+    Q_MOC_INCLUDE("data/roster/RosterUser.h")
+    Q_MOC_INCLUDE("data/roster/TeamEntry.h")
 
 public:
-    explicit RosterList(data::Account* parent);
+    enum SortType {
+        ByName = 0,
+        ByExtension = 1,
+        ByRecent = 2,
+    };
+    Q_ENUM(SortType)
+
+    enum Roles {
+        RosterItemRole = Qt::UserRole + 1,
+        SharedRosterItemRole,
+        IsFavoriteRole,
+        NameRole,
+        FullNameRole,
+    };
+
+    explicit RosterList(data::Account* account);
     ~RosterList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Fills the list from the store; a list that has rows merges with checkDelta.
+    void init(const QList<QSharedPointer<data::RosterItem>>& items);
+    // Merges a complete list: adds what is new, hides what is missing.
+    void checkDelta(const QList<QSharedPointer<data::RosterItem>>& items);
+    void addItem(const QSharedPointer<data::RosterItem>& item);
+    // Marks the entry of that name hidden; its row stays.
+    void removeItem(const QString& name);
+    void clear();
 
     QList<QSharedPointer<data::RosterItem>> items() const { return m_items; }
     QSharedPointer<data::RosterItem> findItem(const QString& name) const;
-    void addItem(const QSharedPointer<data::RosterItem>& item);
-    void clear();
-    // Marks the item of that name hidden; it stays in the list.
-    void removeItem(const QString& name);
+    // The entry, the account itself, or a new placeholder that is not added.
+    QSharedPointer<data::Contact> findItemOrDefault(const QString& name, const QString& displayName);
+    QSharedPointer<data::RosterItem> findItemByExtension(const QString& extension) const;
+    QSharedPointer<data::RosterItem> findItemByBareJid(const QString& bareJid) const;
+    // Names of visible non-phonebook entries that match the filter, at most limit of them.
+    QSet<QString> itemNamesMatchingFilter(const QString& filter, const int& limit);
+
+    static QStringList splitFilter(const QString& filter);
+    static bool matchesFilter(const QSharedPointer<data::RosterItem>& item, const QList<QString>& tokens);
 
 signals:
     void itemAdded(QSharedPointer<data::RosterItem> item);
+    void userAdded(QSharedPointer<data::RosterUser> user);
+    void groupAdded(QSharedPointer<data::Group> group);
+    void extensionSwitchAdded(QSharedPointer<data::ExtensionSwitch> extensionSwitch);
+    void doorbellAdded(QSharedPointer<data::Doorbell> doorbell);
+    void aiAgentAdded(QSharedPointer<data::AiAgent> aiAgent);
+    void teamAdded(QSharedPointer<data::TeamEntry> team);
+    void guestAdded(QSharedPointer<data::Guest> guest);
+    void phonebookEntryAdded(QSharedPointer<data::PhonebookEntry> entry);
+    void refreshRosterList();
+    void startInitialization();
+    void initialized();
 
 private:
+    void connectDataChanged(const QSharedPointer<data::RosterItem>& item);
+    void notifyAdded(const QSharedPointer<data::RosterItem>& item);
+    void disconnectAll();
+
+    data::Account* m_account = nullptr;
     QList<QSharedPointer<data::RosterItem>> m_items;
+    QHash<QString, QSharedPointer<data::RosterItem>> m_itemsByName;
 };
 
 } // namespace data::roster

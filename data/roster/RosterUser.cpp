@@ -1,43 +1,132 @@
 #include "data/roster/RosterUser.h"
 
-#include "data/ClientState.h"
 #include "data/roster/NameUtils.h"
-#include "data/roster/PhoneState.h"
 
 #include <QSqlRecord>
 
 namespace data {
 
-RosterUser::RosterUser(const QString& id)
-    : RosterItem(id)
-    , m_clientState(ClientState::newShared())
+namespace {
+
+template<typename T>
+bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// The column holds text: empty, "0" and "false" in any case mean false.
+bool textFlag(const QVariant& value)
+{
+    const QString text = value.toString().trimmed();
+    return !(text.isEmpty() || text == QLatin1String("0")
+        || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+} // namespace
+
+RosterUser::RosterUser(const QString& name)
+    : RosterItem(name)
     , m_phoneState(PhoneState::newShared())
+    , m_clientState(ClientState::newShared())
 { }
 
 RosterUser::~RosterUser() = default;
 
 QSharedPointer<RosterUser> RosterUser::newShared(const QString& name)
 {
-    QSharedPointer<RosterUser> user(new RosterUser(NameUtils::idFromName(name)));
-    user->setName(name);
-    return user;
+    return QSharedPointer<RosterUser>(new RosterUser(name));
+}
+
+void RosterUser::setPhoneState(const QSharedPointer<PhoneState>& phoneState)
+{
+    m_phoneState = phoneState ? phoneState : PhoneState::newShared();
+    emit phoneStateChanged();
+    emit presenceChanged();
+}
+
+void RosterUser::setClientState(const QSharedPointer<ClientState>& clientState)
+{
+    m_clientState = clientState ? clientState : ClientState::newShared();
+    emit clientStateChanged();
+    emit presenceChanged();
+}
+
+void RosterUser::setLocation(const QString& location)
+{
+    if (assign(m_location, location))
+        emit locationChanged();
+}
+
+void RosterUser::setActivityDescription(const QString& text)
+{
+    if (assign(m_activityDescription, text))
+        emit activityDescriptionChanged();
+}
+
+void RosterUser::setStatusIcon(int icon)
+{
+    if (assign(m_statusIcon, icon))
+        emit statusIconChanged();
+}
+
+void RosterUser::setStatusColor(int color)
+{
+    if (assign(m_statusColor, color))
+        emit statusColorChanged();
+}
+
+void RosterUser::setProfileDisplayName(const QString& name)
+{
+    if (assign(m_profileDisplayName, name))
+        emit profileDisplayNameChanged();
+}
+
+QString RosterUser::translatedProfileDisplayName() const
+{
+    return NameUtils::profileDisplayNameFromProto(m_profileDisplayName);
+}
+
+void RosterUser::setStatusText(const QString& text)
+{
+    if (assign(m_statusText, text))
+        emit statusTextChanged();
+}
+
+void RosterUser::setPublishIcon(bool publish)
+{
+    if (assign(m_publishIcon, publish))
+        emit publishIconChanged();
+}
+
+int RosterUser::presence() const
+{
+    return m_clientState->presence();
 }
 
 void RosterUser::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
-    m_phoneState->setType(
-        static_cast<PhoneState::PhoneStateTypeEnum>(record.value(QStringLiteral("phone_state")).toInt()));
-    m_phoneState->setRedirection(record.value(QStringLiteral("redirection")).toString());
-    m_clientState->setType(
-        static_cast<ClientState::ClientStateTypeEnum>(record.value(QStringLiteral("client_state")).toInt()));
     setLocation(record.value(QStringLiteral("location_name")).toString());
     setActivityDescription(record.value(QStringLiteral("activity_description")).toString());
+
+    const QSharedPointer<PhoneState> phone = PhoneState::newShared();
+    phone->setType(
+        static_cast<PhoneState::PhoneStateTypeEnum>(record.value(QStringLiteral("phone_state")).toInt()));
+    phone->setRedirection(record.value(QStringLiteral("redirection")).toString());
+    setPhoneState(phone);
+    const QSharedPointer<ClientState> client = ClientState::newShared();
+    client->setType(
+        static_cast<ClientState::ClientStateTypeEnum>(record.value(QStringLiteral("client_state")).toInt()));
+    setClientState(client);
+
     setStatusText(record.value(QStringLiteral("status_text")).toString());
     setStatusIcon(record.value(QStringLiteral("status_icon")).toInt());
     setStatusColor(record.value(QStringLiteral("status_color")).toInt());
     setProfileDisplayName(record.value(QStringLiteral("profile_displayName")).toString());
-    setPublishIcon(record.value(QStringLiteral("publish_icon")).toBool());
+    setPublishIcon(textFlag(record.value(QStringLiteral("publish_icon"))));
 }
 
 } // namespace data

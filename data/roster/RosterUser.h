@@ -1,57 +1,118 @@
 #pragma once
 
+#include "data/ClientState.h"
+#include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"
 
+#include <QList>
 #include <QSharedPointer>
+#include <QUrl>
 
 namespace data {
 
-class ClientState;
-class PhoneState;
-
-// A user of the PBX in the roster.
-// Minimal until the contacts subsystem lands: the presence and phone fields the roster store keeps.
+// A user of the PBX in the roster, with the live state colleagues see of each other: phone state,
+// the kind of client the user is present on, follow-me location, activity, and the status text,
+// icon, colour and name of the user's presence profile. The signed-in account is one too.
 class RosterUser : public RosterItem
 {
     Q_OBJECT
+    // Declared again as constants: bindings on a user's identity are evaluated once.
+    Q_PROPERTY(QString username READ username CONSTANT)
+    Q_PROPERTY(QString bareJid READ bareJid CONSTANT)
+    Q_PROPERTY(data::PhoneStateQmlProxy phoneState READ phoneStateProxy NOTIFY phoneStateChanged)
+    Q_PROPERTY(data::ClientStateQmlProxy clientState READ clientStateProxy NOTIFY clientStateChanged)
+    Q_PROPERTY(QString location READ location NOTIFY locationChanged)
+    Q_PROPERTY(QString activityDescription READ activityDescription NOTIFY activityDescriptionChanged)
+    Q_PROPERTY(int statusIcon READ statusIcon NOTIFY statusIconChanged)
+    Q_PROPERTY(int statusColor READ statusColor NOTIFY statusColorChanged)
+    Q_PROPERTY(QString translatedProfileDisplayName READ translatedProfileDisplayName NOTIFY
+            profileDisplayNameChanged)
+    Q_PROPERTY(QString profileDisplayName READ profileDisplayName NOTIFY profileDisplayNameChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(bool publishIcon READ publishIcon NOTIFY publishIconChanged)
 
 public:
-    explicit RosterUser(const QString& id);
+    // Values of the presence profile's icon and colour that a new user shows.
+    static constexpr int IconAvailable = 1;
+    static constexpr int ColorGreen = 1;
+
+    explicit RosterUser(const QString& name);
     ~RosterUser() override;
 
     static QSharedPointer<RosterUser> newShared(const QString& name);
 
-    QSharedPointer<ClientState> clientState() const { return m_clientState; }
     QSharedPointer<PhoneState> phoneState() const { return m_phoneState; }
+    QSharedPointer<ClientState> clientState() const { return m_clientState; }
+    PhoneStateQmlProxy phoneStateProxy() const { return PhoneStateQmlProxy(m_phoneState); }
+    ClientStateQmlProxy clientStateProxy() const { return ClientStateQmlProxy(m_clientState); }
+    // Replace the held object (also with the same one); always notify, presence included.
+    void setPhoneState(const QSharedPointer<PhoneState>& phoneState);
+    void setClientState(const QSharedPointer<ClientState>& clientState);
 
     QString location() const { return m_location; }
-    void setLocation(const QString& location) { m_location = location; }
+    void setLocation(const QString& location);
     QString activityDescription() const { return m_activityDescription; }
-    void setActivityDescription(const QString& text) { m_activityDescription = text; }
-    QString statusText() const { return m_statusText; }
-    void setStatusText(const QString& text) { m_statusText = text; }
-    QString profileDisplayName() const { return m_profileDisplayName; }
-    void setProfileDisplayName(const QString& name) { m_profileDisplayName = name; }
+    void setActivityDescription(const QString& text);
     int statusIcon() const { return m_statusIcon; }
-    void setStatusIcon(int icon) { m_statusIcon = icon; }
+    void setStatusIcon(int icon);
     int statusColor() const { return m_statusColor; }
-    void setStatusColor(int color) { m_statusColor = color; }
+    void setStatusColor(int color);
+    QString profileDisplayName() const { return m_profileDisplayName; }
+    void setProfileDisplayName(const QString& name);
+    QString translatedProfileDisplayName() const;
+    QString statusText() const { return m_statusText; }
+    void setStatusText(const QString& text);
     bool publishIcon() const { return m_publishIcon; }
-    void setPublishIcon(bool publish) { m_publishIcon = publish; }
+    void setPublishIcon(bool publish);
 
-    bool isUser() const override { return true; }
+    // From the client state alone: 0 present, 1 away, 3 standby, 4 offline.
+    int presence() const override;
     void fromRecord(const QSqlRecord& record) override;
 
+signals:
+    void phoneStateChanged();
+    void clientStateChanged();
+    void locationChanged();
+    void activityDescriptionChanged();
+    void doSendFiles(const QList<QUrl>& urls);
+    void doPickupCall();
+    void doCallback();
+    void statusIconChanged();
+    void statusColorChanged();
+    void profileDisplayNameChanged();
+    void statusTextChanged();
+    void publishIconChanged();
+
 private:
-    QSharedPointer<ClientState> m_clientState;
     QSharedPointer<PhoneState> m_phoneState;
+    QSharedPointer<ClientState> m_clientState;
     QString m_location;
     QString m_activityDescription;
-    QString m_statusText;
+    int m_statusIcon = IconAvailable;
+    int m_statusColor = ColorGreen;
     QString m_profileDisplayName;
-    int m_statusIcon = 0;
-    int m_statusColor = 0;
+    QString m_statusText;
     bool m_publishIcon = false;
 };
 
+using RosterUserPtr = QSharedPointer<RosterUser>;
+
+class RosterUserQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::RosterUser* item READ item CONSTANT)
+
+public:
+    RosterUserQmlProxy() = default;
+    explicit RosterUserQmlProxy(const QSharedPointer<RosterUser>& user)
+        : m_user(user)
+    { }
+    RosterUser* item() const { return m_user.data(); }
+
+private:
+    QSharedPointer<RosterUser> m_user;
+};
+
 } // namespace data
+
+Q_DECLARE_METATYPE(data::RosterUserQmlProxy)

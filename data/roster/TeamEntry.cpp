@@ -1,6 +1,8 @@
 #include "data/roster/TeamEntry.h"
 
+#include "data/queue/TeamMembers.h"
 #include "data/roster/NameUtils.h"
+#include "data/roster/TeamPresence.h"
 
 #include <QSqlRecord>
 
@@ -8,7 +10,14 @@ namespace data {
 
 TeamEntry::TeamEntry(const QString& id)
     : RosterItem(id)
-{ }
+    , m_teamPresence(new TeamPresence(this))
+    , m_members(new queue::TeamMembers(this))
+{
+    connect(m_teamPresence, &TeamPresence::teamPresenceChanged, this, &RosterItem::presenceChanged);
+    connect(m_teamPresence, &TeamPresence::agentStateChanged, this, &RosterItem::presenceChanged);
+    connect(this, &RosterItem::unreadCallsChanged, this, &TeamEntry::unreadCountChanged);
+    connect(this, &RosterItem::unreadMessagesChanged, this, &TeamEntry::unreadCountChanged);
+}
 
 TeamEntry::~TeamEntry() = default;
 
@@ -19,10 +28,45 @@ QSharedPointer<TeamEntry> TeamEntry::newShared(const QString& name)
     return team;
 }
 
+int TeamEntry::availableAgentsCnt() const
+{
+    return m_members->countByAgentState(TeamPresence::AgentAvailable);
+}
+
+int TeamEntry::pausedAgentsCnt() const
+{
+    return m_members->countByAgentState(TeamPresence::AgentPaused);
+}
+
+int TeamEntry::inactiveAgentsCnt() const
+{
+    return m_members->countByAgentState(TeamPresence::AgentOffline);
+}
+
+void TeamEntry::setHasWaba(bool hasWaba)
+{
+    if (m_hasWaba == hasWaba)
+        return;
+    m_hasWaba = hasWaba;
+    emit hasWabaChanged();
+}
+
 void TeamEntry::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
     setHasWaba(record.value(QStringLiteral("has_waba")).toBool());
+}
+
+int TeamEntry::presence() const
+{
+    switch (m_teamPresence->agentState()) {
+    case TeamPresence::AgentAvailable:
+        return 0;
+    case TeamPresence::AgentPaused:
+        return 1;
+    default:
+        return 4;
+    }
 }
 
 } // namespace data

@@ -5,6 +5,7 @@
 #include "service/connection/TransportStateMachine.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
+#include "service/contact/DoorbellService.h"
 #include "service/platform/ProxyService.h"
 #include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
@@ -39,6 +40,7 @@ void registerConnectionServices(Registry* registry)
     add<EventService>(registry, 100);
     add<ChatService>(registry, 100);
     add<ContactService>(registry, 100);
+    add<DoorbellService>(registry, 100);
 }
 
 } // namespace service

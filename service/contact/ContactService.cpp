@@ -1,46 +1,772 @@
 #include "service/contact/ContactService.h"
 
 #include "data/Account.h"
+#include "data/ClientState.h"
 #include "data/Environment.h"
+#include "data/Role.h"
+#include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
+#include "data/chat/ParticipantListModel.h"
+#include "data/roster/Guest.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/contact/factory/ContactFactory.h"
 #include "service/registry/Registry.h"
+#include "service/settings/SettingsKeys.h"
+#include "service/store/RoleStore.h"
+#include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
+#include "util/hash/CityHash.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
+#include <QMap>
+
+#include <algorithm>
+#include <limits>
 
 namespace service {
 
 Q_LOGGING_CATEGORY(lcContacts, "service.ContactService")
 
-ContactService::ContactService() = default;
+namespace {
+
+using ServerMessage = qv::proto::message::ServerMessage;
+using ClientMessage = qv::proto::message::ClientMessage;
+
+QString entityName(const std::string& contactName)
+{
+    return data::NameUtils::contactNameToName(QString::fromStdString(contactName));
+}
+
+qint64 milliseconds(const google::protobuf::Timestamp& time)
+{
+    return time.seconds() * 1000 + time.nanos() / 1000000;
+}
+
+// The kind of a name for the log: "users/user-5" -> "user".
+QString nameKind(const QString& name)
+{
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    if (slash < 0 || slash == name.size() - 1)
+        return QStringLiteral("unknown");
+    const QString rest = name.mid(slash + 1);
+    const qsizetype dash = rest.indexOf(QLatin1Char('-'), 1);
+    return dash < 0 ? rest : rest.left(dash);
+}
+
+} // namespace
+
+ContactService::ContactService()
+    : m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+{ }
 
 ContactService::~ContactService() = default;
 
 void ContactService::init()
 {
     AbstractService::init();
-    connect(account(), &data::Account::connectionStateChanged, this, [this] {
-        if (account()->connectionState().value() == data::Account::ConnectionSyncing)
+    Registry* registry = getRegistry();
+    m_connectionService = registry->get<ConnectionService>();
+    m_rosterStore = registry->get<store::RosterStore>();
+    m_roleStore = registry->get<store::RoleStore>();
+    m_settingsStore = registry->get<SettingsStore>();
+
+    m_subscriptionTimer.setSingleShot(true);
+    m_subscriptionTimer.setInterval(100);
+    connect(&m_subscriptionTimer, &QTimer::timeout, this, &ContactService::subscribeContactChanges);
+
+    m_connectionService->messageListener.addListener<qv::proto::contact::ContactsChangedEvent>(
+        ServerMessage::kContactContactsChangedEvent, this);
+    m_connectionService->messageListener.addListener<qv::proto::contact::ContactListEvent>(
+        ServerMessage::kContactListEvent, this);
+
+    m_contactFactory = std::make_unique<factory::ContactFactory>(registry->accountShared());
+
+    data::Account* account = this->account();
+    connect(account, &data::Account::connectionStateChanged, this, [this, account] {
+        switch (account->connectionState().value()) {
+        case data::Account::ConnectionSyncing:
             requestContactList();
+            break;
+        case data::Account::ConnectionFastForward:
+            onReconnected();
+            requestMissingDetails();
+            break;
+        case data::Account::ConnectionDisconnected:
+        case data::Account::ConnectionFailed:
+        case data::Account::ConnectionFailedRateLimit:
+            onDisconnected();
+            break;
+        default:
+            break;
+        }
     });
+    connect(account->roster(), &data::roster::RosterList::itemAdded, this,
+        [this](const QSharedPointer<data::RosterItem>& item) { connectFavorite(item.data()); });
+    connect(account->roster(), &data::roster::RosterList::refreshRosterList, this,
+        &ContactService::refreshContactList);
 }
+
+void ContactService::stop()
+{
+    m_subscriptionTimer.stop();
+    if (data::Account* account = this->account())
+        account->roster()->clear();
+    AbstractService::stop();
+}
+
+QString ContactService::favoritesFolder() const
+{
+    return QStringLiteral("%1/contactlist/favorites").arg(account()->name());
+}
+
+bool ContactService::isFastForward() const
+{
+    return account()->connectionState().value() == data::Account::ConnectionFastForward;
+}
+
+ServerMessageDispatcher* ContactService::newDispatcher(QObject* parent)
+{
+    return new ServerMessageDispatcher(m_connectionService, parent);
+}
+
+// ---- Requests
 
 void ContactService::requestContactList()
 {
-    auto* dispatcher = new ServerMessageDispatcher(getRegistry()->get<ConnectionService>(), this);
+    // Without the own name yet the list is asked for all the same: its answer names the account.
+    const QString own = account()->name();
+    ClientMessage message;
+    qv::proto::contact::GetContactListRequest* request = message.mutable_getcontactlistrequest();
+    if (!own.isEmpty())
+        request->set_name(QStringLiteral("%1/contactlist").arg(own).toStdString());
+    const qint64 since = m_settingsStore->getValueAs<qint64>(keys::contactsLastChangedEvent, 0);
+    request->mutable_latest_contact_update()->set_seconds(since / 1000);
+    request->mutable_latest_contact_update()->set_nanos(int(since % 1000) * 1000000);
+    ServerMessageDispatcher* dispatcher = newDispatcher(this);
     dispatcher->messageListener.addListener<qv::proto::contact::GetContactListResponse>(
-        qv::proto::message::ServerMessage::kGetContactListResponse, this);
-    qv::proto::message::ClientMessage message;
-    message.mutable_getcontactlistrequest();
+        ServerMessage::kGetContactListResponse, this);
     dispatcher->sendMessage(message);
 }
 
+void ContactService::connectFavorite(data::RosterItem* item)
+{
+    if (!item)
+        return;
+    connect(item, &data::RosterItem::toggleFavorite, this, [this, item] { toggleFavorite(item); });
+}
+
+// The star changes only when the server's list event moves the contact in or out of the folder.
+void ContactService::toggleFavorite(data::RosterItem* item)
+{
+    const std::string contact = data::NameUtils::nameToContactName(item->name()).toStdString();
+    const std::string parent = favoritesFolder().toStdString();
+    ClientMessage message;
+    ServerMessageDispatcher* dispatcher = newDispatcher(this);
+    if (item->isFavorite()) {
+        message.mutable_removecontactrequest()->set_parent(parent);
+        message.mutable_removecontactrequest()->set_contact(contact);
+        dispatcher->messageListener.addListener<qv::proto::contact::RemoveContactResponse>(
+            ServerMessage::kRemoveContactResponse, [](const qv::proto::contact::RemoveContactResponse&) {});
+    } else {
+        message.mutable_addcontactrequest()->set_parent(parent);
+        message.mutable_addcontactrequest()->set_contact(contact);
+        dispatcher->messageListener.addListener<qv::proto::contact::AddContactResponse>(
+            ServerMessage::kAddContactResponse, [](const qv::proto::contact::AddContactResponse&) {});
+    }
+    dispatcher->sendMessage(message);
+}
+
+void ContactService::sendUserContactUpdate(const QString& statusText, const QString& profile)
+{
+    ClientMessage message;
+    qv::proto::contact::UpdateUserContactRequest* request = message.mutable_updateusercontactrequest();
+    request->set_name(data::NameUtils::nameToContactName(account()->name()).toStdString());
+    request->mutable_status_text()->set_value(statusText.toStdString());
+    if (!profile.isNull())
+        request->mutable_profile()->set_value(profile.toStdString());
+    ServerMessageDispatcher* dispatcher = newDispatcher(nullptr);
+    dispatcher->messageListener.addListener<qv::proto::contact::UpdateUserContactResponse>(
+        ServerMessage::kUpdateUserContactResponse,
+        [](const qv::proto::contact::UpdateUserContactResponse&) {});
+    dispatcher->sendMessage(message);
+}
+
+void ContactService::changeStatusText(QString status)
+{
+    qCDebug(lcContacts) << "Changing status text to" << status;
+    sendUserContactUpdate(status, QString());
+}
+
+void ContactService::changeProfile(QString name)
+{
+    qCDebug(lcContacts) << "Changing profile to" << name;
+    sendUserContactUpdate(QStringLiteral(""), name);
+}
+
+void ContactService::onReconnected()
+{
+    if (!m_subscriptionTimer.isActive())
+        m_subscriptionTimer.start();
+}
+
+void ContactService::onDisconnected()
+{
+    clearSubscriptionState();
+}
+
+void ContactService::requestMissingDetails()
+{
+    QSet<QString> names;
+    const QList<QSharedPointer<data::RosterItem>> items = account()->roster()->items();
+    int missing = 0;
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (item->isHidden() || !item->fullName().isEmpty())
+            continue;
+        ++missing;
+        names.insert(data::NameUtils::nameToContactName(item->name()));
+    }
+    if (missing > 0)
+        qCInfo(lcContacts) << missing << "contacts miss a display name, requesting their details";
+    if (account()->avatar().isEmpty() || account()->fullName().isEmpty())
+        names.insert(data::NameUtils::nameToContactName(account()->name()));
+    sendGetContactItemsRequest(names);
+}
+
+void ContactService::refreshContactList()
+{
+    QSet<QString> names;
+    const QList<QSharedPointer<data::RosterItem>> items = account()->roster()->items();
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (!item->isHidden())
+            names.insert(data::NameUtils::nameToContactName(item->name()));
+    }
+    names.insert(data::NameUtils::nameToContactName(account()->name()));
+    sendGetContactItemsRequest(names);
+}
+
+void ContactService::sendGetContactItemsRequest(QSet<QString> names)
+{
+    if (!isFastForward()) {
+        qCDebug(lcContacts) << "client is not fast forward, will not request contact details";
+        return;
+    }
+    ClientMessage message;
+    qv::proto::contact::GetContactItemsRequest* request = message.mutable_getcontactitemsrequest();
+    for (const QString& name : std::as_const(names))
+        request->add_contactitems()->set_contact(name.toStdString());
+    // The answer carries nothing: the details come as change events.
+    ServerMessageDispatcher* dispatcher = newDispatcher(this);
+    dispatcher->messageListener.addListener<qv::proto::contact::GetContactItemsResponse>(
+        ServerMessage::kGetContactItemsResponse, [](const qv::proto::contact::GetContactItemsResponse&) {});
+    dispatcher->sendMessage(message);
+}
+
+// ---- The contact list
+
 void ContactService::onMessage(const qv::proto::contact::GetContactListResponse& response)
 {
-    m_lastContactCount = response.contactlist().contactfolders_size();
-    qCInfo(lcContacts) << "Contact list with" << m_lastContactCount << "folders";
-    // The first contact list completes the client's first synchronisation.
+    const qv::proto::contact::ContactList& list = response.contactlist();
+    if (list.has_me())
+        account()->setName(entityName(list.me().contact()));
+    m_rosterStore->writeUser(account());
+    onContactListChanged(list);
     account()->environment()->setIsInitialized(true);
+    emit contactsInitialized();
+}
+
+void ContactService::onContactListChanged(const qv::proto::contact::ContactList& list)
+{
+    m_folderMembership.clear();
+    const QList<QSharedPointer<data::Role>> oldRoles = account()->roles();
+    QHash<QString, QList<QString>> participants;
+    QList<QSharedPointer<data::Role>> newRoles;
+    const QString own = account()->name();
+
+    for (const qv::proto::contact::ContactFolder& folder : list.contactfolders()) {
+        const QString folderName = QString::fromStdString(folder.name());
+        const bool group = data::NameUtils::isGroupName(folderName);
+        const bool isRole = data::NameUtils::isRoleName(folderName);
+        const QString groupName = data::NameUtils::contactNameToName(folderName);
+        if (group)
+            participants[groupName].append(own);
+        QSharedPointer<data::Role> role;
+        if (isRole) {
+            role.reset(new data::Role());
+            role->setId(data::NameUtils::idFromName(folderName));
+            role->setName(folderName);
+            role->setDisplayName(QString::fromStdString(folder.displayname()));
+            newRoles.append(role);
+        }
+        for (const qv::proto::contact::ContactItem& item : folder.contactitems()) {
+            const QString entity = entityName(item.contact());
+            if (group) {
+                m_folderMembership.insert(entity, m_folderMembership.value(entity));
+                participants[groupName].append(entity);
+            } else {
+                m_folderMembership[entity].append(folderName);
+            }
+            if (role)
+                role->addMember(entity);
+        }
+    }
+
+    const bool stored = m_rosterStore->withTransaction([&] {
+        QSet<QString> names(m_folderMembership.keyBegin(), m_folderMembership.keyEnd());
+        for (auto it = participants.keyBegin(); it != participants.keyEnd(); ++it)
+            names.insert(*it);
+        if (!processContacts(names) || !processParticipants(participants, true))
+            return false;
+        for (const QSharedPointer<data::Role>& role : oldRoles)
+            m_roleStore->deleteRole(role->name());
+        if (!m_roleStore->writeRoles(newRoles))
+            return false;
+        account()->setRoles(m_roleStore->selectAllRoles());
+        return true;
+    });
+    if (stored)
+        emit contactsUpdated();
+    else
+        qCCritical(lcContacts) << "Something went wrong with initializing contacts";
+}
+
+bool ContactService::processContacts(const QSet<QString>& names)
+{
+    data::roster::RosterList* roster = account()->roster();
+    const QString favorites = favoritesFolder();
+    QList<QSharedPointer<data::Contact>> list;
+    QSet<QString> changed;
+    for (const QString& name : names) {
+        const QString entity = data::NameUtils::contactNameToName(name);
+        QSharedPointer<data::RosterItem> item = roster->findItem(entity);
+        if (!item)
+            item = m_contactFactory->createEmptyContact(entity).objectCast<data::RosterItem>();
+        if (!item) {
+            qCWarning(lcContacts) << "Can't process contact" << name;
+            continue;
+        }
+        const QList<QString> folders = m_folderMembership.value(entity);
+        const bool favorite = folders.contains(favorites);
+        const bool hidden = folders.isEmpty() && !data::NameUtils::isGroupName(entity);
+        if (favorite != item->isFavorite() || hidden != item->isHidden()) {
+            item->setIsFavorite(favorite);
+            item->setIsHidden(hidden);
+            changed.insert(item->name());
+        }
+        list.append(item);
+    }
+    return m_rosterStore->writeInitialContacts(list, changed);
+}
+
+bool ContactService::processParticipants(const QHash<QString, QList<QString>>& participants, bool replace)
+{
+    data::roster::RosterList* roster = account()->roster();
+    const QString own = account()->name();
+    for (auto it = participants.begin(); it != participants.end(); ++it) {
+        const QString& group = it.key();
+        QList<QSharedPointer<data::GroupParticipant>> list;
+        for (const QString& member : it.value()) {
+            const QString participantName = data::NameUtils::createParticipantName(group, member);
+            QSharedPointer<data::GroupParticipant> participant
+                = m_rosterStore->selectGroupParticipantByName(participantName);
+            if (!participant) {
+                QSharedPointer<data::Contact> contact;
+                if (member == own)
+                    contact = getRegistry()->accountShared();
+                else if (const QSharedPointer<data::RosterItem> item = roster->findItem(member))
+                    contact = item;
+                else
+                    contact = m_contactFactory->createEmptyContact(member);
+                participant.reset(new data::GroupParticipant(contact, participantName, group, nullptr));
+            }
+            list.append(participant);
+        }
+        if (!m_rosterStore->writeParticipants(group, list, replace)) {
+            qCWarning(lcContacts) << "Can't process participants for a group" << group;
+            return false;
+        }
+        const QSharedPointer<data::Group> groupItem = roster->findItem(group).objectCast<data::Group>();
+        if (!groupItem)
+            continue;
+        if (replace) {
+            // Always replace: equal counts do not mean equal members.
+            groupItem->participants()->initParticipants(list);
+        } else {
+            for (const QSharedPointer<data::GroupParticipant>& participant : std::as_const(list)) {
+                if (!groupItem->participants()->findParticipantByParticipantName(
+                        participant->participantName()))
+                    groupItem->participants()->addParticipant(participant);
+            }
+        }
+    }
+    return true;
+}
+
+void ContactService::onMessage(const qv::proto::contact::ContactListEvent& event)
+{
+    switch (event.event_case()) {
+    case qv::proto::contact::ContactListEvent::kContactAdded:
+        onContactAdded(event.contactadded());
+        break;
+    case qv::proto::contact::ContactListEvent::kContactRemoved:
+        onContactRemoved(event.contactremoved());
+        break;
+    case qv::proto::contact::ContactListEvent::kFolderChanged:
+        onFolderChanged(event.folderchanged());
+        break;
+    case qv::proto::contact::ContactListEvent::kListChanged:
+        onContactListChanged(event.listchanged());
+        break;
+    default:
+        break;
+    }
+}
+
+void ContactService::onContactAdded(const qv::proto::contact::ContactListEvent_ContactAdded& added)
+{
+    const QString folder = QString::fromStdString(added.folder());
+    const QString entity = entityName(added.item().contact());
+    const bool group = data::NameUtils::isGroupName(folder);
+    data::roster::RosterList* roster = account()->roster();
+    QSharedPointer<data::RosterItem> item = roster->findItem(entity);
+    if (!item) {
+        item = m_contactFactory->createEmptyContact(entity).objectCast<data::RosterItem>();
+        if (!item)
+            return;
+        roster->addItem(item);
+    }
+    if (!group)
+        m_folderMembership[entity].append(folder);
+    const QList<QString> folders = m_folderMembership.value(entity);
+    item->setIsFavorite(folders.contains(favoritesFolder()));
+    item->setIsHidden(folders.isEmpty());
+    m_rosterStore->writeContact(item);
+    if (group)
+        processParticipants({ { data::NameUtils::contactNameToName(folder), { entity } } }, false);
+    if (data::NameUtils::isRoleName(folder))
+        m_roleStore->addMember(folder, entity);
+    emit contactsUpdated();
+}
+
+void ContactService::onContactRemoved(const qv::proto::contact::ContactListEvent_ContactRemoved& removed)
+{
+    const QString folder = QString::fromStdString(removed.folder());
+    const QString contact = QString::fromStdString(removed.contact());
+    const QString entity = data::NameUtils::contactNameToName(contact);
+    const bool group = data::NameUtils::isGroupName(folder);
+    const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(entity);
+    if (!item) {
+        qCWarning(lcContacts) << "Can't resolve rosterItem" << entity;
+        return;
+    }
+    if (data::NameUtils::isGroupName(contact) && folder.endsWith(QLatin1String("/favorites"))) {
+        item->setIsFavorite(false);
+        return;
+    }
+    QList<QString>& folders = m_folderMembership[entity];
+    if (!group)
+        folders.removeAll(folder);
+    item->setIsFavorite(folders.contains(favoritesFolder()));
+    item->setIsHidden(folders.isEmpty());
+    m_rosterStore->writeContact(item);
+    if (group) {
+        const QString groupName = data::NameUtils::contactNameToName(folder);
+        const QString participantName = data::NameUtils::createParticipantName(groupName, contact);
+        m_rosterStore->deleteParticipant(groupName, participantName);
+        if (const auto groupItem = account()->roster()->findItem(groupName).objectCast<data::Group>())
+            groupItem->participants()->removeParticipant(participantName);
+        return;
+    }
+    if (data::NameUtils::isRoleName(folder))
+        m_roleStore->removeMember(folder, entity);
+    emit contactsUpdated();
+}
+
+void ContactService::onFolderChanged(const qv::proto::contact::ContactFolder& folder)
+{
+    const QString folderName = QString::fromStdString(folder.name());
+    QSet<QString> oldMembers;
+    for (auto it = m_folderMembership.cbegin(); it != m_folderMembership.cend(); ++it) {
+        if (it.value().contains(folderName))
+            oldMembers.insert(it.key());
+    }
+    QSet<QString> newMembers;
+    for (const qv::proto::contact::ContactItem& item : folder.contactitems())
+        newMembers.insert(entityName(item.contact()));
+    const QSet<QString> added = newMembers - oldMembers;
+    const QSet<QString> removed = oldMembers - newMembers;
+
+    // The in-memory flags follow the stored ones once they are stored, so the roster shows the
+    // right set without a restart.
+    QHash<QString, bool> hiddenFlags;
+    const bool stored = m_rosterStore->withTransaction([&] {
+        for (const QString& name : added) {
+            if (!m_rosterStore->markItemAsHidden(name, false)) {
+                qCWarning(lcContacts) << "Can't unmark deleted flag for contact" << name;
+                return false;
+            }
+            m_folderMembership[name].append(folderName);
+            hiddenFlags.insert(name, false);
+        }
+        for (const QString& name : removed) {
+            QList<QString>& folders = m_folderMembership[name];
+            folders.removeAll(folderName);
+            if (folders.isEmpty()) {
+                if (!m_rosterStore->markItemAsHidden(name, true)) {
+                    qCWarning(lcContacts) << "Can't mark as deleted contact" << name;
+                    return false;
+                }
+                hiddenFlags.insert(name, true);
+            }
+        }
+        return true;
+    });
+    if (stored) {
+        for (auto it = hiddenFlags.cbegin(); it != hiddenFlags.cend(); ++it) {
+            if (const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(it.key()))
+                item->setIsHidden(it.value());
+        }
+    }
+    emit contactsUpdated();
+}
+
+// ---- Contact changes
+
+void ContactService::onMessage(const qv::proto::contact::ContactsChangedEvent& event)
+{
+    const qint64 eventTime = event.has_event_time() ? milliseconds(event.event_time()) : 0;
+    QSet<QString> remaining(m_confirmedNames.cbegin(), m_confirmedNames.cend());
+    bool allConfirmed = true;
+    QList<QSharedPointer<data::Contact>> changed;
+    for (const qv::proto::contact::Contact& contact : event.contacts()) {
+        const QSharedPointer<data::Contact> updated = m_contactFactory->updateContact(contact);
+        const QSharedPointer<data::RosterItem> item = updated.objectCast<data::RosterItem>();
+        if (!item) {
+            allConfirmed = false;
+            continue;
+        }
+        const QString name = item->name();
+        if (!m_confirmedNames.contains(name))
+            allConfirmed = false;
+        item->increaseEventTime(eventTime);
+        if (contact.item_case() == qv::proto::contact::Contact::kGroupContact
+            && contact.groupcontact().state() != qv::proto::contact::STATE_UNKNOWN) {
+            if (const QSharedPointer<data::Group> group = item.objectCast<data::Group>()) {
+                const qv::proto::contact::GroupState state = contact.groupcontact().state();
+                group->setGroupState(state == qv::proto::contact::STATE_ACTIVE ? data::Group::STATE_ACTIVE
+                        : state == qv::proto::contact::STATE_WAITING           ? data::Group::STATE_WAITING
+                                                                               : data::Group::STATE_IDLE);
+            }
+        }
+        changed.append(item);
+        remaining.remove(name);
+    }
+
+    // Contacts the subscription covers that the event does not name have not changed up to it.
+    if (allConfirmed && m_clock() >= m_confirmedAt + 1000) {
+        const QString own = account()->name();
+        for (const QString& name : std::as_const(remaining)) {
+            if (const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(name)) {
+                item->increaseEventTime(eventTime);
+                changed.append(item);
+            }
+        }
+        if (remaining.contains(own)) {
+            account()->increaseEventTime(eventTime);
+            changed.append(account()->sharedFromThis());
+        }
+    }
+    m_rosterStore->writeContacts(changed);
+
+    if (event.contacts_size() > 0) {
+        qint64 newest = 0;
+        for (const qv::proto::contact::Contact& contact : event.contacts())
+            newest = std::max(newest, milliseconds(contact.update_time()));
+        if (m_settingsStore->getValueAs<qint64>(keys::contactsLastChangedEvent, 0) < newest)
+            m_settingsStore->setInt(keys::contactsLastChangedEvent, newest);
+    }
+
+    for (const std::string& name : event.newly_online_contacts()) {
+        const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(entityName(name));
+        QSharedPointer<data::ClientState> state = data::ClientState::newShared();
+        state->setType(data::ClientState::AvailableOnDesktop);
+        if (const auto user = item.objectCast<data::RosterUser>())
+            user->setClientState(state);
+        else if (const auto guest = item.objectCast<data::Guest>())
+            guest->setClientState(state);
+    }
+}
+
+// ---- Subscriptions
+
+void ContactService::armBatch()
+{
+    if (!m_subscriptionTimer.isActive())
+        m_subscriptionTimer.start();
+}
+
+void ContactService::addSub(const SubEntry& entry)
+{
+    m_subscriptions.insert(entry);
+    armBatch();
+}
+
+void ContactService::removeSub(const SubEntry& entry)
+{
+    m_subscriptions.remove(entry);
+    armBatch();
+}
+
+void ContactService::removeAllSubsBySource(const Source& source)
+{
+    m_subscriptions.removeIf([source](const SubEntry& entry) { return entry.source == source; });
+    armBatch();
+}
+
+void ContactService::addSubs(const QSet<SubEntry>& entries)
+{
+    m_subscriptions.unite(entries);
+    armBatch();
+}
+
+void ContactService::replaceSubs(const Source& source, const QSet<QString>& names)
+{
+    m_subscriptions.removeIf([source](const SubEntry& entry) { return entry.source == source; });
+    for (const QString& name : names)
+        m_subscriptions.insert({ source, name });
+    armBatch();
+}
+
+void ContactService::addGuestSubs(QSharedPointer<data::Group> group)
+{
+    if (!group)
+        return;
+    const auto subscribeGuest = [this](const QSharedPointer<data::GroupParticipant>& participant) {
+        const QString part = data::NameUtils::lastNamePart(participant->participantName());
+        if (part.startsWith(QLatin1String("guest-")))
+            addSub({ ActiveConversation, QStringLiteral("guests/%1").arg(part) });
+    };
+    for (const QSharedPointer<data::GroupParticipant>& participant :
+        m_rosterStore->selectAllParticipantsForGroup(group->name()))
+        subscribeGuest(participant);
+    connect(
+        group->participants(), &data::ParticipantListModel::participantAdded, group.data(), subscribeGuest);
+}
+
+QStringList ContactService::cappedNames(const QStringList& wanted, const QString& ownName, qint64 unixSeconds)
+{
+    const quint64 seed = quint64(unixSeconds / 60) * 0x9E3779B97F4A7C15ULL;
+    const quint64 mix = seed ^ (seed >> 13);
+    QList<std::pair<quint64, QString>> keyed;
+    keyed.reserve(wanted.size());
+    for (const QString& name : wanted)
+        keyed.append({ mix ^ util::CityHash::hash64(name.toUtf8()), name });
+    std::sort(keyed.begin(), keyed.end());
+    keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
+
+    if (keyed.size() > MaxSubscriptions) {
+        QMap<QString, int> kinds;
+        for (const auto& entry : std::as_const(keyed))
+            ++kinds[nameKind(entry.second)];
+        QStringList breakdown;
+        for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+            breakdown.append(QStringLiteral("%1: %2").arg(it.key()).arg(it.value()));
+        qCWarning(lcContacts).noquote()
+            << "current subscription list is longer than 100 items (" << keyed.size() << " total, "
+            << breakdown.join(QStringLiteral(", ")) << ")";
+    }
+    QStringList names;
+    for (qsizetype i = 0; i < keyed.size() && i < MaxSubscriptions; ++i)
+        names.append(keyed.at(i).second);
+    if (!names.contains(ownName)) {
+        if (names.size() >= MaxSubscriptions)
+            names = names.mid(0, MaxSubscriptions - 1);
+        names.append(ownName);
+    }
+    return names;
+}
+
+void ContactService::subscribeContactChanges()
+{
+    if (!isFastForward())
+        return;
+    QStringList wanted;
+    for (const SubEntry& entry : std::as_const(m_subscriptions))
+        wanted.append(entry.name);
+    const QString own = account()->name();
+    const QStringList names = cappedNames(wanted, own, m_clock() / 1000);
+    if (names == m_requestedNames)
+        return;
+    m_requestedNames = names;
+    m_confirmedNames.clear();
+    m_confirmedAt = 0;
+
+    if (m_pendingSubscribeDispatcher)
+        m_pendingSubscribeDispatcher->deleteLater();
+    ServerMessageDispatcher* dispatcher = newDispatcher(this);
+    m_pendingSubscribeDispatcher = dispatcher;
+
+    ClientMessage message;
+    qv::proto::contact::SubscribeContactChangedRequest* request
+        = message.mutable_subscribecontactchangedrequest();
+    qint64 since = std::numeric_limits<qint64>::max();
+    for (const QString& name : names) {
+        if (const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(name))
+            since = std::min(since, item->eventTime());
+        request->add_contacts()->set_contact(data::NameUtils::nameToContactName(name).toStdString());
+    }
+    since = std::min(since, account()->eventTime());
+    if (since >= 1) {
+        request->mutable_send_changes_since()->set_seconds(since / 1000);
+        request->mutable_send_changes_since()->set_nanos(int(since % 1000) * 1000000);
+    } else {
+        request->mutable_send_changes_since();
+    }
+
+    const auto reset = [this] {
+        m_confirmedNames.clear();
+        m_requestedNames.clear();
+        m_confirmedAt = 0;
+    };
+    dispatcher->messageListener.addListener<qv::proto::base::Failure>(
+        ServerMessage::kFailure, [this, dispatcher, reset](const qv::proto::base::Failure& failure) {
+            if (m_pendingSubscribeDispatcher != dispatcher)
+                return;
+            qCCritical(lcContacts) << "Changing subscription list failed:"
+                                   << QString::fromStdString(failure.message());
+            reset();
+        });
+    dispatcher->messageListener.addListener<qv::proto::contact::SubscribeContactChangedResponse>(
+        ServerMessage::kSubscribeContactChangedResponse,
+        [this, dispatcher, reset](const qv::proto::contact::SubscribeContactChangedResponse& response) {
+            if (m_pendingSubscribeDispatcher != dispatcher)
+                return;
+            if (response.outcome() == qv::proto::contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS) {
+                qCDebug(lcContacts) << "Outcome:" << int(response.outcome());
+                m_confirmedNames = m_requestedNames;
+                m_confirmedAt = m_clock();
+                return;
+            }
+            qCWarning(lcContacts) << "Outcome:" << int(response.outcome())
+                                  << ", Text:" << QString::fromStdString(response.text());
+            reset();
+        });
+    dispatcher->sendMessage(message);
+}
+
+void ContactService::clearSubscriptionState()
+{
+    qCDebug(lcContacts) << "Clearing contact subscription state";
+    m_requestedNames.clear();
+    m_confirmedNames.clear();
+    m_confirmedAt = 0;
+    if (m_pendingSubscribeDispatcher)
+        m_pendingSubscribeDispatcher->deleteLater();
+    m_pendingSubscribeDispatcher.clear();
 }
 
 } // namespace service

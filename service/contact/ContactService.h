@@ -3,28 +3,149 @@
 #include "contact.pb.h"
 #include "service/registry/AbstractService.h"
 
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace data {
+class Group;
+class RosterItem;
+} // namespace data
+
 namespace service {
 
-// The contact list of the account.
-// Stand-in until contacts land: while synchronising it asks the server for the contact list and
-// logs how many folders came, nothing more.
+class ConnectionService;
+class ServerMessageDispatcher;
+class SettingsStore;
+namespace store {
+class RoleStore;
+class RosterStore;
+} // namespace store
+namespace factory {
+class ContactFactory;
+}
+
+// Keeps the account's roster in step with the PBX's contact list: fetches the whole list while the
+// connection synchronises, applies the list events and contact changes the server pushes, turns a
+// click on a star into a favourites request, sends the user's own status text and profile, and
+// keeps the server's subscription to contact changes to what the views show (at most 100 names, the
+// own contact always among them, one request per 100 ms batch).
 class ContactService : public AbstractService
 {
     Q_OBJECT
 
 public:
+    // Who wants a contact watched; the numbers are fixed.
+    enum Source {
+        RosterFilter = 0,
+        RosterViewPort = 1,
+        TeamViewPort = 2,
+        ActiveConversation = 3,
+        CallbackWatch = 4,
+        SearchViewPort = 5,
+        JournalDetails = 6,
+        JournalViewPort = 7,
+        GroupParticipantsViewPort = 8,
+    };
+    Q_ENUM(Source)
+
+    struct SubEntry
+    {
+        Source source;
+        QString name;
+        bool operator==(const SubEntry& other) const { return source == other.source && name == other.name; }
+    };
+
+    static constexpr int MaxSubscriptions = 100;
+
     ContactService();
     ~ContactService() override;
 
     void init() override;
-    void onMessage(const qv::proto::contact::GetContactListResponse& response);
+    // Empties the roster: groups hold the account as a participant, and the account holds the
+    // roster, so the roster must let go before the account can.
+    void stop() override;
 
-    int lastContactCount() const { return m_lastContactCount; }
+    QString favoritesFolder() const;
+
+    // Subscriptions; every change arms the 100 ms batch.
+    void addSub(const SubEntry& entry);
+    void removeSub(const SubEntry& entry);
+    void removeAllSubsBySource(const Source& source);
+    void addSubs(const QSet<SubEntry>& entries);
+    void replaceSubs(const Source& source, const QSet<QString>& names);
+    void addGuestSubs(QSharedPointer<data::Group> group);
+    void subscribeContactChanges();
+    // The names a request would carry for these wanted names: ordered by a key that changes every
+    // minute, at most 100, the own name always among them.
+    static QStringList cappedNames(const QStringList& wanted, const QString& ownName, qint64 unixSeconds);
+
+    QSet<SubEntry> subscriptions() const { return m_subscriptions; }
+    QStringList requestedNames() const { return m_requestedNames; }
+    QStringList confirmedNames() const { return m_confirmedNames; }
+
+    void onMessage(const qv::proto::contact::GetContactListResponse& response);
+    void onMessage(const qv::proto::contact::ContactListEvent& event);
+    void onMessage(const qv::proto::contact::ContactsChangedEvent& event);
+
+    // For tests: the clock of the subscription keys and of the confirmation, in milliseconds.
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+signals:
+    void contactsInitialized();
+    void contactsUpdated();
+
+public slots:
+    void changeStatusText(QString status);
+    void changeProfile(QString name);
+    void clearSubscriptionState();
+    void refreshContactList();
+
+private slots:
+    void requestContactList();
+    void onReconnected();
+    void onDisconnected();
+    void sendGetContactItemsRequest(QSet<QString> names);
 
 private:
-    void requestContactList();
+    void onContactListChanged(const qv::proto::contact::ContactList& list);
+    void onContactAdded(const qv::proto::contact::ContactListEvent_ContactAdded& added);
+    void onContactRemoved(const qv::proto::contact::ContactListEvent_ContactRemoved& removed);
+    void onFolderChanged(const qv::proto::contact::ContactFolder& folder);
+    bool processContacts(const QSet<QString>& names);
+    bool processParticipants(const QHash<QString, QList<QString>>& participants, bool replace);
+    void connectFavorite(data::RosterItem* item);
+    void toggleFavorite(data::RosterItem* item);
+    void requestMissingDetails();
+    void armBatch();
+    bool isFastForward() const;
+    void sendUserContactUpdate(const QString& statusText, const QString& profile);
+    ServerMessageDispatcher* newDispatcher(QObject* parent);
 
-    int m_lastContactCount = -1;
+    std::unique_ptr<factory::ContactFactory> m_contactFactory;
+    QHash<QString, QList<QString>> m_folderMembership;
+    QSharedPointer<ConnectionService> m_connectionService;
+    QSharedPointer<store::RosterStore> m_rosterStore;
+    QSharedPointer<store::RoleStore> m_roleStore;
+    QSharedPointer<SettingsStore> m_settingsStore;
+    QSet<SubEntry> m_subscriptions;
+    QStringList m_requestedNames;
+    QStringList m_confirmedNames;
+    qint64 m_confirmedAt = 0;
+    QTimer m_subscriptionTimer;
+    QPointer<ServerMessageDispatcher> m_pendingSubscribeDispatcher;
+    std::function<qint64()> m_clock;
 };
+
+inline size_t qHash(const ContactService::SubEntry& entry, size_t seed = 0)
+{
+    return qHashMulti(seed, int(entry.source), entry.name);
+}
 
 } // namespace service

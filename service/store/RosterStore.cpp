@@ -259,7 +259,7 @@ bool RosterStore::writeUser(data::RosterUser* user)
     if (!transaction.isActive())
         return false;
     const Columns columns {
-        { QStringLiteral("username"), user->username() },
+        { QStringLiteral("username"), notNull(user->username()) },
         { QStringLiteral("favorite"), user->isFavorite() },
         { QStringLiteral("display_name"), user->fullName() },
         { QStringLiteral("update_tmstmp"), seconds(user->updateTmstmp()) },

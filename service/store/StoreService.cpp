@@ -61,6 +61,10 @@ const QStringList kCompanionSuffixes
 const QStringList kIndexes = {
     // The roster's last activity: the call history of an entry, newest first.
     QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_journal_source_time ON journal ( source, time );"),
+    // The roster's last activity: the newest message from or to an entry.
+    QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( receiver_id, tmstmp );"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_sender_tmstmp ON chatmessage ( sender_id, tmstmp );"),
     // The roster's last activity of an extension switch.
     QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch ( target );"),
     // The members of a group, and a member by its participant name.

@@ -3,13 +3,13 @@
 #include "TestCertificateAuthority.h"
 #include "TokenMinter.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QSslSocket>
 #include <QTest>
 #include <QTimer>
@@ -602,7 +602,8 @@ private Q_SLOTS:
             << QByteArray("GET / HTTP/1.1\nHost: x\n\n\r\n\r\n") << QByteArray("HTTP/1.1 400 ");
         QTest::newRow("bare line feeds only")
             << QByteArray("GET / HTTP/1.1\nHost: x\n\n") << QByteArray("HTTP/1.1 400 ");
-        QTest::newRow("garbage without line end") << QByteArray("\x00\xfe\x07garbage", 10) << QByteArray("HTTP/1.1 400 ");
+        QTest::newRow("garbage without line end")
+            << QByteArray("\x00\xfe\x07garbage", 10) << QByteArray("HTTP/1.1 400 ");
         QTest::newRow("endless head")
             << "GET / HTTP/1.1\r\nX: " + QByteArray(20000, 'a') << QByteArray("HTTP/1.1 431 ");
     }
@@ -635,7 +636,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         m_sim->setIdleTimeout(300);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Refused a connection from .*no request head in time"));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("^Refused a connection from .*no request head in time"));
         QSslSocket socket;
         QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
         socket.connectToHostEncrypted(m_sim->hostName(), PbxSimulator::defaultPort);
@@ -778,7 +780,8 @@ private Q_SLOTS:
         client.send(request(5, ClientMessage::kGetContactListRequest));
         ClientMessage subscribe;
         subscribe.set_id(7);
-        subscribe.mutable_subscribecontactchangedrequest();
+        for (const char* favorite : { "contacts/user-2", "contacts/user-3", "contacts/user-5" })
+            subscribe.mutable_subscribecontactchangedrequest()->add_contacts()->set_contact(favorite);
         client.send(subscribe);
         client.send(request(9, ClientMessage::kGetEventsRequest));
         QVERIFY(client.waitForMessages(7));
@@ -786,12 +789,20 @@ private Q_SLOTS:
         const auto& session = client.messages.at(0).createsessionresponse().user_info();
         QCOMPARE(session.identity().username(), "carol");
         const auto& roster = client.messages.at(1).getcontactlistresponse().contactlist();
-        QCOMPARE(roster.contactfolders(0).contactitems_size(), 4);
+        // Favourites first, then a role folder per department, a plain folder and the groups.
+        QCOMPARE(roster.contactfolders(0).name(), "users/user-1/contactlist/favorites");
+        QCOMPARE(roster.contactfolders(0).contactitems_size(), 5);
+        int people = 0;
+        for (const auto& folder : roster.contactfolders()) {
+            if (QString::fromStdString(folder.name()).startsWith(u"roles/"))
+                people += folder.contactitems_size();
+        }
+        QCOMPARE(people, 300);
         QCOMPARE(client.messages.at(2).id(), 7u);
         QCOMPARE(client.messages.at(2).subscribecontactchangedresponse().outcome(),
             qv::proto::contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
-        // Every contact of the roster is described.
-        QCOMPARE(client.messages.at(3).contact_contactschangedevent().contacts_size(), 4);
+        // Every subscribed contact is described.
+        QCOMPARE(client.messages.at(3).contact_contactschangedevent().contacts_size(), 3);
         QCOMPARE(client.messages.at(4).id(), 9u);
         const auto& events = client.messages.at(5).eventsevent().events();
         QVERIFY(events.size() >= 4);

@@ -80,6 +80,7 @@ private Q_SLOTS:
         QCOMPARE(Runnable::scaledKey(u"abc"_s, QSize(40, 40)), QByteArray("abc4040"));
         QCOMPARE(Runnable::render(u"abc"_s, QSize(40, 40)).pixelColor(20, 10), QColor(Qt::red));
         // A new picture under the same id is not decoded again for the same size.
+        data::AvatarCache::removeAvatar(u"abc"_s);
         data::AvatarCache::addAvatar(u"abc"_s, pictureBytes(QSize(100, 100), Qt::blue));
         QCOMPARE(Runnable::render(u"abc"_s, QSize(40, 40)).pixelColor(20, 10), QColor(Qt::red));
         QCOMPARE(Runnable::render(u"abc"_s, QSize(30, 30)).pixelColor(15, 15), QColor(Qt::blue));

@@ -2,34 +2,89 @@
 
 #include "PbxSimulator.h"
 #include "UpdateServer.h"
+#include "areas/ContactArea.h"
 #include "areas/CallArea.h"
 #include "util/ClientVersion.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 
 namespace pbxsim {
 
 namespace {
 
+// The company: a few hundred people in departments (role folders of the contact list), teams,
+// chat groups, a doorbell, an extension switch and an AI agent. Everything is derived from the
+// index, so every run serves the same company.
+const char* const firstNames[] = { "Anna", "Ben", "Clara", "David", "Emma", "Felix", "Greta", "Hannes", "Ida",
+    "Jonas", "Katrin", "Lukas", "Mia", "Noah", "Olga", "Paul", "Rosa", "Simon", "Tara", "Uwe", "Vera", "Wim",
+    "Yara", "Zoe" };
+const char* const lastNames[] = { "Albrecht", "Becker", "Claassen", "Dietz", "Engel", "Fischer", "Graf",
+    "Hoffmann", "Imhof", "Jansen", "Keller", "Lorenz", "Maier", "Neumann", "Otto", "Peters", "Quast",
+    "Richter", "Schulz", "Thiele", "Ulrich", "Vogel", "Wagner", "Zimmer" };
+const char* const departments[] = { "Sales", "Support", "Engineering", "Finance", "Marketing", "Operations" };
+const char* const statusTexts[]
+    = { "", "", "", "In a meeting until 3", "On the road", "Working from home", "Back on Monday", "" };
+constexpr int kColleagues = 300;
+constexpr int kFavorites[] = { 2, 3, 5, 8, 13 };
+
 struct Colleague
 {
     int id;
-    const char* name;
-    const char* extension;
+    QString name;
+    QString extension;
     qv::proto::contact::PhoneState phone;
     qv::proto::contact::ClientState client;
-    const char* status;
+    QString status;
+    int department;
 };
 
-const QList<Colleague> colleagues {
-    { 2, "Bob Baker", "102", qv::proto::contact::PHONE_AVAILABLE, qv::proto::contact::CLIENT_DESKTOP, "" },
-    { 3, "Carol Clark", "103", qv::proto::contact::PHONE_CONNECTED, qv::proto::contact::CLIENT_DESKTOP,
-        "In a meeting until 3" },
-    { 4, "Dan Diaz", "104", qv::proto::contact::PHONE_ABSENT, qv::proto::contact::CLIENT_OFFLINE, "" },
-    { 5, "Erin Evans", "105", qv::proto::contact::PHONE_RINGING, qv::proto::contact::CLIENT_MOBILE,
-        "On the road" },
-};
+Colleague colleague(int id)
+{
+    const int i = id - 2;
+    Colleague c;
+    c.id = id;
+    c.name = QStringLiteral("%1 %2").arg(
+        QLatin1String(firstNames[i % 24]), QLatin1String(lastNames[(i / 24 + i * 7) % 24]));
+    c.extension = QString::number(100 + id);
+    static const qv::proto::contact::ClientState clients[] = { qv::proto::contact::CLIENT_DESKTOP,
+        qv::proto::contact::CLIENT_OFFLINE, qv::proto::contact::CLIENT_MOBILE,
+        qv::proto::contact::CLIENT_ABANDONED, qv::proto::contact::CLIENT_DESKTOP,
+        qv::proto::contact::CLIENT_WEB, qv::proto::contact::CLIENT_OFFLINE };
+    c.client = clients[i % 7];
+    static const qv::proto::contact::PhoneState phones[] = { qv::proto::contact::PHONE_AVAILABLE,
+        qv::proto::contact::PHONE_CONNECTED, qv::proto::contact::PHONE_AVAILABLE,
+        qv::proto::contact::PHONE_RINGING, qv::proto::contact::PHONE_AVAILABLE };
+    c.phone
+        = c.client == qv::proto::contact::CLIENT_OFFLINE ? qv::proto::contact::PHONE_ABSENT : phones[i % 5];
+    c.status = QLatin1String(statusTexts[i % 8]);
+    c.department = i % 6;
+    return c;
+}
+
+// A small PNG avatar: a coloured disc with a lighter band, different per person.
+QByteArray avatar(int id)
+{
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromHsv((id * 47) % 360, 140, 200));
+    painter.drawEllipse(0, 0, 64, 64);
+    painter.setBrush(QColor::fromHsv((id * 47) % 360, 60, 250));
+    painter.drawEllipse(20, 10, 24, 24);
+    painter.drawEllipse(10, 38, 44, 30);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QString userName(int id)
 {
@@ -76,35 +131,101 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
     return response;
 }
 
+QString contactName(const QString& kind, int id)
+{
+    return QStringLiteral("contacts/%1-%2").arg(kind).arg(id);
+}
+
 qv::proto::contact::GetContactListResponse contactList()
 {
     qv::proto::contact::GetContactListResponse response;
     qv::proto::contact::ContactList* list = response.mutable_contactlist();
-    list->set_name("contactlists/contactlist-1");
-    list->mutable_me()->set_contact(userName(1).toStdString());
-    qv::proto::contact::ContactFolder* folder = list->add_contactfolders();
-    folder->set_name("contactlists/contactlist-1/folders/folder-1");
-    folder->set_displayname("Colleagues");
-    for (const Colleague& colleague : colleagues)
-        folder->add_contactitems()->set_contact(userName(colleague.id).toStdString());
+    list->set_name("users/user-1/contactlist");
+    list->mutable_me()->set_contact(contactName(QStringLiteral("user"), 1).toStdString());
+    qv::proto::contact::ContactFolder* favorites = list->add_contactfolders();
+    favorites->set_name("users/user-1/contactlist/favorites");
+    favorites->set_displayname("Favorites");
+    for (const int id : kFavorites)
+        favorites->add_contactitems()->set_contact(contactName(QStringLiteral("user"), id).toStdString());
+    for (int d = 0; d < int(std::size(departments)); ++d) {
+        qv::proto::contact::ContactFolder* role = list->add_contactfolders();
+        role->set_name(QStringLiteral("roles/role-%1").arg(d + 1).toStdString());
+        role->set_displayname(departments[d]);
+        for (int id = 2; id < 2 + kColleagues; ++id) {
+            if (colleague(id).department == d)
+                role->add_contactitems()->set_contact(contactName(QStringLiteral("user"), id).toStdString());
+        }
+    }
+    qv::proto::contact::ContactFolder* others = list->add_contactfolders();
+    others->set_name("users/user-1/contactlist/folders/folder-1");
+    others->set_displayname("Company");
+    for (int id = 1; id <= 3; ++id)
+        others->add_contactitems()->set_contact(contactName(QStringLiteral("queue"), id).toStdString());
+    others->add_contactitems()->set_contact(contactName(QStringLiteral("doorbell"), 1).toStdString());
+    others->add_contactitems()->set_contact(contactName(QStringLiteral("extensionswitch"), 1).toStdString());
+    others->add_contactitems()->set_contact(contactName(QStringLiteral("aiagent"), 1).toStdString());
+    for (int g = 1; g <= 4; ++g) {
+        qv::proto::contact::ContactFolder* group = list->add_contactfolders();
+        group->set_name(QStringLiteral("groups/group-%1").arg(g).toStdString());
+        for (int id = 2 + g; id < 2 + kColleagues; id += 9 * g)
+            group->add_contactitems()->set_contact(contactName(QStringLiteral("user"), id).toStdString());
+    }
     return response;
 }
 
-qv::proto::contact::ContactsChangedEvent contactDetails()
+QList<qv::proto::contact::Contact> contactDetails()
 {
-    qv::proto::contact::ContactsChangedEvent event;
-    for (const Colleague& colleague : colleagues) {
-        qv::proto::contact::Contact* contact = event.add_contacts();
-        contact->set_name(userName(colleague.id).toStdString());
-        contact->mutable_display_name()->set_value(colleague.name);
-        qv::proto::contact::Contact::UserContact* user = contact->mutable_usercontact();
-        user->set_phone_state(colleague.phone);
-        user->set_client_state(colleague.client);
-        user->mutable_extension()->set_value(colleague.extension);
-        if (*colleague.status)
-            user->mutable_status_text()->set_value(colleague.status);
+    QList<qv::proto::contact::Contact> contacts;
+    for (int id = 2; id < 2 + kColleagues; ++id) {
+        const Colleague c = colleague(id);
+        qv::proto::contact::Contact contact;
+        contact.set_name(contactName(QStringLiteral("user"), id).toStdString());
+        contact.mutable_display_name()->set_value(c.name.toStdString());
+        if (id % 3 != 0)
+            contact.mutable_avatar()->set_value(avatar(id).toStdString());
+        qv::proto::contact::Contact::UserContact* user = contact.mutable_usercontact();
+        user->set_phone_state(c.phone);
+        user->set_client_state(c.client);
+        user->mutable_extension()->set_value(c.extension.toStdString());
+        if (!c.status.isEmpty())
+            user->mutable_status_text()->set_value(c.status.toStdString());
+        contacts.append(contact);
     }
-    return event;
+    const char* const teams[] = { "Sales Team", "Support Hotline", "Billing" };
+    for (int id = 1; id <= 3; ++id) {
+        qv::proto::contact::Contact contact;
+        contact.set_name(contactName(QStringLiteral("queue"), id).toStdString());
+        contact.mutable_display_name()->set_value(teams[id - 1]);
+        contact.mutable_queuecontact()->mutable_extension()->set_value(
+            QString::number(800 + id).toStdString());
+        contacts.append(contact);
+    }
+    const char* const groups[] = { "Lunch crew", "Release planning", "Office Berlin", "All hands" };
+    for (int id = 1; id <= 4; ++id) {
+        qv::proto::contact::Contact contact;
+        contact.set_name(contactName(QStringLiteral("group"), id).toStdString());
+        contact.mutable_display_name()->set_value(groups[id - 1]);
+        contact.mutable_groupcontact()->set_type(qv::proto::chat::Group::PRIVATE);
+        contacts.append(contact);
+    }
+    qv::proto::contact::Contact doorbell;
+    doorbell.set_name(contactName(QStringLiteral("doorbell"), 1).toStdString());
+    doorbell.mutable_display_name()->set_value("Front door");
+    doorbell.mutable_doorbellcontact()->mutable_extension()->set_value("900");
+    doorbell.mutable_doorbellcontact()->mutable_can_open_door()->set_value(true);
+    doorbell.mutable_doorbellcontact()->mutable_image_url()->set_value("https://door.example/snapshot.jpg");
+    contacts.append(doorbell);
+    qv::proto::contact::Contact extensionSwitch;
+    extensionSwitch.set_name(contactName(QStringLiteral("extensionswitch"), 1).toStdString());
+    extensionSwitch.mutable_display_name()->set_value("Night mode");
+    extensionSwitch.mutable_extensionswitchcontact()->mutable_extension()->set_value("*90");
+    contacts.append(extensionSwitch);
+    qv::proto::contact::Contact agent;
+    agent.set_name(contactName(QStringLiteral("aiagent"), 1).toStdString());
+    agent.mutable_display_name()->set_value("Reception Assistant");
+    agent.mutable_aiagentcontact();
+    contacts.append(agent);
+    return contacts;
 }
 
 void setTime(google::protobuf::Timestamp* timestamp, const QDateTime& time)
@@ -150,24 +271,16 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
         calls->setDeviceIds({ { QStringLiteral("11"), QStringLiteral("desk") },
             { QStringLiteral("12"), QStringLiteral("softphone") } });
 
-    // Subscribing to the roster's changes brings the details of every colleague.
-    simulator.setHandler(qv::proto::message::ClientMessage::kSubscribeContactChangedRequest,
-        [](const qv::proto::message::ClientMessage& request) {
-            qv::proto::message::ServerMessage response;
-            response.set_id(request.id());
-            response.mutable_subscribecontactchangedresponse()->set_outcome(
-                qv::proto::contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
-            qv::proto::message::ServerMessage details;
-            *details.mutable_contact_contactschangedevent() = contactDetails();
-            return QList<qv::proto::message::ServerMessage> { response, details };
-        });
+    // The details come with the subscription to a contact, or on request.
+    for (const qv::proto::contact::Contact& contact : contactDetails())
+        simulator.area<ContactArea>()->setContact(contact);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     addChat(simulator, 2, 1, "Morning! Are we still on for the review at 10?", now.addSecs(-3 * 3600));
     addChat(simulator, 1, 2, "Yes, see you in room 2.", now.addSecs(-3 * 3600 + 120));
     addChat(simulator, 3, 1, "Could you call the customer back about the invoice?", now.addSecs(-2 * 3600));
-    addCall(
-        simulator, true, "Carol Clark", "103", qv::proto::call::RESULT_HANGUP, 184, now.addSecs(-5 * 3600));
+    addCall(simulator, true, colleague(3).name.toUtf8().constData(), "103", qv::proto::call::RESULT_HANGUP,
+        184, now.addSecs(-5 * 3600));
     addCall(simulator, false, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
         now.addSecs(-4 * 3600));
     addCall(simulator, true, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, now.addSecs(-1800));

@@ -7,8 +7,9 @@ namespace pbxsim {
 class PbxSimulator;
 class UpdateServer;
 
-// A small office for the pbx-simulator program: the signed-in user with chat and profile
-// rights, a roster of colleagues with their presence, a few chats and a call history.
+// A company for the pbx-simulator program: the signed-in user with chat and profile
+// rights, a few hundred colleagues in departments with presence and avatars, teams, groups, a
+// doorbell, a few chats and a call history.
 class DemoDataSet
 {
 public:

@@ -80,8 +80,15 @@ Item {
             color: QuveraTheme.background2
             onWidthChanged: MainFormController.col1Width = visible ? width : 0
 
+            // The pane needs the roster controller; without it (a view test) the placeholder stands.
+            Loader {
+                anchors.fill: parent
+                active: typeof RosterController !== "undefined"
+                source: "../roster/RosterPane.qml"
+            }
             PlaceholderPanel {
                 anchors.fill: parent
+                visible: typeof RosterController === "undefined"
                 title: qsTr("Contacts")
                 icon: "people"
                 withSearch: true

@@ -15,8 +15,10 @@
 #include "service/platform/ProxyService.h"
 #include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
+#include "service/contact/DoorbellService.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
+#include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
@@ -100,7 +102,9 @@ public:
         add(new service::IdentityService, 100);
         add(new service::EventService, 100);
         add(new service::ChatService, 100);
+        add(new service::store::RoleStore, 100);
         add(new service::ContactService, 100);
+        add(new service::DoorbellService, 100);
     }
 
     // Starts the simulator; false (and a warning) when it cannot listen.

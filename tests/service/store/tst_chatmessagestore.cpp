@@ -113,9 +113,10 @@ private Q_SLOTS:
         QVERIFY(f->scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Idx_chatmessage_type_receiver_sender'")
                     .toInt()
             == 1);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index'");
+        const int before = f->scalar(count).toInt();
         store->createIndexes(); // IF NOT EXISTS: a second opening of the store changes nothing
-        QCOMPARE(f->scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'Idx_chat%'").toInt(),
-            7);
+        QCOMPARE(f->scalar(count).toInt(), before);
     }
 
     void markersOfPairsAndGroups()

@@ -36,7 +36,7 @@ QSharedPointer<data::Contact> makeContact(const QString& kind, const QString& na
         item->setFullName(QStringLiteral("Name of ") + name);
         item->setAvatar(QByteArray("\x89PNG\0x", 6));
         item->setPhoneNumber(QStringLiteral("100"));
-        item->setFavorite(true);
+        item->setIsFavorite(true);
         item->setEventTime(1234567890123LL);
         item->setUpdateTmstmp(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
     };
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QVERIFY(f->exec("INSERT INTO roster (name, username, type, hidden) VALUES ('x/entry-1', 'u', 2, 1)"));
         const auto contact = makeContact(kind, "x/entry-1");
         if (kind != "group")
-            qobject_cast<data::RosterItem*>(contact.data())->setHidden(false);
+            qobject_cast<data::RosterItem*>(contact.data())->setIsHidden(false);
         QVERIFY(store->writeContact(contact));
         QCOMPARE(rows("SELECT type, hidden FROM roster WHERE name = 'x/entry-1'"), QStringList { expected });
     }
@@ -346,7 +346,7 @@ private Q_SLOTS:
         QVERIFY(f->exec(
             "INSERT INTO roster (name, username, type, hidden) VALUES ('groups/group-1', 'g', 1, 1)"));
         auto group = makeContact("group", "groups/group-1").objectCast<data::Group>();
-        group->setHidden(true);
+        group->setIsHidden(true);
         QVERIFY(store->writeGroup(group, {}));
         QCOMPARE(hiddenNames(), QStringList());
     }

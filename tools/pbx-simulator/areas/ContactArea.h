@@ -3,20 +3,79 @@
 #include "SimulatorArea.h"
 #include "contact.pb.h"
 
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
 namespace pbxsim {
 
-// The contact list: GetContactListRequest is answered with the configured list.
+// The contact list of the signed-in user (favourites, role folders, group folders and plain
+// folders), the details of every contact, and a subscription set per connection: changes are
+// pushed only to the connections that subscribed to the contact. Favourite requests move the
+// contact in or out of the favourites folder and push the list event; detail requests push the
+// details as a change event; door openings and doorbell updates are recorded.
 class ContactArea : public SimulatorArea
 {
 public:
-    QString name() const override { return QStringLiteral("contacts"); }
-    QList<ClientMessage::MsgCase> cases() const override { return { ClientMessage::kGetContactListRequest }; }
-    QList<ServerMessage> answer(const ClientMessage& message, int connection) override;
+    using Contact = qv::proto::contact::Contact;
 
-    void setContactList(const qv::proto::contact::GetContactListResponse& response) { m_contactList = response; }
+    // A request the area recorded: its case, the connection and the names it carried.
+    struct Request
+    {
+        ClientMessage::MsgCase msgCase;
+        int connection;
+        QStringList names;
+        qint64 receivedMs;
+    };
+
+    QString name() const override { return QStringLiteral("contacts"); }
+    QList<ClientMessage::MsgCase> cases() const override;
+    QList<ServerMessage> answer(const ClientMessage& message, int connection) override;
+    void clearRecord() override
+    {
+        m_requests.clear();
+        m_avatars.clear();
+    }
+
+    void setContactList(const qv::proto::contact::GetContactListResponse& response)
+    {
+        m_contactList = response;
+    }
+    qv::proto::contact::ContactList contactList() const { return m_contactList.contactlist(); }
+    // Stores the details of a contact (by its contact name, "contacts/user-5").
+    void setContact(const Contact& contact)
+    {
+        m_contacts.insert(QString::fromStdString(contact.name()), contact);
+    }
+    Contact contact(const QString& contactName) const { return m_contacts.value(contactName); }
+
+    // Changes a contact and pushes the change to every connection that subscribed to it.
+    // Returns the number of connections it was pushed to.
+    int changeContact(const Contact& contact, bool newlyOnline = false);
+    // Adds the contact to a folder (created when missing) and pushes the list event to all.
+    void addToFolder(const QString& folder, const QString& contactName);
+    void removeFromFolder(const QString& folder, const QString& contactName);
+    // Replaces a folder's members and pushes the folder-changed event to all.
+    void changeFolder(const QString& folder, const QStringList& contactNames);
+
+    QSet<QString> subscriptions(int connection) const { return m_subscriptions.value(connection); }
+    QList<Request> requests() const { return m_requests; }
+    QList<Request> requests(ClientMessage::MsgCase msgCase) const;
+    // The avatars the user uploaded for the own contact, in order, and the contact name of the last.
+    QList<QByteArray> avatars() const { return m_avatars; }
+    QString avatarContactName() const { return m_avatarContactName; }
 
 private:
+    qv::proto::contact::ContactFolder* folder(const QString& name, bool create);
+    void pushListEvent(const qv::proto::contact::ContactListEvent& event);
+    ServerMessage changedEvent(const QList<Contact>& contacts, const QStringList& newlyOnline) const;
+
     qv::proto::contact::GetContactListResponse m_contactList;
+    QHash<QString, Contact> m_contacts;
+    QHash<int, QSet<QString>> m_subscriptions;
+    QList<Request> m_requests;
+    QList<QByteArray> m_avatars;
+    QString m_avatarContactName;
 };
 
 } // namespace pbxsim

@@ -1,0 +1,266 @@
+// The roster on a 10,000-entry client.db with 100,000 chat rows and 50,000 call-history rows, each
+// figure beside its yardstick in the same run:
+// - loading the roster through the roster store, beside the same SQL read bare;
+// - the roster proxy's text filter, beside the same filter with its tokens computed once;
+// - one change of 100 contacts (parse, update the roster objects, one store transaction), beside
+//   bare parsing and one transaction of the same updates.
+// Prints figures, asserts nothing.
+
+#include "contact.pb.h"
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "service/contact/factory/ContactFactory.h"
+#include "service/registry/Registry.h"
+#include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/StoreService.h"
+#include "ui/roster/RosterProxyModel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+// Resident memory of this process in MiB, from /proc.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kRoster = 10000;
+constexpr int kChat = 100000;
+constexpr int kHistory = 50000;
+
+service::Registry* s_registry = nullptr;
+service::StoreService* s_storeService = nullptr;
+service::store::RosterStore* s_rosterStore = nullptr;
+
+void fill()
+{
+    QSqlDatabase db = s_storeService->store();
+    db.transaction();
+    QSqlQuery roster(db);
+    roster.prepare(QStringLiteral("INSERT INTO roster (name, username, display_name, extension, type, "
+                                  "status_text) VALUES (?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < kRoster; ++i) {
+        roster.addBindValue(QStringLiteral("users/user-%1").arg(i + 2));
+        roster.addBindValue(QStringLiteral("user%1").arg(i + 2));
+        roster.addBindValue(QStringLiteral("Person %1 Department %2").arg(i).arg(i % 17));
+        roster.addBindValue(QString::number(1000 + i));
+        roster.addBindValue(i % 50 == 0 ? 1 : 0);
+        roster.addBindValue(i % 5 == 0 ? QStringLiteral("In a meeting") : QString());
+        roster.exec();
+    }
+    QSqlQuery chat(db);
+    chat.prepare(QStringLiteral("INSERT INTO chatmessage (event_id, sender_id, receiver_id, content, tmstmp, "
+                                "type) VALUES (?, ?, ?, ?, ?, 0)"));
+    for (int i = 0; i < kChat; ++i) {
+        chat.addBindValue(QStringLiteral("events/event-%1").arg(i));
+        chat.addBindValue(1 + int((qint64(i) * 7919) % kRoster));
+        chat.addBindValue(1 + int((qint64(i) * 104729) % kRoster));
+        chat.addBindValue(QStringLiteral("message %1").arg(i));
+        chat.addBindValue(qint64(1700000000000) + i * 1000);
+        chat.exec();
+    }
+    QSqlQuery journal(db);
+    journal.prepare(QStringLiteral("INSERT INTO journal (name, source, target, time) VALUES (?, ?, ?, ?)"));
+    for (int i = 0; i < kHistory; ++i) {
+        journal.addBindValue(QStringLiteral("journal/entry-%1").arg(i));
+        journal.addBindValue(QStringLiteral("users/user-%1").arg((i * 7919) % (kRoster + 500)));
+        journal.addBindValue(QStringLiteral("users/user-1"));
+        journal.addBindValue(1700000000 + i);
+        journal.exec();
+    }
+    db.commit();
+}
+
+void BM_LoadRoster(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto items = s_rosterStore->selectAllRosterItems();
+        benchmark::DoNotOptimize(items.size());
+        state.counters["entries"] = double(items.size());
+    }
+    state.SetLabel("roster store: objects for every row");
+}
+
+// The yardstick: the store's own query, each row's columns read, no objects made.
+void BM_LoadRosterBareSql(benchmark::State& state)
+{
+    QSqlQuery probe = s_rosterStore->selectItemByName(QStringLiteral("users/user-2"));
+    const QString sql = probe.lastQuery().replace(
+        QStringLiteral("WHERE roster.name = :name;"), QStringLiteral("WHERE roster.name <> 'users/user-1';"));
+    for (auto _ : state) {
+        QSqlQuery query(s_storeService->store());
+        query.setForwardOnly(true);
+        query.exec(sql);
+        int rows = 0;
+        while (query.next()) {
+            const QSqlRecord record = query.record();
+            for (int c = 0; c < record.count(); ++c)
+                benchmark::DoNotOptimize(record.value(c));
+            ++rows;
+        }
+        state.counters["entries"] = rows;
+    }
+    state.SetLabel("the same SQL, bare");
+}
+
+QList<QSharedPointer<data::RosterItem>> s_items;
+
+void BM_ProxyFilter(benchmark::State& state)
+{
+    ui::RosterProxyModel proxy;
+    proxy.setRosterList(s_registry->accountShared()->roster());
+    int i = 0;
+    for (auto _ : state) {
+        proxy.setFilter(QStringLiteral("person %1 department").arg(i++ % 10));
+        state.counters["shown"] = proxy.rowCount();
+    }
+    state.SetLabel("roster proxy");
+}
+
+void BM_FilterTokensOnce(benchmark::State& state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        const QStringList tokens
+            = data::roster::RosterList::splitFilter(QStringLiteral("person %1 department").arg(i++ % 10));
+        int shown = 0;
+        for (const auto& item : std::as_const(s_items)) {
+            if (!item->isHidden() && data::roster::RosterList::matchesFilter(item, tokens))
+                ++shown;
+        }
+        state.counters["shown"] = shown;
+    }
+    state.SetLabel("same filter, tokens once, plain loop");
+}
+
+std::string changeEvent(int round)
+{
+    qv::proto::contact::ContactsChangedEvent event;
+    for (int i = 0; i < 100; ++i) {
+        qv::proto::contact::Contact* contact = event.add_contacts();
+        contact->set_name(QStringLiteral("contacts/user-%1").arg(2 + i * 97).toStdString());
+        contact->mutable_display_name()->set_value(
+            QStringLiteral("Person %1 r%2").arg(i).arg(round).toStdString());
+        contact->mutable_update_time()->set_seconds(1700000000 + round);
+        contact->mutable_usercontact()->set_client_state(
+            round % 2 ? qv::proto::contact::CLIENT_DESKTOP : qv::proto::contact::CLIENT_OFFLINE);
+        contact->mutable_usercontact()->mutable_status_text()->set_value(round % 2 ? "Out" : "In");
+    }
+    return event.SerializeAsString();
+}
+
+void BM_ChangeEvent(benchmark::State& state)
+{
+    service::factory::ContactFactory factory(s_registry->accountShared());
+    int round = 0;
+    for (auto _ : state) {
+        qv::proto::contact::ContactsChangedEvent event;
+        event.ParseFromString(changeEvent(round++));
+        QList<QSharedPointer<data::Contact>> changed;
+        for (const auto& contact : event.contacts())
+            changed.append(factory.updateContact(contact));
+        s_rosterStore->writeContacts(changed);
+    }
+    state.SetLabel("100 contacts: parse, update objects, store");
+}
+
+void BM_ChangeEventBare(benchmark::State& state)
+{
+    int round = 0;
+    for (auto _ : state) {
+        qv::proto::contact::ContactsChangedEvent event;
+        event.ParseFromString(changeEvent(round++));
+        QSqlDatabase db = s_storeService->store();
+        db.transaction();
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE roster SET display_name = ?, client_state = ?, status_text = "
+                                      "?, update_tmstmp = ? WHERE name = ?"));
+        for (const auto& contact : event.contacts()) {
+            update.addBindValue(QString::fromStdString(contact.display_name().value()));
+            update.addBindValue(int(contact.usercontact().client_state()));
+            update.addBindValue(QString::fromStdString(contact.usercontact().status_text().value()));
+            update.addBindValue(qint64(contact.update_time().seconds()));
+            update.addBindValue(QStringLiteral("users/user-%1")
+                                    .arg(QString::fromStdString(contact.name()).section(u'-', -1)));
+            update.exec();
+        }
+        db.commit();
+    }
+    state.SetLabel("bare parse and one transaction");
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadRoster)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_LoadRosterBareSql)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ProxyFilter)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_FilterTokensOnce)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_ChangeEvent)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
+BENCHMARK(BM_ChangeEventBare)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("quvera"));
+    QTemporaryDir dir;
+    qputenv("QV_USERDIR", dir.path().toUtf8());
+
+    service::Registry registry;
+    s_registry = &registry;
+    registry.accountShared()->setName(QStringLiteral("users/user-1"));
+    registry.accountShared()->environment()->setClientDbPath(dir.filePath(QStringLiteral("client.db")));
+    auto* settings = new service::SettingsStore;
+    settings->setPriority(10);
+    registry.add(settings);
+    s_storeService = new service::StoreService;
+    s_storeService->setPriority(15);
+    registry.add(s_storeService);
+    s_rosterStore = new service::store::RosterStore;
+    registry.add(s_rosterStore);
+    registry.configureServices();
+    registry.initServices();
+    fill();
+    // Resident memory with the stores open and the roster empty, then with the roster loaded into
+    // the list and shown through the main list's proxy.
+    const double emptyMiB = residentMiB();
+    s_items = s_rosterStore->selectAllRosterItems();
+    registry.accountShared()->roster()->init(s_items);
+    {
+        ui::RosterProxyModel shown;
+        shown.setRosterList(registry.accountShared()->roster());
+        const double loadedMiB = residentMiB();
+        std::printf("resident memory: %.1f MiB empty, %.1f MiB with %d roster entries shown (+%.1f MiB)\n",
+            emptyMiB, loadedMiB, int(s_items.size()), loadedMiB - emptyMiB);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The entries go before the thread's shared-pointer parent, which deletes what it still holds.
+    registry.accountShared()->roster()->clear();
+    s_items.clear();
+    return 0;
+}

@@ -1,0 +1,270 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../qvComponents"
+
+// The roster pane: the search field, the sort and online switches, and the contacts with their
+// avatar, presence and phone state, favourites in their own section above all others.
+Item {
+    id: pane
+
+    objectName: "RosterPane"
+
+    readonly property var sortNames: [qsTr("by name"), qsTr("by extension"), qsTr("by recent")]
+
+    function presenceColor(rank) {
+        if (rank === 0)
+            return QuveraTheme.highlightGreen;
+        if (rank === 1)
+            return QuveraTheme.highlightYellow;
+        if (rank === 3)
+            return QuveraTheme.highlightBlue1;
+        return QuveraTheme.highlightGrey;
+    }
+
+    // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
+    function phoneIcon(state) {
+        return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
+    }
+
+    // The predicates the filter box offers: the fixed ones, then one per named role of the account.
+    property var predicateChoices: []
+
+    function rebuildPredicates() {
+        const choices = [
+            { key: "", label: qsTr("All") },
+            { key: "type:user", label: qsTr("Users") },
+            { key: "type:group", label: qsTr("Groups") },
+            { key: "type:team", label: qsTr("Teams") },
+            { key: "status:online", label: qsTr("Online") },
+            { key: "messages:unread", label: qsTr("Unread Messages") },
+            { key: "type:favorite", label: qsTr("Favorites") },
+            { key: "type:extensionswitch", label: qsTr("Extension switches") },
+            { key: "type:doorbell", label: qsTr("Doorbells") }
+        ];
+        const roles = RosterController.allRoles();
+        for (let i = 0; i < roles.length; ++i) {
+            if (roles[i] && roles[i].displayName !== "")
+                choices.push({ key: "role:" + roles[i].name, label: roles[i].displayName });
+        }
+        predicateChoices = choices;
+    }
+
+    function predicateIndex() {
+        for (let i = 0; i < predicateChoices.length; ++i) {
+            if (predicateChoices[i].key === RosterController.selectedPredicate)
+                return i;
+        }
+        return 0;
+    }
+
+    Component.onCompleted: rebuildPredicates()
+
+    Connections {
+        target: RosterController
+
+        function onPredicatesChanged() { pane.rebuildPredicates() }
+        function onResetRosterFilter() {
+            search.text = "";
+            RosterController.rosterProxyModel.filter = "";
+            RosterController.selectedPredicate = "";
+        }
+    }
+
+    // The list follows the typed text 300 ms after the last keystroke; the contacts it finds are
+    // watched at most every 33 ms while typing.
+    Timer {
+        id: filterTimer
+        interval: 300
+        onTriggered: RosterController.rosterProxyModel.filter = search.text
+    }
+    Timer {
+        id: subscriptionTimer
+        interval: 33
+        onTriggered: RosterController.applyFilterSubscription(search.text)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        Label {
+            text: qsTr("Contacts")
+            color: QuveraTheme.text1
+            font.pointSize: QuveraTheme.fontBigger
+            font.weight: Font.DemiBold
+        }
+        TextField {
+            id: search
+            objectName: "rosterSearch"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Search")
+            onTextEdited: {
+                filterTimer.restart();
+                if (!subscriptionTimer.running)
+                    subscriptionTimer.start();
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            ComboBox {
+                objectName: "rosterSort"
+                Layout.fillWidth: true
+                model: pane.sortNames
+                currentIndex: RosterController.sortTypeIndex
+                onActivated: (index) => RosterController.sortTypeIndex = index
+            }
+            ComboBox {
+                objectName: "rosterPredicate"
+                Layout.fillWidth: true
+                model: pane.predicateChoices
+                textRole: "label"
+                currentIndex: pane.predicateIndex()
+                onActivated: (index) => RosterController.selectedPredicate = pane.predicateChoices[index].key
+            }
+        }
+
+        ListView {
+            id: list
+
+            objectName: "rosterList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: RosterController.rosterProxyModel
+
+            section.property: "isFavorite"
+            section.criteria: ViewSection.FullString
+            section.delegate: Label {
+                required property string section
+                width: ListView.view.width
+                topPadding: 8
+                bottomPadding: 4
+                text: section === "FAVORITES" ? qsTr("Favorites") : qsTr("All contacts")
+                color: QuveraTheme.text2
+                font.weight: Font.DemiBold
+            }
+
+            delegate: ItemDelegate {
+                id: row
+
+                required property var rosterItem
+                required property string name
+                readonly property var entry: rosterItem.item
+                readonly property string entryName: name
+                readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
+
+                width: ListView.view.width
+                height: RosterController.showDetails ? 52 : 36
+                padding: 4
+
+                // Tells the view-port manager whether this row is in view, so that its contact's
+                // changes are watched while it is.
+                property bool reportedIn: false
+
+                function reportViewPort() {
+                    const view = ListView.view;
+                    if (!view)
+                        return;
+                    const out = y > view.contentY + view.height || y + height < view.contentY;
+                    if (out && reportedIn) {
+                        RosterController.viewPortManager.toggleViewPort(true, entryName);
+                        reportedIn = false;
+                    } else if (!out && !reportedIn) {
+                        RosterController.viewPortManager.toggleViewPort(false, entryName);
+                        reportedIn = true;
+                    }
+                }
+
+                Component.onCompleted: reportViewPort()
+                Component.onDestruction: {
+                    if (reportedIn)
+                        RosterController.viewPortManager.toggleViewPort(true, entryName);
+                }
+                onYChanged: reportViewPort()
+
+                Connections {
+                    target: row.ListView.view
+                    function onMovementEnded() { row.reportViewPort() }
+                    function onHeightChanged() { row.reportViewPort() }
+                    function onContentYChanged() { row.reportViewPort() }
+                }
+
+                contentItem: RowLayout {
+                    spacing: 10
+
+                    Item {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: QuveraTheme.background3
+                            visible: avatarImage.status !== Image.Ready
+
+                            Label {
+                                anchors.centerIn: parent
+                                text: row.entry ? row.entry.fullName.substring(0, 1) : ""
+                                color: QuveraTheme.text2
+                            }
+                        }
+                        Image {
+                            id: avatarImage
+                            anchors.fill: parent
+                            sourceSize: Qt.size(40, 40)
+                            source: row.entry && row.entry.avatarId !== "" ? "image://avatar/" + row.entry.avatarId : ""
+                            asynchronous: true
+                        }
+                        Rectangle {
+                            objectName: "presenceMark"
+                            width: 12
+                            height: 12
+                            radius: 6
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            border.width: 2
+                            border.color: QuveraTheme.background2
+                            color: pane.presenceColor(row.entry ? row.entry.presence : 4)
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+
+                        Label {
+                            Layout.fillWidth: true
+                            text: row.entry ? row.entry.fullName : ""
+                            color: QuveraTheme.text1
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            visible: RosterController.showDetails
+                            text: row.entry ? (row.entry.statusText || row.entry.phoneNumber) : ""
+                            color: QuveraTheme.text2
+                            font.pointSize: QuveraTheme.fontSmaller
+                            elide: Text.ElideRight
+                        }
+                    }
+                    MaterialIcon {
+                        objectName: "phoneStateMark"
+                        visible: icon !== ""
+                        icon: row.phoneState ? pane.phoneIcon(row.phoneState.type) : ""
+                        size: 18
+                        color: row.phoneState && row.phoneState.type === 2 ? QuveraTheme.highlightYellow
+                                                                            : QuveraTheme.highlightRed
+                    }
+                    IconButton {
+                        objectName: "favoriteStar"
+                        iconName: row.entry && row.entry.isFavorite ? "star" : "star_border"
+                        onClicked: row.entry.toggleFavorite()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "service/contact/factory/AbstractContactFactory.h"
+
+namespace service::factory {
+
+// Extension switches.
+class ExtensionSwitchFactory : public AbstractContactFactory
+{
+public:
+    using AbstractContactFactory::AbstractContactFactory;
+
+    bool canHandle(const QString& name) const override;
+    bool canHandle(const qv::proto::contact::Contact::ItemCase& itemCase) const override;
+    QSharedPointer<data::Contact> createEmptyContact(const QString& name) const override;
+    QSharedPointer<data::Contact> updateContact(const qv::proto::contact::Contact& contact) const override;
+};
+
+} // namespace service::factory

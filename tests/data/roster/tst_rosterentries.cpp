@@ -1,0 +1,249 @@
+#include "data/ClientState.h"
+#include "data/roster/Contact.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/ExtensionSwitch.h"
+#include "data/roster/PhoneState.h"
+#include "data/roster/RosterItem.h"
+#include "data/roster/RosterUser.h"
+
+#include <QSignalSpy>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+
+// A row of the roster table with the given columns; absent columns read as NULL.
+QSqlRecord row(const QVariantMap& columns)
+{
+    QSqlRecord record;
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        QSqlField field(it.key(), it.value().metaType());
+        field.setValue(it.value());
+        record.append(field);
+    }
+    return record;
+}
+
+} // namespace
+
+// The roster entries themselves: contacts, roster items and users, filled from stored rows.
+class TestRosterEntries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newContact()
+    {
+        const auto contact = data::Contact::newShared(QStringLiteral("users/user-3"));
+        QCOMPARE(contact->id(), QStringLiteral("users/user-3"));
+        QCOMPARE(contact->name(), QStringLiteral("users/user-3"));
+        QVERIFY(contact->avatar().isNull());
+        QVERIFY(contact->avatarId().isEmpty());
+        QVERIFY(!contact->hasFaxDevice());
+        contact->setMobileNumber(QStringLiteral("0171"));
+        QCOMPARE(contact->numbers(), QStringList({ QString(), QStringLiteral("0171"), QString() }));
+    }
+
+    void faxDevice_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("hasFax");
+        QTest::newRow("none") << "-1" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("with blank") << "-1 " << true;
+        QTest::newRow("zero") << "0" << true;
+    }
+
+    void faxDevice()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, hasFax);
+        data::Contact contact(QStringLiteral("users/user-1"));
+        contact.setFaxNumber(number);
+        QCOMPARE(contact.hasFaxDevice(), hasFax);
+    }
+
+    // A plain contact keeps its name when the stored one is a JID; a roster entry always takes it.
+    void storedNameWithAt()
+    {
+        const QSqlRecord record = row({ { "name", "someone@example.org" } });
+        data::Contact contact(QStringLiteral("x"));
+        contact.fromRecord(record);
+        QCOMPARE(contact.name(), QStringLiteral("x"));
+        QVERIFY(contact.fullName().isEmpty());
+        data::RosterItem item(QStringLiteral("x"));
+        item.fromRecord(record);
+        QCOMPARE(item.name(), QStringLiteral("someone@example.org"));
+    }
+
+    void rosterItemBasics()
+    {
+        const auto doorbell = data::Doorbell::newShared(QStringLiteral("telephony/doorbell-5"));
+        QCOMPARE(doorbell->name(), QStringLiteral("telephony/doorbell-5"));
+        QVERIFY(doorbell->bareJid().isEmpty());
+        QCOMPARE(doorbell->presence(), 0);
+        QVERIFY(doorbell->isDoorbell());
+        QVERIFY(!doorbell->isUser());
+
+        data::RosterItem item { QString() };
+        QSignalSpy nameChanged(&item, &data::Contact::nameChanged);
+        QSignalSpy jidChanged(&item, &data::RosterItem::bareJidChanged);
+        item.setBareJid(QStringLiteral("a@b"));
+        QCOMPARE(item.name(), QStringLiteral("a@b"));
+        item.setBareJid(QStringLiteral("a@b"));
+        QCOMPARE(jidChanged.size(), 1);
+        item.setBareJid(QStringLiteral("c@b"));
+        QCOMPARE(item.name(), QStringLiteral("a@b"));
+        QCOMPARE(nameChanged.size(), 1);
+
+        QSignalSpy eventTime(&item, &data::RosterItem::eventTimeChanged);
+        item.setEventTime(10);
+        item.increaseEventTime(5);
+        item.increaseEventTime(10);
+        QCOMPARE(item.eventTime(), 10);
+        item.increaseEventTime(11);
+        QCOMPARE(item.eventTime(), 11);
+        QCOMPARE(eventTime.size(), 2);
+
+        QSignalSpy roles(&item, &data::RosterItem::roleNamesChanged);
+        item.initRoleNames({});
+        QCOMPARE(roles.size(), 1);
+    }
+
+    void storedItemTimes()
+    {
+        data::RosterItem item(QStringLiteral("users/user-1"));
+        item.fromRecord(
+            row({ { "name", "users/user-1" }, { "last_activity", 0 }, { "favorite", QVariant() } }));
+        QCOMPARE(item.lastActivity(), QDateTime::fromMSecsSinceEpoch(0));
+        QVERIFY(!item.isFavorite());
+        QVERIFY(!item.isHidden());
+    }
+
+    void presence_data()
+    {
+        QTest::addColumn<int>("clientState");
+        QTest::addColumn<int>("rank");
+        QTest::newRow("offline") << int(data::ClientState::Offline) << 4;
+        QTest::newRow("standby") << int(data::ClientState::Standby) << 3;
+        QTest::newRow("abandoned") << int(data::ClientState::Abandoned) << 1;
+        QTest::newRow("desktop") << int(data::ClientState::AvailableOnDesktop) << 0;
+        QTest::newRow("web") << int(data::ClientState::AvailableOnWeb) << 0;
+        QTest::newRow("out of range") << 9 << 4;
+    }
+
+    void presence()
+    {
+        QFETCH(int, clientState);
+        QFETCH(int, rank);
+        const auto user = data::RosterUser::newShared(QStringLiteral("users/user-1"));
+        QCOMPARE(user->presence(), 4);
+        QSignalSpy presenceChanged(user.data(), &data::RosterItem::presenceChanged);
+        const auto state = data::ClientState::newShared();
+        state->setType(static_cast<data::ClientState::ClientStateTypeEnum>(clientState));
+        user->setClientState(state);
+        QCOMPARE(user->presence(), rank);
+        QCOMPARE(presenceChanged.size(), 1);
+    }
+
+    void newUser()
+    {
+        const auto user = data::RosterUser::newShared(QStringLiteral("users/user-1"));
+        QCOMPARE(user->phoneState()->type(), data::PhoneState::Offline);
+        QVERIFY(user->phoneState()->redirection().isEmpty());
+        QCOMPARE(user->statusIcon(), int(data::RosterUser::IconAvailable));
+        QCOMPARE(user->statusColor(), int(data::RosterUser::ColorGreen));
+        QVERIFY(!user->publishIcon());
+
+        QSignalSpy typeChanged(user->phoneState().data(), &data::PhoneState::typeChanged);
+        user->phoneState()->setType(data::PhoneState::Offline);
+        QCOMPARE(typeChanged.size(), 1);
+    }
+
+    // Re-reading an unchanged row replaces the phone and client state objects, and nothing else.
+    void rereadRow()
+    {
+        const QSqlRecord record
+            = row({ { "name", "users/user-1" }, { "display_name", "Ann" }, { "phone_state", 2 },
+                { "client_state", 3 }, { "status_text", "Out" }, { "publish_icon", "true" } });
+        const auto user = data::RosterUser::newShared(QStringLiteral("users/user-1"));
+        user->fromRecord(record);
+        QCOMPARE(user->phoneState()->type(), data::PhoneState::Ringing);
+        QCOMPARE(user->presence(), 0);
+        QVERIFY(user->publishIcon());
+
+        QSignalSpy phone(user.data(), &data::RosterUser::phoneStateChanged);
+        QSignalSpy client(user.data(), &data::RosterUser::clientStateChanged);
+        QSignalSpy presence(user.data(), &data::RosterItem::presenceChanged);
+        QSignalSpy fullName(user.data(), &data::Contact::fullNameChanged);
+        QSignalSpy status(user.data(), &data::RosterUser::statusTextChanged);
+        user->fromRecord(record);
+        QCOMPARE(phone.size(), 1);
+        QCOMPARE(client.size(), 1);
+        QCOMPARE(presence.size(), 2);
+        QCOMPARE(fullName.size(), 0);
+        QCOMPARE(status.size(), 0);
+    }
+
+    void publishIconText_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("publish");
+        QTest::newRow("true") << QVariant("true") << true;
+        QTest::newRow("one") << QVariant("1") << true;
+        QTest::newRow("FALSE") << QVariant("FALSE") << false;
+        QTest::newRow("zero") << QVariant("0") << false;
+        QTest::newRow("empty") << QVariant("") << false;
+        QTest::newRow("null") << QVariant() << false;
+    }
+
+    void publishIconText()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, publish);
+        const auto user = data::RosterUser::newShared(QStringLiteral("users/user-1"));
+        user->setPublishIcon(!publish);
+        user->fromRecord(row({ { "name", "users/user-1" }, { "publish_icon", stored } }));
+        QCOMPARE(user->publishIcon(), publish);
+    }
+
+    // Doorbells and extension switches re-read from an unchanged row notify only what the row
+    // replaces; the video address shows without its credentials.
+    void doorbellAndSwitchRows()
+    {
+        const QSqlRecord bell = row({ { "name", "telephony/doorbell-1" }, { "phone_state", 2 },
+            { "doorbell_image_url", "https://door/snap.jpg" },
+            { "doorbell_video_url", "rtsp://admin:secret@door:554/live?x=1" }, { "doorbell_can_open_door", 1 } });
+        const auto doorbell = data::Doorbell::newShared(QStringLiteral("telephony/doorbell-1"));
+        doorbell->fromRecord(bell);
+        QVERIFY(doorbell->canOpen());
+        QCOMPARE(doorbell->phoneState()->type(), data::PhoneState::Ringing);
+        QCOMPARE(doorbell->videoUrl(), QStringLiteral("rtsp://admin:secret@door:554/live?x=1"));
+        QCOMPARE(doorbell->prettyVideoUrl(), QStringLiteral("rtsp://door:554/live?x=1"));
+        QSignalSpy image(doorbell.data(), &data::Doorbell::imageUrlChanged);
+        QSignalSpy video(doorbell.data(), &data::Doorbell::videoUrlChanged);
+        QSignalSpy open(doorbell.data(), &data::Doorbell::canOpenChanged);
+        QSignalSpy phone(doorbell.data(), &data::Doorbell::phoneStateChanged);
+        doorbell->fromRecord(bell);
+        QCOMPARE(image.size() + video.size() + open.size(), 0);
+        QCOMPARE(phone.size(), 1);
+        QCOMPARE(doorbell->presence(), 0);
+
+        const QSqlRecord switchRow
+            = row({ { "name", "telephony/extensionswitch-1" }, { "switch_state", 1 }, { "extension", "77" } });
+        const auto extensionSwitch = data::ExtensionSwitch::newShared(QStringLiteral("telephony/extensionswitch-1"));
+        QSignalSpy state(extensionSwitch.data(), &data::ExtensionSwitch::stateChanged);
+        QSignalSpy extension(extensionSwitch.data(), &data::ExtensionSwitch::extensionChanged);
+        extensionSwitch->fromRecord(switchRow);
+        extensionSwitch->fromRecord(switchRow);
+        QCOMPARE(state.size(), 1);
+        QCOMPARE(extension.size(), 1);
+        QVERIFY(extensionSwitch->state());
+        QCOMPARE(extensionSwitch->extension(), QStringLiteral("77"));
+        QCOMPARE(extensionSwitch->phoneNumber(), QStringLiteral("77"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRosterEntries)
+#include "tst_rosterentries.moc"

@@ -1,0 +1,232 @@
+#include "data/Account.h"
+#include "data/chat/Group.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using data::roster::RosterList;
+
+namespace {
+
+QSharedPointer<data::RosterUser> user(const QString& name, const QString& fullName, const QString& extension)
+{
+    auto result = data::RosterUser::newShared(name);
+    result->setFullName(fullName);
+    result->setPhoneNumber(extension);
+    return result;
+}
+
+} // namespace
+
+// The account's roster: first and later fills, announcements by kind, lookups, the text filter,
+// and that entries belong to their shared pointers alone.
+class TestRosterList : public QObject
+{
+    Q_OBJECT
+
+    QSharedPointer<data::Account> m_account;
+
+    RosterList* roster() const { return m_account->roster(); }
+
+private slots:
+    void init()
+    {
+        m_account = data::Account::create();
+        m_account->setName(QStringLiteral("users/user-1"));
+    }
+
+    void cleanup() { m_account.reset(); }
+
+    void modelTesterOverFills()
+    {
+        QAbstractItemModelTester tester(roster(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy start(roster(), &RosterList::startInitialization);
+        QSignalSpy initialized(roster(), &RosterList::initialized);
+        roster()->init({});
+        QCOMPARE(start.size(), 1);
+        QCOMPARE(initialized.size(), 1);
+
+        roster()->init({ user("users/user-2", "Ann", "12"), user("users/user-3", "Bob", "13") });
+        QCOMPARE(roster()->rowCount(), 2);
+        // A second fill merges: no reset, the missing entry is hidden and keeps its row.
+        QSignalSpy reset(roster(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(roster(), &QAbstractItemModel::dataChanged);
+        roster()->init({ user("users/user-2", "Ann", "12"), user("users/user-4", "Cy", "14") });
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(roster()->rowCount(), 3);
+        QVERIFY(roster()->findItem("users/user-3")->isHidden());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(start.size(), 2);
+
+        // The same list again changes nothing but still counts the hidden row as removed.
+        initialized.clear();
+        roster()->checkDelta({ user("users/user-2", "Ann", "12"), user("users/user-4", "Cy", "14") });
+        QCOMPARE(initialized.size(), 1);
+        roster()->checkDelta(roster()->items());
+        QCOMPARE(initialized.size(), 1);
+
+        roster()->clear();
+        QCOMPARE(roster()->rowCount(), 0);
+    }
+
+    void rolesOfARow()
+    {
+        auto ann = user("users/user-2", "Ann", "12");
+        ann->setIsFavorite(true);
+        roster()->addItem(ann);
+        const QModelIndex index = roster()->index(0);
+        QCOMPARE(index.data(RosterList::IsFavoriteRole).toString(), QStringLiteral("FAVORITES"));
+        QCOMPARE(index.data(RosterList::NameRole).toString(), QStringLiteral("users/user-2"));
+        QCOMPARE(index.data(RosterList::FullNameRole).toString(), QStringLiteral("Ann"));
+        QCOMPARE(index.data(RosterList::SharedRosterItemRole).value<data::RosterItemPtr>(),
+            data::RosterItemPtr(ann));
+        QVERIFY(!index.data(300).isValid());
+    }
+
+    void addAnnouncesOnceByKind()
+    {
+        QSignalSpy added(roster(), &RosterList::itemAdded);
+        QSignalSpy users(roster(), &RosterList::userAdded);
+        QSignalSpy groups(roster(), &RosterList::groupAdded);
+        QSignalSpy doorbells(roster(), &RosterList::doorbellAdded);
+        roster()->addItem(user("users/user-2", "Ann", "12"));
+        roster()->addItem(data::Group::newShared(QStringLiteral("groups/group-1"), m_account.data()));
+        roster()->addItem(data::Doorbell::newShared(QStringLiteral("telephony/doorbell-1")));
+        QCOMPARE(added.size(), 3);
+        QCOMPARE(users.size(), 1);
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(doorbells.size(), 1);
+
+        // The own account and names already present (also hidden ones) are ignored.
+        roster()->removeItem(QStringLiteral("users/user-2"));
+        roster()->addItem(user("users/user-2", "Other", "99"));
+        roster()->addItem(user("users/user-1", "Me", "10"));
+        QCOMPARE(added.size(), 3);
+        QCOMPARE(roster()->findItem("users/user-2")->fullName(), QStringLiteral("Ann"));
+    }
+
+    // Entries are owned by their shared pointers: the list going away must not delete them.
+    void entriesOutliveTheList()
+    {
+        auto ann = user("users/user-2", "Ann", "12");
+        auto group = data::Group::newShared(QStringLiteral("groups/group-1"), m_account.data());
+        group->setFullName(QStringLiteral("Lunch"));
+        roster()->addItem(ann);
+        roster()->addItem(group);
+        m_account.reset();
+        QCOMPARE(ann->fullName(), QStringLiteral("Ann"));
+        QCOMPARE(group->fullName(), QStringLiteral("Lunch"));
+        ann->setFullName(QStringLiteral("Anne"));
+    }
+
+    void lookups()
+    {
+        auto hidden = user("users/user-2", "Old", "12");
+        auto visible = user("users/user-3", "New", "12");
+        auto group = data::Group::newShared(QStringLiteral("groups/group-7"), m_account.data());
+        hidden->setBareJid(QStringLiteral("old@pbx"));
+        roster()->init({ hidden, visible, group });
+        hidden->setIsHidden(true);
+        QVERIFY(!roster()->findItemByExtension(QString()));
+        QCOMPARE(roster()->findItemByExtension("12"), data::RosterItemPtr(visible));
+        QCOMPARE(roster()->findItemByExtension("*42#7"), data::RosterItemPtr(group));
+        QVERIFY(!roster()->findItemByBareJid("old@pbx"));
+        QCOMPARE(roster()->findItem("users/user-2"), data::RosterItemPtr(hidden));
+    }
+
+    void placeholders_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("fullName");
+        QTest::newRow("voicemail") << "voicemails/voicemail-7"
+                                   << ""
+                                   << "Voicemail";
+        QTest::newRow("agent") << "aiagents/aiagent-1"
+                               << ""
+                               << "AI Agent";
+        QTest::newRow("meta") << "meta/system"
+                              << ""
+                              << "Meta";
+        QTest::newRow("someone") << "users/user-99"
+                                 << ""
+                                 << "Someone";
+        QTest::newRow("display name") << "users/user-99"
+                                      << "Zoe"
+                                      << "Zoe";
+    }
+
+    void placeholders()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, displayName);
+        QFETCH(QString, fullName);
+        const QSharedPointer<data::Contact> contact = roster()->findItemOrDefault(name, displayName);
+        QCOMPARE(contact->name(), name);
+        QCOMPARE(contact->fullName(), fullName);
+        QCOMPARE(roster()->rowCount(), 0);
+        QCOMPARE(roster()->findItemOrDefault(QStringLiteral("users/user-1"), QString()).data(),
+            static_cast<data::Contact*>(m_account.data()));
+    }
+
+    void filter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("fullName");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("two tokens") << "sales 12"
+                                    << "Ann Sales"
+                                    << "120"
+                                    << "" << true;
+        QTest::newRow("second token missing") << "sales 12"
+                                              << "Ann Sales"
+                                              << "30"
+                                              << "" << false;
+        QTest::newRow("token in status") << "sales lunch"
+                                         << "Ann Sales"
+                                         << "30"
+                                         << "At Lunch" << true;
+        QTest::newRow("blanks only") << "   "
+                                     << "Ann"
+                                     << "30"
+                                     << "" << true;
+        QTest::newRow("number is case-sensitive") << "ab"
+                                                  << "Ann"
+                                                  << "AB1"
+                                                  << "" << false;
+    }
+
+    void filter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, fullName);
+        QFETCH(QString, extension);
+        QFETCH(QString, statusText);
+        QFETCH(bool, matches);
+        auto item = user("users/user-2", fullName, extension);
+        item->setStatusText(statusText);
+        QCOMPARE(RosterList::matchesFilter(item, RosterList::splitFilter(filter)), matches);
+    }
+
+    void namesMatchingFilter()
+    {
+        QList<data::RosterItemPtr> items;
+        for (int i = 2; i < 12; ++i)
+            items.append(
+                user(QStringLiteral("users/user-%1").arg(i), QStringLiteral("Sales %1").arg(i), QString()));
+        roster()->init(items);
+        items.at(0)->setIsHidden(true);
+        const QSet<QString> names = roster()->itemNamesMatchingFilter(QStringLiteral("sales"), 3);
+        QCOMPARE(names.size(), 3);
+        QVERIFY(!names.contains(QStringLiteral("users/user-2")));
+    }
+};
+
+QTEST_MAIN(TestRosterList)
+#include "tst_rosterlist.moc"

@@ -1,0 +1,188 @@
+#include "data/Account.h"
+#include "data/chat/Group.h"
+#include "data/phonebook/PhonebookEntry.h"
+#include "data/roster/AiAgent.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+#include "cmd/queue/QueueMemberState.h"
+#include "data/roster/TeamPresence.h"
+#include "team.pb.h"
+#include "ui/roster/RosterProxyModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using data::roster::RosterList;
+
+// The roster as the lists show it: what passes the switches and the text, and in which order.
+class TestRosterProxyModel : public QObject
+{
+    Q_OBJECT
+
+    QSharedPointer<data::Account> m_account;
+    ui::RosterProxyModel* m_proxy = nullptr;
+
+    QSharedPointer<data::RosterUser> addUser(
+        const QString& name, const QString& fullName, const QString& extension)
+    {
+        auto user = data::RosterUser::newShared(name);
+        user->setFullName(fullName);
+        user->setPhoneNumber(extension);
+        m_account->roster()->addItem(user);
+        return user;
+    }
+
+    QStringList shown() const
+    {
+        QStringList names;
+        for (int row = 0; row < m_proxy->rowCount(); ++row)
+            names.append(m_proxy->index(row, 0).data(RosterList::FullNameRole).toString());
+        return names;
+    }
+
+private slots:
+    void init()
+    {
+        m_account = data::Account::create();
+        m_account->setName(QStringLiteral("users/user-1"));
+        m_proxy = new ui::RosterProxyModel(m_account.data());
+    }
+
+    void cleanup() { m_account.reset(); }
+
+    void testerFromEmpty()
+    {
+        QAbstractItemModelTester tester(m_proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_proxy->setRosterList(m_account->roster());
+        QVERIFY(!m_proxy->firstItem().isValid());
+        auto bob = addUser("users/user-2", "Bob", "12");
+        addUser("users/user-3", "anna", "11");
+        bob->setIsFavorite(true);
+        m_proxy->setFilter(QStringLiteral("b"));
+        m_proxy->setFilter(QString());
+        bob->setIsHidden(true);
+        m_account->roster()->clear();
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<int>("sortType");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("by name") << int(RosterList::ByName) << QStringList({ "Zed", "anna", "Bob", "carl" });
+        QTest::newRow("by extension")
+            << int(RosterList::ByExtension) << QStringList({ "Zed", "Bob", "carl", "anna" });
+        QTest::newRow("by recent") << int(RosterList::ByRecent)
+                                   << QStringList({ "Zed", "carl", "anna", "Bob" });
+    }
+
+    // Favourites first whatever the sort type; names compare without case; extensions as text.
+    void order()
+    {
+        QFETCH(int, sortType);
+        QFETCH(QStringList, expected);
+        m_proxy->setRosterList(m_account->roster());
+        addUser("users/user-2", "Bob", "100");
+        addUser("users/user-3", "anna", "30");
+        addUser("users/user-4", "carl", "20");
+        addUser("users/user-5", "Zed", "99")->setIsFavorite(true);
+        m_proxy->setSortType(RosterList::ByName);
+        m_account->roster()->findItem("users/user-4")->setLastActivity(QDateTime::fromSecsSinceEpoch(2000));
+        m_account->roster()->findItem("users/user-3")->setLastActivity(QDateTime::fromSecsSinceEpoch(1000));
+        m_account->roster()->findItem("users/user-2")->setLastActivity(QDateTime::fromSecsSinceEpoch(500));
+        m_proxy->setSortType(static_cast<RosterList::SortType>(sortType));
+        QCOMPARE(shown(), expected);
+        // A change of activity moves the row without a new sort.
+        m_account->roster()->findItem("users/user-2")->setLastActivity(QDateTime::fromSecsSinceEpoch(3000));
+        if (sortType == int(RosterList::ByRecent))
+            QCOMPARE(shown().at(1), QStringLiteral("Bob"));
+    }
+
+    void switchesAndText()
+    {
+        m_proxy->setRosterList(m_account->roster());
+        m_proxy->setSortType(RosterList::ByName);
+        addUser("users/user-2", "Bob Sales", "12");
+        m_account->roster()->addItem(data::AiAgent::newShared(QStringLiteral("aiagents/aiagent-1")));
+        auto door = data::Doorbell::newShared(QStringLiteral("telephony/doorbell-1"));
+        door->setFullName(QStringLiteral("Door"));
+        m_account->roster()->addItem(door);
+        auto group = data::Group::newShared(QStringLiteral("groups/group-1"), m_account.data());
+        group->setFullName(QStringLiteral("Sales group"));
+        m_account->roster()->addItem(group);
+        auto entry = data::PhonebookEntry::newShared(QStringLiteral("7"), true, QString());
+        entry->setName(QStringLiteral("phonebooks/phonebook-7"));
+        entry->setFullName(QStringLiteral("Supplier 12"));
+        m_account->roster()->addItem(entry);
+        QCOMPARE(shown(), QStringList({ "Bob Sales", "Door", "Sales group", "Supplier 12" }));
+
+        m_proxy->setDoorbellsEnabled(false);
+        QCOMPARE(shown(), QStringList({ "Bob Sales", "Sales group", "Supplier 12" }));
+        // A short number proposes no phonebook entries.
+        m_proxy->setFilter(QStringLiteral("12"));
+        QCOMPARE(shown(), QStringList({ "Bob Sales" }));
+        m_proxy->setFilter(QStringLiteral("sales"));
+        QCOMPARE(shown(), QStringList({ "Bob Sales", "Sales group" }));
+        m_proxy->setOnlyGroupsEnabled(true);
+        QCOMPARE(shown(), QStringList({ "Sales group" }));
+        m_proxy->setOnlyGroupsEnabled(false);
+        m_proxy->setPredicate([](QSharedPointer<data::RosterItem> item) { return item->isUser(); });
+        QCOMPARE(shown(), QStringList({ "Bob Sales" }));
+    }
+
+    // The team pickers: teams in which the user is a dynamic agent, or an agent of a team with a
+    // WhatsApp account; transfer targets are users and groups, hidden or not, by text alone.
+    void teamAndTransferSwitches()
+    {
+        m_proxy->setRosterList(m_account->roster());
+        m_proxy->setSortType(RosterList::ByName);
+        const auto team = [this](const char* name, const char* fullName, bool dynamic, bool loggedIn, bool waba) {
+            auto entry = data::TeamEntry::newShared(QString::fromLatin1(name));
+            entry->setFullName(QString::fromLatin1(fullName));
+            entry->setHasWaba(waba);
+            qv::proto::team::QueueMemberState state;
+            state.set_dynamic(dynamic);
+            state.set_loggedin(loggedIn);
+            entry->presencePtr()->setState(state);
+            m_account->roster()->addItem(entry);
+            return entry;
+        };
+        team("queues/queue-1", "Dynamic", true, true, false);
+        team("queues/queue-2", "Fixed", false, true, true);
+        team("queues/queue-3", "Dynamic chat", true, false, true);
+        auto hiddenUser = addUser("users/user-2", "Hidden Hank", "12");
+        hiddenUser->setIsHidden(true);
+        auto group = data::Group::newShared(QStringLiteral("groups/group-1"), m_account.data());
+        group->setFullName(QStringLiteral("Group"));
+        m_account->roster()->addItem(group);
+        m_proxy->setPredicate([](QSharedPointer<data::RosterItem>) { return false; });
+
+        QSignalSpy dynamicChanged(m_proxy, &ui::RosterProxyModel::onlyDynamicTeamsChanged);
+        m_proxy->setOnlyDynamicTeams(true);
+        m_proxy->setOnlyDynamicTeams(true);
+        QCOMPARE(dynamicChanged.size(), 1);
+        m_proxy->setPredicate({});
+        QCOMPARE(shown(), QStringList({ "Dynamic", "Dynamic chat" }));
+        m_proxy->setOnlyDynamicTeams(false);
+
+        // Not a member of the team any more: out of both pickers.
+        qv::cmd::queue::QueueMemberState left;
+        m_account->roster()->findItem("queues/queue-3").staticCast<data::TeamEntry>()->presencePtr()->setState(left);
+        m_proxy->setOnlyWabaTeams(true);
+        m_proxy->setFilter(QStringLiteral("nothing matches"));
+        QCOMPARE(shown(), QStringList({ "Fixed" }));
+        m_proxy->setOnlyWabaTeams(false);
+
+        m_proxy->setOnlyTransferTargets(true);
+        m_proxy->setPredicate([](QSharedPointer<data::RosterItem>) { return false; });
+        m_proxy->setFilter(QString());
+        QCOMPARE(shown(), QStringList({ "Group", "Hidden Hank" }));
+        m_proxy->setFilter(QStringLiteral("hank"));
+        QCOMPARE(shown(), QStringList({ "Hidden Hank" }));
+    }
+};
+
+QTEST_MAIN(TestRosterProxyModel)
+#include "tst_rosterproxymodel.moc"

@@ -1,0 +1,396 @@
+#include "ui/roster/RosterController.h"
+
+#include "data/Account.h"
+#include "data/Role.h"
+#include "data/chat/Conversation.h"
+#include "data/chat/Group.h"
+#include "data/chat/ParticipantListModel.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/ExtensionSwitch.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+#include "service/contact/ContactService.h"
+#include "service/provider/ContactsSearchProvider.h"
+#include "service/registry/Registry.h"
+#include "service/session/IdentityService.h"
+#include "service/settings/SettingsKeys.h"
+#include "service/store/RoleStore.h"
+#include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
+#include "ui/roster/RosterProxyModel.h"
+#include "ui/viewport/QvViewPortManager.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace ui {
+
+namespace {
+
+using data::RosterItem;
+
+template<typename T>
+bool isA(const QSharedPointer<RosterItem>& item)
+{
+    return !item.dynamicCast<T>().isNull();
+}
+
+} // namespace
+
+RosterController::RosterController()
+    : m_proxy(new RosterProxyModel(this))
+{
+    setObjectName(QStringLiteral("RosterController"));
+    m_filterRefreshTimer.setSingleShot(true);
+    m_filterRefreshTimer.setInterval(FilterRefreshMs);
+    connect(&m_filterRefreshTimer, &QTimer::timeout, m_proxy, &RosterProxyModel::invalidateListFilter);
+}
+
+RosterController::~RosterController()
+{
+    delete m_viewPortManager;
+    delete m_groupParticipantsViewPortManager;
+}
+
+void RosterController::initController()
+{
+    service::Registry* registry = getRegistry();
+    m_rosterStore = registry->get<service::store::RosterStore>();
+    m_settingsStore = registry->get<service::SettingsStore>();
+    m_roleStore = registry->get<service::store::RoleStore>();
+    m_contactService = registry->get<service::ContactService>();
+    if (registry->has<service::provider::ContactsSearchProvider>())
+        m_searchProvider = registry->get<service::provider::ContactsSearchProvider>();
+
+    m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::RosterViewPort);
+    m_groupParticipantsViewPortManager
+        = new QvViewPortManager(m_contactService, service::ContactService::GroupParticipantsViewPort);
+
+    data::Account* account = this->account();
+    data::roster::RosterList* roster = account->roster();
+    m_proxy->setRosterList(roster);
+    m_proxy->setSortRole(Qt::DisplayRole);
+    m_proxy->setDynamicSortFilter(true);
+    m_proxy->sort(0, Qt::AscendingOrder);
+
+    connect(account, &data::Account::storeStateChanged, this, [this, account] {
+        if (account->storeState() == data::Account::StoreReady)
+            onStoreReady();
+    });
+    connect(account, &data::Account::rolesChanged, this, &RosterController::initPredicates);
+    connect(m_contactService.data(), &service::ContactService::contactsUpdated, this, &RosterController::initRoster);
+    connect(roster, &QAbstractItemModel::rowsInserted, this, [this] {
+        for (RosterProxyModel* proxy : proxies())
+            proxy->invalidateListFilter();
+    });
+    connect(roster, &data::roster::RosterList::itemAdded, m_proxy, &RosterProxyModel::invalidateListFilter);
+    connect(roster, &QAbstractItemModel::dataChanged, this, [this] {
+        if (!m_selectedPredicate.isEmpty())
+            m_filterRefreshTimer.start();
+    });
+    connect(account, &data::Account::clearData, this, &RosterController::clearData);
+
+    initPredicates();
+}
+
+QList<RosterProxyModel*> RosterController::proxies() const
+{
+    QList<RosterProxyModel*> result { m_proxy };
+    for (RosterProxyModel* proxy : { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy,
+             m_transferTargetProxy }) {
+        if (proxy)
+            result.append(proxy);
+    }
+    return result;
+}
+
+RosterProxyModel* RosterController::createSecondaryProxyModel()
+{
+    auto* proxy = new RosterProxyModel(this);
+    proxy->setRosterList(account()->roster());
+    proxy->setSortRole(Qt::DisplayRole);
+    proxy->setSortType(m_proxy->sortType());
+    proxy->sort(0, Qt::AscendingOrder);
+    return proxy;
+}
+
+RosterProxyModel* RosterController::secondary(
+    RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup)
+{
+    if (!proxy) {
+        proxy = createSecondaryProxyModel();
+        if (setup)
+            setup(proxy);
+    }
+    return proxy;
+}
+
+RosterProxyModel* RosterController::teamProxyModel()
+{
+    return secondary(m_teamProxy, [](RosterProxyModel* proxy) { proxy->setOnlyDynamicTeams(true); });
+}
+
+RosterProxyModel* RosterController::wabaProxyModel()
+{
+    return secondary(m_wabaProxy, [](RosterProxyModel* proxy) { proxy->setOnlyWabaTeams(true); });
+}
+
+RosterProxyModel* RosterController::groupProxyModel()
+{
+    return secondary(m_groupProxy, [](RosterProxyModel* proxy) { proxy->setOnlyGroupsEnabled(true); });
+}
+
+RosterProxyModel* RosterController::rosterProxyModelDialpad()
+{
+    return secondary(m_dialpadProxy, {});
+}
+
+RosterProxyModel* RosterController::rosterProxyModelBlfSet()
+{
+    return secondary(m_blfSetProxy, {});
+}
+
+RosterProxyModel* RosterController::rosterProxyModelTransferTarget()
+{
+    return secondary(
+        m_transferTargetProxy, [](RosterProxyModel* proxy) { proxy->setOnlyTransferTargets(true); });
+}
+
+void RosterController::onStoreReady()
+{
+    const int sortType = m_settingsStore->getValueAs<int>(
+        service::keys::rosterSortType, service::keys::defaults::rosterSortType);
+    if (m_searchProvider)
+        m_searchProvider->setSortType(data::roster::RosterList::SortType(sortType));
+    applySortType(sortType);
+    emit sortTypeIndexChanged();
+    setShowDetails(m_settingsStore->getValueAsString(service::keys::rosterShowDetails,
+                       QString(service::keys::defaults::rosterShowDetails))
+        == QLatin1String("1"));
+    setSelectedPredicate(m_settingsStore->getValueAsString(service::keys::rosterFilterPredicate));
+    initRoster();
+}
+
+void RosterController::initRoster()
+{
+    data::Account* account = this->account();
+    data::roster::RosterList* roster = account->roster();
+    roster->init(m_rosterStore->selectAllRosterItems());
+    const QList<QSharedPointer<RosterItem>> items = roster->items();
+
+    data::Conversation* conversation = account->conversation();
+    if (conversation->activeParticipant()) {
+        const QSharedPointer<RosterItem> found = roster->findItem(conversation->activeParticipant()->name());
+        if (found)
+            conversation->setActiveParticipant(found.data());
+    }
+    conversation->refreshMessages();
+
+    for (const QSharedPointer<RosterItem>& item : items) {
+        if (const auto group = item.dynamicCast<data::Group>())
+            group->participants()->initParticipants(m_rosterStore->selectAllParticipantsForGroup(group->name()));
+        const QStringList roles = m_roleStore->selectAllRoleNamesForContact(item->name());
+        item->initRoleNames(QSet<QString>(roles.cbegin(), roles.cend()));
+    }
+    initPredicates();
+}
+
+void RosterController::initPredicates()
+{
+    m_predicates.clear();
+    m_predicates.insert(QStringLiteral("type:user"), &isA<data::RosterUser>);
+    m_predicates.insert(QStringLiteral("type:team"), &isA<data::TeamEntry>);
+    m_predicates.insert(QStringLiteral("type:group"), &isA<data::Group>);
+    m_predicates.insert(QStringLiteral("messages:unread"), [](const QSharedPointer<RosterItem>& item) {
+        return (item->isGroup() || item->isUser()) && item->unreadMessages() > 0;
+    });
+    m_predicates.insert(QStringLiteral("status:online"), [](const QSharedPointer<RosterItem>& item) {
+        return isA<data::RosterUser>(item) && item->presence() < 2;
+    });
+    m_predicates.insert(
+        QStringLiteral("type:favorite"), [](const QSharedPointer<RosterItem>& item) { return item->isFavorite(); });
+    m_predicates.insert(QStringLiteral("type:extensionswitch"), &isA<data::ExtensionSwitch>);
+    m_predicates.insert(QStringLiteral("type:doorbell"), &isA<data::Doorbell>);
+    for (const QSharedPointer<data::Role>& role : account()->roles()) {
+        const QString roleName = role->name();
+        m_predicates.insert(QStringLiteral("role:") + roleName,
+            [roleName](const QSharedPointer<RosterItem>& item) { return item->roleNames().contains(roleName); });
+    }
+    updatePredicate();
+    emit predicatesChanged();
+    emit selectedPredicateChanged();
+}
+
+void RosterController::updatePredicate()
+{
+    m_proxy->setPredicate(m_predicates.value(m_selectedPredicate));
+}
+
+void RosterController::setSelectedPredicate(const QString& predicate)
+{
+    if (m_selectedPredicate == predicate)
+        return;
+    if (m_viewPortManager)
+        m_viewPortManager->clearViewPort(false);
+    m_selectedPredicate = predicate;
+    // An empty text deletes the key.
+    m_settingsStore->setString(service::keys::rosterFilterPredicate, predicate);
+    updatePredicate();
+    emit selectedPredicateChanged();
+}
+
+int RosterController::sortTypeIndex() const
+{
+    return int(m_proxy->sortType());
+}
+
+void RosterController::applySortType(int sortType)
+{
+    for (RosterProxyModel* proxy : proxies())
+        proxy->setSortType(data::roster::RosterList::SortType(sortType));
+}
+
+void RosterController::setSortTypeIndex(int index)
+{
+    if (index == sortTypeIndex())
+        return;
+    const int sortType = index == data::roster::RosterList::ByName || index == data::roster::RosterList::ByExtension
+        ? index
+        : int(data::roster::RosterList::ByRecent);
+    applySortType(sortType);
+    m_settingsStore->setInt(service::keys::rosterSortType, sortType);
+    emit sortTypeIndexChanged();
+    if (m_searchProvider)
+        m_searchProvider->setSortType(data::roster::RosterList::SortType(sortType));
+}
+
+void RosterController::setShowDetails(bool showDetails)
+{
+    if (m_showDetails == showDetails)
+        return;
+    if (m_viewPortManager)
+        m_viewPortManager->clearViewPort(false);
+    m_showDetails = showDetails;
+    m_settingsStore->setString(service::keys::rosterShowDetails, showDetails ? QStringLiteral("1") : QStringLiteral("0"));
+    emit showDetailsChanged(showDetails);
+}
+
+void RosterController::clearData()
+{
+    account()->roster()->clear();
+    for (RosterProxyModel* proxy : proxies())
+        proxy->invalidateList();
+}
+
+data::RosterItemQmlProxy RosterController::selectedExtensionSwitch() const
+{
+    return data::RosterItemQmlProxy(m_selectedExtensionSwitch);
+}
+
+data::RosterItemQmlProxy RosterController::selectedDoorbell() const
+{
+    return data::RosterItemQmlProxy(m_selectedDoorbell);
+}
+
+void RosterController::setSelectedDoorbell(const QString& name)
+{
+    if (m_selectedDoorbell && m_selectedDoorbell->name() == name)
+        return;
+    const QSharedPointer<RosterItem> item = account()->roster()->findItem(name);
+    m_selectedDoorbell = isA<data::Doorbell>(item) ? item : QSharedPointer<RosterItem>();
+    emit selectedDoorbellChanged();
+}
+
+void RosterController::setSelectedExtensionSwitch(const QString& name)
+{
+    // The switch's log belongs to the extension-switch store, which this client does not keep yet.
+    if (m_selectedExtensionSwitch && m_selectedExtensionSwitch->name() == name)
+        return;
+    const QSharedPointer<RosterItem> item = account()->roster()->findItem(name);
+    m_selectedExtensionSwitch = isA<data::ExtensionSwitch>(item) ? item : QSharedPointer<RosterItem>();
+    emit selectedExtensionSwitchChanged();
+}
+
+QVariantList RosterController::allRoles() const
+{
+    QVariantList roles;
+    for (const QSharedPointer<data::Role>& role : account()->roles())
+        roles.append(QVariant::fromValue(role.data()));
+    return roles;
+}
+
+data::RosterItemQmlProxy RosterController::findItem(const QString& name) const
+{
+    if (name == account()->name())
+        return data::RosterItemQmlProxy(getRegistry()->accountShared());
+    return data::RosterItemQmlProxy(account()->roster()->findItem(name));
+}
+
+data::RosterItemQmlProxy RosterController::findItemByParticipant(const QString& participantName) const
+{
+    return findItem(data::NameUtils::contactNameToName(participantName));
+}
+
+data::RosterItemQmlProxy RosterController::firstOf(bool (RosterItem::*kind)() const) const
+{
+    for (const QSharedPointer<RosterItem>& item : account()->roster()->items()) {
+        if ((item.data()->*kind)() && !item->isHidden())
+            return data::RosterItemQmlProxy(item);
+    }
+    return {};
+}
+
+data::RosterItemQmlProxy RosterController::firstTeam() const
+{
+    return firstOf(&RosterItem::isTeam);
+}
+
+data::RosterItemQmlProxy RosterController::firstGroup() const
+{
+    return firstOf(&RosterItem::isGroup);
+}
+
+data::ContactQmlProxy RosterController::newEmptyContact() const
+{
+    return data::ContactQmlProxy(data::Contact::newShared(QString()));
+}
+
+void RosterController::applyFilterSubscription(const QString& filterText)
+{
+    const QSet<QString> names = filterText.isEmpty()
+        ? QSet<QString>()
+        : account()->roster()->itemNamesMatchingFilter(filterText, FilterSubscriptionLimit);
+    m_contactService->replaceSubs(service::ContactService::RosterFilter, names);
+}
+
+QByteArray RosterController::cropAvatar(const QUrl& imageUrl, int x, int y, int size) const
+{
+    QImageReader reader(imageUrl.toLocalFile());
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    image = image.copy(x, y, size, size);
+    if (image.width() > 512)
+        image = image.scaledToWidth(512, Qt::SmoothTransformation);
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 50);
+    return bytes;
+}
+
+QByteArray RosterController::generateAvatar(const QString& fullName, int hue) const
+{
+    return service::IdentityService::generateAvatarImage(fullName, hue);
+}
+
+QByteArray RosterController::generateAvatar(const QString& fullName) const
+{
+    return generateAvatar(fullName, -1);
+}
+
+} // namespace ui

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "data/roster/Contact.h"
+#include "data/roster/RosterItem.h"
+#include "data/roster/RosterList.h"
+#include "ui/AbstractController.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QSharedPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantList>
+
+#include <functional>
+
+namespace data {
+class Doorbell;
+class ExtensionSwitch;
+} // namespace data
+
+namespace service {
+class ContactService;
+class SettingsStore;
+namespace provider {
+class ContactsSearchProvider;
+}
+namespace store {
+class RoleStore;
+class RosterStore;
+} // namespace store
+} // namespace service
+
+namespace ui {
+
+class QvViewPortManager;
+class RosterProxyModel;
+
+// What the roster views talk to: the sorted and filtered lists of the roster (the main contact
+// list and the pickers of teams, groups, transfer targets and the dial pad), the predicates the
+// main list can filter by, the stored roster preferences, the selected doorbell and extension
+// switch, lookups, and the subscriptions of what the lists show or the filter finds. Re-reads the
+// roster from the store when the store is ready and whenever the contact service stored changes.
+class RosterController : public AbstractController
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/roster/RosterProxyModel.h")
+    Q_MOC_INCLUDE("ui/viewport/QvViewPortManager.h")
+    Q_PROPERTY(ui::RosterProxyModel* rosterProxyModel READ rosterProxyModel CONSTANT)
+    Q_PROPERTY(ui::RosterProxyModel* teamProxyModel READ teamProxyModel CONSTANT)
+    Q_PROPERTY(ui::RosterProxyModel* wabaProxyModel READ wabaProxyModel CONSTANT)
+    Q_PROPERTY(ui::RosterProxyModel* groupProxyModel READ groupProxyModel CONSTANT)
+    Q_PROPERTY(ui::RosterProxyModel* rosterProxyModelDialpad READ rosterProxyModelDialpad CONSTANT)
+    Q_PROPERTY(ui::RosterProxyModel* rosterProxyModelBlfSet READ rosterProxyModelBlfSet CONSTANT)
+    Q_PROPERTY(
+        ui::RosterProxyModel* rosterProxyModelTransferTarget READ rosterProxyModelTransferTarget CONSTANT)
+    Q_PROPERTY(int sortTypeIndex READ sortTypeIndex WRITE setSortTypeIndex NOTIFY sortTypeIndexChanged)
+    Q_PROPERTY(bool showDetails READ showDetails WRITE setShowDetails NOTIFY showDetailsChanged)
+    Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
+            selectedPredicateChanged)
+    Q_PROPERTY(data::RosterItemQmlProxy selectedExtensionSwitch READ selectedExtensionSwitch NOTIFY
+            selectedExtensionSwitchChanged)
+    Q_PROPERTY(data::RosterItemQmlProxy selectedDoorbell READ selectedDoorbell NOTIFY selectedDoorbellChanged)
+    Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
+    Q_PROPERTY(ui::QvViewPortManager* groupParticipantsViewPortManager READ groupParticipantsViewPortManager
+            CONSTANT)
+
+public:
+    using Predicate = std::function<bool(QSharedPointer<data::RosterItem>)>;
+
+    // How many names a typed filter subscribes at most.
+    static constexpr int FilterSubscriptionLimit = 30;
+    // How long changed rows wait before the main list filters again while a predicate is chosen.
+    static constexpr int FilterRefreshMs = 100;
+
+    RosterController();
+    ~RosterController() override;
+
+    void initController() override;
+    void stop() override { }
+
+    RosterProxyModel* rosterProxyModel() const { return m_proxy; }
+    RosterProxyModel* teamProxyModel();
+    RosterProxyModel* wabaProxyModel();
+    RosterProxyModel* groupProxyModel();
+    RosterProxyModel* rosterProxyModelDialpad();
+    RosterProxyModel* rosterProxyModelBlfSet();
+    RosterProxyModel* rosterProxyModelTransferTarget();
+
+    int sortTypeIndex() const;
+    void setSortTypeIndex(int index);
+    bool showDetails() const { return m_showDetails; }
+    void setShowDetails(bool showDetails);
+    QString selectedPredicate() const { return m_selectedPredicate; }
+    void setSelectedPredicate(const QString& predicate);
+    // The keys of the predicates the main list can filter by.
+    QStringList predicateKeys() const { return m_predicates.keys(); }
+
+    data::RosterItemQmlProxy selectedExtensionSwitch() const;
+    data::RosterItemQmlProxy selectedDoorbell() const;
+    QvViewPortManager* viewPortManager() const { return m_viewPortManager; }
+    QvViewPortManager* groupParticipantsViewPortManager() const { return m_groupParticipantsViewPortManager; }
+
+    // A JPEG (quality 50, at most 512 pixels wide) of a square of a local picture; empty when the
+    // file cannot be read.
+    Q_INVOKABLE QByteArray cropAvatar(const QUrl& imageUrl, int x, int y, int size) const;
+    Q_INVOKABLE QByteArray generateAvatar(const QString& fullName, int hue) const;
+    Q_INVOKABLE QByteArray generateAvatar(const QString& fullName) const;
+    Q_INVOKABLE void setSelectedExtensionSwitch(const QString& name);
+    Q_INVOKABLE void setSelectedDoorbell(const QString& name);
+    Q_INVOKABLE QVariantList allRoles() const;
+    Q_INVOKABLE data::RosterItemQmlProxy findItem(const QString& name) const;
+    Q_INVOKABLE data::RosterItemQmlProxy findItemByParticipant(const QString& participantName) const;
+    Q_INVOKABLE data::RosterItemQmlProxy firstTeam() const;
+    Q_INVOKABLE data::RosterItemQmlProxy firstGroup() const;
+    Q_INVOKABLE data::ContactQmlProxy newEmptyContact() const;
+    // Subscribes the presence of at most 30 contacts that match the text; none for an empty text.
+    Q_INVOKABLE void applyFilterSubscription(const QString& filterText);
+
+    void updatePredicate();
+    void initPredicates();
+    void clearData();
+
+signals:
+    void sortTypeIndexChanged();
+    void showDetailsChanged(bool value);
+    void selectedPredicateChanged();
+    void predicatesChanged();
+    void selectedExtensionSwitchChanged();
+    void selectedDoorbellChanged();
+    // Emitted by the views: the main list's filter box clears its text and predicate.
+    void resetRosterFilter();
+
+private slots:
+    void onStoreReady();
+    void initRoster();
+
+private:
+    RosterProxyModel* createSecondaryProxyModel();
+    RosterProxyModel* secondary(RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
+    QList<RosterProxyModel*> proxies() const;
+    data::RosterItemQmlProxy firstOf(bool (data::RosterItem::*kind)() const) const;
+    void applySortType(int sortType);
+
+    RosterProxyModel* m_proxy = nullptr;
+    RosterProxyModel* m_teamProxy = nullptr;
+    RosterProxyModel* m_wabaProxy = nullptr;
+    RosterProxyModel* m_groupProxy = nullptr;
+    RosterProxyModel* m_dialpadProxy = nullptr;
+    RosterProxyModel* m_blfSetProxy = nullptr;
+    RosterProxyModel* m_transferTargetProxy = nullptr;
+    bool m_showDetails = false;
+    QSharedPointer<service::store::RosterStore> m_rosterStore;
+    QSharedPointer<service::store::RoleStore> m_roleStore;
+    QSharedPointer<service::SettingsStore> m_settingsStore;
+    QSharedPointer<service::ContactService> m_contactService;
+    QSharedPointer<service::provider::ContactsSearchProvider> m_searchProvider;
+    QvViewPortManager* m_viewPortManager = nullptr;
+    QvViewPortManager* m_groupParticipantsViewPortManager = nullptr;
+    QMap<QString, Predicate> m_predicates;
+    QString m_selectedPredicate;
+    QTimer m_filterRefreshTimer;
+    QSharedPointer<data::RosterItem> m_selectedExtensionSwitch;
+    QSharedPointer<data::RosterItem> m_selectedDoorbell;
+};
+
+} // namespace ui

@@ -1,0 +1,214 @@
+#include "ui/roster/RosterProxyModel.h"
+
+#include "data/roster/RosterItem.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
+
+namespace ui {
+
+namespace {
+
+QSharedPointer<data::RosterItem> itemOf(const QModelIndex& index)
+{
+    return index.data(data::roster::RosterList::SharedRosterItemRole)
+        .value<QSharedPointer<data::RosterItem>>();
+}
+
+// One short token of digits looks like an extension: phonebook entries are not proposed for it.
+bool looksLikeExtension(const QStringList& tokens)
+{
+    if (tokens.size() != 1 || tokens.first().size() > 5)
+        return false;
+    for (const QChar c : tokens.first()) {
+        if (!(c.isDigit() && (c.unicode() >= 0x80 || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))))
+            return false;
+    }
+    return true;
+}
+
+// A team in which the signed-in user is an agent, or null.
+QSharedPointer<data::TeamEntry> memberTeam(const QSharedPointer<data::RosterItem>& item)
+{
+    QSharedPointer<data::TeamEntry> team = item->isTeam() ? item.dynamicCast<data::TeamEntry>() : nullptr;
+    if (!team || team->presencePtr()->agentState() == data::TeamPresence::AgentNotMember)
+        return {};
+    return team;
+}
+
+} // namespace
+
+RosterProxyModel::RosterProxyModel(QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+    setDynamicSortFilter(true);
+}
+
+RosterProxyModel::~RosterProxyModel() = default;
+
+void RosterProxyModel::setRosterList(data::roster::RosterList* rosterList)
+{
+    setSourceModel(rosterList);
+    invalidateList();
+}
+
+QVariant RosterProxyModel::firstItem() const
+{
+    if (rowCount() == 0)
+        return {};
+    return index(0, 0).data(data::roster::RosterList::RosterItemRole);
+}
+
+void RosterProxyModel::setSortType(data::roster::RosterList::SortType sortType)
+{
+    if (m_sortType == sortType)
+        return;
+    m_sortType = sortType;
+    invalidate();
+    emit sortTypeChanged();
+}
+
+void RosterProxyModel::setFilter(const QString& filter)
+{
+    if (m_filter == filter)
+        return;
+    m_filter = filter;
+    m_tokens = data::roster::RosterList::splitFilter(filter);
+    invalidateListFilter();
+    emit filterChanged();
+}
+
+void RosterProxyModel::setPredicate(const Predicate& predicate)
+{
+    m_predicate = predicate;
+    invalidateListFilter();
+}
+
+void RosterProxyModel::setSwitch(bool& field, bool value)
+{
+    if (field == value)
+        return;
+    field = value;
+    invalidateList();
+}
+
+void RosterProxyModel::setDoorbellsEnabled(bool enabled)
+{
+    setSwitch(m_doorbellsEnabled, enabled);
+}
+
+void RosterProxyModel::setExtensionSwitchesEnabled(bool enabled)
+{
+    setSwitch(m_extensionSwitchesEnabled, enabled);
+}
+
+void RosterProxyModel::setOnlyGroupsEnabled(bool enabled)
+{
+    setSwitch(m_onlyGroupsEnabled, enabled);
+}
+
+void RosterProxyModel::setGroupsEnabled(bool enabled)
+{
+    setSwitch(m_groupsEnabled, enabled);
+}
+
+void RosterProxyModel::setOnlyDynamicTeams(bool enabled)
+{
+    if (m_onlyDynamicTeams == enabled)
+        return;
+    m_onlyDynamicTeams = enabled;
+    emit onlyDynamicTeamsChanged();
+    invalidateList();
+}
+
+void RosterProxyModel::setOnlyWabaTeams(bool enabled)
+{
+    setSwitch(m_onlyWabaTeams, enabled);
+}
+
+void RosterProxyModel::setOnlyTransferTargets(bool enabled)
+{
+    setSwitch(m_onlyTransferTargets, enabled);
+}
+
+void RosterProxyModel::invalidateListFilter()
+{
+    invalidateFilter();
+    sort(0, Qt::AscendingOrder);
+}
+
+void RosterProxyModel::invalidateList()
+{
+    invalidate();
+    sort(0, Qt::AscendingOrder);
+}
+
+bool RosterProxyModel::matchesText(const QSharedPointer<data::RosterItem>& item) const
+{
+    return data::roster::RosterList::matchesFilter(item, m_tokens);
+}
+
+bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QSharedPointer<data::RosterItem> item = itemOf(sourceModel()->index(sourceRow, 0, sourceParent));
+    if (!item || item->isAiAgent())
+        return false;
+    if (m_onlyTransferTargets) {
+        if (!item->isGroup() && !item->isUser())
+            return false;
+        return m_filter.isEmpty() || matchesText(item);
+    }
+    if (item->isHidden())
+        return false;
+    if ((!m_doorbellsEnabled && item->isDoorbell())
+        || (!m_extensionSwitchesEnabled && item->isExtensionSwitch()))
+        return false;
+    if (m_onlyWabaTeams) {
+        const QSharedPointer<data::TeamEntry> team = memberTeam(item);
+        return team && team->hasWaba();
+    }
+    if (m_onlyDynamicTeams) {
+        const QSharedPointer<data::TeamEntry> team = memberTeam(item);
+        if (!team || !team->presencePtr()->dynamic())
+            return false;
+    }
+    if (m_onlyGroupsEnabled && !item->isGroup())
+        return false;
+    if (!m_filter.isEmpty()) {
+        if (item->isPhonebookEntry() && looksLikeExtension(m_tokens))
+            return false;
+        if (!matchesText(item))
+            return false;
+    }
+    return m_predicate ? m_predicate(item) : true;
+}
+
+bool RosterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (!left.isValid())
+        return true;
+    if (!right.isValid())
+        return false;
+    const QVariant leftValue = left.data(data::roster::RosterList::SharedRosterItemRole);
+    const QVariant rightValue = right.data(data::roster::RosterList::SharedRosterItemRole);
+    const QSharedPointer<data::RosterItem> a = leftValue.value<QSharedPointer<data::RosterItem>>();
+    const QSharedPointer<data::RosterItem> b = rightValue.value<QSharedPointer<data::RosterItem>>();
+    if (!a || !b)
+        return QVariant::compare(leftValue, rightValue) == QPartialOrdering::Less;
+    if (a->isFavorite() != b->isFavorite())
+        return a->isFavorite();
+    const bool byName = a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0;
+    switch (m_sortType) {
+    case data::roster::RosterList::ByName:
+        return byName;
+    case data::roster::RosterList::ByExtension:
+        return a->phoneNumber().compare(b->phoneNumber(), Qt::CaseInsensitive) < 0;
+    case data::roster::RosterList::ByRecent:
+        if (a->lastActivity().isValid() && b->lastActivity().isValid()
+            && a->lastActivity() != b->lastActivity())
+            return a->lastActivity() > b->lastActivity();
+        return byName;
+    }
+    return QVariant::compare(leftValue, rightValue) == QPartialOrdering::Less;
+}
+
+} // namespace ui
