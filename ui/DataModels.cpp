@@ -1,6 +1,8 @@
 #include "ui/DataModels.h"
 
 #include "data/Account.h"
+#include "data/blfset/BlfSet.h"
+#include "data/blfset/KeyDefinition.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/PhonecallList.h"
 #include "data/chat/ChatMessage.h"
@@ -9,8 +11,10 @@
 #include "data/label/Label.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
+#include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamWaitingCalls.h"
 #include "data/recording/RecordEvent.h"
 #include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
@@ -26,11 +30,9 @@
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
-#include "data/queue/TeamCallWaiting.h"
-#include "data/queue/TeamWaitingCalls.h"
-#include "ui/queue/TeamDetailsProxyModel.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
+#include "ui/queue/TeamDetailsProxyModel.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/toast/ToastProxyModel.h"
 #include "util/audio/AudioDevice.h"
@@ -130,12 +132,20 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::queue::TeamMembers>("net.quvera.teamMembers", 1, 0, "TeamMembers",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMembers")));
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
-    qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0, "TeamCallWaiting",
-        QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
+    qmlRegisterUncreatableType<data::BlfSet>("net.quvera.blfSet", 1, 0, "BlfSet",
+        QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
+    qmlRegisterUncreatableMetaObject(data::KeyDefinition::staticMetaObject, "net.quvera.blfSetKeyType", 1, 0,
+        "KeyType", QStringLiteral("Can't create KeyType from QML"));
+    qmlRegisterUncreatableMetaObject(data::KeyDefinition::staticMetaObject, "net.quvera.blfSetKeyPermission",
+        1, 0, "KeyPermission", QStringLiteral("Can't create KeyPermission from QML"));
+    qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0,
+        "TeamCallWaiting", QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
     qmlRegisterUncreatableType<data::queue::TeamWaitingCalls>("net.quvera.teamWaitingCalls", 1, 0,
         "TeamWaitingCalls", QStringLiteral("It's not possible to create instance of TeamWaitingCalls"));
-    qRegisterMetaType<QSharedPointer<data::queue::TeamCallWaiting>>("QSharedPointer<data::queue::TeamCallWaiting>");
-    if (!QMetaType::hasRegisteredConverterFunction<QSharedPointer<data::queue::TeamCallWaiting>, QObject*>()) {
+    qRegisterMetaType<QSharedPointer<data::queue::TeamCallWaiting>>(
+        "QSharedPointer<data::queue::TeamCallWaiting>");
+    if (!QMetaType::hasRegisteredConverterFunction<QSharedPointer<data::queue::TeamCallWaiting>,
+            QObject*>()) {
         QMetaType::registerConverter<QSharedPointer<data::queue::TeamCallWaiting>, QObject*>(
             [](const QSharedPointer<data::queue::TeamCallWaiting>& call) -> QObject* { return call.data(); });
     }

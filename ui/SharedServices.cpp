@@ -3,6 +3,7 @@
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
 #include "service/audio/DeviceService.h"
+#include "service/blfset/BlfSetService.h"
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
@@ -21,6 +22,7 @@
 #include "ui/TextConverter.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/blfset/BlfSetController.h"
 #include "ui/call/OutboundRuleController.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/call/SoftphoneController.h"
@@ -81,6 +83,8 @@ void registerSharedServices(service::Registry* registry)
     add<PhonecallListController>(registry, 100);
     add<SoftphoneController>(registry, 100);
     add<service::TeamService>(registry, 100);
+    add<service::BlfSetService>(registry, 100);
+    add<BlfSetController>(registry, 100);
     add<TeamController>(registry, 120);
 
     // The store service hands its connection and this sink to every store when it is configured.

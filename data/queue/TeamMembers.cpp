@@ -6,6 +6,7 @@
 #include "team.pb.h"
 #include "util/SharedPointerParent.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace data::queue {
@@ -73,6 +74,46 @@ void TeamMembers::updateMember(
 {
     if (userAndState.first)
         update(userAndState.first, userAndState.second);
+}
+
+void TeamMembers::updateMembers(
+    const QList<QSharedPointer<RosterUser>>& users, const qv::proto::team::QueueMemberStatesEvent& event)
+{
+    QHash<QString, int> rowByJid;
+    rowByJid.reserve(m_rows.size());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (const QSharedPointer<RosterUser> user = m_rows.at(row)->member())
+            rowByJid.insert(user->bareJid(), row);
+    }
+    int firstChanged = int(m_rows.size());
+    int lastChanged = -1;
+    QList<QSharedPointer<TeamMember>> added;
+    const int count = qMin(int(users.size()), event.member_states_size());
+    for (int i = 0; i < count; ++i) {
+        const QSharedPointer<RosterUser>& user = users.at(i);
+        if (!user)
+            continue;
+        const auto found = rowByJid.constFind(user->bareJid());
+        if (found != rowByJid.constEnd()) {
+            m_rows.at(*found)->memberPresence()->setState(event.member_states(i));
+            firstChanged = qMin(firstChanged, *found);
+            lastChanged = qMax(lastChanged, *found);
+            continue;
+        }
+        QSharedPointer<TeamMember> member(new TeamMember(user, util::qvSharedPointerParent()));
+        member->memberPresence()->setState(event.member_states(i));
+        rowByJid.insert(user->bareJid(), int(m_rows.size() + added.size()));
+        added.append(member);
+    }
+    if (lastChanged >= 0)
+        emit dataChanged(index(firstChanged, 0), index(lastChanged, 0));
+    if (!added.isEmpty()) {
+        const int first = int(m_rows.size());
+        beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
+        m_rows.append(added);
+        endInsertRows();
+    }
+    emit membersChanged();
 }
 
 void TeamMembers::removeDeletedMembers(const qv::proto::team::QueueMemberStatesEvent& event)

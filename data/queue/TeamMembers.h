@@ -44,6 +44,11 @@ public:
     void updateMember(QSharedPointer<RosterUser> user, const qv::proto::team::QueueMemberState& state);
     void updateMember(
         std::pair<QSharedPointer<RosterUser>, const qv::cmd::queue::QueueMemberState&> userAndState);
+    // The states of an event at once: `users` holds the user of each of the event's member states
+    // in the event's order (null: skipped). One insertion for the new members and one change
+    // notice for the others, so that a sorted view re-sorts once.
+    void updateMembers(
+        const QList<QSharedPointer<RosterUser>>& users, const qv::proto::team::QueueMemberStatesEvent& event);
     // Drops the members whose user the event no longer lists.
     void removeDeletedMembers(const qv::proto::team::QueueMemberStatesEvent& event);
     int indexOfMember(const QString& bareJid) const;

@@ -31,15 +31,6 @@ QHash<int, QByteArray> TeamWaitingCalls::roleNames() const
     return { { WaitingCallRole, "waitingCall" } };
 }
 
-int TeamWaitingCalls::indexOf(int phonecall) const
-{
-    for (int row = 0; row < m_rows.size(); ++row) {
-        if (m_rows.at(row)->phonecall() == phonecall)
-            return row;
-    }
-    return -1;
-}
-
 void TeamWaitingCalls::updateCalls(const qv::cmd::queue::QueueCallEntryList& entries)
 {
     beginResetModel();
@@ -55,15 +46,21 @@ void TeamWaitingCalls::updateCalls(const qv::cmd::queue::QueueCallEntryList& ent
 
 void TeamWaitingCalls::updateCalls(const qv::proto::team::QueueCallEntryListEvent& event)
 {
+    QSet<int> present;
+    present.reserve(m_rows.size());
+    for (const TeamCallWaitingPtr& row : std::as_const(m_rows))
+        present.insert(row->phonecall());
     QSet<int> listed;
+    listed.reserve(event.call_entries_size());
     for (const qv::proto::team::QueueCallEntry& entry : event.call_entries()) {
         const int phonecall = int(entry.phonecall());
         listed.insert(phonecall);
-        if (indexOf(phonecall) >= 0)
+        if (present.contains(phonecall))
             continue;
         beginInsertRows(QModelIndex(), 0, 0);
         TeamCallWaitingPtr call(new TeamCallWaiting(entry, util::qvSharedPointerParent()));
         m_rows.prepend(call);
+        present.insert(phonecall);
         emit newWaitingCall(call);
         endInsertRows();
     }

@@ -44,8 +44,6 @@ signals:
     void waitingCallsCountChanged();
 
 private:
-    int indexOf(int phonecall) const;
-
     QList<TeamCallWaitingPtr> m_rows;
 };
 

@@ -185,18 +185,19 @@ void TeamService::onMessage(const qv::proto::team::QueueMemberStatesEvent& event
         = own->roster()->findItem(QString::fromStdString(event.name())).dynamicCast<data::TeamEntry>();
     if (!team)
         return;
+    QList<QSharedPointer<data::RosterUser>> users;
+    users.reserve(event.member_states_size());
     for (const qv::proto::team::QueueMemberState& member : event.member_states()) {
         const QString name = QString::fromStdString(member.name());
-        QSharedPointer<data::RosterUser> user;
         if (name == own->name()) {
-            user = getRegistry()->accountShared();
+            users.append(getRegistry()->accountShared());
             team->presencePtr()->setState(member);
         } else {
-            user = own->roster()->findItem(name).dynamicCast<data::RosterUser>();
+            users.append(own->roster()->findItem(name).dynamicCast<data::RosterUser>());
         }
-        if (user)
-            team->members()->updateMember(user, member);
     }
+    // All members at once: a large event re-sorts the member view once, not once a member.
+    team->members()->updateMembers(users, event);
     team->members()->removeDeletedMembers(event);
 }
 

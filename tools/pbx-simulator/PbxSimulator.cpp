@@ -2,6 +2,7 @@
 
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
+#include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
@@ -82,6 +83,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<CallArea>());
     addArea(std::make_unique<RouteArea>());
     addArea(std::make_unique<QueueArea>());
+    addArea(std::make_unique<BlfSetArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
