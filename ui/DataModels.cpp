@@ -33,6 +33,7 @@
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
 #include "ui/queue/TeamDetailsProxyModel.h"
+#include "ui/redirection/RedirectionController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/toast/ToastProxyModel.h"
 #include "util/audio/AudioDevice.h"
@@ -132,6 +133,8 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::queue::TeamMembers>("net.quvera.teamMembers", 1, 0, "TeamMembers",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMembers")));
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
+    qmlRegisterUncreatableMetaObject(RedirectionController::staticMetaObject, "net.quvera.redirectionType", 1,
+        0, "RedirectionType", QStringLiteral("Can't create RedirectionType from QML"));
     qmlRegisterUncreatableType<data::BlfSet>("net.quvera.blfSet", 1, 0, "BlfSet",
         QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
     qmlRegisterUncreatableMetaObject(data::KeyDefinition::staticMetaObject, "net.quvera.blfSetKeyType", 1, 0,

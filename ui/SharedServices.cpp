@@ -32,6 +32,7 @@
 #include "ui/log/LoggingController.h"
 #include "ui/platform/PlatformController.h"
 #include "ui/queue/TeamController.h"
+#include "ui/redirection/RedirectionController.h"
 #include "ui/request/UIRequestController.h"
 #include "ui/roster/RosterController.h"
 
@@ -85,6 +86,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::TeamService>(registry, 100);
     add<service::BlfSetService>(registry, 100);
     add<BlfSetController>(registry, 100);
+    add<RedirectionController>(registry, 100);
     add<TeamController>(registry, 120);
 
     // The store service hands its connection and this sink to every store when it is configured.
