@@ -45,20 +45,28 @@ QString BlfSetService::blfSetName(const QString& deviceId) const
     return QStringLiteral("%1/devices/device-%2/blfset").arg(account()->name(), deviceId);
 }
 
-void BlfSetService::getBlfSet(const QString& deviceId, util::ui::Callback* callback)
+void BlfSetService::sendRead(const QString& deviceId, util::ui::Callback* callback,
+    std::function<void(const qv::proto::telephony::GetBlfSetResponse&)> handler)
 {
-    if (deviceId.isEmpty())
-        return;
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, callback);
     qv::proto::message::ClientMessage message;
     message.mutable_getblfsetrequest()->set_name(blfSetName(deviceId).toStdString());
     QPointer<BlfSetService> self(this);
     dispatcher->messageListener.addListener<qv::proto::telephony::GetBlfSetResponse>(
-        ServerMessage::kGetBlfSetResponse, [self](const qv::proto::telephony::GetBlfSetResponse& response) {
+        ServerMessage::kGetBlfSetResponse,
+        [self, handler = std::move(handler)](const qv::proto::telephony::GetBlfSetResponse& response) {
             if (self)
-                self->onMessage(response);
+                handler(response);
         });
     dispatcher->sendMessage(message);
+}
+
+void BlfSetService::getBlfSet(const QString& deviceId, util::ui::Callback* callback)
+{
+    if (deviceId.isEmpty())
+        return;
+    sendRead(deviceId, callback,
+        [this](const qv::proto::telephony::GetBlfSetResponse& response) { onMessage(response); });
 }
 
 void BlfSetService::noteAdminSet(const qv::proto::telephony::GetBlfSetResponse& response)
@@ -80,27 +88,18 @@ void BlfSetService::resetBlfSet(const QString& deviceId, util::ui::Callback* cal
         return;
     // The reset answers its own read: the default of that device, and no other read's answer,
     // becomes the device's set.
-    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, callback);
-    qv::proto::message::ClientMessage message;
-    message.mutable_getblfsetrequest()->set_name(blfSetName(deviceId).toStdString());
-    QPointer<BlfSetService> self(this);
-    dispatcher->messageListener.addListener<qv::proto::telephony::GetBlfSetResponse>(
-        ServerMessage::kGetBlfSetResponse,
-        [self, deviceId](const qv::proto::telephony::GetBlfSetResponse& response) {
-            if (!self)
-                return;
-            self->noteAdminSet(response);
-            if (!response.has_adminblfset()) {
-                qCWarning(lcBlfSetService) << "No default key set for device" << deviceId << ", not reset";
-                return;
-            }
-            data::BlfSet* defaults = self->blfSetFromProto(response.adminblfset(), nullptr);
-            self->saveBlfSet(deviceId, defaults->blfSetModel());
-            const QList<data::KeyDefinition*> keys = defaults->blfSetModel()->keyDefinitions();
-            delete defaults;
-            qDeleteAll(keys);
-        });
-    dispatcher->sendMessage(message);
+    sendRead(deviceId, callback, [this, deviceId](const qv::proto::telephony::GetBlfSetResponse& response) {
+        noteAdminSet(response);
+        if (!response.has_adminblfset()) {
+            qCWarning(lcBlfSetService) << "No default key set for device" << deviceId << ", not reset";
+            return;
+        }
+        data::BlfSet* defaults = blfSetFromProto(response.adminblfset(), nullptr);
+        saveBlfSet(deviceId, defaults->blfSetModel());
+        const QList<data::KeyDefinition*> keys = defaults->blfSetModel()->keyDefinitions();
+        delete defaults;
+        qDeleteAll(keys);
+    });
 }
 
 data::KeyDefinition* BlfSetService::keyDefinitionFromProto(const BlfSet_KeyDefinition& key)

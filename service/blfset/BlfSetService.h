@@ -6,6 +6,8 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
+
 namespace qv::proto::telephony {
 class BlfSet;
 class BlfSet_KeyDefinition;
@@ -59,6 +61,8 @@ Q_SIGNALS:
 private:
     data::BlfSet* blfSetFromProto(const qv::proto::telephony::BlfSet& message, QObject* parent);
     void noteAdminSet(const qv::proto::telephony::GetBlfSetResponse& response);
+    void sendRead(const QString& deviceId, util::ui::Callback* callback,
+        std::function<void(const qv::proto::telephony::GetBlfSetResponse&)> handler);
 
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<ToastService> m_toastService;

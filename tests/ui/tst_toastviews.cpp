@@ -120,7 +120,7 @@ private Q_SLOTS:
                  "qrc:/view/LockPane.qml", "qrc:/view/WindowShortcuts.qml", "qrc:/view/panes/LoginPane.qml",
                  "qrc:/view/panes/WrongCredentials.qml", "qrc:/view/panes/ClientInitializationPane.qml",
                  "qrc:/view/panes/ClientSynchronizationPane.qml", "qrc:/view/panes/StoreFailedPane.qml",
-                 "qrc:/mainContent/StartView.qml", "qrc:/mainContent/PlaceholderView.qml", "qrc:/mainContent/team/TeamView.qml",
+                 "qrc:/mainContent/StartView.qml", "qrc:/mainContent/PlaceholderView.qml", "qrc:/mainContent/team/TeamView.qml", "qrc:/blfset/BlfSetEditorPopup.qml",
                  "qrc:/mainContent/settings/SettingsView.qml", "qrc:/mainContent/settings/AudioSettings.qml",
                  "qrc:/mainContent/settings/AudioDeviceToast.qml", "qrc:/qvComponents/PlaceholderPanel.qml",
                  "qrc:/qvComponents/IconButton.qml", "qrc:/qvComponents/FileToast.qml",

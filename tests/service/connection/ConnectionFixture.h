@@ -159,6 +159,55 @@ public:
         registry.initServices();
     }
 
+    // After start(): lets the machine log in with the test user's details unless it is online
+    // already, and waits until it is. False when it does not get there.
+    bool goOnline(int timeoutMs = 20000)
+    {
+        const auto settled = [this] {
+            const QString s = state();
+            return s == QLatin1String("FailurePermanent") || s == QLatin1String("Initial")
+                || s == QLatin1String("FastForward");
+        };
+        if (!QTest::qWaitFor(settled, timeoutMs))
+            return false;
+        if (state() != QLatin1String("FastForward")) {
+            setLoginDetails();
+            emit machine->enterConnectingState();
+        }
+        return QTest::qWaitFor([this] { return state() == QLatin1String("FastForward"); }, timeoutMs);
+    }
+
+    // What the simulator received of one client message case, in order.
+    QList<qv::proto::message::ClientMessage> received(qv::proto::message::ClientMessage::MsgCase msgCase) const
+    {
+        QList<qv::proto::message::ClientMessage> result;
+        for (const auto& message : sim->received()) {
+            if (message.message.msg_case() == msgCase)
+                result.append(message.message);
+        }
+        return result;
+    }
+
+    // A login reply for Alice (extension 101) with one desk phone, id 11, named "desk".
+    static qv::proto::api::CreateSessionResponse deskSession(const QStringList& capabilities)
+    {
+        qv::proto::api::CreateSessionResponse response;
+        qv::proto::legacy::UserInfo* user = response.mutable_user_info();
+        user->set_name("Alice Example");
+        user->mutable_identity()->set_extension("101");
+        qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
+        location->set_id(1);
+        location->set_name("office");
+        location->set_isstatic(true);
+        qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
+        device->set_id(11);
+        device->set_name("desk");
+        device->set_type("Yealink T54W");
+        for (const QString& capability : capabilities)
+            device->add_capabilities(capability.toStdString());
+        return response;
+    }
+
     data::Account* account() const { return registry.accountShared().data(); }
     QString state() const { return machine ? machine->currentStateName() : QString(); }
     int connectionState() const { return int(account()->connectionState().value()); }

@@ -52,15 +52,7 @@ class TestBlfSetController : public QObject
 
     data::Account* account() const { return f->account(); }
     QString setName(const QString& device) const { return m_service->blfSetName(device); }
-    QList<ClientMessage> received(ClientMessage::MsgCase msgCase) const
-    {
-        QList<ClientMessage> result;
-        for (const auto& received : f->sim->received()) {
-            if (received.message.msg_case() == msgCase)
-                result.append(received.message);
-        }
-        return result;
-    }
+    QList<ClientMessage> received(ClientMessage::MsgCase msgCase) const { return f->received(msgCase); }
     data::BlfSetModel* model() const
     {
         return m_controller->blfSet() ? m_controller->blfSet()->blfSetModel() : nullptr;
@@ -95,13 +87,7 @@ private Q_SLOTS:
                 });
         }
         QTRY_COMPARE(account()->storeState(), data::Account::StoreReady);
-        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
-            || f->state() == QLatin1String("FastForward"));
-        if (f->state() != QLatin1String("FastForward")) {
-            f->setLoginDetails();
-            emit f->machine->enterConnectingState();
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
+        QVERIFY(f->goOnline());
         account()->setName(QStringLiteral("users/user-1"));
         m_sets->setSets(setName("11"),
             set({ BlfSetArea::blfKey("Line Key 1", "Reception", "100", true),

@@ -31,20 +31,7 @@ const QString team12 = QStringLiteral("queues/queue-12");
 
 qv::proto::api::CreateSessionResponse session()
 {
-    qv::proto::api::CreateSessionResponse response;
-    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
-    user->set_name("Alice Example");
-    user->mutable_identity()->set_extension("101");
-    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
-    location->set_id(1);
-    location->set_name("office");
-    location->set_isstatic(true);
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
-    device->set_id(11);
-    device->set_name("desk");
-    device->set_type("Yealink T54W");
-    device->add_capabilities("dial");
-    device->add_capabilities("transfer");
+    qv::proto::api::CreateSessionResponse response = ConnectionFixture::deskSession({ "dial", "transfer" });
     *response.mutable_outbound_route() = RouteArea::route("trunks/trunk-1", "Berlin", "0");
     return response;
 }
@@ -71,15 +58,7 @@ class TestOutboundRuleController : public QObject
             clientDb(), QStringLiteral("SELECT value FROM settings WHERE key = '%1';").arg(key), &ok);
         return ok ? lines.join(QLatin1Char('\n')) : QStringLiteral("<sqlite3 failed>");
     }
-    QList<ClientMessage> received(ClientMessage::MsgCase msgCase) const
-    {
-        QList<ClientMessage> result;
-        for (const auto& received : f->sim->received()) {
-            if (received.message.msg_case() == msgCase)
-                result.append(received.message);
-        }
-        return result;
-    }
+    QList<ClientMessage> received(ClientMessage::MsgCase msgCase) const { return f->received(msgCase); }
     QStringList ruleNames(const QAbstractItemModel* model) const
     {
         QStringList names;
@@ -110,13 +89,7 @@ private Q_SLOTS:
                 m_toasts.append({ message, tag });
             });
         QTRY_COMPARE(account()->storeState(), data::Account::StoreReady);
-        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
-            || f->state() == QLatin1String("FastForward"));
-        if (f->state() != QLatin1String("FastForward")) {
-            f->setLoginDetails();
-            emit f->machine->enterConnectingState();
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
+        QVERIFY(f->goOnline());
         QTRY_COMPARE(account()->devices()->selectedDeviceName(), QStringLiteral("desk"));
         auto team = data::TeamEntry::newShared(team12);
         team->setFullName(QStringLiteral("Sales"));

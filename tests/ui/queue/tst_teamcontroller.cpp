@@ -40,21 +40,7 @@ const QString sales = QStringLiteral("queues/queue-1");
 
 qv::proto::api::CreateSessionResponse session()
 {
-    qv::proto::api::CreateSessionResponse response;
-    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
-    user->set_name("Alice Example");
-    user->mutable_identity()->set_extension("101");
-    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
-    location->set_id(1);
-    location->set_name("office");
-    location->set_isstatic(true);
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
-    device->set_id(11);
-    device->set_name("desk");
-    device->set_type("Yealink T54W");
-    for (const char* capability : { "dial", "offhook", "hold", "transfer" })
-        device->add_capabilities(capability);
-    return response;
+    return ConnectionFixture::deskSession({ "dial", "offhook", "hold", "transfer" });
 }
 
 QSharedPointer<data::RosterUser> user(const QString& id, const QString& fullName)
@@ -91,15 +77,7 @@ class TestTeamController : public QObject
 
     data::Account* account() const { return f->account(); }
     QString clientDb() const { return QDir(f->dir.path()).filePath(QStringLiteral("client.db")); }
-    QList<ClientMessage> received(ClientMessage::MsgCase msgCase) const
-    {
-        QList<ClientMessage> result;
-        for (const auto& received : f->sim->received()) {
-            if (received.message.msg_case() == msgCase)
-                result.append(received.message);
-        }
-        return result;
-    }
+    QList<ClientMessage> received(ClientMessage::MsgCase msgCase) const { return f->received(msgCase); }
     data::TeamPresence* memberPresence(const QString& name) const
     {
         const auto member = m_team->members()->getTeamMemberByName(name);
@@ -136,13 +114,7 @@ private Q_SLOTS:
         m_controller->setRegistry(&f->registry);
         m_controller->initController();
         QTRY_COMPARE(account()->storeState(), data::Account::StoreReady);
-        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
-            || f->state() == QLatin1String("FastForward"));
-        if (f->state() != QLatin1String("FastForward")) {
-            f->setLoginDetails();
-            emit f->machine->enterConnectingState();
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
+        QVERIFY(f->goOnline());
         QTRY_COMPARE(account()->devices()->selectedDeviceName(), QStringLiteral("desk"));
         account()->setName(QStringLiteral("users/alice"));
         account()->setUsername(QStringLiteral("alice"));

@@ -45,6 +45,17 @@ Item {
                 onClicked: callView.dial()
             }
         }
+        // The key set of the selected phone, in its editor.
+        Button {
+            objectName: "phoneKeysButton"
+            visible: callView.device !== null
+            text: qsTr("Phone keys")
+            flat: true
+            onClicked: {
+                BlfSetController.getBlfSetModelForDevice(callView.device.id);
+                MainFormController.configureBlf();
+            }
+        }
         Label {
             Layout.fillWidth: true
             text: callView.device ? qsTr("Calls go out from %1").arg(callView.device.name)
