@@ -5,8 +5,11 @@
 
 #include "support/Sqlite3.h"
 #include "areas/EventArea.h"
+#include "areas/PhoneArea.h"
+#include "service/audio/DeviceService.h"
 #include "cmd/location/SetLocation.h"
 #include "data/call/PhonecallList.h"
+#include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
 #include "data/roster/NameUtils.h"
 #include "service/connection/StoredCredentials.h"
@@ -152,6 +155,7 @@ private Q_SLOTS:
     {
         s_previousHandler = qInstallMessageHandler(captureIdentityLog);
         f = std::make_unique<ConnectionFixture>(hostNumber);
+        f->add(new service::DeviceService, 100);
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
             QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
@@ -385,6 +389,15 @@ private Q_SLOTS:
         QVERIFY(sentOffice.deviceentries(0).phonedevice().peerpass().empty());
         // The credentials stay in memory for the softphone.
         QCOMPARE(locations->staticLocation().items.first().phonedevice().peerpass(), QStringLiteral("secret"));
+
+        // The preferred device reaches the server when the user picks it and at each start of syncing.
+        auto* phone = f->sim->area<pbxsim::PhoneArea>();
+        f->account()->devices()->selectDevice(QStringLiteral("Desk"));
+        QVERIFY(f->account()->devices()->selectedDevice());
+        QTRY_COMPARE(phone->preferredDevices(), QStringList { QStringLiteral("devices/device-5") });
+        QVERIFY(reconnect());
+        QTRY_COMPARE(phone->preferredDevices(),
+            QStringList({ QStringLiteral("devices/device-5"), QStringLiteral("devices/device-5") }));
 
         f->sim->setSessionResponse(sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
             QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
