@@ -4,8 +4,6 @@
 #include "data/chat/Conversation.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
-#include "service/registry/Registry.h"
-#include "service/store/RosterStore.h"
 #include "service/store/StoreTransaction.h"
 
 #include <QJsonDocument>
@@ -59,10 +57,6 @@ void ChatMessageStore::init()
         });
         if (account()->storeState() == data::Account::StoreReady)
             createIndexes();
-    }
-    if (getRegistry() && getRegistry()->has<RosterStore>()) {
-        getRegistry()->get<RosterStore>()->setMarkerInitializer(
-            [this](const QString& first, const QString& second) { return initMarker(first, second); });
     }
 }
 
@@ -417,28 +411,6 @@ bool ChatMessageStore::purgeMessages(quint64 lastDeletedId)
 }
 
 // ---- Markers and counters
-
-bool ChatMessageStore::initMarker(const QString& a, const QString& b)
-{
-    StoreTransaction transaction(db());
-    if (!transaction.isActive())
-        return false;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO chatmarker (receiver_id, sender_id) VALUES "
-        "((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :sender));"));
-    QList<std::pair<QString, QString>> pairs;
-    if (data::NameUtils::isGroupName(b))
-        pairs = { { b, a } };
-    else
-        pairs = { { a, b }, { b, a } };
-    for (const auto& [receiver, sender] : std::as_const(pairs)) {
-        query.bindValue(QStringLiteral(":receiver"), receiver);
-        query.bindValue(QStringLiteral(":sender"), sender);
-        if (!execQuery(query))
-            return false;
-    }
-    return transaction.commit();
-}
 
 bool ChatMessageStore::setConversationSeenEventId(const QString& sender, const QString& receiver, const QString& eventId)
 {
