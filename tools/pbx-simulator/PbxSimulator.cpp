@@ -3,6 +3,7 @@
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
 #include "areas/ChatArea.h"
+#include "areas/GroupArea.h"
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
@@ -78,6 +79,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<AccountArea>());
     addArea(std::make_unique<ChatArea>());
     addArea(std::make_unique<CallArea>());
+    addArea(std::make_unique<GroupArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
