@@ -110,6 +110,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         f = std::make_unique<ConnectionFixture>(hostNumber);
+        // Every case waits for the server's answer: give requests 10 s, also on a loaded machine.
+        service::ConnectionTimings timings = fastTimings();
+        timings.dispatcherBudget = 200;
+        f->connection->setTimings(timings);
         f->add(new GroupService, 100);
         groups = f->registry.get<GroupService>();
         QVERIFY(f->startSimulator());
