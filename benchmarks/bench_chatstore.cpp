@@ -25,6 +25,7 @@ constexpr qint64 kFirstEvent = 5000000000LL; // past 32 bits
 
 service::StoreService* s_storeService = nullptr;
 service::store::ChatMessageStore* s_chatStore = nullptr;
+service::store::RosterStore* s_rosterStore = nullptr;
 
 void fill()
 {
@@ -45,9 +46,9 @@ void fill()
         addRoster(QStringLiteral("groups/group-%1").arg(i), 1);
     db.commit();
     for (int i = 1; i <= kUsers; ++i)
-        s_chatStore->initMarker(QStringLiteral("users/user-0"), QStringLiteral("users/user-%1").arg(i));
+        s_rosterStore->initChatMarkers(QStringLiteral("users/user-0"), QStringLiteral("users/user-%1").arg(i));
     for (int i = 1; i <= kGroups; ++i)
-        s_chatStore->initMarker(QStringLiteral("users/user-0"), QStringLiteral("groups/group-%1").arg(i));
+        s_rosterStore->initChatMarkers(QStringLiteral("users/user-0"), QStringLiteral("groups/group-%1").arg(i));
 
     db.transaction();
     QSqlQuery insert(db);
@@ -144,7 +145,8 @@ int main(int argc, char** argv)
     s_storeService = new service::StoreService;
     s_storeService->setPriority(15);
     registry.add(s_storeService);
-    registry.add(new service::store::RosterStore);
+    s_rosterStore = new service::store::RosterStore;
+    registry.add(s_rosterStore);
     s_chatStore = new service::store::ChatMessageStore;
     registry.add(s_chatStore);
     registry.configureServices();

@@ -8,6 +8,10 @@
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferList.h"
+#include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
+#include "data/chat/ParticipantListModel.h"
+#include "data/chat/ParticipantListProxyModel.h"
 #include "data/label/Label.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
@@ -92,6 +96,16 @@ void registerDataModels()
         notPossibleToCreate(QStringLiteral("LabelListModel")));
     qmlRegisterUncreatableType<data::ui::SqlJournal>(
         "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
+    qmlRegisterUncreatableType<data::Group>(
+        "net.quvera.group", 1, 0, "Group", cantCreateUseAccount(QStringLiteral("Group")));
+    qRegisterMetaType<data::GroupQmlProxy>("data::GroupQmlProxy");
+    qmlRegisterUncreatableType<data::GroupParticipant>("net.quvera.groupParticipant", 1, 0, "GroupParticipant",
+        cantCreateUseAccount(QStringLiteral("GroupParticipant")));
+    qRegisterMetaType<data::GroupParticipantQmlProxy>("data::GroupParticipantQmlProxy");
+    qmlRegisterUncreatableType<data::ParticipantListModel>("net.quvera.participantListModel", 1, 0,
+        "ParticipantListModel", cantCreateUseAccount(QStringLiteral("ParticipantListModel")));
+    qmlRegisterUncreatableType<data::ParticipantListProxyModel>("net.quvera.participantListProxyModel", 1, 0,
+        "ParticipantListProxyModel", notPossibleToCreate(QStringLiteral("ParticipantListProxyModel")));
     qmlRegisterUncreatableType<data::FileTransferList>("net.quvera.fileTransferList", 1, 0,
         "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
     qmlRegisterUncreatableType<data::call::PhonecallList>("net.quvera.phonecallList", 1, 0, "PhonecallList",

@@ -8,6 +8,7 @@
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/chat/FileTransferService.h"
+#include "service/provider/ChatSearchProvider.h"
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/queue/TeamService.h"
 #include "service/registry/Registry.h"
@@ -71,6 +72,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::RosterStore>(registry, 100);
     add<service::store::ChatMessageStore>(registry, 100);
     add<service::provider::ContactsSearchProvider>(registry, 100);
+    add<service::provider::ChatSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
     // The softphone engine after the connection service (90), before the services that follow it.
     add<qv::ZkSoftphone>(registry, 95);

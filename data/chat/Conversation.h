@@ -3,7 +3,9 @@
 #include "data/chat/ChatMessage.h"
 #include "util/file/FileTransferInfo.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QVariantList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +14,10 @@
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+
+namespace util::ui {
+class Callback;
+}
 
 namespace data {
 
@@ -113,6 +119,9 @@ Q_SIGNALS:
     void couldNotSendFiles(const QStringList& files);
     // Asks the main window to show the open group's details on a tab.
     void openGroupDetails(int tabIndex);
+    // Asks for a new group on the server with these members (user names); the callback hears how it went.
+    void doCreateGroup(const QString& title, int groupType, const QString& description, const QByteArray& avatar,
+        const QVariantList& users, util::ui::Callback* callback);
 
 private:
     void switchTo(RosterItem* participant, const QSharedPointer<RosterItem>& shared);

@@ -1,23 +1,65 @@
 #pragma once
 
+#include "data/chat/ParticipantListModel.h"
+#include "data/chat/ParticipantListProxyModel.h"
 #include "data/roster/RosterItem.h"
+#include "data/ui/MediaStream.h"
 
 #include <QDateTime>
+#include <QMetaType>
+#include <QPointer>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QUrl>
+#include <QVariantList>
+
+namespace util::ui {
+class Callback;
+}
 
 namespace data {
 
 class Account;
-class ParticipantListModel;
 
-// A group conversation in the roster.
-// Minimal until the chat subsystem lands: the fields the roster store keeps and the member list.
+// A group of the roster: a chat room that is also a conference room, with its participants, the
+// user's mute of it and the state of its conference. The do-signals are requests of the views,
+// carried out by the group and file-transfer services.
 class Group : public RosterItem
 {
     Q_OBJECT
+    Q_PROPERTY(data::ParticipantListProxyModel* participantsProxyModel READ participantsProxyModel CONSTANT)
+    Q_PROPERTY(
+        data::ParticipantListProxyModel* activeParticipantsProxyModel READ activeParticipantsProxyModel CONSTANT)
+    Q_PROPERTY(data::ParticipantListProxyModel* activeVideoParticipantsProxyModel READ
+            activeVideoParticipantsProxyModel CONSTANT)
+    Q_PROPERTY(data::ParticipantListModel* participants READ participants CONSTANT)
+    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
+    Q_PROPERTY(bool muted READ muted NOTIFY mutedChanged)
+    Q_PROPERTY(QDateTime mutedUntil READ mutedUntil NOTIFY mutedUntilChanged)
+    Q_PROPERTY(GroupType type READ type NOTIFY typeChanged)
+    Q_PROPERTY(QString pin READ pin NOTIFY pinChanged)
+    Q_PROPERTY(bool containsVideo READ containsVideo NOTIFY containsVideoChanged)
+    Q_PROPERTY(QUrl publicUrl READ publicUrl NOTIFY publicUrlChanged)
+    Q_PROPERTY(GroupState groupState READ groupState NOTIFY groupStateChanged)
 
 public:
+    enum MuteEnum {
+        NotMuted = 0,
+        MuteFor8h = 1,
+        MuteFor1W = 2,
+        MuteFor1M = 3,
+        MuteForever = 4,
+    };
+    Q_ENUM(MuteEnum)
+
+    // The numbers of the group types of the chat schema.
+    enum GroupType {
+        Unknown = 0,
+        Public = 1,
+        Private = 2,
+    };
+    Q_ENUM(GroupType)
+
     enum GroupState {
         STATE_IDLE = 0,
         STATE_ACTIVE = 1,
@@ -25,46 +67,114 @@ public:
     };
     Q_ENUM(GroupState)
 
+    // A mute that ends within this time is ended by the group's own timer, this much late at most.
+    static constexpr qint64 kMuteTimerRange = 168800;
+    static constexpr qint64 kMuteTimerSlack = 4000;
+
     ~Group() override;
 
-    // A new group of that name, owned by its shared pointers.
+    // A new group of that name, owned by its shared pointers. Without an account it has no
+    // participant views and no mute timer.
     static QSharedPointer<Group> newShared(const QString& name, Account* account);
 
-    QDateTime mutedUntil() const { return m_mutedUntil; }
-    void setMutedUntil(const QDateTime& mutedUntil) { m_mutedUntil = mutedUntil; }
-    // The user's mute of the group runs now.
-    bool muted() const { return m_mutedUntil.isValid() && m_mutedUntil > QDateTime::currentDateTimeUtc(); }
-    QString description() const { return m_description; }
-    void setDescription(const QString& description) { m_description = description; }
-    QString uuid() const { return m_uuid; }
-    void setUuid(const QString& uuid) { m_uuid = uuid; }
-    QString pin() const { return m_pin; }
-    void setPin(const QString& pin) { m_pin = pin; }
-    int type() const { return m_type; }
-    void setType(int type) { m_type = type; }
-    QUrl publicUrl() const { return m_publicUrl; }
-    void setPublicUrl(const QUrl& url) { m_publicUrl = url; }
     ParticipantListModel* participants() const { return m_participants; }
+    ParticipantListProxyModel* participantsProxyModel() const { return m_participantsProxy; }
+    ParticipantListProxyModel* activeParticipantsProxyModel() const { return m_activeProxy; }
+    // Made on first use.
+    ParticipantListProxyModel* activeVideoParticipantsProxyModel();
+
+    QString description() const { return m_description; }
+    void setDescription(const QString& description);
+    QString uuid() const { return m_uuid; }
+    void setUuid(const QString& uuid);
+    QString pin() const { return m_pin; }
+    void setPin(const QString& pin);
+    GroupType type() const { return m_type; }
+    void setType(GroupType type);
+    QUrl publicUrl() const { return m_publicUrl; }
+    void setPublicUrl(const QUrl& url);
+
+    QDateTime mutedUntil() const { return m_mutedUntil; }
+    void setMutedUntil(const QDateTime& mutedUntil);
+    bool muted() const { return m_muted; }
 
     GroupState groupState() const { return m_groupState; }
     void setGroupState(GroupState state);
+    // The camera view of the participants has rows.
+    bool containsVideo();
 
     void fromRecord(const QSqlRecord& record) override;
 
+public slots:
+    // From the views: an anonymous participant's media is ended, anyone else is removed on the server.
+    void removeParticipant(const QString& participantUri);
+
 signals:
+    void descriptionChanged();
+    void mutedChanged();
+    void mutedUntilChanged();
+    void publicUrlChanged();
+    void doMute(data::Group::MuteEnum muteType);
+    void doSendMessage(const QString& message, util::ui::Callback* callback = nullptr);
+    void doAddParticipants(const QVariantList& participants, util::ui::Callback* callback = nullptr);
+    void doRemoveParticipant(const QString& participantUri);
+    void doHangupMediaStream(data::MediaStreamPtr stream);
+    void doLeaveGroup();
+    void doChangeTitle(const QString& title, util::ui::Callback* callback = nullptr);
+    void doChangeType(data::Group::GroupType type, util::ui::Callback* callback = nullptr);
+    void uuidChanged();
+    void typeChanged();
+    void pinChanged();
+    void allVideoStreamsRemoved();
+    void containsVideoChanged();
+    void doSendFiles(const QList<QUrl>& urls);
     void groupStateChanged();
 
-private:
-    explicit Group(const QString& id);
+private slots:
+    void setMuted(bool muted);
+    void checkIfMuted();
 
-    QDateTime m_mutedUntil;
+private:
+    Group(const QString& id, Account* account);
+
+    bool mutedNow() const;
+
+    QPointer<Account> m_account;
+    ParticipantListModel* m_participants;
+    QPointer<ParticipantListProxyModel> m_participantsProxy;
+    QPointer<ParticipantListProxyModel> m_activeProxy;
+    QPointer<ParticipantListProxyModel> m_activeVideoProxy;
+    QTimer m_muteTimer;
     QString m_description;
-    QString m_uuid;
-    QString m_pin;
-    int m_type = 0;
-    QUrl m_publicUrl;
-    ParticipantListModel* m_participants = nullptr;
+    QDateTime m_mutedUntil;
+    bool m_muted = false;
     GroupState m_groupState = STATE_IDLE;
+    QString m_uuid;
+    GroupType m_type = Unknown;
+    QString m_pin;
+    QUrl m_publicUrl;
+};
+
+using GroupPtr = QSharedPointer<Group>;
+
+// Hands a group to QML as a copyable value; the views reach the object through `item`.
+class GroupQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::Group* item READ item CONSTANT)
+
+public:
+    GroupQmlProxy() = default;
+    explicit GroupQmlProxy(const GroupPtr& group)
+        : m_group(group)
+    { }
+    Group* item() const { return m_group.data(); }
+    GroupPtr shared() const { return m_group; }
+
+private:
+    GroupPtr m_group;
 };
 
 } // namespace data
+
+Q_DECLARE_METATYPE(data::GroupQmlProxy)

@@ -1,37 +1,56 @@
 #pragma once
 
+#include "data/chat/GroupParticipant.h"
+
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QSharedPointer>
 
 namespace data {
 
-class GroupParticipant;
-
-// The members of one group conversation.
-// Minimal until the chat subsystem lands: it holds the rows and finds one by participant name.
+// The participants of one group, one row each, unique by participant name. The rows hold the
+// participants through their shared pointers only.
 class ParticipantListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/chat/GroupParticipant.h")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
+    enum Roles {
+        ParticipantItemRole = 256,
+        ParticipantFullNameRole = 257,
+    };
+
     explicit ParticipantListModel(QObject* parent = nullptr);
     ~ParticipantListModel() override;
 
-    void initParticipants(const QList<QSharedPointer<GroupParticipant>>& participants);
-    QSharedPointer<GroupParticipant> findParticipantByParticipantName(const QString& participantName) const;
-    void addParticipant(const QSharedPointer<GroupParticipant>& participant);
+    // On an empty model the rows become the list (one reset); otherwise the list is merged in: new
+    // names are added, rows whose names it lacks are removed, kept rows keep their objects.
+    void initParticipants(const QList<GroupParticipantPtr>& participants);
+    void addParticipant(const GroupParticipantPtr& participant);
     void removeParticipant(const QString& participantName);
+    QList<GroupParticipantPtr> participants() const { return m_participants; }
+    int count() const { return int(m_participants.size()); }
+    GroupParticipantPtr findParticipantByParticipantName(const QString& participantName) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
 signals:
     void participantAdded(QSharedPointer<data::GroupParticipant> participant);
+    void participantRemoved();
+    void isGuestAvailableChanged();
+    void participantsInitialized();
+    void countChanged();
 
 private:
-    QList<QSharedPointer<GroupParticipant>> m_participants;
+    void watch(const GroupParticipantPtr& participant);
+    void rowChanged(const QString& participantName);
+
+    QList<GroupParticipantPtr> m_participants;
+    QHash<QString, GroupParticipantPtr> m_byName;
 };
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
+#include "service/group/GroupService.h"
 #include "service/platform/ProxyService.h"
 #include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
@@ -41,6 +42,7 @@ void registerConnectionServices(Registry* registry)
     add<ChatService>(registry, 100);
     add<ContactService>(registry, 100);
     add<DoorbellService>(registry, 100);
+    add<GroupService>(registry, 100);
 }
 
 } // namespace service

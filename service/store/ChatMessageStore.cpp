@@ -4,8 +4,6 @@
 #include "data/chat/Conversation.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
-#include "service/registry/Registry.h"
-#include "service/store/RosterStore.h"
 #include "service/store/StoreTransaction.h"
 
 #include <QJsonDocument>
@@ -60,22 +58,29 @@ void ChatMessageStore::init()
         if (account()->storeState() == data::Account::StoreReady)
             createIndexes();
     }
-    if (getRegistry() && getRegistry()->has<RosterStore>()) {
-        getRegistry()->get<RosterStore>()->setMarkerInitializer(
-            [this](const QString& first, const QString& second) { return initMarker(first, second); });
-    }
 }
 
 void ChatMessageStore::createIndexes()
 {
-    // The unread counters, the not-displayed items and the offline queue read by type and by pair.
-    for (const char* statement : {
-             "CREATE INDEX IF NOT EXISTS Idx_chatmessage_type_receiver_sender ON chatmessage "
-             "( type, receiver_id, sender_id );",
-             "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( receiver_id, tmstmp );",
-             "CREATE INDEX IF NOT EXISTS Idx_roster_name ON roster ( name );",
-         }) {
-        QSqlQuery query = prepareQuery(QLatin1String(statement));
+    // The not-displayed items and the offline queue read by type and by pair; search walks the
+    // messages newest first. The unread counters count, per conversation, the texts past its read
+    // marker: the two partial indexes on the event number let them range-scan the unread rows only,
+    // for a pair of users and for a group.
+    const QStringList statements {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_type_receiver_sender ON chatmessage "
+                       "( type, receiver_id, sender_id );"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( receiver_id, tmstmp );"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_tmstmp ON chatmessage ( tmstmp );"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_text_pair_number ON chatmessage "
+                       "( receiver_id, sender_id, %1 ) WHERE type IN (0, 3);")
+            .arg(num(QStringLiteral("event_id"))),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_text_receiver_number ON chatmessage "
+                       "( receiver_id, %1, sender_id ) WHERE type IN (0, 3);")
+            .arg(num(QStringLiteral("event_id"))),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_roster_name ON roster ( name );"),
+    };
+    for (const QString& statement : statements) {
+        QSqlQuery query = prepareQuery(statement);
         execQuery(query);
     }
 }
@@ -418,28 +423,6 @@ bool ChatMessageStore::purgeMessages(quint64 lastDeletedId)
 
 // ---- Markers and counters
 
-bool ChatMessageStore::initMarker(const QString& a, const QString& b)
-{
-    StoreTransaction transaction(db());
-    if (!transaction.isActive())
-        return false;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO chatmarker (receiver_id, sender_id) VALUES "
-        "((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :sender));"));
-    QList<std::pair<QString, QString>> pairs;
-    if (data::NameUtils::isGroupName(b))
-        pairs = { { b, a } };
-    else
-        pairs = { { a, b }, { b, a } };
-    for (const auto& [receiver, sender] : std::as_const(pairs)) {
-        query.bindValue(QStringLiteral(":receiver"), receiver);
-        query.bindValue(QStringLiteral(":sender"), sender);
-        if (!execQuery(query))
-            return false;
-    }
-    return transaction.commit();
-}
-
 bool ChatMessageStore::setConversationSeenEventId(const QString& sender, const QString& receiver, const QString& eventId)
 {
     StoreTransaction transaction(db());
@@ -521,25 +504,31 @@ QString ChatMessageStore::latestChatEventId(const QString& sender, const QString
     return QString::number(query.value(0).toLongLong());
 }
 
+// Driven by the markers (a few hundred rows): each counts the texts of its conversation past the
+// read marker through the partial indexes, so only unread rows are visited. Comparing the event
+// number of every stored message instead reads all of them.
 QHash<QString, QVariant> ChatMessageStore::findUnreadCounters()
 {
     const QString read = QStringLiteral("MAX(%1, %2)").arg(
         num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
+    const QString number = num(QStringLiteral("event_id"));
     QSqlQuery query = prepareQuery(
         QStringLiteral(
-            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName) "
-            "SELECT s.name AS sender, COUNT(*) AS cnt FROM chatmessage AS m "
-            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
-            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
-            "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2 GROUP BY s.name "
+            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
+            "counted AS ("
+            "SELECT s.name AS sender, (SELECT COUNT(*) FROM chatmessage "
+            "WHERE receiver_id = c.receiver_id AND sender_id = c.sender_id AND type IN (0, 3) "
+            "AND %1 > %2) AS cnt FROM chatmarker AS c "
+            "JOIN roster AS s ON s.id = c.sender_id JOIN roster AS r ON r.id = c.receiver_id "
+            "WHERE c.sender_id <> (SELECT id FROM acc) AND r.type <> 1 AND COALESCE(s.hidden, 0) <> 1 "
             "UNION ALL "
-            "SELECT g.name AS sender, COUNT(*) AS cnt FROM chatmessage AS m "
-            "JOIN roster AS g ON g.id = m.receiver_id "
-            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = (SELECT id FROM acc) "
-            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND g.type = 1 "
-            "AND COALESCE(g.hidden, 0) <> 1 AND %1 > %2 GROUP BY g.name;")
-            .arg(num(QStringLiteral("m.event_id")), read));
+            "SELECT g.name AS sender, (SELECT COUNT(*) FROM chatmessage "
+            "WHERE receiver_id = c.receiver_id AND type IN (0, 3) AND %1 > %2 "
+            "AND sender_id <> c.sender_id) AS cnt FROM chatmarker AS c "
+            "JOIN roster AS g ON g.id = c.receiver_id "
+            "WHERE c.sender_id = (SELECT id FROM acc) AND g.type = 1 AND COALESCE(g.hidden, 0) <> 1) "
+            "SELECT sender, SUM(cnt) FROM counted WHERE cnt > 0 GROUP BY sender;")
+            .arg(number, read));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     QHash<QString, QVariant> counters;
     if (!execQuery(query))

@@ -61,7 +61,6 @@ public:
     bool purgeMessages(quint64 lastDeletedId);
 
     // ---- Markers and counters
-    bool initMarker(const QString& a, const QString& b);
     bool setConversationSeenEventId(const QString& sender, const QString& receiver, const QString& eventId);
     bool setConversationDisplayedEventId(const QString& sender, const QString& receiver, const QString& eventId);
     // A push notice up to eventId: raises the displayed positions of partners on standby.

@@ -41,8 +41,8 @@ class RosterStore : public AbstractStore
 
 public:
     // Makes the chat markers of a pair of entries (first, second) inside the store transaction;
-    // true when every statement succeeded. By default the store writes the chatmarker rows itself;
-    // the chat message store takes this over once it is there.
+    // true when every statement succeeded. By default initChatMarkers; replaceable so a failing
+    // marker write can be shown to roll the entry back.
     using MarkerInitializer = std::function<bool(const QString& first, const QString& second)>;
 
     RosterStore();
@@ -51,6 +51,10 @@ public:
     void init() override;
 
     void setMarkerInitializer(MarkerInitializer initializer);
+
+    // The chatmarker rows of a pair: both directions between two users, the user towards a group
+    // only. Existing rows are kept.
+    bool initChatMarkers(const QString& first, const QString& second);
 
     // Writes the entry by its kind; true for a null contact or one of no stored kind.
     bool writeContact(const QSharedPointer<data::Contact>& contact);
@@ -122,7 +126,6 @@ private:
     // Writes the hiding rule for the entries of the in-memory roster missing from contacts; the
     // in-memory marks follow once the transaction has committed. False when a statement failed.
     bool hideVanished(const QList<QSharedPointer<data::Contact>>& contacts);
-    bool initChatMarkers(const QString& first, const QString& second);
 
     MarkerInitializer m_markerInitializer;
 };

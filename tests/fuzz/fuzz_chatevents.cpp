@@ -11,6 +11,7 @@
 #include "event.pb.h"
 #include "service/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/store/RosterStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,8 +75,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // No configuration pass runs here: the store learns its registry (and so its account) directly.
     s_store->setRegistry(s_registry);
     s_store->setDatabase(db);
-    s_store->initMarker(QStringLiteral("users/user-0"), QStringLiteral("users/user-1"));
-    s_store->initMarker(QStringLiteral("users/user-0"), QStringLiteral("groups/group-1"));
+    auto* rosterStore = new service::store::RosterStore;
+    s_registry->add(rosterStore);
+    rosterStore->setRegistry(s_registry);
+    rosterStore->setDatabase(db);
+    rosterStore->initChatMarkers(QStringLiteral("users/user-0"), QStringLiteral("users/user-1"));
+    rosterStore->initChatMarkers(QStringLiteral("users/user-0"), QStringLiteral("groups/group-1"));
     return 0;
 }
 

@@ -246,6 +246,28 @@ void addChat(PbxSimulator& simulator, int from, int to, const char* text, const 
     simulator.appendEvent(event);
 }
 
+// A text into a group, from one of its participants; returns the event's name.
+QString addGroupChat(PbxSimulator& simulator, int group, int from, const char* text, const QDateTime& time)
+{
+    qv::proto::event::Event event;
+    event.set_source(QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(from).toStdString());
+    event.set_target(QStringLiteral("groups/group-%1").arg(group).toStdString());
+    setTime(event.mutable_update_time(), time);
+    event.mutable_payload()->mutable_chat_textmessage()->set_message(text);
+    simulator.appendEvent(event);
+    return simulator.lastEventName();
+}
+
+void addReaction(PbxSimulator& simulator, int from, const QString& message, const char* emoji, const QDateTime& time)
+{
+    qv::proto::event::Event event;
+    event.set_source(userName(from).toStdString());
+    setTime(event.mutable_update_time(), time);
+    event.mutable_payload()->mutable_chat_reaction()->set_name(message.toStdString());
+    event.mutable_payload()->mutable_chat_reaction()->set_reaction(emoji);
+    simulator.appendEvent(event);
+}
+
 void addCall(PbxSimulator& simulator, bool inbound, const char* name, const char* number,
     qv::proto::call::Result result, quint64 duration, const QDateTime& time)
 {
@@ -322,6 +344,17 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addChat(simulator, 2, 1, "Morning! Are we still on for the review at 10?", now.addSecs(-3 * 3600));
     addChat(simulator, 1, 2, "Yes, see you in room 2.", now.addSecs(-3 * 3600 + 120));
     addChat(simulator, 3, 1, "Could you call the customer back about the invoice?", now.addSecs(-2 * 3600));
+    addChat(simulator, 1, 3, "Sure, I'll call them after lunch.", now.addSecs(-2 * 3600 + 300));
+    addChat(simulator, 3, 1, "Thanks! The invoice number is 2026-1187.", now.addSecs(-2 * 3600 + 360));
+    // Release planning: a group chat with a few voices and reactions.
+    addGroupChat(simulator, 2, 4, "Release candidate 3 is on the staging server.", now.addSecs(-90 * 60));
+    const QString question
+        = addGroupChat(simulator, 2, 2, "Great. Who runs the smoke tests today?", now.addSecs(-85 * 60));
+    const QString answer = addGroupChat(simulator, 2, 1, "I'll take them after the stand-up.", now.addSecs(-80 * 60));
+    addReaction(simulator, 2, answer, "\xf0\x9f\x91\x8d", now.addSecs(-79 * 60));
+    addReaction(simulator, 4, answer, "\xf0\x9f\x8e\x89", now.addSecs(-78 * 60));
+    addReaction(simulator, 1, question, "\xf0\x9f\x91\x80", now.addSecs(-84 * 60));
+    addGroupChat(simulator, 2, 3, "Release notes draft is ready for review.", now.addSecs(-20 * 60));
     addCall(simulator, true, colleague(3).name.toUtf8().constData(), "103", qv::proto::call::RESULT_HANGUP,
         184, now.addSecs(-5 * 3600));
     addCall(simulator, false, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,

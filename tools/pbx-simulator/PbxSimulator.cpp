@@ -3,8 +3,9 @@
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
 #include "areas/BlfSetArea.h"
-#include "areas/CallArea.h"
 #include "areas/ChatArea.h"
+#include "areas/GroupArea.h"
+#include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
@@ -84,6 +85,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<RouteArea>());
     addArea(std::make_unique<QueueArea>());
     addArea(std::make_unique<BlfSetArea>());
+    addArea(std::make_unique<GroupArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

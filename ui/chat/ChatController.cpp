@@ -8,6 +8,7 @@
 #include "data/roster/RosterList.h"
 #include "data/ui/SQLMessageListModel.h"
 #include "service/chat/ChatService.h"
+#include "service/group/GroupService.h"
 #include "service/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/SettingsStore.h"
@@ -44,6 +45,10 @@ void ChatController::initController()
         m_chatService = registry->get<service::ChatService>();
     if (registry->has<ToastController>())
         m_toasts = registry->get<ToastController>();
+    if (registry->has<service::GroupService>()) {
+        connect(registry->get<service::GroupService>().data(), &service::GroupService::createdGroupArrived, this,
+            [this](const QString& name) { openConversation(name, -1); });
+    }
 
     data::Conversation* conversation = account()->conversation();
     connect(account(), &data::Account::connectionStateChanged, this, [this] {

@@ -161,6 +161,12 @@ Item {
                 height: RosterController.showDetails ? 52 : 36
                 padding: 4
 
+                // Users and groups open their conversation.
+                onClicked: {
+                    if (entryName.startsWith("users/") || entryName.startsWith("groups/"))
+                        ChatController.openConversation(entryName, -1)
+                }
+
                 // Tells the view-port manager whether this row is in view, so that its contact's
                 // changes are watched while it is.
                 property bool reportedIn: false

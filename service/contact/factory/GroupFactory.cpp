@@ -38,9 +38,9 @@ QSharedPointer<data::Contact> GroupFactory::updateContact(const qv::proto::conta
     if (proto.has_deleted())
         group->setIsHidden(proto.deleted().value());
     if (proto.type() != qv::proto::chat::Group::UNKNOWN)
-        group->setType(proto.type() == qv::proto::chat::Group::PRIVATE ? 2
-                : proto.type() == qv::proto::chat::Group::PUBLIC       ? 1
-                                                                       : 0);
+        group->setType(proto.type() == qv::proto::chat::Group::PRIVATE ? data::Group::Private
+                : proto.type() == qv::proto::chat::Group::PUBLIC       ? data::Group::Public
+                                                                       : data::Group::Unknown);
     if (proto.has_publicurl()) {
         const QString url
             = acceptedUrl(proto.publicurl().value(), { QStringLiteral("http"), QStringLiteral("https") });

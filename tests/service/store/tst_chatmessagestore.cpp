@@ -38,6 +38,7 @@ class TestChatMessageStore : public QObject
 private:
     StoreFixture* f = nullptr;
     ChatMessageStore* store = nullptr;
+    service::store::RosterStore* rosterStore = nullptr;
 
     QSharedPointer<data::Contact> contact(const QString& name)
     {
@@ -78,7 +79,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         f = new StoreFixture;
-        f->registry.add(new service::store::RosterStore);
+        rosterStore = new service::store::RosterStore;
+        f->registry.add(rosterStore);
         store = new ChatMessageStore;
         f->registry.add(store);
         f->account()->setName(kAccount);
@@ -103,9 +105,9 @@ private Q_SLOTS:
         for (const QString& name : { kAccount, kBob, kCarol })
             QVERIFY(f->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'u', 0)").arg(name)));
         QVERIFY(f->exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'g', 1)").arg(kGroup)));
-        QVERIFY(store->initMarker(kAccount, kBob));
-        QVERIFY(store->initMarker(kAccount, kGroup));
-        QVERIFY(store->initMarker(kBob, kGroup));
+        QVERIFY(rosterStore->initChatMarkers(kAccount, kBob));
+        QVERIFY(rosterStore->initChatMarkers(kAccount, kGroup));
+        QVERIFY(rosterStore->initChatMarkers(kBob, kGroup));
     }
 
     void indexesAreCreatedOnceAndAgain()

@@ -63,7 +63,7 @@ QSharedPointer<data::Contact> makeContact(const QString& kind, const QString& na
         group->setDescription(QStringLiteral("Sales team"));
         group->setUuid(QStringLiteral("5b1e"));
         group->setPin(QStringLiteral("4711"));
-        group->setType(2);
+        group->setType(data::Group::Private);
         group->setPublicUrl(QUrl(QStringLiteral("https://example.org/g/1")));
         return group;
     }
