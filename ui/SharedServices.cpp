@@ -5,6 +5,8 @@
 #include "service/audio/DeviceService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
+#include "service/provider/RosterResolveProvider.h"
+#include "service/resolve/ResolveService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/registry/Registry.h"
@@ -72,6 +74,10 @@ void registerSharedServices(service::Registry* registry)
     add<DeviceController>(registry, 100);
     add<service::PhonecallService>(registry, 100);
     add<service::PickupService>(registry, 100);
+    // Number resolution: the service before its providers, which register with it. The roster is the
+    // one provider on Linux; the desktop address book of other platforms has no counterpart here.
+    add<service::ResolveService>(registry, 95);
+    add<service::provider::RosterResolveProvider>(registry, 100);
     add<PhonecallListController>(registry, 100);
     add<SoftphoneController>(registry, 100);
 

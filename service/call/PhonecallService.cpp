@@ -244,7 +244,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
     if (event.outbound() && m_pendingDialParticipant) {
         participant = std::exchange(m_pendingDialParticipant, {});
     } else if (event.internal()) {
-        participant = findItemByExtension(call->participantNumber());
+        participant = account()->roster()->findItemByExtension(call->participantNumber());
     }
     if (!participant) {
         participant = QSharedPointer<data::Contact>::create(QString());
@@ -338,17 +338,6 @@ void PhonecallService::addCallToList(PhonecallPtr call)
     m_calls->updateActiveCall(call);
 }
 
-QSharedPointer<data::RosterItem> PhonecallService::findItemByExtension(const QString& extension) const
-{
-    if (extension.isEmpty())
-        return {};
-    for (const QSharedPointer<data::RosterItem>& item : account()->roster()->items()) {
-        if (item->phoneNumber() == extension)
-            return item;
-    }
-    return {};
-}
-
 QString PhonecallService::deviceIdentifier(const data::call::Phonecall* call) const
 {
     return data::DeviceList::identifierFromDevice(call->preferredDevice());
@@ -394,7 +383,7 @@ void PhonecallService::dial(QString number, QString deviceName, QString forceSet
         return;
     auto command = QSharedPointer<qv::cmd::base::Dial>::create();
     command->setDevice(deviceName.isEmpty() ? account()->devices()->selectedDeviceNameOrId() : deviceName);
-    const QSharedPointer<data::RosterItem> item = findItemByExtension(number);
+    const QSharedPointer<data::RosterItem> item = account()->roster()->findItemByExtension(number);
     const bool internal = item && !item.dynamicCast<data::PhonebookEntry>();
     if (!internal) {
         // The outbound route's prefix; without a route of the user's choice it is empty.

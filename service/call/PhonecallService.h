@@ -105,7 +105,6 @@ private:
     // Ends a temporary call that will not come: busy tone and establishCallFailed.
     void giveUpCall(const PhonecallPtr& call);
     void onDialFailed(const QString& reason, const QWeakPointer<data::call::Phonecall>& ownCall);
-    QSharedPointer<data::RosterItem> findItemByExtension(const QString& extension) const;
     QString deviceIdentifier(const data::call::Phonecall* call) const;
     bool dialRefused(const QString& number);
 

@@ -38,6 +38,7 @@ public:
         QString sourceNumber;
         QString targetName;
         QString targetNumber;
+        QString fromResource; // the queue's resource name for a call through a team
         QList<Channel> channels;
     };
 
@@ -68,6 +69,8 @@ public:
     // A call from outside rings on the devices; the call id.
     quint64 ringIn(int connection, const QStringList& devices, const QString& name, const QString& number,
         bool internal = false);
+    // The same for a call of any form: its channels ring; the call id.
+    quint64 ringIn(int connection, Call call);
     // A connected call from outside on the device, held when asked; the call id.
     quint64 connectIn(int connection, const QString& device, const QString& name, const QString& number, bool held);
     // The far end of an outbound call answers: the ringing channels become busy.
