@@ -17,7 +17,9 @@
 #include "data/roster/TeamPresence.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
+#include "data/recording/Record.h"
 #include "data/recording/RecordEvent.h"
+#include "data/recording/Recordings.h"
 #include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -95,6 +97,10 @@ void registerDataModels()
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
     qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
         cantCreateInstance(QStringLiteral("RecordEvent")));
+    qmlRegisterUncreatableType<data::recording::Record>(
+        "net.quvera.record", 1, 0, "Record", cantCreateInstance(QStringLiteral("Record")));
+    qmlRegisterUncreatableType<data::recording::Recordings>(
+        "net.quvera.recordings", 1, 0, "Recordings", cantCreateInstance(QStringLiteral("Recordings")));
     qmlRegisterUncreatableType<PhonecallListProxyModel>("net.quvera.phonecallListProxyModel", 1, 0,
         "PhonecallListProxyModel", cantCreateInstance(QStringLiteral("PhonecallListProxyModel")));
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,

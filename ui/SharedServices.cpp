@@ -6,6 +6,7 @@
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/provider/RosterResolveProvider.h"
+#include "service/recording/RecordingService.h"
 #include "service/resolve/ResolveService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/provider/ContactsSearchProvider.h"
@@ -22,6 +23,7 @@
 #include "ui/TextConverter.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/audio/QvAudioPlayer.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/chat/ChatController.h"
@@ -78,6 +80,8 @@ void registerSharedServices(service::Registry* registry)
     // one provider on Linux; the desktop address book of other platforms has no counterpart here.
     add<service::ResolveService>(registry, 95);
     add<service::provider::RosterResolveProvider>(registry, 100);
+    add<service::RecordingService>(registry, 100);
+    add<QvAudioPlayer>(registry, 100);
     add<PhonecallListController>(registry, 100);
     add<SoftphoneController>(registry, 100);
 

@@ -4,6 +4,7 @@
 #include "areas/AccountArea.h"
 #include "areas/ChatArea.h"
 #include "areas/CallArea.h"
+#include "areas/RecordingArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
@@ -78,6 +79,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<AccountArea>());
     addArea(std::make_unique<ChatArea>());
     addArea(std::make_unique<CallArea>());
+    addArea(std::make_unique<RecordingArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

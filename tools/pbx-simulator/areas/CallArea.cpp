@@ -284,6 +284,17 @@ SimulatorArea::ServerMessage CallArea::channelEvent(const Call& call, const Chan
     return message;
 }
 
+quint64 CallArea::callIdOfChannel(int connection, const QString& channelId) const
+{
+    for (const Call& call : m_calls.value(connection)) {
+        for (const Channel& channel : call.channels) {
+            if (channel.eventId == channelId)
+                return call.id;
+        }
+    }
+    return 0;
+}
+
 CallArea::Call* CallArea::findByChannel(int connection, const QString& channelId, Channel** found)
 {
     for (Call& call : m_calls[connection]) {

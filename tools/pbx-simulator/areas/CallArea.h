@@ -80,6 +80,8 @@ public:
     // Pushes one channel event of a call of the model, in its current form.
     void pushEvent(int connection, const Call& call, const Channel& channel, const QString& type);
 
+    // The call that has a channel of that id; 0 when none.
+    quint64 callIdOfChannel(int connection, const QString& channelId) const;
     QList<Call> calls(int connection) const { return m_calls.value(connection).values(); }
     Call call(int connection, quint64 id) const { return m_calls.value(connection).value(id); }
     QList<Request> requests() const { return m_requests; }
