@@ -19,12 +19,15 @@
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterItem.h"
+#include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
 #include "engine/ZkSoftphone.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/registry/Registry.h"
+#include "service/session/IdentityService.h"
 #include "service/toast/ToastService.h"
 #include "util/SharedPointerParent.h"
 
@@ -32,6 +35,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcPhonecallService, "service.PhonecallService")
 
@@ -83,6 +88,7 @@ void PhonecallService::init()
         [this] { dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.voicebox.aliasset.value")); });
     connect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
         &PhonecallService::onSelectedDeviceChanged);
+    connect(account()->roster(), &data::roster::RosterList::itemAdded, this, &PhonecallService::onRosterItemAdded);
     onSelectedDeviceChanged();
     enableDefaultDialer();
 }
@@ -111,6 +117,89 @@ void PhonecallService::onSelectedDeviceChanged()
 }
 
 void PhonecallService::stop() { }
+
+void PhonecallService::onRosterItemAdded(QSharedPointer<data::RosterItem> item)
+{
+    if (!item)
+        return;
+    const QString name = item->name();
+    const QWeakPointer<data::RosterItem> weak = item;
+    if (item->isUser()) {
+        connect(item.data(), &data::RosterItem::doDial, this, [this, weak] {
+            if (const auto user = weak.toStrongRef().dynamicCast<data::RosterUser>())
+                dialRosterUser(user);
+        });
+    } else if (item->isTeam() || item->isDoorbell()) {
+        connect(item.data(), &data::RosterItem::doDial, this, [this, weak] {
+            if (const QSharedPointer<data::RosterItem> entry = weak.toStrongRef())
+                dial(entry->phoneNumber());
+        });
+    } else if (item->isGroup()) {
+        connect(item.data(), &data::RosterItem::doDial, this, [this, name] {
+            dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.group.extension"), name);
+        });
+    }
+}
+
+void PhonecallService::dialRosterUser(const QSharedPointer<data::RosterUser>& user)
+{
+    // A phone state that the roster does not know yet counts as offline without redirection.
+    const QSharedPointer<data::PhoneState> state = user->phoneState();
+    const bool reachable = state
+        && (state->type() == data::PhoneState::Available
+            || (state->type() == data::PhoneState::Offline && !state->redirection().isEmpty()));
+    if (reachable) {
+        if (user->phoneNumber().isEmpty()) {
+            Q_EMIT m_toastService->warning(lcPhonecallService(),
+                tr("Dial failed, user doesn't have a valid phone number configured."), QString(), 5000);
+            return;
+        }
+        dial(user->phoneNumber());
+        return;
+    }
+    const data::Account::ConnectionState connection = account()->connectionState();
+    if (connection == data::Account::ConnectionSyncing || connection == data::Account::ConnectionFastForward
+        || connection == data::Account::ConnectionLoss) {
+        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed, user is not available."), QString(), 5000);
+        return;
+    }
+    dial(user->phoneNumber());
+}
+
+void PhonecallService::fetchVCardAndDial(QString userBareJid)
+{
+    const auto user = account()->roster()->findItem(userBareJid).dynamicCast<data::RosterUser>();
+    if (!user) {
+        qCCritical(lcPhonecallService) << "Can't find user with bareJid" << userBareJid;
+        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed."), QString());
+        return;
+    }
+    // One wait per request, ended by its first outcome: the number arrives, or the time runs out.
+    auto* wait = new QObject(this);
+    const auto done = std::make_shared<bool>(false);
+    connect(user.data(), &data::Contact::phoneNumberChanged, wait, [this, wait, done, userBareJid] {
+        if (std::exchange(*done, true))
+            return;
+        wait->deleteLater();
+        const auto current = account()->roster()->findItem(userBareJid).dynamicCast<data::RosterUser>();
+        if (current)
+            dial(current->phoneNumber());
+        else
+            Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed."), QString());
+    });
+    QTimer::singleShot(m_phoneNumberWaitMs, Qt::CoarseTimer, wait, [this, wait, done] {
+        if (std::exchange(*done, true))
+            return;
+        wait->deleteLater();
+        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed."), QString());
+    });
+}
+
+void PhonecallService::updateAvatarOfPhonecall(PhonecallPtr call)
+{
+    if (call)
+        IdentityService::generateContactAvatar(call->participant());
+}
 
 void PhonecallService::disableDefaultDialer()
 {

@@ -19,6 +19,7 @@ namespace data {
 class Contact;
 class Device;
 class RosterItem;
+class RosterUser;
 } // namespace data
 namespace data::call {
 class PhonecallList;
@@ -63,6 +64,8 @@ public:
 
     void sendCallerIdUpdate(PhonecallPtr call, const QString& name);
 
+    // The wait of fetchVCardAndDial for the user's phone number; tests shorten it.
+    void setPhoneNumberWait(int ms) { m_phoneNumberWaitMs = ms; }
     // The time a temporary call waits for the PBX, and the wait for a hangup event after a
     // confirmed hang-up; tests shorten them.
     void setSetupTimeout(int ms) { m_setupTimeoutMs = ms; }
@@ -87,6 +90,11 @@ public Q_SLOTS:
     void createConference(data::call::Phonecall* phonecall);
     void sendDtmf(data::call::Phonecall* phonecall, QString dtmfDigits);
 
+    // Dials a roster user as soon as the roster knows the user's phone number (at most 5 s).
+    void fetchVCardAndDial(QString userBareJid);
+    // The call's other party gets a fresh initials avatar.
+    void updateAvatarOfPhonecall(data::call::PhonecallPtr call);
+
     // Removes and restores onSendDial as the receiver of doSendDial.
     void disableDefaultDialer();
     void enableDefaultDialer();
@@ -99,7 +107,12 @@ Q_SIGNALS:
     void establishCallFailed(bool outbound);
     void tempCallCreated();
 
+private Q_SLOTS:
+    // The roster entry's dial request leads to the dial of its kind.
+    void onRosterItemAdded(QSharedPointer<data::RosterItem> item);
+
 private:
+    void dialRosterUser(const QSharedPointer<data::RosterUser>& user);
     // The dial requests of the selected device lead to dial().
     void onSelectedDeviceChanged();
     // Ends a temporary call that will not come: busy tone and establishCallFailed.
@@ -116,6 +129,7 @@ private:
     QSet<int> m_holdInProgress;
     QPointer<data::Device> m_dialingDevice;
     int m_setupTimeoutMs = 30000;
+    int m_phoneNumberWaitMs = 5000;
     int m_hangupCleanupMs = 2500;
 };
 
