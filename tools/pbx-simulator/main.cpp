@@ -134,7 +134,9 @@ int main(int argc, char* argv[])
             [&simulator, scenario, delayMs](int connection, quint64, int msgCase) {
                 if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest)
                     return;
-                QTimer::singleShot(delayMs, &simulator, [&simulator, scenario, connection] {
+                // A pickup names a colleague by extension: it waits for the roster's details too.
+                const int waitMs = delayMs + (scenario == QLatin1String("pickup") ? 4000 : 0);
+                QTimer::singleShot(waitMs, &simulator, [&simulator, scenario, connection] {
                     auto* calls = simulator.area<pbxsim::CallArea>();
                     if (scenario == QLatin1String("pickup")) {
                         // A caller from outside rings at a colleague's phone.
