@@ -1,7 +1,7 @@
 // The phone-call service against the simulator's call model: the channel events of the user's
 // devices build the call list, and the client's call control goes out as legacy commands whose
 // answers and events the simulator plays back.
-#include "../connection/ConnectionFixture.h"
+#include "CallSession.h"
 
 #include "areas/CallArea.h"
 #include "data/call/PhonecallList.h"
@@ -28,34 +28,8 @@ using ClientMessage = qv::proto::message::ClientMessage;
 namespace {
 
 constexpr int hostNumber = 100;
-const QString desk = QStringLiteral("desk");
-const QString softphone = QStringLiteral("softphone");
-
-void addDevice(qv::proto::legacy::Location* location, int id, const QString& name, const QString& type)
-{
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
-    device->set_id(id);
-    device->set_name(name.toStdString());
-    device->set_type(type.toStdString());
-    for (const char* capability : { "dial", "offhook", "hold", "transfer", "conference", "dtmf" })
-        device->add_capabilities(capability);
-}
-
-qv::proto::api::CreateSessionResponse session()
-{
-    qv::proto::api::CreateSessionResponse response;
-    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
-    user->set_name("Alice Example");
-    user->mutable_identity()->set_extension("101");
-    user->mutable_identity()->set_callwaiting(true);
-    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
-    location->set_id(1);
-    location->set_name("office");
-    location->set_isstatic(true);
-    addDevice(location, 11, desk, QStringLiteral("Yealink T54W"));
-    addDevice(location, 12, softphone, QString::fromLatin1(data::Device::IntegratedSoftphoneType));
-    return response;
-}
+using calltest::desk;
+using calltest::softphone;
 
 } // namespace
 
@@ -106,24 +80,13 @@ private Q_SLOTS:
         f->add(new service::IpcService, 100)->setPollInterval(20);
         m_pickup = f->add(new service::PickupService, 100);
         QVERIFY(f->startSimulator());
-        f->sim->setSessionResponse(session());
         m_area = f->sim->area<CallArea>();
         QVERIFY(m_area);
-        m_area->setDeviceIds({ { QStringLiteral("11"), desk }, { QStringLiteral("12"), softphone } });
-        f->start();
         m_calls = f->account()->calls();
         connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
             [this](const QLoggingCategory&, const QString& message, const QString& tag) { m_toasts.append({ message, tag }); });
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
-        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
-            || f->state() == QLatin1String("FastForward"));
-        if (f->state() != QLatin1String("FastForward")) {
-            f->setLoginDetails();
-            emit f->machine->enterConnectingState();
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
-        m_connection = f->sim->connections().value(0, -1);
-        QTRY_COMPARE(f->account()->devices()->selectedDeviceName(), desk);
+        m_connection = calltest::comeOnline(*f, calltest::session(QStringLiteral("Alice Example"), true));
+        QVERIFY(m_connection >= 0);
     }
 
     void init()

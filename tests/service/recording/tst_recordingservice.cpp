@@ -1,7 +1,7 @@
 // Call recording against the simulator: the PBX's record events set each rule's state on the live
 // call, the user's start and stop go out for the call's channel where the rule allows it, and the
 // records of a past call fill their list model.
-#include "../connection/ConnectionFixture.h"
+#include "../call/CallSession.h"
 
 #include "areas/CallArea.h"
 #include "areas/RecordingArea.h"
@@ -27,27 +27,7 @@ using ClientMessage = qv::proto::message::ClientMessage;
 
 namespace {
 
-const QString desk = QStringLiteral("desk");
-
-qv::proto::api::CreateSessionResponse session()
-{
-    qv::proto::api::CreateSessionResponse response;
-    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
-    user->set_name("alice");
-    user->mutable_identity()->set_extension("101");
-    user->mutable_identity()->set_callwaiting(true);
-    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
-    location->set_id(1);
-    location->set_name("office");
-    location->set_isstatic(true);
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
-    device->set_id(11);
-    device->set_name(desk.toStdString());
-    device->set_type("Yealink T54W");
-    for (const char* capability : { "dial", "offhook", "hold" })
-        device->add_capabilities(capability);
-    return response;
-}
+using calltest::desk;
 
 qv::proto::legacy::Record record(const QString& rule, const QString& file, quint64 duration, bool withAudio)
 {
@@ -100,23 +80,12 @@ private Q_SLOTS:
         f->add(new service::PhonecallService, 100);
         m_service = f->add(new service::RecordingService, 100);
         QVERIFY(f->startSimulator());
-        f->sim->setSessionResponse(session());
         m_calls = f->sim->area<CallArea>();
         m_recordings = f->sim->area<RecordingArea>();
         QVERIFY(m_calls && m_recordings);
-        m_calls->setDeviceIds({ { QStringLiteral("11"), desk } });
-        f->start();
         m_list = f->account()->calls();
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
-        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
-            || f->state() == QLatin1String("FastForward"));
-        if (f->state() != QLatin1String("FastForward")) {
-            f->setLoginDetails();
-            emit f->machine->enterConnectingState();
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
-        m_connection = f->sim->connections().value(0, -1);
-        QTRY_COMPARE(f->account()->devices()->selectedDeviceName(), desk);
+        m_connection = calltest::comeOnline(*f, calltest::session(QStringLiteral("alice"), false));
+        QVERIFY(m_connection >= 0);
         QVERIFY(!f->account()->username().isEmpty());
         m_recordings->setIdentity(f->account()->username());
 

@@ -1,7 +1,7 @@
 // Number resolution: new calls and pickup entries from the simulator get the contact of the
 // resolve provider with the highest priority, and the PBX hears the name through a caller-id
 // update (a queue's call only once it is answered on this client's softphone).
-#include "../connection/ConnectionFixture.h"
+#include "../call/CallSession.h"
 
 #include "areas/CallArea.h"
 #include "data/call/PhonecallList.h"
@@ -23,8 +23,8 @@ using ClientMessage = qv::proto::message::ClientMessage;
 
 namespace {
 
-const QString desk = QStringLiteral("desk");
-const QString softphone = QStringLiteral("softphone");
+using calltest::desk;
+using calltest::softphone;
 const QString carolsNumber = QStringLiteral("0301111111");
 
 // A provider with a book of its own: it answers at once, or never.
@@ -56,32 +56,6 @@ public:
         return contact;
     }
 };
-
-void addDevice(qv::proto::legacy::Location* location, int id, const QString& name, const QString& type)
-{
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
-    device->set_id(id);
-    device->set_name(name.toStdString());
-    device->set_type(type.toStdString());
-    for (const char* capability : { "dial", "offhook", "hold", "transfer", "conference", "dtmf" })
-        device->add_capabilities(capability);
-}
-
-qv::proto::api::CreateSessionResponse session()
-{
-    qv::proto::api::CreateSessionResponse response;
-    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
-    user->set_name("Alice Example");
-    user->mutable_identity()->set_extension("101");
-    user->mutable_identity()->set_callwaiting(true);
-    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
-    location->set_id(1);
-    location->set_name("office");
-    location->set_isstatic(true);
-    addDevice(location, 11, desk, QStringLiteral("Yealink T54W"));
-    addDevice(location, 12, softphone, QString::fromLatin1(data::Device::IntegratedSoftphoneType));
-    return response;
-}
 
 } // namespace
 
@@ -144,22 +118,11 @@ private Q_SLOTS:
         m_resolve = f->add(new service::ResolveService, 95);
         f->add(new service::provider::RosterResolveProvider, 100);
         QVERIFY(f->startSimulator());
-        f->sim->setSessionResponse(session());
         m_area = f->sim->area<CallArea>();
         QVERIFY(m_area);
-        m_area->setDeviceIds({ { QStringLiteral("11"), desk }, { QStringLiteral("12"), softphone } });
-        f->start();
         m_calls = f->account()->calls();
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
-        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
-            || f->state() == QLatin1String("FastForward"));
-        if (f->state() != QLatin1String("FastForward")) {
-            f->setLoginDetails();
-            emit f->machine->enterConnectingState();
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
-        m_connection = f->sim->connections().value(0, -1);
-        QTRY_COMPARE(f->account()->devices()->selectedDeviceName(), desk);
+        m_connection = calltest::comeOnline(*f, calltest::session(QStringLiteral("Alice Example"), true));
+        QVERIFY(m_connection >= 0);
 
         // The roster registered itself; the test's providers come after it.
         QCOMPARE(m_resolve->providers().size(), 1);
