@@ -25,11 +25,13 @@
 #include "data/roster/Doorbell.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
+#include "data/recording/Record.h"
+#include "data/recording/Recordings.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
-#include "data/roster/TeamPresence.h"
 #include "data/ui/SQLMessageListModel.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/Toast.h"
@@ -113,8 +115,12 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::call::Phonecall>(
         "net.quvera.phonecall", 1, 0, "Phonecall", cantCreateInstance(QStringLiteral("Phonecall")));
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
-    qmlRegisterUncreatableType<data::recording::RecordEvent>(
-        "net.quvera.recordEvent", 1, 0, "RecordEvent", cantCreateInstance(QStringLiteral("RecordEvent")));
+    qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
+        cantCreateInstance(QStringLiteral("RecordEvent")));
+    qmlRegisterUncreatableType<data::recording::Record>(
+        "net.quvera.record", 1, 0, "Record", cantCreateInstance(QStringLiteral("Record")));
+    qmlRegisterUncreatableType<data::recording::Recordings>(
+        "net.quvera.recordings", 1, 0, "Recordings", cantCreateInstance(QStringLiteral("Recordings")));
     qmlRegisterUncreatableType<PhonecallListProxyModel>("net.quvera.phonecallListProxyModel", 1, 0,
         "PhonecallListProxyModel", cantCreateInstance(QStringLiteral("PhonecallListProxyModel")));
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,

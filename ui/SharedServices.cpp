@@ -7,6 +7,9 @@
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
+#include "service/provider/RosterResolveProvider.h"
+#include "service/recording/RecordingService.h"
+#include "service/resolve/ResolveService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/provider/ChatSearchProvider.h"
 #include "service/provider/ContactsSearchProvider.h"
@@ -25,6 +28,7 @@
 #include "ui/UILoader.h"
 #include "ui/blfset/BlfSetController.h"
 #include "ui/call/OutboundRuleController.h"
+#include "ui/audio/QvAudioPlayer.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/chat/ChatController.h"
@@ -83,6 +87,12 @@ void registerSharedServices(service::Registry* registry)
     add<service::PickupService>(registry, 100);
     add<service::OutboundService>(registry, 100);
     add<OutboundRuleController>(registry, 100);
+    // Number resolution: the service before its providers, which register with it. The roster is the
+    // one provider on Linux; the desktop address book of other platforms has no counterpart here.
+    add<service::ResolveService>(registry, 95);
+    add<service::provider::RosterResolveProvider>(registry, 100);
+    add<service::RecordingService>(registry, 100);
+    add<QvAudioPlayer>(registry, 100);
     add<PhonecallListController>(registry, 100);
     add<SoftphoneController>(registry, 100);
     add<service::TeamService>(registry, 100);

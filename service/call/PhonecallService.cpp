@@ -20,13 +20,16 @@
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterItem.h"
+#include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
 #include "engine/ZkSoftphone.h"
 #include "service/call/OutboundService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/registry/Registry.h"
+#include "service/session/IdentityService.h"
 #include "service/toast/ToastService.h"
 #include "util/SharedPointerParent.h"
 
@@ -34,6 +37,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcPhonecallService, "service.PhonecallService")
 
@@ -85,6 +90,7 @@ void PhonecallService::init()
         [this] { dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.voicebox.aliasset.value")); });
     connect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
         &PhonecallService::onSelectedDeviceChanged);
+    connect(account()->roster(), &data::roster::RosterList::itemAdded, this, &PhonecallService::onRosterItemAdded);
     onSelectedDeviceChanged();
     enableDefaultDialer();
 }
@@ -114,6 +120,89 @@ void PhonecallService::onSelectedDeviceChanged()
 }
 
 void PhonecallService::stop() { }
+
+void PhonecallService::onRosterItemAdded(QSharedPointer<data::RosterItem> item)
+{
+    if (!item)
+        return;
+    const QString name = item->name();
+    const QWeakPointer<data::RosterItem> weak = item;
+    if (item->isUser()) {
+        connect(item.data(), &data::RosterItem::doDial, this, [this, weak] {
+            if (const auto user = weak.toStrongRef().dynamicCast<data::RosterUser>())
+                dialRosterUser(user);
+        });
+    } else if (item->isTeam() || item->isDoorbell()) {
+        connect(item.data(), &data::RosterItem::doDial, this, [this, weak] {
+            if (const QSharedPointer<data::RosterItem> entry = weak.toStrongRef())
+                dial(entry->phoneNumber());
+        });
+    } else if (item->isGroup()) {
+        connect(item.data(), &data::RosterItem::doDial, this, [this, name] {
+            dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.group.extension"), name);
+        });
+    }
+}
+
+void PhonecallService::dialRosterUser(const QSharedPointer<data::RosterUser>& user)
+{
+    // A phone state that the roster does not know yet counts as offline without redirection.
+    const QSharedPointer<data::PhoneState> state = user->phoneState();
+    const bool reachable = state
+        && (state->type() == data::PhoneState::Available
+            || (state->type() == data::PhoneState::Offline && !state->redirection().isEmpty()));
+    if (reachable) {
+        if (user->phoneNumber().isEmpty()) {
+            Q_EMIT m_toastService->warning(lcPhonecallService(),
+                tr("Dial failed, user doesn't have a valid phone number configured."), QString(), 5000);
+            return;
+        }
+        dial(user->phoneNumber());
+        return;
+    }
+    const data::Account::ConnectionState connection = account()->connectionState();
+    if (connection == data::Account::ConnectionSyncing || connection == data::Account::ConnectionFastForward
+        || connection == data::Account::ConnectionLoss) {
+        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed, user is not available."), QString(), 5000);
+        return;
+    }
+    dial(user->phoneNumber());
+}
+
+void PhonecallService::fetchVCardAndDial(QString userBareJid)
+{
+    const auto user = account()->roster()->findItem(userBareJid).dynamicCast<data::RosterUser>();
+    if (!user) {
+        qCCritical(lcPhonecallService) << "Can't find user with bareJid" << userBareJid;
+        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed."), QString());
+        return;
+    }
+    // One wait per request, ended by its first outcome: the number arrives, or the time runs out.
+    auto* wait = new QObject(this);
+    const auto done = std::make_shared<bool>(false);
+    connect(user.data(), &data::Contact::phoneNumberChanged, wait, [this, wait, done, userBareJid] {
+        if (std::exchange(*done, true))
+            return;
+        wait->deleteLater();
+        const auto current = account()->roster()->findItem(userBareJid).dynamicCast<data::RosterUser>();
+        if (current)
+            dial(current->phoneNumber());
+        else
+            Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed."), QString());
+    });
+    QTimer::singleShot(m_phoneNumberWaitMs, Qt::CoarseTimer, wait, [this, wait, done] {
+        if (std::exchange(*done, true))
+            return;
+        wait->deleteLater();
+        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed."), QString());
+    });
+}
+
+void PhonecallService::updateAvatarOfPhonecall(PhonecallPtr call)
+{
+    if (call)
+        IdentityService::generateContactAvatar(call->participant());
+}
 
 void PhonecallService::disableDefaultDialer()
 {
@@ -252,7 +341,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
     if (event.outbound() && m_pendingDialParticipant) {
         participant = std::exchange(m_pendingDialParticipant, {});
     } else if (event.internal()) {
-        participant = findItemByExtension(call->participantNumber());
+        participant = account()->roster()->findItemByExtension(call->participantNumber());
     }
     if (!participant) {
         participant = QSharedPointer<data::Contact>::create(QString());
@@ -362,17 +451,6 @@ QSharedPointer<data::OutboundRule> PhonecallService::activeOutboundRule(bool log
     return rule;
 }
 
-QSharedPointer<data::RosterItem> PhonecallService::findItemByExtension(const QString& extension) const
-{
-    if (extension.isEmpty())
-        return {};
-    for (const QSharedPointer<data::RosterItem>& item : account()->roster()->items()) {
-        if (item->phoneNumber() == extension)
-            return item;
-    }
-    return {};
-}
-
 QString PhonecallService::deviceIdentifier(const data::call::Phonecall* call) const
 {
     return data::DeviceList::identifierFromDevice(call->preferredDevice());
@@ -421,7 +499,7 @@ void PhonecallService::dial(QString number, QString deviceName, QString forceSet
         return;
     auto command = QSharedPointer<qv::cmd::base::Dial>::create();
     command->setDevice(deviceName.isEmpty() ? account()->devices()->selectedDeviceNameOrId() : deviceName);
-    const QSharedPointer<data::RosterItem> item = findItemByExtension(number);
+    const QSharedPointer<data::RosterItem> item = account()->roster()->findItemByExtension(number);
     const bool internal = item && !item.dynamicCast<data::PhonebookEntry>();
     if (!internal) {
         // The active outbound route's prefix, unless the caller forces another; "default" is none.
@@ -709,7 +787,7 @@ void PhonecallService::transferCall(data::call::Phonecall* phonecall, QString ta
     // Roster extensions and groups go without a prefix; any other target with the active route's
     // prefix as the rule holds it ("default" included).
     QString prefix;
-    if (!findItemByExtension(target) && !target.startsWith(QLatin1String("groups/group-"))) {
+    if (!account()->roster()->findItemByExtension(target) && !target.startsWith(QLatin1String("groups/group-"))) {
         if (const QSharedPointer<data::OutboundRule> rule = activeOutboundRule(false))
             prefix = rule->prefix();
     }

@@ -20,6 +20,7 @@ class OutboundRule;
 class Contact;
 class Device;
 class RosterItem;
+class RosterUser;
 } // namespace data
 namespace data::call {
 class PhonecallList;
@@ -64,6 +65,8 @@ public:
 
     void sendCallerIdUpdate(PhonecallPtr call, const QString& name);
 
+    // The wait of fetchVCardAndDial for the user's phone number; tests shorten it.
+    void setPhoneNumberWait(int ms) { m_phoneNumberWaitMs = ms; }
     // The time a temporary call waits for the PBX, and the wait for a hangup event after a
     // confirmed hang-up; tests shorten them.
     void setSetupTimeout(int ms) { m_setupTimeoutMs = ms; }
@@ -89,6 +92,11 @@ public Q_SLOTS:
     void createConference(data::call::Phonecall* phonecall);
     void sendDtmf(data::call::Phonecall* phonecall, QString dtmfDigits);
 
+    // Dials a roster user as soon as the roster knows the user's phone number (at most 5 s).
+    void fetchVCardAndDial(QString userBareJid);
+    // The call's other party gets a fresh initials avatar.
+    void updateAvatarOfPhonecall(data::call::PhonecallPtr call);
+
     // Removes and restores onSendDial as the receiver of doSendDial.
     void disableDefaultDialer();
     void enableDefaultDialer();
@@ -101,13 +109,17 @@ Q_SIGNALS:
     void establishCallFailed(bool outbound);
     void tempCallCreated();
 
+private Q_SLOTS:
+    // The roster entry's dial request leads to the dial of its kind.
+    void onRosterItemAdded(QSharedPointer<data::RosterItem> item);
+
 private:
+    void dialRosterUser(const QSharedPointer<data::RosterUser>& user);
     // The dial requests of the selected device lead to dial().
     void onSelectedDeviceChanged();
     // Ends a temporary call that will not come: busy tone and establishCallFailed.
     void giveUpCall(const PhonecallPtr& call);
     void onDialFailed(const QString& reason, const QWeakPointer<data::call::Phonecall>& ownCall);
-    QSharedPointer<data::RosterItem> findItemByExtension(const QString& extension) const;
     // The rule of the active outbound route; null without a route service or a matching rule.
     QSharedPointer<data::OutboundRule> activeOutboundRule(bool logMissing) const;
     QString deviceIdentifier(const data::call::Phonecall* call) const;
@@ -121,6 +133,7 @@ private:
     QSet<int> m_holdInProgress;
     QPointer<data::Device> m_dialingDevice;
     int m_setupTimeoutMs = 30000;
+    int m_phoneNumberWaitMs = 5000;
     int m_hangupCleanupMs = 2500;
 };
 

@@ -37,6 +37,19 @@ void PickupService::init()
         [this](const qv::cmd::base::PickupEvent& event) { onCommand(event); });
     m_toastService = getRegistry()->get<ToastService>();
     m_pickups = account()->pickups();
+    connect(account()->roster(), &data::roster::RosterList::userAdded, this, &PickupService::onNewUserAdded);
+}
+
+void PickupService::onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser)
+{
+    if (!rosterUser)
+        return;
+    // Looked up again by name when asked: a user dropped from the roster meanwhile picks up nothing.
+    const QString name = rosterUser->name();
+    connect(rosterUser.data(), &data::RosterUser::doPickupCall, this, [this, name] {
+        if (const auto user = account()->roster()->findItem(name).dynamicCast<data::RosterUser>())
+            pickupCall(user);
+    });
 }
 
 void PickupService::stop() { }
@@ -49,29 +62,18 @@ void PickupService::onCommand(const qv::cmd::base::PickupEvent& event)
         m_pickups->pickupGone(event.eventId());
 }
 
-QSharedPointer<data::RosterUser> PickupService::findUserByExtension(const QString& extension) const
-{
-    if (extension.isEmpty())
-        return {};
-    for (const QSharedPointer<data::RosterItem>& item : account()->roster()->items()) {
-        if (item->phoneNumber() == extension) {
-            if (const auto user = item.dynamicCast<data::RosterUser>())
-                return user;
-        }
-    }
-    return {};
-}
-
 void PickupService::createPickupEntry(const qv::cmd::base::PickupEvent& event)
 {
-    const QSharedPointer<data::RosterUser> target = findUserByExtension(QString::number(event.target()));
+    const QSharedPointer<data::RosterUser> target =
+        account()->roster()->findItemByExtension(QString::number(event.target())).dynamicCast<data::RosterUser>();
     if (!target) {
         qCWarning(lcPickupService) << "Can't find target for pickup event";
         return;
     }
     const data::pickup::PickupEntryPtr entry = data::pickup::PickupEntry::newShared(event.eventId());
     entry->setTarget(target);
-    QSharedPointer<data::Contact> source = findUserByExtension(event.sourceNumber());
+    QSharedPointer<data::Contact> source =
+        account()->roster()->findItemByExtension(event.sourceNumber()).dynamicCast<data::RosterUser>();
     if (!source) {
         source = QSharedPointer<data::Contact>::create(QString());
         source->setName(QString::number(event.sourcePhonebookEntryId()));

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace data {
+class AudioEntry;
+}
+
 namespace service {
 
 // Uploads and downloads of chat files.
@@ -21,6 +25,9 @@ Q_SIGNALS:
     // A download that was asked for with the open request.
     void openFile(const QString& file, const QString& eventId);
     void fileDownloaded(const QString& file, const QString& eventId);
+    // An audio entry's file is at hand and should play; an audio entry asks to stop playing.
+    void doPlayAudio(data::AudioEntry* entry);
+    void doStopAudio(data::AudioEntry* entry);
 };
 
 } // namespace service

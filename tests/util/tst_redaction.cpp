@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+using service::maskNumberForLog;
 using service::redactMessageForLog;
 using service::redactTokenForLog;
 using service::redactUrlUserInfo;
@@ -54,6 +55,25 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(QString, logged);
         QCOMPARE(redactUrlUserInfo(url), logged);
+    }
+
+    void callerNumbers_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("national") << QStringLiteral("0301234567") << QStringLiteral("********67");
+        QTest::newRow("international keeps its signs") << QStringLiteral("+49 30 1234-567")
+                                                       << QStringLiteral("+** ** ****-*67");
+        QTest::newRow("two digits") << QStringLiteral("42") << QStringLiteral("42");
+        QTest::newRow("no digits") << QStringLiteral("anonymous") << QStringLiteral("anonymous");
+    }
+
+    void callerNumbers()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, logged);
+        QCOMPARE(maskNumberForLog(number), logged);
     }
 
     // Passwords, PINs, push secrets and token signatures never reach the log, at any depth.

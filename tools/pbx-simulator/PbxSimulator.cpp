@@ -3,14 +3,15 @@
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
 #include "areas/BlfSetArea.h"
-#include "areas/ChatArea.h"
-#include "areas/GroupArea.h"
 #include "areas/CallArea.h"
+#include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
+#include "areas/GroupArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/QueueArea.h"
+#include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
 #include "areas/SessionArea.h"
 #include "proto/Envelope.h"
@@ -86,6 +87,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<QueueArea>());
     addArea(std::make_unique<BlfSetArea>());
     addArea(std::make_unique<GroupArea>());
+    addArea(std::make_unique<RecordingArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

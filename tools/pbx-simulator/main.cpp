@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
         QStringLiteral("names"));
     const QCommandLineOption callsOption(QStringLiteral("calls"),
         QStringLiteral("Calls on the user's desk phone a few seconds after a client is online: \"incoming\" (a\n"
-                       "call rings), \"held\" (a held call and a connected one). Default: the environment variable\n"
-                       "PBXSIM_CALLS."),
+                       "call rings), \"held\" (a held call and a connected one), \"pickup\" (a call rings at a\n"
+                       "colleague's phone). Default: the environment variable PBXSIM_CALLS."),
         QStringLiteral("scenario"));
     const QCommandLineOption callsDelayOption(QStringLiteral("calls-delay"),
         QStringLiteral("Seconds from the client's event fetch to the calls of --calls."), QStringLiteral("seconds"),
@@ -134,9 +134,21 @@ int main(int argc, char* argv[])
             [&simulator, scenario, delayMs](int connection, quint64, int msgCase) {
                 if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest)
                     return;
-                QTimer::singleShot(delayMs, &simulator, [&simulator, scenario, connection] {
+                // A pickup names a colleague by extension: it waits for the roster's details too.
+                const int waitMs = delayMs + (scenario == QLatin1String("pickup") ? 4000 : 0);
+                QTimer::singleShot(waitMs, &simulator, [&simulator, scenario, connection] {
                     auto* calls = simulator.area<pbxsim::CallArea>();
-                    if (scenario == QLatin1String("held")) {
+                    if (scenario == QLatin1String("pickup")) {
+                        // A caller from outside rings at a colleague's phone.
+                        qv::proto::message::ServerMessage ringing;
+                        auto* event = ringing.mutable_pickupevent();
+                        event->set_eventtype("ringing");
+                        event->set_eventid("pickup-1");
+                        event->set_sourcename("Erin Evans");
+                        event->set_sourcenumber("0049891234567");
+                        event->set_target("103");
+                        simulator.push(ringing, connection);
+                    } else if (scenario == QLatin1String("held")) {
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Carol Clark"),
                             QStringLiteral("103"), true);
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),

@@ -170,4 +170,21 @@ QString redactUrlUserInfo(const QString& text)
     return url.toString();
 }
 
+QString maskNumberForLog(const QString& number)
+{
+    QString masked = number;
+    int digitsLeft = 0;
+    for (const QChar c : number) {
+        if (c.isDigit())
+            ++digitsLeft;
+    }
+    for (QChar& c : masked) {
+        if (!c.isDigit())
+            continue;
+        if (digitsLeft-- > 2)
+            c = QLatin1Char('*');
+    }
+    return masked;
+}
+
 } // namespace service

@@ -22,4 +22,8 @@ QString redactTokenForLog(const QString& token);
 // text as it is.
 QString redactUrlUserInfo(const QString& url);
 
+// A caller's telephone number for the log: every digit but the last two replaced by "*", so that
+// lines about one call can be matched without showing whom the user talks to.
+QString maskNumberForLog(const QString& number);
+
 } // namespace service

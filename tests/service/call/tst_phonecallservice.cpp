@@ -1,7 +1,7 @@
 // The phone-call service against the simulator's call model: the channel events of the user's
 // devices build the call list, and the client's call control goes out as legacy commands whose
 // answers and events the simulator plays back.
-#include "../connection/ConnectionFixture.h"
+#include "CallSession.h"
 
 #include "areas/CallArea.h"
 #include "data/call/PhonecallList.h"
@@ -9,7 +9,11 @@
 #include "platform/ipc/IpcClient.h"
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterList.h"
+#include "data/chat/Group.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/PhoneState.h"
 #include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/platform/IpcService.h"
@@ -24,34 +28,8 @@ using ClientMessage = qv::proto::message::ClientMessage;
 namespace {
 
 constexpr int hostNumber = 100;
-const QString desk = QStringLiteral("desk");
-const QString softphone = QStringLiteral("softphone");
-
-void addDevice(qv::proto::legacy::Location* location, int id, const QString& name, const QString& type)
-{
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
-    device->set_id(id);
-    device->set_name(name.toStdString());
-    device->set_type(type.toStdString());
-    for (const char* capability : { "dial", "offhook", "hold", "transfer", "conference", "dtmf" })
-        device->add_capabilities(capability);
-}
-
-qv::proto::api::CreateSessionResponse session()
-{
-    qv::proto::api::CreateSessionResponse response;
-    qv::proto::legacy::UserInfo* user = response.mutable_user_info();
-    user->set_name("Alice Example");
-    user->mutable_identity()->set_extension("101");
-    user->mutable_identity()->set_callwaiting(true);
-    qv::proto::legacy::Location* location = user->mutable_locationlist()->add_locations();
-    location->set_id(1);
-    location->set_name("office");
-    location->set_isstatic(true);
-    addDevice(location, 11, desk, QStringLiteral("Yealink T54W"));
-    addDevice(location, 12, softphone, QString::fromLatin1(data::Device::IntegratedSoftphoneType));
-    return response;
-}
+using calltest::desk;
+using calltest::softphone;
 
 } // namespace
 
@@ -102,24 +80,13 @@ private Q_SLOTS:
         f->add(new service::IpcService, 100)->setPollInterval(20);
         m_pickup = f->add(new service::PickupService, 100);
         QVERIFY(f->startSimulator());
-        f->sim->setSessionResponse(session());
         m_area = f->sim->area<CallArea>();
         QVERIFY(m_area);
-        m_area->setDeviceIds({ { QStringLiteral("11"), desk }, { QStringLiteral("12"), softphone } });
-        f->start();
         m_calls = f->account()->calls();
         connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
             [this](const QLoggingCategory&, const QString& message, const QString& tag) { m_toasts.append({ message, tag }); });
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
-        QTRY_VERIFY(f->state() == QLatin1String("FailurePermanent") || f->state() == QLatin1String("Initial")
-            || f->state() == QLatin1String("FastForward"));
-        if (f->state() != QLatin1String("FastForward")) {
-            f->setLoginDetails();
-            emit f->machine->enterConnectingState();
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
-        m_connection = f->sim->connections().value(0, -1);
-        QTRY_COMPARE(f->account()->devices()->selectedDeviceName(), desk);
+        m_connection = calltest::comeOnline(*f, calltest::session(QStringLiteral("Alice Example"), true));
+        QVERIFY(m_connection >= 0);
     }
 
     void init()
@@ -420,6 +387,128 @@ private Q_SLOTS:
         event->set_eventtype("gone");
         f->sim->push(ringing, m_connection);
         QTRY_COMPARE(pickups->rowCount(), 0);
+    }
+
+    // A colleague is dialled while reachable (available, or offline with a redirection); a phone
+    // state that the roster does not know yet counts as offline.
+    void dialOfARosterUser_data()
+    {
+        QTest::addColumn<int>("state"); // -1: not known yet
+        QTest::addColumn<QString>("redirection");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("available") << int(data::PhoneState::Available) << "" << "103" << "";
+        QTest::newRow("offline with redirection") << int(data::PhoneState::Offline) << "0309" << "103" << "";
+        QTest::newRow("offline") << int(data::PhoneState::Offline) << "" << "103"
+                                 << "Dial failed, user is not available.";
+        QTest::newRow("busy") << int(data::PhoneState::Busy) << "" << "103" << "Dial failed, user is not available.";
+        QTest::newRow("phone state not known yet") << -1 << "" << "103" << "Dial failed, user is not available.";
+        QTest::newRow("available without number")
+            << int(data::PhoneState::Available) << "" << ""
+            << "Dial failed, user doesn't have a valid phone number configured.";
+    }
+
+    void dialOfARosterUser()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, redirection);
+        QFETCH(QString, number);
+        QFETCH(QString, toast);
+        // A new entry each time: a removed entry stays in the roster, hidden.
+        static int nextUser = 30;
+        auto carl = QSharedPointer<data::RosterUser>::create(QStringLiteral("users/user-%1").arg(nextUser++));
+        carl->setFullName(QStringLiteral("Carl Colleague"));
+        carl->setPhoneNumber(number);
+        if (state >= 0) {
+            const auto phoneState = data::PhoneState::newShared();
+            phoneState->setType(data::PhoneState::PhoneStateTypeEnum(state));
+            phoneState->setRedirection(redirection);
+            carl->setPhoneState(phoneState);
+        }
+        f->account()->roster()->addItem(carl);
+        Q_EMIT carl->doDial();
+        if (toast.isEmpty()) {
+            QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
+            QCOMPARE(QString::fromStdString(sent(ClientMessage::kDial).first().message.dial().target()), number);
+            QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+            QCOMPARE(onlyCall()->participant(), carl);
+        } else {
+            QCOMPARE(m_toasts.size(), 1);
+            QCOMPARE(m_toasts.first().first, toast);
+            QTest::qWait(100);
+            QVERIFY(sent(ClientMessage::kDial).isEmpty());
+            QCOMPARE(m_calls->callsCount(), 0);
+        }
+        f->account()->roster()->removeItem(carl->name());
+    }
+
+    // A group is dialled through the group-extension setting; a team and a doorbell by their number.
+    void dialOfOtherRosterEntries()
+    {
+        const auto group = data::Group::newShared(QStringLiteral("groups/group-5"), f->account());
+        const auto team = data::TeamEntry::newShared(QStringLiteral("queues/queue-7"));
+        team->setPhoneNumber(QStringLiteral("0307000"));
+        const auto door = data::Doorbell::newShared(QStringLiteral("doorbells/doorbell-2"));
+        door->setPhoneNumber(QStringLiteral("199"));
+        for (const QSharedPointer<data::RosterItem>& item : { group.staticCast<data::RosterItem>(),
+                 team.staticCast<data::RosterItem>(), door.staticCast<data::RosterItem>() })
+            f->account()->roster()->addItem(item);
+
+        Q_EMIT group->doDial();
+        QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
+        const ClientMessage groupDial = sent(ClientMessage::kDial).first().message;
+        QCOMPARE(QString::fromStdString(groupDial.dial().viasetting()),
+            QStringLiteral("sys.asterisk.dialplan.global.group.extension"));
+        QCOMPARE(QString::fromStdString(groupDial.dial().target()), QStringLiteral("5"));
+        QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+
+        for (const QSharedPointer<data::RosterItem>& item :
+            { team.staticCast<data::RosterItem>(), door.staticCast<data::RosterItem>() }) {
+            m_calls->clear();
+            m_area->reset();
+            Q_EMIT item->doDial();
+            QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
+            QCOMPARE(QString::fromStdString(sent(ClientMessage::kDial).first().message.dial().target()),
+                item->phoneNumber());
+            QVERIFY(sent(ClientMessage::kDial).first().message.dial().viasetting().empty());
+            QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+        }
+        QVERIFY(m_toasts.isEmpty());
+        for (const QString& name : { group->name(), team->name(), door->name() })
+            f->account()->roster()->removeItem(name);
+    }
+
+    // Dialling a colleague whose number the roster does not know yet: the first number that arrives
+    // is dialled, once; no number within the wait, or no such colleague, is one failed dial.
+    void dialOnceTheNumberIsKnown()
+    {
+        m_service->setPhoneNumberWait(400);
+        auto dora = QSharedPointer<data::RosterUser>::create(QStringLiteral("users/user-4"));
+        f->account()->roster()->addItem(dora);
+        m_service->fetchVCardAndDial(dora->name());
+        dora->setPhoneNumber(QStringLiteral("104"));
+        QTRY_COMPARE(sent(ClientMessage::kDial).size(), 1);
+        QCOMPARE(QString::fromStdString(sent(ClientMessage::kDial).first().message.dial().target()),
+            QStringLiteral("104"));
+        QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+        dora->setPhoneNumber(QStringLiteral("105"));
+        QTest::qWait(600);
+        QCOMPARE(sent(ClientMessage::kDial).size(), 1);
+        QVERIFY(m_toasts.isEmpty());
+
+        m_calls->clear();
+        m_service->fetchVCardAndDial(dora->name());
+        QTRY_COMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, QStringLiteral("Dial failed."));
+        dora->setPhoneNumber(QStringLiteral("106"));
+        QTest::qWait(200);
+        QCOMPARE(sent(ClientMessage::kDial).size(), 1);
+
+        QTest::ignoreMessage(QtCriticalMsg, "Can't find user with bareJid \"users/user-99\"");
+        m_service->fetchVCardAndDial(QStringLiteral("users/user-99"));
+        QCOMPARE(m_toasts.size(), 2);
+        f->account()->roster()->removeItem(dora->name());
+        m_service->setPhoneNumberWait(5000);
     }
 
     void eventsThatChangeNothing()

@@ -202,6 +202,15 @@ quint64 CallArea::ringIn(int connection, const QStringList& devices, const QStri
     call.targetNumber = m_userNumber;
     for (const QString& device : devices)
         call.channels.append({ device, newChannelId(device), QString() });
+    return ringIn(connection, call);
+}
+
+quint64 CallArea::ringIn(int connection, Call call)
+{
+    for (Channel& channel : call.channels) {
+        if (channel.eventId.isEmpty())
+            channel.eventId = newChannelId(channel.device);
+    }
     const quint64 id = newCall(connection, call);
     Call& stored = m_calls[connection][id];
     for (Channel& channel : stored.channels)
@@ -271,7 +280,19 @@ SimulatorArea::ServerMessage CallArea::channelEvent(const Call& call, const Chan
     event->set_targetname(text(call.targetName));
     event->set_targetnumber(text(call.targetNumber));
     event->set_device(text(channel.device));
+    event->set_fromresource(text(call.fromResource));
     return message;
+}
+
+quint64 CallArea::callIdOfChannel(int connection, const QString& channelId) const
+{
+    for (const Call& call : m_calls.value(connection)) {
+        for (const Channel& channel : call.channels) {
+            if (channel.eventId == channelId)
+                return call.id;
+        }
+    }
+    return 0;
 }
 
 CallArea::Call* CallArea::findByChannel(int connection, const QString& channelId, Channel** found)

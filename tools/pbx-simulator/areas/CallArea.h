@@ -38,6 +38,7 @@ public:
         QString sourceNumber;
         QString targetName;
         QString targetNumber;
+        QString fromResource; // the queue's resource name for a call through a team
         QList<Channel> channels;
     };
 
@@ -68,6 +69,8 @@ public:
     // A call from outside rings on the devices; the call id.
     quint64 ringIn(int connection, const QStringList& devices, const QString& name, const QString& number,
         bool internal = false);
+    // The same for a call of any form: its channels ring; the call id.
+    quint64 ringIn(int connection, Call call);
     // A connected call from outside on the device, held when asked; the call id.
     quint64 connectIn(int connection, const QString& device, const QString& name, const QString& number, bool held);
     // The far end of an outbound call answers: the ringing channels become busy.
@@ -77,6 +80,8 @@ public:
     // Pushes one channel event of a call of the model, in its current form.
     void pushEvent(int connection, const Call& call, const Channel& channel, const QString& type);
 
+    // The call that has a channel of that id; 0 when none.
+    quint64 callIdOfChannel(int connection, const QString& channelId) const;
     QList<Call> calls(int connection) const { return m_calls.value(connection).values(); }
     Call call(int connection, quint64 id) const { return m_calls.value(connection).value(id); }
     QList<Request> requests() const { return m_requests; }

@@ -12,6 +12,7 @@ Item {
     property string icon: ""
     readonly property var calls: account.calls
     readonly property var device: account.devices.selectedDevice
+    readonly property var pickups: account.pickups
 
     function dial() {
         if (dialField.text.trim() === "" || !device)
@@ -85,6 +86,54 @@ Item {
                 text: qsTr("No calls")
                 color: QuveraTheme.text3
                 font.pointSize: QuveraTheme.fontBigger
+            }
+        }
+
+        // Colleagues' ringing calls that the user may take over.
+        Label {
+            visible: pickupList.count > 0
+            text: qsTr("Calls to pick up")
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+        ListView {
+            id: pickupList
+            objectName: "pickupList"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, 240)
+            visible: count > 0
+            spacing: 4
+            clip: true
+            model: callView.pickups
+            delegate: RowLayout {
+                id: pickupRow
+
+                readonly property var entry: model.pickupEntryProxy.item
+
+                width: pickupList.width
+                spacing: 8
+
+                Label {
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    text: {
+                        const entry = pickupRow.entry;
+                        if (!entry)
+                            return "";
+                        const caller = entry.source ? (entry.source.fullName || entry.source.phoneNumber) : "";
+                        const target = entry.target ? entry.target.fullName : "";
+                        return entry.team ? qsTr("%1 calls %2 via %3").arg(caller).arg(target).arg(entry.team.fullName)
+                                          : qsTr("%1 calls %2").arg(caller).arg(target);
+                    }
+                }
+                Button {
+                    objectName: "pickupButton"
+                    text: qsTr("Pick up")
+                    icon.name: "call"
+                    enabled: pickupRow.entry !== null && pickupRow.entry.target !== null && callView.calls.callsCount < 2
+                    onClicked: pickupRow.entry.target.doPickupCall()
+                }
             }
         }
     }

@@ -1,0 +1,115 @@
+#include "ui/audio/QvAudioPlayer.h"
+
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "data/call/PhonecallList.h"
+#include "data/journal/AudioEntry.h"
+#include "engine/ZkSoftphone.h"
+#include "service/audio/DeviceService.h"
+#include "service/chat/FileTransferService.h"
+#include "service/registry/Registry.h"
+#include "service/toast/ToastService.h"
+#include "ui/audio/DesktopAudioController.h"
+#include "util/audio/QtAudioPlayer.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcQvAudioPlayer, "QvAudioPlayer")
+
+namespace ui {
+
+QvAudioPlayer::QvAudioPlayer(QObject* parent)
+    : AbstractController(parent)
+{
+    setObjectName(QStringLiteral("QvAudioPlayer"));
+}
+
+QvAudioPlayer::~QvAudioPlayer() = default;
+
+void QvAudioPlayer::initController()
+{
+    service::Registry* registry = getRegistry();
+    m_deviceService = registry->get<service::DeviceService>();
+    m_toastService = registry->get<service::ToastService>();
+    if (registry->has<qv::ZkSoftphone>()) {
+        m_softphone = registry->get<qv::ZkSoftphone>();
+        connect(m_softphone.data(), &qv::ZkSoftphone::newCall, this, &QvAudioPlayer::stopPlaying);
+    }
+    m_player = new util::QtAudioPlayer(this);
+    connect(account()->calls(), &data::call::PhonecallList::newPhonecall, this, &QvAudioPlayer::stopPlaying);
+    const auto transfers = registry->get<service::FileTransferService>();
+    connect(transfers.data(), &service::FileTransferService::doPlayAudio, this, &QvAudioPlayer::playAudio);
+    // Whatever plays stops, whichever entry asked.
+    connect(transfers.data(), &service::FileTransferService::doStopAudio, this, &QvAudioPlayer::stopPlaying);
+    if (registry->has<DesktopAudioController>()) {
+        const auto audio = registry->get<DesktopAudioController>();
+        connect(audio.data(), &DesktopAudioController::callSpeakerChanged, this, &QvAudioPlayer::setSpeakerDevice);
+        setSpeakerDevice(audio->callSpeaker());
+    }
+}
+
+void QvAudioPlayer::stop()
+{
+    stopPlaying();
+}
+
+void QvAudioPlayer::stopPlaying()
+{
+    if (m_player && m_player->isPlaying())
+        m_player->stop();
+}
+
+void QvAudioPlayer::setSpeakerDevice(const data::AudioDevicePtr& device)
+{
+    m_speaker = device;
+}
+
+void QvAudioPlayer::disconnectEntry(data::AudioEntry* entry)
+{
+    disconnect(m_player, nullptr, entry, nullptr);
+}
+
+void QvAudioPlayer::playAudio(data::AudioEntry* record)
+{
+    if (!record || !m_player)
+        return;
+    // A refused playback leaves the entry playable again.
+    if (account()->calls()->callsCount() != 0) {
+        qCWarning(lcQvAudioPlayer) << "Can't play because user has active call";
+        record->setState(data::AudioEntry::Stopped);
+        return;
+    }
+    if (record->fileUrl().isEmpty()) {
+        Q_EMIT m_toastService->warning(
+            lcQvAudioPlayer(), tr("Can't play recording because URL to file is not set"), QString(), 5000);
+        record->setState(data::AudioEntry::Stopped);
+        return;
+    }
+    connect(m_player, &util::BaseAudioPlayer::started, record, [record] { record->setState(data::AudioEntry::Playing); });
+    connect(m_player, &util::BaseAudioPlayer::stopped, record, [this, record] {
+        // A stop before the playback started belongs to the previous entry's playback.
+        if (record->state() != data::AudioEntry::Playing)
+            return;
+        record->setState(data::AudioEntry::Stopped);
+        disconnectEntry(record);
+    });
+    connect(m_player, &util::BaseAudioPlayer::playbackFailed, record, [this, record] {
+        record->setState(data::AudioEntry::Stopped);
+        disconnectEntry(record);
+    });
+
+    const data::Environment* environment = account()->environment();
+    const data::AudioDevicePtr device = environment && environment->isDesktop()
+        ? m_deviceService->findQtAudioDevice(m_speaker)
+        : m_deviceService->findSpeaker();
+    if (!device) {
+        Q_EMIT m_toastService->warning(
+            lcQvAudioPlayer(), tr("Can't play because speaker is not configured."), QString(), 5000);
+        disconnectEntry(record);
+        record->setState(data::AudioEntry::Stopped);
+        return;
+    }
+    m_player->playFile(record->fileUrl(), device, false);
+}
+
+} // namespace ui
