@@ -211,6 +211,9 @@ void TestChatText::markdownShowsOnlySafeLinks_data()
     QTest::newRow("link with blanks before target")
         << u"[x]( \tdata:text/html,hi)"_s << QStringList() << u""_s;
     QTest::newRow("angle-bracket target") << u"[x](<javascript:a>)"_s << QStringList() << u""_s;
+    // The "<" of the address is written as "&lt;", which left a relative link behind.
+    QTest::newRow("autolink with a digit first") << u"<0.a:t']\\(h>"_s << QStringList() << u""_s;
+    QTest::newRow("angle-bracket web address") << u"![i](<http://e.)< b>"_s << QStringList() << u""_s;
     QTest::newRow("reference link") << u"[x][r]\n\n[r]: javascript:alert(1)"_s << QStringList() << u""_s;
     // The image becomes a link to the picture.
     QTest::newRow("image") << u"![cat](http://example.com/cat.png)"_s

@@ -72,22 +72,21 @@ QUrl webTarget(const QString& address)
 // The schemes that a link of a chat text may have; "quvera" is the client's own.
 constexpr const char* kAllowedSchemes[] = { "http", "https", "mailto", "tel", "quvera" };
 
-// A "<" before one of these starts raw HTML or an autolink in Markdown.
+// A "<" before anything but white space may start raw HTML or an autolink in Markdown (the reader
+// takes autolinks whose scheme begins with a digit, too).
 bool startsTag(QChar next)
 {
-    return (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z') || next == u'/' || next == u'!'
-        || next == u'?';
+    return !next.isNull() && !next.isSpace();
 }
 
-// Whether a link destination (after optional white space and "<") begins with an allowed scheme
-// and its colon, written out in plain letters.
+// Whether a link destination (after optional white space) begins with an allowed scheme and its
+// colon, written out in plain letters. A destination in angle brackets never qualifies: its "<" comes
+// before a letter and is written as "&lt;", which turns the destination into a relative one.
 bool destinationHasAllowedScheme(QStringView rest)
 {
     qsizetype i = 0;
     while (i < rest.size()
         && (rest.at(i) == u' ' || rest.at(i) == u'\t' || rest.at(i) == u'\n' || rest.at(i) == u'\r'))
-        ++i;
-    if (i < rest.size() && rest.at(i) == u'<')
         ++i;
     rest = rest.sliced(i);
     for (const char* allowed : kAllowedSchemes) {

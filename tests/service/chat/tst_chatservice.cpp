@@ -2,6 +2,7 @@
 // markers and typing notices, with the client database checked through sqlite3.
 #include "../connection/ConnectionFixture.h"
 #include "areas/ChatArea.h"
+#include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
@@ -132,6 +133,18 @@ private Q_SLOTS:
         chat->setQueueRetryInterval(200);
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse());
+        // Bob is in the server's contact list too: the contact service replaces the roster with it.
+        qv::proto::contact::GetContactListResponse contactList;
+        contactList.mutable_contactlist()->mutable_me()->set_contact("contacts/user-7");
+        auto* folder = contactList.mutable_contactlist()->add_contactfolders();
+        folder->set_name("roles/role-1");
+        folder->add_contactitems()->set_contact("contacts/user-1");
+        f->sim->setContactList(contactList);
+        qv::proto::contact::Contact bob;
+        bob.set_name("contacts/user-1");
+        bob.mutable_display_name()->set_value("Bob");
+        bob.mutable_usercontact()->mutable_extension()->set_value("101");
+        f->sim->area<pbxsim::ContactArea>()->setContact(bob);
         f->start();
         QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
         QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));

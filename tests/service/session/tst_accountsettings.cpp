@@ -3,6 +3,7 @@
 #include "../connection/ConnectionFixture.h"
 
 #include "areas/AccountArea.h"
+#include "areas/ContactArea.h"
 #include "data/roster/Contact.h"
 #include "data/roster/PhoneState.h"
 #include "util/ui/Callback.h"
@@ -268,7 +269,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, format);
-        auto* area = f->sim->area<pbxsim::AccountArea>();
+        auto* area = f->sim->area<pbxsim::ContactArea>();
         f->account()->setName(QStringLiteral("users/user-7"));
         identity->updateAvatar(bytes);
         if (format.isEmpty()) {

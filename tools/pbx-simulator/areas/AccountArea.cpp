@@ -9,8 +9,7 @@ Q_LOGGING_CATEGORY(lcAccountArea, "pbxsim.AccountArea")
 QList<SimulatorArea::ClientMessage::MsgCase> AccountArea::cases() const
 {
     return { ClientMessage::kChangePasswordRequest, ClientMessage::kGetPinRequest,
-        ClientMessage::kGetRedirectNumberRequest, ClientMessage::kSetRedirectNumberRequest,
-        ClientMessage::kUpdateUserContactRequest };
+        ClientMessage::kGetRedirectNumberRequest, ClientMessage::kSetRedirectNumberRequest };
 }
 
 QList<SimulatorArea::ServerMessage> AccountArea::answer(const ClientMessage& message, int)
@@ -53,15 +52,6 @@ QList<SimulatorArea::ServerMessage> AccountArea::answer(const ClientMessage& mes
         auto* response = reply.mutable_setredirectnumberresponse();
         response->set_outcome(qv::proto::call::SetRedirectNumberResponse::OUTCOME_SUCCESS);
         response->set_target(request.target());
-        return { reply };
-    }
-    case ClientMessage::kUpdateUserContactRequest: {
-        const auto& request = message.updateusercontactrequest();
-        if (request.has_avatar()) {
-            m_avatars.append(QByteArray::fromStdString(request.avatar().value()));
-            m_avatarContactName = QString::fromStdString(request.name());
-        }
-        reply.mutable_updateusercontactresponse();
         return { reply };
     }
     default:

@@ -9,8 +9,8 @@ namespace pbxsim {
 
 // The user's own account settings: the password (a new one of 8 to 49 characters is taken,
 // anything else refused with a failure), the PIN, and the call redirection with its kind, which
-// GetRedirectNumberRequest reads back (OUTCOME_EMPTY while none was ever set), and the own
-// contact's avatar.
+// GetRedirectNumberRequest reads back (OUTCOME_EMPTY while none was ever set). The own contact's
+// avatar goes to the contact area.
 class AccountArea : public SimulatorArea
 {
 public:
@@ -24,10 +24,6 @@ public:
     bool redirectionEnabled() const { return m_enabled; }
     QString redirectionTarget() const { return m_target; }
     qv::proto::call::RedirectType redirectionType() const { return m_type; }
-    // The avatars uploaded, in order, with the contact name they were sent for.
-    QList<QByteArray> avatars() const { return m_avatars; }
-    QString avatarContactName() const { return m_avatarContactName; }
-    void clearRecord() override { m_avatars.clear(); }
 
 private:
     QString m_password;
@@ -36,8 +32,6 @@ private:
     bool m_enabled = false;
     QString m_target;
     qv::proto::call::RedirectType m_type = qv::proto::call::REDIRECT_TYPE_ALWAYS;
-    QList<QByteArray> m_avatars;
-    QString m_avatarContactName;
 };
 
 } // namespace pbxsim

@@ -112,6 +112,11 @@ QList<SimulatorArea::ServerMessage> ContactArea::answer(const ClientMessage& mes
             *own.mutable_usercontact()->mutable_status_text() = request.status_text();
         if (request.has_profile())
             own.mutable_usercontact()->mutable_profile_info()->set_display_name(request.profile().value());
+        if (request.has_avatar()) {
+            *own.mutable_avatar() = request.avatar();
+            m_avatars.append(QByteArray::fromStdString(request.avatar().value()));
+            m_avatarContactName = record.names.at(0);
+        }
         setNow(own.mutable_update_time());
         m_contacts.insert(record.names.at(0), own);
         m_requests.append(record);

@@ -31,7 +31,11 @@ public:
     QString name() const override { return QStringLiteral("contacts"); }
     QList<ClientMessage::MsgCase> cases() const override;
     QList<ServerMessage> answer(const ClientMessage& message, int connection) override;
-    void clearRecord() override { m_requests.clear(); }
+    void clearRecord() override
+    {
+        m_requests.clear();
+        m_avatars.clear();
+    }
 
     void setContactList(const qv::proto::contact::GetContactListResponse& response)
     {
@@ -57,6 +61,9 @@ public:
     QSet<QString> subscriptions(int connection) const { return m_subscriptions.value(connection); }
     QList<Request> requests() const { return m_requests; }
     QList<Request> requests(ClientMessage::MsgCase msgCase) const;
+    // The avatars the user uploaded for the own contact, in order, and the contact name of the last.
+    QList<QByteArray> avatars() const { return m_avatars; }
+    QString avatarContactName() const { return m_avatarContactName; }
 
 private:
     qv::proto::contact::ContactFolder* folder(const QString& name, bool create);
@@ -67,6 +74,8 @@ private:
     QHash<QString, Contact> m_contacts;
     QHash<int, QSet<QString>> m_subscriptions;
     QList<Request> m_requests;
+    QList<QByteArray> m_avatars;
+    QString m_avatarContactName;
 };
 
 } // namespace pbxsim
