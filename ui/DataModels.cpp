@@ -15,6 +15,8 @@
 #include "data/roster/Guest.h"
 #include "data/roster/TeamEntry.h"
 #include "data/roster/TeamPresence.h"
+#include "data/journal/JournalAnnotationListModel.h"
+#include "data/journal/JournalEntry.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
 #include "data/recording/RecordEvent.h"
@@ -84,6 +86,14 @@ void registerDataModels()
     qRegisterMetaType<data::Label::Source>("Label::Source");
     qmlRegisterUncreatableType<data::LabelListModel>("net.quvera.labelListModel", 1, 0, "LabelListModel",
         notPossibleToCreate(QStringLiteral("LabelListModel")));
+    qmlRegisterUncreatableType<data::JournalEntry>("net.quvera.journalEntry", 1, 0, "JournalEntry",
+        QStringLiteral("It's not possible to create JournalEntry instance from QML"));
+    qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
+    qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
+        QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
+    qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");
+    qmlRegisterUncreatableType<data::JournalAnnotationListModel>("net.quvera.journalAnnotationListModel", 1, 0,
+        "JournalAnnotationListModel", notPossibleToCreate(QStringLiteral("JournalAnnotationListModel")));
     qmlRegisterUncreatableType<data::ui::SqlJournal>(
         "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
     qmlRegisterUncreatableType<data::FileTransferList>("net.quvera.fileTransferList", 1, 0,

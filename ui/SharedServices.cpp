@@ -8,7 +8,10 @@
 #include "service/chat/FileTransferService.h"
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/registry/Registry.h"
+#include "service/journal/JournalService.h"
+#include "ui/journal/JournalController.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/store/JournalStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
@@ -63,6 +66,8 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
     add<service::store::ChatMessageStore>(registry, 100);
+    add<service::store::JournalStore>(registry, 100);
+    add<service::JournalService>(registry, 99);
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
     // The softphone engine after the connection service (90), before the services that follow it.
@@ -73,6 +78,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::PhonecallService>(registry, 100);
     add<service::PickupService>(registry, 100);
     add<PhonecallListController>(registry, 100);
+    add<JournalController>(registry, 100);
     add<SoftphoneController>(registry, 100);
 
     // The store service hands its connection and this sink to every store when it is configured.

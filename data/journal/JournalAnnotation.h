@@ -23,9 +23,24 @@ class JournalAnnotation : public QObject
     Q_PROPERTY(TranscriptionType type READ type WRITE setType NOTIFY typeChanged)
 
 public:
-    enum NoteSymbol { None = 0, Note = 1, ExclamationMark = 2, Clock = 3, QuestionMark = 4, CheckMark = 5, Record = 6, Whatsapp = 7 };
+    enum NoteSymbol {
+        None = 0,
+        Note = 1,
+        ExclamationMark = 2,
+        Clock = 3,
+        QuestionMark = 4,
+        CheckMark = 5,
+        Record = 6,
+        Whatsapp = 7
+    };
     Q_ENUM(NoteSymbol)
-    enum TranscriptionResult { ResultUnknown = 0, ResultNone = 1, ResultInProgress = 2, ResultFailure = 3, ResultSuccess = 4 };
+    enum TranscriptionResult {
+        ResultUnknown = 0,
+        ResultNone = 1,
+        ResultInProgress = 2,
+        ResultFailure = 3,
+        ResultSuccess = 4
+    };
     Q_ENUM(TranscriptionResult)
     enum TranscriptionType { NotSet = 0, Voicemail = 1, Recording = 2, TypeNote = 3, Annotation = 4 };
     Q_ENUM(TranscriptionType)

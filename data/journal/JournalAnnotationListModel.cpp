@@ -31,7 +31,8 @@ QVariant JournalAnnotationListModel::data(const QModelIndex& index, int role) co
     case MetaRole:
         return annotation->type() == JournalAnnotation::Annotation;
     default:
-        return QVariant::fromValue(JournalAnnotationQmlProxy());
+        // Roles the model does not have (the display role of the item views) hold nothing.
+        return {};
     }
 }
 

@@ -80,12 +80,14 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
 
     roster::RosterList* roster = account ? account->roster() : nullptr;
     if (roster) {
-        const QSharedPointer<RosterItem> team = roster->findItem(NameUtils::queueTargetToQueue(entry->m_source));
+        const QSharedPointer<RosterItem> team
+            = roster->findItem(NameUtils::queueTargetToQueue(entry->m_source));
         if (team && team->inherits("data::TeamEntry"))
             entry->m_teamAvatarId = team->avatarId();
     }
-    const QString targetName = text(record, "wamid").isEmpty() ? NameUtils::contactNameToName(entry->m_target)
-                                                                : NameUtils::queueWhatsappToQueue(entry->m_target);
+    const QString targetName = text(record, "wamid").isEmpty()
+        ? NameUtils::contactNameToName(entry->m_target)
+        : NameUtils::queueWhatsappToQueue(entry->m_target);
     entry->m_isOwnTarget = account && targetName == account->name();
 
     entry->m_time = QDateTime::fromSecsSinceEpoch(integer(record, "time"));
@@ -160,11 +162,12 @@ void JournalEntry::readAnnotations(const QString& json, data::Account* account)
                     author = kSystem;
                 auto annotation = JournalAnnotation::newShared(
                     contactOf(author, type == JournalAnnotation::TypeNote ? systemName : QString()));
-                annotation->setSymbol(JournalAnnotation::NoteSymbol(item.value(QStringLiteral("symbol")).toInt()));
+                annotation->setSymbol(
+                    JournalAnnotation::NoteSymbol(item.value(QStringLiteral("symbol")).toInt()));
                 annotation->setText(item.value(QStringLiteral("message")).toString());
                 annotation->setEventId(item.value(QStringLiteral("eventId")).toString());
-                annotation->setTime(
-                    QDateTime::fromMSecsSinceEpoch(qint64(item.value(QStringLiteral("timestamp")).toDouble())));
+                annotation->setTime(QDateTime::fromMSecsSinceEpoch(
+                    qint64(item.value(QStringLiteral("timestamp")).toDouble())));
                 annotation->setType(type);
                 m_annotations->add(annotation);
             }
@@ -181,12 +184,15 @@ void JournalEntry::readAnnotations(const QString& json, data::Account* account)
         QStringList texts;
         for (const QJsonValue& value : segments) {
             const QJsonObject segment = value.toObject();
-            annotation = JournalAnnotation::newShared(contactOf(segment.value(QStringLiteral("author")).toString(), systemName));
+            annotation = JournalAnnotation::newShared(
+                contactOf(segment.value(QStringLiteral("author")).toString(), systemName));
             texts << segment.value(QStringLiteral("transcription")).toString();
             const int result = segment.value(QStringLiteral("transcriptionResult")).toInt();
             setTranscriptionResult(TranscriptionResult(result));
-            annotation->setTime(QDateTime::fromMSecsSinceEpoch(qint64(segment.value(QStringLiteral("timeStamp")).toDouble())));
-            annotation->setType(JournalAnnotation::TranscriptionType(segment.value(QStringLiteral("type")).toInt()));
+            annotation->setTime(QDateTime::fromMSecsSinceEpoch(
+                qint64(segment.value(QStringLiteral("timeStamp")).toDouble())));
+            annotation->setType(
+                JournalAnnotation::TranscriptionType(segment.value(QStringLiteral("type")).toInt()));
             annotation->setTranscriptionResult(JournalAnnotation::TranscriptionResult(result));
             annotation->setSegmentIndex(qint64(segment.value(QStringLiteral("segmentIndex")).toDouble()));
             annotation->setSymbol(JournalAnnotation::Record);
@@ -198,9 +204,11 @@ void JournalEntry::readAnnotations(const QString& json, data::Account* account)
     auto placeholder = JournalAnnotation::newShared(contactOf(kSystem, systemName));
     placeholder->setText(m_transcriptionMode == TranscriptionMode::Auto
             ? tr("Transcription in progress...")
-            : tr("Ask your Administrator to activate AI transcription to receive automated text transcriptions"));
+            : tr("Ask your Administrator to activate AI transcription to receive automated text "
+                 "transcriptions"));
     placeholder->setTime(m_time);
-    placeholder->setType(m_voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail);
+    placeholder->setType(
+        m_voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail);
     placeholder->setSymbol(JournalAnnotation::Record);
     m_annotations->add(placeholder);
 }
@@ -240,7 +248,7 @@ void JournalEntry::setTranscriptionMode(int mode)
 {
     m_transcriptionMode = TranscriptionMode(mode);
     m_transcriptionResult = m_transcriptionMode == TranscriptionMode::Auto ? TranscriptionResult::InProgress
-                                                                          : TranscriptionResult::None;
+                                                                           : TranscriptionResult::None;
     Q_EMIT transcriptionModeChanged();
     Q_EMIT transcriptionResultChanged();
 }
@@ -263,7 +271,8 @@ JournalEntry::JournalType JournalEntry::type() const
                 return JournalType::InboundPickedUp;
             return JournalType::InboundFailed;
         }
-        if (details == ResultDetails::TransferredByCallerDetails || details == ResultDetails::TransferredByCalleeDetails)
+        if (details == ResultDetails::TransferredByCallerDetails
+            || details == ResultDetails::TransferredByCalleeDetails)
             return JournalType::InboundRedirected;
         if (details == ResultDetails::Pickup)
             return JournalType::InboundPickedUp;
@@ -318,7 +327,8 @@ bool JournalEntry::aiCall() const
 
 bool JournalEntry::isTeamJournalEntry() const
 {
-    return m_source.startsWith(QLatin1String("queues/queue-")) || m_target.startsWith(QLatin1String("queues/queue-"));
+    return m_source.startsWith(QLatin1String("queues/queue-"))
+        || m_target.startsWith(QLatin1String("queues/queue-"));
 }
 
 bool JournalEntry::isFax() const

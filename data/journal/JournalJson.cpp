@@ -31,7 +31,8 @@ QList<LabelPtr> JournalJson::labelsFromText(const QString& text)
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QJsonObject value = it.value().toObject();
         // Visible only for the number 1: a JSON true is no 1.
-        const bool visible = value.value(QStringLiteral("v")).isDouble() && value.value(QStringLiteral("v")).toInt() == 1;
+        const bool visible
+            = value.value(QStringLiteral("v")).isDouble() && value.value(QStringLiteral("v")).toInt() == 1;
         LabelPtr label = Label::newShared(value.value(QStringLiteral("n")).toString(), it.key(),
             value.value(QStringLiteral("val")).toString(), value.value(QStringLiteral("t")).toInt(), visible);
         label->setSource(Label::Source(value.value(QStringLiteral("s")).toInt()));

@@ -100,8 +100,8 @@ void SqlJournal::updateShowAll()
 {
     const AbstractFilterOptions& o = m_options;
     m_options.showAll = o.showIncoming && o.showOutgoing && o.showMissed && o.showAccepted && o.showInternal
-        && o.showExternal && o.showCompletedElsewhere && o.showVoicemails && o.showTransfered && o.showSystemCalls
-        && o.showWhatsAppMessages && o.showAllTeamCalls && o.showFaxes;
+        && o.showExternal && o.showCompletedElsewhere && o.showVoicemails && o.showTransfered
+        && o.showSystemCalls && o.showWhatsAppMessages && o.showAllTeamCalls && o.showFaxes;
 }
 
 void SqlJournal::changed()

@@ -27,40 +27,50 @@ Q_LOGGING_CATEGORY(lcJournalStore, "JournalStore")
 namespace {
 
 const QString kRowList = QStringLiteral(
-    "SELECT 0 as type, j.name, NULL as wamid, NULL as content, j.source, j.target, j.time, j.timeNanos, j.inbound, "
-    "j.duration, j.connected, j.displayName, j.number, j.prefix, j.result, j.resultDetails, j.via, j.viaDetails, "
+    "SELECT 0 as type, j.name, NULL as wamid, NULL as content, j.source, j.target, j.time, j.timeNanos, "
+    "j.inbound, "
+    "j.duration, j.connected, j.displayName, j.number, j.prefix, j.result, j.resultDetails, j.via, "
+    "j.viaDetails, "
     "j.cce, j.recordId, j.voicemailId, j.record, j.labels, j.handled, j.annotatable, j.transcriptionMode, "
-    "j.annotations, json_extract(annotations, '$.last_symbol') as last_symbol, td.display_name as targetDisplayName, "
+    "j.annotations, json_extract(annotations, '$.last_symbol') as last_symbol, td.display_name as "
+    "targetDisplayName, "
     "tn.display_name as teamName FROM journal as j");
 
 const QString kWhatsappRowList = QStringLiteral(
-    "SELECT 1 as type, name, wamid, content, source, target, time, timeNanos, CASE WHEN w2.source LIKE '%whatsapp' "
-    "THEN 1 ELSE 0 END AS inbound, NULL AS duration, NULL AS connected, (SELECT displayName FROM whatsapp AS w1 "
+    "SELECT 1 as type, name, wamid, content, source, target, time, timeNanos, CASE WHEN w2.source LIKE "
+    "'%whatsapp' "
+    "THEN 1 ELSE 0 END AS inbound, NULL AS duration, NULL AS connected, (SELECT displayName FROM whatsapp AS "
+    "w1 "
     "WHERE w1.number = w2.number AND displayName IS NOT NULL ORDER BY time DESC, timenanos DESC LIMIT 1) AS "
-    "displayName, number, NULL AS prefix, NULL AS result, NULL AS resultDetails, NULL AS via, NULL AS viaDetails, "
-    "NULL AS cce, NULL AS recordId, NULL AS voicemailId, NULL AS record, NULL AS labels, handled, 1 AS annotatable, "
+    "displayName, number, NULL AS prefix, NULL AS result, NULL AS resultDetails, NULL AS via, NULL AS "
+    "viaDetails, "
+    "NULL AS cce, NULL AS recordId, NULL AS voicemailId, NULL AS record, NULL AS labels, handled, 1 AS "
+    "annotatable, "
     "NULL AS transcriptionMode, NULL AS annotations, NULL as last_symbol, NULL as targetDisplayName, NULL as "
     "teamName FROM whatsapp AS w2");
 
-const QString kAgentJoin = QStringLiteral(
-    "LEFT JOIN roster as td on td.name = 'users/' || substr(j.target, (select instr(j.target, 'user-') position), "
-    "(length(j.target))) ");
+const QString kAgentJoin = QStringLiteral("LEFT JOIN roster as td on td.name = 'users/' || substr(j.target, "
+                                          "(select instr(j.target, 'user-') position), "
+                                          "(length(j.target))) ");
 
 const QString kTeamJoin = QStringLiteral(
-    "LEFT JOIN roster as tn on tn.name = substr(j.target, 0, (select instr(j.target, '/agents') position)) OR "
+    "LEFT JOIN roster as tn on tn.name = substr(j.target, 0, (select instr(j.target, '/agents') position)) "
+    "OR "
     "tn.name = substr(j.target, 0, (select instr(j.target, '/voicemails/') position)) OR (tn.name = "
     "substr(j.target, 0, (select instr(j.target, '/faxdevices/') position)) AND j.target LIKE 'queues%') OR "
     "tn.name = j.target AND j.target LIKE 'queues%' ");
 
-const QString kShortTeamJoin = QStringLiteral(
-    "LEFT JOIN roster as tn on tn.name = substr(j.target, 0, (select instr(j.target, '/agents') position)) OR "
-    "tn.name = j.target AND j.target LIKE 'queues%' ");
+const QString kShortTeamJoin = QStringLiteral("LEFT JOIN roster as tn on tn.name = substr(j.target, 0, "
+                                              "(select instr(j.target, '/agents') position)) OR "
+                                              "tn.name = j.target AND j.target LIKE 'queues%' ");
 
 const QString kLookupColumns = QStringLiteral(
-    "SELECT j.name, j.source, j.target, j.time, j.timeNanos, j.inbound, j.duration, j.connected, j.displayName, "
+    "SELECT j.name, j.source, j.target, j.time, j.timeNanos, j.inbound, j.duration, j.connected, "
+    "j.displayName, "
     "j.number, j.prefix, j.result, j.resultDetails, j.via, j.viaDetails, j.cce, j.recordId, j.voicemailId, "
     "j.record, j.labels, j.handled, j.annotatable, j.transcriptionMode, j.annotations, "
-    "json_extract(j.annotations, '$.last_symbol') as last_symbol, tn.display_name as teamName FROM journal as j ");
+    "json_extract(j.annotations, '$.last_symbol') as last_symbol, tn.display_name as teamName FROM journal "
+    "as j ");
 
 const QRegularExpression& numberPattern()
 {
@@ -92,7 +102,8 @@ QJsonObject parseObject(const QString& text, bool* isObject)
 QJsonObject noteOf(const data::JournalAnnotation& annotation)
 {
     return data::JournalJson::noteObject(annotation.author() ? annotation.author()->name() : QString(),
-        annotation.text(), annotation.eventId(), annotation.time().toMSecsSinceEpoch(), int(annotation.symbol()));
+        annotation.text(), annotation.eventId(), annotation.time().toMSecsSinceEpoch(),
+        int(annotation.symbol()));
 }
 
 void bindAll(QSqlQuery& query, const JournalStore::Conditions& conditions)
@@ -120,8 +131,9 @@ void JournalStore::configure()
     QCommandLineParser* parser = SettingsStore::cmdLineParser();
     if (parser)
         parser->addOption(QCommandLineOption(QStringLiteral("limitJournalDays"),
-            QStringLiteral("Limit the amount of locally synchronized journal entries to the specified number of "
-                           "days. Via Environment: Set QV_LIMIT_JOURNAL_DAYS to the desired value."),
+            QStringLiteral(
+                "Limit the amount of locally synchronized journal entries to the specified number of "
+                "days. Via Environment: Set QV_LIMIT_JOURNAL_DAYS to the desired value."),
             QStringLiteral("limitJournalDays"), QString()));
 }
 
@@ -183,9 +195,12 @@ bool JournalStore::writeJournalEntry(const JournalEntryPtr& entry)
     }
     return withTransaction([&] {
         QSqlQuery query = prepareQuery(QStringLiteral(
-            "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
-            "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
-            "labels, handled, annotatable, transcriptionMode)\nVALUES (:name, :source, :target, :time, :timeNanos, "
+            "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, "
+            "connected, "
+            "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, "
+            "voicemailId, record, "
+            "labels, handled, annotatable, transcriptionMode)\nVALUES (:name, :source, :target, :time, "
+            ":timeNanos, "
             ":inbound, :duration, :connected, :displayName, :number, :prefix, :result, :resultDetails, :via, "
             ":viaDetails, :cce, :recordId, :voicemailId, :record, :labels, :handled, :annotatable, "
             ":transcriptionMode);"));
@@ -259,7 +274,8 @@ bool JournalStore::updateHandledByRecord(const QString& record, int handled)
 bool JournalStore::updateHandledByEventId(const QString& name, int handled)
 {
     return withTransaction([&] {
-        QSqlQuery query = prepareQuery(QStringLiteral("UPDATE journal SET handled=:handled where name=:name;"));
+        QSqlQuery query
+            = prepareQuery(QStringLiteral("UPDATE journal SET handled=:handled where name=:name;"));
         query.bindValue(QStringLiteral(":handled"), handled);
         query.bindValue(QStringLiteral(":name"), name);
         if (!execQuery(query)) {
@@ -275,7 +291,8 @@ bool JournalStore::purgeMessages(quint64 lastDeletedId)
     return withTransaction([&] {
         QSqlQuery query = prepareQuery(QStringLiteral(
             "DELETE FROM journal WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) <= :last_deleted_id"));
-        query.bindValue(QStringLiteral(":last_deleted_id"), QVariant::fromValue<qint64>(qint64(lastDeletedId)));
+        query.bindValue(
+            QStringLiteral(":last_deleted_id"), QVariant::fromValue<qint64>(qint64(lastDeletedId)));
         if (!execQuery(query)) {
             qCCritical(lcJournalStore) << "purgeMessages failed";
             return false;
@@ -288,8 +305,8 @@ void JournalStore::purgeOlderThanLimit()
 {
     if (m_limitDays <= 0)
         return;
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT name FROM journal WHERE time < :limit ORDER BY time DESC, timeNanos DESC LIMIT 1;"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT name FROM journal WHERE time < :limit ORDER BY time DESC, timeNanos DESC LIMIT 1;"));
     query.bindValue(QStringLiteral(":limit"), cutOff());
     if (!execQuery(query)) {
         qCWarning(lcJournalStore) << "Failed to fetch journal entry timestamps to purge";
@@ -301,7 +318,8 @@ void JournalStore::purgeOlderThanLimit()
     bool ok = false;
     const quint64 number = data::NameUtils::idFromName(name).toULongLong(&ok);
     if (!ok) {
-        qCWarning(lcJournalStore) << "Failed to extract event id from" << name << ", will not purge journal entries";
+        qCWarning(lcJournalStore) << "Failed to extract event id from" << name
+                                  << ", will not purge journal entries";
         return;
     }
     if (number != 0) {
@@ -342,7 +360,8 @@ bool JournalStore::appendNotes(
         root.insert(member, items);
         if (notes.last() && notes.last()->symbol() != data::JournalAnnotation::None)
             root.insert(QStringLiteral("last_symbol"), int(notes.last()->symbol()));
-        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name;"));
+        QSqlQuery update
+            = prepareQuery(QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name;"));
         update.bindValue(QStringLiteral(":annotations"), data::JournalJson::toText(root));
         update.bindValue(QStringLiteral(":name"), name);
         if (!execQuery(update)) {
@@ -353,12 +372,13 @@ bool JournalStore::appendNotes(
     });
 }
 
-bool JournalStore::updateAnnotationsByRecord(const QString& record, const QList<data::JournalAnnotationPtr>& annotations)
+bool JournalStore::updateAnnotationsByRecord(
+    const QString& record, const QList<data::JournalAnnotationPtr>& annotations)
 {
     if (annotations.isEmpty())
         return true;
-    QSqlQuery select
-        = prepareQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record=:record AND annotatable = 1;"));
+    QSqlQuery select = prepareQuery(
+        QStringLiteral("SELECT name, annotations FROM journal WHERE record=:record AND annotatable = 1;"));
     select.bindValue(QStringLiteral(":record"), record);
     if (!execQuery(select)) {
         qCDebug(lcJournalStore) << "Failed to get annotations from journal:" << record;
@@ -381,8 +401,8 @@ bool JournalStore::updateAnnotationsByRecord(const QString& record, const QList<
                     items.append(noteOf(*annotation));
             }
             root.insert(QStringLiteral("annotations"), items);
-            QSqlQuery update = prepareQuery(
-                QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name AND annotatable = 1;"));
+            QSqlQuery update = prepareQuery(QStringLiteral(
+                "UPDATE journal SET annotations=:annotations WHERE name=:name AND annotatable = 1;"));
             update.bindValue(QStringLiteral(":annotations"), data::JournalJson::toText(root));
             update.bindValue(QStringLiteral(":name"), name);
             if (!execQuery(update)) {
@@ -402,7 +422,8 @@ bool JournalStore::updateNoteText(const QString& eventId, const QString& text, i
     }
     QSqlQuery select = prepareQuery(QStringLiteral(
         "SELECT name, annotations FROM journal WHERE name = (SELECT DISTINCT j.name FROM journal as j, "
-        "json_each(j.annotations -> '$.notes') as notes WHERE json_extract(notes.value, '$.eventId') = :eventId "
+        "json_each(j.annotations -> '$.notes') as notes WHERE json_extract(notes.value, '$.eventId') = "
+        ":eventId "
         "LIMIT 1);"));
     select.bindValue(QStringLiteral(":eventId"), eventId);
     if (!execQuery(select) || !select.next()) {
@@ -435,7 +456,8 @@ bool JournalStore::updateNoteText(const QString& eventId, const QString& text, i
         notes.replace(found, note);
         root.insert(QStringLiteral("last_symbol"), symbol);
         root.insert(QStringLiteral("notes"), notes);
-        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name;"));
+        QSqlQuery update
+            = prepareQuery(QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name;"));
         update.bindValue(QStringLiteral(":annotations"), data::JournalJson::toText(root));
         update.bindValue(QStringLiteral(":name"), name);
         if (!execQuery(update)) {
@@ -460,8 +482,9 @@ bool JournalStore::updateTranscriptionByRecord(const QString& record, const QStr
     }
     const QString stored = select.value(0).toString();
     const bool ok = withTransaction([&] {
-        const QJsonObject segment { { QStringLiteral("author"), author }, { QStringLiteral("record"), record },
-            { QStringLiteral("transcription"), transcription }, { QStringLiteral("transcriptionResult"), result },
+        const QJsonObject segment { { QStringLiteral("author"), author },
+            { QStringLiteral("record"), record }, { QStringLiteral("transcription"), transcription },
+            { QStringLiteral("transcriptionResult"), result },
             { QStringLiteral("segmentIndex"), segmentIndex }, { QStringLiteral("timeStamp"), timeStamp },
             { QStringLiteral("type"), type } };
         bool isObject = false;
@@ -479,7 +502,8 @@ bool JournalStore::updateTranscriptionByRecord(const QString& record, const QStr
         if (at < 0) {
             qsizetype before = segments.size();
             for (qsizetype i = 0; i < segments.size(); ++i) {
-                if (qint64(segments.at(i).toObject().value(QStringLiteral("segmentIndex")).toDouble()) > segmentIndex) {
+                if (qint64(segments.at(i).toObject().value(QStringLiteral("segmentIndex")).toDouble())
+                    > segmentIndex) {
                     before = i;
                     break;
                 }
@@ -487,7 +511,8 @@ bool JournalStore::updateTranscriptionByRecord(const QString& record, const QStr
             segments.insert(before, segment);
         }
         root.insert(QStringLiteral("transcriptionRecords"), segments);
-        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations = :annotations WHERE record = :record"));
+        QSqlQuery update = prepareQuery(
+            QStringLiteral("UPDATE journal SET annotations = :annotations WHERE record = :record"));
         update.bindValue(QStringLiteral(":annotations"), QString::fromUtf8(data::JournalJson::toText(root)));
         update.bindValue(QStringLiteral(":record"), record);
         if (!execQuery(update)) {
@@ -508,8 +533,10 @@ bool JournalStore::updateLabelsByEventId(const QString& key, const QList<data::L
 {
     if (labels.isEmpty())
         return true;
-    const QString column = key.startsWith(QLatin1String("pcrs/")) ? QStringLiteral("record") : QStringLiteral("name");
-    QSqlQuery select = prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :key").arg(column));
+    const QString column
+        = key.startsWith(QLatin1String("pcrs/")) ? QStringLiteral("record") : QStringLiteral("name");
+    QSqlQuery select
+        = prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :key").arg(column));
     select.bindValue(QStringLiteral(":key"), key);
     if (!execQuery(select)) {
         qCDebug(lcJournalStore) << "Failed to get labels from journal:" << key;
@@ -525,7 +552,8 @@ bool JournalStore::updateLabelsByEventId(const QString& key, const QList<data::L
             QJsonObject root = parseObject(stored, &isObject);
             for (auto it = added.begin(); it != added.end(); ++it)
                 root.insert(it.key(), it.value());
-            QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
+            QSqlQuery update
+                = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
             update.bindValue(QStringLiteral(":labels"), data::JournalJson::toText(root));
             update.bindValue(QStringLiteral(":name"), name);
             if (!execQuery(update)) {
@@ -541,8 +569,10 @@ bool JournalStore::removeLabelsByEventId(const QString& key, const QStringList& 
 {
     if (key.isEmpty() || displayNames.isEmpty())
         return true;
-    const QString column = key.startsWith(QLatin1String("pcrs/")) ? QStringLiteral("record") : QStringLiteral("name");
-    QSqlQuery select = prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :key").arg(column));
+    const QString column
+        = key.startsWith(QLatin1String("pcrs/")) ? QStringLiteral("record") : QStringLiteral("name");
+    QSqlQuery select
+        = prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :key").arg(column));
     select.bindValue(QStringLiteral(":key"), key);
     if (!execQuery(select)) {
         qCCritical(lcJournalStore) << "removeLabelsByEventId failed";
@@ -559,7 +589,8 @@ bool JournalStore::removeLabelsByEventId(const QString& key, const QStringList& 
                 continue;
             for (const QString& displayName : displayNames)
                 root.remove(displayName);
-            QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
+            QSqlQuery update
+                = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
             update.bindValue(QStringLiteral(":labels"), data::JournalJson::toText(root));
             update.bindValue(QStringLiteral(":name"), name);
             if (!execQuery(update)) {
@@ -573,7 +604,8 @@ bool JournalStore::removeLabelsByEventId(const QString& key, const QStringList& 
 
 // ---- Lookups
 
-JournalStore::JournalEntryPtr JournalStore::findOne(const QString& sql, const QString& placeholder, const QVariant& value)
+JournalStore::JournalEntryPtr JournalStore::findOne(
+    const QString& sql, const QString& placeholder, const QVariant& value)
 {
     if (!db().isOpen())
         return {};
@@ -603,7 +635,8 @@ JournalStore::JournalEntryPtr JournalStore::findJournalEntryByChainId(const QStr
     // Records of the chain start with "pcrs/<chain>/"; a longer chain id may share that start, so the
     // chain of each candidate is compared whole.
     QSqlQuery query = prepareQuery(kLookupColumns + kTeamJoin
-        + QStringLiteral("WHERE substr(j.record, 1, length(:prefix)) = :prefix ORDER BY j.time, j.timeNanos"));
+        + QStringLiteral(
+            "WHERE substr(j.record, 1, length(:prefix)) = :prefix ORDER BY j.time, j.timeNanos"));
     query.bindValue(QStringLiteral(":prefix"), QStringLiteral("pcrs/%1/").arg(chainId));
     if (!execQuery(query))
         return {};
@@ -626,18 +659,20 @@ QSqlQuery JournalStore::selectLast3Query(const QString& number)
 {
     if (!db().isOpen())
         return QSqlQuery();
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("SELECT * FROM journal WHERE number = (:number) ORDER BY time DESC, timeNanos DESC LIMIT 3;"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT * FROM journal WHERE number = (:number) ORDER BY time DESC, timeNanos DESC LIMIT 3;"));
     query.bindValue(QStringLiteral(":number"), number);
-    return execQuery(query) ? query : QSqlQuery();
+    if (!execQuery(query))
+        return QSqlQuery();
+    return query;
 }
 
 QString JournalStore::lastOutgoingNumber()
 {
     if (!db().isOpen())
         return {};
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT number FROM journal WHERE inbound = 0 AND via != 4 ORDER by time DESC, timeNanos DESC LIMIT 1;"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT number FROM journal WHERE inbound = 0 AND via != 4 "
+                                                  "ORDER by time DESC, timeNanos DESC LIMIT 1;"));
     if (!execQuery(query) || !query.next()) {
         qCWarning(lcJournalStore) << "Load last outgoing number failed";
         return {};
@@ -649,9 +684,9 @@ QString JournalStore::lastRecord()
 {
     if (!db().isOpen())
         return {};
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT record as r, time, timeNanos FROM journal UNION SELECT name as r, time, timeNanos from whatsapp "
-        "ORDER by time DESC, timeNanos DESC LIMIT 1;"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT record as r, time, timeNanos FROM journal UNION "
+                                                  "SELECT name as r, time, timeNanos from whatsapp "
+                                                  "ORDER by time DESC, timeNanos DESC LIMIT 1;"));
     if (!execQuery(query) || !query.next()) {
         qCWarning(lcJournalStore) << "Load last record failed";
         return {};
@@ -701,7 +736,8 @@ JournalStore::Conditions JournalStore::getFilterConditions(
         parts << QStringLiteral(
             "AND ((target NOT LIKE 'trunks/%' AND source NOT LIKE 'trunks/%') OR wamid IS NOT NULL) ");
     if (!options.showInternal && options.showExternal)
-        parts << QStringLiteral("AND (target LIKE 'trunks/%' OR source LIKE 'trunks/%' OR wamid IS NOT NULL) ");
+        parts << QStringLiteral(
+            "AND (target LIKE 'trunks/%' OR source LIKE 'trunks/%' OR wamid IS NOT NULL) ");
     if (!options.showCompletedElsewhere && !options.showVoicemails)
         parts << QStringLiteral("AND cce = 0 ");
     if (!options.showVoicemails)
@@ -744,28 +780,37 @@ QSqlQuery JournalStore::selectQueryWithFilter(const AbstractFilterOptions& optio
     if (n > 0) {
         namePart += QStringLiteral("AND (") + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n);
         numberTail = QStringLiteral("OR number LIKE :numFilter) UNION ");
-        const QString labelRows = kRowList + QStringLiteral(", json_each(labels) %1 %2 WHERE ").arg(kAgentJoin, kTeamJoin);
+        const QString labelRows
+            = kRowList + QStringLiteral(", json_each(labels) %1 %2 WHERE ").arg(kAgentJoin, kTeamJoin);
         for (int i = 0; i < n; ++i) {
-            labelPart += QStringLiteral("\n%1 (json_each.key LIKE :labelFilter%2 OR json_extract(json_each.value, "
-                                        "'$.val') LIKE :labelFilter%2) AND json_extract(json_each.value, '$.v') = 1 %3\n")
+            labelPart += QStringLiteral(
+                "\n%1 (json_each.key LIKE :labelFilter%2 OR json_extract(json_each.value, "
+                "'$.val') LIKE :labelFilter%2) AND json_extract(json_each.value, '$.v') = 1 %3\n")
                              .arg(labelRows)
                              .arg(i)
                              .arg(i + 1 < n ? QStringLiteral("UNION ALL ") : QStringLiteral(" "));
         }
         notePart = QStringLiteral("UNION ") + kRowList
-            + QStringLiteral(", json_each(annotations -> '$.notes') as notes %1 %2 WHERE ").arg(kAgentJoin, kTeamJoin)
+            + QStringLiteral(", json_each(annotations -> '$.notes') as notes %1 %2 WHERE ")
+                  .arg(kAgentJoin, kTeamJoin)
             + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1 %2"), n);
         transcriptionPart = QStringLiteral("UNION ") + kRowList
-            + QStringLiteral(", json_each(annotations -> '$.transcriptionRecords') as transcriptions %1 %2 WHERE ")
+            + QStringLiteral(
+                ", json_each(annotations -> '$.transcriptionRecords') as transcriptions %1 %2 WHERE ")
                   .arg(kAgentJoin, kTeamJoin)
-            + terms(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1 %2"), n);
+            + terms(QStringLiteral(
+                        "json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1 %2"),
+                n);
     }
-    const QString inner = QStringLiteral("SELECT * FROM (SELECT * FROM ( ") + kRowList + QLatin1Char(' ') + joins
-        + namePart + QStringLiteral(") ") + numberTail + labelPart + notePart + QLatin1Char(' ') + transcriptionPart;
+    const QString inner = QStringLiteral("SELECT * FROM (SELECT * FROM ( ") + kRowList + QLatin1Char(' ')
+        + joins + namePart + QStringLiteral(") ") + numberTail + labelPart + notePart + QLatin1Char(' ')
+        + transcriptionPart;
     const Conditions conditions = getFilterConditions(options, false);
-    const QString teamTail = options.teamName.isEmpty() ? QString() : QStringLiteral("AND ") + teamCondition(QStringLiteral(":teamName"));
-    const QString statement = inner + QStringLiteral(" ) WHERE 1 ") + conditions.sql + QLatin1Char(' ') + teamTail
-        + QStringLiteral(" GROUP BY name ORDER BY time DESC, timeNanos DESC;");
+    const QString teamTail = options.teamName.isEmpty()
+        ? QString()
+        : QStringLiteral("AND ") + teamCondition(QStringLiteral(":teamName"));
+    const QString statement = inner + QStringLiteral(" ) WHERE 1 ") + conditions.sql + QLatin1Char(' ')
+        + teamTail + QStringLiteral(" GROUP BY name ORDER BY time DESC, timeNanos DESC;");
 
     QSqlQuery query = prepareQuery(statement);
     for (int i = 0; i < n; ++i) {
@@ -778,11 +823,14 @@ QSqlQuery JournalStore::selectQueryWithFilter(const AbstractFilterOptions& optio
     // A text that is no number matches no number at all (NULL), not the entries without one.
     if (n > 0)
         query.bindValue(QStringLiteral(":numFilter"),
-            isNumber ? QVariant(like(util::canonicalizeNumber(options.filter))) : QVariant(QMetaType(QMetaType::QString)));
+            isNumber ? QVariant(like(util::canonicalizeNumber(options.filter)))
+                     : QVariant(QMetaType(QMetaType::QString)));
     if (!options.teamName.isEmpty())
         query.bindValue(QStringLiteral(":teamName"), options.teamName);
     bindAll(query, conditions);
-    return execQuery(query) ? query : QSqlQuery();
+    if (!execQuery(query))
+        return QSqlQuery();
+    return query;
 }
 
 QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
@@ -793,19 +841,23 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
         return QSqlQuery();
     const int n = int(tokens.size());
     const bool isNumber = numberPattern().match(text).hasMatch();
-    const QString labelRows = kRowList + QStringLiteral(", json_each(labels) %1 %2 WHERE ").arg(kAgentJoin, kTeamJoin);
+    const QString labelRows
+        = kRowList + QStringLiteral(", json_each(labels) %1 %2 WHERE ").arg(kAgentJoin, kTeamJoin);
     QString labelPart;
     for (int i = 0; i < n; ++i) {
-        labelPart += QStringLiteral("\n%1 (json_each.key LIKE :labelFilter%2 OR json_extract(json_each.value, "
-                                    "'$.val') LIKE :labelFilter%2) AND json_extract(json_each.value, '$.v') = 1 %3\n")
+        labelPart += QStringLiteral(
+            "\n%1 (json_each.key LIKE :labelFilter%2 OR json_extract(json_each.value, "
+            "'$.val') LIKE :labelFilter%2) AND json_extract(json_each.value, '$.v') = 1 %3\n")
                          .arg(labelRows)
                          .arg(i)
                          .arg(i + 1 < n ? QStringLiteral("UNION ALL ") : QStringLiteral(" "));
     }
-    const QString statement = QStringLiteral("SELECT * FROM (") + kRowList + QLatin1Char(' ') + kAgentJoin + kTeamJoin
-        + QStringLiteral("WHERE (") + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
-        + QStringLiteral(") OR number LIKE :numFilter UNION ") + labelPart + QStringLiteral("UNION ") + kRowList
-        + QStringLiteral(", json_each(annotations -> '$.notes') as notes %1 %2 WHERE ").arg(kAgentJoin, kTeamJoin)
+    const QString statement = QStringLiteral("SELECT * FROM (") + kRowList + QLatin1Char(' ') + kAgentJoin
+        + kTeamJoin + QStringLiteral("WHERE (") + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
+        + QStringLiteral(") OR number LIKE :numFilter UNION ") + labelPart + QStringLiteral("UNION ")
+        + kRowList
+        + QStringLiteral(", json_each(annotations -> '$.notes') as notes %1 %2 WHERE ")
+              .arg(kAgentJoin, kTeamJoin)
         + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1 %2"), n)
         + QStringLiteral("UNION ") + kWhatsappRowList + QStringLiteral(" WHERE ")
         + terms(QStringLiteral("displayName LIKE :whatsappFilter%1 %2"), n) + QStringLiteral("UNION ")
@@ -814,9 +866,11 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
         + QStringLiteral("UNION ") + kWhatsappRowList + QStringLiteral(" WHERE ")
         + terms(QStringLiteral("json_extract(content, '$.msg') LIKE :whatsappNotesFilter%1 %2"), n)
         + QStringLiteral("UNION ") + kRowList
-        + QStringLiteral(", json_each(annotations -> '$.transcriptionRecords') as transcriptions %1 %2 WHERE ")
+        + QStringLiteral(
+            ", json_each(annotations -> '$.transcriptionRecords') as transcriptions %1 %2 WHERE ")
               .arg(kAgentJoin, kTeamJoin)
-        + terms(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1 %2"), n)
+        + terms(
+            QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1 %2"), n)
         + QStringLiteral(") GROUP BY name ORDER BY time DESC, timeNanos DESC LIMIT :limit;");
     QSqlQuery query = prepareQuery(statement);
     for (int i = 0; i < n; ++i) {
@@ -828,7 +882,9 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
     query.bindValue(QStringLiteral(":numFilter"),
         isNumber ? QVariant(like(util::canonicalizeNumber(text))) : QVariant(QMetaType(QMetaType::QString)));
     query.bindValue(QStringLiteral(":limit"), limit);
-    return execQuery(query) ? query : QSqlQuery();
+    if (!execQuery(query))
+        return QSqlQuery();
+    return query;
 }
 
 QStringList JournalStore::findAllUnhandled(const AbstractFilterOptions& options, const QString& target)
@@ -837,8 +893,9 @@ QStringList JournalStore::findAllUnhandled(const AbstractFilterOptions& options,
         return {};
     const Conditions conditions = getFilterConditions(options, false);
     QSqlQuery query = prepareQuery(
-        QStringLiteral("\nSELECT name, NULL as wamid, json_extract(annotations, '$.last_symbol') as last_symbol, "
-                       "annotatable FROM journal WHERE handled <= 0 AND annotatable = 1 %1 %2\n")
+        QStringLiteral(
+            "\nSELECT name, NULL as wamid, json_extract(annotations, '$.last_symbol') as last_symbol, "
+            "annotatable FROM journal WHERE handled <= 0 AND annotatable = 1 %1 %2\n")
             .arg(target.isEmpty() ? QString() : QStringLiteral("AND target = :name"), conditions.sql));
     if (!target.isEmpty())
         query.bindValue(QStringLiteral(":name"), target);
@@ -866,13 +923,13 @@ int JournalStore::unreadJournalEntries(const AbstractFilterOptions& options)
         return 0;
     const Conditions calls = getFilterConditions(options, false, QStringLiteral("a"));
     const Conditions messages = getFilterConditions(options, true, QStringLiteral("b"));
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("\nSELECT a.number + b.number as number\nFROM\n(SELECT count(1) as number, NULL as wamid, "
-                       "result, json_extract(annotations, '$.last_symbol') as last_symbol, annotatable FROM journal "
-                       "WHERE annotatable = 1 AND handled <= 0\n%1) a,\n(SELECT count(1) as number, wamid, NULL as "
-                       "result, NULL as inbound, NULL as last_symbol, 1 as annotatable, NULL as resultDetails, NULL "
-                       "as cce, NULL as via FROM whatsapp WHERE handled <= 0\n%2) b;\n")
-            .arg(calls.sql, messages.sql));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "\nSELECT a.number + b.number as number\nFROM\n(SELECT count(1) as number, NULL as wamid, "
+        "result, json_extract(annotations, '$.last_symbol') as last_symbol, annotatable FROM journal "
+        "WHERE annotatable = 1 AND handled <= 0\n%1) a,\n(SELECT count(1) as number, wamid, NULL as "
+        "result, NULL as inbound, NULL as last_symbol, 1 as annotatable, NULL as resultDetails, NULL "
+        "as cce, NULL as via FROM whatsapp WHERE handled <= 0\n%2) b;\n")
+                                       .arg(calls.sql, messages.sql));
     bindAll(query, calls);
     bindAll(query, messages);
     return counter(query, QStringLiteral("Load unread journal entries counter failed"));
@@ -896,9 +953,9 @@ int JournalStore::allUnreadJournalEntries()
 {
     if (!db().isOpen())
         return 0;
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(" SELECT\n(SELECT count(1) as number FROM journal WHERE annotatable = 1 AND handled <= 0)\n+\n"
-                       "(SELECT count(1) as number FROM whatsapp WHERE handled <= 0) as number"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        " SELECT\n(SELECT count(1) as number FROM journal WHERE annotatable = 1 AND handled <= 0)\n+\n"
+        "(SELECT count(1) as number FROM whatsapp WHERE handled <= 0) as number"));
     return counter(query, QStringLiteral("Load all unread journal entries counter failed"));
 }
 
@@ -907,13 +964,14 @@ int JournalStore::unreadCallsForTeamWithFilter(const AbstractFilterOptions& opti
     if (!db().isOpen())
         return 0;
     const Conditions conditions = getFilterConditions(options, false);
-    QSqlQuery query = prepareQuery(
-        QStringLiteral("\nSELECT count(1) as number, NULL as wamid, result, json_extract(annotations, "
-                       "'$.last_symbol') as last_symbol, annotatable FROM journal WHERE (target = (:name) OR target "
-                       "LIKE (:voi)) AND annotatable = 1 AND handled <= 0 %1\n")
-            .arg(conditions.sql));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "\nSELECT count(1) as number, NULL as wamid, result, json_extract(annotations, "
+        "'$.last_symbol') as last_symbol, annotatable FROM journal WHERE (target = (:name) OR target "
+        "LIKE (:voi)) AND annotatable = 1 AND handled <= 0 %1\n")
+                                       .arg(conditions.sql));
     query.bindValue(QStringLiteral(":name"), options.teamName);
-    query.bindValue(QStringLiteral(":voi"), QStringLiteral("%1/voicemails/voicemail-%").arg(options.teamName));
+    query.bindValue(
+        QStringLiteral(":voi"), QStringLiteral("%1/voicemails/voicemail-%").arg(options.teamName));
     bindAll(query, conditions);
     return counter(query, QStringLiteral("Load unread calls counter for %1 failed").arg(options.teamName));
 }

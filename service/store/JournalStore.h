@@ -58,11 +58,13 @@ public:
 
     // ---- Notes, annotations and labels
     // Appends to "notes" (user notes) or "annotations" of the entry with that name.
-    bool appendNotes(const QString& name, const QList<data::JournalAnnotationPtr>& notes, bool systemAnnotations);
-    bool updateAnnotationsByRecord(const QString& record, const QList<data::JournalAnnotationPtr>& annotations);
+    bool appendNotes(
+        const QString& name, const QList<data::JournalAnnotationPtr>& notes, bool systemAnnotations);
+    bool updateAnnotationsByRecord(
+        const QString& record, const QList<data::JournalAnnotationPtr>& annotations);
     bool updateNoteText(const QString& eventId, const QString& text, int symbol);
-    bool updateTranscriptionByRecord(const QString& record, const QString& author, const QString& transcription,
-        int result, qint64 segmentIndex, qint64 timeStamp, int type);
+    bool updateTranscriptionByRecord(const QString& record, const QString& author,
+        const QString& transcription, int result, qint64 segmentIndex, qint64 timeStamp, int type);
     // A key starting with "pcrs/" names rows by record, any other by name.
     bool updateLabelsByEventId(const QString& key, const QList<data::LabelPtr>& labels);
     bool removeLabelsByEventId(const QString& key, const QStringList& displayNames);

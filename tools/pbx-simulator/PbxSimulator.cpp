@@ -6,6 +6,7 @@
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
+#include "areas/JournalArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/SessionArea.h"
@@ -78,6 +79,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<AccountArea>());
     addArea(std::make_unique<ChatArea>());
     addArea(std::make_unique<CallArea>());
+    addArea(std::make_unique<JournalArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

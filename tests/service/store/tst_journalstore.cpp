@@ -1,11 +1,11 @@
-#include "support/Sqlite3.h"
-#include "support/StoreFixture.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntry.h"
 #include "data/label/LabelListModel.h"
 #include "data/roster/RosterUser.h"
 #include "data/ui/SqlJournal.h"
 #include "service/store/JournalStore.h"
+#include "support/Sqlite3.h"
+#include "support/StoreFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -156,19 +156,23 @@ private Q_SLOTS:
             &ok);
         QVERIFY(ok);
         QCOMPARE(rows, QStringList({ "events/event-20|trunks/trunk-1|Otto|+4930999|high|1" }));
-        QCOMPARE(f->scalar("SELECT labels FROM journal WHERE name = 'events/event-1'").toString(), QString("{}"));
+        QCOMPARE(
+            f->scalar("SELECT labels FROM journal WHERE name = 'events/event-1'").toString(), QString("{}"));
     }
 
     void failedWriteFailsTheBatch()
     {
-        QVERIFY(f->exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON journal WHEN NEW.name = 'events/event-31' "
-                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        QVERIFY(
+            f->exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON journal WHEN NEW.name = 'events/event-31' "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         QList<data::JournalEntryPtr> batch { entryOf({ 30, "a", kAccount, "A", "" }),
             entryOf({ 31, "b", kAccount, "B", "" }), entryOf({ 32, "c", kAccount, "C", "" }) };
         const bool written = store->writeJournalEntries(batch);
         QVERIFY(f->exec("DROP TRIGGER refuse"));
         QVERIFY(!written);
-        QCOMPARE(f->scalar("SELECT count(*) FROM journal WHERE name IN ('events/event-30', 'events/event-32')").toInt(),
+        QCOMPARE(
+            f->scalar("SELECT count(*) FROM journal WHERE name IN ('events/event-30', 'events/event-32')")
+                .toInt(),
             0);
         // An entry without name is skipped; the rest of the batch is stored.
         batch = { entryOf({ 33, "a", kAccount, "A", "" }), JournalEntry::newShared() };
@@ -178,7 +182,8 @@ private Q_SLOTS:
 
     void handledUpdates()
     {
-        QVERIFY(f->exec("UPDATE journal SET record = 'pcrs/c1/1' WHERE name IN ('events/event-1', 'events/event-8')"));
+        QVERIFY(f->exec(
+            "UPDATE journal SET record = 'pcrs/c1/1' WHERE name IN ('events/event-1', 'events/event-8')"));
         QVERIFY(store->updateHandledByRecord("pcrs/c1/1", 1700009999));
         // Only annotatable rows take the record's update; by name any row.
         QCOMPARE(f->rows("SELECT name, handled FROM journal WHERE record = 'pcrs/c1/1' ORDER BY name"),
@@ -197,23 +202,54 @@ private Q_SLOTS:
 
         // flags: letters of the switches that are OFF (i incoming, o outgoing, m missed, a accepted,
         // I internal, E external, c completed elsewhere, v voicemails, t transferred, s system, f fax).
-        QTest::newRow("everything") << "" << "" << "*" << QStringList { "8", "7", "6", "5", "4", "3", "2", "1" };
+        QTest::newRow("everything") << ""
+                                    << ""
+                                    << "*" << QStringList { "8", "7", "6", "5", "4", "3", "2", "1" };
         QTest::newRow("no system calls, faxes, voicemails")
-            << "" << "" << "sfv" << QStringList { "8", "4", "3", "2", "1" };
-        QTest::newRow("missed only") << "" << "" << "a" << QStringList { "4", "1" };
-        QTest::newRow("outgoing only") << "" << "" << "i" << QStringList { "2" };
-        QTest::newRow("internal only") << "" << "" << "E" << QStringList { "5", "3" };
-        QTest::newRow("external only") << "" << "" << "I" << QStringList { "8", "7", "6", "4", "2", "1" };
-        QTest::newRow("both kinds off shows both") << "" << "" << "IE" << QStringList { "8", "7", "6", "5", "4", "3", "2", "1" };
+            << ""
+            << ""
+            << "sfv" << QStringList { "8", "4", "3", "2", "1" };
+        QTest::newRow("missed only") << ""
+                                     << ""
+                                     << "a" << QStringList { "4", "1" };
+        QTest::newRow("outgoing only") << ""
+                                       << ""
+                                       << "i" << QStringList { "2" };
+        QTest::newRow("internal only") << ""
+                                       << ""
+                                       << "E" << QStringList { "5", "3" };
+        QTest::newRow("external only") << ""
+                                       << ""
+                                       << "I" << QStringList { "8", "7", "6", "4", "2", "1" };
+        QTest::newRow("both kinds off shows both")
+            << ""
+            << ""
+            << "IE" << QStringList { "8", "7", "6", "5", "4", "3", "2", "1" };
         QTest::newRow("quick filter unread wins over switches")
-            << "type:unread" << "" << "iomaIE" << QStringList { "7", "6", "5", "4", "1" };
-        QTest::newRow("quick filter whatsapp: no calls") << "type:whatsapp" << "" << "" << QStringList {};
-        QTest::newRow("name token") << "" << "berg" << "*" << QStringList { "1" };
-        QTest::newRow("two tokens in one name") << "" << "anna b" << "*" << QStringList { "1" };
-        QTest::newRow("number with separators") << "" << "4989-333" << "*" << QStringList { "4" };
-        QTest::newRow("a name does not list entries without number") << "" << "dahl" << "*" << QStringList { "2" };
-        QTest::newRow("separators alone list everything") << "" << "--" << "sfv" << QStringList { "8", "4", "3", "2", "1" };
-        QTest::newRow("quote in the text is data") << "" << "o'brien" << "*" << QStringList {};
+            << "type:unread"
+            << ""
+            << "iomaIE" << QStringList { "7", "6", "5", "4", "1" };
+        QTest::newRow("quick filter whatsapp: no calls") << "type:whatsapp"
+                                                         << ""
+                                                         << "" << QStringList {};
+        QTest::newRow("name token") << ""
+                                    << "berg"
+                                    << "*" << QStringList { "1" };
+        QTest::newRow("two tokens in one name") << ""
+                                                << "anna b"
+                                                << "*" << QStringList { "1" };
+        QTest::newRow("number with separators") << ""
+                                                << "4989-333"
+                                                << "*" << QStringList { "4" };
+        QTest::newRow("a name does not list entries without number") << ""
+                                                                     << "dahl"
+                                                                     << "*" << QStringList { "2" };
+        QTest::newRow("separators alone list everything") << ""
+                                                          << "--"
+                                                          << "sfv" << QStringList { "8", "4", "3", "2", "1" };
+        QTest::newRow("quote in the text is data") << ""
+                                                   << "o'brien"
+                                                   << "*" << QStringList {};
     }
 
     void filteredList()
@@ -307,9 +343,11 @@ private Q_SLOTS:
         note->setEventId(ev(100));
         note->setSymbol(data::JournalAnnotation::Clock);
         QVERIFY(store->appendNotes(ev(3), { note }, false));
-        QVERIFY(store->updateLabelsByEventId(ev(2), { data::Label::newShared("labels/label-1", "Topic", "billing", 1, true) }));
+        QVERIFY(store->updateLabelsByEventId(
+            ev(2), { data::Label::newShared("labels/label-1", "Topic", "billing", 1, true) }));
         QVERIFY(f->exec("UPDATE journal SET record = 'pcrs/c9/1' WHERE name = 'events/event-6'"));
-        QVERIFY(store->updateTranscriptionByRecord("pcrs/c9/1", "quvera/system", "the invoice is overdue", 4, 0, 1000, 2));
+        QVERIFY(store->updateTranscriptionByRecord(
+            "pcrs/c9/1", "quvera/system", "the invoice is overdue", 4, 0, 1000, 2));
 
         QCOMPARE(numbers(names(store->findJournalEntries("invoice", 50))), QStringList({ "6", "3" }));
         QCOMPARE(numbers(names(store->findJournalEntries("billing", 50))), QStringList({ "2" }));
@@ -338,12 +376,16 @@ private Q_SLOTS:
         QCOMPARE(stored, sorted);
 
         // Setting one again replaces it alone; removal takes each of them away again.
-        QVERIFY(store->updateLabelsByEventId(ev(1), { data::Label::newShared(QString(), "a.b", "new", 1, true) }));
-        QCOMPARE(f->scalar("SELECT json_extract(labels, '$.\"a.b\".val') FROM journal WHERE name = 'events/event-1'")
-                     .toString(),
+        QVERIFY(store->updateLabelsByEventId(
+            ev(1), { data::Label::newShared(QString(), "a.b", "new", 1, true) }));
+        QCOMPARE(
+            f->scalar(
+                 "SELECT json_extract(labels, '$.\"a.b\".val') FROM journal WHERE name = 'events/event-1'")
+                .toString(),
             QString("new"));
         QVERIFY(store->removeLabelsByEventId(ev(1), odd));
-        QCOMPARE(f->scalar("SELECT json(labels) FROM journal WHERE name = 'events/event-1'").toString(), QString("{}"));
+        QCOMPARE(f->scalar("SELECT json(labels) FROM journal WHERE name = 'events/event-1'").toString(),
+            QString("{}"));
         QVERIFY(store->removeLabelsByEventId(ev(1), { "missing" }));
     }
 
@@ -367,7 +409,8 @@ private Q_SLOTS:
         note->setEventId(ev(200));
         note->setSymbol(data::JournalAnnotation::ExclamationMark);
         QVERIFY(store->appendNotes(ev(4), { note }, false));
-        QCOMPARE(f->scalar("SELECT json_extract(annotations, '$.last_symbol') FROM journal WHERE name = 'events/event-4'")
+        QCOMPARE(f->scalar("SELECT json_extract(annotations, '$.last_symbol') FROM journal WHERE name = "
+                           "'events/event-4'")
                      .toInt(),
             2);
         QVERIFY(store->updateNoteText(ev(200), "second", 5));
@@ -403,11 +446,13 @@ private Q_SLOTS:
     void purges()
     {
         QVERIFY(store->purgeMessages(4));
-        QCOMPARE(f->rows("SELECT name FROM journal ORDER BY time"),
-            QStringList({ ev(5), ev(6), ev(7), ev(8) }));
+        QCOMPARE(
+            f->rows("SELECT name FROM journal ORDER BY time"), QStringList({ ev(5), ev(6), ev(7), ev(8) }));
         store->setLimitDays(30);
-        QVERIFY(f->exec("UPDATE journal SET time = strftime('%s', 'now') - 31 * 86400 WHERE name = 'events/event-6'"));
-        QVERIFY(f->exec("UPDATE journal SET time = strftime('%s', 'now') WHERE name IN ('events/event-7', 'events/event-8')"));
+        QVERIFY(f->exec(
+            "UPDATE journal SET time = strftime('%s', 'now') - 31 * 86400 WHERE name = 'events/event-6'"));
+        QVERIFY(f->exec("UPDATE journal SET time = strftime('%s', 'now') WHERE name IN ('events/event-7', "
+                        "'events/event-8')"));
         store->purgeOlderThanLimit();
         store->setLimitDays(0);
         QCOMPARE(f->rows("SELECT name FROM journal ORDER BY name"), QStringList({ ev(7), ev(8) }));
