@@ -5,6 +5,12 @@
 
 #include "support/Sqlite3.h"
 #include "areas/EventArea.h"
+#include "areas/PhoneArea.h"
+#include "service/audio/DeviceService.h"
+#include "cmd/location/SetLocation.h"
+#include "data/call/PhonecallList.h"
+#include "data/device/DeviceList.h"
+#include "data/device/LocationList.h"
 #include "data/roster/NameUtils.h"
 #include "service/connection/StoredCredentials.h"
 
@@ -149,6 +155,7 @@ private Q_SLOTS:
     {
         s_previousHandler = qInstallMessageHandler(captureIdentityLog);
         f = std::make_unique<ConnectionFixture>(hostNumber);
+        f->add(new service::DeviceService, 100);
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
             QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
@@ -313,6 +320,88 @@ private Q_SLOTS:
         // event fetch, which follows any announcement made on entering Syncing.
         QVERIFY(reconnect());
         QCOMPARE(receivedOf(ClientMessage::kSessionUpdateEvent).size(), 3);
+    }
+
+    // The user information of the handshake gives the account its fax number, call waiting and
+    // locations; a location change sends back the location and device ids, never the device's SIP
+    // credentials.
+    void userInformationAndLocationChange()
+    {
+        auto response = sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
+            QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL);
+        auto* info = response.mutable_user_info();
+        info->mutable_identity()->set_callwaiting(true);
+        info->mutable_faxdevice()->set_extension("299");
+        auto* office = info->mutable_locationlist()->add_locations();
+        office->set_id(3);
+        office->set_name("Office");
+        office->set_isstatic(true);
+        office->set_username("alice");
+        auto* entry = office->add_deviceentries();
+        entry->set_timeoutinternal(20);
+        entry->set_configurable(true);
+        auto* desk = entry->mutable_phonedevice();
+        desk->set_id(5);
+        desk->set_name("Desk");
+        desk->set_peeruser("sip-201");
+        desk->set_peerpass("secret");
+        auto* home = info->mutable_locationlist()->add_locations();
+        home->set_id(8);
+        home->set_name("Home");
+        home->add_deviceentries()->mutable_phonedevice()->set_id(6);
+        f->sim->setSessionResponse(response);
+        QVERIFY(reconnect());
+
+        QCOMPARE(f->account()->faxNumber(), QStringLiteral("299"));
+        QVERIFY(f->account()->calls()->callWaitingEnabled());
+        data::LocationList* locations = f->account()->locations();
+        QVERIFY(locations->hasStaticLocation());
+        QCOMPARE(locations->staticLocation().name(), QStringLiteral("locations/location-3"));
+        QCOMPARE(locations->staticLocation().items.size(), 1);
+        QCOMPARE(locations->staticLocation().items.first().phonedevice().id(), 5);
+        QVERIFY(locations->hasDynamicLocation());
+        QCOMPARE(locations->dynamicLocation().name(), QStringLiteral("locations/location-8"));
+
+        // The change the follow-me settings send.
+        auto change = QSharedPointer<qv::cmd::location::SetLocation>::create();
+        change->setEventType(QStringLiteral("changeFollowme"));
+        change->setUserName(f->account()->username());
+        locations->fillCommand(change.data());
+        f->sim->clearRecord();
+        f->registry.get<service::ConnectionService>()->sendCommand(change, false);
+        QTRY_COMPARE(receivedOf(ClientMessage::kSetLocation).size(), 1);
+        const auto sent = receivedOf(ClientMessage::kSetLocation).first().setlocation();
+        QCOMPARE(sent.eventtype(), std::string("changeFollowme"));
+        QCOMPARE(sent.username(), std::string("Alice Example"));
+        QCOMPARE(sent.locationlist().locations_size(), 2);
+        // The dynamic location first, then the static one.
+        const auto& sentHome = sent.locationlist().locations(0);
+        const auto& sentOffice = sent.locationlist().locations(1);
+        QCOMPARE(sentHome.id(), 8);
+        QVERIFY(!sentHome.isstatic());
+        QCOMPARE(sentOffice.id(), 3);
+        QVERIFY(sentOffice.isstatic());
+        QCOMPARE(sentOffice.name(), std::string("Office"));
+        QCOMPARE(sentOffice.deviceentries_size(), 1);
+        QCOMPARE(sentOffice.deviceentries(0).phonedevice().id(), 5);
+        QCOMPARE(sentOffice.deviceentries(0).timeoutinternal(), 20);
+        QVERIFY(sentOffice.deviceentries(0).phonedevice().peeruser().empty());
+        QVERIFY(sentOffice.deviceentries(0).phonedevice().peerpass().empty());
+        // The credentials stay in memory for the softphone.
+        QCOMPARE(locations->staticLocation().items.first().phonedevice().peerpass(), QStringLiteral("secret"));
+
+        // The preferred device reaches the server when the user picks it and at each start of syncing.
+        auto* phone = f->sim->area<pbxsim::PhoneArea>();
+        f->account()->devices()->selectDevice(QStringLiteral("Desk"));
+        QVERIFY(f->account()->devices()->selectedDevice());
+        QTRY_COMPARE(phone->preferredDevices(), QStringList { QStringLiteral("devices/device-5") });
+        QVERIFY(reconnect());
+        QTRY_COMPARE(phone->preferredDevices(),
+            QStringList({ QStringLiteral("devices/device-5"), QStringLiteral("devices/device-5") }));
+
+        f->sim->setSessionResponse(sessionResponse({ QStringLiteral("chat.allowed"), QStringLiteral("profile.personal") },
+            QStringLiteral("on"), qv::proto::legacy::Identity::AUTH_METHOD_LOCAL));
+        QVERIFY(reconnect());
     }
 
     void featureFlags_data()

@@ -6,7 +6,8 @@ namespace pbxsim {
 
 QList<SimulatorArea::ClientMessage::MsgCase> PhoneArea::cases() const
 {
-    return { ClientMessage::kSuccess, ClientMessage::kFailure, ClientMessage::kCallQualityStatsRequest };
+    return { ClientMessage::kSuccess, ClientMessage::kFailure, ClientMessage::kCallQualityStatsRequest,
+        ClientMessage::kSetPreferredDeviceRequest };
 }
 
 QList<SimulatorArea::ServerMessage> PhoneArea::answer(const ClientMessage& message, int)
@@ -25,6 +26,13 @@ QList<SimulatorArea::ServerMessage> PhoneArea::answer(const ClientMessage& messa
         reply.mutable_callqualitystatsresponse()->set_outcome(m_outcome);
         return { reply };
     }
+    case ClientMessage::kSetPreferredDeviceRequest: {
+        m_preferredDevices.append(QString::fromStdString(message.setpreferreddevicerequest().name()));
+        ServerMessage reply;
+        reply.set_id(message.id());
+        reply.mutable_setpreferreddeviceresponse();
+        return { reply };
+    }
     default:
         return {};
     }
@@ -34,6 +42,7 @@ void PhoneArea::clearRecord()
 {
     m_answers.clear();
     m_reports.clear();
+    m_preferredDevices.clear();
 }
 
 SimulatorArea::ServerMessage PhoneArea::command(

@@ -4,13 +4,15 @@
 #include "call.pb.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace pbxsim {
 
 // The client's softphone seen from the PBX: the legacy commands that remote-control it (dial,
 // hold, answer, transfer, conference, DTMF), each sent under an id of its own, the client's answers
 // to them (Success or Failure under that id), and the call-quality reports the client sends after
-// a call, answered with the outcome set (success by default).
+// a call, answered with the outcome set (success by default). It also takes the user's preferred
+// device and keeps every such request in order.
 class PhoneArea : public SimulatorArea
 {
 public:
@@ -41,10 +43,13 @@ public:
 
     void setQualityOutcome(qv::proto::call::SendCallQualityStatsResponse::Outcome outcome) { m_outcome = outcome; }
     QList<qv::proto::call::SendCallQualityStatsRequest> qualityReports() const { return m_reports; }
+    // The device names of the preferred-device requests ("devices/device-5"), in order.
+    QStringList preferredDevices() const { return m_preferredDevices; }
 
 private:
     QList<Answer> m_answers;
     QList<qv::proto::call::SendCallQualityStatsRequest> m_reports;
+    QStringList m_preferredDevices;
     qv::proto::call::SendCallQualityStatsResponse::Outcome m_outcome
         = qv::proto::call::SendCallQualityStatsResponse::OUTCOME_SUCCESS;
     // The server's own request ids, far above what a client numbers its requests with.
