@@ -29,6 +29,8 @@
 #include "data/roster/TeamPresence.h"
 #include "data/recording/Record.h"
 #include "data/recording/Recordings.h"
+#include "data/journal/JournalAnnotationListModel.h"
+#include "data/journal/JournalEntry.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -96,6 +98,14 @@ void registerDataModels()
     qRegisterMetaType<data::Label::Source>("Label::Source");
     qmlRegisterUncreatableType<data::LabelListModel>("net.quvera.labelListModel", 1, 0, "LabelListModel",
         notPossibleToCreate(QStringLiteral("LabelListModel")));
+    qmlRegisterUncreatableType<data::JournalEntry>("net.quvera.journalEntry", 1, 0, "JournalEntry",
+        QStringLiteral("It's not possible to create JournalEntry instance from QML"));
+    qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
+    qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
+        QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
+    qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");
+    qmlRegisterUncreatableType<data::JournalAnnotationListModel>("net.quvera.journalAnnotationListModel", 1, 0,
+        "JournalAnnotationListModel", notPossibleToCreate(QStringLiteral("JournalAnnotationListModel")));
     qmlRegisterUncreatableType<data::ui::SqlJournal>(
         "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
     qmlRegisterUncreatableType<data::Group>(

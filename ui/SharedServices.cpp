@@ -15,7 +15,10 @@
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/queue/TeamService.h"
 #include "service/registry/Registry.h"
+#include "service/journal/JournalService.h"
+#include "ui/journal/JournalController.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/store/JournalStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
@@ -75,6 +78,8 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::RoleStore>(registry, 100);
     add<service::store::RosterStore>(registry, 100);
     add<service::store::ChatMessageStore>(registry, 100);
+    add<service::store::JournalStore>(registry, 100);
+    add<service::JournalService>(registry, 99);
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<service::provider::ChatSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
@@ -94,6 +99,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::RecordingService>(registry, 100);
     add<QvAudioPlayer>(registry, 100);
     add<PhonecallListController>(registry, 100);
+    add<JournalController>(registry, 100);
     add<SoftphoneController>(registry, 100);
     add<service::TeamService>(registry, 100);
     add<service::BlfSetService>(registry, 100);

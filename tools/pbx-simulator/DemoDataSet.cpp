@@ -268,20 +268,67 @@ void addReaction(PbxSimulator& simulator, int from, const QString& message, cons
     simulator.appendEvent(event);
 }
 
-void addCall(PbxSimulator& simulator, bool inbound, const char* name, const char* number,
-    qv::proto::call::Result result, quint64 duration, const QDateTime& time)
+// One history entry: an event of the user's journal. The event names follow the log's order, so an
+// entry's name is the next event number.
+struct DemoCall
+{
+    bool inbound;
+    QString source;
+    QString target;
+    const char* name;
+    const char* number;
+    qv::proto::call::Result result;
+    quint64 duration;
+    qint64 agoSecs;
+    QString record;
+    QString voicemailId = QString();
+    QList<QPair<QString, QString>> labels = {};
+};
+
+QString addCall(PbxSimulator& simulator, const DemoCall& call, const QDateTime& now)
 {
     qv::proto::event::Event event;
-    event.set_source(userName(1).toStdString());
-    setTime(event.mutable_update_time(), time);
+    event.set_source(call.source.toStdString());
+    event.set_target(call.target.toStdString());
+    setTime(event.mutable_update_time(), now.addSecs(-call.agoSecs));
     qv::proto::call::JournalEntry* entry = event.mutable_payload()->mutable_call_journalentry();
-    entry->set_inbound(inbound);
-    entry->set_display_name(name);
-    entry->set_number(number);
-    entry->set_result(result);
-    entry->set_duration(duration);
-    entry->set_connected(time.toSecsSinceEpoch());
+    entry->set_inbound(call.inbound);
+    entry->set_display_name(call.name);
+    entry->set_number(call.number);
+    entry->set_result(call.result);
+    entry->set_duration(call.duration);
+    entry->set_connected(call.duration);
+    entry->set_record(call.record.toStdString());
     entry->set_annotatable(true);
+    if (!call.voicemailId.isEmpty()) {
+        entry->set_voicemailid(call.voicemailId.toStdString());
+        entry->set_resultdetails(qv::proto::call::RESULT_DETAILS_HANGUP_VOICEMAIL);
+        entry->set_transcriptionmode(qv::proto::call::MODE_AUTO);
+    }
+    int id = 1;
+    for (const auto& [display, value] : call.labels) {
+        qv::proto::call::Label* label = entry->add_labels();
+        label->set_name(QStringLiteral("labels/label-%1").arg(id++).toStdString());
+        label->set_display_name(display.toStdString());
+        label->set_value(value.toStdString());
+        label->set_type(qv::proto::call::Label::GENERIC);
+        label->set_visible(true);
+    }
+    simulator.appendEvent(event);
+    return simulator.lastEventName();
+}
+
+// A note on an entry, as the PBX reports one that a user wrote.
+void addNote(PbxSimulator& simulator, const QString& author, const QString& entry, const char* text,
+    qv::proto::call::JournalNote::Symbol symbol, const QDateTime& time)
+{
+    qv::proto::event::Event event;
+    event.set_source(author.toStdString());
+    setTime(event.mutable_update_time(), time);
+    qv::proto::call::JournalNote* note = event.mutable_payload()->mutable_call_journalnote();
+    note->set_event_name(entry.toStdString());
+    note->mutable_message()->set_message(text);
+    note->set_symbol(symbol);
     simulator.appendEvent(event);
 }
 
@@ -355,11 +402,46 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addReaction(simulator, 4, answer, "\xf0\x9f\x8e\x89", now.addSecs(-78 * 60));
     addReaction(simulator, 1, question, "\xf0\x9f\x91\x80", now.addSecs(-84 * 60));
     addGroupChat(simulator, 2, 3, "Release notes draft is ready for review.", now.addSecs(-20 * 60));
-    addCall(simulator, true, colleague(3).name.toUtf8().constData(), "103", qv::proto::call::RESULT_HANGUP,
-        184, now.addSecs(-5 * 3600));
-    addCall(simulator, false, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
-        now.addSecs(-4 * 3600));
-    addCall(simulator, true, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, now.addSecs(-1800));
+    // The history: answered, missed and outgoing calls, a team's calls, a voicemail with its
+    // transcription, labels and notes.
+    const QString own = pbxsim::userName(1);
+    const QString trunk = QStringLiteral("trunks/trunk-1");
+    const QString team = contactName(QStringLiteral("queue"), 1);
+    const QList<DemoCall> calls {
+        { true, pbxsim::userName(3), own, "", "103", qv::proto::call::RESULT_HANGUP, 184, 5 * 3600, "pcrs/demo-1/1" },
+        { false, own, trunk, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
+            4 * 3600, "pcrs/demo-2/1", QString(), { { "Topic", "Billing" }, { "Priority", "high" } } },
+        { true, trunk, team + "/agents/agent-1", "Berger GmbH", "+4940555123", qv::proto::call::RESULT_HANGUP,
+            95, 3 * 3600, "pcrs/demo-3/1", QString(), { { "Campaign", "Spring offer" } } },
+        { true, trunk, team, "", "+4922155501", qv::proto::call::RESULT_NOANSWER, 0, 2 * 3600 + 600,
+            "pcrs/demo-4/1" },
+        { true, trunk, own + "/voicemails/voicemail-1", "Dr. Lena Hoffmann", "+4971198765",
+            qv::proto::call::RESULT_HANGUP, 41, 2 * 3600, "pcrs/demo-5/1", QStringLiteral("voicemail-1") },
+        { true, trunk, own, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, 1800, "pcrs/demo-6/1" },
+        { true, pbxsim::userName(2), own, "", "102", qv::proto::call::RESULT_NOANSWER, 0, 900, "pcrs/demo-7/1" },
+        { false, own, trunk, "Stadtwerke Service", "+49800111222", qv::proto::call::RESULT_HANGUP, 233, 600,
+            "pcrs/demo-8/1" },
+    };
+    QStringList entries;
+    for (const DemoCall& call : calls)
+        entries.append(addCall(simulator, call, now));
+    addNote(simulator, own, entries.at(1),
+        "Sent the corrected invoice; they confirm by Friday.", qv::proto::call::JournalNote::CHECK_MARK,
+        now.addSecs(-4 * 3600 + 700));
+    addNote(simulator, pbxsim::userName(3), entries.at(1),
+        "Please add the order number next time.", qv::proto::call::JournalNote::NOTE,
+        now.addSecs(-4 * 3600 + 900));
+    addNote(simulator, own, entries.at(5), "Call back before noon.",
+        qv::proto::call::JournalNote::CLOCK, now.addSecs(-1700));
+    qv::proto::event::Event transcription;
+    transcription.set_source("quvera/system");
+    setTime(transcription.mutable_update_time(), now.addSecs(-2 * 3600 + 60));
+    qv::proto::call::TranscriptionRecord* record
+        = transcription.mutable_payload()->mutable_call_transcriptionrecord();
+    record->set_record("pcrs/demo-5/1");
+    record->set_transcription_outcome(qv::proto::call::TranscriptionRecord::OUTCOME_COMPLETED);
+    record->set_transcription("Hello, this is Lena Hoffmann. Please call me back about the lab results.");
+    simulator.appendEvent(transcription);
     addQueues(simulator);
 }
 

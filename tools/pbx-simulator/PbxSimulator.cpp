@@ -8,6 +8,7 @@
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/GroupArea.h"
+#include "areas/JournalArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/QueueArea.h"
@@ -88,6 +89,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<BlfSetArea>());
     addArea(std::make_unique<GroupArea>());
     addArea(std::make_unique<RecordingArea>());
+    addArea(std::make_unique<JournalArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -120,6 +120,25 @@ Rectangle {
                         font.pointSize: 9
                     }
                 }
+                // The number of unread calls on the history.
+                Label {
+                    objectName: "navBadge" + entry.modelData.name
+                    readonly property int count: entry.modelData.name === "JournalView"
+                                                 && typeof JournalController !== "undefined"
+                                                 ? JournalController.allUnread : 0
+                    visible: count > 0
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.topMargin: 4
+                    anchors.rightMargin: 6
+                    text: count > 99 ? "99+" : count
+                    color: "white"
+                    font.pointSize: 8
+                    font.bold: true
+                    leftPadding: 5
+                    rightPadding: 5
+                    background: Rectangle { radius: height / 2; color: QuveraTheme.highlightRed }
+                }
                 ToolTip.visible: hovered && !bar.horizontal
                 ToolTip.text: modelData.title
             }

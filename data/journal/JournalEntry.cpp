@@ -1,0 +1,399 @@
+#include "data/journal/JournalEntry.h"
+
+#include "data/Account.h"
+#include "data/journal/JournalAnnotationListModel.h"
+#include "data/journal/JournalJson.h"
+#include "data/label/LabelListModel.h"
+#include "data/roster/Contact.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/RosterList.h"
+#include "util/SharedPointerParent.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace data {
+
+namespace {
+
+const QString kSystem = QStringLiteral("quvera/system");
+
+QVariant column(const QSqlRecord& record, const char* name)
+{
+    const int index = record.indexOf(QLatin1String(name));
+    return index < 0 ? QVariant() : record.value(index);
+}
+
+QString text(const QSqlRecord& record, const char* name)
+{
+    return column(record, name).toString();
+}
+
+int integer(const QSqlRecord& record, const char* name)
+{
+    return column(record, name).toInt();
+}
+
+// Flags count only as the integer 1.
+bool flag(const QSqlRecord& record, const char* name)
+{
+    const QVariant value = column(record, name);
+    return !value.isNull() && value.toString() == QLatin1String("1");
+}
+
+} // namespace
+
+JournalEntry::JournalEntry()
+    : m_labels(new LabelListModel(this))
+    , m_annotations(new JournalAnnotationListModel(this))
+{
+    connect(this, &JournalEntry::annotationsChanged, this, [this] {
+        if (m_annotations && !m_annotations->isEmpty())
+            m_annotations->sortByTimeStamp();
+    });
+}
+
+JournalEntry::~JournalEntry() = default;
+
+QSharedPointer<JournalEntry> JournalEntry::newShared()
+{
+    QSharedPointer<JournalEntry> entry(new JournalEntry);
+    entry->setParent(util::qvSharedPointerParent());
+    return entry;
+}
+
+QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, data::Account* account)
+{
+    if (record.isEmpty())
+        return {};
+    QSharedPointer<JournalEntry> entry = newShared();
+    entry->m_name = text(record, "name");
+    entry->m_source = text(record, "source");
+    entry->m_isSystemCall = entry->m_source == QLatin1String("extensions/unknown");
+    entry->m_internal = entry->m_source.startsWith(QLatin1String("users/"));
+    entry->m_cce = flag(record, "cce");
+    entry->m_target = text(record, "target");
+    entry->setLastSymbol(JournalAnnotation::NoteSymbol(integer(record, "last_symbol")));
+
+    roster::RosterList* roster = account ? account->roster() : nullptr;
+    if (roster) {
+        const QSharedPointer<RosterItem> team
+            = roster->findItem(NameUtils::queueTargetToQueue(entry->m_source));
+        if (team && team->inherits("data::TeamEntry"))
+            entry->m_teamAvatarId = team->avatarId();
+    }
+    const QString targetName = text(record, "wamid").isEmpty()
+        ? NameUtils::contactNameToName(entry->m_target)
+        : NameUtils::queueWhatsappToQueue(entry->m_target);
+    entry->m_isOwnTarget = account && targetName == account->name();
+
+    entry->m_time = QDateTime::fromSecsSinceEpoch(integer(record, "time"));
+    entry->m_timeNanos = integer(record, "timeNanos");
+    entry->m_duration = integer(record, "duration");
+    entry->m_connected = integer(record, "connected");
+    entry->m_resultDetails = integer(record, "resultDetails");
+    entry->m_displayName = text(record, "displayName");
+    if (roster)
+        entry->m_targetContact = roster->findItemOrDefault(targetName, QString());
+    entry->setTranscriptionMode(integer(record, "transcriptionMode"));
+    entry->m_teamName = text(record, "teamName");
+    entry->m_number = text(record, "number");
+    entry->m_prefix = text(record, "prefix");
+    entry->m_result = integer(record, "result");
+    entry->m_via = integer(record, "via");
+    entry->m_viaDetails = integer(record, "viaDetails");
+    entry->m_recordId = text(record, "recordId");
+    entry->m_inbound = flag(record, "inbound");
+    entry->m_voicemailId = text(record, "voicemailId");
+    entry->setHandled(integer(record, "handled"));
+    entry->setAnnotatable(flag(record, "annotatable"));
+    entry->m_record = text(record, "record");
+    entry->m_sourceType = SourceType(integer(record, "type"));
+
+    const QString content = text(record, "content");
+    if (!content.isEmpty()) {
+        const QJsonObject object = QJsonDocument::fromJson(content.toUtf8()).object();
+        const QString msg = object.value(QStringLiteral("msg")).toString();
+        if (!msg.isEmpty())
+            entry->m_whatsappMessage = msg;
+        else if (object.isEmpty())
+            entry->m_whatsappMessage = content;
+        else if (object.value(QStringLiteral("preview")) == QJsonValue(QString()))
+            entry->m_whatsappMessage = tr("Sent a file");
+        else
+            entry->m_whatsappMessage = tr("Sent an image");
+    }
+
+    entry->readAnnotations(text(record, "annotations"), account);
+    Q_EMIT entry->annotationsChanged();
+    entry->readLabels(text(record, "labels"));
+    return entry;
+}
+
+void JournalEntry::readAnnotations(const QString& json, data::Account* account)
+{
+    roster::RosterList* roster = account ? account->roster() : nullptr;
+    auto contactOf = [roster](const QString& name, const QString& fallback) -> QSharedPointer<Contact> {
+        if (roster)
+            return roster->findItemOrDefault(name, fallback);
+        QSharedPointer<Contact> contact = Contact::newShared(name);
+        contact->setFullName(fallback);
+        return contact;
+    };
+    const QString systemName
+        = m_voicemailId.isEmpty() ? tr("Quvera System - Call Recording") : tr("Quvera System - Voicemail");
+    const bool hasMedia = !m_voicemailId.isEmpty() || !m_recordId.isEmpty();
+
+    QJsonObject object;
+    if (!json.isEmpty()) {
+        const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+        if (!document.isObject())
+            return; // unreadable: not even the transcription placeholder
+        object = document.object();
+        auto readItems = [&](const QString& member, JournalAnnotation::TranscriptionType type) {
+            const QJsonArray items = object.value(member).toArray();
+            for (const QJsonValue& value : items) {
+                const QJsonObject item = value.toObject();
+                QString author = item.value(QStringLiteral("author")).toString();
+                if (type == JournalAnnotation::TypeNote && author.endsWith(QLatin1String("/ai")))
+                    author = kSystem;
+                auto annotation = JournalAnnotation::newShared(
+                    contactOf(author, type == JournalAnnotation::TypeNote ? systemName : QString()));
+                annotation->setSymbol(
+                    JournalAnnotation::NoteSymbol(item.value(QStringLiteral("symbol")).toInt()));
+                annotation->setText(item.value(QStringLiteral("message")).toString());
+                annotation->setEventId(item.value(QStringLiteral("eventId")).toString());
+                annotation->setTime(QDateTime::fromMSecsSinceEpoch(
+                    qint64(item.value(QStringLiteral("timestamp")).toDouble())));
+                annotation->setType(type);
+                m_annotations->add(annotation);
+            }
+        };
+        readItems(QStringLiteral("notes"), JournalAnnotation::TypeNote);
+        readItems(QStringLiteral("annotations"), JournalAnnotation::Annotation);
+    }
+    if (!hasMedia)
+        return;
+
+    const QJsonArray segments = object.value(QStringLiteral("transcriptionRecords")).toArray();
+    if (m_transcriptionMode == TranscriptionMode::Auto && !segments.isEmpty()) {
+        JournalAnnotationPtr annotation;
+        QStringList texts;
+        for (const QJsonValue& value : segments) {
+            const QJsonObject segment = value.toObject();
+            annotation = JournalAnnotation::newShared(
+                contactOf(segment.value(QStringLiteral("author")).toString(), systemName));
+            texts << segment.value(QStringLiteral("transcription")).toString();
+            const int result = segment.value(QStringLiteral("transcriptionResult")).toInt();
+            setTranscriptionResult(TranscriptionResult(result));
+            annotation->setTime(QDateTime::fromMSecsSinceEpoch(
+                qint64(segment.value(QStringLiteral("timeStamp")).toDouble())));
+            annotation->setType(
+                JournalAnnotation::TranscriptionType(segment.value(QStringLiteral("type")).toInt()));
+            annotation->setTranscriptionResult(JournalAnnotation::TranscriptionResult(result));
+            annotation->setSegmentIndex(qint64(segment.value(QStringLiteral("segmentIndex")).toDouble()));
+            annotation->setSymbol(JournalAnnotation::Record);
+        }
+        annotation->setText(texts.join(QStringLiteral("\n\n")));
+        m_annotations->add(annotation);
+        return;
+    }
+    auto placeholder = JournalAnnotation::newShared(contactOf(kSystem, systemName));
+    placeholder->setText(m_transcriptionMode == TranscriptionMode::Auto
+            ? tr("Transcription in progress...")
+            : tr("Ask your Administrator to activate AI transcription to receive automated text "
+                 "transcriptions"));
+    placeholder->setTime(m_time);
+    placeholder->setType(
+        m_voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail);
+    placeholder->setSymbol(JournalAnnotation::Record);
+    m_annotations->add(placeholder);
+}
+
+void JournalEntry::readLabels(const QString& json)
+{
+    m_labels->clear();
+    for (const LabelPtr& label : JournalJson::labelsFromText(json))
+        m_labels->addLabel(label);
+}
+
+void JournalEntry::setHandled(int handled)
+{
+    if (m_handled == handled)
+        return;
+    m_handled = handled;
+    Q_EMIT handledChanged();
+}
+
+void JournalEntry::setAnnotatable(bool annotatable)
+{
+    if (m_annotatable == annotatable)
+        return;
+    m_annotatable = annotatable;
+    Q_EMIT annotatableChanged();
+}
+
+void JournalEntry::setLastSymbol(JournalAnnotation::NoteSymbol symbol)
+{
+    if (m_lastSymbol == symbol)
+        return;
+    m_lastSymbol = symbol;
+    Q_EMIT lastSymbolChanged();
+}
+
+void JournalEntry::setTranscriptionMode(int mode)
+{
+    m_transcriptionMode = TranscriptionMode(mode);
+    m_transcriptionResult = m_transcriptionMode == TranscriptionMode::Auto ? TranscriptionResult::InProgress
+                                                                           : TranscriptionResult::None;
+    Q_EMIT transcriptionModeChanged();
+    Q_EMIT transcriptionResultChanged();
+}
+
+void JournalEntry::setTranscriptionResult(TranscriptionResult result)
+{
+    m_transcriptionResult = result;
+    Q_EMIT transcriptionResultChanged();
+}
+
+JournalEntry::JournalType JournalEntry::type() const
+{
+    const auto result = Result(m_result);
+    const auto details = ResultDetails(m_resultDetails);
+    if (m_inbound) {
+        if (result == Result::NoAnswer) {
+            if (details == ResultDetails::NoAnswerCompletedElsewhere || m_cce)
+                return JournalType::InboundElsewhere;
+            if (details == ResultDetails::Pickup)
+                return JournalType::InboundPickedUp;
+            return JournalType::InboundFailed;
+        }
+        if (details == ResultDetails::TransferredByCallerDetails
+            || details == ResultDetails::TransferredByCalleeDetails)
+            return JournalType::InboundRedirected;
+        if (details == ResultDetails::Pickup)
+            return JournalType::InboundPickedUp;
+        if (m_cce)
+            return JournalType::InboundElsewhere;
+        return JournalType::Inbound;
+    }
+    if (result == Result::NoAnswer)
+        return JournalType::OutboundFailed;
+    if (Via(m_via) == Via::Transfer && ViaDetails(m_viaDetails) != ViaDetails::TransferredByCallee)
+        return JournalType::OutboundRedirected;
+    if (result == Result::Transfer)
+        return JournalType::OutboundRedirected;
+    return JournalType::Outbound;
+}
+
+QString JournalEntry::typeText() const
+{
+    switch (type()) {
+    case JournalType::InboundFailed:
+        return tr("Missed");
+    case JournalType::Inbound:
+        return tr("Incoming");
+    case JournalType::OutboundFailed:
+        return tr("Not reached");
+    case JournalType::Outbound:
+        return tr("Outgoing");
+    case JournalType::InboundRedirected:
+    case JournalType::OutboundRedirected:
+        return tr("Transferred");
+    case JournalType::InboundElsewhere:
+        return tr("Answered elsewhere");
+    case JournalType::InboundPickedUp:
+        return tr("Picked up");
+    }
+    return {};
+}
+
+QString JournalEntry::otherParty() const
+{
+    if (!m_displayName.isEmpty())
+        return m_displayName;
+    if (!m_number.isEmpty())
+        return m_number;
+    return m_targetContact ? m_targetContact->fullName() : QString();
+}
+
+bool JournalEntry::aiCall() const
+{
+    return !m_target.isEmpty() && m_target.contains(QLatin1String("aiagents/aiagent-"));
+}
+
+bool JournalEntry::isTeamJournalEntry() const
+{
+    return m_source.startsWith(QLatin1String("queues/queue-"))
+        || m_target.startsWith(QLatin1String("queues/queue-"));
+}
+
+bool JournalEntry::isFax() const
+{
+    return Via(m_via) == Via::Fax;
+}
+
+bool JournalEntry::answeredByVoicemailbox() const
+{
+    return ResultDetails(m_resultDetails) == ResultDetails::HangupVoicemail;
+}
+
+bool JournalEntry::hasLabels() const
+{
+    return m_labels && m_labels->count() > 0;
+}
+
+bool JournalEntry::hasAnnotations() const
+{
+    return m_annotations && !m_annotations->isEmpty();
+}
+
+bool JournalEntry::hasNotesWithText() const
+{
+    if (!m_annotations)
+        return false;
+    for (const JournalAnnotationPtr& annotation : m_annotations->allAnnotations()) {
+        if (annotation->type() == JournalAnnotation::TypeNote && !annotation->text().trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+JournalAnnotationPtr JournalEntry::lastNote() const
+{
+    if (!m_annotations)
+        return {};
+    for (const JournalAnnotationPtr& annotation : m_annotations->allAnnotations()) {
+        if (annotation->symbol() != JournalAnnotation::None)
+            return annotation;
+    }
+    return {};
+}
+
+JournalAnnotation::NoteSymbol JournalEntry::lastNoteSymbol() const
+{
+    const JournalAnnotationPtr note = lastNote();
+    return note ? note->symbol() : JournalAnnotation::None;
+}
+
+JournalAnnotation::TranscriptionType JournalEntry::lastNoteType() const
+{
+    const JournalAnnotationPtr note = lastNote();
+    return note ? note->type() : JournalAnnotation::NotSet;
+}
+
+QString JournalEntry::lastNoteText() const
+{
+    const JournalAnnotationPtr note = lastNote();
+    return note ? note->text() : QString();
+}
+
+QString JournalEntry::annotationsAsString() const
+{
+    return m_annotations ? m_annotations->toStringList().join(QStringLiteral("\n\n")) : QString();
+}
+
+} // namespace data

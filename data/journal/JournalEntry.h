@@ -1,0 +1,286 @@
+#pragma once
+
+#include "data/journal/JournalAnnotation.h"
+#include "data/journal/JournalAnnotationListModel.h"
+#include "data/label/LabelListModel.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+
+class QSqlRecord;
+
+namespace data {
+
+class Account;
+class Contact;
+class JournalAnnotationListModel;
+class LabelListModel;
+class VoicemailEntry;
+
+// One entry of the call history: a call of the user or of one of the user's teams (or a WhatsApp
+// conversation shown among them), with its parties, outcome, time, notes, labels and read state.
+// Always held by a shared pointer; made from a journal event by the journal service or from a row
+// of the journal queries by fromRecord().
+class JournalEntry : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("data/journal/JournalAnnotationListModel.h")
+    Q_MOC_INCLUDE("data/label/LabelListModel.h")
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName CONSTANT)
+    Q_PROPERTY(QString otherParty READ otherParty CONSTANT)
+    Q_PROPERTY(QString target READ target CONSTANT)
+    Q_PROPERTY(QString source READ source CONSTANT)
+    Q_PROPERTY(QString number READ number CONSTANT)
+    Q_PROPERTY(bool inbound READ inbound CONSTANT)
+    Q_PROPERTY(bool internal READ internal CONSTANT)
+    Q_PROPERTY(QDateTime time READ time CONSTANT)
+    Q_PROPERTY(int duration READ duration CONSTANT)
+    Q_PROPERTY(QString recordId READ recordId CONSTANT)
+    Q_PROPERTY(QString record READ record CONSTANT)
+    Q_PROPERTY(QString voicemailId READ voicemailId CONSTANT)
+    Q_PROPERTY(JournalType type READ type CONSTANT)
+    Q_PROPERTY(QString typeText READ typeText CONSTANT)
+    Q_PROPERTY(data::LabelListModel* labelListPtr READ labelListPtr CONSTANT)
+    Q_PROPERTY(data::JournalAnnotationListModel* journalAnnotationList READ journalAnnotationList CONSTANT)
+    Q_PROPERTY(bool isSystemCall READ isSystemCall CONSTANT)
+    Q_PROPERTY(bool callCompletedElsewhere READ callCompletedElsewhere CONSTANT)
+    Q_PROPERTY(bool isTeamJournalEntry READ isTeamJournalEntry CONSTANT)
+    Q_PROPERTY(QString teamName READ teamName CONSTANT)
+    Q_PROPERTY(bool isFax READ isFax CONSTANT)
+    Q_PROPERTY(bool answeredByVoicemailbox READ answeredByVoicemailbox CONSTANT)
+    Q_PROPERTY(bool annotatable READ annotatable NOTIFY annotatableChanged)
+    Q_PROPERTY(int handled READ handled NOTIFY handledChanged)
+    Q_PROPERTY(QString lastNoteText READ lastNoteText NOTIFY annotationsChanged)
+    Q_PROPERTY(bool aiCall READ aiCall CONSTANT)
+    Q_PROPERTY(data::JournalAnnotation::NoteSymbol lastSymbol READ lastSymbol NOTIFY lastSymbolChanged)
+
+public:
+    enum class SourceType { Call = 0, Whatsapp = 1 };
+    Q_ENUM(SourceType)
+    enum class JournalType {
+        InboundFailed = 0,
+        Inbound = 1,
+        OutboundFailed = 2,
+        Outbound = 3,
+        InboundRedirected = 4,
+        OutboundRedirected = 5,
+        InboundElsewhere = 6,
+        InboundPickedUp = 7,
+    };
+    Q_ENUM(JournalType)
+    enum class Via { Unknown = 0, NoAnswer = 1, Transfer = 2, Queue = 3, Fax = 4 };
+    Q_ENUM(Via)
+    enum class ViaDetails {
+        Unknown = 0,
+        TransferredByCaller = 1,
+        TransferredByCallee = 2,
+        TransferredByAction = 3,
+        QueueCaller = 4,
+        QueueAgent = 5,
+        Pickup = 6,
+        TransferredAttended = 7,
+        QueueAgentOutbound = 8,
+    };
+    Q_ENUM(ViaDetails)
+    enum class Result { Unknown = 0, Hangup = 1, NoAnswer = 2, Transfer = 3 };
+    Q_ENUM(Result)
+    enum class ResultDetails {
+        Unknown = 0,
+        HangupVoicemail = 1,
+        TransferredByCallerDetails = 2,
+        TransferredByCalleeDetails = 3,
+        NoAnswerCallerAbandoned = 4,
+        NoAnswerCompletedElsewhere = 5,
+        NoAnswerTimeout = 6,
+        Pickup = 7,
+        ReasonQueueCaller = 8,
+        ReasonQueueAgent = 9,
+        NoAnswerDisabledDevices = 10,
+        HangupAiAgent = 11,
+    };
+    Q_ENUM(ResultDetails)
+    enum class TranscriptionMode { Unknown = 0, Off = 1, Auto = 2 };
+    Q_ENUM(TranscriptionMode)
+    enum class TranscriptionResult { Unknown = 0, None = 1, InProgress = 2, Failure = 3, Success = 4 };
+    Q_ENUM(TranscriptionResult)
+
+    JournalEntry();
+    ~JournalEntry() override;
+
+    static QSharedPointer<JournalEntry> newShared();
+    // An entry from a row of the journal queries; null for an empty record.
+    static QSharedPointer<JournalEntry> fromRecord(const QSqlRecord& record, data::Account* account);
+
+    int id() const { return 0; }
+    QString name() const { return m_name; }
+    void setName(const QString& v) { m_name = v; }
+    QString source() const { return m_source; }
+    void setSource(const QString& v) { m_source = v; }
+    QString target() const { return m_target; }
+    void setTarget(const QString& v) { m_target = v; }
+    QSharedPointer<Contact> targetContact() const { return m_targetContact; }
+    void setTargetContact(const QSharedPointer<Contact>& v) { m_targetContact = v; }
+    QString displayName() const { return m_displayName; }
+    void setDisplayName(const QString& v) { m_displayName = v; }
+    QString number() const { return m_number; }
+    void setNumber(const QString& v) { m_number = v; }
+    QString phoneNumber() const { return m_number; }
+    QString prefix() const { return m_prefix; }
+    void setPrefix(const QString& v) { m_prefix = v; }
+    QString record() const { return m_record; }
+    void setRecord(const QString& v) { m_record = v; }
+    QString recordId() const { return m_recordId; }
+    void setRecordId(const QString& v) { m_recordId = v; }
+    QString voicemailId() const { return m_voicemailId; }
+    void setVoicemailId(const QString& v) { m_voicemailId = v; }
+    QString teamName() const { return m_teamName; }
+    void setTeamName(const QString& v) { m_teamName = v; }
+    QString teamAvatarId() const { return m_teamAvatarId; }
+    void setTeamAvatarId(const QString& v) { m_teamAvatarId = v; }
+    QString whatsappMessage() const { return m_whatsappMessage; }
+    void setWhatsappMessage(const QString& v) { m_whatsappMessage = v; }
+    bool inbound() const { return m_inbound; }
+    void setInbound(bool v) { m_inbound = v; }
+    bool internal() const { return m_internal; }
+    void setInternal(bool v) { m_internal = v; }
+    bool isSystemCall() const { return m_isSystemCall; }
+    void setIsSystemCall(bool v) { m_isSystemCall = v; }
+    bool callCompletedElsewhere() const { return m_cce; }
+    void setCallCompletedElsewhere(bool v) { m_cce = v; }
+    bool isOwnTarget() const { return m_isOwnTarget; }
+    void setisOwnTarget(const bool& v) { m_isOwnTarget = v; }
+    QDateTime time() const { return m_time; }
+    void setTime(const QDateTime& v) { m_time = v; }
+    int timeNanos() const { return m_timeNanos; }
+    void setTimeNanos(const int& v) { m_timeNanos = v; }
+    int timestamp() const { return m_timestamp; }
+    void setTimestamp(const int& v) { m_timestamp = v; }
+    int duration() const { return m_duration; }
+    void setDuration(int v) { m_duration = v; }
+    int connected() const { return m_connected; }
+    void setConnected(int v) { m_connected = v; }
+    int result() const { return m_result; }
+    void setResult(int v) { m_result = v; }
+    int resultDetails() const { return m_resultDetails; }
+    void setResultDetails(int v) { m_resultDetails = v; }
+    int via() const { return m_via; }
+    void setVia(int v) { m_via = v; }
+    int viaDetails() const { return m_viaDetails; }
+    int getViaDetails() const { return m_viaDetails; }
+    void setViaDetails(int v) { m_viaDetails = v; }
+    SourceType sourceType() const { return m_sourceType; }
+    void setSourceType(const SourceType& v) { m_sourceType = v; }
+
+    int handled() const { return m_handled; }
+    void setHandled(int handled);
+    bool annotatable() const { return m_annotatable; }
+    void setAnnotatable(bool annotatable);
+    JournalAnnotation::NoteSymbol lastSymbol() const { return m_lastSymbol; }
+    void setLastSymbol(JournalAnnotation::NoteSymbol symbol);
+    TranscriptionMode transcriptionMode() const { return m_transcriptionMode; }
+    void setTranscriptionMode(int mode);
+    TranscriptionResult transcriptionResult() const { return m_transcriptionResult; }
+    void setTranscriptionResult(TranscriptionResult result);
+
+    LabelListModel* labelListPtr() const { return m_labels.data(); }
+    QPointer<LabelListModel> labelList() const { return m_labels; }
+    JournalAnnotationListModel* journalAnnotationList() const { return m_annotations.data(); }
+
+    // Derived views.
+    JournalType type() const;
+    // The type as a short text for the lists ("Missed", "Outgoing" ...).
+    QString typeText() const;
+    // The other party as shown: display name, else the team's agent or the number.
+    QString otherParty() const;
+    bool aiCall() const;
+    bool isTeamJournalEntry() const;
+    bool isFax() const;
+    bool answeredByVoicemailbox() const;
+    bool hasLabels() const;
+    bool hasAnnotations() const;
+    bool hasNotesWithText() const;
+    JournalAnnotation::NoteSymbol lastNoteSymbol() const;
+    Q_INVOKABLE data::JournalAnnotation::TranscriptionType lastNoteType() const;
+    QString lastNoteText() const;
+    // The notes as plain text, one paragraph each, newest first.
+    QString annotationsAsString() const;
+
+Q_SIGNALS:
+    void annotationsChanged();
+    void handledChanged();
+    void annotatableChanged();
+    void transcriptionModeChanged();
+    void transcriptionResultChanged();
+    void lastSymbolChanged();
+
+private:
+    JournalAnnotationPtr lastNote() const;
+    void readAnnotations(const QString& json, data::Account* account);
+    void readLabels(const QString& json);
+
+    QString m_name;
+    QString m_source;
+    QString m_target;
+    QSharedPointer<Contact> m_targetContact;
+    QString m_displayName;
+    QString m_number;
+    QString m_prefix;
+    QString m_record;
+    QString m_recordId;
+    QString m_voicemailId;
+    QString m_teamName;
+    QString m_teamAvatarId;
+    QString m_whatsappMessage;
+    bool m_inbound = false;
+    bool m_internal = false;
+    bool m_isSystemCall = false;
+    bool m_cce = false;
+    bool m_isOwnTarget = false;
+    bool m_annotatable = false;
+    QDateTime m_time;
+    int m_timeNanos = 0;
+    int m_timestamp = 0;
+    int m_duration = 0;
+    int m_connected = 0;
+    int m_result = 0;
+    int m_resultDetails = 0;
+    int m_via = 0;
+    int m_viaDetails = 0;
+    int m_handled = 0;
+    SourceType m_sourceType = SourceType::Call;
+    JournalAnnotation::NoteSymbol m_lastSymbol = JournalAnnotation::None;
+    TranscriptionMode m_transcriptionMode = TranscriptionMode::Unknown;
+    TranscriptionResult m_transcriptionResult = TranscriptionResult::Unknown;
+    QPointer<LabelListModel> m_labels;
+    QPointer<JournalAnnotationListModel> m_annotations;
+};
+
+using JournalEntryPtr = QSharedPointer<JournalEntry>;
+
+// Hands an entry to QML as a copyable value; an empty proxy gives a null item.
+class JournalEntryQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::JournalEntry* item READ item CONSTANT)
+
+public:
+    JournalEntryQmlProxy() = default;
+    JournalEntryQmlProxy(const JournalEntryPtr& item)
+        : m_item(item)
+    { }
+    JournalEntry* item() const { return m_item.data(); }
+    JournalEntryPtr shared() const { return m_item; }
+
+private:
+    JournalEntryPtr m_item;
+};
+
+} // namespace data
+
+Q_DECLARE_METATYPE(data::JournalEntryQmlProxy)
+Q_DECLARE_METATYPE(QSharedPointer<data::JournalEntry>)

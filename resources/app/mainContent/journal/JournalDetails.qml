@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../qvComponents"
+
+// The details of one history entry: the call, its labels, its notes and annotations, and the
+// fields to add a note or a label. Every user text is shown as plain text.
+Pane {
+    id: details
+
+    property var entry: null
+    readonly property var symbols: [
+        { name: qsTr("Note"), icon: "sticky_note_2", value: 1 },
+        { name: qsTr("Important"), icon: "priority_high", value: 2 },
+        { name: qsTr("Later"), icon: "schedule", value: 3 },
+        { name: qsTr("Question"), icon: "help", value: 4 },
+        { name: qsTr("Done"), icon: "check_circle", value: 5 }
+    ]
+
+    objectName: "journalDetails"
+    padding: 16
+    background: Rectangle { color: QuveraTheme.background1 }
+
+    Label {
+        anchors.centerIn: parent
+        visible: !details.entry
+        text: qsTr("Select an entry to see its details")
+        color: QuveraTheme.text3
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: details.entry !== null
+        spacing: 10
+
+        Label {
+            Layout.fillWidth: true
+            text: details.entry ? details.entry.otherParty : ""
+            textFormat: Text.PlainText
+            font.pointSize: QuveraTheme.fontBigger
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        GridLayout {
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 4
+            Label { text: qsTr("Number"); color: QuveraTheme.text2 }
+            Label { text: details.entry ? details.entry.number : ""; textFormat: Text.PlainText }
+            Label { text: qsTr("Call"); color: QuveraTheme.text2 }
+            Label { text: details.entry ? details.entry.typeText : "" }
+            Label { text: qsTr("Time"); color: QuveraTheme.text2 }
+            Label { text: details.entry ? Qt.formatDateTime(details.entry.time, "dd.MM.yyyy HH:mm:ss") : "" }
+            Label { text: qsTr("Duration"); color: QuveraTheme.text2 }
+            Label {
+                text: details.entry ? qsTr("%1:%2 min").arg(Math.floor(details.entry.duration / 60))
+                                          .arg(("0" + details.entry.duration % 60).slice(-2)) : ""
+            }
+            Label { text: qsTr("Team"); color: QuveraTheme.text2; visible: details.entry && details.entry.teamName !== "" }
+            Label {
+                visible: details.entry && details.entry.teamName !== ""
+                text: details.entry ? details.entry.teamName : ""
+                textFormat: Text.PlainText
+            }
+            Label { text: qsTr("Call chain"); color: QuveraTheme.text2; visible: details.entry && details.entry.record !== "" }
+            Label {
+                visible: details.entry && details.entry.record !== ""
+                text: details.entry ? details.entry.record : ""
+                textFormat: Text.PlainText
+                color: QuveraTheme.text2
+            }
+        }
+        RowLayout {
+            spacing: 8
+            Button {
+                objectName: "toggleReadButton"
+                text: details.entry && details.entry.handled > 0 ? qsTr("Mark as unread") : qsTr("Mark as read")
+                enabled: details.entry && details.entry.annotatable
+                onClicked: JournalController.toggleHandled(details.entry.name, !(details.entry.handled > 0))
+            }
+        }
+
+        Label { text: qsTr("Notes"); font.bold: true }
+        ListView {
+            id: notes
+            objectName: "journalNotes"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 90
+            clip: true
+            spacing: 8
+            model: details.entry ? details.entry.journalAnnotationList : null
+            delegate: ColumnLayout {
+                required property var journalAnnotation
+                width: notes.width
+                spacing: 2
+                Label {
+                    Layout.fillWidth: true
+                    text: journalAnnotation.item ? qsTr("%1 wrote (%2)").arg(journalAnnotation.item.authorName)
+                                                   .arg(Qt.formatDateTime(journalAnnotation.item.time, "dd.MM.yyyy HH:mm"))
+                                                 : ""
+                    textFormat: Text.PlainText
+                    color: QuveraTheme.text2
+                    font.pointSize: QuveraTheme.fontSmaller
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: journalAnnotation.item ? journalAnnotation.item.text : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: notes.count === 0
+                text: qsTr("No notes")
+                color: QuveraTheme.text3
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            ComboBox {
+                id: symbol
+                model: details.symbols
+                textRole: "name"
+                valueRole: "value"
+            }
+            TextField {
+                id: noteText
+                objectName: "noteField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Write a note")
+                onAccepted: addNote.clicked()
+            }
+            Button {
+                id: addNote
+                text: qsTr("Add note")
+                enabled: noteText.text.trim() !== "" && details.entry && details.entry.annotatable
+                onClicked: {
+                    JournalController.sendNote(noteText.text, symbol.currentValue);
+                    noteText.text = "";
+                }
+            }
+        }
+        Label { text: qsTr("Labels"); font.bold: true }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 6
+            Repeater {
+                model: details.entry ? details.entry.labelListPtr : null
+                delegate: RoundButton {
+                    required property string displayName
+                    required property string value
+                    text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
+                    radius: 10
+                    font.pointSize: QuveraTheme.fontSmaller
+                    onClicked: JournalController.removeLabel(displayName)
+                }
+            }
+            Label {
+                visible: details.entry && details.entry.labelListPtr.count === 0
+                text: qsTr("No labels")
+                color: QuveraTheme.text3
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            TextField { id: labelName; Layout.fillWidth: true; placeholderText: qsTr("Label") }
+            TextField { id: labelValue; Layout.fillWidth: true; placeholderText: qsTr("Value") }
+            Button {
+                text: qsTr("Add label")
+                enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
+                onClicked: {
+                    JournalController.setLabel(labelName.text, labelValue.text);
+                    labelName.text = "";
+                    labelValue.text = "";
+                }
+            }
+        }
+
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../qvComponents"
+
+// The call history: the search field and filters with the unread counter above the list of calls,
+// and beside it the details of the selected call.
+Item {
+    id: journalView
+
+    property string title: ""
+    property string icon: ""
+    readonly property var journal: account.journal
+    // Side by side when there is room, else the details below the list once an entry is chosen.
+    readonly property bool wide: width >= 760
+
+    GridLayout {
+        anchors.fill: parent
+        columns: journalView.wide ? 3 : 1
+        rowSpacing: 0
+        columnSpacing: 0
+
+        ColumnLayout {
+            Layout.fillHeight: true
+            Layout.fillWidth: !journalView.wide
+            Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
+            Layout.preferredHeight: !journalView.wide && JournalController.selectedEntry ? journalView.height * 0.3 : -1
+            Layout.margins: 12
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    text: journalView.title
+                    font.pointSize: QuveraTheme.fontBigger
+                    font.bold: true
+                }
+                Label {
+                    objectName: "unreadCounter"
+                    visible: JournalController.unreadCalls > 0
+                    text: qsTr("%n unread", "", JournalController.unreadCalls)
+                    color: "white"
+                    padding: 3
+                    leftPadding: 8
+                    rightPadding: 8
+                    background: Rectangle { radius: height / 2; color: QuveraTheme.highlightRed }
+                }
+                Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "markAllReadButton"
+                    text: qsTr("Mark all as read")
+                    flat: true
+                    enabled: JournalController.unreadCalls > 0
+                    onClicked: JournalController.markAllRead()
+                }
+            }
+            TextField {
+                objectName: "journalFilter"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search name, number, label or note")
+                onTextChanged: journalView.journal.filter = text
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                ComboBox {
+                    objectName: "quickFilter"
+                    Layout.fillWidth: true
+                    textRole: "text"
+                    valueRole: "predicate"
+                    model: [
+                        { text: qsTr("All calls"), predicate: "" },
+                        { text: qsTr("Unread"), predicate: "type:unread" },
+                        { text: qsTr("With note"), predicate: "type:note" },
+                        { text: qsTr("Important"), predicate: "type:exclamation" },
+                        { text: qsTr("Later"), predicate: "type:clock" },
+                        { text: qsTr("Done"), predicate: "type:check" }
+                    ]
+                    onActivated: JournalController.selectedPredicate = currentValue
+                }
+                ComboBox {
+                    objectName: "outcomeFilter"
+                    Layout.fillWidth: true
+                    model: [qsTr("Accepted"), qsTr("Missed"), qsTr("All")]
+                    currentIndex: journalView.journal.outcomeIndex
+                    onActivated: journalView.journal.outcomeIndex = currentIndex
+                }
+                ComboBox {
+                    objectName: "directionFilter"
+                    Layout.fillWidth: true
+                    model: [qsTr("Incoming"), qsTr("Outgoing"), qsTr("Both")]
+                    currentIndex: journalView.journal.directionIndex
+                    onActivated: journalView.journal.directionIndex = currentIndex
+                }
+            }
+            ListView {
+                id: list
+                objectName: "journalList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: journalView.journal
+                section.property: "date"
+                section.delegate: Label {
+                    required property var section
+                    width: list.width
+                    topPadding: 8
+                    bottomPadding: 4
+                    text: Qt.formatDate(section, "dddd, dd.MM.yyyy")
+                    color: QuveraTheme.text2
+                    font.pointSize: QuveraTheme.fontSmaller
+                    font.bold: true
+                }
+                delegate: JournalRow {
+                    required property var journalEntry
+                    width: list.width
+                    entry: journalEntry.item
+                    selected: JournalController.selectedEntry !== null && entry !== null
+                              && JournalController.selectedEntry.name === entry.name
+                    onClicked: JournalController.selectEntry(entry.name)
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: list.count === 0
+                    text: qsTr("No calls")
+                    color: QuveraTheme.text3
+                    font.pointSize: QuveraTheme.fontBigger
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillHeight: journalView.wide
+            Layout.fillWidth: !journalView.wide
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 1
+            color: QuveraTheme.highlightBorder
+        }
+        JournalDetails {
+            visible: journalView.wide || JournalController.selectedEntry !== null
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
+            entry: JournalController.selectedEntry
+        }
+    }
+}

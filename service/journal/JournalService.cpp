@@ -1,0 +1,393 @@
+#include "service/journal/JournalService.h"
+
+#include "data/Account.h"
+#include "data/journal/JournalAnnotationListModel.h"
+#include "data/label/LabelListModel.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/RosterList.h"
+#include "data/ui/SqlJournal.h"
+#include "message.pb.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/ServerMessageDispatcher.h"
+#include "service/registry/Registry.h"
+#include "service/session/EventService.h"
+#include "service/store/JournalStore.h"
+#include "service/toast/ToastService.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace service {
+
+Q_LOGGING_CATEGORY(lcJournalService, "service.JournalService")
+
+namespace {
+
+constexpr int kToastMs = 5000;
+
+QString str(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+JournalService::JournalService() = default;
+
+JournalService::~JournalService() = default;
+
+void JournalService::init()
+{
+    AbstractService::init();
+    Registry* registry = getRegistry();
+    m_store = registry->get<store::JournalStore>();
+    if (registry->has<ConnectionService>())
+        m_connection = registry->get<ConnectionService>();
+    if (registry->has<ToastService>())
+        m_toasts = registry->get<ToastService>();
+    if (registry->has<EventService>()) {
+        m_events = registry->get<EventService>();
+        using Group = EventService::GroupedPayload;
+        m_events->subscribe(this, &JournalService::onJournalEvents, Group::JournalEntry);
+        m_events->subscribe(this, &JournalService::onJournalAnnotationEvents, Group::JournalAnnotation);
+        m_events->subscribe(this, &JournalService::onJournalNoteEvents, Group::JournalNote);
+        m_events->subscribe(this, &JournalService::onTranscriptionRecordEvents, Group::TranscriptionRecord);
+        connect(m_events.data(), &EventService::discardEventsReceived, this,
+            [this](const QHash<EventService::DiscardType, uint64_t>& discards) {
+                const quint64 last = discards.value(EventService::DiscardType::Journal, 0);
+                if (last != 0 && m_store->purgeMessages(last))
+                    refreshJournal(false);
+            });
+        connect(m_events.data(), &EventService::fastForwardEventReceivedChanged, this, [this] {
+            if (!m_events->fastForwardEventReceived())
+                return;
+            m_store->purgeOlderThanLimit();
+            refreshJournal(false);
+        });
+    }
+    if (data::Account* account = this->account()) {
+        connect(account, &data::Account::connectionStateChanged, this, [this] {
+            if (requestsGoOut())
+                flushPendingHandled();
+        });
+        connect(account, &data::Account::storeStateChanged, this, [this] {
+            if (this->account()->storeState() == data::Account::StoreReady)
+                refreshJournal(false);
+        });
+        if (data::ui::SqlJournal* journal = account->journal()) {
+            connect(journal, &data::ui::SqlJournal::resetQuery, this, [this, journal] {
+                journal->setQuery(QSqlQuery(QString(), QSqlDatabase()));
+                journal->setQuery(m_store->selectQueryWithFilter(journal->filterOptions()));
+            });
+        }
+    }
+}
+
+void JournalService::refreshJournal(bool resetUI)
+{
+    if (account() && account()->journal())
+        account()->journal()->reset(resetUI);
+}
+
+void JournalService::onJournalEvents(const EventList& events)
+{
+    QList<data::JournalEntryPtr> entries;
+    QStringList live;
+    data::Account* account = this->account();
+    const bool fastForward = m_events && m_events->fastForwardEventReceived();
+    for (const qv::proto::event::Event& event : events) {
+        if (!event.payload().has_call_journalentry())
+            continue;
+        const qv::proto::call::JournalEntry& payload = event.payload().call_journalentry();
+        auto entry = data::JournalEntry::newShared();
+        const QString source = str(event.source());
+        const QString target = str(event.target());
+        entry->setName(str(event.name()));
+        entry->setSource(source);
+        entry->setIsSystemCall(source == QLatin1String("extensions/unknown"));
+        entry->setTarget(target);
+        if (account && account->roster())
+            entry->setTargetContact(
+                account->roster()->findItemOrDefault(data::NameUtils::contactNameToName(target), QString()));
+        const QString own = account ? account->name() : QString();
+        entry->setCallCompletedElsewhere(
+            data::NameUtils::lastNamePart(target) != data::NameUtils::lastNamePart(own)
+            && payload.result() != 0 && payload.result() != 2 && payload.via() != 4);
+        entry->setTime(QDateTime::fromSecsSinceEpoch(event.update_time().seconds()));
+        entry->setTimeNanos(event.update_time().nanos());
+        entry->setTimestamp(int(event.update_time().seconds()));
+        entry->setDuration(int(payload.duration()));
+        entry->setConnected(int(payload.connected()));
+        entry->setDisplayName(str(payload.display_name()));
+        entry->setNumber(str(payload.number()));
+        entry->setPrefix(str(payload.prefix()));
+        entry->setResult(payload.result());
+        entry->setResultDetails(payload.resultdetails());
+        entry->setVia(payload.via());
+        entry->setViaDetails(payload.viadetails());
+        entry->setRecordId(str(payload.recordid()));
+        entry->setInbound(payload.inbound());
+        entry->setVoicemailId(str(payload.voicemailid()));
+        entry->setRecord(str(payload.record()));
+        entry->setAnnotatable(payload.annotatable());
+        entry->setTranscriptionMode(payload.transcriptionmode());
+        for (const qv::proto::call::Label& label : payload.labels()) {
+            entry->labelList()->addLabel(data::Label::newShared(str(label.name()), str(label.display_name()),
+                str(label.value()), int(label.type()), label.visible()));
+        }
+        if (fastForward)
+            live << entry->name();
+        entries << entry;
+    }
+    if (entries.isEmpty())
+        return;
+    // A failed write fails the event service's batch transaction, so the batch is fetched again.
+    if (!m_store->writeJournalEntries(entries)) {
+        qCWarning(lcJournalService) << "Journal entries of the batch not stored";
+        return;
+    }
+    if (account && !account->isSyncing())
+        refreshJournal(false);
+    for (const QString& name : std::as_const(live)) {
+        const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name);
+        if (!entry) {
+            qCDebug(lcJournalService) << "Could not find journal entry for event id" << name;
+            continue;
+        }
+        Q_EMIT entryAdded(entry, true);
+    }
+}
+
+void JournalService::onJournalAnnotationEvents(const EventList& events)
+{
+    bool changed = false;
+    for (const qv::proto::event::Event& event : events) {
+        if (!event.payload().has_call_journalannotation())
+            continue;
+        const auto& annotation = event.payload().call_journalannotation();
+        const int value = annotation.handled() ? int(event.update_time().seconds()) : 0;
+        changed = m_store->updateHandledByRecord(str(annotation.record()), value) || changed;
+    }
+    if (changed)
+        refreshJournal(false);
+}
+
+void JournalService::onJournalNoteEvents(const EventList& events)
+{
+    bool changed = false;
+    data::Account* account = this->account();
+    for (const qv::proto::event::Event& event : events) {
+        if (!event.payload().has_call_journalnote())
+            continue;
+        const auto& note = event.payload().call_journalnote();
+        const QString key = str(note.event_name());
+        QList<data::LabelPtr> set;
+        QStringList removed;
+        for (const qv::proto::call::LabelOp& op : note.label_operations()) {
+            if (op.type() == qv::proto::call::LabelOp::REMOVE) {
+                removed << str(op.display_name());
+            } else {
+                auto label
+                    = data::Label::newShared(str(op.display_name()), str(op.value()), data::Label::User);
+                set << label;
+            }
+        }
+        if (!set.isEmpty())
+            changed = m_store->updateLabelsByEventId(key, set) || changed;
+        if (!removed.isEmpty())
+            changed = m_store->removeLabelsByEventId(key, removed) || changed;
+        const QString text = str(note.message().message());
+        if (text.isEmpty() && note.symbol() == 0)
+            continue;
+        const QString author = str(event.source());
+        auto annotation = data::JournalAnnotation::newShared(
+            account && account->roster() ? account->roster()->findItemOrDefault(author, QString()) : nullptr);
+        annotation->setText(text);
+        annotation->setSymbol(data::JournalAnnotation::NoteSymbol(note.symbol()));
+        annotation->setEventId(str(event.name()));
+        annotation->setType(data::JournalAnnotation::TypeNote);
+        annotation->setTime(QDateTime::fromSecsSinceEpoch(event.update_time().seconds())
+                                .addMSecs(event.update_time().nanos() / 1000000));
+        // The note addresses its entry by name, or by record for a call still in progress.
+        if (key.startsWith(QLatin1String("pcrs/")))
+            changed = m_store->updateAnnotationsByRecord(key, { annotation }) || changed;
+        else
+            changed = m_store->appendNotes(key, { annotation }, false) || changed;
+    }
+    if (changed)
+        refreshJournal(false);
+}
+
+void JournalService::onTranscriptionRecordEvents(const EventList& events)
+{
+    for (const qv::proto::event::Event& event : events) {
+        if (!event.payload().has_call_transcriptionrecord())
+            continue;
+        const auto& record = event.payload().call_transcriptionrecord();
+        const int result
+            = record.transcription_outcome() == qv::proto::call::TranscriptionRecord::OUTCOME_COMPLETED
+            ? int(data::JournalAnnotation::ResultSuccess)
+            : int(data::JournalAnnotation::ResultFailure);
+        const qint64 msecs = event.update_time().seconds() * 1000 + event.update_time().nanos() / 1000000;
+        const data::JournalEntryPtr entry = m_store->findJournalEntryByRecord(str(record.record()));
+        const int type = entry && !entry->voicemailId().isEmpty() ? int(data::JournalAnnotation::Voicemail)
+                                                                  : int(data::JournalAnnotation::Recording);
+        m_store->updateTranscriptionByRecord(str(record.record()), str(event.source()),
+            str(record.transcription()), result, record.segment_index(), msecs, type);
+    }
+}
+
+void JournalService::sendJournalNote(const QString& eventName, const QString& text, int symbol)
+{
+    qv::proto::call::JournalNote note;
+    note.set_event_name(eventName.toStdString());
+    note.mutable_message()->set_message(text.toStdString());
+    note.set_symbol(qv::proto::call::JournalNote::Symbol(symbol));
+    sendNote(note, Request::Note);
+}
+
+void JournalService::sendJournalLabel(
+    const QString& eventId, const QString& displayName, const QString& value)
+{
+    if (eventId.isEmpty()) {
+        qCDebug(lcJournalService) << "No eventId given to send/remove journal label";
+        return;
+    }
+    qv::proto::call::JournalNote note;
+    note.set_event_name(eventId.toStdString());
+    auto* op = note.add_label_operations();
+    op->set_type(value.isEmpty() ? qv::proto::call::LabelOp::REMOVE : qv::proto::call::LabelOp::SET);
+    op->set_display_name(displayName.toStdString());
+    op->set_value(value.toStdString());
+    sendNote(note, value.isEmpty() ? Request::RemoveLabel : Request::Label);
+}
+
+void JournalService::removeJournalLabel(const QString& eventId, const QString& displayName)
+{
+    if (eventId.isEmpty()) {
+        qCDebug(lcJournalService) << "No eventId given to remove journal label";
+        return;
+    }
+    qv::proto::call::JournalNote note;
+    note.set_event_name(eventId.toStdString());
+    auto* op = note.add_label_operations();
+    op->set_type(qv::proto::call::LabelOp::REMOVE);
+    op->set_display_name(displayName.toStdString());
+    sendNote(note, Request::RemoveLabel);
+}
+
+void JournalService::sendNote(const qv::proto::call::JournalNote& note, Request kind)
+{
+    if (!m_connection)
+        return;
+    using Response = qv::proto::call::CreateJournalNoteResponse;
+    auto* dispatcher = new ServerMessageDispatcher(m_connection, this);
+    dispatcher->messageListener.addListener<Response>(
+        qv::proto::message::ServerMessage::kCreateJournalNoteResponse,
+        [this, kind](const Response& response) {
+            QString text;
+            switch (response.outcome()) {
+            case Response::OUTCOME_PERMISSIONS:
+                text = kind == Request::Note ? tr("You have insufficient permissions to create journal "
+                                                  "notes, please contact your admin.")
+                    : kind == Request::Label ? tr("You have insufficient permissions to create journal "
+                                                  "label, please contact your admin.")
+                                             : tr("You have insufficient permissions to create journal "
+                                                  "labels, please contact your admin.");
+                break;
+            case Response::OUTCOME_NOTFOUND:
+                text = kind == Request::Note ? tr("Journal entry not found, can not create journal note.")
+                    : kind == Request::Label ? tr("Journal entry not found, can not create journal label.")
+                                             : tr("Journal entry not found, can not remove journal label.");
+                break;
+            case Response::OUTCOME_LABEL_NOTFOUND:
+                if (kind != Request::Note)
+                    text = tr("Label not found serverside, please contact your admin.");
+                break;
+            case Response::OUTCOME_ERROR:
+                text = kind == Request::Note ? tr("Something went wrong creating the journal note.")
+                    : kind == Request::Label ? tr("Something went wrong creating the journal label.")
+                                             : tr("Something went wrong removing the journal label.");
+                break;
+            default:
+                break;
+            }
+            if (!text.isEmpty() && m_toasts)
+                Q_EMIT m_toasts->warning(lcJournalService(), text, QString(), kToastMs);
+        });
+    qv::proto::message::ClientMessage request;
+    *request.mutable_createjournalnoterequest()->mutable_note() = note;
+    dispatcher->sendMessage(request);
+}
+
+bool JournalService::requestsGoOut() const
+{
+    if (!account())
+        return false;
+    const int state = account()->connectionStateValue();
+    return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
+        || state == data::Account::ConnectionLoss;
+}
+
+void JournalService::onToggleHandled(const QString& name, bool handled)
+{
+    const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name);
+    if (!entry) {
+        qCDebug(lcJournalService)
+            << "Could not find a journal/whatsapp entry, cannot mark/unmark as read/unread.";
+        return;
+    }
+    if (!entry->annotatable()) {
+        qCDebug(lcJournalService) << "Journal entry is not annotatable, cannot mark/unmark as read/unread.";
+        return;
+    }
+    const int value = handled ? int(QDateTime::currentSecsSinceEpoch()) : 0;
+    if (handled)
+        Q_EMIT markHandled(name);
+    m_store->updateHandledByEventId(name, value);
+    refreshJournal(false);
+    if (requestsGoOut())
+        sendHandled(entry->record(), handled);
+    else
+        m_pendingHandled.insert(entry->record(), handled);
+}
+
+void JournalService::sendHandled(const QString& record, bool handled)
+{
+    if (!m_connection)
+        return;
+    auto* dispatcher = new ServerMessageDispatcher(m_connection, this);
+    dispatcher->messageListener.addListener<qv::proto::call::UpdateJournalAnnotationResponse>(
+        qv::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
+        [](const qv::proto::call::UpdateJournalAnnotationResponse&) {});
+    qv::proto::message::ClientMessage request;
+    auto* annotation = request.mutable_updatejournalannotationrequest()->mutable_annotation();
+    annotation->set_record(record.toStdString());
+    annotation->set_handled(handled);
+    annotation->set_handled_type(
+        handled ? qv::proto::call::JournalAnnotation::HANDLED : qv::proto::call::JournalAnnotation::UNREAD);
+    dispatcher->sendMessage(request);
+}
+
+void JournalService::flushPendingHandled()
+{
+    const QHash<QString, bool> pending = std::exchange(m_pendingHandled, {});
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        sendHandled(it.key(), it.value());
+}
+
+void JournalService::markAllHandled(const AbstractFilterOptions& options)
+{
+    const QStringList names = m_store->findAllUnhandled(options, options.teamName);
+    if (names.isEmpty()) {
+        qCDebug(lcJournalService) << "Did not find unread entries, return";
+        return;
+    }
+    for (const QString& name : names)
+        onToggleHandled(name, true);
+    refreshJournal(false);
+}
+
+} // namespace service

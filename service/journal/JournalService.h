@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/journal/AbstractFilterOptions.h"
+#include "data/journal/JournalEntry.h"
+#include "event.pb.h"
+#include "service/registry/AbstractService.h"
+
+#include <QHash>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+
+namespace service {
+
+class ConnectionService;
+class EventService;
+class ToastService;
+namespace store {
+class JournalStore;
+}
+
+// Keeps the local call history in step with the PBX: journal entry, note, read-mark and
+// transcription events of the event stream become rows of the journal table, the account's journal
+// list gets its statement from the store, and the user's notes, labels and read marks travel to the
+// PBX, which reports each applied change back as an event.
+class JournalService : public AbstractService
+{
+    Q_OBJECT
+
+public:
+    using EventList = QList<qv::proto::event::Event>;
+
+    JournalService();
+    ~JournalService() override;
+
+    void init() override;
+
+    void onJournalEvents(const EventList& events);
+    void onJournalAnnotationEvents(const EventList& events);
+    void onJournalNoteEvents(const EventList& events);
+    void onTranscriptionRecordEvents(const EventList& events);
+
+    void refreshJournal(bool resetUI);
+
+    // Requests to the PBX; the outcome of a note or label request is shown as a toast.
+    Q_INVOKABLE void sendJournalNote(const QString& eventName, const QString& text, int symbol);
+    Q_INVOKABLE void sendJournalLabel(
+        const QString& eventId, const QString& displayName, const QString& value);
+    Q_INVOKABLE void removeJournalLabel(const QString& eventId, const QString& displayName);
+    // Marks one entry read or unread here and at the PBX. While no request can go out the mark waits
+    // and is sent once the connection is back.
+    Q_INVOKABLE void onToggleHandled(const QString& name, bool handled);
+    // Marks read the unread entries of the list in view.
+    void markAllHandled(const AbstractFilterOptions& options);
+    int pendingHandledCount() const { return int(m_pendingHandled.size()); }
+
+Q_SIGNALS:
+    void entryAdded(const data::JournalEntryPtr& entry, bool newEntry);
+    void markHandled(const QString& record);
+
+private:
+    enum class Request { Note, Label, RemoveLabel };
+    void sendNote(const qv::proto::call::JournalNote& note, Request kind);
+    void sendHandled(const QString& record, bool handled);
+    void flushPendingHandled();
+    bool requestsGoOut() const;
+
+    QSharedPointer<store::JournalStore> m_store;
+    QSharedPointer<ConnectionService> m_connection;
+    QSharedPointer<EventService> m_events;
+    QSharedPointer<ToastService> m_toasts;
+    // Read marks waiting for the connection: record -> handled.
+    QHash<QString, bool> m_pendingHandled;
+};
+
+} // namespace service

@@ -1,0 +1,229 @@
+// The journal service against the simulator on 127.0.0.160: pushed journal events of every kind
+// become rows of the client database (checked through sqlite3), notes go out and come back as
+// their echo, read marks, discards and the outcome toasts.
+#include "../connection/ConnectionFixture.h"
+#include "areas/EventArea.h"
+#include "areas/JournalArea.h"
+#include "data/ui/SqlJournal.h"
+#include "service/journal/JournalService.h"
+#include "service/store/JournalStore.h"
+#include "support/Sqlite3.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+using data::Account;
+using pbxsim::JournalArea;
+
+namespace {
+
+constexpr int hostNumber = 160;
+constexpr int onlineTimeoutMs = 20000;
+const QString kAccount = QStringLiteral("users/user-7");
+
+qv::proto::api::CreateSessionResponse sessionResponse()
+{
+    qv::proto::api::CreateSessionResponse response;
+    auto* info = response.mutable_user_info();
+    info->set_name("Alice Example");
+    info->mutable_identity()->set_userid(7);
+    return response;
+}
+
+qv::proto::event::Event journalEvent(const QString& source, const QString& target, const QString& displayName,
+    const QString& record, int result = 1)
+{
+    qv::proto::event::Event event;
+    event.set_source(source.toStdString());
+    event.set_target(target.toStdString());
+    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+    auto* entry = event.mutable_payload()->mutable_call_journalentry();
+    entry->set_display_name(displayName.toStdString());
+    entry->set_number("+4930123");
+    entry->set_inbound(true);
+    entry->set_result(qv::proto::call::Result(result));
+    entry->set_record(record.toStdString());
+    entry->set_annotatable(true);
+    auto* label = entry->add_labels();
+    label->set_name("labels/label-1");
+    label->set_display_name("Customer's \"tier\"");
+    label->set_value("gold");
+    label->set_visible(true);
+    return event;
+}
+
+} // namespace
+
+class TestJournalService : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ConnectionFixture> f;
+    QSharedPointer<service::JournalService> journal;
+
+    JournalArea* area() const { return f->sim->area<JournalArea>(); }
+
+    QStringList db(const QString& sql)
+    {
+        bool ok = false;
+        const QStringList rows = testsupport::sqlite3(f->account()->environment()->clientDbPath(), sql, &ok);
+        if (!ok)
+            qWarning() << "sqlite3 failed:" << sql;
+        return rows;
+    }
+
+    bool waitOnline()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (f->state() != QLatin1String("FastForward") && timer.elapsed() < onlineTimeoutMs)
+            QTest::qWait(10);
+        return f->state() == QLatin1String("FastForward");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        f = std::make_unique<ConnectionFixture>(hostNumber);
+        f->add(new service::store::JournalStore, 100);
+        f->add(new service::JournalService, 99);
+        journal = f->registry.get<service::JournalService>();
+        QVERIFY(f->startSimulator());
+        f->sim->setSessionResponse(sessionResponse());
+        f->start();
+        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
+        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
+        f->account()->setName(kAccount);
+        area()->setUserName(kAccount);
+    }
+
+    void cleanupTestCase()
+    {
+        journal.reset();
+        f.reset();
+    }
+
+    void eventsBeforeAndAfterTheFastForwardBecomeRows()
+    {
+        // Kinds of targets and sources: a user, a team queue and its agent, a voicemail box, a fax
+        // device, an AI agent, an unknown extension and a trunk; one before the connection.
+        f->sim->area<pbxsim::EventArea>()->appendEvent(
+            journalEvent("trunks/trunk-1", kAccount, "Before", "pcrs/c1/1", 2));
+        QVERIFY(f->connectWithStoredLogin());
+        QVERIFY(waitOnline());
+        QTRY_COMPARE(
+            db("SELECT name, displayName, result FROM journal;"), QStringList({ "events/event-1|Before|2" }));
+
+        QSignalSpy added(journal.data(), &service::JournalService::entryAdded);
+        const QStringList targets { "queues/queue-3", "queues/queue-3/agents/agent-7",
+            kAccount + "/voicemails/voicemail-1", "queues/queue-3/faxdevices/faxdevice-1",
+            "aiagents/aiagent-2", "extensions/unknown" };
+        for (int i = 0; i < targets.size(); ++i)
+            f->sim->pushEvent(journalEvent("trunks/trunk-1", targets.at(i), QStringLiteral("Live %1").arg(i),
+                QStringLiteral("pcrs/c%1/1").arg(i + 2)));
+        QTRY_COMPARE(db("SELECT count(*) FROM journal;"), QStringList({ "7" }));
+        QTRY_COMPARE(added.size(), 6);
+        QCOMPARE(db("SELECT cce FROM journal WHERE target = 'queues/queue-3';"), QStringList({ "1" }));
+        const QStringList labels = db("SELECT json(labels) FROM journal WHERE name = 'events/event-1';");
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(labels.first().toUtf8())
+                     .object()
+                     .value("Customer's \"tier\"")
+                     .toObject()
+                     .value("val"),
+            QJsonValue("gold"));
+        // The account's list shows them.
+        QTRY_COMPARE(f->account()->journal()->count(), 7);
+    }
+
+    void noteGoesOutAndItsEchoIsStored()
+    {
+        journal->sendJournalNote("events/event-1", "<i>call back</i> tomorrow", 3);
+        QTRY_COMPARE(area()->notes().size(), 1);
+        QCOMPARE(QString::fromStdString(area()->notes().first().event_name()), QString("events/event-1"));
+        QCOMPARE(area()->notes().first().symbol(), qv::proto::call::JournalNote::CLOCK);
+        QTRY_COMPARE(db("SELECT json_extract(annotations, '$.notes[0].message'), json_extract(annotations, "
+                        "'$.last_symbol') FROM journal WHERE name = 'events/event-1';"),
+            QStringList({ "<i>call back</i> tomorrow|3" }));
+    }
+
+    void labelSetAndRemovedThroughTheEcho()
+    {
+        journal->sendJournalLabel("events/event-2", "a.b's", "x");
+        QTRY_COMPARE(
+            db("SELECT json_extract(labels, '$.\"a.b''s\".val') FROM journal WHERE name = 'events/event-2';"),
+            QStringList({ "x" }));
+        journal->removeJournalLabel("events/event-2", "a.b's");
+        QTRY_COMPARE(db("SELECT ifnull(json_type(labels, '$.\"a.b''s\"'), 'none') FROM journal WHERE name = "
+                        "'events/event-2';"),
+            QStringList({ "none" }));
+    }
+
+    void outcomeToasts_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("permissions")
+            << int(JournalArea::Outcome::CreateJournalNoteResponse_Outcome_OUTCOME_PERMISSIONS)
+            << "You have insufficient permissions to create journal notes, please contact your admin.";
+        QTest::newRow("not found") << int(
+            JournalArea::Outcome::CreateJournalNoteResponse_Outcome_OUTCOME_NOTFOUND)
+                                   << "Journal entry not found, can not create journal note.";
+        QTest::newRow("error") << int(JournalArea::Outcome::CreateJournalNoteResponse_Outcome_OUTCOME_ERROR)
+                               << "Something went wrong creating the journal note.";
+    }
+
+    void outcomeToasts()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, toast);
+        area()->setNoteOutcome(JournalArea::Outcome(outcome));
+        QSignalSpy warnings(f->registry.get<service::ToastService>().data(), &service::ToastService::warning);
+        journal->sendJournalNote("events/event-3", "refused", 1);
+        QTRY_COMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(1).toString(), toast);
+        area()->setNoteOutcome(JournalArea::Outcome::CreateJournalNoteResponse_Outcome_OUTCOME_SUCCESS);
+        QCOMPARE(
+            db("SELECT count(*) FROM journal WHERE annotations LIKE '%refused%';"), QStringList({ "0" }));
+    }
+
+    void markHandledSendsRecordAndType()
+    {
+        journal->onToggleHandled("events/event-4", true);
+        QTRY_COMPARE(area()->annotations().size(), 1);
+        QCOMPARE(QString::fromStdString(area()->annotations().first().record()), QString("pcrs/c4/1"));
+        QCOMPARE(area()->annotations().first().handled_type(), qv::proto::call::JournalAnnotation::HANDLED);
+        QVERIFY(db("SELECT handled FROM journal WHERE name = 'events/event-4';").first().toLongLong() > 0);
+    }
+
+    void readMarkWaitsWhileOffline()
+    {
+        area()->clearRecord();
+        f->sim->refuseNextUpgrades(1000);
+        f->sim->closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(!f->account()->isOnline(), onlineTimeoutMs);
+        journal->onToggleHandled("events/event-5", true);
+        QCOMPARE(journal->pendingHandledCount(), 1);
+        f->sim->refuseNextUpgrades(0);
+        QVERIFY(waitOnline());
+        QTRY_COMPARE(area()->annotations().size(), 1);
+        QCOMPARE(QString::fromStdString(area()->annotations().first().record()), QString("pcrs/c5/1"));
+        QCOMPARE(journal->pendingHandledCount(), 0);
+    }
+
+    void discardDeletesTheRows()
+    {
+        qv::proto::event::Event discard;
+        discard.mutable_payload()->mutable_event_discard()->set_type(qv::proto::event::Discard::JOURNAL);
+        discard.mutable_payload()->mutable_event_discard()->set_last_deleted_event("events/event-3");
+        f->sim->pushEvent(discard);
+        QTRY_COMPARE(db("SELECT count(*) FROM journal WHERE CAST(substr(name, 14) AS INT) <= 3;"),
+            QStringList({ "0" }));
+        QVERIFY(db("SELECT count(*) FROM journal;").first().toInt() > 0);
+    }
+};
+
+QTEST_MAIN(TestJournalService)
+#include "tst_journalservice.moc"

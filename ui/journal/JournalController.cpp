@@ -1,0 +1,111 @@
+#include "ui/journal/JournalController.h"
+
+#include "data/Account.h"
+#include "data/ui/SqlJournal.h"
+#include "service/journal/JournalService.h"
+#include "service/registry/Registry.h"
+#include "service/store/JournalStore.h"
+
+namespace ui {
+
+JournalController::JournalController(QObject* parent)
+    : AbstractController(parent)
+{
+    setObjectName(QStringLiteral("JournalController"));
+}
+
+JournalController::~JournalController() = default;
+
+void JournalController::initController()
+{
+    m_store = getRegistry()->get<service::store::JournalStore>();
+    m_service = getRegistry()->get<service::JournalService>();
+    if (data::ui::SqlJournal* journal = account()->journal()) {
+        // Every new statement of the list may change what is unread, and the selected entry.
+        connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
+            updateUnreadCounters();
+            reloadSelected();
+        });
+    }
+}
+
+QString JournalController::selectedPredicate() const
+{
+    return m_store ? m_store->selectedPredicate() : QString();
+}
+
+void JournalController::setSelectedPredicate(const QString& predicate)
+{
+    if (!m_store || m_store->selectedPredicate() == predicate)
+        return;
+    m_store->setSelectedPredicate(predicate);
+    Q_EMIT selectedPredicateChanged();
+    if (account()->journal())
+        account()->journal()->reset(true);
+}
+
+void JournalController::selectEntry(const QString& name)
+{
+    m_selected = m_store ? m_store->findJournalEntryByName(name) : data::JournalEntryPtr();
+    Q_EMIT selectedEntryChanged();
+    if (m_selected && m_selected->annotatable() && m_selected->handled() < 1)
+        toggleHandled(name, true);
+}
+
+void JournalController::reloadSelected()
+{
+    if (!m_selected || !m_store)
+        return;
+    const data::JournalEntryPtr fresh = m_store->findJournalEntryByName(m_selected->name());
+    if (!fresh)
+        return;
+    m_selected = fresh;
+    Q_EMIT selectedEntryChanged();
+}
+
+void JournalController::toggleHandled(const QString& name, bool handled)
+{
+    if (m_service)
+        m_service->onToggleHandled(name, handled);
+}
+
+void JournalController::markAllRead()
+{
+    if (m_service && account()->journal())
+        m_service->markAllHandled(account()->journal()->filterOptions());
+}
+
+void JournalController::sendNote(const QString& text, int symbol)
+{
+    if (m_service && m_selected && !text.trimmed().isEmpty())
+        m_service->sendJournalNote(m_selected->name(), text.trimmed(), symbol);
+}
+
+void JournalController::setLabel(const QString& displayName, const QString& value)
+{
+    if (m_service && m_selected && !displayName.trimmed().isEmpty())
+        m_service->sendJournalLabel(m_selected->name(), displayName.trimmed(), value);
+}
+
+void JournalController::removeLabel(const QString& displayName)
+{
+    if (m_service && m_selected)
+        m_service->removeJournalLabel(m_selected->name(), displayName);
+}
+
+void JournalController::updateUnreadCounters()
+{
+    if (!m_store)
+        return;
+    const AbstractFilterOptions options
+        = account()->journal() ? account()->journal()->filterOptions() : AbstractFilterOptions();
+    const int calls = m_store->unreadCalls(options);
+    const int all = m_store->allUnreadJournalEntries();
+    if (calls == m_unreadCalls && all == m_allUnread)
+        return;
+    m_unreadCalls = calls;
+    m_allUnread = all;
+    Q_EMIT unreadCountersChanged();
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/journal/JournalEntry.h"
+#include "ui/AbstractController.h"
+
+#include <QSharedPointer>
+#include <QString>
+
+namespace service {
+class JournalService;
+namespace store {
+class JournalStore;
+}
+} // namespace service
+
+namespace ui {
+
+// What the history views work with: the selected entry and its details, the quick filter, the
+// unread counters, and the user's notes, labels and read marks, handed to the journal service.
+class JournalController : public AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(data::JournalEntry* selectedEntry READ selectedEntryPtr NOTIFY selectedEntryChanged)
+    Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
+            selectedPredicateChanged)
+    Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCountersChanged)
+    Q_PROPERTY(int allUnread READ allUnread NOTIFY unreadCountersChanged)
+
+public:
+    explicit JournalController(QObject* parent = nullptr);
+    ~JournalController() override;
+
+    void initController() override;
+
+    data::JournalEntryPtr selectedEntry() const { return m_selected; }
+    data::JournalEntry* selectedEntryPtr() const { return m_selected.data(); }
+    QString selectedPredicate() const;
+    void setSelectedPredicate(const QString& predicate);
+    int unreadCalls() const { return m_unreadCalls; }
+    int allUnread() const { return m_allUnread; }
+
+    // Opens an entry: its details are read again from the store and an unread entry becomes read.
+    Q_INVOKABLE void selectEntry(const QString& name);
+    Q_INVOKABLE void toggleHandled(const QString& name, bool handled);
+    // Marks read what the list in view shows as unread.
+    Q_INVOKABLE void markAllRead();
+    Q_INVOKABLE void sendNote(const QString& text, int symbol);
+    Q_INVOKABLE void setLabel(const QString& displayName, const QString& value);
+    Q_INVOKABLE void removeLabel(const QString& displayName);
+    Q_INVOKABLE void updateUnreadCounters();
+
+Q_SIGNALS:
+    void selectedEntryChanged();
+    void selectedPredicateChanged();
+    void unreadCountersChanged();
+
+private:
+    void reloadSelected();
+
+    QSharedPointer<service::store::JournalStore> m_store;
+    QSharedPointer<service::JournalService> m_service;
+    data::JournalEntryPtr m_selected;
+    int m_unreadCalls = 0;
+    int m_allUnread = 0;
+};
+
+} // namespace ui
