@@ -1,13 +1,11 @@
 #pragma once
 
-#include "data/phonebook/AbstractPhonebook.h"
+#include "data/phonebook/QuveraPhonebook.h"
 
 namespace data {
 
-class QuveraPhonebookListModel;
-
 // The PBX's company phonebook; editable for phonebook managers.
-class QuveraGlobalPhonebook : public AbstractPhonebook
+class QuveraGlobalPhonebook : public QuveraPhonebook
 {
     Q_OBJECT
 
@@ -16,13 +14,8 @@ public:
     ~QuveraGlobalPhonebook() override;
 
     QString name() const override { return QStringLiteral("QuveraGlobalPhonebook"); }
-    QString title() const override;
-    AbstractPhonebookListModel* entries() override;
+    QString title() const override { return tr("Company"); }
     bool editable() const override;
-    void createPhonebookEntry() override;
-
-private:
-    QuveraPhonebookListModel* m_entries = nullptr;
 };
 
 } // namespace data

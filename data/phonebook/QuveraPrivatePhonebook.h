@@ -1,13 +1,11 @@
 #pragma once
 
-#include "data/phonebook/AbstractPhonebook.h"
+#include "data/phonebook/QuveraPhonebook.h"
 
 namespace data {
 
-class QuveraPhonebookListModel;
-
 // The signed-in user's private phonebook on the PBX; always editable.
-class QuveraPrivatePhonebook : public AbstractPhonebook
+class QuveraPrivatePhonebook : public QuveraPhonebook
 {
     Q_OBJECT
 
@@ -16,13 +14,8 @@ public:
     ~QuveraPrivatePhonebook() override;
 
     QString name() const override { return QStringLiteral("QuveraPrivatePhonebook"); }
-    QString title() const override;
-    AbstractPhonebookListModel* entries() override;
+    QString title() const override { return tr("Private"); }
     bool editable() const override;
-    void createPhonebookEntry() override;
-
-private:
-    QuveraPhonebookListModel* m_entries = nullptr;
 };
 
 } // namespace data
