@@ -8,6 +8,7 @@
 #include "areas/EventArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
+#include "areas/PhonebookArea.h"
 #include "areas/SessionArea.h"
 #include "proto/Envelope.h"
 
@@ -78,6 +79,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<AccountArea>());
     addArea(std::make_unique<ChatArea>());
     addArea(std::make_unique<CallArea>());
+    addArea(std::make_unique<PhonebookArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
