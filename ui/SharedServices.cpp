@@ -12,6 +12,7 @@
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "ui/phonebook/PhonebookController.h"
 #include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
@@ -65,6 +66,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::ChatMessageStore>(registry, 100);
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
+    add<PhonebookController>(registry, 100);
     // The softphone engine after the connection service (90), before the services that follow it.
     add<qv::ZkSoftphone>(registry, 95);
     add<qv::RemoteControl>(registry, 100);
