@@ -41,7 +41,7 @@ Item {
 
         ColumnLayout {
             Layout.fillHeight: true
-            Layout.preferredWidth: 360
+            Layout.preferredWidth: Math.min(360, phonebookView.width / 2)
             spacing: 8
 
             RowLayout {
@@ -158,6 +158,7 @@ Item {
 
         EntryDetails {
             Layout.fillWidth: true
+            Layout.preferredWidth: phonebookView.width / 2
             Layout.fillHeight: true
             entry: phonebookView.selected
         }
