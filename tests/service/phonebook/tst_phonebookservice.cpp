@@ -1,5 +1,4 @@
-#include "../connection/ConnectionFixture.h"
-#include "areas/PhonebookArea.h"
+#include "PhonebookFixture.h"
 #include "cmd/Constants.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/phonebook/PhonebookList.h"
@@ -7,9 +6,6 @@
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/phonebook/QuveraPrivatePhonebook.h"
-#include "service/connection/StoredCredentials.h"
-#include "service/phonebook/GlobalPhonebookService.h"
-#include "service/phonebook/PrivatePhonebookService.h"
 #include "util/ui/Callback.h"
 
 #include <QSignalSpy>
@@ -51,7 +47,7 @@ class TestPhonebookService : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<PhonebookFixture> f;
     data::QuveraGlobalPhonebook* m_company = nullptr;
     data::QuveraPrivatePhonebook* m_private = nullptr;
 
@@ -82,9 +78,7 @@ class TestPhonebookService : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::PrivatePhonebookService, 80);
-        f->add(new service::GlobalPhonebookService, 80);
+        f = std::make_unique<PhonebookFixture>(hostNumber);
         QVERIFY(f->startSimulator());
         for (int i = 0; i < companySize; ++i) {
             const QString surname = QString(QChar('A' + (i * 26) / companySize));
@@ -94,17 +88,7 @@ private Q_SLOTS:
         area()->addEntry(QStringLiteral("alice"), person("Dentist", "+49 30 777"));
         area()->addEntry(QStringLiteral("bob"), person("Bob's garage", "+49 30 888"));
 
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        auto settings = f->registry.get<service::SettingsStore>();
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->storeLegacyLogin(settings.data());
-        f->secrets->load();
-        QVERIFY(service::loadStoredCredentials(
-            settings.data(), f->secrets, *f->account()->environment(), QDateTime::currentDateTimeUtc()));
-        emit f->machine->enterConnectingState();
-        QTRY_VERIFY_WITH_TIMEOUT(f->connectionState() == Account::ConnectionFastForward, 30000);
-        f->account()->setUsername(QStringLiteral("alice"));
+        QVERIFY(f->goOnline());
         setManager(true);
 
         // What the phonebook controller does at start-up.

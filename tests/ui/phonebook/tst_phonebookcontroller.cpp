@@ -1,13 +1,9 @@
-#include "../../service/connection/ConnectionFixture.h"
-#include "areas/PhonebookArea.h"
+#include "../../service/phonebook/PhonebookFixture.h"
 #include "cmd/Constants.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
-#include "service/connection/StoredCredentials.h"
-#include "service/phonebook/GlobalPhonebookService.h"
-#include "service/phonebook/PrivatePhonebookService.h"
 #include "service/settings/SettingsKeys.h"
 #include "ui/QuveraTheme.h"
 #include "ui/UILoader.h"
@@ -48,7 +44,7 @@ class TestPhonebookController : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<PhonebookFixture> f;
     PhonebookController* m_controller = nullptr;
 
     PhonebookArea* area() const { return f->sim->area<PhonebookArea>(); }
@@ -56,9 +52,7 @@ class TestPhonebookController : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::PrivatePhonebookService, 80);
-        f->add(new service::GlobalPhonebookService, 80);
+        f = std::make_unique<PhonebookFixture>(hostNumber);
         f->add(new ui::QuveraTheme, 100);
         f->add(new ui::UILoader, 20);
         m_controller = f->add(new PhonebookController, 100);
@@ -67,17 +61,7 @@ private Q_SLOTS:
             area()->addEntry(QString(), person(name, "+49 30 1"));
         area()->addEntry(QStringLiteral("alice"), person("Anwalt Kanzlei", "+49 30 2"));
 
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        auto settings = f->registry.get<service::SettingsStore>();
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->storeLegacyLogin(settings.data());
-        f->secrets->load();
-        QVERIFY(service::loadStoredCredentials(
-            settings.data(), f->secrets, *f->account()->environment(), QDateTime::currentDateTimeUtc()));
-        emit f->machine->enterConnectingState();
-        QTRY_VERIFY_WITH_TIMEOUT(f->connectionState() == Account::ConnectionFastForward, 30000);
-        f->account()->setUsername(QStringLiteral("alice"));
+        QVERIFY(f->goOnline());
         m_controller->setFilterDelay(10);
     }
 
