@@ -16,6 +16,11 @@
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
 #include "data/queue/TeamCallWaiting.h"
+#include "data/phonebook/AbstractPhonebook.h"
+#include "data/phonebook/PhonebookList.h"
+#include "data/phonebook/QuveraPhonebookEntry.h"
+#include "data/phonebook/QuveraPhonebookListModel.h"
+#include "ui/phonebook/PhonebookFilterResultList.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
 #include "data/queue/TeamWaitingCalls.h"
@@ -106,6 +111,24 @@ void registerDataModels()
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");
     qmlRegisterUncreatableType<data::JournalAnnotationListModel>("net.quvera.journalAnnotationListModel", 1, 0,
         "JournalAnnotationListModel", notPossibleToCreate(QStringLiteral("JournalAnnotationListModel")));
+    qmlRegisterUncreatableType<data::AbstractPhonebook>(
+        "net.quvera.phonebook", 1, 0, "AbstractPhonebook", QStringLiteral("Can't create AbstractPhonebook from QML"));
+    qRegisterMetaType<data::AbstractPhonebook*>("AbstractPhonebook*");
+    qmlRegisterUncreatableType<data::PhonebookList>("net.quvera.phonebooklist", 1, 0, "PhonebookList",
+        QStringLiteral("Can't create PhonebookList from QML, use account"));
+    const QString useAPhonebook = QStringLiteral("Use a phonebook to obtain an instance of PhonebookEntry");
+    qmlRegisterUncreatableType<data::PhonebookEntry>(
+        "net.quvera.phonebookEntry", 1, 0, "PhonebookEntry", useAPhonebook);
+    qmlRegisterUncreatableType<data::QuveraPhonebookEntry>(
+        "net.quvera.phonebookEntry", 1, 0, "QuveraPhonebookEntry", useAPhonebook);
+    qRegisterMetaType<data::PhonebookEntryQmlProxy>("data::PhonebookEntryQmlProxy");
+    qRegisterMetaType<data::PhonebookEntryPtr>("PhonebookEntryPtr");
+    qmlRegisterUncreatableType<data::AbstractPhonebookListModel>("net.quvera.abstractPhonebookListModel", 1, 0,
+        "AbstractPhonebookListModel", notPossibleToCreate(QStringLiteral("AbstractPhonebookListModel")));
+    qmlRegisterUncreatableType<data::QuveraPhonebookListModel>("net.quvera.quveraPhonebookListModel", 1, 0,
+        "QuveraPhonebookListModel", QStringLiteral("Cannot create QuveraPhonebookListModel from QML"));
+    qmlRegisterUncreatableType<PhonebookFilterResultList>("net.quvera.phonebookFilterResultList", 1, 0,
+        "PhonebookFilterResultList", notPossibleToCreate(QStringLiteral("PhonebookFilterResultList")));
     qmlRegisterUncreatableType<data::ui::SqlJournal>(
         "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
     qmlRegisterUncreatableType<data::Group>(

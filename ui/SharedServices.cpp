@@ -22,6 +22,8 @@
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "ui/phonebook/PhonebookController.h"
+#include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
@@ -42,7 +44,6 @@
 #include "ui/queue/TeamController.h"
 #include "ui/redirection/RedirectionController.h"
 #include "ui/request/UIRequestController.h"
-#include "ui/roster/RosterController.h"
 
 namespace ui {
 
@@ -83,6 +84,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<service::provider::ChatSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
+    add<PhonebookController>(registry, 100);
     // The softphone engine after the connection service (90), before the services that follow it.
     add<qv::ZkSoftphone>(registry, 95);
     add<qv::RemoteControl>(registry, 100);

@@ -1,21 +1,51 @@
 #include "data/phonebook/PhonebookEntry.h"
 
 #include "data/roster/NameUtils.h"
+#include "util/ui/Callback.h"
 
 namespace data {
 
-PhonebookEntry::PhonebookEntry(const QString& id, bool readOnly, const QString& sourceName)
+PhonebookEntry::PhonebookEntry(const QString& id, bool readOnly, const QString& source)
     : RosterItem(id)
     , m_readOnly(readOnly)
-    , m_sourceName(sourceName)
-{ }
+    , m_source(source)
+{
+    connect(this, &Contact::phoneNumberChanged, this, &PhonebookEntry::firstPhoneNumberChanged);
+    connect(this, &Contact::mobileNumberChanged, this, &PhonebookEntry::firstPhoneNumberChanged);
+    connect(this, &Contact::homeNumberChanged, this, &PhonebookEntry::firstPhoneNumberChanged);
+}
 
 PhonebookEntry::~PhonebookEntry() = default;
 
-QSharedPointer<PhonebookEntry> PhonebookEntry::newShared(
-    const QString& id, bool readOnly, const QString& sourceName)
+QSharedPointer<PhonebookEntry> PhonebookEntry::newShared(const QString& id, bool readOnly, const QString& source)
 {
-    return QSharedPointer<PhonebookEntry>(new PhonebookEntry(id, readOnly, sourceName));
+    return QSharedPointer<PhonebookEntry>(new PhonebookEntry(id, readOnly, source));
+}
+
+QString PhonebookEntry::sourceName() const
+{
+    if (m_source == QLatin1String("QuveraGlobalPhonebook"))
+        return tr("Company Phonebook Entry");
+    if (m_source == QLatin1String("QuveraPrivatePhonebook"))
+        return tr("Private Phonebook Entry");
+    if (m_source == QLatin1String("OutlookPhonebook"))
+        return tr("Outlook Contact");
+    if (m_source == QLatin1String("AndroidPhonebook"))
+        return tr("Android Contact");
+    if (m_source == QLatin1String("ApplePhonebook"))
+        return tr("Apple Contact");
+    if (m_source == QLatin1String("DatevPhonebook"))
+        return tr("Datev Contact");
+    return QString();
+}
+
+QString PhonebookEntry::getFirstPhoneNumber() const
+{
+    if (!phoneNumber().isEmpty())
+        return phoneNumber();
+    if (!mobileNumber().isEmpty())
+        return mobileNumber();
+    return homeNumber();
 }
 
 void PhonebookEntry::fromRecord(const QSqlRecord& record)

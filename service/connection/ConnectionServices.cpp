@@ -7,6 +7,8 @@
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
 #include "service/group/GroupService.h"
+#include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/ProxyService.h"
 #include "service/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
@@ -36,6 +38,8 @@ void registerConnectionServices(Registry* registry)
     auto* transport = new WebSocketConnectionTransport(registry);
     transport->setParent(registry);
     ConnectionService::createAndRegister(registry, transport);
+    add<PrivatePhonebookService>(registry, 80);
+    add<GlobalPhonebookService>(registry, 80);
     add<TransportStateMachine>(registry, 85);
     add<IdentityService>(registry, 100);
     add<EventService>(registry, 100);

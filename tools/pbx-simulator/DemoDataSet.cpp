@@ -6,6 +6,7 @@
 #include "areas/ContactArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RouteArea.h"
+#include "areas/PhonebookArea.h"
 #include "util/ClientVersion.h"
 
 #include <QBuffer>
@@ -374,11 +375,68 @@ void addQueues(PbxSimulator& simulator)
 
 } // namespace
 
+namespace {
+
+// A company book of 3,600 people (60 first names by 60 surnames) with desk and mobile numbers,
+// and a few private entries for the signed-in user and a colleague.
+void addPhonebooks(PbxSimulator& simulator, const QString& userName)
+{
+    auto* books = simulator.area<PhonebookArea>();
+    if (!books)
+        return;
+    const QStringList firstNames = QStringLiteral(
+        "Anna Ben Clara David Emma Felix Greta Hannah Ida Jonas Karl Lena Max Nina Oskar Paula Quentin Rosa Simon "
+        "Tara Ulrich Vera Willi Xenia Yara Zoe Adam Bianca Carl Doris Erik Frieda Georg Helga Igor Jana Kurt Luise "
+        "Moritz Nora Otto Petra Ralf Sabine Tim Ute Viktor Wanda Yusuf Zeynep Alma Bruno Cora Dieter Elif Fritz "
+        "Gina Hugo Ilse Jakob").split(QLatin1Char(' '));
+    const QStringList surnames = QStringLiteral(
+        "Adler Bauer Conrad Dietrich Ebert Fischer Graf Hartmann Iversen Jung Keller Lang Meyer Neumann Otto Peters "
+        "Quast Richter Schmidt Thiel Ulbrich Vogel Wagner Xander Yilmaz Zimmer Arnold Brandt Claussen Dreher Engel "
+        "Fuchs Gerber Hofmann Imhof Jansen Krause Lorenz Maier Nagel Ostermann Pohl Roth Schulz Tiedemann Unger "
+        "Vollmer Weber Wolff Ziegler Albers Busch Cordes Dahl Eckert Frank Geiger Haas Ilgen Jordan").split(QLatin1Char(' '));
+    const QStringList companies = { "Nordlicht GmbH", "Quellwerk AG", "Hafenblick KG", "Sonnenfeld eG" };
+    int serial = 0;
+    for (const QString& surname : surnames) {
+        for (const QString& first : firstNames) {
+            ++serial;
+            PhonebookArea::Entry entry;
+            entry.set_firstname(first.toStdString());
+            entry.set_surname(surname.toStdString());
+            entry.set_displayname(QStringLiteral("%1 %2").arg(surname, first).toStdString());
+            entry.set_organisation(companies.at(serial % companies.size()).toStdString());
+            entry.set_phone(QStringLiteral("+49 30 %1").arg(5000000 + serial).toStdString());
+            if (serial % 3 == 0)
+                entry.set_mobile(QStringLiteral("+49 171 %1").arg(2000000 + serial).toStdString());
+            entry.set_email(QStringLiteral("%1.%2@example.com").arg(first, surname).toLower().toStdString());
+            entry.set_type("028phonebook");
+            books->addEntry(QString(), entry);
+        }
+    }
+    const struct
+    {
+        const char* book;
+        const char* name;
+        const char* phone;
+    } privates[] = { { nullptr, "Dr. Sommer (dentist)", "+49 30 7776655" }, { nullptr, "Mum", "+49 40 1234567" },
+        { nullptr, "Plumber Krüger", "+49 30 9988776" }, { "users/user-2", "Tennis club", "+49 30 4455667" },
+        { "users/user-2", "Car repair", "+49 30 5566778" } };
+    for (const auto& p : privates) {
+        PhonebookArea::Entry entry;
+        entry.set_displayname(p.name);
+        entry.set_phone(p.phone);
+        entry.set_type("028phonebook");
+        books->addEntry(p.book ? QString::fromLatin1(p.book) : userName, entry);
+    }
+}
+
+} // namespace
+
 void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const QString& password)
 {
     simulator.addUser(userName, password);
     simulator.setSessionResponse(sessionResponse(userName));
     simulator.setContactList(contactList());
+    addPhonebooks(simulator, userName);
     if (auto* calls = simulator.area<CallArea>())
         calls->setDeviceIds({ { QStringLiteral("11"), QStringLiteral("desk") },
             { QStringLiteral("12"), QStringLiteral("softphone") } });

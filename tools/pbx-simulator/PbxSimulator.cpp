@@ -11,6 +11,7 @@
 #include "areas/JournalArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
+#include "areas/PhonebookArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
@@ -90,6 +91,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<GroupArea>());
     addArea(std::make_unique<RecordingArea>());
     addArea(std::make_unique<JournalArea>());
+    addArea(std::make_unique<PhonebookArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -23,7 +23,7 @@ Item {
         "ConversationsView": { file: "mainContent/chat/ConversationView.qml", title: qsTr("Chats"), icon: "chat" },
         "CallView": { file: "mainContent/call/CallView.qml", title: qsTr("Calls"), icon: "call" },
         "JournalView": { file: "mainContent/journal/JournalView.qml", title: qsTr("History"), icon: "history" },
-        "PhonebookView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Phonebook"), icon: "contacts" },
+        "PhonebookView": { file: "mainContent/phonebook/PhonebookView.qml", title: qsTr("Phonebook"), icon: "contacts" },
         "TeamView": { file: "mainContent/team/TeamView.qml", title: qsTr("Teams"), icon: "groups" },
         "SettingsView": { file: "mainContent/settings/SettingsView.qml", title: qsTr("Settings"), icon: "settings" }
     })

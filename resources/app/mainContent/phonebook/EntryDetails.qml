@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.theme 1.0
+
+// One phonebook entry in detail; its fields can be changed and saved, or the entry deleted, when
+// it is not read-only.
+Item {
+    id: details
+
+    property var entry: null
+    readonly property bool editable: entry !== null && !entry.readOnly
+    readonly property var fields: [
+        { key: "fullName", title: qsTr("Name") },
+        { key: "firstName", title: qsTr("First name") },
+        { key: "lastName", title: qsTr("Last name") },
+        { key: "organisation", title: qsTr("Company") },
+        { key: "phoneNumber", title: qsTr("Phone") },
+        { key: "mobileNumber", title: qsTr("Mobile") },
+        { key: "homeNumber", title: qsTr("Home") },
+        { key: "faxNumber", title: qsTr("Fax") },
+        { key: "email", title: qsTr("Email") }
+    ]
+
+    Label {
+        anchors.centerIn: parent
+        visible: details.entry === null
+        text: qsTr("Select an entry")
+        color: QuveraTheme.text2
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: details.entry !== null
+        spacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            text: details.entry ? details.entry.sourceName : ""
+            color: QuveraTheme.text2
+            font.pointSize: QuveraTheme.fontSmaller
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 6
+            Repeater {
+                model: details.fields
+                delegate: Label {
+                    required property var modelData
+                    required property int index
+                    Layout.row: index
+                    Layout.column: 0
+                    text: modelData.title
+                    color: QuveraTheme.text2
+                }
+            }
+            Repeater {
+                model: details.fields
+                delegate: TextField {
+                    required property var modelData
+                    required property int index
+                    objectName: "field_" + modelData.key
+                    Layout.row: index
+                    Layout.column: 1
+                    Layout.fillWidth: true
+                    readOnly: !details.editable
+                    text: details.entry ? details.entry[modelData.key] : ""
+                    onEditingFinished: if (details.editable && details.entry[modelData.key] !== text)
+                                           details.entry[modelData.key] = text
+                }
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: details.entry !== null && details.entry.readOnly
+            text: qsTr("This entry is read-only.")
+            color: QuveraTheme.text2
+        }
+        RowLayout {
+            visible: details.editable
+            Button {
+                objectName: "saveEntryButton"
+                text: qsTr("Save")
+                onClicked: details.entry.doSave()
+            }
+            Button {
+                objectName: "deleteEntryButton"
+                text: qsTr("Delete")
+                enabled: details.entry !== null && details.entry.id !== ""
+                onClicked: details.entry.doDelete()
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

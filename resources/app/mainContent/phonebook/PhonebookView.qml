@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.theme 1.0
+import net.quvera.phonebookFilterResultList 1.0
+
+// The phonebooks: the book chooser and the search field, the paged list of the chosen book with
+// a letter bar (or the search's results), and the details of the selected entry, editable where
+// the user may change it.
+Item {
+    id: phonebookView
+
+    property string title: ""
+    property string icon: ""
+    readonly property var book: account.phonebooks.get(PhonebookController.currentPhonebookIdx)
+    readonly property var entries: book ? book.entries : null
+    readonly property bool filtering: PhonebookController.filter !== ""
+    readonly property var selected: PhonebookController.selectedEntry.item
+    readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
+
+    function fetchFirstPage() {
+        if (entries && entries.rowCount() === 0)
+            entries.doFetchFromPosition(0);
+    }
+
+    onEntriesChanged: fetchFirstPage()
+    Component.onCompleted: fetchFirstPage()
+
+    Connections {
+        target: phonebookView.entries
+        function onScrollPositionChanged() {
+            entryList.positionViewAtIndex(phonebookView.entries.scrollPosition, ListView.Beginning)
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+
+        ColumnLayout {
+            Layout.fillHeight: true
+            Layout.preferredWidth: Math.min(360, phonebookView.width / 2)
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                ComboBox {
+                    id: bookChooser
+                    objectName: "phonebookChooser"
+                    Layout.fillWidth: true
+                    model: account.phonebooks
+                    textRole: "title"
+                    currentIndex: PhonebookController.currentPhonebookIdx
+                    onActivated: index => PhonebookController.currentPhonebookIdx = index
+                }
+                Button {
+                    objectName: "newEntryButton"
+                    text: qsTr("New")
+                    icon.name: "person_add"
+                    visible: phonebookView.book !== null && phonebookView.book.editable
+                    onClicked: phonebookView.book.createPhonebookEntry()
+                }
+            }
+            TextField {
+                id: filterField
+                objectName: "phonebookFilter"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Search")
+                text: PhonebookController.filter
+                onTextEdited: PhonebookController.filter = text
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 4
+
+                ListView {
+                    id: entryList
+                    objectName: "phonebookList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: phonebookView.filtering ? PhonebookController.filteredResults : phonebookView.entries
+                    section.property: "firstLetter"
+                    section.delegate: Label {
+                        width: ListView.view.width
+                        text: section
+                        font.bold: true
+                        color: QuveraTheme.text2
+                        leftPadding: 4
+                        topPadding: 6
+                    }
+                    delegate: ItemDelegate {
+                        required property var model
+                        readonly property var entry: model.item !== undefined ? model.item.item
+                                                                               : model.phonebookEntry.item
+                        width: ListView.view.width
+                        highlighted: entry !== null && entry === phonebookView.selected
+                        contentItem: ColumnLayout {
+                            spacing: 0
+                            Label {
+                                Layout.fillWidth: true
+                                text: entry ? entry.fullName : qsTr("Loading ...")
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: entry ? entry.firstPhoneNumber : ""
+                                color: QuveraTheme.text2
+                                font.pointSize: QuveraTheme.fontSmaller
+                                textFormat: Text.PlainText
+                            }
+                        }
+                        onClicked: if (entry) PhonebookController.setSelectedEntry(phonebookView.filtering
+                                                                                 ? model.phonebookEntry : model.item)
+                    }
+                    ScrollBar.vertical: ScrollBar { }
+
+                    Label {
+                        anchors.centerIn: parent
+                        visible: phonebookView.filtering
+                        text: PhonebookController.filteredResults.state === PhonebookFilterResultList.PhonebookFiltering
+                              ? qsTr("Loading ...")
+                              : (entryList.count === 0 ? qsTr("There are no entries in the phonebook matching the filter") : "")
+                        color: QuveraTheme.text2
+                    }
+                }
+
+                // The letter bar: a jump to the first entry of the letter.
+                Column {
+                    objectName: "letterBar"
+                    visible: !phonebookView.filtering
+                    Layout.fillHeight: true
+                    Repeater {
+                        model: phonebookView.letters
+                        Label {
+                            required property string modelData
+                            objectName: "letter_" + modelData
+                            width: 18
+                            height: Math.max(12, (entryList.height) / phonebookView.letters.length)
+                            text: modelData
+                            horizontalAlignment: Text.AlignHCenter
+                            font.pointSize: QuveraTheme.fontSmaller
+                            color: QuveraTheme.textLink
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: if (phonebookView.entries) phonebookView.entries.doFetchFromLetter(parent.modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        EntryDetails {
+            Layout.fillWidth: true
+            Layout.preferredWidth: phonebookView.width / 2
+            Layout.fillHeight: true
+            entry: phonebookView.selected
+        }
+    }
+}

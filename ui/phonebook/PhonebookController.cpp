@@ -1,0 +1,208 @@
+#include "ui/phonebook/PhonebookController.h"
+
+#include "cmd/phonebook/Find.h"
+#include "cmd/phonebook/FindPhonebookEntry.h"
+#include "cmd/phonebook/PhonebookEntry.h"
+#include "cmd/phonebook/PhonebookList.h"
+#include "data/Account.h"
+#include "data/phonebook/PhonebookList.h"
+#include "data/phonebook/QuveraGlobalPhonebook.h"
+#include "data/phonebook/QuveraPhonebookEntry.h"
+#include "data/phonebook/QuveraPrivatePhonebook.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/IQDispatcher.h"
+#include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PrivatePhonebookService.h"
+#include "service/registry/Registry.h"
+#include "service/settings/SettingsKeys.h"
+#include "service/store/SettingsStore.h"
+#include "util/ui/Callback.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPhonebookController, "controller.PhonebookController")
+
+PhonebookController::PhonebookController()
+{
+    setObjectName(QStringLiteral("PhonebookController"));
+    m_filterTimer.setSingleShot(true);
+    m_filterTimer.setInterval(300);
+    connect(&m_filterTimer, &QTimer::timeout, this, [this] { find(m_filter); });
+}
+
+PhonebookController::~PhonebookController()
+{
+    delete m_filtered;
+}
+
+void PhonebookController::initController()
+{
+    data::Account* account = this->account();
+    service::Registry* registry = getRegistry();
+    connect(account->phonebooks(), &data::PhonebookList::phonebookAdded, this, &PhonebookController::onPhonebookAdded);
+    if (registry->has<service::SettingsStore>())
+        m_settings = registry->get<service::SettingsStore>();
+    connect(account, &data::Account::storeStateChanged, this, [this, account] {
+        if (account->storeState() != data::Account::StoreReady || !m_settings)
+            return;
+        m_currentIdx = m_settings->getValue(service::keys::phonebookLastPhonebookIdx, 0).toInt();
+        emit currentPhonebookIdxChanged();
+    });
+    m_company = new data::QuveraGlobalPhonebook(account);
+    m_private = new data::QuveraPrivatePhonebook(account);
+    account->phonebooks()->addPhonebook(m_company);
+    account->phonebooks()->addPhonebook(m_private);
+    m_connectionService = registry->get<service::ConnectionService>();
+    m_privateService = registry->get<service::PrivatePhonebookService>();
+    m_companyService = registry->get<service::GlobalPhonebookService>();
+
+    m_filtered = new PhonebookFilterResultList();
+    connect(this, &PhonebookController::filterChanged, this, [this] {
+        if (m_filter.isEmpty())
+            m_filtered->clear();
+        else
+            m_filterTimer.start();
+    });
+}
+
+void PhonebookController::setCurrentPhonebookIdx(int idx)
+{
+    if (!m_filter.isEmpty()) {
+        m_filtered->setState(PhonebookFilterResultList::PhonebookFiltering);
+        m_filter = QLatin1String("");
+        emit filterChanged();
+    }
+    m_currentIdx = idx;
+    if (m_settings)
+        m_settings->setUInt(service::keys::phonebookLastPhonebookIdx, quint64(qMax(0, idx)));
+    emit currentPhonebookIdxChanged();
+}
+
+void PhonebookController::setFilter(const QString& filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filtered->setState(PhonebookFilterResultList::PhonebookFiltering);
+    m_filter = filter;
+    emit filterChanged();
+}
+
+void PhonebookController::find(const QString& text)
+{
+    data::AbstractPhonebook* book = account()->phonebooks()->get(m_currentIdx);
+    if (!book)
+        return;
+    const QString name = book->name();
+    if (name != QLatin1String("QuveraPrivatePhonebook") && name != QLatin1String("QuveraGlobalPhonebook")) {
+        // Books searched locally come with the address book.
+        m_filtered->clear();
+        m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
+        return;
+    }
+    auto* command = new qv::cmd::phonebook::Find();
+    if (name == QLatin1String("QuveraPrivatePhonebook"))
+        command->setType(QStringLiteral("identity"));
+    command->setName(account()->username());
+    command->setQuery(text);
+    command->setOffset(0);
+    command->setLimit(filterLimit);
+    const quint64 generation = ++m_generation;
+    auto* dispatcher = new service::IQDispatcher(m_connectionService);
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookList>(
+        [this, text, generation](const qv::cmd::phonebook::PhonebookList& list) {
+            onEntriesReceived(text, generation, list);
+        });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, generation](QString reason, int code) {
+        qCWarning(lcPhonebookController).noquote() << "Request failed. Code: " << code << " Reason: " << reason;
+        if (generation == m_generation)
+            m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
+    });
+    dispatcher->sendCommand(command, true);
+}
+
+data::PhonebookEntryPtr PhonebookController::makeEntry(const qv::cmd::phonebook::PhonebookEntry& command)
+{
+    if (data::QuveraPhonebookEntry::isPrivate(command)) {
+        // Another user's private entry is never offered for editing.
+        const bool own = command.phonebookName() == account()->username();
+        data::PhonebookEntryPtr entry
+            = data::QuveraPhonebookEntry::newShared(command, !own, m_privateService->phonebookName());
+        if (own)
+            m_privateService->onPhonebookEntryCreated(entry);
+        return entry;
+    }
+    data::PhonebookEntryPtr entry = data::QuveraPhonebookEntry::newShared(
+        command, !account()->isPhonebookManager(), m_companyService->phonebookName());
+    m_companyService->onPhonebookEntryCreated(entry);
+    return entry;
+}
+
+void PhonebookController::onEntriesReceived(
+    QString query, quint64 generation, const qv::cmd::phonebook::PhonebookList& list)
+{
+    // An answer to a filter typed over since, or to an older search, is stale.
+    if (generation != m_generation || query != m_filter)
+        return;
+    m_filtered->clear();
+    QList<data::PhonebookEntryPtr> entries;
+    for (const qv::cmd::phonebook::PhonebookEntry& command : list.items) {
+        if (entries.size() >= filterLimit)
+            break;
+        const data::PhonebookEntryPtr entry = makeEntry(command);
+        const QString name = entry->name();
+        connect(entry.data(), qOverload<util::ui::Callback*>(&data::PhonebookEntry::doDelete), this,
+            [this, name] { m_filtered->removeByName(name); });
+        entries.append(entry);
+    }
+    m_filtered->addSearchResults(entries);
+    m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
+}
+
+void PhonebookController::fetchPhonebookEntryById(QString id, util::ui::Callback* callback)
+{
+    if (id.isEmpty())
+        qCDebug(lcPhonebookController) << "No id given to find phonebookentry";
+    bool ok = false;
+    const int number = id.toInt(&ok);
+    if (!ok || number < 1) {
+        if (callback)
+            emit callback->failure(QString());
+        return;
+    }
+    auto* dispatcher = new service::IQDispatcher(m_connectionService, this);
+    if (callback)
+        dispatcher->connectCallback(callback);
+    auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
+    command->setPhonebookEntryId(number);
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
+        [this](const qv::cmd::phonebook::PhonebookEntry& answer) { select(makeEntry(answer)); });
+    dispatcher->sendCommand(command, false);
+}
+
+void PhonebookController::setSelectedEntry(data::PhonebookEntryQmlProxy entry)
+{
+    select(entry.shared());
+}
+
+void PhonebookController::select(const data::PhonebookEntryPtr& entry)
+{
+    if (entry == m_selectedEntry)
+        return;
+    m_selectedEntry = entry;
+    emit selectedEntryChanged();
+}
+
+void PhonebookController::onPhonebookAdded(data::AbstractPhonebook* book)
+{
+    connect(book, &data::AbstractPhonebook::selectedEntryChanged, this, [this, book] { select(book->selectedEntry()); });
+}
+
+void PhonebookController::copyToQuveraPhonebook(bool global, data::PhonebookEntryQmlProxy phonebookEntry)
+{
+    if (!phonebookEntry.shared())
+        return;
+    data::AbstractPhonebook* book = account()->phonebooks()->byName(
+        global ? QStringLiteral("QuveraGlobalPhonebook") : QStringLiteral("QuveraPrivatePhonebook"));
+    if (book)
+        book->createPhonebookEntryFromExisting(phonebookEntry.shared());
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/phonebook/PhonebookEntry.h"
+#include "ui/AbstractController.h"
+#include "ui/phonebook/PhonebookFilterResultList.h"
+
+#include <QSharedPointer>
+#include <QTimer>
+
+namespace data {
+class AbstractPhonebook;
+class QuveraGlobalPhonebook;
+class QuveraPrivatePhonebook;
+}
+
+namespace qv::cmd::phonebook {
+class PhonebookEntry;
+class PhonebookList;
+}
+
+namespace service {
+class ConnectionService;
+class GlobalPhonebookService;
+class PrivatePhonebookService;
+class SettingsStore;
+}
+
+namespace util::ui {
+class Callback;
+}
+
+// What the phonebook views work through: the phonebook the user looks at (kept in the settings),
+// a filter of it searched on the server, the entry shown in detail, and copies into the PBX books.
+class PhonebookController : public ui::AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(int currentPhonebookIdx READ currentPhonebookIdx WRITE setCurrentPhonebookIdx NOTIFY
+            currentPhonebookIdxChanged)
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(data::PhonebookEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
+    Q_PROPERTY(PhonebookFilterResultList* filteredResults READ filteredResults CONSTANT)
+
+public:
+    // Rows a filter search asks for.
+    static constexpr int filterLimit = 250;
+
+    PhonebookController();
+    ~PhonebookController() override;
+
+    void initController() override;
+
+    int currentPhonebookIdx() const { return m_currentIdx; }
+    void setCurrentPhonebookIdx(int idx);
+    QString filter() const { return m_filter; }
+    void setFilter(const QString& filter);
+    data::PhonebookEntryQmlProxy selectedEntryProxy() const { return data::PhonebookEntryQmlProxy(m_selectedEntry); }
+    data::PhonebookEntryPtr selectedEntry() const { return m_selectedEntry; }
+    PhonebookFilterResultList* filteredResults() const { return m_filtered; }
+    // Delay between the last change of the filter and its search.
+    void setFilterDelay(int ms) { m_filterTimer.setInterval(ms); }
+
+    Q_INVOKABLE void setSelectedEntry(data::PhonebookEntryQmlProxy entry);
+    Q_INVOKABLE void fetchPhonebookEntryById(QString id, util::ui::Callback* callback);
+
+public slots:
+    void copyToQuveraPhonebook(bool global, data::PhonebookEntryQmlProxy phonebookEntry);
+
+signals:
+    void currentPhonebookIdxChanged();
+    void filterChanged();
+    void selectedEntryChanged();
+
+private slots:
+    void onPhonebookAdded(data::AbstractPhonebook* book);
+    void onEntriesReceived(QString query, quint64 generation, const qv::cmd::phonebook::PhonebookList& list);
+
+private:
+    void find(const QString& text);
+    void select(const data::PhonebookEntryPtr& entry);
+    data::PhonebookEntryPtr makeEntry(const qv::cmd::phonebook::PhonebookEntry& command);
+
+    data::QuveraGlobalPhonebook* m_company = nullptr;
+    data::QuveraPrivatePhonebook* m_private = nullptr;
+    data::PhonebookEntryPtr m_selectedEntry;
+    int m_currentIdx = 0;
+    QSharedPointer<service::ConnectionService> m_connectionService;
+    QSharedPointer<service::PrivatePhonebookService> m_privateService;
+    QSharedPointer<service::GlobalPhonebookService> m_companyService;
+    QSharedPointer<service::SettingsStore> m_settings;
+    QString m_filter;
+    QTimer m_filterTimer;
+    PhonebookFilterResultList* m_filtered = nullptr;
+    // The newest filter search; answers to older ones are dropped.
+    quint64 m_generation = 0;
+};
