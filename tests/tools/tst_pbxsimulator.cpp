@@ -81,6 +81,9 @@ ClientMessage request(quint64 id, ClientMessage::MsgCase msgCase)
     case ClientMessage::kGetBlfSetRequest:
         message.mutable_getblfsetrequest();
         break;
+    case ClientMessage::kRelocateUser:
+        message.mutable_relocateuser();
+        break;
     case ClientMessage::kSessionUpdateEvent:
         message.mutable_sessionupdateevent()->set_session_state(qv::proto::contact::SESSION_AWAY);
         break;
@@ -286,7 +289,7 @@ private Q_SLOTS:
 
         // Anything else is refused with the request's id; an event gets no answer.
         client.send(request(0, ClientMessage::kSessionUpdateEvent));
-        client.send(request(9, ClientMessage::kGetBlfSetRequest));
+        client.send(request(9, ClientMessage::kRelocateUser));
         QVERIFY(client.waitForMessages(5));
         QCOMPARE(client.messages.at(4).id(), 9u);
         QCOMPARE(client.messages.at(4).msg_case(), ServerMessage::kFailure);
@@ -296,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(received.size(), 5);
         const QList<QPair<quint64, int>> expected { { 3, ClientMessage::kCreateSessionRequest },
             { 5, ClientMessage::kGetContactListRequest }, { 7, ClientMessage::kGetEventsRequest },
-            { 0, ClientMessage::kSessionUpdateEvent }, { 9, ClientMessage::kGetBlfSetRequest } };
+            { 0, ClientMessage::kSessionUpdateEvent }, { 9, ClientMessage::kRelocateUser } };
         for (int i = 0; i < received.size(); ++i) {
             QCOMPARE(received.at(i).id, expected.at(i).first);
             QCOMPARE(int(received.at(i).message.msg_case()), expected.at(i).second);
@@ -662,7 +665,8 @@ private Q_SLOTS:
         QTest::newRow("no reply") << "none" << 0 << 0;
         QTest::newRow("handler with two messages")
             << "handler" << 2 << int(ServerMessage::kGetBlfSetResponse);
-        QTest::newRow("reset to default") << "reset" << 1 << int(ServerMessage::kFailure);
+        // The key-set area answers again.
+        QTest::newRow("reset to default") << "reset" << 1 << int(ServerMessage::kGetBlfSetResponse);
     }
 
     void scriptedAnswers()
