@@ -120,8 +120,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QDirIterator it(u":/"_s, { u"*.qml"_s }, QDir::Files, QDirIterator::Subdirectories);
         QStringList files;
-        while (it.hasNext())
-            files << it.next();
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.startsWith(u":/qt-project.org/"_s)) // Qt's own controls
+                files << file;
+        }
         files.sort();
         QVERIFY(files.size() > 40);
         for (const QString& file : files) {
