@@ -81,6 +81,8 @@ ColumnLayout {
     }
     Switch {
         objectName: "useDifferentRingtones"
+        // Its long text is elided in a narrow column instead of widening the whole page.
+        Layout.fillWidth: true
         text: qsTr("Different ringtones for internal, external, doorbell and team calls")
         checked: DesktopAudioController.useDifferentRingtones
         onToggled: DesktopAudioController.useDifferentRingtones = checked
@@ -147,6 +149,7 @@ ColumnLayout {
         spacing: 12
         Label {
             Layout.preferredWidth: 160
+            wrapMode: Text.Wrap
             text: qsTr("Notification tone")
         }
         ComboBox {

@@ -17,6 +17,7 @@ RowLayout {
 
     Label {
         Layout.preferredWidth: 160
+        wrapMode: Text.Wrap
         text: selector.label
     }
     ComboBox {
