@@ -4,6 +4,7 @@
 #include "ui/ToastController.h"
 #include "ui/toast/ToastModel.h"
 
+#include <QDirIterator>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -111,26 +112,25 @@ private Q_SLOTS:
         QTRY_COMPARE(m_toasts->toasts()->rowCount(), 1);
     }
 
-    // Every view of the main window compiles: its types resolve (a type of the views' own folder
-    // is not shadowed by a module's type of the same name).
+    // Every view of the client compiles: its types resolve (a type of the views' own folder is not
+    // shadowed by a module's type of the same name) and no property is set twice, as two merged
+    // changes can leave it.
     void viewsCompile_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char* file : { "qrc:/view/MainForm.qml", "qrc:/view/MainLayout.qml", "qrc:/view/NavigationBar.qml",
-                 "qrc:/view/LockPane.qml", "qrc:/view/WindowShortcuts.qml", "qrc:/view/panes/LoginPane.qml",
-                 "qrc:/view/panes/WrongCredentials.qml", "qrc:/view/panes/ClientInitializationPane.qml",
-                 "qrc:/view/panes/ClientSynchronizationPane.qml", "qrc:/view/panes/StoreFailedPane.qml",
-                 "qrc:/mainContent/StartView.qml", "qrc:/mainContent/PlaceholderView.qml", "qrc:/mainContent/team/TeamView.qml", "qrc:/blfset/BlfSetEditorPopup.qml",
-                 "qrc:/mainContent/settings/SettingsView.qml", "qrc:/mainContent/settings/AudioSettings.qml",
-                 "qrc:/mainContent/settings/AudioDeviceToast.qml", "qrc:/qvComponents/PlaceholderPanel.qml",
-                 "qrc:/qvComponents/IconButton.qml", "qrc:/qvComponents/FileToast.qml",
-                 "qrc:/qvComponents/RequestPopup.qml", "qrc:/qvComponents/RdpModeInfoToast.qml",
-                 "qrc:/qvComponents/ConnectionErrorToast.qml", "qrc:/qvComponents/OfflineToast.qml",
-                 "qrc:/auth/NoCredentials.qml", "qrc:/auth/AuthBrowser.qml", "qrc:/auth/AuthChooseInstance.qml",
-                 "qrc:/auth/AuthProxySettings.qml", "qrc:/auth/AuthInvalid.qml",
-                 "qrc:/auth/AuthInstanceNotMatching.qml", "qrc:/auth/AuthFailure.qml",
-                 "qrc:/auth/AuthNoInstance.qml" })
-            QTest::newRow(file) << QString::fromLatin1(file);
+        QDirIterator it(u":/"_s, { u"*.qml"_s }, QDir::Files, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.startsWith(u":/qt-project.org/"_s)) // Qt's own controls
+                files << file;
+        }
+        files.sort();
+        QVERIFY(files.size() > 40);
+        for (const QString& file : files) {
+            const QString url = u"qrc"_s + file;
+            QTest::newRow(qPrintable(url)) << url;
+        }
     }
 
     void viewsCompile()

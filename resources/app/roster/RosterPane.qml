@@ -161,10 +161,14 @@ Item {
                 height: RosterController.showDetails ? 52 : 36
                 padding: 4
 
-                // Users and groups open their conversation.
+                // Users and groups open their conversation, a team opens in the team view.
                 onClicked: {
-                    if (entryName.startsWith("users/") || entryName.startsWith("groups/"))
-                        ChatController.openConversation(entryName, -1)
+                    if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
+                        ChatController.openConversation(entryName, -1);
+                    } else if (entryName.startsWith("queues/queue-")) {
+                        TeamController.selectTeam(entryName);
+                        MainFormController.openView("TeamView", "");
+                    }
                 }
 
                 // Tells the view-port manager whether this row is in view, so that its contact's
@@ -191,13 +195,6 @@ Item {
                         RosterController.viewPortManager.toggleViewPort(true, entryName);
                 }
                 onYChanged: reportViewPort()
-                // A team opens in the team view.
-                onClicked: {
-                    if (entryName.startsWith("queues/queue-")) {
-                        TeamController.selectTeam(entryName);
-                        MainFormController.openView("TeamView", "");
-                    }
-                }
 
                 Connections {
                     target: row.ListView.view
