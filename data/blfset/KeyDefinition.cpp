@@ -1,6 +1,7 @@
 #include "data/blfset/KeyDefinition.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace data {
 
@@ -103,9 +104,22 @@ bool KeyDefinition::isValid() const
             && (m_keyValue.isEmpty() || m_keyValue.startsWith(QLatin1String("queues/queue-")));
     case QuveraMenuKey:
         return !m_keyLabel.isEmpty();
+    case UrlKey:
+        return !m_keyLabel.isEmpty() && isAcceptedUrl(m_keyValue);
     default:
         return !m_keyLabel.isEmpty() && !m_keyValue.isEmpty();
     }
+}
+
+bool KeyDefinition::isAcceptedUrl(const QString& url)
+{
+    if (url.isEmpty() || url.size() > maxUrlLength)
+        return false;
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty())
+        return false;
+    const QString scheme = parsed.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 } // namespace data

@@ -58,6 +58,10 @@ public:
     bool hasValue() const { return m_keyType != Unset && m_keyType != QuveraMenuKey; }
     bool isValid() const;
 
+    // A URL key opens its address on the phone: only http and https, and no longer than this.
+    static constexpr int maxUrlLength = 2048;
+    static bool isAcceptedUrl(const QString& url);
+
 signals:
     void keyTypeChanged();
     void keyNameChanged();

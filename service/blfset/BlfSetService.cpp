@@ -10,6 +10,7 @@
 #include "service/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "telephony.pb.h"
+#include "util/ui/Callback.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -174,6 +175,18 @@ void BlfSetService::saveBlfSet(
 {
     if (deviceId.isEmpty() || !model)
         return;
+    // The phone opens a URL key's address itself: one the client would not accept is never sent.
+    for (const data::KeyDefinition* key : model->keyDefinitions()) {
+        if (key->keyType() == data::KeyDefinition::UrlKey && !key->keyValue().isEmpty()
+            && !data::KeyDefinition::isAcceptedUrl(key->keyValue())) {
+            qCWarning(lcBlfSetService) << "Key" << key->keyName() << "has an unsupported URL, set not saved";
+            emit m_toastService->warning(
+                lcBlfSetService(), tr("Could not save blf configuration"), QString(), toastDurationMs);
+            if (callback)
+                emit callback->failure(QStringLiteral("invalidUrl"));
+            return;
+        }
+    }
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, callback);
     qv::proto::message::ClientMessage message;
     qv::proto::telephony::BlfSet* set = message.mutable_updateblfsetrequest()->mutable_blfset();

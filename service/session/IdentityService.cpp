@@ -87,6 +87,7 @@ void IdentityService::init()
 
     connect(own, &data::Account::connectionStateChanged, this, &IdentityService::onConnectionStateChanged);
     connect(own, &data::Account::doChangePassword, this, &IdentityService::changePassword);
+    connect(own, &data::RosterItem::doChangeAvatar, this, &IdentityService::updateAvatar);
     connect(own, &data::Account::doGenerateAvatar, this, &IdentityService::generateMyAvatar);
     connect(own, &data::Account::doGetPin, this, &IdentityService::getPin);
     connect(own, &data::Account::doFetchRedirection, this, &IdentityService::fetchRedirection);

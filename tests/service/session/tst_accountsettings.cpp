@@ -254,24 +254,36 @@ private Q_SLOTS:
     }
 
     // A small picture goes as it is, whatever its size in pixels; a big one as a JPEG of at most
-    // 512 px; bytes that are no picture go nowhere.
+    // 512 px; bytes that are no picture go nowhere. A picture chosen in the views comes as the
+    // account's own roster entry's avatar change and takes the same way.
     void avatarUpload_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("format"); // of the upload, empty for none
-        QTest::newRow("small PNG of many pixels") << encoded(plain(2000, 2000), "PNG") << QByteArray("png");
-        QTest::newRow("big photo") << encoded(noise(1600, 1200), "PNG") << QByteArray("jpg");
-        QTest::newRow("no picture") << QByteArray("not a picture at all") << QByteArray();
-        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::addColumn<bool>("chosenInView");
+        QTest::newRow("small PNG of many pixels")
+            << encoded(plain(2000, 2000), "PNG") << QByteArray("png") << false;
+        QTest::newRow("big photo") << encoded(noise(1600, 1200), "PNG") << QByteArray("jpg") << false;
+        QTest::newRow("no picture") << QByteArray("not a picture at all") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+        QTest::newRow("small PNG chosen in the view")
+            << encoded(plain(96, 96), "PNG") << QByteArray("png") << true;
+        QTest::newRow("big photo chosen in the view")
+            << encoded(noise(1600, 1200), "PNG") << QByteArray("jpg") << true;
+        QTest::newRow("no picture chosen in the view") << QByteArray("not a picture") << QByteArray() << true;
     }
 
     void avatarUpload()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, format);
+        QFETCH(bool, chosenInView);
         auto* area = f->sim->area<pbxsim::ContactArea>();
         f->account()->setName(QStringLiteral("users/user-7"));
-        identity->updateAvatar(bytes);
+        if (chosenInView)
+            emit f->account()->doChangeAvatar(bytes);
+        else
+            identity->updateAvatar(bytes);
         if (format.isEmpty()) {
             // Nothing goes out: the simulator would have answered a request at once.
             QCOMPARE(sentOf(ClientMessage::kUpdateUserContactRequest), 0);

@@ -1,7 +1,8 @@
 // Key sets against the simulator: a device's set is read and edited (keys added, moved,
 // removed and renumbered), a save sends the keys in order and comes back as a new set, an invalid
-// key refuses the save, a refused save warns, and a reset saves the administrator's default of
-// that same device. Also the key rules themselves.
+// key refuses the save (a URL key takes only a bounded http or https address), a refused save
+// warns, and a reset saves the administrator's default of that same device. Also the key rules
+// themselves.
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/BlfSetArea.h"
 #include "data/blfset/BlfSet.h"
@@ -9,6 +10,7 @@
 #include "data/blfset/KeyDefinition.h"
 #include "service/blfset/BlfSetService.h"
 #include "ui/blfset/BlfSetController.h"
+#include "util/ui/Callback.h"
 
 #include <QAbstractItemModelTester>
 
@@ -129,6 +131,28 @@ private Q_SLOTS:
                                            << "" << false;
         QTest::newRow("contact") << int(KeyDefinition::ContactKey) << "Bob"
                                  << "users/user-2" << true;
+        // The phone opens a URL key's address: web addresses only, and of bounded length.
+        const QString base = QStringLiteral("https://intranet.example/");
+        const QString atBound = base + QString(KeyDefinition::maxUrlLength - base.size(), QLatin1Char('a'));
+        const struct
+        {
+            const char* name;
+            QString url;
+            bool valid;
+        } urls[] = {
+            { "url, https", "https://intranet.example/phone?x=1", true },
+            { "url, http in capitals", "HTTP://10.0.0.5:8080/door", true },
+            { "url at the length bound", atBound, true },
+            { "url past the length bound", atBound + QLatin1Char('a'), false },
+            { "url, script", "javascript:alert(1)", false },
+            { "url, local file", "file:///etc/passwd", false },
+            { "url, ftp", "ftp://files.example/a", false },
+            { "url without host", "http:///phone", false },
+            { "url, bare host", "intranet.example", false },
+            { "url with a space in the host", "http://intra net.example/", false },
+        };
+        for (const auto& url : urls)
+            QTest::newRow(url.name) << int(KeyDefinition::UrlKey) << "Web" << url.url << url.valid;
     }
 
     void keyRules()
@@ -253,6 +277,30 @@ private Q_SLOTS:
         m_service->saveBlfSet(QString(), model());
         QTest::qWait(200);
         QCOMPARE(received(ClientMessage::kGetBlfSetRequest).size(), reads);
+    }
+
+    // A URL the key rules refuse is not sent, also when the save comes to the service directly.
+    void unsupportedUrlIsNeverSent()
+    {
+        const int saves = int(received(ClientMessage::kUpdateBlfSetRequest).size());
+        const int reads = int(received(ClientMessage::kGetBlfSetRequest).size());
+        data::BlfSetModel keys(nullptr);
+        auto* key = new KeyDefinition(&keys);
+        key->setKeyName(QStringLiteral("Line Key 1"));
+        key->setKeyType(KeyDefinition::UrlKey);
+        key->setKeyLabel(QStringLiteral("Door"));
+        key->setKeyValue(QStringLiteral("javascript:open()"));
+        keys.addKeyDefinitions({ key });
+        util::ui::Callback callback;
+        QSignalSpy failed(&callback, &util::ui::Callback::failure);
+        m_service->saveBlfSet(QStringLiteral("11"), &keys, &callback);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(m_toasts.size(), 1);
+        QCOMPARE(m_toasts.first().first, QStringLiteral("Could not save blf configuration"));
+        // A read sent after the refusal arrives; no save went before it.
+        m_service->getBlfSet(QStringLiteral("11"));
+        QTRY_COMPARE(received(ClientMessage::kGetBlfSetRequest).size(), reads + 1);
+        QCOMPARE(received(ClientMessage::kUpdateBlfSetRequest).size(), saves);
     }
 };
 
