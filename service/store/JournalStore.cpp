@@ -533,34 +533,10 @@ bool JournalStore::updateLabelsByEventId(const QString& key, const QList<data::L
 {
     if (labels.isEmpty())
         return true;
-    const QString column
-        = key.startsWith(QLatin1String("pcrs/")) ? QStringLiteral("record") : QStringLiteral("name");
-    QSqlQuery select
-        = prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :key").arg(column));
-    select.bindValue(QStringLiteral(":key"), key);
-    if (!execQuery(select)) {
-        qCDebug(lcJournalStore) << "Failed to get labels from journal:" << key;
-        return false;
-    }
-    QList<QPair<QString, QString>> rows;
-    while (select.next())
-        rows.append({ select.value(0).toString(), select.value(1).toString() });
     const QJsonObject added = data::JournalJson::labelsObject(labels);
-    return withTransaction([&] {
-        for (const auto& [name, stored] : rows) {
-            bool isObject = false;
-            QJsonObject root = parseObject(stored, &isObject);
-            for (auto it = added.begin(); it != added.end(); ++it)
-                root.insert(it.key(), it.value());
-            QSqlQuery update
-                = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
-            update.bindValue(QStringLiteral(":labels"), data::JournalJson::toText(root));
-            update.bindValue(QStringLiteral(":name"), name);
-            if (!execQuery(update)) {
-                qCCritical(lcJournalStore) << "updateLabelsByEventId failed";
-                return false;
-            }
-        }
+    return rewriteLabels(key, "updateLabelsByEventId", [&added](QJsonObject& root, bool) {
+        for (auto it = added.begin(); it != added.end(); ++it)
+            root.insert(it.key(), it.value());
         return true;
     });
 }
@@ -569,13 +545,27 @@ bool JournalStore::removeLabelsByEventId(const QString& key, const QStringList& 
 {
     if (key.isEmpty() || displayNames.isEmpty())
         return true;
+    return rewriteLabels(key, "removeLabelsByEventId", [&displayNames](QJsonObject& root, bool isObject) {
+        if (!isObject)
+            return false;
+        for (const QString& displayName : displayNames)
+            root.remove(displayName);
+        return true;
+    });
+}
+
+// Reads the labels of the rows with the event name (or, for "pcrs/" keys, the record), lets the
+// change edit each document (false leaves the row alone) and writes them back in one transaction.
+bool JournalStore::rewriteLabels(
+    const QString& key, const char* caller, const std::function<bool(QJsonObject&, bool)>& change)
+{
     const QString column
         = key.startsWith(QLatin1String("pcrs/")) ? QStringLiteral("record") : QStringLiteral("name");
     QSqlQuery select
         = prepareQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :key").arg(column));
     select.bindValue(QStringLiteral(":key"), key);
     if (!execQuery(select)) {
-        qCCritical(lcJournalStore) << "removeLabelsByEventId failed";
+        qCCritical(lcJournalStore) << caller << "failed to read the labels of" << key;
         return false;
     }
     QList<QPair<QString, QString>> rows;
@@ -585,16 +575,14 @@ bool JournalStore::removeLabelsByEventId(const QString& key, const QStringList& 
         for (const auto& [name, stored] : rows) {
             bool isObject = false;
             QJsonObject root = parseObject(stored, &isObject);
-            if (!isObject)
+            if (!change(root, isObject))
                 continue;
-            for (const QString& displayName : displayNames)
-                root.remove(displayName);
             QSqlQuery update
                 = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
             update.bindValue(QStringLiteral(":labels"), data::JournalJson::toText(root));
             update.bindValue(QStringLiteral(":name"), name);
             if (!execQuery(update)) {
-                qCCritical(lcJournalStore) << "removeLabelsByEventId failed";
+                qCCritical(lcJournalStore) << caller << "failed";
                 return false;
             }
         }

@@ -7,12 +7,15 @@
 #include "service/store/AbstractStore.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 namespace service {
 class SettingsStore;
@@ -103,6 +106,8 @@ Q_SIGNALS:
 
 private:
     JournalEntryPtr findOne(const QString& sql, const QString& placeholder, const QVariant& value);
+    bool rewriteLabels(
+        const QString& key, const char* caller, const std::function<bool(QJsonObject&, bool)>& change);
     int counter(QSqlQuery& query, const QString& warning);
     qint64 cutOff() const;
 
