@@ -10,6 +10,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "platform/ipc/IpcClient.h"
+#include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterList.h"
 #include "data/chat/Group.h"
@@ -363,11 +364,17 @@ private Q_SLOTS:
         event->set_sourcename("Customer");
         event->set_sourcenumber("0301234567");
         event->set_target("102");
+        for (const char* name : { "VIP", "Billing" })
+            event->mutable_labellist()->add_labels()->set_displayname(name);
         f->sim->push(ringing, m_connection);
         QTRY_COMPARE(pickups->rowCount(), 1);
         const data::pickup::PickupEntryPtr entry = pickups->entries().first();
         QCOMPARE(entry->target(), bob);
         QCOMPARE(entry->source()->fullName(), QStringLiteral("Customer"));
+        // The call's labels, owned by the entry.
+        QVERIFY(entry->labelsPtr());
+        QCOMPARE(entry->labelsPtr()->rowCount(), 2);
+        QCOMPARE(entry->labelsPtr()->parent(), entry.data());
 
         QSignalSpy abandoned(f->connection, &service::ConnectionService::requestAbandoned);
         m_pickup->pickupCall(bob);
