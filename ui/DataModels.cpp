@@ -141,6 +141,8 @@ void registerDataModels()
         "ParticipantListModel", cantCreateUseAccount(QStringLiteral("ParticipantListModel")));
     qmlRegisterUncreatableType<data::ParticipantListProxyModel>("net.quvera.participantListProxyModel", 1, 0,
         "ParticipantListProxyModel", notPossibleToCreate(QStringLiteral("ParticipantListProxyModel")));
+    qmlRegisterUncreatableType<data::FileTransfer>("net.quvera.fileTransfer", 1, 0, "FileTransfer",
+        notPossibleToCreateInstanceOf(QStringLiteral("FileTransfer")));
     qmlRegisterUncreatableType<data::FileTransferList>("net.quvera.fileTransferList", 1, 0,
         "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
     qmlRegisterUncreatableType<data::call::PhonecallList>("net.quvera.phonecallList", 1, 0, "PhonecallList",
