@@ -208,6 +208,27 @@ private Q_SLOTS:
         QTRY_VERIFY(!chat->offlineSendInFlight());
     }
 
+    void aFileDeletedWhileItsAssetRequestIsOutIsNeverUploaded()
+    {
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+        const int before = int(f->sim->uploads().size());
+        const int requests = int(assets()->created().size());
+        chat->sendFile(fileToSend(QStringLiteral("second thoughts.txt"), "never mind"));
+        // The queue sent the asset request at once; the deletion follows its answer.
+        QCOMPARE(int(assets()->created().size()), requests);
+        QVERIFY(chat->offlineSendInFlight());
+        const QStringList ids = db("SELECT event_id FROM chatmessage WHERE type = 6;");
+        QCOMPARE(ids.size(), 1);
+        const data::ChatMessagePtr row = f->registry.get<service::store::ChatMessageStore>()->findMessageByName(ids.first());
+        QVERIFY(row);
+        chat->sendDeleteChatMessage(row.data());
+        QTRY_COMPARE(int(assets()->created().size()), requests + 1);
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+        QCOMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE type <> 3;"), QStringList { "0" });
+        QVERIFY(uploadCopies().isEmpty());
+        QCOMPARE(int(f->sim->uploads().size()), before);
+    }
+
     void filesThatCannotBeSentAreRefusedAtOnce()
     {
         auto toasts = f->registry.get<service::ToastService>();
