@@ -253,6 +253,16 @@ bool ChatService::onChatEvents(const QList<Event>& events)
                 message->setBody(QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Indented)));
                 message->setType(ChatMessage::FileAsset);
                 message->setFileName(str(asset.display_name()));
+                if (outbound) {
+                    // The event of a file still uploading: the upload's row goes once it is done.
+                    for (auto it = m_uploadRows.cbegin(); it != m_uploadRows.cend(); ++it) {
+                        if (it.value()->receiver() && it.value()->receiver()->name() == target
+                            && it.value()->fileName() == message->fileName() && !m_echoedUploads.contains(it.key())) {
+                            m_echoedUploads.insert(it.key());
+                            break;
+                        }
+                    }
+                }
             }
             message->setOutbound(outbound);
             message->setEventId(str(event.name()));
@@ -833,6 +843,7 @@ void ChatService::uploadFile(const data::ChatMessagePtr& row, const QUrl& url)
     QNetworkReply* reply = m_network->post(QNetworkRequest(url), multiPart);
     multiPart->setParent(reply);
     m_uploads.insert(row->eventId(), reply);
+    m_uploadRows.insert(row->eventId(), row);
     connect(reply, &QNetworkReply::finished, this, [this, row, reply] { onUploadFinished(row, reply); });
     connect(reply, &QNetworkReply::uploadProgress, this, [this, row](qint64 sent, qint64 total) {
         if (total > 0)
@@ -844,6 +855,8 @@ void ChatService::onUploadFinished(const data::ChatMessagePtr& row, QNetworkRepl
 {
     reply->deleteLater();
     m_uploads.remove(row->eventId());
+    m_uploadRows.remove(row->eventId());
+    const bool echoed = m_echoedUploads.remove(row->eventId());
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcChatService) << "File upload failed or canceled by user:" << reply->error() << reply->errorString();
         if (m_toastService) {
@@ -853,9 +866,16 @@ void ChatService::onUploadFinished(const data::ChatMessagePtr& row, QNetworkRepl
                 Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
         }
         dropFileRow(row);
+        offlineRowAnswered();
+        return;
+    }
+    qCDebug(lcChatService) << "sucessfully uploaded file";
+    QFile::remove(row->localTmpFile());
+    if (echoed) {
+        // The server's event of this file is stored already: it replaces the row now.
+        m_chatStore->deleteChatMessage(row->eventId());
+        m_refreshTimer.start();
     } else {
-        qCDebug(lcChatService) << "sucessfully uploaded file";
-        QFile::remove(row->localTmpFile());
         QJsonObject content { { QStringLiteral("displayName"), row->fileName() } };
         if (!row->rawPreviewImage().isEmpty()) {
             content.insert(QStringLiteral("preview"), row->rawPreviewImage());

@@ -166,6 +166,9 @@ private:
     QNetworkAccessManager* m_network = nullptr;
     QHash<QString, QPointer<QNetworkReply>> m_uploads; // temporary event id to its running upload
     QString m_fileInFlight; // temporary event id of the file row whose asset request is out
+    QHash<QString, data::ChatMessagePtr> m_uploadRows; // the rows of the running uploads
+    // Uploads whose file event the server sent before it answered the upload itself.
+    QSet<QString> m_echoedUploads;
 };
 
 } // namespace service

@@ -2,6 +2,7 @@
 // multipart upload and what becomes of the row and the upload copy; downloads checked on disk
 // with the size cap, the folder check, refusals, HTTP errors and a cancel.
 #include "../connection/ConnectionFixture.h"
+#include "ChatPeers.h"
 #include "areas/AssetArea.h"
 #include "areas/ContactArea.h"
 #include "data/roster/RosterList.h"
@@ -100,21 +101,7 @@ private Q_SLOTS:
         transfers = f->registry.get<FileTransferService>();
         chat->setQueueRetryInterval(200);
         QVERIFY(f->startSimulator());
-        qv::proto::api::CreateSessionResponse session;
-        session.mutable_user_info()->set_name("Alice Example");
-        session.mutable_user_info()->mutable_identity()->set_userid(7);
-        f->sim->setSessionResponse(session);
-        qv::proto::contact::GetContactListResponse contactList;
-        contactList.mutable_contactlist()->mutable_me()->set_contact("contacts/user-7");
-        auto* folder = contactList.mutable_contactlist()->add_contactfolders();
-        folder->set_name("roles/role-1");
-        folder->add_contactitems()->set_contact("contacts/user-1");
-        f->sim->setContactList(contactList);
-        qv::proto::contact::Contact bob;
-        bob.set_name("contacts/user-1");
-        bob.mutable_display_name()->set_value("Bob");
-        bob.mutable_usercontact()->mutable_extension()->set_value("101");
-        f->sim->area<pbxsim::ContactArea>()->setContact(bob);
+        setUpAliceAndBob(f->sim.get());
         f->start();
         QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
         QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
