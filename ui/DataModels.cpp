@@ -8,6 +8,7 @@
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferList.h"
+#include "data/ui/MediaProxyModel.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
@@ -141,6 +142,10 @@ void registerDataModels()
         "ParticipantListModel", cantCreateUseAccount(QStringLiteral("ParticipantListModel")));
     qmlRegisterUncreatableType<data::ParticipantListProxyModel>("net.quvera.participantListProxyModel", 1, 0,
         "ParticipantListProxyModel", notPossibleToCreate(QStringLiteral("ParticipantListProxyModel")));
+    qmlRegisterUncreatableType<data::ui::MediaProxyModel>("net.quvera.mediaProxyModel", 1, 0, "MediaProxyModel",
+        QStringLiteral("It's not possible to create MediaProxyModel instance from QML"));
+    qmlRegisterUncreatableType<data::FileTransfer>("net.quvera.fileTransfer", 1, 0, "FileTransfer",
+        notPossibleToCreateInstanceOf(QStringLiteral("FileTransfer")));
     qmlRegisterUncreatableType<data::FileTransferList>("net.quvera.fileTransferList", 1, 0,
         "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
     qmlRegisterUncreatableType<data::call::PhonecallList>("net.quvera.phonecallList", 1, 0, "PhonecallList",

@@ -4,6 +4,7 @@
 #include "data/chat/Group.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
+#include "data/ui/MediaProxyModel.h"
 #include "data/ui/SQLMessageListModel.h"
 
 #include <QSqlQuery>
@@ -243,6 +244,28 @@ void Conversation::setText(const QString& participant, const QString& text)
     m_texts.insert(participant, text);
     if (m_activeParticipant && participantName() == participant)
         Q_EMIT textChanged(text);
+}
+
+ui::MediaProxyModel* Conversation::mediaModel()
+{
+    if (!m_mediaModel) {
+        m_mediaModel = new ui::MediaProxyModel(parent());
+        m_mediaModel->setSourceModel(m_messageModel);
+        m_mediaModel->setMediaType(ui::MediaProxyModel::Image);
+        m_mediaModel->sort(0, Qt::AscendingOrder);
+    }
+    return m_mediaModel;
+}
+
+ui::MediaProxyModel* Conversation::fileAssetModel()
+{
+    if (!m_fileAssetModel) {
+        m_fileAssetModel = new ui::MediaProxyModel(parent());
+        m_fileAssetModel->setSourceModel(m_messageModel);
+        m_fileAssetModel->setMediaType(ui::MediaProxyModel::File);
+        m_fileAssetModel->sort(0, Qt::AscendingOrder);
+    }
+    return m_fileAssetModel;
 }
 
 } // namespace data

@@ -24,6 +24,7 @@ namespace data {
 class Account;
 class RosterItem;
 namespace ui {
+class MediaProxyModel;
 class SQLMessageListModel;
 }
 
@@ -35,11 +36,14 @@ class Conversation : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/ui/SQLMessageListModel.h")
+    Q_MOC_INCLUDE("data/ui/MediaProxyModel.h")
     Q_MOC_INCLUDE("data/roster/RosterItem.h")
     Q_PROPERTY(data::RosterItem* activeParticipant READ activeParticipant NOTIFY activeParticipantChanged)
     Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged)
     Q_PROPERTY(QString participantFullName READ participantFullName NOTIFY participantFullNameChanged)
     Q_PROPERTY(data::ui::SQLMessageListModel* messageModel READ messageModel CONSTANT)
+    Q_PROPERTY(data::ui::MediaProxyModel* mediaModel READ mediaModel CONSTANT)
+    Q_PROPERTY(data::ui::MediaProxyModel* fileAssetModel READ fileAssetModel CONSTANT)
     Q_PROPERTY(QVariantList typingParticipants READ typingParticipantNames NOTIFY typingParticipantsChanged)
     Q_PROPERTY(int unreadMessagesSum READ unreadMessagesSum NOTIFY unreadCountersChanged)
     Q_PROPERTY(bool isChatViewActive READ isChatViewActive NOTIFY isChatViewActiveChanged)
@@ -57,6 +61,9 @@ public:
     QString participantName() const;
     QString participantFullName() const;
     ui::SQLMessageListModel* messageModel() const { return m_messageModel; }
+    // The images and the other files of the open chat, newest first; made on first read.
+    ui::MediaProxyModel* mediaModel();
+    ui::MediaProxyModel* fileAssetModel();
 
     // The unread message count of a conversation partner; 0 when the name has no counter.
     Q_INVOKABLE int unreadMessagesFor(const QString& name) const { return m_unreadCounters.value(name).toInt(); }
@@ -130,6 +137,8 @@ private:
     QSharedPointer<RosterItem> m_activeParticipantPtr;
     QList<QMetaObject::Connection> m_participantConnections;
     ui::SQLMessageListModel* m_messageModel = nullptr;
+    ui::MediaProxyModel* m_mediaModel = nullptr;
+    ui::MediaProxyModel* m_fileAssetModel = nullptr;
     QHash<QString, QString> m_typingParticipants; // name to full name
     QTimer m_typingTimer;
     QHash<QString, QVariant> m_unreadCounters;

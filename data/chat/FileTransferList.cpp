@@ -5,19 +5,54 @@
 namespace data {
 
 FileTransferList::FileTransferList(data::Account* parent)
-    : QAbstractListModel(parent)
-{ }
+    : QObject(parent)
+{
+    if (parent)
+        connect(parent, &data::Account::clearData, this, &FileTransferList::clear);
+}
 
 FileTransferList::~FileTransferList() = default;
 
-int FileTransferList::rowCount(const QModelIndex&) const
+void FileTransferList::addFileTransfer(QSharedPointer<FileTransfer> fileTransfer)
 {
-    return 0;
+    if (!fileTransfer)
+        return;
+    m_transfers.append(fileTransfer);
+    FileTransfer* raw = fileTransfer.data();
+    connect(raw, &FileTransfer::stateChanged, this, [this, raw] {
+        switch (raw->state()) {
+        case FileTransfer::Aborted:
+        case FileTransfer::Error:
+        case FileTransfer::Finished:
+            for (qsizetype i = 0; i < m_transfers.size(); ++i) {
+                if (m_transfers.at(i).data() == raw) {
+                    // The list may hold the last reference: the object lives until the signal returns.
+                    const QSharedPointer<FileTransfer> keep = m_transfers.takeAt(i);
+                    disconnect(raw, nullptr, this, nullptr);
+                    QMetaObject::invokeMethod(this, [keep] { }, Qt::QueuedConnection);
+                    break;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    });
+    Q_EMIT newFileTransfer(fileTransfer);
 }
 
-QVariant FileTransferList::data(const QModelIndex&, int) const
+QSharedPointer<FileTransfer> FileTransferList::getFileTransferById(const QString& id) const
 {
+    for (const QSharedPointer<FileTransfer>& transfer : m_transfers) {
+        if (transfer->id() == id)
+            return transfer;
+    }
     return {};
+}
+
+void FileTransferList::clear()
+{
+    m_transfers.clear();
 }
 
 } // namespace data

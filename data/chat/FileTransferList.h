@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "data/chat/FileTransfer.h"
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
 
 namespace data {
 
 class Account;
 
-// The file transfers of the chat.
-// Minimal until its subsystem lands: it holds no rows yet.
-class FileTransferList : public QAbstractListModel
+// The account's running file transfers; a transfer leaves the list as soon as it has ended.
+class FileTransferList : public QObject
 {
     Q_OBJECT
 
@@ -16,8 +19,18 @@ public:
     explicit FileTransferList(data::Account* parent);
     ~FileTransferList() override;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
+    void addFileTransfer(QSharedPointer<FileTransfer> fileTransfer);
+    QSharedPointer<FileTransfer> getFileTransferById(const QString& id) const;
+    int size() const { return int(m_transfers.size()); }
+
+Q_SIGNALS:
+    void newFileTransfer(QSharedPointer<data::FileTransfer> fileTransfer);
+
+private Q_SLOTS:
+    void clear();
+
+private:
+    QList<QSharedPointer<FileTransfer>> m_transfers;
 };
 
 } // namespace data

@@ -1,6 +1,7 @@
 #include "service/chat/ChatService.h"
 
 #include "data/Account.h"
+#include "data/Environment.h"
 #include "data/chat/Conversation.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
@@ -9,18 +10,28 @@
 #include "data/ui/SQLMessageListModel.h"
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
+#include "service/chat/ServerHttpsUrl.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
+
+#include "util/file/FileUtil.h"
 
 #include <google/protobuf/util/time_util.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QUuid>
@@ -66,6 +77,7 @@ void ChatService::init()
 {
     AbstractService::init();
     Registry* registry = getRegistry();
+    m_network = new QNetworkAccessManager(this);
     m_connectionService = registry->get<ConnectionService>();
     m_eventService = registry->get<EventService>();
     if (registry->has<ToastService>())
@@ -122,6 +134,7 @@ void ChatService::init()
         case data::Account::ConnectionConnecting:
             m_offlineSendInFlight = false;
             m_textInFlight.reset();
+            m_fileInFlight.clear();
             m_queueRetry.stop();
             break;
         case data::Account::ConnectionSyncing:
@@ -240,6 +253,16 @@ bool ChatService::onChatEvents(const QList<Event>& events)
                 message->setBody(QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Indented)));
                 message->setType(ChatMessage::FileAsset);
                 message->setFileName(str(asset.display_name()));
+                if (outbound) {
+                    // The event of a file still uploading: the upload's row goes once it is done.
+                    for (auto it = m_uploadRows.cbegin(); it != m_uploadRows.cend(); ++it) {
+                        if (it.value()->receiver() && it.value()->receiver()->name() == target
+                            && it.value()->fileName() == message->fileName() && !m_echoedUploads.contains(it.key())) {
+                            m_echoedUploads.insert(it.key());
+                            break;
+                        }
+                    }
+                }
             }
             message->setOutbound(outbound);
             message->setEventId(str(event.name()));
@@ -544,9 +567,13 @@ void ChatService::sendOldestOfflineChatMessage()
         case ChatMessage::OfflineEmojiReaction:
             dispatchEmojiReactionMessage(row);
             return;
+        case ChatMessage::OfflineFileAsset:
+        case ChatMessage::SharedImageAsset:
+            dispatchFile(row);
+            return;
         default:
-            // Files, deletions and reactions are sent by the file and deletion code, which this
-            // client does not have yet: the row is kept for it, and the queue holds here.
+            // A kind this client does not send (a file deletion of an older version): the row
+            // is kept, and the queue holds here.
             qCWarning(lcChatService) << "Offline row of a kind not sent yet stays queued:" << row->type();
             m_offlineSendInFlight = false;
             break;
@@ -624,6 +651,248 @@ void ChatService::dispatchMessage(const data::ChatMessagePtr& row)
     sendOldestOfflineChatMessage();
 }
 
+// ---- Sending files
+
+void ChatService::sendFiles(QList<util::FileTransferInfo> fileTransferInfos)
+{
+    for (const util::FileTransferInfo& info : std::as_const(fileTransferInfos))
+        sendFile(info);
+}
+
+void ChatService::sendFile(util::FileTransferInfo info)
+{
+    const bool inMemory = info.localFilePath.isEmpty();
+    if ((inMemory && (info.previewImage.isEmpty() || info.scaledAndCompressedImage.isEmpty()))
+        || (!inMemory && !QFileInfo(info.localFilePath).isFile())) {
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, it's not a regularly file"), QString(), kToastMs);
+        return;
+    }
+    if (info.fileSize > maxFileSize) {
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, it's too large"), QString(), kToastMs);
+        return;
+    }
+    const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(info.targetName);
+    if (!item || !m_chatStore) {
+        qCWarning(lcChatService) << "sendFile: no roster item" << info.targetName;
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+        return;
+    }
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString copyPath = SettingsStore::findUserDir().absolutePath() + QStringLiteral("/tmp~") + uuid;
+    bool copied = false;
+    if (!info.scaledAndCompressedImage.isEmpty()) {
+        QFile copy(copyPath);
+        copied = copy.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && copy.write(info.scaledAndCompressedImage) == info.scaledAndCompressedImage.size();
+        copy.close();
+        if (!copied)
+            QFile::remove(copyPath);
+    } else {
+        copied = QFile::copy(info.localFilePath, copyPath);
+    }
+    if (!copied) {
+        qCWarning(lcChatService) << "Can't write tmp file to disk";
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+        return;
+    }
+
+    QJsonObject content { { QStringLiteral("localTmpFile"), copyPath },
+        { QStringLiteral("displayName"), info.sanitizedFileName } };
+    if (!info.previewImage.isEmpty()) {
+        content.insert(QStringLiteral("preview"), QString::fromLatin1(info.previewImage.toBase64()));
+        content.insert(QStringLiteral("previewFileType"), QStringLiteral("jpg"));
+        content.insert(QStringLiteral("thumbnail"),
+            QString::fromLatin1(util::FileUtil::prepareThumbnailForTransfer(info.previewImage).toBase64()));
+    }
+    auto row = data::ChatMessagePtr::create();
+    row->setType(ChatMessage::OfflineFileAsset);
+    row->setEventId(QStringLiteral("tmp/message-") + uuid);
+    row->setSender(account()->sharedFromThis());
+    row->setReceiver(item);
+    row->setOutbound(true);
+    row->setTime(QDateTime::currentDateTimeUtc());
+    row->setFileName(info.sanitizedFileName);
+    row->setBody(QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Indented)));
+    if (!m_chatStore->writeMessages({ row })) {
+        qCWarning(lcChatService) << "Can't write send file asset to DB";
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+        QFile::remove(copyPath);
+        return;
+    }
+    m_refreshTimer.start();
+    sendOldestOfflineChatMessage();
+}
+
+void ChatService::cleanupOfflineMessage(const data::ChatMessage* message)
+{
+    if (!message || !m_chatStore)
+        return;
+    switch (message->type()) {
+    case ChatMessage::OfflineMessage:
+    case ChatMessage::OfflineFileAsset:
+    case ChatMessage::OfflineDeleteAsset:
+    case ChatMessage::SharedImageAsset:
+    case ChatMessage::OfflineDeleteMessage:
+    case ChatMessage::OfflineEmojiReaction:
+        m_chatStore->deleteChatMessage(message->eventId());
+        m_refreshTimer.start();
+        break;
+    default:
+        break;
+    }
+}
+
+void ChatService::dropFileRow(const data::ChatMessagePtr& row)
+{
+    // The copy exists only for this upload; a failed or refused upload leaves nothing behind.
+    if (!row->localTmpFile().isEmpty())
+        QFile::remove(row->localTmpFile());
+    cleanupOfflineMessage(row.data());
+}
+
+void ChatService::dispatchFile(const data::ChatMessagePtr& row)
+{
+    if (row->type() != ChatMessage::OfflineFileAsset && row->type() != ChatMessage::SharedImageAsset) {
+        qCDebug(lcChatService) << "message is not of type OfflineFileAsset or SharedImageAsset, will not send";
+        offlineRowAnswered();
+        return;
+    }
+    ClientMessage message;
+    auto* request = message.mutable_createassetrequest();
+    request->set_parent((row->receiver()->name() + QStringLiteral("/assets/")).toStdString());
+    request->mutable_fileasset()->set_display_name(row->fileName().toStdString());
+    if (!row->rawPreviewImage().isEmpty()) {
+        const QByteArray preview = QByteArray::fromBase64(row->rawPreviewImage().toLatin1());
+        const QImage image = QImage::fromData(preview);
+        if (!image.isNull()) {
+            request->mutable_fileasset()->set_preview(preview.toStdString());
+            request->mutable_fileasset()->set_thumbnail(
+                util::FileUtil::prepareThumbnailForTransfer(image).toStdString());
+        } else {
+            qWarning() << "Failed to load image from data.";
+        }
+    }
+    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
+    auto answered = QSharedPointer<bool>::create(false);
+    dispatcher->messageListener.addListener<qv::proto::asset::CreateAssetResponse>(ServerMessage::kCreateAssetResponse,
+        [this, row, answered](const qv::proto::asset::CreateAssetResponse& response) {
+            *answered = true;
+            m_fileInFlight.clear();
+            if (m_deleteWhenSent.remove(row->eventId())) {
+                qCDebug(lcChatService) << "File deleted before its upload:" << row->eventId();
+                dropFileRow(row);
+                offlineRowAnswered();
+                return;
+            }
+            uploadFile(row,
+                serverHttpsUrl(account()->environment()->loginDetailsServer(), str(response.url())));
+        });
+    dispatcher->messageListener.addListener<qv::proto::base::Failure>(
+        ServerMessage::kFailure, [this, row, answered](const qv::proto::base::Failure& failure) {
+            *answered = true;
+            m_fileInFlight.clear();
+            m_deleteWhenSent.remove(row->eventId());
+            const QString text = str(failure.message());
+            qCCritical(lcChatService).noquote() << "createAssetRequest failed:" << text;
+            if (m_toastService) {
+                if (text == QLatin1String("limit reached"))
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, server reached limit"), QString(), kToastMs);
+                else if (text == QLatin1String("forbidden"))
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("You are not allowed to send a file"),
+                        QStringLiteral("sendFileForbidden"), kToastMs);
+                else
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+            }
+            dropFileRow(row);
+            offlineRowAnswered();
+        });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered](const QString& reason, int) {
+        if (*answered)
+            return;
+        qCWarning(lcChatService) << "createAssetRequest got no answer:" << reason << "- the file stays queued";
+        m_fileInFlight.clear();
+        offlineRowUnanswered();
+    });
+    m_fileInFlight = row->eventId();
+    dispatcher->sendMessage(message);
+}
+
+void ChatService::uploadFile(const data::ChatMessagePtr& row, const QUrl& url)
+{
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
+    auto* file = new QFile(row->localTmpFile(), multiPart);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qCDebug(lcChatService) << "I/O error" << file->errorString() << file->error();
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+        multiPart->deleteLater();
+        dropFileRow(row);
+        offlineRowAnswered();
+        return;
+    }
+    part.setBodyDevice(file);
+    multiPart->append(part);
+    qCDebug(lcChatService).noquote() << "Uploading" << row->eventId() << "to" << redactedUrl(url);
+    QNetworkReply* reply = m_network->post(QNetworkRequest(url), multiPart);
+    multiPart->setParent(reply);
+    m_uploads.insert(row->eventId(), reply);
+    m_uploadRows.insert(row->eventId(), row);
+    connect(reply, &QNetworkReply::finished, this, [this, row, reply] { onUploadFinished(row, reply); });
+    connect(reply, &QNetworkReply::uploadProgress, this, [this, row](qint64 sent, qint64 total) {
+        if (total > 0)
+            Q_EMIT fileAssetTransferProgressChanged(row->eventId(), float(double(sent) / double(total)));
+    });
+}
+
+void ChatService::onUploadFinished(const data::ChatMessagePtr& row, QNetworkReply* reply)
+{
+    reply->deleteLater();
+    m_uploads.remove(row->eventId());
+    m_uploadRows.remove(row->eventId());
+    const bool echoed = m_echoedUploads.remove(row->eventId());
+    if (reply->error() != QNetworkReply::NoError) {
+        qCWarning(lcChatService) << "File upload failed or canceled by user:" << reply->error() << reply->errorString();
+        if (m_toastService) {
+            if (reply->error() == QNetworkReply::OperationCanceledError)
+                Q_EMIT m_toastService->warning(lcChatService(), tr("File transfer aborted"), QStringLiteral("sendFileFailed"), kToastMs);
+            else
+                Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file"), QStringLiteral("sendFileFailed"), kToastMs);
+        }
+        dropFileRow(row);
+        offlineRowAnswered();
+        return;
+    }
+    qCDebug(lcChatService) << "sucessfully uploaded file";
+    QFile::remove(row->localTmpFile());
+    if (echoed) {
+        // The server's event of this file is stored already: it replaces the row now.
+        m_chatStore->deleteChatMessage(row->eventId());
+        m_refreshTimer.start();
+    } else {
+        QJsonObject content { { QStringLiteral("displayName"), row->fileName() } };
+        if (!row->rawPreviewImage().isEmpty()) {
+            content.insert(QStringLiteral("preview"), row->rawPreviewImage());
+            content.insert(QStringLiteral("previewFileType"), row->previewImageType());
+        }
+        if (!row->thumbnailImage().isEmpty())
+            content.insert(QStringLiteral("thumbnail"), QString::fromLatin1(row->thumbnailImage().toBase64()));
+        row->setType(ChatMessage::FileAsset);
+        row->setTime(QDateTime::currentDateTimeUtc());
+        row->setLocalTmpFile(QString());
+        row->setBody(QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Indented)));
+        m_chatStore->updateChatMessage(row);
+        m_refreshTimer.start();
+    }
+    offlineRowAnswered();
+}
+
 // ---- Deleting and reacting
 
 data::ChatMessagePtr ChatService::buildOfflineRow(data::ChatMessage* item, ChatMessage::Type type, const QJsonObject& body)
@@ -653,6 +922,26 @@ void ChatService::sendDeleteChatMessage(data::ChatMessage* chatMessage)
         }
         qCDebug(lcChatService) << "Delete offline message" << chatMessage->eventId();
         m_chatStore->deleteChatMessage(chatMessage->eventId());
+        return;
+    }
+    if (chatMessage->type() == ChatMessage::OfflineFileAsset) {
+        // A file not uploaded yet: a running upload is stopped (its end removes the row and the
+        // copy); a file whose asset request is out follows once it is answered.
+        const QPointer<QNetworkReply> upload = m_uploads.value(chatMessage->eventId());
+        if (upload) {
+            qCDebug(lcChatService) << "Abort upload of" << chatMessage->eventId();
+            upload->abort();
+            return;
+        }
+        if (m_fileInFlight == chatMessage->eventId()) {
+            m_deleteWhenSent.insert(chatMessage->eventId());
+            return;
+        }
+        qCDebug(lcChatService) << "Delete offline file" << chatMessage->eventId();
+        if (!chatMessage->localTmpFile().isEmpty())
+            QFile::remove(chatMessage->localTmpFile());
+        m_chatStore->deleteChatMessage(chatMessage->eventId());
+        m_refreshTimer.start();
         return;
     }
     if (chatMessage->type() != ChatMessage::Message) {

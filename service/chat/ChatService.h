@@ -6,7 +6,10 @@
 #include "chat.pb.h"
 #include "service/registry/AbstractService.h"
 
+#include "util/file/FileTransferInfo.h"
+
 #include <QHash>
+#include <QPointer>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -14,9 +17,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <utility>
+
+class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace service {
 
@@ -48,6 +55,8 @@ public:
     static constexpr int defaultQueueRetryMs = 5000;
     // A deletion or reaction that the server refuses is sent this often before it is given up.
     static constexpr int maxRefusals = 3;
+    // The largest file that is sent.
+    static constexpr qint64 maxFileSize = 104857600;
 
     ChatService();
     ~ChatService() override;
@@ -80,12 +89,17 @@ public Q_SLOTS:
     void retryPendingRosterMessages();
     void sendDeleteChatMessage(data::ChatMessage* chatMessage);
     void sendEmojiReaction(data::ChatMessage* chatMessage, const QString& emoji, bool remove);
+    // Stores a copy of the file and an offline row for it; the queue uploads it.
+    void sendFile(util::FileTransferInfo fileTransferInfo);
+    void sendFiles(QList<util::FileTransferInfo> fileTransferInfos);
 
 Q_SIGNALS:
     void autoClosedConversation();
     void messagesRefreshed();
     void finishedOfflineMessageTransmission();
     void pendingRosterMessageResolved(const QString& durableKey);
+    // Upload progress (0 to 1) of the file row with that temporary event id.
+    void fileAssetTransferProgressChanged(const QString& eventId, float progress);
 
 private Q_SLOTS:
     void sendSeenMarkersForOfflineReadConversations();
@@ -110,6 +124,13 @@ private:
     void dispatchMessage(const data::ChatMessagePtr& message);
     void dispatchDeleteChatMessage(const data::ChatMessagePtr& row);
     void dispatchEmojiReactionMessage(const data::ChatMessagePtr& row);
+    void dispatchFile(const data::ChatMessagePtr& row);
+    void uploadFile(const data::ChatMessagePtr& row, const QUrl& url);
+    void onUploadFinished(const data::ChatMessagePtr& row, QNetworkReply* reply);
+    // A file row that will not be sent: its row and the copy waiting for upload go.
+    void dropFileRow(const data::ChatMessagePtr& row);
+    // Deletes an offline row (of the offline kinds only) once it is finished with.
+    void cleanupOfflineMessage(const data::ChatMessage* message);
     // A refusal of the server for a deletion or reaction row: the row is tried again, up to
     // maxRefusals times, then dropped with the toast.
     void offlineRowRefused(const data::ChatMessagePtr& row, const QString& toast, const QString& tag);
@@ -141,7 +162,13 @@ private:
     data::ChatMessagePtr m_textInFlight;
     QList<PendingRosterMessage> m_pendingRosterMessages;
     QHash<QString, int> m_refusals; // temporary event id of a row to the server's refusals of it
-    QSet<QString> m_deleteWhenSent; // texts deleted while their request was out
+    QSet<QString> m_deleteWhenSent; // texts and files deleted while their request was out
+    QNetworkAccessManager* m_network = nullptr;
+    QHash<QString, QPointer<QNetworkReply>> m_uploads; // temporary event id to its running upload
+    QString m_fileInFlight; // temporary event id of the file row whose asset request is out
+    QHash<QString, data::ChatMessagePtr> m_uploadRows; // the rows of the running uploads
+    // Uploads whose file event the server sent before it answered the upload itself.
+    QSet<QString> m_echoedUploads;
 };
 
 } // namespace service

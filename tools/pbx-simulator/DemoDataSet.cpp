@@ -2,6 +2,7 @@
 
 #include "PbxSimulator.h"
 #include "UpdateServer.h"
+#include "areas/AssetArea.h"
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "areas/QueueArea.h"
@@ -269,6 +270,40 @@ void addReaction(PbxSimulator& simulator, int from, const QString& message, cons
     simulator.appendEvent(event);
 }
 
+// A file into a group, with a preview picture when given; it can be downloaded under its event's name.
+void addGroupFile(PbxSimulator& simulator, int group, int from, const QString& fileName, const QByteArray& content,
+    const QByteArray& preview, const QDateTime& time)
+{
+    qv::proto::event::Event event;
+    event.set_source(QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(from).toStdString());
+    event.set_target(QStringLiteral("groups/group-%1").arg(group).toStdString());
+    setTime(event.mutable_update_time(), time);
+    auto* asset = event.mutable_payload()->mutable_asset_fileasset();
+    asset->set_display_name(fileName.toStdString());
+    asset->set_size(content.size());
+    if (!preview.isEmpty())
+        asset->set_preview(preview.toStdString());
+    simulator.appendEvent(event);
+    simulator.area<AssetArea>()->setAsset(simulator.lastEventName(), simulator.serveFile(content, fileName));
+}
+
+// A small picture of the staging dashboard, as JPEG.
+QByteArray dashboardPicture()
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(QColor(0x25, 0x3b, 0x56));
+    QPainter painter(&image);
+    const QList<QColor> colors { QColor(0x4c, 0xaf, 0x50), QColor(0xff, 0xc1, 0x07), QColor(0x21, 0x96, 0xf3) };
+    for (int i = 0; i < 6; ++i)
+        painter.fillRect(30 + i * 45, 150 - (i * 37 % 100) - 20, 30, (i * 37 % 100) + 20, colors.at(i % 3));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 80);
+    return bytes;
+}
+
 // One history entry: an event of the user's journal. The event names follow the log's order, so an
 // entry's name is the next event number.
 struct DemoCall
@@ -460,6 +495,10 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addReaction(simulator, 4, answer, "\xf0\x9f\x8e\x89", now.addSecs(-78 * 60));
     addReaction(simulator, 1, question, "\xf0\x9f\x91\x80", now.addSecs(-84 * 60));
     addGroupChat(simulator, 2, 3, "Release notes draft is ready for review.", now.addSecs(-20 * 60));
+    addGroupFile(simulator, 2, 3, QStringLiteral("release-notes-rc3.pdf"), QByteArray("%PDF-1.4\n% release notes\n"),
+        QByteArray(), now.addSecs(-19 * 60));
+    const QByteArray dashboard = dashboardPicture();
+    addGroupFile(simulator, 2, 4, QStringLiteral("staging-dashboard.jpg"), dashboard, dashboard, now.addSecs(-15 * 60));
     // The history: answered, missed and outgoing calls, a team's calls, a voicemail with its
     // transcription, labels and notes.
     const QString own = pbxsim::userName(1);

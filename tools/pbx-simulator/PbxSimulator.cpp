@@ -2,6 +2,7 @@
 
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
+#include "areas/AssetArea.h"
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
 #include "areas/ChatArea.h"
@@ -84,6 +85,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<PhoneArea>());
     addArea(std::make_unique<AccountArea>());
     addArea(std::make_unique<ChatArea>());
+    addArea(std::make_unique<AssetArea>());
     addArea(std::make_unique<CallArea>());
     addArea(std::make_unique<RouteArea>());
     addArea(std::make_unique<QueueArea>());
@@ -354,6 +356,13 @@ FrontServer::GateDecision PbxSimulator::gate(const HttpRequestHead& head)
             decision.status = m_refusedUpgradeStatus;
             return decision;
         }
+    } else if (head.path().startsWith("/files/")) {
+        const auto file = m_files.constFind(QString::fromUtf8(head.path().mid(7)));
+        if (file != m_files.constEnd() && file->options.delayMs > 0) {
+            decision.action = Decision::Delay;
+            decision.delayMs = file->options.delayMs;
+            return decision;
+        }
     } else if (head.path() == "/v3/auth" && m_delayedAuths > 0) {
         --m_delayedAuths;
         decision.action = Decision::Delay;
@@ -434,7 +443,16 @@ PbxSimulator::HttpAnswer PbxSimulator::authOutcome(AuthResponseV3::Outcome outco
 QUrl PbxSimulator::serveFile(const QByteArray& content, const QString& fileName, const QByteArray& mimeType)
 {
     const QString id = randomId();
-    m_files.insert(id, { content, fileName, mimeType });
+    m_files.insert(id, { content, fileName, mimeType, {} });
+    QUrl url = authUrl();
+    url.setPath(QStringLiteral("/files/") + id);
+    return url;
+}
+
+QUrl PbxSimulator::serveFile(const QByteArray& content, const QString& fileName, const FileOptions& options)
+{
+    const QString id = randomId();
+    m_files.insert(id, { content, fileName, QByteArrayLiteral("application/octet-stream"), options });
     QUrl url = authUrl();
     url.setPath(QStringLiteral("/files/") + id);
     return url;
@@ -447,6 +465,38 @@ QUrl PbxSimulator::uploadUrl()
     QUrl url = authUrl();
     url.setPath(QStringLiteral("/uploads/") + id);
     return url;
+}
+
+QList<PbxSimulator::UploadPart> PbxSimulator::multipartParts(const QByteArray& contentType, const QByteArray& body)
+{
+    QList<UploadPart> parts;
+    const qsizetype at = contentType.indexOf("boundary=");
+    if (at < 0)
+        return parts;
+    QByteArray boundary = contentType.mid(at + 9);
+    if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() >= 2)
+        boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "--" + boundary;
+    qsizetype pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        const qsizetype headEnd = body.indexOf("\r\n\r\n", pos);
+        const qsizetype next = body.indexOf("\r\n" + delimiter, pos);
+        if (headEnd < 0 || next < 0 || next < headEnd)
+            break;
+        UploadPart part;
+        for (const QByteArray& line : body.mid(pos, headEnd - pos).split('\n')) {
+            const QByteArray trimmed = line.trimmed();
+            if (trimmed.toLower().startsWith("content-disposition:"))
+                part.disposition = trimmed.mid(20).trimmed();
+        }
+        part.body = body.mid(headEnd + 4, next - headEnd - 4);
+        parts.append(part);
+        pos = next + 2;
+    }
+    return parts;
 }
 
 void PbxSimulator::clearRecord()
@@ -482,7 +532,8 @@ void PbxSimulator::setUpRoutes()
             qCWarning(lcSim).noquote() << "No file" << id;
             return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
         }
-        QHttpServerResponse response(file->mimeType, file->content);
+        QHttpServerResponse response(
+            file->mimeType, file->content, static_cast<QHttpServerResponse::StatusCode>(file->options.status));
         QString safeName = file->fileName;
         safeName.replace(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f\\x7f]")), QStringLiteral("_"));
         response.addHeader(QByteArrayLiteral("Content-Disposition"),
@@ -502,7 +553,8 @@ void PbxSimulator::setUpRoutes()
                 { id, headerValue(request.headers(), QByteArrayLiteral("Content-Type")), request.body() });
             qCInfo(lcSim).noquote() << "Received upload" << id << request.body().size() << "bytes";
             emit uploadReceived(id);
-            return QHttpServerResponse(QHttpServerResponse::StatusCode::Created);
+            const int status = m_uploadStatuses.isEmpty() ? 201 : m_uploadStatuses.takeFirst();
+            return QHttpServerResponse(static_cast<QHttpServerResponse::StatusCode>(status));
         });
 
     m_http.setMissingHandler([](const QHttpServerRequest& request, QHttpServerResponder&& responder) {

@@ -210,9 +210,26 @@ public:
     void closeConnections(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal);
 
     // Files: an address that serves the content, and an address that accepts uploads.
+    // A file may be served with another status (its content then is the error body) or after a
+    // delay, so that a transfer is still running when a test cancels it.
+    struct FileOptions
+    {
+        int status = 200;
+        int delayMs = 0;
+    };
     QUrl serveFile(const QByteArray& content, const QString& fileName,
         const QByteArray& mimeType = QByteArrayLiteral("application/octet-stream"));
+    QUrl serveFile(const QByteArray& content, const QString& fileName, const FileOptions& options);
     QUrl uploadUrl();
+    // The status of the next uploads, one each, in order; 201 once the list is used up.
+    void enqueueUploadStatus(int status) { m_uploadStatuses.append(status); }
+    // The multipart upload taken apart: its parts' headers and bodies.
+    struct UploadPart
+    {
+        QByteArray disposition;
+        QByteArray body;
+    };
+    static QList<UploadPart> multipartParts(const QByteArray& contentType, const QByteArray& body);
 
     // What it saw.
     QList<Received> received() const { return m_received; }
@@ -242,6 +259,7 @@ private:
         QByteArray content;
         QString fileName;
         QByteArray mimeType;
+        FileOptions options;
     };
 
     void setUpRoutes();
@@ -291,6 +309,7 @@ private:
     int m_nextConnection = 1;
     QHash<QString, StoredFile> m_files;
     QSet<QString> m_uploadIds;
+    QList<int> m_uploadStatuses;
 
     QList<Received> m_received;
     QList<Sent> m_sent;

@@ -8,6 +8,7 @@
 #include "data/roster/RosterList.h"
 #include "data/ui/SQLMessageListModel.h"
 #include "service/chat/ChatService.h"
+#include "service/chat/FileTransferService.h"
 #include "service/group/GroupService.h"
 #include "service/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
@@ -45,6 +46,15 @@ void ChatController::initController()
         m_chatService = registry->get<service::ChatService>();
     if (registry->has<ToastController>())
         m_toasts = registry->get<ToastController>();
+    if (m_chatService) {
+        connect(m_chatService.data(), &service::ChatService::fileAssetTransferProgressChanged, this,
+            &ChatController::fileAssetTransferProgressChanged);
+    }
+    if (registry->has<service::FileTransferService>()) {
+        m_fileTransfers = registry->get<service::FileTransferService>();
+        connect(m_fileTransfers.data(), &service::FileTransferService::fileAssetTransferProgressChanged, this,
+            &ChatController::fileAssetTransferProgressChanged);
+    }
     if (registry->has<service::GroupService>()) {
         connect(registry->get<service::GroupService>().data(), &service::GroupService::createdGroupArrived, this,
             [this](const QString& name) { openConversation(name, -1); });
@@ -177,6 +187,8 @@ void ChatController::downloadAsset(data::ChatMessage* message, bool open)
     if (message)
         Q_EMIT fileAssetTransferProgressChanged(message->eventId(), 0.001f);
     Q_EMIT assetDownloadRequested(message, open);
+    if (m_fileTransfers)
+        m_fileTransfers->downloadAsset(QPointer<data::ChatMessage>(message), open);
 }
 
 } // namespace ui

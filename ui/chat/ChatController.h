@@ -11,6 +11,7 @@ class ChatMessage;
 
 namespace service {
 class ChatService;
+class FileTransferService;
 class SettingsStore;
 } // namespace service
 
@@ -47,7 +48,7 @@ public:
     Q_INVOKABLE void reactToMessage(data::ChatMessage* message, const QString& emoji, bool remove = false);
     // Downloads the file of a message; with open set the file-transfer service reports it
     // through openFile instead of fileDownloaded.
-    void downloadAsset(data::ChatMessage* message, bool open);
+    Q_INVOKABLE void downloadAsset(data::ChatMessage* message, bool open);
 
     QString lastConversation() const { return m_lastConversation; }
     void setLastConversation(const QString& name);
@@ -70,6 +71,7 @@ private:
     QSharedPointer<MainFormController> m_mainForm;
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<service::ChatService> m_chatService;
+    QSharedPointer<service::FileTransferService> m_fileTransfers;
     QSharedPointer<ToastController> m_toasts;
     QString m_lastConversation;
     qint64 m_unreadIndicator = 0;

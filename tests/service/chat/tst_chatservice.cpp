@@ -1,6 +1,7 @@
 // The chat service against the simulator on 127.0.0.120: the offline queue, received events,
 // markers and typing notices, with the client database checked through sqlite3.
 #include "../connection/ConnectionFixture.h"
+#include "ChatPeers.h"
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
@@ -27,15 +28,6 @@ constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 const QString kBob = QStringLiteral("users/user-1");
 const QString kGroup = QStringLiteral("groups/group-1");
-
-qv::proto::api::CreateSessionResponse sessionResponse()
-{
-    qv::proto::api::CreateSessionResponse response;
-    auto* info = response.mutable_user_info();
-    info->set_name("Alice Example");
-    info->mutable_identity()->set_userid(7);
-    return response;
-}
 
 qv::proto::event::Event textEvent(const QString& source, const QString& target, const QString& text)
 {
@@ -132,19 +124,8 @@ private Q_SLOTS:
         chat = f->registry.get<ChatService>();
         chat->setQueueRetryInterval(200);
         QVERIFY(f->startSimulator());
-        f->sim->setSessionResponse(sessionResponse());
         // Bob is in the server's contact list too: the contact service replaces the roster with it.
-        qv::proto::contact::GetContactListResponse contactList;
-        contactList.mutable_contactlist()->mutable_me()->set_contact("contacts/user-7");
-        auto* folder = contactList.mutable_contactlist()->add_contactfolders();
-        folder->set_name("roles/role-1");
-        folder->add_contactitems()->set_contact("contacts/user-1");
-        f->sim->setContactList(contactList);
-        qv::proto::contact::Contact bob;
-        bob.set_name("contacts/user-1");
-        bob.mutable_display_name()->set_value("Bob");
-        bob.mutable_usercontact()->mutable_extension()->set_value("101");
-        f->sim->area<pbxsim::ContactArea>()->setContact(bob);
+        setUpAliceAndBob(f->sim.get());
         f->start();
         QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
         QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import "../../qvComponents"
 
 // The open chat: its messages, newest at the bottom, with the delivery marks of the user's own
-// messages and the reactions, who is typing, and the input line. Without an open chat it shows
-// the area's placeholder.
+// messages and the reactions, files with their previews (a click downloads them), who is typing,
+// and the input line with the attach button. Without an open chat it shows the area's placeholder.
 Item {
     id: view
 
@@ -69,6 +70,18 @@ Item {
                 readonly property bool meta: chatMessage && (chatMessage.isParticipantAdded
                                                              || chatMessage.isParticipantDeleted
                                                              || chatMessage.isJournalEntry)
+                // A sent or received file, or one still waiting for its upload (OfflineFileAsset).
+                readonly property bool file: chatMessage && !chatMessage.isDeleted
+                                             && (chatMessage.isFileAsset || chatMessage.type === 6)
+                property real progress: 0
+
+                Connections {
+                    target: ChatController
+                    function onFileAssetTransferProgressChanged(eventId, progress) {
+                        if (cell.chatMessage && eventId === cell.chatMessage.eventId)
+                            cell.progress = progress
+                    }
+                }
                 width: messages.width
                 height: bubble.height + 4
 
@@ -100,9 +113,9 @@ Item {
                         }
                         Label {
                             Layout.fillWidth: true
+                            visible: !cell.file
                             text: !cell.chatMessage ? ""
                                   : cell.chatMessage.isDeleted ? qsTr("This message was deleted")
-                                  : cell.chatMessage.isFileAsset ? cell.chatMessage.fileName
                                   : cell.chatMessage.isJournalEntry ? (cell.chatMessage.isMissedCall ? qsTr("Missed call")
                                                                                                      : qsTr("Call"))
                                   : cell.chatMessage.body
@@ -112,11 +125,48 @@ Item {
                             font.italic: cell.meta
                         }
                         Image {
-                            visible: cell.chatMessage && cell.chatMessage.isFileAsset && cell.chatMessage.previewImage !== ""
+                            objectName: "chatImagePreview"
+                            visible: cell.file && cell.chatMessage.previewImage !== ""
                             source: visible ? cell.chatMessage.previewImage : ""
                             Layout.maximumWidth: 240
                             Layout.maximumHeight: 180
                             fillMode: Image.PreserveAspectFit
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: cell.chatMessage && cell.chatMessage.isFileAsset
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: ChatController.downloadAsset(cell.chatMessage, false)
+                            }
+                        }
+                        RowLayout {
+                            objectName: "chatFile"
+                            visible: cell.file
+                            spacing: 6
+                            MaterialIcon {
+                                icon: cell.chatMessage && cell.chatMessage.fileTypeIcon !== "" ? cell.chatMessage.fileTypeIcon
+                                                                                               : "file_copy"
+                                size: 20
+                                color: QuveraTheme.text2
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: cell.chatMessage ? cell.chatMessage.fileName : ""
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                color: QuveraTheme.text1
+                            }
+                            IconButton {
+                                visible: cell.chatMessage && cell.chatMessage.isFileAsset
+                                iconName: "download"
+                                ToolTip.text: qsTr("Download")
+                                ToolTip.visible: hovered
+                                onClicked: ChatController.downloadAsset(cell.chatMessage, false)
+                            }
+                        }
+                        ProgressBar {
+                            Layout.fillWidth: true
+                            visible: cell.progress > 0 && cell.progress < 1
+                            value: cell.progress
                         }
                         RowLayout {
                             spacing: 4
@@ -156,11 +206,29 @@ Item {
             font.italic: true
         }
 
+        FileDialog {
+            id: attachDialog
+            title: qsTr("Send files")
+            fileMode: FileDialog.OpenFiles
+            onAccepted: {
+                view.conversation.messageModel.autoUpdate = true
+                view.conversation.activeParticipant.doSendFiles(selectedFiles)
+            }
+        }
+
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 8
 
+            IconButton {
+                objectName: "attachButton"
+                iconName: "attach_file"
+                ToolTip.text: qsTr("Send files")
+                ToolTip.visible: hovered
+                enabled: view.conversation.activeParticipant !== null
+                onClicked: attachDialog.open()
+            }
             TextField {
                 id: input
                 objectName: "chatInput"

@@ -1,0 +1,368 @@
+// File uploads and downloads against the simulator on 127.0.0.122: the asset request, the
+// multipart upload and what becomes of the row and the upload copy; downloads checked on disk
+// with the size cap, the folder check, refusals, HTTP errors and a cancel.
+#include "../connection/ConnectionFixture.h"
+#include "ChatPeers.h"
+#include "areas/AssetArea.h"
+#include "areas/ContactArea.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "service/chat/FileTransferService.h"
+#include "service/store/ChatMessageStore.h"
+#include "support/Sqlite3.h"
+#include "util/file/FileUtil.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using data::Account;
+using pbxsim::AssetArea;
+using pbxsim::PbxSimulator;
+using service::ChatService;
+using service::FileTransferService;
+
+namespace {
+
+constexpr int hostNumber = 122;
+const QString kAccount = QStringLiteral("users/user-7");
+const QString kBob = QStringLiteral("users/user-1");
+
+// Bytes that differ from block to block (a block of 4093 bytes, a prime, so that no offset repeats
+// with a power of two), quick to make in large sizes.
+QByteArray pattern(qsizetype size)
+{
+    QByteArray block(4093, Qt::Uninitialized);
+    for (qsizetype i = 0; i < block.size(); ++i)
+        block[i] = char((i * 31 + i / 251) & 0xff);
+    return block.repeated(size / block.size() + 1).left(size);
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFileTransfer : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ConnectionFixture> f;
+    QSharedPointer<ChatService> chat;
+    QSharedPointer<FileTransferService> transfers;
+    QTemporaryDir sources;
+    QTemporaryDir downloads;
+
+    AssetArea* assets() const { return f->sim->area<AssetArea>(); }
+
+    QStringList db(const QString& sql)
+    {
+        bool ok = false;
+        const QStringList rows = testsupport::sqlite3(f->account()->environment()->clientDbPath(), sql, &ok);
+        if (!ok)
+            qWarning() << "sqlite3 failed:" << sql;
+        return rows;
+    }
+
+    QStringList uploadCopies() const
+    {
+        return QDir(qEnvironmentVariable("QV_USERDIR")).entryList({ QStringLiteral("tmp~*") }, QDir::Files);
+    }
+
+    QStringList downloaded() const
+    {
+        return QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    util::FileTransferInfo fileToSend(const QString& name, const QByteArray& content)
+    {
+        const QString path = sources.filePath(name);
+        if (!writeFile(path, content))
+            qWarning() << "cannot write" << path;
+        return util::FileUtil::prepareFileForTransfer(path, kBob, QString(), false);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        f = std::make_unique<ConnectionFixture>(hostNumber);
+        f->add(new service::store::ChatMessageStore, 100);
+        f->add(new FileTransferService, 100);
+        chat = f->registry.get<ChatService>();
+        transfers = f->registry.get<FileTransferService>();
+        chat->setQueueRetryInterval(200);
+        QVERIFY(f->startSimulator());
+        setUpAliceAndBob(f->sim.get());
+        f->start();
+        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
+        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
+        f->account()->setName(kAccount);
+        f->account()->setUsername(QStringLiteral("alice"));
+        QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(f->account()));
+        auto user = data::RosterUser::newShared(kBob);
+        user->setFullName(QStringLiteral("Bob"));
+        f->account()->roster()->addItem(user);
+        QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(user));
+        QVERIFY(f->registry.get<service::SettingsStore>()->setString(
+            QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(downloads.path()).toString()));
+    }
+
+    void cleanupTestCase()
+    {
+        chat.reset();
+        transfers.reset();
+        f.reset();
+    }
+
+    void init()
+    {
+        // A large body served by the in-process simulator can hold the event loop long enough
+        // for the connection watchdog to go to loss; each test starts online.
+        if (QTest::currentTestFunction() != QLatin1String("aFileWrittenOfflineIsUploadedAsMultipartAndReplacedByTheServersEvent"))
+            QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 30000);
+    }
+
+    void aFileWrittenOfflineIsUploadedAsMultipartAndReplacedByTheServersEvent()
+    {
+        const QByteArray content = pattern(300 * 1024);
+        chat->sendFile(fileToSend(QStringLiteral("notes.bin"), content));
+        QCOMPARE(db("SELECT type, substr(event_id, 1, 12) FROM chatmessage;"), QStringList { "6|tmp/message-" });
+        QCOMPARE(uploadCopies().size(), 1);
+
+        QSignalSpy progress(chat.data(), &ChatService::fileAssetTransferProgressChanged);
+        QVERIFY(f->connectWithStoredLogin());
+        QTRY_COMPARE_WITH_TIMEOUT(f->sim->uploads().size(), 1, 20000);
+        const PbxSimulator::Upload upload = f->sim->uploads().first();
+        QVERIFY2(upload.contentType.startsWith("multipart/form-data; boundary="), upload.contentType.constData());
+        const QList<PbxSimulator::UploadPart> parts = PbxSimulator::multipartParts(upload.contentType, upload.body);
+        QCOMPARE(parts.size(), 1);
+        QCOMPARE(parts.first().disposition, QByteArray("form-data; name=\"file\"; filename=\"file\""));
+        QVERIFY(parts.first().body == content);
+        QCOMPARE(assets()->created().size(), 1);
+        QCOMPARE(assets()->created().first().parent, kBob + "/assets/");
+        QCOMPARE(assets()->created().first().displayName, QStringLiteral("notes.bin"));
+
+        // The server's file event replaces the temporary row; the copy is gone.
+        QTRY_COMPARE(db("SELECT type, substr(event_id, 1, 13) FROM chatmessage;"), QStringList { "3|events/event-" });
+        QTRY_VERIFY(uploadCopies().isEmpty());
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(1).toFloat(), 1.0f);
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+    }
+
+    void aRefusedOrFailedUploadLeavesNeitherRowNorCopy_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("forbidden") << "forbidden" << 201 << "You are not allowed to send a file";
+        QTest::newRow("limit") << "limit reached" << 201 << "Can't send file, server reached limit";
+        QTest::newRow("500") << QString() << 500 << "Can't send file";
+        QTest::newRow("413") << QString() << 413 << "Can't send file";
+    }
+
+    void aRefusedOrFailedUploadLeavesNeitherRowNorCopy()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(int, status);
+        QFETCH(QString, toast);
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+        auto toasts = f->registry.get<service::ToastService>();
+        QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
+        if (!refusal.isEmpty()) {
+            assets()->failNext(refusal);
+            QTest::ignoreMessage(QtCriticalMsg, qPrintable("createAssetRequest failed: " + refusal));
+        } else {
+            f->sim->enqueueUploadStatus(status);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("File upload failed or canceled by user"));
+        }
+        const int before = int(f->sim->uploads().size());
+        chat->sendFile(fileToSend(QStringLiteral("refused.txt"), "refused"));
+        QTRY_COMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(1).toString(), toast);
+        QTRY_COMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE type <> 3;"), QStringList { "0" });
+        QVERIFY(uploadCopies().isEmpty());
+        QCOMPARE(int(f->sim->uploads().size()), before + (refusal.isEmpty() ? 1 : 0));
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+    }
+
+    void aFileDeletedWhileItsAssetRequestIsOutIsNeverUploaded()
+    {
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+        const int before = int(f->sim->uploads().size());
+        const int requests = int(assets()->created().size());
+        chat->sendFile(fileToSend(QStringLiteral("second thoughts.txt"), "never mind"));
+        // The queue sent the asset request at once; the deletion follows its answer.
+        QCOMPARE(int(assets()->created().size()), requests);
+        QVERIFY(chat->offlineSendInFlight());
+        const QStringList ids = db("SELECT event_id FROM chatmessage WHERE type = 6;");
+        QCOMPARE(ids.size(), 1);
+        const data::ChatMessagePtr row = f->registry.get<service::store::ChatMessageStore>()->findMessageByName(ids.first());
+        QVERIFY(row);
+        chat->sendDeleteChatMessage(row.data());
+        QTRY_COMPARE(int(assets()->created().size()), requests + 1);
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+        QCOMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE type <> 3;"), QStringList { "0" });
+        QVERIFY(uploadCopies().isEmpty());
+        QCOMPARE(int(f->sim->uploads().size()), before);
+    }
+
+    void filesThatCannotBeSentAreRefusedAtOnce()
+    {
+        auto toasts = f->registry.get<service::ToastService>();
+        QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
+        util::FileTransferInfo missing;
+        missing.localFilePath = sources.filePath(QStringLiteral("missing"));
+        missing.targetName = kBob;
+        chat->sendFile(missing);
+        util::FileTransferInfo tooLarge = fileToSend(QStringLiteral("large.bin"), "x");
+        tooLarge.fileSize = ChatService::maxFileSize + 1;
+        chat->sendFile(tooLarge);
+        QCOMPARE(warnings.size(), 2);
+        QCOMPARE(warnings.at(0).at(1).toString(), QStringLiteral("Can't send file, it's not a regularly file"));
+        QCOMPARE(warnings.at(1).at(1).toString(), QStringLiteral("Can't send file, it's too large"));
+        QCOMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE type <> 3;"), QStringList { "0" });
+        QVERIFY(uploadCopies().isEmpty());
+    }
+
+    void aDownloadLandsUnderAUniqueNameInTheFolder()
+    {
+        const QByteArray content = pattern(5 * 1024 * 1024 + 17);
+        assets()->setAsset(QStringLiteral("events/event-500"), f->sim->serveFile(content, QStringLiteral("report.pdf")));
+        QVERIFY(writeFile(downloads.filePath(QStringLiteral("report.pdf")), "older"));
+        QSignalSpy saved(transfers.data(), &FileTransferService::fileDownloaded);
+        QSignalSpy progress(transfers.data(), &FileTransferService::fileAssetTransferProgressChanged);
+        transfers->downloadAsset(QStringLiteral("events/event-500"), QStringLiteral("report.pdf"), false);
+        // One download per message at a time.
+        QCOMPARE(transfers->pendingDownloads(), QStringList { "events/event-500" });
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+        const QString path = saved.first().at(0).toString();
+        QCOMPARE(path, QDir(downloads.path()).canonicalPath() + "/report (1).pdf");
+        QVERIFY(readFile(path) == content);
+        QCOMPARE(readFile(downloads.filePath(QStringLiteral("report.pdf"))), QByteArray("older"));
+        QCOMPARE(downloaded(), QStringList({ "report (1).pdf", "report.pdf" }));
+        QVERIFY(transfers->pendingDownloads().isEmpty());
+        QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
+        QVERIFY(std::any_of(progress.cbegin(), progress.cend(),
+            [](const QList<QVariant>& args) { return args.at(1).toFloat() == 1.0f; }));
+        QVERIFY(QFile::remove(path));
+    }
+
+    void aFailedDownloadWritesNothing_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("404") << 404 << FileTransferService::defaultMaxDownloadSize << false
+                             << "Failed to download file %1";
+        QTest::newRow("503") << 503 << FileTransferService::defaultMaxDownloadSize << false
+                             << "Failed to download file %1";
+        QTest::newRow("over the cap") << 200 << qint64(1024 * 1024) << false << "Failed to download file %1";
+        QTest::newRow("cancelled") << 200 << FileTransferService::defaultMaxDownloadSize << true
+                                   << "File transfer aborted";
+    }
+
+    void aFailedDownloadWritesNothing()
+    {
+        QFETCH(int, status);
+        QFETCH(qint64, cap);
+        QFETCH(bool, cancel);
+        QFETCH(QString, toast);
+        const QStringList before = downloaded();
+        PbxSimulator::FileOptions options;
+        options.status = status;
+        // A cancel comes with the first bytes of a body large enough to be still on its way.
+        const QUrl url = f->sim->serveFile(pattern((cancel ? 12 : 3) * 1024 * 1024), QStringLiteral("big.bin"), options);
+        assets()->setAsset(QStringLiteral("events/event-600"), url);
+        transfers->setMaxDownloadSize(cap);
+        auto toasts = f->registry.get<service::ToastService>();
+        QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
+        QSignalSpy progress(transfers.data(), &FileTransferService::fileAssetTransferProgressChanged);
+        QSignalSpy saved(transfers.data(), &FileTransferService::fileDownloaded);
+        bool cancelled = false;
+        QMetaObject::Connection canceller;
+        if (cancel) {
+            canceller = connect(transfers.data(), &FileTransferService::fileAssetTransferProgressChanged, this,
+                [&](const QString& eventId, float done) {
+                    if (!cancelled && done > 0 && done < 1)
+                        cancelled = transfers->cancelDownload(eventId);
+                });
+        }
+        transfers->downloadAsset(QStringLiteral("events/event-600"), QStringLiteral("big.bin"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 20000);
+        QCOMPARE(warnings.first().at(1).toString(), toast.arg(url.fileName()));
+        QTRY_VERIFY(transfers->pendingDownloads().isEmpty());
+        QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(downloaded(), before);
+        QCOMPARE(cancelled, cancel);
+        disconnect(canceller);
+        transfers->setMaxDownloadSize(FileTransferService::defaultMaxDownloadSize);
+    }
+
+    void aRefusedAddressRequestEndsTheDownload()
+    {
+        auto toasts = f->registry.get<service::ToastService>();
+        QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
+        QSignalSpy progress(transfers.data(), &FileTransferService::fileAssetTransferProgressChanged);
+        QTest::ignoreMessage(QtCriticalMsg, "getAssetRequest failed: not found");
+        transfers->downloadAsset(QStringLiteral("events/event-999"), QStringLiteral("gone.txt"), false);
+        QTRY_VERIFY(transfers->pendingDownloads().isEmpty());
+        QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
+        QTRY_COMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("not found"));
+    }
+
+    void aMissingDownloadFolderWritesNothing()
+    {
+        auto settings = f->registry.get<service::SettingsStore>();
+        const QString missing = downloads.filePath(QStringLiteral("no-such-folder"));
+        QVERIFY(settings->setString(QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(missing).toString()));
+        assets()->setAsset(QStringLiteral("events/event-700"), f->sim->serveFile("x", QStringLiteral("x.txt")));
+        auto toasts = f->registry.get<service::ToastService>();
+        QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("does not exist"));
+        transfers->downloadAsset(QStringLiteral("events/event-700"), QStringLiteral("x.txt"), false);
+        QTRY_COMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(2).toString(), QStringLiteral("downloadFolderMissing"));
+        QTRY_VERIFY(transfers->pendingDownloads().isEmpty());
+        QVERIFY(settings->setString(
+            QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(downloads.path()).toString()));
+    }
+
+    void theTargetStaysInsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected"); // empty: refused
+        QTest::newRow("plain") << "a.txt" << "a.txt";
+        QTest::newRow("parent") << ".." << "";
+        QTest::newRow("dot") << "." << "";
+        QTest::newRow("climbing") << "../a.txt" << "";
+        QTest::newRow("absolute") << "/etc/passwd" << "";
+        QTest::newRow("dangling link is skipped") << "link.txt" << "link (1).txt";
+        QTest::newRow("sanitised climbing") << util::FileUtil::sanitizeFileName("../../a.txt") << "__a.txt";
+    }
+
+    void theTargetStaysInsideTheFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere/x")), folder.filePath(QStringLiteral("link.txt"))));
+        const QString target = FileTransferService::targetPath(folder.path(), name);
+        QCOMPARE(target, expected.isEmpty() ? QString() : QDir(folder.path()).canonicalPath() + "/" + expected);
+    }
+};
+
+QTEST_MAIN(TestFileTransfer)
+#include "tst_filetransfer.moc"
