@@ -5,7 +5,7 @@
 namespace data {
 
 ClientState::ClientState()
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
 { }
 
 ClientState::~ClientState() = default;

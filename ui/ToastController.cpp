@@ -288,7 +288,7 @@ QSharedPointer<data::ui::Toast> ToastController::createToast(const QString& tag,
     // Owned by the model's shared pointers; the shared parent only keeps the QML engine from
     // taking it over.
     QSharedPointer<data::ui::Toast> toast(
-        new data::ui::Toast(tag, message, interval, type, options, util::qvSharedPointerParent()));
+        new data::ui::Toast(tag, message, interval, type, options, util::qvSharedPointerHolder()));
     toast->setColor(colorForType(type));
     return toast;
 }

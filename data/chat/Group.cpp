@@ -5,6 +5,7 @@
 #include "data/chat/ParticipantListModel.h"
 #include "data/chat/ParticipantListProxyModel.h"
 #include "data/roster/NameUtils.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QLoggingCategory>
 #include <QSqlRecord>
@@ -23,16 +24,8 @@ Group::Group(const QString& id, Account* account)
         return;
     }
     m_account = account;
-    m_participantsProxy = new ParticipantListProxyModel(account);
-    m_activeProxy = new ParticipantListProxyModel(account);
     m_muteTimer.setSingleShot(true);
     connect(&m_muteTimer, &QTimer::timeout, this, &Group::checkIfMuted);
-    m_participantsProxy->setSourceModel(m_participants);
-    m_activeProxy->setSourceModel(m_participants);
-    m_activeProxy->setFilterType(ParticipantListProxyModel::ActiveMedia);
-    m_participantsProxy->update();
-    connect(m_participants, &ParticipantListModel::countChanged, m_participantsProxy.data(),
-        &ParticipantListProxyModel::update);
 }
 
 // The proxies have the account as their QObject parent (the views reach them through it) but
@@ -51,6 +44,30 @@ QSharedPointer<Group> Group::newShared(const QString& name, Account* account)
     QSharedPointer<Group> group(new Group(NameUtils::idFromName(name), account));
     group->setName(name);
     return group;
+}
+
+// The participant proxies are made when first asked for: a roster of thousands of groups makes
+// no views for them up front.
+ParticipantListProxyModel* Group::participantsProxyModel()
+{
+    if (!m_participantsProxy && m_account) {
+        m_participantsProxy = new ParticipantListProxyModel(m_account);
+        m_participantsProxy->setSourceModel(m_participants);
+        m_participantsProxy->update();
+        connect(m_participants, &ParticipantListModel::countChanged, m_participantsProxy.data(),
+            &ParticipantListProxyModel::update);
+    }
+    return m_participantsProxy;
+}
+
+ParticipantListProxyModel* Group::activeParticipantsProxyModel()
+{
+    if (!m_activeProxy && m_account) {
+        m_activeProxy = new ParticipantListProxyModel(m_account);
+        m_activeProxy->setSourceModel(m_participants);
+        m_activeProxy->setFilterType(ParticipantListProxyModel::ActiveMedia);
+    }
+    return m_activeProxy;
 }
 
 ParticipantListProxyModel* Group::activeVideoParticipantsProxyModel()
@@ -164,12 +181,13 @@ void Group::setGroupState(GroupState state)
 
 void Group::fromRecord(const QSqlRecord& record)
 {
-    setMutedUntil(QDateTime::fromMSecsSinceEpoch(record.value(QStringLiteral("muted")).toLongLong(), Qt::UTC));
-    setDescription(record.value(QStringLiteral("description")).toString());
-    setUuid(record.value(QStringLiteral("group_uuid")).toString());
-    setPin(record.value(QStringLiteral("group_pin")).toString());
-    setType(GroupType(record.value(QStringLiteral("group_type")).toUInt()));
-    setPublicUrl(QUrl(record.value(QStringLiteral("public_group_url")).toString()));
+    setMutedUntil(QDateTime::fromMSecsSinceEpoch(
+        util::sqlRecordValue(record, QStringLiteral("muted")).toLongLong(), Qt::UTC));
+    setDescription(util::sqlRecordValue(record, QStringLiteral("description")).toString());
+    setUuid(util::sqlRecordValue(record, QStringLiteral("group_uuid")).toString());
+    setPin(util::sqlRecordValue(record, QStringLiteral("group_pin")).toString());
+    setType(GroupType(util::sqlRecordValue(record, QStringLiteral("group_type")).toUInt()));
+    setPublicUrl(QUrl(util::sqlRecordValue(record, QStringLiteral("public_group_url")).toString()));
     RosterItem::fromRecord(record);
 }
 

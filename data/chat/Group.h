@@ -78,8 +78,8 @@ public:
     static QSharedPointer<Group> newShared(const QString& name, Account* account);
 
     ParticipantListModel* participants() const { return m_participants; }
-    ParticipantListProxyModel* participantsProxyModel() const { return m_participantsProxy; }
-    ParticipantListProxyModel* activeParticipantsProxyModel() const { return m_activeProxy; }
+    ParticipantListProxyModel* participantsProxyModel();
+    ParticipantListProxyModel* activeParticipantsProxyModel();
     // Made on first use.
     ParticipantListProxyModel* activeVideoParticipantsProxyModel();
 

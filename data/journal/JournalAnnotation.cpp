@@ -12,7 +12,7 @@ JournalAnnotation::~JournalAnnotation() = default;
 QSharedPointer<JournalAnnotation> JournalAnnotation::newShared(const QSharedPointer<Contact>& author)
 {
     QSharedPointer<JournalAnnotation> annotation(new JournalAnnotation);
-    annotation->setParent(util::qvSharedPointerParent());
+    annotation->setParent(util::qvSharedPointerHolder());
     annotation->m_author = author;
     return annotation;
 }

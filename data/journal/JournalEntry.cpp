@@ -62,7 +62,7 @@ JournalEntry::~JournalEntry() = default;
 QSharedPointer<JournalEntry> JournalEntry::newShared()
 {
     QSharedPointer<JournalEntry> entry(new JournalEntry);
-    entry->setParent(util::qvSharedPointerParent());
+    entry->setParent(util::qvSharedPointerHolder());
     return entry;
 }
 

@@ -19,7 +19,7 @@ int idOfName(const QString& name)
 } // namespace
 
 Label::Label(const qv::proto::call::Label& message)
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
     , m_id(idOfName(QString::fromStdString(message.name())))
     , m_name(QString::fromStdString(message.name()))
     , m_visible(message.visible())
@@ -29,7 +29,7 @@ Label::Label(const qv::proto::call::Label& message)
 { }
 
 Label::Label(const qv::cmd::router::Label& command)
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
     , m_id(command.id())
     , m_name(QStringLiteral("labels/label-%1").arg(command.id()))
     , m_visible(command.visible())
@@ -39,7 +39,7 @@ Label::Label(const qv::cmd::router::Label& command)
 { }
 
 Label::Label(const QString& name, const QString& displayName, const QString& value, int type, bool visible)
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
     , m_id(int(NameUtils::eventIdToNumber(name)))
     , m_name(name)
     , m_visible(visible)
@@ -49,7 +49,7 @@ Label::Label(const QString& name, const QString& displayName, const QString& val
 { }
 
 Label::Label(const QString& displayName, const QString& value, Source source)
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
     , m_displayName(displayName)
     , m_value(value)
     , m_source(source)

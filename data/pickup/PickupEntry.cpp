@@ -8,7 +8,7 @@
 namespace data::pickup {
 
 PickupEntry::PickupEntry(const QString& eventId)
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
     , m_eventId(eventId)
 { }
 

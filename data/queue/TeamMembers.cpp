@@ -50,7 +50,7 @@ void TeamMembers::update(const QSharedPointer<RosterUser>& user, const State& st
         const int last = int(m_rows.size());
         beginInsertRows(QModelIndex(), last, last);
         // Owned by its shared pointer alone, so that a member handed out outlives no parent.
-        QSharedPointer<TeamMember> member(new TeamMember(user, util::qvSharedPointerParent()));
+        QSharedPointer<TeamMember> member(new TeamMember(user, util::qvSharedPointerHolder()));
         member->memberPresence()->setState(state);
         m_rows.append(member);
         endInsertRows();
@@ -100,7 +100,7 @@ void TeamMembers::updateMembers(
             lastChanged = qMax(lastChanged, *found);
             continue;
         }
-        QSharedPointer<TeamMember> member(new TeamMember(user, util::qvSharedPointerParent()));
+        QSharedPointer<TeamMember> member(new TeamMember(user, util::qvSharedPointerHolder()));
         member->memberPresence()->setState(event.member_states(i));
         rowByJid.insert(user->bareJid(), int(m_rows.size() + added.size()));
         added.append(member);

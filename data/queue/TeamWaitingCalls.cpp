@@ -36,7 +36,7 @@ void TeamWaitingCalls::updateCalls(const qv::cmd::queue::QueueCallEntryList& ent
     beginResetModel();
     m_rows.clear();
     for (const qv::cmd::queue::QueueCallEntry& entry : entries.items) {
-        TeamCallWaitingPtr call(new TeamCallWaiting(entry, util::qvSharedPointerParent()));
+        TeamCallWaitingPtr call(new TeamCallWaiting(entry, util::qvSharedPointerHolder()));
         m_rows.append(call);
         emit newWaitingCall(call);
     }
@@ -58,7 +58,7 @@ void TeamWaitingCalls::updateCalls(const qv::proto::team::QueueCallEntryListEven
         if (present.contains(phonecall))
             continue;
         beginInsertRows(QModelIndex(), 0, 0);
-        TeamCallWaitingPtr call(new TeamCallWaiting(entry, util::qvSharedPointerParent()));
+        TeamCallWaitingPtr call(new TeamCallWaiting(entry, util::qvSharedPointerHolder()));
         m_rows.prepend(call);
         present.insert(phonecall);
         emit newWaitingCall(call);

@@ -2,6 +2,7 @@
 
 #include "data/roster/AvatarCache.h"
 #include "util/SharedPointerParent.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
 
@@ -22,7 +23,7 @@ bool assign(T& field, const T& value)
 } // namespace
 
 Contact::Contact(const QString& name)
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
     , m_id(name)
     , m_name(name)
 { }
@@ -138,14 +139,14 @@ QStringList Contact::numbers() const
 
 void Contact::fromRecord(const QSqlRecord& record)
 {
-    setFullName(record.value(QStringLiteral("display_name")).toString());
-    setAvatar(record.value(QStringLiteral("avatar")).toByteArray());
-    setPhoneNumber(record.value(QStringLiteral("extension")).toString());
-    setFaxNumber(record.value(QStringLiteral("fax_number")).toString());
-    setMobileNumber(record.value(QStringLiteral("mobile_number")).toString());
-    setHomeNumber(record.value(QStringLiteral("home_number")).toString());
-    setEmail(record.value(QStringLiteral("email")).toString());
-    const QString name = record.value(QStringLiteral("name")).toString();
+    setFullName(util::sqlRecordValue(record, QStringLiteral("display_name")).toString());
+    setAvatar(util::sqlRecordValue(record, QStringLiteral("avatar")).toByteArray());
+    setPhoneNumber(util::sqlRecordValue(record, QStringLiteral("extension")).toString());
+    setFaxNumber(util::sqlRecordValue(record, QStringLiteral("fax_number")).toString());
+    setMobileNumber(util::sqlRecordValue(record, QStringLiteral("mobile_number")).toString());
+    setHomeNumber(util::sqlRecordValue(record, QStringLiteral("home_number")).toString());
+    setEmail(util::sqlRecordValue(record, QStringLiteral("email")).toString());
+    const QString name = util::sqlRecordValue(record, QStringLiteral("name")).toString();
     if (!name.contains(QLatin1Char('@')))
         setName(name);
 }

@@ -1,6 +1,7 @@
 #include "data/roster/Doorbell.h"
 
 #include "data/roster/NameUtils.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
 #include <QUrl>
@@ -59,12 +60,12 @@ void Doorbell::setPhoneState(const QSharedPointer<PhoneState>& phoneState)
 void Doorbell::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
-    setImageUrl(record.value(QStringLiteral("doorbell_image_url")).toString());
-    setVideoUrl(record.value(QStringLiteral("doorbell_video_url")).toString());
-    setCanOpen(record.value(QStringLiteral("doorbell_can_open_door")).toBool());
+    setImageUrl(util::sqlRecordValue(record, QStringLiteral("doorbell_image_url")).toString());
+    setVideoUrl(util::sqlRecordValue(record, QStringLiteral("doorbell_video_url")).toString());
+    setCanOpen(util::sqlRecordValue(record, QStringLiteral("doorbell_can_open_door")).toBool());
     const QSharedPointer<PhoneState> phoneState = PhoneState::newShared();
-    phoneState->setType(
-        static_cast<PhoneState::PhoneStateTypeEnum>(record.value(QStringLiteral("phone_state")).toInt()));
+    phoneState->setType(static_cast<PhoneState::PhoneStateTypeEnum>(
+        util::sqlRecordValue(record, QStringLiteral("phone_state")).toInt()));
     setPhoneState(phoneState);
 }
 

@@ -1,6 +1,7 @@
 #include "data/roster/ExtensionSwitch.h"
 
 #include "data/roster/NameUtils.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
 
@@ -37,8 +38,8 @@ void ExtensionSwitch::setExtension(const QString& extension)
 
 void ExtensionSwitch::fromRecord(const QSqlRecord& record)
 {
-    setState(record.value(QStringLiteral("switch_state")).toBool());
-    setExtension(record.value(QStringLiteral("extension")).toString());
+    setState(util::sqlRecordValue(record, QStringLiteral("switch_state")).toBool());
+    setExtension(util::sqlRecordValue(record, QStringLiteral("extension")).toString());
     RosterItem::fromRecord(record);
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/ClientState.h"
 #include "data/roster/NameUtils.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
 
@@ -37,8 +38,8 @@ void Guest::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
     const QSharedPointer<ClientState> client = ClientState::newShared();
-    client->setType(
-        static_cast<ClientState::ClientStateTypeEnum>(record.value(QStringLiteral("client_state")).toInt()));
+    client->setType(static_cast<ClientState::ClientStateTypeEnum>(
+        util::sqlRecordValue(record, QStringLiteral("client_state")).toInt()));
     setClientState(client);
 }
 

@@ -5,7 +5,7 @@
 namespace data {
 
 PhoneState::PhoneState()
-    : QObject(util::qvSharedPointerParent())
+    : QObject(util::qvSharedPointerHolder())
 { }
 
 PhoneState::~PhoneState() = default;

@@ -7,6 +7,7 @@
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QLoggingCategory>
 #include <QSqlRecord>
@@ -141,13 +142,15 @@ bool RosterItem::isExtensionSwitch() const
 void RosterItem::fromRecord(const QSqlRecord& record)
 {
     Contact::fromRecord(record);
-    setIsFavorite(record.value(QStringLiteral("favorite")).toBool());
-    setUsername(record.value(QStringLiteral("username")).toString());
-    setName(record.value(QStringLiteral("name")).toString());
-    setLastActivity(
-        QDateTime::fromMSecsSinceEpoch(record.value(QStringLiteral("last_activity")).toLongLong()));
-    setIsHidden(record.value(QStringLiteral("hidden")).toBool());
-    setEventTime(record.value(QStringLiteral("event_time")).toLongLong());
+    setIsFavorite(util::sqlRecordValue(record, QStringLiteral("favorite")).toBool());
+    setUsername(util::sqlRecordValue(record, QStringLiteral("username")).toString());
+    setName(util::sqlRecordValue(record, QStringLiteral("name")).toString());
+    // In UTC, as the store's other readers of the column: the same moment, without a time-zone
+    // lookup for every entry read.
+    setLastActivity(QDateTime::fromMSecsSinceEpoch(
+        util::sqlRecordValue(record, QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
+    setIsHidden(util::sqlRecordValue(record, QStringLiteral("hidden")).toBool());
+    setEventTime(util::sqlRecordValue(record, QStringLiteral("event_time")).toLongLong());
 }
 
 } // namespace data

@@ -83,7 +83,7 @@ void RosterList::init(const QList<QSharedPointer<data::RosterItem>>& items)
     for (const QSharedPointer<data::RosterItem>& item : items) {
         if (!item)
             continue;
-        connectDataChanged(item);
+        connectDataChanged(item, int(m_items.size()));
         m_itemsByName.insert(item->name(), item);
         m_items.append(item);
         notifyAdded(item);
@@ -125,8 +125,8 @@ void RosterList::addItem(const QSharedPointer<data::RosterItem>& item)
 {
     if (!item || (m_account && item->name() == m_account->name()) || m_itemsByName.contains(item->name()))
         return;
-    connectDataChanged(item);
     const int row = int(m_items.size());
+    connectDataChanged(item, row);
     beginInsertRows(QModelIndex(), row, row);
     m_items.append(item);
     m_itemsByName.insert(item->name(), item);
@@ -151,6 +151,11 @@ void RosterList::clear()
     m_items.clear();
     m_itemsByName.clear();
     endRemoveRows();
+}
+
+QSharedPointer<data::RosterItem> RosterList::itemAt(int row) const
+{
+    return row >= 0 && row < m_items.size() ? m_items.at(row) : QSharedPointer<data::RosterItem>();
 }
 
 QSharedPointer<data::RosterItem> RosterList::findItem(const QString& name) const
@@ -257,17 +262,14 @@ bool RosterList::matchesFilter(const QSharedPointer<data::RosterItem>& item, con
     return true;
 }
 
-void RosterList::connectDataChanged(const QSharedPointer<data::RosterItem>& item)
+// Rows are only ever appended, and a reset or clear disconnects every entry first, so the row an
+// entry is connected for stays its row for as long as the connection lives.
+void RosterList::connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row)
 {
     data::RosterItem* raw = item.data();
-    const QString name = raw->name();
-    const auto changed = [this, name] {
-        for (int row = 0; row < m_items.size(); ++row) {
-            if (m_items.at(row)->name() == name) {
-                emit dataChanged(index(row), index(row));
-                return;
-            }
-        }
+    const auto changed = [this, row] {
+        const QModelIndex changedIndex = index(row);
+        emit dataChanged(changedIndex, changedIndex);
     };
     connect(raw, &data::RosterItem::unreadMessagesChanged, this, changed);
     connect(raw, &data::RosterItem::lastActivityChanged, this, changed);

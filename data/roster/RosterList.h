@@ -75,6 +75,8 @@ public:
     void clear();
 
     QList<QSharedPointer<data::RosterItem>> items() const { return m_items; }
+    // The entry of a row; null for a row outside the list.
+    QSharedPointer<data::RosterItem> itemAt(int row) const;
     QSharedPointer<data::RosterItem> findItem(const QString& name) const;
     // The entry, the account itself, or a new placeholder that is not added.
     QSharedPointer<data::Contact> findItemOrDefault(const QString& name, const QString& displayName);
@@ -101,7 +103,7 @@ signals:
     void initialized();
 
 private:
-    void connectDataChanged(const QSharedPointer<data::RosterItem>& item);
+    void connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row);
     void notifyAdded(const QSharedPointer<data::RosterItem>& item);
     void disconnectAll();
 

@@ -1,6 +1,7 @@
 #include "data/roster/RosterUser.h"
 
 #include "data/roster/NameUtils.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
 
@@ -109,24 +110,24 @@ int RosterUser::presence() const
 void RosterUser::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
-    setLocation(record.value(QStringLiteral("location_name")).toString());
-    setActivityDescription(record.value(QStringLiteral("activity_description")).toString());
+    setLocation(util::sqlRecordValue(record, QStringLiteral("location_name")).toString());
+    setActivityDescription(util::sqlRecordValue(record, QStringLiteral("activity_description")).toString());
 
     const QSharedPointer<PhoneState> phone = PhoneState::newShared();
-    phone->setType(
-        static_cast<PhoneState::PhoneStateTypeEnum>(record.value(QStringLiteral("phone_state")).toInt()));
-    phone->setRedirection(record.value(QStringLiteral("redirection")).toString());
+    phone->setType(static_cast<PhoneState::PhoneStateTypeEnum>(
+        util::sqlRecordValue(record, QStringLiteral("phone_state")).toInt()));
+    phone->setRedirection(util::sqlRecordValue(record, QStringLiteral("redirection")).toString());
     setPhoneState(phone);
     const QSharedPointer<ClientState> client = ClientState::newShared();
-    client->setType(
-        static_cast<ClientState::ClientStateTypeEnum>(record.value(QStringLiteral("client_state")).toInt()));
+    client->setType(static_cast<ClientState::ClientStateTypeEnum>(
+        util::sqlRecordValue(record, QStringLiteral("client_state")).toInt()));
     setClientState(client);
 
-    setStatusText(record.value(QStringLiteral("status_text")).toString());
-    setStatusIcon(record.value(QStringLiteral("status_icon")).toInt());
-    setStatusColor(record.value(QStringLiteral("status_color")).toInt());
-    setProfileDisplayName(record.value(QStringLiteral("profile_displayName")).toString());
-    setPublishIcon(textFlag(record.value(QStringLiteral("publish_icon"))));
+    setStatusText(util::sqlRecordValue(record, QStringLiteral("status_text")).toString());
+    setStatusIcon(util::sqlRecordValue(record, QStringLiteral("status_icon")).toInt());
+    setStatusColor(util::sqlRecordValue(record, QStringLiteral("status_color")).toInt());
+    setProfileDisplayName(util::sqlRecordValue(record, QStringLiteral("profile_displayName")).toString());
+    setPublishIcon(textFlag(util::sqlRecordValue(record, QStringLiteral("publish_icon"))));
 }
 
 } // namespace data

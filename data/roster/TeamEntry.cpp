@@ -5,6 +5,7 @@
 #include "data/queue/TeamWaitingCallsProxyModel.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/TeamPresence.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
 
@@ -60,7 +61,7 @@ void TeamEntry::setHasWaba(bool hasWaba)
 void TeamEntry::fromRecord(const QSqlRecord& record)
 {
     RosterItem::fromRecord(record);
-    setHasWaba(record.value(QStringLiteral("has_waba")).toBool());
+    setHasWaba(util::sqlRecordValue(record, QStringLiteral("has_waba")).toBool());
 }
 
 int TeamEntry::presence() const

@@ -317,7 +317,7 @@ void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
 
 void PhonecallService::createPhonecall(const qv::cmd::base::ChannelEvent& event)
 {
-    const PhonecallPtr call(new Phonecall(util::qvSharedPointerParent()));
+    const PhonecallPtr call(new Phonecall(util::qvSharedPointerHolder()));
     initializeCall(call, event);
     qCDebug(lcPhonecallService) << "phonecall created id" << call->id();
     addCallToList(call);
@@ -591,7 +591,7 @@ PhonecallService::PhonecallPtr PhonecallService::createTemporaryPhonecall(const 
     const QString& deviceName, bool internal, QSharedPointer<data::Contact> contact, bool outbound,
     bool isFromPush)
 {
-    const PhonecallPtr call(new Phonecall(util::qvSharedPointerParent()));
+    const PhonecallPtr call(new Phonecall(util::qvSharedPointerHolder()));
     call->setIsFromPush(isFromPush);
     call->setImmediatelyBusy(false);
     call->setInternal(internal);

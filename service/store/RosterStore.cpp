@@ -19,6 +19,7 @@
 #include "service/registry/Registry.h"
 #include "service/store/StoreTransaction.h"
 #include "util/Rng.h"
+#include "util/sql/SqlRecordValue.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -766,10 +767,10 @@ QSqlQuery RosterStore::selectItemByName(const QString& name)
 QSharedPointer<data::RosterItem> RosterStore::rosterItemFromRecord(const QSqlRecord& record)
 {
     bool isNumber = false;
-    const int type = record.value(QStringLiteral("type")).toInt(&isNumber);
+    const int type = util::sqlRecordValue(record, QStringLiteral("type")).toInt(&isNumber);
     if (!isNumber)
         return {};
-    const QString name = record.value(QStringLiteral("name")).toString();
+    const QString name = util::sqlRecordValue(record, QStringLiteral("name")).toString();
     QSharedPointer<data::RosterItem> item;
     switch (type) {
     case TypeUser:
@@ -801,8 +802,9 @@ QSharedPointer<data::RosterItem> RosterStore::rosterItemFromRecord(const QSqlRec
     }
     item->fromRecord(record);
     if (type == TypeUser || type == TypeTeam) {
-        item->setBareJid(QStringLiteral("%1@%2").arg(record.value(QStringLiteral("username")).toString(),
-            account()->environment()->loginDetailsInstanceName()));
+        item->setBareJid(
+            QStringLiteral("%1@%2").arg(util::sqlRecordValue(record, QStringLiteral("username")).toString(),
+                account()->environment()->loginDetailsInstanceName()));
     }
     Q_EMIT item->updatedFromDBRecord();
     return item;
@@ -812,6 +814,8 @@ QList<QSharedPointer<data::RosterItem>> RosterStore::selectAllRosterItems()
 {
     QList<QSharedPointer<data::RosterItem>> items;
     QSqlQuery query = selectRosterItemsQuery(QString());
+    // Read once from first to last: no copy of the rows is kept for going back.
+    query.setForwardOnly(true);
     if (!execQuery(query))
         return items;
     while (query.next()) {
@@ -843,6 +847,7 @@ QHash<QString, QDateTime> RosterStore::selectLastActivities()
 {
     QHash<QString, QDateTime> activities;
     QSqlQuery query = selectRosterItemsQuery(QString());
+    query.setForwardOnly(true);
     if (!execQuery(query))
         return activities;
     while (query.next()) {

@@ -2,6 +2,7 @@
 #include "util/SharedPointerParent.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
@@ -61,6 +62,35 @@ private Q_SLOTS:
         QVERIFY(otherEngine && otherEngine != mainEngine);
         QVERIFY(otherParent && otherParent != mainParent);
         QVERIFY(parentLivesInThread);
+    }
+
+    // Objects are spread over holders under the thread's parent: each holder belongs to that parent
+    // and thread, and consecutive objects do not all share one holder.
+    void holdersAreChildrenOfTheThreadsParent()
+    {
+        QSet<QObject*> holders;
+        for (int i = 0; i < 600; ++i) {
+            QObject* holder = util::qvSharedPointerHolder();
+            QCOMPARE(holder->parent(), util::qvSharedPointerParent());
+            holders.insert(holder);
+        }
+        QVERIFY(holders.size() > 1);
+        QVERIFY(holders.size() < 600);
+
+        QObject* otherHolder = nullptr;
+        QObject* otherParent = nullptr;
+        bool holderLivesInThread = false;
+        QThread* thread = QThread::create([&] {
+            otherHolder = util::qvSharedPointerHolder();
+            otherParent = util::qvSharedPointerParent();
+            holderLivesInThread = otherHolder->thread() == QThread::currentThread();
+        });
+        thread->start();
+        QVERIFY(thread->wait(10000));
+        delete thread;
+        QVERIFY(holderLivesInThread);
+        QVERIFY(!holders.contains(otherHolder));
+        QVERIFY(otherParent != util::qvSharedPointerParent());
     }
 
     void enginesAreSeededDifferently()

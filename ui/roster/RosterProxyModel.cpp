@@ -47,6 +47,7 @@ RosterProxyModel::~RosterProxyModel() = default;
 
 void RosterProxyModel::setRosterList(data::roster::RosterList* rosterList)
 {
+    m_rosterList = rosterList;
     setSourceModel(rosterList);
     invalidateList();
 }
@@ -147,9 +148,20 @@ bool RosterProxyModel::matchesText(const QSharedPointer<data::RosterItem>& item)
     return data::roster::RosterList::matchesFilter(item, m_tokens);
 }
 
+// Filtering and sorting ask for the entry of every row: the roster list hands it out directly,
+// any other source model through its role.
+QSharedPointer<data::RosterItem> RosterProxyModel::sourceItem(const QModelIndex& sourceIndex) const
+{
+    if (m_rosterList && sourceIndex.model() == m_rosterList)
+        return m_rosterList->itemAt(sourceIndex.row());
+    return itemOf(sourceIndex);
+}
+
 bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const QSharedPointer<data::RosterItem> item = itemOf(sourceModel()->index(sourceRow, 0, sourceParent));
+    const QSharedPointer<data::RosterItem> item = m_rosterList && sourceModel() == m_rosterList
+        ? m_rosterList->itemAt(sourceRow)
+        : itemOf(sourceModel()->index(sourceRow, 0, sourceParent));
     if (!item || item->isAiAgent())
         return false;
     if (m_onlyTransferTargets) {
@@ -188,27 +200,30 @@ bool RosterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& righ
         return true;
     if (!right.isValid())
         return false;
-    const QVariant leftValue = left.data(data::roster::RosterList::SharedRosterItemRole);
-    const QVariant rightValue = right.data(data::roster::RosterList::SharedRosterItemRole);
-    const QSharedPointer<data::RosterItem> a = leftValue.value<QSharedPointer<data::RosterItem>>();
-    const QSharedPointer<data::RosterItem> b = rightValue.value<QSharedPointer<data::RosterItem>>();
-    if (!a || !b)
-        return QVariant::compare(leftValue, rightValue) == QPartialOrdering::Less;
+    const QSharedPointer<data::RosterItem> a = sourceItem(left);
+    const QSharedPointer<data::RosterItem> b = sourceItem(right);
+    if (!a || !b) {
+        return QVariant::compare(left.data(data::roster::RosterList::SharedRosterItemRole),
+                   right.data(data::roster::RosterList::SharedRosterItemRole))
+            == QPartialOrdering::Less;
+    }
     if (a->isFavorite() != b->isFavorite())
         return a->isFavorite();
-    const bool byName = a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0;
+    const auto byName = [&a, &b] { return a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0; };
     switch (m_sortType) {
     case data::roster::RosterList::ByName:
-        return byName;
+        return byName();
     case data::roster::RosterList::ByExtension:
         return a->phoneNumber().compare(b->phoneNumber(), Qt::CaseInsensitive) < 0;
-    case data::roster::RosterList::ByRecent:
-        if (a->lastActivity().isValid() && b->lastActivity().isValid()
-            && a->lastActivity() != b->lastActivity())
-            return a->lastActivity() > b->lastActivity();
-        return byName;
+    case data::roster::RosterList::ByRecent: {
+        const QDateTime leftActivity = a->lastActivity();
+        const QDateTime rightActivity = b->lastActivity();
+        if (leftActivity.isValid() && rightActivity.isValid() && leftActivity != rightActivity)
+            return leftActivity > rightActivity;
+        return byName();
     }
-    return QVariant::compare(leftValue, rightValue) == QPartialOrdering::Less;
+    }
+    return false;
 }
 
 } // namespace ui

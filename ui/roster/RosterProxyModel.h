@@ -2,6 +2,7 @@
 
 #include "data/roster/RosterList.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -73,7 +74,9 @@ protected:
 private:
     void setSwitch(bool& field, bool value);
     bool matchesText(const QSharedPointer<data::RosterItem>& item) const;
+    QSharedPointer<data::RosterItem> sourceItem(const QModelIndex& sourceIndex) const;
 
+    QPointer<data::roster::RosterList> m_rosterList;
     data::roster::RosterList::SortType m_sortType = data::roster::RosterList::ByRecent;
     QString m_filter;
     // The filter's tokens, split once per change of the text rather than once per row.

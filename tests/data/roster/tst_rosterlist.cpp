@@ -123,6 +123,43 @@ private slots:
         ann->setFullName(QStringLiteral("Anne"));
     }
 
+    // A change of an entry marks that entry's own row, also for entries added after the fill and
+    // after a rename; entries of an earlier fill that a clear dropped mark nothing.
+    void changesMarkTheirOwnRow()
+    {
+        auto ann = user("users/user-2", "Ann", "12");
+        auto bob = user("users/user-3", "Bob", "13");
+        auto cy = user("users/user-4", "Cy", "14");
+        roster()->init({ ann, bob });
+        roster()->addItem(cy);
+        QSignalSpy changed(roster(), &QAbstractItemModel::dataChanged);
+        const auto changedRows = [&changed] {
+            QList<int> rows;
+            for (const QList<QVariant>& arguments : std::as_const(changed)) {
+                // One row each time: a range would show up as -1.
+                const int top = arguments.at(0).toModelIndex().row();
+                rows.append(arguments.at(1).toModelIndex().row() == top ? top : -1);
+            }
+            changed.clear();
+            return rows;
+        };
+
+        bob->setFullName(QStringLiteral("Bobby"));
+        cy->setIsFavorite(true);
+        ann->setUnreadMessages(3);
+        QCOMPARE(changedRows(), QList<int>({ 1, 2, 0 }));
+
+        bob->setName(QStringLiteral("users/user-30"));
+        bob->setIsHidden(true);
+        QCOMPARE(changedRows(), QList<int>({ 1 }));
+
+        roster()->clear();
+        roster()->init({ cy });
+        ann->setFullName(QStringLiteral("Anne"));
+        cy->setFullName(QStringLiteral("Cyril"));
+        QCOMPARE(changedRows(), QList<int>({ 0 }));
+    }
+
     void lookups()
     {
         auto hidden = user("users/user-2", "Old", "12");
