@@ -63,7 +63,8 @@ Item {
         }
         Button {
             objectName: "phoneKeysButton"
-            visible: callView.device !== null
+            // Only phones whose keys the server manages, and only online.
+            visible: callView.device !== null && account.isOnline && callView.device.hasCapability("blfset")
             text: qsTr("Phone keys")
             flat: true
             onClicked: {
