@@ -109,6 +109,7 @@ void registerDataModels()
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
+    qmlRegisterType<util::ui::Callback>("net.quvera.callback", 1, 0, "Callback");
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
         QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");
