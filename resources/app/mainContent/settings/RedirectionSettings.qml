@@ -36,8 +36,8 @@ ColumnLayout {
     objectName: "redirectionSettings"
     spacing: 14
     Component.onCompleted: {
-        OutboundRuleController.dropDownOpened();
         refresh();
+        OutboundRuleController.dropDownOpened();
     }
 
     Callback {
