@@ -70,14 +70,17 @@ private Q_SLOTS:
         const int reads = int(f->received(ClientMessage::kGetRedirectNumberRequest).size());
         std::unique_ptr<QObject> page = openPage();
         QVERIFY(page);
-        QTRY_COMPARE(f->received(ClientMessage::kGetRedirectNumberRequest).size(), reads + 1);
-        QTRY_COMPARE(child(page.get(), "redirectSwitch")->property("checked").toBool(), false);
+        // The reading of the current redirection is over before the user's input.
+        QSignalSpy read(child(page.get(), "fetchCallback"), SIGNAL(success(QVariantMap)));
+        QVERIFY(read.wait(10000));
+        QCOMPARE(f->received(ClientMessage::kGetRedirectNumberRequest).size(), reads + 1);
+        QCOMPARE(child(page.get(), "redirectSwitch")->property("checked").toBool(), false);
 
         child(page.get(), "redirectSwitch")->setProperty("checked", true);
         child(page.get(), "redirectType")->setProperty("currentIndex", 1);
         child(page.get(), "redirectTarget")->setProperty("editText", QStringLiteral("+4930555"));
         QVERIFY(QMetaObject::invokeMethod(child(page.get(), "applyRedirection"), "clicked"));
-        QTRY_COMPARE(server()->redirectionTarget(), QStringLiteral("+4930555"));
+        QTRY_COMPARE_WITH_TIMEOUT(server()->redirectionTarget(), QStringLiteral("+4930555"), 10000);
         QVERIFY(server()->redirectionEnabled());
         QCOMPARE(server()->redirectionType(), qv::proto::call::REDIRECT_TYPE_NOT_REACHED);
         QTRY_COMPARE(m_controller->targetForHistory(0), QStringLiteral("+4930555"));

@@ -42,6 +42,7 @@ ColumnLayout {
 
     Callback {
         id: fetchCallback
+        objectName: "fetchCallback"
         onSuccess: additionalData => {
             redirectSwitch.checked = additionalData.enabled;
             typeBox.currentIndex = additionalData.redirectType === 1 ? 1 : 0;
