@@ -1,4 +1,5 @@
 #include "ui/DataModels.h"
+#include "util/ui/Callback.h"
 
 #include "data/Account.h"
 #include "data/blfset/BlfSet.h"
@@ -107,6 +108,9 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::JournalEntry>("net.quvera.journalEntry", 1, 0, "JournalEntry",
         QStringLiteral("It's not possible to create JournalEntry instance from QML"));
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
+    // Requests of the views carry a callback (main form popups among them).
+    qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
+    qmlRegisterType<util::ui::Callback>("net.quvera.callback", 1, 0, "Callback");
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
         QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");

@@ -692,7 +692,7 @@ void MainFormController::startPairing(const QString& deviceName)
 
 void MainFormController::configureBlf()
 {
-    Q_EMIT openPopup(QStringLiteral("mainContent/settings/ConfigureBlf.qml"));
+    Q_EMIT openPopup(QStringLiteral("blfset/BlfSetEditorPopup.qml"));
 }
 
 void MainFormController::configureProfile()

@@ -31,7 +31,7 @@ public:
     QString name() const { return m_name; }
     QString type() const { return m_type; }
     QString phoneType() const { return m_type; }
-    bool hasCapability(const QString& capability) const { return m_capabilities.contains(capability); }
+    Q_INVOKABLE bool hasCapability(const QString& capability) const { return m_capabilities.contains(capability); }
     bool isIntegratedSoftphone() const;
     bool isIntegratedExternalPhone() const;
     bool isSoftphone() const { return isIntegratedSoftphone() || isIntegratedExternalPhone(); }

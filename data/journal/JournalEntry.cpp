@@ -322,6 +322,11 @@ QString JournalEntry::otherParty() const
     return m_targetContact ? m_targetContact->fullName() : QString();
 }
 
+QString JournalEntry::targetFullName() const
+{
+    return m_targetContact ? m_targetContact->fullName() : m_target;
+}
+
 bool JournalEntry::aiCall() const
 {
     return !m_target.isEmpty() && m_target.contains(QLatin1String("aiagents/aiagent-"));

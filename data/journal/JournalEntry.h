@@ -51,6 +51,8 @@ class JournalEntry : public QObject
     Q_PROPERTY(bool callCompletedElsewhere READ callCompletedElsewhere CONSTANT)
     Q_PROPERTY(bool isTeamJournalEntry READ isTeamJournalEntry CONSTANT)
     Q_PROPERTY(QString teamName READ teamName CONSTANT)
+    Q_PROPERTY(bool isOwnTarget READ isOwnTarget CONSTANT)
+    Q_PROPERTY(QString targetFullName READ targetFullName CONSTANT)
     Q_PROPERTY(bool isFax READ isFax CONSTANT)
     Q_PROPERTY(bool answeredByVoicemailbox READ answeredByVoicemailbox CONSTANT)
     Q_PROPERTY(bool annotatable READ annotatable NOTIFY annotatableChanged)
@@ -197,6 +199,8 @@ public:
     QString typeText() const;
     // The other party as shown: display name, else the team's agent or the number.
     QString otherParty() const;
+    // The target's full name, or its resource name while the roster does not know it.
+    QString targetFullName() const;
     bool aiCall() const;
     bool isTeamJournalEntry() const;
     bool isFax() const;

@@ -4,6 +4,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
+#include "ui/call/OutboundRuleController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
@@ -163,6 +164,9 @@ private Q_SLOTS:
             lcToastTest(), QStringLiteral("disk full"), QStringLiteral("diskfull"), -1, false);
         toasts->info(lcToastTest(), QStringLiteral("plain"), QString(), -1);
 
+        // The calls view of the main layout shows the outbound route (none selected here).
+        auto* routes = new ui::OutboundRuleController(this);
+        frame.loader()->getEngine()->rootContext()->setContextProperty(QStringLiteral("OutboundRuleController"), routes);
         QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
         QVERIFY(window);
         // Error toasts at the top edge, the others at the bottom edge.

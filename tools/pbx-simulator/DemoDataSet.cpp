@@ -3,6 +3,7 @@
 #include "PbxSimulator.h"
 #include "UpdateServer.h"
 #include "areas/AssetArea.h"
+#include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "areas/QueueArea.h"
@@ -95,9 +96,10 @@ QString userName(int id)
     return QStringLiteral("users/user-%1").arg(id);
 }
 
-// One of the user's telephony devices at the location, with the capabilities of a controllable phone.
-void addDevice(
-    qv::proto::legacy::Location* location, int id, const char* name, const char* caption, const char* type)
+// One of the user's telephony devices at the location, with the capabilities of a controllable phone
+// and, for a desk phone, key sets.
+void addDevice(qv::proto::legacy::Location* location, int id, const char* name, const char* caption,
+    const char* type, bool keySets = false)
 {
     qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
     device->set_id(id);
@@ -106,6 +108,8 @@ void addDevice(
     device->set_type(type);
     for (const char* capability : { "dial", "offhook", "hold", "transfer", "conference", "dtmf" })
         device->add_capabilities(capability);
+    if (keySets)
+        device->add_capabilities("blfset");
 }
 
 qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
@@ -131,7 +135,7 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
     location->set_name("Office");
     location->set_isstatic(true);
     location->set_username(login.toStdString());
-    addDevice(location, 11, "desk", "Desk phone", "Yealink T54W");
+    addDevice(location, 11, "desk", "Desk phone", "Yealink T54W", true);
     addDevice(location, 12, "softphone", "Softphone", "Integrated Softphone");
     return response;
 }
@@ -405,6 +409,26 @@ void addQueues(PbxSimulator& simulator)
                 QStringLiteral("trunks/trunk-2"), QStringLiteral("Hamburg office"), QStringLiteral("8")),
             RouteArea::route(QStringLiteral("queues/queue-1/outboundroute"), QStringLiteral("Sales Team"),
                 QStringLiteral("55")) });
+    }
+
+    // The desk phone's keys: the administrator's reception key first, then the user's own.
+    if (auto* sets = simulator.area<BlfSetArea>()) {
+        qv::proto::telephony::BlfSet admin;
+        admin.set_blfsetpermission(qv::proto::telephony::BlfSet::INHERIT);
+        *admin.add_keydefinitions()
+            = BlfSetArea::blfKey(QStringLiteral("Line Key 1"), QStringLiteral("Reception"), QStringLiteral("100"), true);
+        qv::proto::telephony::BlfSet user = admin;
+        *user.add_keydefinitions()
+            = BlfSetArea::blfKey(QStringLiteral("Line Key 2"), QStringLiteral("Anna Albrecht"), QStringLiteral("102"));
+        *user.add_keydefinitions()
+            = BlfSetArea::blfKey(QStringLiteral("Line Key 3"), QStringLiteral("Ben Hoffmann"), QStringLiteral("103"));
+        qv::proto::telephony::BlfSet_KeyDefinition wiki;
+        wiki.set_keyname("Line Key 4");
+        wiki.set_display_name("Wiki");
+        wiki.set_permission(qv::proto::telephony::BlfSet_KeyDefinition::RW);
+        wiki.mutable_urlkey()->set_url("https://wiki.quvera.test/");
+        *user.add_keydefinitions() = wiki;
+        sets->setSets(QStringLiteral("users/user-1/devices/device-11/blfset"), user, admin);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/call/OutboundRule.h"
+#include "data/journal/JournalEntry.h"
 #include "ui/AbstractController.h"
 #include "util/ui/Callback.h"
 
@@ -14,9 +15,12 @@ class SettingsStore;
 
 namespace ui {
 
+class MainFormController;
+
 // The views' access to the outbound route: the rule shown as selected and the route the server
 // reports as active (both kept by the route service), the user's pick of a rule, and the short
-// history of picks that orders the three-row drop-down.
+// history of picks that orders the three-row drop-down. It also places a call back from the call
+// history: at once, or after the user has confirmed the identity in the queue-callback popup.
 class OutboundRuleController : public AbstractController
 {
     Q_OBJECT
@@ -43,6 +47,9 @@ public:
 public Q_SLOTS:
     // The user picked the rule of that name: it goes to the front of the history and to the server.
     void tryToSetRoute(QString route);
+    // Calls back the other party of a call-history entry, asking first which identity to use
+    // when the entry ran through a team other than the one the next call goes out as.
+    void requestCall(data::JournalEntryQmlProxy entry);
 
 Q_SIGNALS:
     void dropDownOpened();
@@ -51,7 +58,11 @@ Q_SIGNALS:
     void selectedRuleChanged();
 
 private:
+    void dialAtOnce(const data::JournalEntryPtr& entry);
+    void openCallbackPopup(const data::JournalEntryPtr& entry);
+
     QSharedPointer<service::SettingsStore> m_settingsStore;
+    QSharedPointer<MainFormController> m_mainForm;
     QSharedPointer<service::OutboundService> m_outboundService;
 };
 

@@ -21,6 +21,7 @@ class JournalController : public AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(data::JournalEntry* selectedEntry READ selectedEntryPtr NOTIFY selectedEntryChanged)
+    Q_PROPERTY(data::JournalEntryQmlProxy selectedEntryProxy READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
             selectedPredicateChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCountersChanged)
@@ -34,6 +35,7 @@ public:
 
     data::JournalEntryPtr selectedEntry() const { return m_selected; }
     data::JournalEntry* selectedEntryPtr() const { return m_selected.data(); }
+    data::JournalEntryQmlProxy selectedEntryProxy() const { return data::JournalEntryQmlProxy(m_selected); }
     QString selectedPredicate() const;
     void setSelectedPredicate(const QString& predicate);
     int unreadCalls() const { return m_unreadCalls; }

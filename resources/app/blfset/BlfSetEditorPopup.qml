@@ -9,7 +9,7 @@ import "../qvComponents"
 // added, moved and deleted, the administrator's first keys are locked. "Save and apply" sends the
 // set; unsaved changes can be discarded, and the set can be reset to the administrator's default.
 Popup {
-    id: popup
+    id: editor
 
     property var callback: null
     readonly property var blfSet: BlfSetController.blfSet
@@ -57,7 +57,7 @@ Popup {
             }
             IconButton {
                 iconName: "close"
-                onClicked: popup.close()
+                onClicked: editor.close()
             }
         }
 
@@ -84,13 +84,13 @@ Popup {
             Layout.fillHeight: true
             clip: true
             spacing: 6
-            model: popup.blfSet ? popup.blfSet.blfSetModel : null
+            model: editor.blfSet ? editor.blfSet.blfSetModel : null
             delegate: Rectangle {
                 id: keyRow
                 required property var keyDefinition
                 required property int index
                 readonly property bool editable: keyDefinition.keyPermission === KeyPermission.ReadWrite
-                readonly property bool systemKey: index < popup.systemKeys
+                readonly property bool systemKey: index < editor.systemKeys
                 width: ListView.view.width
                 height: 52
                 radius: 6
@@ -115,27 +115,34 @@ Popup {
                         Layout.preferredWidth: 90
                     }
                     ComboBox {
+                        objectName: "keyType"
                         enabled: keyRow.editable
-                        model: popup.typeNames
+                        model: editor.typeNames
                         currentIndex: keyRow.keyDefinition.keyTypeIndex
                         Layout.preferredWidth: 150
-                        onActivated: index => keyRow.keyDefinition.keyType = popup.typeValues[index]
+                        onActivated: index => keyRow.keyDefinition.keyType = editor.typeValues[index]
                     }
                     TextField {
+                        objectName: "keyLabel"
                         visible: keyRow.keyDefinition.hasLabel
                         enabled: keyRow.editable
                         placeholderText: qsTr("Label")
                         text: keyRow.keyDefinition.keyLabel
                         Layout.fillWidth: true
                         onEditingFinished: keyRow.keyDefinition.keyLabel = text
+                        // Long texts show their beginning until edited.
+                        onTextChanged: if (!activeFocus) cursorPosition = 0
                     }
                     TextField {
+                        objectName: "keyValue"
                         visible: keyRow.keyDefinition.hasValue
                         enabled: keyRow.editable
                         placeholderText: keyRow.keyDefinition.placeholderValue
                         text: keyRow.keyDefinition.keyValue
                         Layout.fillWidth: true
                         onEditingFinished: keyRow.keyDefinition.keyValue = text
+                        // Long texts show their beginning until edited.
+                        onTextChanged: if (!activeFocus) cursorPosition = 0
                     }
                     IconButton {
                         iconName: "arrow_upward"
@@ -160,7 +167,7 @@ Popup {
             Layout.fillWidth: true
             Button {
                 text: qsTr("Add key")
-                enabled: popup.blfSet !== null && popup.blfSet.canAddKey
+                enabled: editor.blfSet !== null && editor.blfSet.canAddKey
                 onClicked: BlfSetController.addKey()
             }
             Button {
@@ -174,7 +181,7 @@ Popup {
             Button {
                 objectName: "saveButton"
                 text: qsTr("Save and apply")
-                enabled: popup.blfSet !== null
+                enabled: editor.blfSet !== null
                 onClicked: BlfSetController.save()
             }
         }

@@ -83,7 +83,7 @@ ApplicationWindow {
         }
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
         function onClosePopup() { mainForm.closeOpenPopup() }
-        function onConfigureBlf() { mainForm.openPopupFile("blfset/BlfSetEditorPopup.qml", {}, null) }
+        function onOpenSelectOutboundRule() { mainForm.openPopupFile("call/SelectOutboundRulePopup.qml", {}, null) }
         function onOpenToastDetails(toast, options) {
             const path = options && options.detailsPopupPath ? options.detailsPopupPath : "";
             if (path !== "")

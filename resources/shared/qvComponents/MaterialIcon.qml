@@ -5,7 +5,8 @@ Text {
     property string icon: ""
     property real size: 24
 
-    text: typeof TextConverter !== "undefined" ? TextConverter.materialCodePoint(icon) : ""
+    // No icon name: nothing drawn (the place stays).
+    text: icon !== "" && typeof TextConverter !== "undefined" ? TextConverter.materialCodePoint(icon) : ""
     font.family: "Material Icons"
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter

@@ -2,17 +2,23 @@
 // removed and renumbered), a save sends the keys in order and comes back as a new set, an invalid
 // key refuses the save (a URL key takes only a bounded http or https address), a refused save
 // warns, and a reset saves the administrator's default of that same device. Also the key rules
-// themselves.
+// themselves. The calls view offers the editor only for phones with the key-set capability.
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/BlfSetArea.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/BlfSetModel.h"
 #include "data/blfset/KeyDefinition.h"
+#include "data/device/DeviceList.h"
 #include "service/blfset/BlfSetService.h"
+#include "ui/DataModels.h"
 #include "ui/blfset/BlfSetController.h"
 #include "util/ui/Callback.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 
 using ClientMessage = qv::proto::message::ClientMessage;
 using data::KeyDefinition;
@@ -81,6 +87,7 @@ private Q_SLOTS:
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
         m_controller->initController();
+        ui::registerDataModels(); // the calls view's QML types
         auto toasts = f->registry.get<service::ToastService>();
         for (auto signal : { &service::ToastService::warning, &service::ToastService::success }) {
             connect(toasts.data(), signal, this,
@@ -301,6 +308,88 @@ private Q_SLOTS:
         m_service->getBlfSet(QStringLiteral("11"));
         QTRY_COMPARE(received(ClientMessage::kGetBlfSetRequest).size(), reads + 1);
         QCOMPARE(received(ClientMessage::kUpdateBlfSetRequest).size(), saves);
+    }
+
+    void keysButtonOnlyForKeySetPhones_data()
+    {
+        QTest::addColumn<QStringList>("capabilities");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("key sets") << QStringList { "dial", "blfset" } << true;
+        QTest::newRow("no key sets") << QStringList { "dial", "hold" } << false;
+    }
+
+    void keysButtonOnlyForKeySetPhones()
+    {
+        QFETCH(QStringList, capabilities);
+        QFETCH(bool, shown);
+        data::DeviceList* devices = account()->devices();
+        const QList<data::DevicePtr> before = [devices] {
+            QList<data::DevicePtr> list;
+            for (int i = 0; i < devices->size(); ++i)
+                list.append(devices->at(i));
+            return list;
+        }();
+        const QString selectedBefore = devices->selectedDeviceName();
+        devices->setDevices({ data::DevicePtr::create(
+            QStringLiteral("31"), QStringLiteral("phone"), QStringLiteral("Yealink T54W"), capabilities) });
+        devices->selectDevice(QStringLiteral("phone"));
+
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
+        engine.rootContext()->setContextProperty(QStringLiteral("BlfSetController"), m_controller);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/mainContent/call/CallView.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* button = view->findChild<QQuickItem*>(QStringLiteral("phoneKeysButton"));
+        QVERIFY(button);
+        QCOMPARE(button->isVisible(), shown);
+        view.reset();
+        devices->setDevices(before);
+        devices->selectDevice(selectedBefore);
+    }
+
+    // The editor shows each key with its type, label and value.
+    void editorShowsTheKeys()
+    {
+        qv::proto::telephony::BlfSet_KeyDefinition wiki;
+        wiki.set_keyname("Line Key 2");
+        wiki.set_display_name("Wiki");
+        wiki.set_permission(qv::proto::telephony::BlfSet_KeyDefinition::RW);
+        wiki.mutable_urlkey()->set_url("https://wiki.example/");
+        m_sets->setSets(setName("13"), set({ BlfSetArea::blfKey("Line Key 1", "Reception", "100", true), wiki }),
+            set({ BlfSetArea::blfKey("Line Key 1", "Reception", "100", true) }));
+        QVERIFY(load(QStringLiteral("13")));
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
+        engine.rootContext()->setContextProperty(QStringLiteral("BlfSetController"), m_controller);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Controls
+            ApplicationWindow {
+                width: 900; height: 700; visible: true
+                Loader { source: "qrc:/blfset/BlfSetEditorPopup.qml" }
+            })",
+            QUrl(QStringLiteral("qrc:/test/Editor.qml")));
+        std::unique_ptr<QObject> window(component.create());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QObject* list = nullptr;
+        QTRY_VERIFY((list = window->findChild<QObject*>(QStringLiteral("keyList"))) && list->property("count") == 2);
+        // What each row's type box shows, and its label and value fields.
+        QStringList shown;
+        for (int row = 0; row < 2; ++row) {
+            QQuickItem* item = nullptr;
+            QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row))
+                && item);
+            QStringList texts;
+            for (const char* name : { "keyType", "keyLabel", "keyValue" }) {
+                const auto* field = item->findChild<QQuickItem*>(QLatin1String(name));
+                QVERIFY(field);
+                texts.append(field->property(field->inherits("QQuickComboBox") ? "displayText" : "text").toString());
+            }
+            shown.append(texts.join(QLatin1Char('|')));
+        }
+        QCOMPARE(shown, (QStringList { "BLF key|Reception|100", "Url key|Wiki|https://wiki.example/" }));
     }
 };
 

@@ -1,7 +1,8 @@
 // The outbound route against the simulator: the login reply and the server's announcements set
 // the selected rule and the active route (kept in client.db), the views' pick of a rule goes to
 // the server in its wire form and into the pick history, refusals raise their toasts, and dialling
-// takes the active route's prefix.
+// takes the active route's prefix. A call back from the history dials at once or asks for the
+// identity first.
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/CallArea.h"
 #include "areas/RouteArea.h"
@@ -10,12 +11,14 @@
 #include "data/call/OutboundRuleListProxyModel.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
+#include "data/journal/JournalEntry.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/settings/SettingsKeys.h"
 #include "support/Sqlite3.h"
+#include "ui/MainFormController.h"
 #include "ui/call/OutboundRuleController.h"
 #include "util/ui/Callback.h"
 
@@ -46,6 +49,7 @@ class TestOutboundRuleController : public QObject
     service::OutboundService* m_service = nullptr;
     service::PhonecallService* m_phone = nullptr;
     ui::OutboundRuleController* m_controller = nullptr;
+    ui::MainFormController* m_mainForm = nullptr;
     RouteArea* m_routes = nullptr;
     QList<QPair<QString, QString>> m_toasts;
 
@@ -70,6 +74,7 @@ class TestOutboundRuleController : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        qRegisterMetaType<util::ui::Callback*>();
         f = std::make_unique<ConnectionFixture>(hostNumber);
         m_service = f->add(new service::OutboundService, 100);
         m_phone = f->add(new service::PhonecallService, 100);
@@ -80,6 +85,8 @@ private Q_SLOTS:
         m_routes->setRoutes({ RouteArea::route("trunks/trunk-1", "Berlin", "0"),
             RouteArea::route("queues/queue-12/outboundroute", "Sales", "55") });
         f->start();
+        m_mainForm = new ui::MainFormController; // only its request signals are used
+        f->registry.add(m_mainForm);
         m_controller = new ui::OutboundRuleController;
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
@@ -94,6 +101,9 @@ private Q_SLOTS:
         auto team = data::TeamEntry::newShared(team12);
         team->setFullName(QStringLiteral("Sales"));
         account()->roster()->addItem(team);
+        auto service = data::TeamEntry::newShared(QStringLiteral("queues/queue-13"));
+        service->setFullName(QStringLiteral("Service")); // a team without a route of its own
+        account()->roster()->addItem(service);
         account()->setName(QStringLiteral("users/user-1"));
         account()->setFullName(QStringLiteral("Alice Example"));
     }
@@ -362,6 +372,112 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(received(ClientMessage::kDial).last().dial().prefix()), prefix);
         f->sim->area<pbxsim::CallArea>()->reset();
         account()->calls()->clear();
+    }
+
+    // Calling back a history entry: at once, after asking the server whether the entry's team
+    // has a route of its own, or through the identity popup; a fax asks for its file instead.
+    void callBack_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("teamName");
+        QTest::addColumn<bool>("fax");
+        QTest::addColumn<bool>("asksServer");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("no rule selected") << ""
+                                          << "Sales" << true << false << "dial";
+        QTest::newRow("fax") << "trunks/trunk-1"
+                             << "" << true << false << "fax";
+        QTest::newRow("no team, trunk") << "trunks/trunk-1"
+                                        << "" << false << false << "dial";
+        QTest::newRow("no team, calling as a team") << team12 << "" << false << false << "popup";
+        QTest::newRow("same team") << team12 << "Sales" << false << false << "dial";
+        QTest::newRow("other team") << team12 << "Service" << false << false << "popup";
+        QTest::newRow("trunk, team call") << "trunks/trunk-1"
+                                          << "Sales" << false << false << "popup";
+        QTest::newRow("own line, team with a route") << "<own>"
+                                                     << "Sales" << false << true << "popup";
+        QTest::newRow("own line, team without a route") << "<own>"
+                                                        << "Service" << false << true << "dial";
+        QTest::newRow("own line, team unknown") << "<own>"
+                                                << "Support" << false << true << "dial";
+    }
+
+    void callBack()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, teamName);
+        QFETCH(bool, fax);
+        QFETCH(bool, asksServer);
+        QFETCH(QString, outcome);
+        loadRules();
+        const QString ruleName = selected == QLatin1String("<own>") ? account()->name() : selected;
+        m_service->setSelectedRule(
+            ruleName.isEmpty() ? data::OutboundRulePtr() : account()->outboundRuleList()->findRuleByName(ruleName));
+        QCOMPARE(bool(m_controller->selectedRule()), !ruleName.isEmpty());
+        const data::JournalEntryPtr entry = historyEntry(teamName, fax);
+
+        data::Device* device = account()->devices()->selectedDevice().data();
+        QSignalSpy dialled(device, &data::Device::doDial);
+        QSignalSpy popup(m_mainForm, &ui::MainFormController::openPopup);
+        QSignalSpy faxFile(m_mainForm, &ui::MainFormController::selectFaxFile);
+        const int queries = int(received(ClientMessage::kGetOutboundRoutesRequest).size());
+        m_controller->requestCall(data::JournalEntryQmlProxy(entry));
+        QTRY_COMPARE(dialled.count() + popup.count() + faxFile.count(), 1);
+        QCOMPARE(received(ClientMessage::kGetOutboundRoutesRequest).size(), queries + (asksServer ? 1 : 0));
+        if (outcome == QLatin1String("dial")) {
+            QCOMPARE(dialled.first().value(0).toString(), entry->number());
+            QCOMPARE(dialled.first().value(1).toString(), QString()); // the active route applies
+            f->sim->area<pbxsim::CallArea>()->reset();
+            account()->calls()->clear();
+        } else if (outcome == QLatin1String("popup")) {
+            QCOMPARE(popup.first().value(0).toString(), QStringLiteral("qvComponents/OutboundCallbackPopup.qml"));
+            const QVariant proxy = popup.first().value(1).toMap().value(QStringLiteral("entryProxy"));
+            QCOMPARE(proxy.value<data::JournalEntryQmlProxy>().shared(), entry);
+        } else {
+            QCOMPARE(faxFile.first().value(0).toString(), entry->number());
+        }
+    }
+
+    // The entry goes before the server's route list arrives: nothing is dialled or asked.
+    void callBackOfAGoneEntry()
+    {
+        loadRules();
+        m_service->setSelectedRule(account()->outboundRuleList()->findRuleByName(account()->name()));
+        data::JournalEntryPtr entry = historyEntry(QStringLiteral("Service"), false);
+        data::Device* device = account()->devices()->selectedDevice().data();
+        QSignalSpy dialled(device, &data::Device::doDial);
+        QSignalSpy popup(m_mainForm, &ui::MainFormController::openPopup);
+        m_controller->requestCall(data::JournalEntryQmlProxy(entry));
+        entry.reset();
+        // A second query on the same connection is answered after the first.
+        util::ui::Callback later;
+        QSignalSpy answered(&later, &util::ui::Callback::failure);
+        emit m_controller->requestRules(QStringLiteral("Service"), &later);
+        QVERIFY(answered.wait(10000));
+        QCOMPARE(dialled.count(), 0);
+        QCOMPARE(popup.count(), 0);
+    }
+
+private:
+    void loadRules()
+    {
+        if (account()->outboundRuleList()->rowCount() > 0)
+            return;
+        QSignalSpy updated(account()->outboundRuleList(), &data::OutboundRuleList::listUpdated);
+        m_service->createOutboundRouteRequest();
+        QVERIFY(updated.wait(10000));
+    }
+
+    static data::JournalEntryPtr historyEntry(const QString& teamName, bool fax)
+    {
+        data::JournalEntryPtr entry = data::JournalEntry::newShared();
+        entry->setName(QStringLiteral("journal/entry-1"));
+        entry->setNumber(QStringLiteral("0301234567"));
+        entry->setTeamName(teamName);
+        entry->setInbound(true);
+        if (fax)
+            entry->setVia(int(data::JournalEntry::Via::Fax));
+        return entry;
     }
 };
 

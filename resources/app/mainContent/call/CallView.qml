@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../qvComponents"
+import "../../call"
 
 // The user's calls on all of their devices: the dial field, then one row per call with the other
 // party, the state, the device and the time connected, and the controls that fit the call.
@@ -46,10 +47,24 @@ Item {
                 onClicked: callView.dial()
             }
         }
-        // The key set of the selected phone, in its editor.
+        // The identity calls go out under, and the key set of the selected phone.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            OutboundRulesComboBox {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "allOutboundRules"
+                text: qsTr("All routes")
+                flat: true
+                onClicked: MainFormController.openSelectOutboundRule()
+            }
+        }
         Button {
             objectName: "phoneKeysButton"
-            visible: callView.device !== null
+            // Only phones whose keys the server manages, and only online.
+            visible: callView.device !== null && account.isOnline && callView.device.hasCapability("blfset")
             text: qsTr("Phone keys")
             flat: true
             onClicked: {

@@ -73,6 +73,13 @@ Pane {
         RowLayout {
             spacing: 8
             Button {
+                objectName: "callBackButton"
+                text: qsTr("Call back")
+                icon.name: "call"
+                enabled: details.entry !== null && details.entry.number !== ""
+                onClicked: OutboundRuleController.requestCall(JournalController.selectedEntryProxy)
+            }
+            Button {
                 objectName: "toggleReadButton"
                 text: details.entry && details.entry.handled > 0 ? qsTr("Mark as unread") : qsTr("Mark as read")
                 enabled: details.entry && details.entry.annotatable

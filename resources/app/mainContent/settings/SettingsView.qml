@@ -20,6 +20,7 @@ Item {
         ];
         if (account.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
+        list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
         return list;
     }
 

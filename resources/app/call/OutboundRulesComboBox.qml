@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Controls
+
+// The identity the next call goes out under: the three most recently picked outbound rules; the
+// list is fetched anew each time it opens, and a pick asks the server to switch the route.
+ComboBox {
+    id: box
+
+    objectName: "outboundRulesComboBox"
+    model: account.outboundRuleListThreeProxyModel
+    textRole: "displayName"
+    valueRole: "ruleName"
+    readonly property var selectedContact: OutboundRuleController.selectedRule.item
+                                           ? OutboundRuleController.selectedRule.item.contact.item : null
+
+    // A rule's name as shown; the own line may have no full name yet.
+    function shownName(fullName, ruleName) {
+        if (fullName !== "")
+            return fullName;
+        return ruleName === account.name ? qsTr("My own line") : ruleName;
+    }
+
+    displayText: selectedContact ? shownName(selectedContact.fullName, selectedContact.name) : qsTr("Outbound route")
+    delegate: ItemDelegate {
+        required property string displayName
+        required property string prefix
+        required property string ruleName
+        width: ListView.view ? ListView.view.width : implicitWidth
+        contentItem: Label {
+            text: prefix !== "" ? box.shownName(displayName, ruleName) + " (" + prefix + ")" : box.shownName(displayName, ruleName)
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+        }
+    }
+    popup.onOpened: OutboundRuleController.dropDownOpened()
+    onActivated: index => OutboundRuleController.tryToSetRoute(valueAt(index))
+}

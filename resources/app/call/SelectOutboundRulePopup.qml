@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../qvComponents"
+
+// All outbound rules to choose from, filtered by a text; a pick asks the server to switch the
+// route and closes the popup.
+Popup {
+    id: popup
+
+    property var callback: null
+    readonly property var rules: account.outboundRuleListProxyModel
+
+    objectName: "selectOutboundRulePopup"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 420
+    height: 480
+    modal: true
+    padding: 16
+    Component.onCompleted: {
+        OutboundRuleController.dropDownOpened();
+        open();
+    }
+    onClosed: rules.filter = ""
+
+    background: Rectangle {
+        radius: 8
+        color: QuveraTheme.background2
+        border.color: QuveraTheme.highlightBorder
+    }
+
+    Timer {
+        id: filterDelay
+        interval: 300
+        onTriggered: popup.rules.filter = filterField.text
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        Label {
+            text: qsTr("Select an outbound rule")
+            font.weight: Font.DemiBold
+            color: QuveraTheme.text1
+        }
+        TextField {
+            id: filterField
+            Layout.fillWidth: true
+            placeholderText: qsTr("Search")
+            onTextChanged: filterDelay.restart()
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: list.count < 2 && filterField.text === ""
+            wrapMode: Text.WordWrap
+            color: QuveraTheme.text2
+            text: qsTr("Currently only the 'myself' route is available. To enable additional routing options, please contact your system administrator to configure trunk lines or other outbound rules.")
+        }
+        ListView {
+            id: list
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: popup.rules
+            delegate: ItemDelegate {
+                required property string displayName
+                required property string prefix
+                required property string ruleName
+                required property string avatarId
+                width: ListView.view.width
+                contentItem: RowLayout {
+                    spacing: 8
+                    // The rule's own avatar; without one, an icon of its kind.
+                    Item {
+                        implicitWidth: 28
+                        implicitHeight: 28
+                        MaterialIcon {
+                            anchors.centerIn: parent
+                            visible: avatar.status !== Image.Ready
+                            icon: ruleName.startsWith("trunks") ? "call_split" : (ruleName.startsWith("queues/queue-") ? "groups" : "person")
+                            size: 20
+                            color: QuveraTheme.text2
+                        }
+                        Image {
+                            id: avatar
+                            anchors.fill: parent
+                            source: avatarId !== "" ? "image://avatar/" + avatarId : ""
+                            sourceSize: Qt.size(56, 56)
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: displayName !== "" ? displayName : (ruleName === account.name ? qsTr("My own line") : ruleName)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: QuveraTheme.text1
+                    }
+                    Label {
+                        text: prefix
+                        textFormat: Text.PlainText
+                        color: QuveraTheme.text2
+                    }
+                }
+                onClicked: {
+                    OutboundRuleController.tryToSetRoute(ruleName);
+                    popup.close();
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.callback 1.0
+
+// Call redirection: every call, or only the calls that cannot reach the user, go to another
+// number. The recently used targets are offered again; picking one redirects at once.
+ColumnLayout {
+    id: page
+
+    readonly property bool typed: account.environment.featureFlagEnhanceRedirectionSettings
+    property string message: ""
+
+    function refresh() {
+        if (typed) {
+            RedirectionController.fetchRedirectionState(fetchCallback);
+            return;
+        }
+        // Without typed redirections the phone state carries the one "always" target.
+        const phoneState = account.phoneState.item;
+        const target = phoneState ? phoneState.redirection : "";
+        redirectSwitch.checked = target !== "";
+        targetBox.editText = target;
+        RedirectionController.setRedirectionState(target, 0);
+    }
+
+    function apply(target, type, enabled) {
+        if (enabled && target === "")
+            return;
+        message = "";
+        applyCallback.target = target;
+        applyCallback.type = type;
+        account.doRedirect(target, type, enabled, applyCallback);
+    }
+
+    objectName: "redirectionSettings"
+    spacing: 14
+    Component.onCompleted: {
+        refresh();
+        OutboundRuleController.dropDownOpened();
+    }
+
+    Callback {
+        id: fetchCallback
+        objectName: "fetchCallback"
+        onSuccess: additionalData => {
+            redirectSwitch.checked = additionalData.enabled;
+            typeBox.currentIndex = additionalData.redirectType === 1 ? 1 : 0;
+            targetBox.editText = additionalData.target;
+            RedirectionController.setRedirectionState(additionalData.target, additionalData.redirectType);
+        }
+        onFailure: reason => page.message = reason !== "" ? reason : qsTr("Failed to load redirection settings")
+    }
+    Callback {
+        id: applyCallback
+        property string target: ""
+        property int type: 0
+        onSuccess: {
+            if (target !== "")
+                RedirectionController.addNumberInHistory(target, type);
+            RedirectionController.setRedirectionState(redirectSwitch.checked ? target : "", type);
+        }
+        onFailure: reason => page.message = reason !== "" ? reason : qsTr("Failed to update redirection settings")
+    }
+
+    Label {
+        text: qsTr("Call redirection")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Switch {
+        id: redirectSwitch
+        objectName: "redirectSwitch"
+        text: qsTr("Redirect my calls")
+    }
+    ComboBox {
+        id: typeBox
+        objectName: "redirectType"
+        Layout.fillWidth: true
+        visible: page.typed
+        enabled: redirectSwitch.checked
+        model: [qsTr("Always"), qsTr("When I can't be reached")]
+    }
+    Label {
+        text: qsTr("Redirect to")
+        color: QuveraTheme.text2
+    }
+    ComboBox {
+        id: targetBox
+        objectName: "redirectTarget"
+        Layout.fillWidth: true
+        editable: true
+        enabled: redirectSwitch.checked
+        model: RedirectionController.redirectionHistory
+        textRole: "target"
+        currentIndex: RedirectionController.recentRedirectionIndex
+        inputMethodHints: Qt.ImhDialableCharactersOnly
+        delegate: ItemDelegate {
+            required property string target
+            required property int redirectType
+            width: ListView.view ? ListView.view.width : implicitWidth
+            contentItem: Label {
+                text: redirectType === 1 ? qsTr("%1 (when I can't be reached)").arg(target) : target
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+        }
+        onActivated: index => {
+            typeBox.currentIndex = RedirectionController.redirectTypeForHistory(index);
+            page.apply(RedirectionController.targetForHistory(index), RedirectionController.redirectTypeForHistory(index),
+                       true);
+        }
+    }
+    RowLayout {
+        Button {
+            objectName: "applyRedirection"
+            text: qsTr("Apply")
+            highlighted: true
+            enabled: !redirectSwitch.checked || targetBox.editText.trim() !== ""
+            onClicked: page.apply(targetBox.editText.trim(), page.typed ? typeBox.currentIndex : 0, redirectSwitch.checked)
+        }
+        Label {
+            objectName: "redirectionMessage"
+            Layout.fillWidth: true
+            text: page.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: QuveraTheme.highlightRed
+        }
+    }
+}

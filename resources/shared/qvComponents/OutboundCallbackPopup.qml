@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Asked before calling back a history entry whose call ran through a team other than the identity
+// the next call goes out as: the user picks the identity or trunk, and the call starts from the
+// selected phone with that rule's prefix.
+Popup {
+    id: popup
+
+    property var entryProxy: null
+    property var callback: null
+    readonly property var entry: entryProxy ? entryProxy.item : null
+    readonly property var rules: account.outboundRuleListProxyModel
+    readonly property var selectedContact: OutboundRuleController.selectedRule.item
+                                           ? OutboundRuleController.selectedRule.item.contact.item : null
+    readonly property string otherParty: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
+    readonly property string callingAs: selectedContact && selectedContact.name.startsWith("queues/queue-")
+                                        ? selectedContact.fullName : qsTr("yourself")
+
+    // Fills %1, %2 ... in one pass, so that a name holding "%2" stays as it is.
+    function fill(text, values) {
+        return text.replace(/%([1-9])/g, (marker, n) => n <= values.length ? values[n - 1] : marker);
+    }
+
+    function message() {
+        if (!entry)
+            return "";
+        if (entry.isOwnTarget) {
+            const original = entry.teamName !== "" ? entry.teamName : qsTr("yourself");
+            return entry.inbound
+                ? fill(qsTr("You try to call %1 as %2. Originally you accepted the call as %3. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, original])
+                : fill(qsTr("You try to call %1 as %2. Originally you have called as %3. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, original]);
+        }
+        const target = entry.targetFullName;
+        return entry.inbound
+            ? fill(qsTr("You try to call %1 as %2. Originally %3 accepted the call as %4. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, target, entry.teamName])
+            : fill(qsTr("You try to call %1 as %2. Originally %3 has called as %4. Please select the identity or trunk you would like to use to call out."), [otherParty, callingAs, target, entry.teamName]);
+    }
+
+    function startCall() {
+        const device = account.devices.selectedDevice;
+        const rule = ruleBox.currentIndex >= 0 ? rules.data(rules.index(ruleBox.currentIndex, 0), Qt.UserRole + 2) : null;
+        if (device && entry)
+            device.doDial(entry.number, rule && rule.item ? rule.item.prefix : "");
+        close();
+    }
+
+    objectName: "outboundCallbackPopup"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 460
+    modal: true
+    padding: 20
+    Component.onCompleted: {
+        OutboundRuleController.dropDownOpened();
+        open();
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: QuveraTheme.background2
+        border.color: QuveraTheme.highlightBorder
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 12
+
+        Label {
+            objectName: "callbackTitle"
+            Layout.fillWidth: true
+            text: qsTr("Outbound-Routing for %1").arg(popup.otherParty)
+            textFormat: Text.PlainText
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            color: QuveraTheme.text1
+        }
+        Label {
+            objectName: "callbackMessage"
+            Layout.fillWidth: true
+            text: popup.message()
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: QuveraTheme.text1
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            ComboBox {
+                id: ruleBox
+                objectName: "callbackRuleBox"
+                Layout.fillWidth: true
+                model: popup.rules
+                textRole: "displayName"
+                valueRole: "displayName"
+                // The selected rule stays preselected while the list is fetched anew.
+                function preselect() {
+                    currentIndex = popup.selectedContact ? indexOfValue(popup.selectedContact.fullName) : -1;
+                }
+                Component.onCompleted: preselect()
+                onCountChanged: preselect()
+            }
+            Button {
+                objectName: "callbackCallButton"
+                icon.name: "call"
+                text: qsTr("Call")
+                enabled: ruleBox.currentIndex >= 0
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Start a call")
+                onClicked: popup.startCall()
+            }
+        }
+        Button {
+            Layout.alignment: Qt.AlignRight
+            text: qsTr("Cancel")
+            flat: true
+            onClicked: popup.close()
+        }
+    }
+}
