@@ -119,7 +119,7 @@ void OutboundRuleController::dialAtOnce(const data::JournalEntryPtr& entry)
 {
     // An empty prefix lets the phone-call service apply the active route.
     if (const data::DevicePtr device = account()->devices()->selectedDevice())
-        emit device->doDial(entry->number(), QString());
+        emit device->doDial(entry->number(), QString(), {});
 }
 
 void OutboundRuleController::openCallbackPopup(const data::JournalEntryPtr& entry)
