@@ -36,6 +36,7 @@
 #include "data/recording/Recordings.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntry.h"
+#include "data/journal/VoicemailEntry.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -106,6 +107,10 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::JournalEntry>("net.quvera.journalEntry", 1, 0, "JournalEntry",
         QStringLiteral("It's not possible to create JournalEntry instance from QML"));
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
+    qmlRegisterUncreatableType<data::AudioEntry>(
+        "net.quvera.audioEntry", 1, 0, "AudioEntry", notPossibleToCreate(QStringLiteral("AudioEntry")));
+    qmlRegisterUncreatableType<data::VoicemailEntry>(
+        "net.quvera.audioEntry", 1, 0, "VoicemailEntry", notPossibleToCreate(QStringLiteral("VoicemailEntry")));
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
         QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalJson.h"
+#include "data/journal/VoicemailEntry.h"
 #include "data/label/LabelListModel.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
@@ -107,7 +108,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     entry->m_viaDetails = integer(record, "viaDetails");
     entry->m_recordId = text(record, "recordId");
     entry->m_inbound = flag(record, "inbound");
-    entry->m_voicemailId = text(record, "voicemailId");
+    entry->setVoicemailId(text(record, "voicemailId"));
     entry->setHandled(integer(record, "handled"));
     entry->setAnnotatable(flag(record, "annotatable"));
     entry->m_record = text(record, "record");
@@ -218,6 +219,22 @@ void JournalEntry::readLabels(const QString& json)
     m_labels->clear();
     for (const LabelPtr& label : JournalJson::labelsFromText(json))
         m_labels->addLabel(label);
+}
+
+void JournalEntry::setVoicemailId(const QString& v)
+{
+    m_voicemailId = v;
+    if (!m_voicemail && !v.isEmpty())
+        m_voicemail = new VoicemailEntry(v, this);
+}
+
+void JournalEntry::adoptVoicemailOf(JournalEntry* older)
+{
+    if (!older || older == this || !older->m_voicemail || older->m_voicemailId != m_voicemailId)
+        return;
+    delete m_voicemail;
+    m_voicemail = std::exchange(older->m_voicemail, nullptr);
+    m_voicemail->setParent(this);
 }
 
 void JournalEntry::setHandled(int handled)

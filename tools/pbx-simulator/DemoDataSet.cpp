@@ -7,6 +7,7 @@
 #include "areas/QueueArea.h"
 #include "areas/RouteArea.h"
 #include "areas/PhonebookArea.h"
+#include "areas/VoicemailArea.h"
 #include "util/ClientVersion.h"
 
 #include <QBuffer>
@@ -476,10 +477,16 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
         { true, trunk, own + "/voicemails/voicemail-1", "Dr. Lena Hoffmann", "+4971198765",
             qv::proto::call::RESULT_HANGUP, 41, 2 * 3600, "pcrs/demo-5/1", QStringLiteral("voicemail-1") },
         { true, trunk, own, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, 1800, "pcrs/demo-6/1" },
+        { true, trunk, own + "/voicemails/voicemail-2", "", "+4961512345", qv::proto::call::RESULT_HANGUP, 18,
+            1500, "pcrs/demo-9/1", QStringLiteral("voicemail-2") },
         { true, pbxsim::userName(2), own, "", "102", qv::proto::call::RESULT_NOANSWER, 0, 900, "pcrs/demo-7/1" },
         { false, own, trunk, "Stadtwerke Service", "+49800111222", qv::proto::call::RESULT_HANGUP, 233, 600,
             "pcrs/demo-8/1" },
     };
+    if (auto* voicemails = simulator.area<VoicemailArea>()) {
+        voicemails->setMessage(QString(), QStringLiteral("voicemail-1"), { QStringLiteral("INBOX"), 41 });
+        voicemails->setMessage(QString(), QStringLiteral("voicemail-2"), { QStringLiteral("Old"), 18 });
+    }
     QStringList entries;
     for (const DemoCall& call : calls)
         entries.append(addCall(simulator, call, now));

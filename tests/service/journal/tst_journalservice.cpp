@@ -6,6 +6,7 @@
 #include "areas/JournalArea.h"
 #include "data/ui/SqlJournal.h"
 #include "service/journal/JournalService.h"
+#include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "support/Sqlite3.h"
 
@@ -222,6 +223,34 @@ private Q_SLOTS:
         QTRY_COMPARE(db("SELECT count(*) FROM journal WHERE CAST(substr(name, 14) AS INT) <= 3;"),
             QStringList({ "0" }));
         QVERIFY(db("SELECT count(*) FROM journal;").first().toInt() > 0);
+    }
+
+    // A journal write that fails (a fault injected into the table) rolls its batch back, and the
+    // batch is fetched again, with what came after it, until it is stored; nothing of it counts as
+    // stored meanwhile.
+    void failedWriteFetchesTheBatchAgain()
+    {
+        const auto events = f->registry.get<service::EventService>();
+        events->setRefetchDelay(100);
+        db("CREATE TRIGGER injected_fault BEFORE INSERT ON journal WHEN NEW.displayName = 'Poison' "
+           "BEGIN SELECT RAISE(ABORT, 'injected fault'); END;");
+        const auto fetches = [this] { return f->received(qv::proto::message::ClientMessage::kGetEventsRequest).size(); };
+        const qsizetype fetchesBefore = fetches();
+        QSignalSpy added(journal.data(), &service::JournalService::entryAdded);
+        f->sim->pushEvent(journalEvent("trunks/trunk-1", kAccount, "Poison", "pcrs/p1/1"));
+        QTRY_VERIFY(events->refetchPending());
+        f->sim->pushEvent(journalEvent("trunks/trunk-1", kAccount, "After", "pcrs/p2/1"));
+        QTRY_VERIFY(fetches() >= fetchesBefore + 2);
+        QCOMPARE(db("SELECT count(*) FROM journal WHERE displayName IN ('Poison', 'After');"), QStringList({ "0" }));
+        QCOMPARE(added.size(), 0);
+
+        db("DROP TRIGGER injected_fault;");
+        QTRY_COMPARE(db("SELECT displayName FROM journal WHERE displayName IN ('Poison', 'After') "
+                   "ORDER BY CAST(substr(name, 14) AS INT);"),
+            QStringList({ "Poison", "After" }));
+        QTRY_VERIFY(!events->refetchPending());
+        QCOMPARE(db("SELECT value FROM settings WHERE key = 'eventsEvent~lastCached';"),
+            QStringList({ f->sim->lastEventName() }));
     }
 };
 
