@@ -17,6 +17,7 @@
 #include "service/registry/Registry.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
+#include "service/label/LabelService.h"
 #include "ui/journal/JournalController.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
@@ -83,6 +84,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::JournalStore>(registry, 100);
     add<service::JournalService>(registry, 99);
     add<service::VoicemailService>(registry, 100);
+    add<service::LabelService>(registry, 100);
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<service::provider::ChatSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);

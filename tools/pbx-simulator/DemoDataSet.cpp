@@ -4,6 +4,7 @@
 #include "UpdateServer.h"
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
+#include "areas/JournalArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RouteArea.h"
 #include "areas/PhonebookArea.h"
@@ -486,6 +487,19 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     if (auto* voicemails = simulator.area<VoicemailArea>()) {
         voicemails->setMessage(QString(), QStringLiteral("voicemail-1"), { QStringLiteral("INBOX"), 41 });
         voicemails->setMessage(QString(), QStringLiteral("voicemail-2"), { QStringLiteral("Old"), 18 });
+    }
+    if (auto* journal = simulator.area<JournalArea>()) {
+        QList<qv::proto::legacy::Label> catalogue;
+        int id = 1;
+        for (const char* name : { "Topic", "Priority", "Campaign", "Follow-up" }) {
+            qv::proto::legacy::Label label;
+            label.set_id(id++);
+            label.set_displayname(name);
+            label.set_type("journal");
+            label.set_visible(true);
+            catalogue.append(label);
+        }
+        journal->setLabelCatalogue(catalogue);
     }
     QStringList entries;
     for (const DemoCall& call : calls)

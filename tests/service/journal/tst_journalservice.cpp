@@ -5,7 +5,9 @@
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "data/ui/SqlJournal.h"
+#include "data/label/LabelListModel.h"
 #include "service/journal/JournalService.h"
+#include "service/label/LabelService.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "support/Sqlite3.h"
@@ -90,6 +92,7 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::store::JournalStore, 100);
         f->add(new service::JournalService, 99);
+        f->add(new service::LabelService, 100);
         journal = f->registry.get<service::JournalService>();
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse());
@@ -148,6 +151,11 @@ private Q_SLOTS:
         QTRY_COMPARE(db("SELECT json_extract(annotations, '$.notes[0].message'), json_extract(annotations, "
                         "'$.last_symbol') FROM journal WHERE name = 'events/event-1';"),
             QStringList({ "<i>call back</i> tomorrow|3" }));
+        // The own note names its author, though the roster does not list the user.
+        const data::JournalEntryPtr entry
+            = f->registry.get<service::store::JournalStore>()->findJournalEntryByName("events/event-1");
+        QVERIFY(entry && entry->journalAnnotationList()->first());
+        QCOMPARE(entry->journalAnnotationList()->first()->authorName(), QString("Alice Example"));
     }
 
     void labelSetAndRemovedThroughTheEcho()
@@ -212,6 +220,36 @@ private Q_SLOTS:
         QTRY_COMPARE(area()->annotations().size(), 1);
         QCOMPARE(QString::fromStdString(area()->annotations().first().record()), QString("pcrs/c5/1"));
         QCOMPARE(journal->pendingHandledCount(), 0);
+    }
+
+    // The label catalogue: every refresh asks once, and every list replaces it, asked for or not.
+    void labelCatalogue()
+    {
+        data::LabelListModel* catalogue = f->account()->allLabels();
+        const auto label = [](int id, const char* name) {
+            qv::proto::legacy::Label label;
+            label.set_id(id);
+            label.set_displayname(name);
+            label.set_visible(true);
+            return label;
+        };
+        area()->setLabelCatalogue({ label(1, "Topic"), label(2, "Priority") });
+        QSignalSpy refreshed(catalogue, &data::LabelListModel::refreshed);
+        Q_EMIT catalogue->doRefresh();
+        Q_EMIT catalogue->doRefresh();
+        QTRY_COMPARE(refreshed.size(), 2);
+        QCOMPARE(area()->catalogueRequests(), 2);
+        QCOMPARE(catalogue->count(), 2);
+
+        area()->setLabelCatalogue({ label(3, "Campaign") });
+        area()->pushLabelCatalogue();
+        QTRY_COMPARE(refreshed.size(), 3);
+        QCOMPARE(catalogue->count(), 1);
+        QCOMPARE(catalogue->labels().first()->displayName(), QString("Campaign"));
+
+        area()->setLabelCatalogue({});
+        area()->pushLabelCatalogue();
+        QTRY_COMPARE(catalogue->count(), 0);
     }
 
     void discardDeletesTheRows()

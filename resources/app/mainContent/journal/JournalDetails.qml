@@ -82,22 +82,23 @@ Pane {
         }
 
         // The voicemail message: its length, whether it was heard, and the player.
-        RowLayout {
+        Flow {
             id: voicemailRow
             readonly property var voicemail: details.entry ? details.entry.voicemailEntry : null
             objectName: "voicemailPlayer"
             visible: voicemail !== null
             Layout.fillWidth: true
             spacing: 8
-            MaterialIcon { icon: "voicemail"; size: 20; color: QuveraTheme.text2 }
+            MaterialIcon { icon: "voicemail"; size: 20; color: QuveraTheme.text2; height: 32 }
             Label {
+                height: 32
+                verticalAlignment: Text.AlignVCenter
                 text: !voicemailRow.voicemail ? ""
                     : voicemailRow.voicemail.folder === "" ? qsTr("Voicemail")
                     : qsTr("Voicemail, %1 s, %2").arg(voicemailRow.voicemail.duration)
                           .arg(voicemailRow.voicemail.isRead ? qsTr("heard") : qsTr("new"))
                 font.bold: voicemailRow.voicemail && voicemailRow.voicemail.folder !== "" && !voicemailRow.voicemail.isRead
             }
-            Item { Layout.fillWidth: true }
             Button {
                 objectName: "voicemailPlayButton"
                 readonly property bool playing: voicemailRow.voicemail && voicemailRow.voicemail.state === AudioEntry.Playing
@@ -204,14 +205,24 @@ Pane {
         }
         RowLayout {
             Layout.fillWidth: true
-            TextField { id: labelName; Layout.fillWidth: true; placeholderText: qsTr("Label") }
+            // The PBX's label catalogue, fetched again each time the list opens; a name may also be typed.
+            ComboBox {
+                id: labelName
+                readonly property string text: editText
+                objectName: "labelCatalogue"
+                Layout.fillWidth: true
+                editable: true
+                model: account.allLabels
+                textRole: "displayName"
+                onPressedChanged: if (pressed) account.allLabels.doRefresh()
+            }
             TextField { id: labelValue; Layout.fillWidth: true; placeholderText: qsTr("Value") }
             Button {
                 text: qsTr("Add label")
                 enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
                 onClicked: {
                     JournalController.setLabel(labelName.text, labelValue.text);
-                    labelName.text = "";
+                    labelName.editText = "";
                     labelValue.text = "";
                 }
             }
