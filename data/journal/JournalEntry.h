@@ -214,8 +214,19 @@ public:
     JournalAnnotation::NoteSymbol lastNoteSymbol() const;
     Q_INVOKABLE data::JournalAnnotation::TranscriptionType lastNoteType() const;
     QString lastNoteText() const;
-    // The notes as plain text, one paragraph each, newest first.
+    // The number for display, and with the place or network it belongs to.
+    QString formattedNumber() const;
+    QString formattedNumberAndLocation() const;
+
+    // Texts for the user. All notes and annotations, newest first, each "<author> wrote at <time>:"
+    // and its text; a null text when there are none.
     QString annotationsAsString() const;
+    // The details block that the views copy or forward through chat.
+    Q_INVOKABLE QString getDetails() const;
+    // A "mailto:" link with the details as subject and body, shared by the named user.
+    Q_INVOKABLE QString generateEmail(const QString& sharedBy = QString()) const;
+    // The one-line text of a notification.
+    QString getNotificationMessage() const;
 
 Q_SIGNALS:
     void annotationsChanged();
@@ -227,6 +238,8 @@ Q_SIGNALS:
 
 private:
     JournalAnnotationPtr lastNote() const;
+    // The eight lines of the details under that name.
+    QString detailsBlock(const QString& name) const;
     void readAnnotations(const QString& json, data::Account* account);
     void readLabels(const QString& json);
 

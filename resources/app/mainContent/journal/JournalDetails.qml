@@ -79,6 +79,16 @@ Pane {
                 enabled: details.entry && details.entry.annotatable
                 onClicked: JournalController.toggleHandled(details.entry.name, !(details.entry.handled > 0))
             }
+            Button {
+                objectName: "copyDetailsButton"
+                text: qsTr("Copy details")
+                onClicked: ClientController.copyTextToClipboard(details.entry.getDetails())
+            }
+            Button {
+                objectName: "mailDetailsButton"
+                text: qsTr("Send by e-mail")
+                onClicked: Qt.openUrlExternally(details.entry.generateEmail(account.fullName))
+            }
         }
 
         // The voicemail message: its length, whether it was heard, and the player.
