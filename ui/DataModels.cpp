@@ -38,6 +38,7 @@
 #include "data/recording/Recordings.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntry.h"
+#include "data/journal/VoicemailEntry.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -111,6 +112,10 @@ void registerDataModels()
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
     qmlRegisterType<util::ui::Callback>("net.quvera.callback", 1, 0, "Callback");
+    qmlRegisterUncreatableType<data::AudioEntry>(
+        "net.quvera.audioEntry", 1, 0, "AudioEntry", notPossibleToCreate(QStringLiteral("AudioEntry")));
+    qmlRegisterUncreatableType<data::VoicemailEntry>(
+        "net.quvera.audioEntry", 1, 0, "VoicemailEntry", notPossibleToCreate(QStringLiteral("VoicemailEntry")));
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
         QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");

@@ -16,6 +16,8 @@
 #include "service/queue/TeamService.h"
 #include "service/registry/Registry.h"
 #include "service/journal/JournalService.h"
+#include "service/journal/VoicemailService.h"
+#include "service/label/LabelService.h"
 #include "ui/journal/JournalController.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
@@ -81,6 +83,8 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::ChatMessageStore>(registry, 100);
     add<service::store::JournalStore>(registry, 100);
     add<service::JournalService>(registry, 99);
+    add<service::VoicemailService>(registry, 100);
+    add<service::LabelService>(registry, 100);
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<service::provider::ChatSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);

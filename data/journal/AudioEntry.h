@@ -52,6 +52,8 @@ Q_SIGNALS:
     void doStop();
     void doDownload();
     void doOpenInApp();
+    // The player could not play the file (reported just before the entry goes Stopped).
+    void playbackFailed();
 
 private:
     PlayState m_state = Stopped;

@@ -1,19 +1,23 @@
 #include "data/journal/JournalEntry.h"
 
 #include "data/Account.h"
+#include "data/journal/FormatDuration.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntryFromRecordNotifier.h"
 #include "data/journal/JournalJson.h"
+#include "data/journal/VoicemailEntry.h"
 #include "data/label/LabelListModel.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
 #include "util/SharedPointerParent.h"
+#include "util/phone/NumberInfo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QVariant>
 
 namespace data {
@@ -108,7 +112,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     entry->m_viaDetails = integer(record, "viaDetails");
     entry->m_recordId = text(record, "recordId");
     entry->m_inbound = flag(record, "inbound");
-    entry->m_voicemailId = text(record, "voicemailId");
+    entry->setVoicemailId(text(record, "voicemailId"));
     entry->setHandled(integer(record, "handled"));
     entry->setAnnotatable(flag(record, "annotatable"));
     entry->m_record = text(record, "record");
@@ -220,6 +224,22 @@ void JournalEntry::readLabels(const QString& json)
     m_labels->clear();
     for (const LabelPtr& label : JournalJson::labelsFromText(json))
         m_labels->addLabel(label);
+}
+
+void JournalEntry::setVoicemailId(const QString& v)
+{
+    m_voicemailId = v;
+    if (!m_voicemail && !v.isEmpty())
+        m_voicemail = new VoicemailEntry(v, this);
+}
+
+void JournalEntry::adoptVoicemailOf(JournalEntry* older)
+{
+    if (!older || older == this || !older->m_voicemail || older->m_voicemailId != m_voicemailId)
+        return;
+    delete m_voicemail;
+    m_voicemail = std::exchange(older->m_voicemail, nullptr);
+    m_voicemail->setParent(this);
 }
 
 void JournalEntry::setHandled(int handled)
@@ -398,9 +418,85 @@ QString JournalEntry::lastNoteText() const
     return note ? note->text() : QString();
 }
 
+QString JournalEntry::formattedNumber() const
+{
+    return util::formatNumber(m_number).formatted;
+}
+
+QString JournalEntry::formattedNumberAndLocation() const
+{
+    return util::formatNumber(m_number).displayFormatted();
+}
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+
+// Line ends as CR LF, then percent-encoded as UTF-8 with only the unreserved characters kept.
+QString encodeForMail(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+} // namespace
+
 QString JournalEntry::annotationsAsString() const
 {
-    return m_annotations ? m_annotations->toStringList().join(QStringLiteral("\n\n")) : QString();
+    if (!m_annotations || m_annotations->isEmpty())
+        return QString();
+    QString text;
+    for (const JournalAnnotationPtr& annotation : m_annotations->allAnnotations()) {
+        const QString author = annotation->author() ? annotation->author()->fullName() : QObject::tr("Unknown");
+        text += QStringLiteral("%1 wrote at %2: \n%3 \n \n")
+                    .arg(author, annotation->time().toString(kTimeFormat), annotation->text());
+    }
+    return text;
+}
+
+QString JournalEntry::detailsBlock(const QString& name) const
+{
+    const QString labels
+        = hasLabels() ? m_labels->toStringList().join(QStringLiteral("; ")) : tr("There are no labels yet");
+    const QString notes = hasAnnotations() ? annotationsAsString() : tr("There are no notes yet");
+    return QStringList({ tr("Name: %1").arg(name), tr("Phone number: %1").arg(formattedNumber()),
+               tr("Date / Time: %1").arg(m_time.toString(kTimeFormat)),
+               tr("Duration: %1").arg(formatDuration(quint64(qMax(m_duration, 0)))),
+               tr("Labels: \n%1").arg(labels), QString(), tr("Notes:"), notes })
+        .join(QLatin1Char('\n'));
+}
+
+QString JournalEntry::getDetails() const
+{
+    return detailsBlock(m_displayName);
+}
+
+QString JournalEntry::generateEmail(const QString& sharedBy) const
+{
+    const QString name = m_displayName.isEmpty() || m_displayName == QLatin1String("System call")
+        ? formattedNumberAndLocation()
+        : m_displayName;
+    const QString subject = tr("%1 shared information about the %2 with %3")
+                                .arg(sharedBy, isFax() ? tr("fax") : tr("call"), name);
+    const QString body = detailsBlock(name) + QLatin1Char('\n');
+    QStringList parameters;
+    if (!subject.isEmpty())
+        parameters << QStringLiteral("subject=%1").arg(encodeForMail(subject));
+    if (!body.isEmpty())
+        parameters << QStringLiteral("body=%1").arg(encodeForMail(body));
+    if (parameters.isEmpty())
+        return QStringLiteral("mailto:");
+    return QStringLiteral("mailto:?%1").arg(parameters.join(QLatin1Char('&')));
+}
+
+QString JournalEntry::getNotificationMessage() const
+{
+    const QString text = m_displayName.isEmpty()
+        ? formattedNumberAndLocation()
+        : QStringLiteral("%1 (%2)").arg(m_displayName, formattedNumberAndLocation());
+    return isTeamJournalEntry() ? QStringLiteral("%1: %2").arg(m_teamName, text) : text;
 }
 
 } // namespace data

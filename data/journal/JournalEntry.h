@@ -30,6 +30,7 @@ class JournalEntry : public QObject
     Q_OBJECT
     Q_MOC_INCLUDE("data/journal/JournalAnnotationListModel.h")
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
+    Q_MOC_INCLUDE("data/journal/VoicemailEntry.h")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     Q_PROPERTY(QString otherParty READ otherParty CONSTANT)
@@ -43,6 +44,7 @@ class JournalEntry : public QObject
     Q_PROPERTY(QString recordId READ recordId CONSTANT)
     Q_PROPERTY(QString record READ record CONSTANT)
     Q_PROPERTY(QString voicemailId READ voicemailId CONSTANT)
+    Q_PROPERTY(data::VoicemailEntry* voicemailEntry READ voicemailEntry CONSTANT)
     Q_PROPERTY(JournalType type READ type CONSTANT)
     Q_PROPERTY(QString typeText READ typeText CONSTANT)
     Q_PROPERTY(data::LabelListModel* labelListPtr READ labelListPtr CONSTANT)
@@ -139,7 +141,12 @@ public:
     QString recordId() const { return m_recordId; }
     void setRecordId(const QString& v) { m_recordId = v; }
     QString voicemailId() const { return m_voicemailId; }
-    void setVoicemailId(const QString& v) { m_voicemailId = v; }
+    // An entry with a voicemail id owns its voicemail message.
+    void setVoicemailId(const QString& v);
+    VoicemailEntry* voicemailEntry() const { return m_voicemail; }
+    // Takes over the voicemail of an older copy of this entry (same voicemail id), so that its
+    // fetched details, its play state and the wiring to it stay when the entry is read again.
+    void adoptVoicemailOf(JournalEntry* older);
     QString teamName() const { return m_teamName; }
     void setTeamName(const QString& v) { m_teamName = v; }
     QString teamAvatarId() const { return m_teamAvatarId; }
@@ -211,8 +218,19 @@ public:
     JournalAnnotation::NoteSymbol lastNoteSymbol() const;
     Q_INVOKABLE data::JournalAnnotation::TranscriptionType lastNoteType() const;
     QString lastNoteText() const;
-    // The notes as plain text, one paragraph each, newest first.
+    // The number for display, and with the place or network it belongs to.
+    QString formattedNumber() const;
+    QString formattedNumberAndLocation() const;
+
+    // Texts for the user. All notes and annotations, newest first, each "<author> wrote at <time>:"
+    // and its text; a null text when there are none.
     QString annotationsAsString() const;
+    // The details block that the views copy or forward through chat.
+    Q_INVOKABLE QString getDetails() const;
+    // A "mailto:" link with the details as subject and body, shared by the named user.
+    Q_INVOKABLE QString generateEmail(const QString& sharedBy = QString()) const;
+    // The one-line text of a notification.
+    QString getNotificationMessage() const;
 
 Q_SIGNALS:
     void annotationsChanged();
@@ -224,6 +242,8 @@ Q_SIGNALS:
 
 private:
     JournalAnnotationPtr lastNote() const;
+    // The eight lines of the details under that name.
+    QString detailsBlock(const QString& name) const;
     void readAnnotations(const QString& json, data::Account* account);
     void readLabels(const QString& json);
 
@@ -262,6 +282,7 @@ private:
     TranscriptionResult m_transcriptionResult = TranscriptionResult::Unknown;
     QPointer<LabelListModel> m_labels;
     QPointer<JournalAnnotationListModel> m_annotations;
+    VoicemailEntry* m_voicemail = nullptr;
 };
 
 using JournalEntryPtr = QSharedPointer<JournalEntry>;

@@ -10,6 +10,10 @@
 #include <QSharedPointer>
 #include <QString>
 
+namespace data {
+class VoicemailEntry;
+}
+
 namespace service {
 
 class ConnectionService;
@@ -57,6 +61,8 @@ public:
 Q_SIGNALS:
     void entryAdded(const data::JournalEntryPtr& entry, bool newEntry);
     void markHandled(const QString& record);
+    // The details of an entry's voicemail arrived: the voicemail and file services wire it.
+    void newVoicemailEntry(data::VoicemailEntry* entry);
 
 private:
     enum class Request { Note, Label, RemoveLabel };

@@ -32,7 +32,23 @@ EventService::ProtoEventHandler::ProtoEventHandler(
 {
 }
 
-EventService::EventService() = default;
+namespace {
+
+constexpr int kRefetchDelayMs = 5000;
+
+} // namespace
+
+EventService::EventService()
+{
+    m_refetchTimer.setSingleShot(true);
+    m_refetchTimer.setInterval(kRefetchDelayMs);
+    connect(&m_refetchTimer, &QTimer::timeout, this, [this] {
+        const auto state = account()->connectionState().value();
+        // Without a connection the next one fetches from the last stored event anyway.
+        if (state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward)
+            getEvents();
+    });
+}
 
 EventService::~EventService() = default;
 
@@ -131,6 +147,8 @@ void EventService::getEvents()
     m_fastForward = false;
     m_pending = {};
     m_resyncRequested = false;
+    m_refetching = false;
+    m_refetchTimer.stop();
 
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     const QString cached = lastCached();
@@ -170,7 +188,8 @@ void EventService::onMessage(const qv::proto::event::GetEventsResponse& response
 
 void EventService::onMessage(qv::proto::event::EventsEvent events)
 {
-    if (m_resyncRequested)
+    // While a batch waits to be fetched again, later events come again with it.
+    if (m_resyncRequested || m_refetching)
         return;
     const bool wasEmpty = m_pending.empty();
     for (Event& event : *events.mutable_events())
@@ -181,7 +200,7 @@ void EventService::onMessage(qv::proto::event::EventsEvent events)
 
 void EventService::onMessage(const qv::proto::event::FastForwardEvent& event)
 {
-    if (m_resyncRequested)
+    if (m_resyncRequested || m_refetching)
         return;
     if (!m_fastForward)
         m_heldFastForward = event;
@@ -242,7 +261,7 @@ void EventService::processBatch()
         account()->setSyncPercentage(uint16_t(std::min<quint64>(percentage, 100)));
     }
 
-    m_rosterStore->withTransaction([&] {
+    const bool stored = m_rosterStore->withTransaction([&] {
         for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
             for (const ProtoEventHandler& handler : std::as_const(m_handlers)) {
                 if (handler.canHandle(it.key()))
@@ -253,9 +272,24 @@ void EventService::processBatch()
             m_settings->setString(keys::eventsEventLastCached, lastId);
         return true;
     });
+    if (!stored) {
+        batchNotStored();
+        return;
+    }
 
     m_batchSize = adaptBatchSize(m_batchSize, elapsed.elapsed());
     scheduleProcessing();
+}
+
+void EventService::batchNotStored()
+{
+    // The last cached event rolled back with the batch, so the fetch starts before it again.
+    qCWarning(lcEvents).noquote() << "Event batch not stored, fetching it again from" << lastCached();
+    m_pending = {};
+    m_heldFastForward.reset();
+    m_discards.clear();
+    m_refetching = true;
+    m_refetchTimer.start();
 }
 
 void EventService::processIdle()
@@ -279,6 +313,7 @@ void EventService::processIdle()
 void EventService::onDisconnected()
 {
     m_discards.clear();
+    m_refetchTimer.stop();
     if (!m_fastForward)
         return;
     m_fastForward = false;

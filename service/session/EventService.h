@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QSharedPointer>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -96,6 +97,9 @@ public:
     }
 
     bool fastForwardEventReceived() const { return m_fastForward; }
+    // How long after a batch that could not be stored its events are asked for again.
+    void setRefetchDelay(int ms) { m_refetchTimer.setInterval(ms); }
+    bool refetchPending() const { return m_refetching; }
     bool processingEvents() const { return !m_pending.empty(); }
     quint32 batchSize() const { return m_batchSize; }
 
@@ -119,6 +123,8 @@ private:
     void processPendingEvents();
     void processBatch();
     void processIdle();
+    // A batch whose transaction rolled back: its events and everything after it come again.
+    void batchNotStored();
     QString lastCached() const;
 
     QList<ProtoEventHandler> m_handlers;
@@ -130,6 +136,9 @@ private:
     quint64 m_serverLastKnown = 0;
     // Set from a resynchronisation request until the next fetch: the stream's rest is dropped.
     bool m_resyncRequested = false;
+    // Set from a batch that was not stored until the fetch that brings it again.
+    bool m_refetching = false;
+    QTimer m_refetchTimer;
 
     QSharedPointer<store::RosterStore> m_rosterStore;
     QSharedPointer<ConnectionService> m_connectionService;

@@ -169,6 +169,9 @@ void IdentityService::applyUserInfo(const qv::cmd::xmppuser::UserInfo& userInfo)
 
     m_rosterStore->fillItem(own);
     own->setUserInfo(userInfo);
+    // The user's own name, where the roster does not list the user: what the user's notes show.
+    if (own->fullName().isEmpty())
+        own->setFullName(userInfo.name());
 
     // A client that started from a stored API token has no login user name: the token names
     // the user and the instance.

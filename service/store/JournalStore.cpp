@@ -703,6 +703,8 @@ JournalStore::Conditions JournalStore::getFilterConditions(
         { QStringLiteral("type:question"), QStringLiteral("AND last_symbol = 4") },
         { QStringLiteral("type:check"), QStringLiteral("AND last_symbol = 5") },
         { QStringLiteral("type:whatsapp"), QStringLiteral("AND wamid IS NOT NULL") },
+        // The voicemail list of the history views.
+        { QStringLiteral("type:voicemail"), QStringLiteral("AND ifnull(voicemailId, '') != ''") },
     };
     Conditions result;
     if (quickFilters.contains(m_predicate)) {

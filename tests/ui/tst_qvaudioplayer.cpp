@@ -4,6 +4,7 @@
 #include "AudioFixture.h"
 #include "cmd/monitor/AudioFile.h"
 #include "cmd/monitor/Record.h"
+#include "data/journal/VoicemailEntry.h"
 #include "data/recording/Record.h"
 #include "platform/Platform.h"
 #include "service/chat/FileTransferService.h"
@@ -205,6 +206,34 @@ private Q_SLOTS:
         // Nothing plays: a further stop changes nothing.
         m_player->stopPlaying();
         QCOMPARE(entry->state(), AudioEntry::Stopped);
+    }
+
+    // An unread voicemail asks to be moved to "Old" once it played on the speaker to its end; a
+    // playback that fails leaves it unheard.
+    void voicemailHeardOnlyWhenPlayed_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<int>("markedRead");
+        QTest::newRow("played to its end") << true << 1;
+        QTest::newRow("file missing") << false << 0;
+    }
+
+    void voicemailHeardOnlyWhenPlayed()
+    {
+        QFETCH(bool, fileExists);
+        QFETCH(int, markedRead);
+        data::VoicemailEntry voicemail(QStringLiteral("voicemail-1"), nullptr);
+        voicemail.setFolder(data::VoicemailEntry::InboxFolder);
+        voicemail.setFileUrl(QUrl::fromLocalFile(fileExists ? m_short : m_files.filePath(QStringLiteral("gone.wav"))));
+        QSignalSpy read(&voicemail, &data::VoicemailEntry::doMarkAsRead);
+        Q_EMIT voicemail.doPlay();
+        Q_EMIT m_transfers->doPlayAudio(&voicemail);
+        if (fileExists) {
+            QTRY_COMPARE_WITH_TIMEOUT(voicemail.state(), AudioEntry::Playing, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_pulse.sinkInputSinks(), QStringList { QStringLiteral("builtin") }, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(voicemail.state(), AudioEntry::Stopped, 10000);
+        QCOMPARE(read.size(), markedRead);
     }
 };
 

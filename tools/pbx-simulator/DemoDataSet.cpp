@@ -6,9 +6,11 @@
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
+#include "areas/JournalArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RouteArea.h"
 #include "areas/PhonebookArea.h"
+#include "areas/VoicemailArea.h"
 #include "util/ClientVersion.h"
 
 #include <QBuffer>
@@ -539,10 +541,29 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
         { true, trunk, own + "/voicemails/voicemail-1", "Dr. Lena Hoffmann", "+4971198765",
             qv::proto::call::RESULT_HANGUP, 41, 2 * 3600, "pcrs/demo-5/1", QStringLiteral("voicemail-1") },
         { true, trunk, own, "", "+4989765432", qv::proto::call::RESULT_NOANSWER, 0, 1800, "pcrs/demo-6/1" },
+        { true, trunk, own + "/voicemails/voicemail-2", "", "+4961512345", qv::proto::call::RESULT_HANGUP, 18,
+            1500, "pcrs/demo-9/1", QStringLiteral("voicemail-2") },
         { true, pbxsim::userName(2), own, "", "102", qv::proto::call::RESULT_NOANSWER, 0, 900, "pcrs/demo-7/1" },
         { false, own, trunk, "Stadtwerke Service", "+49800111222", qv::proto::call::RESULT_HANGUP, 233, 600,
             "pcrs/demo-8/1" },
     };
+    if (auto* voicemails = simulator.area<VoicemailArea>()) {
+        voicemails->setMessage(QString(), QStringLiteral("voicemail-1"), { QStringLiteral("INBOX"), 41 });
+        voicemails->setMessage(QString(), QStringLiteral("voicemail-2"), { QStringLiteral("Old"), 18 });
+    }
+    if (auto* journal = simulator.area<JournalArea>()) {
+        QList<qv::proto::legacy::Label> catalogue;
+        int id = 1;
+        for (const char* name : { "Topic", "Priority", "Campaign", "Follow-up" }) {
+            qv::proto::legacy::Label label;
+            label.set_id(id++);
+            label.set_displayname(name);
+            label.set_type("journal");
+            label.set_visible(true);
+            catalogue.append(label);
+        }
+        journal->setLabelCatalogue(catalogue);
+    }
     QStringList entries;
     for (const DemoCall& call : calls)
         entries.append(addCall(simulator, call, now));

@@ -10,6 +10,7 @@
 #include "areas/EventArea.h"
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
+#include "areas/VoicemailArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
@@ -94,6 +95,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<RecordingArea>());
     addArea(std::make_unique<JournalArea>());
     addArea(std::make_unique<PhonebookArea>());
+    addArea(std::make_unique<VoicemailArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -94,6 +94,7 @@ void QvAudioPlayer::playAudio(data::AudioEntry* record)
         disconnectEntry(record);
     });
     connect(m_player, &util::BaseAudioPlayer::playbackFailed, record, [this, record] {
+        Q_EMIT record->playbackFailed();
         record->setState(data::AudioEntry::Stopped);
         disconnectEntry(record);
     });

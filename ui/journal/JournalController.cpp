@@ -1,12 +1,25 @@
 #include "ui/journal/JournalController.h"
 
 #include "data/Account.h"
+#include "data/journal/VoicemailEntry.h"
+#include "data/roster/RosterItem.h"
+#include "data/roster/RosterList.h"
 #include "data/ui/SqlJournal.h"
 #include "service/journal/JournalService.h"
+#include "service/journal/VoicemailService.h"
 #include "service/registry/Registry.h"
 #include "service/store/JournalStore.h"
 
+#include <QTimer>
+
 namespace ui {
+
+namespace {
+
+// How long a details request may wait for its answer.
+constexpr int kFetchGuardMs = 5000;
+
+} // namespace
 
 JournalController::JournalController(QObject* parent)
     : AbstractController(parent)
@@ -20,6 +33,8 @@ void JournalController::initController()
 {
     m_store = getRegistry()->get<service::store::JournalStore>();
     m_service = getRegistry()->get<service::JournalService>();
+    if (getRegistry()->has<service::VoicemailService>())
+        m_voicemails = getRegistry()->get<service::VoicemailService>();
     if (data::ui::SqlJournal* journal = account()->journal()) {
         // Every new statement of the list may change what is unread, and the selected entry.
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
@@ -48,8 +63,60 @@ void JournalController::selectEntry(const QString& name)
 {
     m_selected = m_store ? m_store->findJournalEntryByName(name) : data::JournalEntryPtr();
     Q_EMIT selectedEntryChanged();
+    doFetchDetails();
     if (m_selected && m_selected->annotatable() && m_selected->handled() < 1)
         toggleHandled(name, true);
+}
+
+void JournalController::updateSelectedEntry()
+{
+    if (m_selected)
+        doFetchDetails();
+}
+
+void JournalController::doFetchDetails()
+{
+    if (!m_selected)
+        return;
+    const int state = account()->connectionStateValue();
+    if (state != data::Account::ConnectionSyncing && state != data::Account::ConnectionFastForward
+        && state != data::Account::ConnectionLoss) {
+        Q_EMIT fetchDetailsFailed();
+        return;
+    }
+    if (data::VoicemailEntry* voicemail = m_selected->voicemailEntry())
+        fetchVoicemail(voicemail);
+}
+
+QObject* JournalController::newFetchGuard(QObject* owner)
+{
+    auto* guard = new QObject(owner);
+    QTimer::singleShot(kFetchGuardMs, Qt::CoarseTimer, guard, [guard] { guard->deleteLater(); });
+    return guard;
+}
+
+void JournalController::fetchVoicemail(data::VoicemailEntry* voicemail)
+{
+    // A queue's voicemail lies in the queue's box: "queues/queue-<n>/..." names the queue.
+    const QStringList parts = m_selected->target().split(QLatin1Char('/'));
+    if (parts.size() == 4 && parts.first() == QLatin1String("queues") && account()->roster()) {
+        const QSharedPointer<data::RosterItem> queue
+            = account()->roster()->findItem(QStringLiteral("%1/%2").arg(parts.at(0), parts.at(1)));
+        if (queue)
+            voicemail->setMailbox(queue->phoneNumber());
+    }
+    if (!m_voicemails)
+        return;
+    m_voicemails->updateVoicemailEntry(voicemail);
+    QObject* guard = newFetchGuard(voicemail);
+    connect(voicemail, &data::VoicemailEntry::updated, guard, [this, guard, voicemail] {
+        guard->deleteLater();
+        // Announced once: the services wire an entry for good.
+        if (m_selected && m_selected->voicemailEntry() == voicemail && m_announcedVoicemail != voicemail) {
+            m_announcedVoicemail = voicemail;
+            Q_EMIT m_service->newVoicemailEntry(voicemail);
+        }
+    });
 }
 
 void JournalController::reloadSelected()
@@ -59,6 +126,8 @@ void JournalController::reloadSelected()
     const data::JournalEntryPtr fresh = m_store->findJournalEntryByName(m_selected->name());
     if (!fresh)
         return;
+    // The fetched voicemail (and a playback of it) stays with the entry.
+    fresh->adoptVoicemailOf(m_selected.data());
     m_selected = fresh;
     Q_EMIT selectedEntryChanged();
 }

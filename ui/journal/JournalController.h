@@ -3,11 +3,13 @@
 #include "data/journal/JournalEntry.h"
 #include "ui/AbstractController.h"
 
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
 namespace service {
 class JournalService;
+class VoicemailService;
 namespace store {
 class JournalStore;
 }
@@ -51,17 +53,29 @@ public:
     Q_INVOKABLE void removeLabel(const QString& displayName);
     Q_INVOKABLE void updateUnreadCounters();
 
+public Q_SLOTS:
+    // Asks the PBX for what the selected entry's details show that the table does not hold (its
+    // voicemail); fetchDetailsFailed() when no request can go out now.
+    void doFetchDetails();
+    void updateSelectedEntry();
+
 Q_SIGNALS:
     void selectedEntryChanged();
     void selectedPredicateChanged();
     void unreadCountersChanged();
+    void fetchDetailsFailed();
 
 private:
     void reloadSelected();
+    void fetchVoicemail(data::VoicemailEntry* voicemail);
+    // A guard for one details request: deleted at its answer or after the waiting time.
+    QObject* newFetchGuard(QObject* owner);
 
     QSharedPointer<service::store::JournalStore> m_store;
     QSharedPointer<service::JournalService> m_service;
+    QSharedPointer<service::VoicemailService> m_voicemails;
     data::JournalEntryPtr m_selected;
+    QPointer<data::VoicemailEntry> m_announcedVoicemail;
     int m_unreadCalls = 0;
     int m_allUnread = 0;
 };

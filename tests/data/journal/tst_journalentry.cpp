@@ -1,6 +1,9 @@
 #include "data/Account.h"
 #include "data/journal/JournalAnnotationListModel.h"
+#include "data/journal/FormatDuration.h"
 #include "data/journal/JournalEntry.h"
+#include "data/label/Label.h"
+#include "data/roster/Contact.h"
 #include "data/label/LabelListModel.h"
 
 #include <QAbstractItemModelTester>
@@ -159,6 +162,77 @@ private Q_SLOTS:
         QCOMPARE(list.rowCount(), 1);
         QVERIFY(list.toStringList().first().startsWith("Unknown wrote"));
         QVERIFY(!list.data(list.index(0, 0), data::JournalAnnotationListModel::MetaRole).toBool());
+    }
+
+    void duration_data()
+    {
+        QTest::addColumn<quint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << quint64(0) << "0 sec";
+        QTest::newRow("59") << quint64(59) << "59 sec";
+        QTest::newRow("60") << quint64(60) << "1 min 0 sec";
+        QTest::newRow("3599") << quint64(3599) << "59 min 59 sec";
+        QTest::newRow("3600") << quint64(3600) << "1 hours 0 min 0 sec";
+        QTest::newRow("3661") << quint64(3661) << "1 hours 1 min 1 sec";
+    }
+
+    void duration()
+    {
+        QFETCH(quint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(data::formatDuration(seconds), text);
+    }
+
+    // The texts an entry gives of itself: the details block, the mail link and the notification line.
+    void texts()
+    {
+        auto entry = JournalEntry::newShared();
+        entry->setDisplayName(QStringLiteral("System call"));
+        entry->setNumber(QStringLiteral("+4930123"));
+        entry->setTime(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        entry->setDuration(61);
+        const QString empty = entry->getDetails();
+        QCOMPARE(empty,
+            QStringLiteral("Name: System call\nPhone number: +4930123\nDate / Time: 04.03.2026 05:06:07\n"
+                           "Duration: 1 min 1 sec\nLabels: \nThere are no labels yet\n\nNotes:\n"
+                           "There are no notes yet"));
+        QVERIFY(entry->annotationsAsString().isNull());
+        // The mail names the number where the name is "System call", and is one link.
+        const QString mail = entry->generateEmail();
+        QVERIFY(mail.startsWith(QStringLiteral("mailto:?subject=%20shared%20information%20about%20the%20call%20with%20%2B4930123&body=Name%3A%20%2B4930123%0D%0A")));
+        QVERIFY(mail.endsWith(QStringLiteral("There%20are%20no%20notes%20yet%0D%0A")));
+
+        auto author = data::Contact::newShared(QStringLiteral("users/user-3"));
+        author->setFullName(QStringLiteral("Bea & Co"));
+        auto note = JournalAnnotation::newShared(author);
+        note->setText(QStringLiteral("a\rb\nc\r\nd=?&%1"));
+        note->setTime(QDateTime(QDate(2026, 3, 4), QTime(8, 0, 0)));
+        note->setType(JournalAnnotation::TypeNote);
+        note->setEventId(QStringLiteral("events/event-8"));
+        entry->journalAnnotationList()->add(note);
+        auto anonymous = JournalAnnotation::newShared({});
+        anonymous->setText(QStringLiteral("x"));
+        anonymous->setEventId(QStringLiteral("events/event-7"));
+        anonymous->setTime(QDateTime(QDate(2026, 3, 3), QTime(8, 0, 0)));
+        entry->journalAnnotationList()->add(anonymous);
+        entry->labelList()->addLabel(data::Label::newShared(QStringLiteral("Topic"), QStringLiteral("Billing"), data::Label::User));
+        entry->setVia(int(JournalEntry::Via::Fax));
+        QCOMPARE(entry->annotationsAsString(),
+            QStringLiteral("Bea & Co wrote at 04.03.2026 08:00:00: \na\rb\nc\r\nd=?&%1 \n \n"
+                           "Unknown wrote at 03.03.2026 08:00:00: \nx \n \n"));
+        QVERIFY(entry->getDetails().contains(QStringLiteral("Labels: \nTopic: Billing\n\nNotes:\nBea & Co wrote")));
+        const QString faxMail = entry->generateEmail(QStringLiteral("Al"));
+        QVERIFY(faxMail.startsWith(QStringLiteral("mailto:?subject=Al%20shared%20information%20about%20the%20fax%20with")));
+        // Every line end is one CR LF; "&", "=", "?" and "%" of the texts never split the link.
+        QVERIFY(faxMail.contains(QStringLiteral("a%0D%0Ab%0D%0Ac%0D%0Ad%3D%3F%26%251")));
+        QCOMPARE(faxMail.count(QLatin1Char('&')), 1);
+        QCOMPARE(faxMail.count(QLatin1Char('?')), 1);
+
+        entry->setDisplayName(QStringLiteral("Dora"));
+        QCOMPARE(entry->getNotificationMessage(), QStringLiteral("Dora (+4930123)"));
+        entry->setTarget(QStringLiteral("queues/queue-2"));
+        entry->setTeamName(QStringLiteral("Support"));
+        QCOMPARE(entry->getNotificationMessage(), QStringLiteral("Support: Dora (+4930123)"));
     }
 };
 

@@ -5,7 +5,10 @@
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "data/ui/SqlJournal.h"
+#include "data/label/LabelListModel.h"
 #include "service/journal/JournalService.h"
+#include "service/label/LabelService.h"
+#include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "support/Sqlite3.h"
 
@@ -89,6 +92,7 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::store::JournalStore, 100);
         f->add(new service::JournalService, 99);
+        f->add(new service::LabelService, 100);
         journal = f->registry.get<service::JournalService>();
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse());
@@ -147,6 +151,11 @@ private Q_SLOTS:
         QTRY_COMPARE(db("SELECT json_extract(annotations, '$.notes[0].message'), json_extract(annotations, "
                         "'$.last_symbol') FROM journal WHERE name = 'events/event-1';"),
             QStringList({ "<i>call back</i> tomorrow|3" }));
+        // The own note names its author, though the roster does not list the user.
+        const data::JournalEntryPtr entry
+            = f->registry.get<service::store::JournalStore>()->findJournalEntryByName("events/event-1");
+        QVERIFY(entry && entry->journalAnnotationList()->first());
+        QCOMPARE(entry->journalAnnotationList()->first()->authorName(), QString("Alice Example"));
     }
 
     void labelSetAndRemovedThroughTheEcho()
@@ -213,6 +222,36 @@ private Q_SLOTS:
         QCOMPARE(journal->pendingHandledCount(), 0);
     }
 
+    // The label catalogue: every refresh asks once, and every list replaces it, asked for or not.
+    void labelCatalogue()
+    {
+        data::LabelListModel* catalogue = f->account()->allLabels();
+        const auto label = [](int id, const char* name) {
+            qv::proto::legacy::Label label;
+            label.set_id(id);
+            label.set_displayname(name);
+            label.set_visible(true);
+            return label;
+        };
+        area()->setLabelCatalogue({ label(1, "Topic"), label(2, "Priority") });
+        QSignalSpy refreshed(catalogue, &data::LabelListModel::refreshed);
+        Q_EMIT catalogue->doRefresh();
+        Q_EMIT catalogue->doRefresh();
+        QTRY_COMPARE(refreshed.size(), 2);
+        QCOMPARE(area()->catalogueRequests(), 2);
+        QCOMPARE(catalogue->count(), 2);
+
+        area()->setLabelCatalogue({ label(3, "Campaign") });
+        area()->pushLabelCatalogue();
+        QTRY_COMPARE(refreshed.size(), 3);
+        QCOMPARE(catalogue->count(), 1);
+        QCOMPARE(catalogue->labels().first()->displayName(), QString("Campaign"));
+
+        area()->setLabelCatalogue({});
+        area()->pushLabelCatalogue();
+        QTRY_COMPARE(catalogue->count(), 0);
+    }
+
     void discardDeletesTheRows()
     {
         qv::proto::event::Event discard;
@@ -222,6 +261,34 @@ private Q_SLOTS:
         QTRY_COMPARE(db("SELECT count(*) FROM journal WHERE CAST(substr(name, 14) AS INT) <= 3;"),
             QStringList({ "0" }));
         QVERIFY(db("SELECT count(*) FROM journal;").first().toInt() > 0);
+    }
+
+    // A journal write that fails (a fault injected into the table) rolls its batch back, and the
+    // batch is fetched again, with what came after it, until it is stored; nothing of it counts as
+    // stored meanwhile.
+    void failedWriteFetchesTheBatchAgain()
+    {
+        const auto events = f->registry.get<service::EventService>();
+        events->setRefetchDelay(100);
+        db("CREATE TRIGGER injected_fault BEFORE INSERT ON journal WHEN NEW.displayName = 'Poison' "
+           "BEGIN SELECT RAISE(ABORT, 'injected fault'); END;");
+        const auto fetches = [this] { return f->received(qv::proto::message::ClientMessage::kGetEventsRequest).size(); };
+        const qsizetype fetchesBefore = fetches();
+        QSignalSpy added(journal.data(), &service::JournalService::entryAdded);
+        f->sim->pushEvent(journalEvent("trunks/trunk-1", kAccount, "Poison", "pcrs/p1/1"));
+        QTRY_VERIFY(events->refetchPending());
+        f->sim->pushEvent(journalEvent("trunks/trunk-1", kAccount, "After", "pcrs/p2/1"));
+        QTRY_VERIFY(fetches() >= fetchesBefore + 2);
+        QCOMPARE(db("SELECT count(*) FROM journal WHERE displayName IN ('Poison', 'After');"), QStringList({ "0" }));
+        QCOMPARE(added.size(), 0);
+
+        db("DROP TRIGGER injected_fault;");
+        QTRY_COMPARE(db("SELECT displayName FROM journal WHERE displayName IN ('Poison', 'After') "
+                   "ORDER BY CAST(substr(name, 14) AS INT);"),
+            QStringList({ "Poison", "After" }));
+        QTRY_VERIFY(!events->refetchPending());
+        QCOMPARE(db("SELECT value FROM settings WHERE key = 'eventsEvent~lastCached';"),
+            QStringList({ f->sim->lastEventName() }));
     }
 };
 

@@ -57,6 +57,9 @@ data::JournalEntryPtr entryOf(const Row& row)
     entry->setVia(row.via);
     entry->setResultDetails(row.resultDetails);
     entry->setCallCompletedElsewhere(row.cce);
+    // The voicemail box's entry carries its message.
+    if (row.target.contains(QLatin1String("/voicemails/")))
+        entry->setVoicemailId(row.target.section(QLatin1Char('/'), -1));
     entry->setTimestamp(1700000000 + row.number);
     return entry;
 }
@@ -232,6 +235,9 @@ private Q_SLOTS:
         QTest::newRow("quick filter whatsapp: no calls") << "type:whatsapp"
                                                          << ""
                                                          << "" << QStringList {};
+        QTest::newRow("quick filter voicemail") << "type:voicemail"
+                                                << ""
+                                                << "*" << QStringList { "7" };
         QTest::newRow("name token") << ""
                                     << "berg"
                                     << "*" << QStringList { "1" };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.audioEntry 1.0
 import "../../qvComponents"
 
 // The details of one history entry: the call, its labels, its notes and annotations, and the
@@ -84,6 +85,55 @@ Pane {
                 text: details.entry && details.entry.handled > 0 ? qsTr("Mark as unread") : qsTr("Mark as read")
                 enabled: details.entry && details.entry.annotatable
                 onClicked: JournalController.toggleHandled(details.entry.name, !(details.entry.handled > 0))
+            }
+            Button {
+                objectName: "copyDetailsButton"
+                text: qsTr("Copy details")
+                onClicked: ClientController.copyTextToClipboard(details.entry.getDetails())
+            }
+            Button {
+                objectName: "mailDetailsButton"
+                text: qsTr("Send by e-mail")
+                onClicked: Qt.openUrlExternally(details.entry.generateEmail(account.fullName))
+            }
+        }
+
+        // The voicemail message: its length, whether it was heard, and the player.
+        Flow {
+            id: voicemailRow
+            readonly property var voicemail: details.entry ? details.entry.voicemailEntry : null
+            objectName: "voicemailPlayer"
+            visible: voicemail !== null
+            Layout.fillWidth: true
+            spacing: 8
+            MaterialIcon { icon: "voicemail"; size: 20; color: QuveraTheme.text2; height: 32 }
+            Label {
+                height: 32
+                verticalAlignment: Text.AlignVCenter
+                text: !voicemailRow.voicemail ? ""
+                    : voicemailRow.voicemail.folder === "" ? qsTr("Voicemail")
+                    : qsTr("Voicemail, %1 s, %2").arg(voicemailRow.voicemail.duration)
+                          .arg(voicemailRow.voicemail.isRead ? qsTr("heard") : qsTr("new"))
+                font.bold: voicemailRow.voicemail && voicemailRow.voicemail.folder !== "" && !voicemailRow.voicemail.isRead
+            }
+            Button {
+                objectName: "voicemailPlayButton"
+                readonly property bool playing: voicemailRow.voicemail && voicemailRow.voicemail.state === AudioEntry.Playing
+                text: playing ? qsTr("Stop") : qsTr("Play")
+                enabled: voicemailRow.voicemail !== null
+                         && (playing || voicemailRow.voicemail.state === AudioEntry.Stopped)
+                onClicked: playing ? voicemailRow.voicemail.doStop() : voicemailRow.voicemail.doPlay()
+            }
+            Button {
+                text: qsTr("Download")
+                enabled: voicemailRow.voicemail !== null
+                onClicked: voicemailRow.voicemail.doDownload()
+            }
+            Button {
+                text: voicemailRow.voicemail && voicemailRow.voicemail.isRead ? qsTr("Mark as new") : qsTr("Mark as heard")
+                enabled: voicemailRow.voicemail !== null && voicemailRow.voicemail.folder !== ""
+                onClicked: voicemailRow.voicemail.isRead ? voicemailRow.voicemail.doMarkAsUnread()
+                                                         : voicemailRow.voicemail.doMarkAsRead()
             }
         }
 
@@ -172,14 +222,24 @@ Pane {
         }
         RowLayout {
             Layout.fillWidth: true
-            TextField { id: labelName; Layout.fillWidth: true; placeholderText: qsTr("Label") }
+            // The PBX's label catalogue, fetched again each time the list opens; a name may also be typed.
+            ComboBox {
+                id: labelName
+                readonly property string text: editText
+                objectName: "labelCatalogue"
+                Layout.fillWidth: true
+                editable: true
+                model: account.allLabels
+                textRole: "displayName"
+                onPressedChanged: if (pressed) account.allLabels.doRefresh()
+            }
             TextField { id: labelValue; Layout.fillWidth: true; placeholderText: qsTr("Value") }
             Button {
                 text: qsTr("Add label")
                 enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
                 onClicked: {
                     JournalController.setLabel(labelName.text, labelValue.text);
-                    labelName.text = "";
+                    labelName.editText = "";
                     labelValue.text = "";
                 }
             }

@@ -18,7 +18,7 @@ ItemDelegate {
     function iconName() {
         if (!entry)
             return "call";
-        if (entry.answeredByVoicemailbox)
+        if (entry.answeredByVoicemailbox || entry.voicemailId !== "")
             return "voicemail";
         if (entry.isFax)
             return "fax";

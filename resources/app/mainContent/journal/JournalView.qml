@@ -70,6 +70,7 @@ Item {
                     model: [
                         { text: qsTr("All calls"), predicate: "" },
                         { text: qsTr("Unread"), predicate: "type:unread" },
+                        { text: qsTr("Voicemail"), predicate: "type:voicemail" },
                         { text: qsTr("With note"), predicate: "type:note" },
                         { text: qsTr("Important"), predicate: "type:exclamation" },
                         { text: qsTr("Later"), predicate: "type:clock" },
