@@ -7,6 +7,10 @@
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
+#include "service/provider/AppleResolveProvider.h"
+#include "service/provider/AppleSearchProvider.h"
+#include "service/provider/PhonebookSearchProvider.h"
+#include "service/provider/QuveraPhonebookSearchProvider.h"
 #include "service/provider/RosterResolveProvider.h"
 #include "service/recording/RecordingService.h"
 #include "service/resolve/ResolveService.h"
@@ -22,6 +26,7 @@
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "ui/addressbook/DesktopContactController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
@@ -85,6 +90,10 @@ void registerSharedServices(service::Registry* registry)
     add<service::provider::ChatSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
     add<PhonebookController>(registry, 100);
+    add<service::provider::PhonebookSearchProvider>(registry, 100);
+    add<service::provider::QuveraPhonebookSearchProvider>(registry, 100);
+    add<service::provider::AppleSearchProvider>(registry, 100);
+    add<ui::DesktopContactController>(registry, 100);
     // The softphone engine after the connection service (90), before the services that follow it.
     add<qv::ZkSoftphone>(registry, 95);
     add<qv::RemoteControl>(registry, 100);
@@ -98,6 +107,7 @@ void registerSharedServices(service::Registry* registry)
     // one provider on Linux; the desktop address book of other platforms has no counterpart here.
     add<service::ResolveService>(registry, 95);
     add<service::provider::RosterResolveProvider>(registry, 100);
+    add<service::provider::AppleResolveProvider>(registry, 100);
     add<service::RecordingService>(registry, 100);
     add<QvAudioPlayer>(registry, 100);
     add<PhonecallListController>(registry, 100);
