@@ -15,6 +15,9 @@ int PhonebookSearchResultList::rowCount(const QModelIndex& parent) const
 
 QVariant PhonebookSearchResultList::data(const QModelIndex& index, int role) const
 {
+    // Qt's own roles (display, tool tip, size hint ...) carry nothing here.
+    if (role < Qt::UserRole)
+        return QVariant();
     const int row = index.row();
     if (!index.isValid() || row < 0 || row >= m_entries.size() || !m_entries.at(row))
         return QVariant::fromValue(data::PhonebookEntryQmlProxy());
