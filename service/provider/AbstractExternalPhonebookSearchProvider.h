@@ -7,6 +7,8 @@
 #include "service/provider/AbstractPhonebookSearchProvider.h"
 #include "service/provider/PhonebookTokenSearch.h"
 
+#include <QSet>
+
 namespace service::provider {
 
 // Searches a phonebook held on this computer, whose entries are of class T, with the token search.
@@ -38,17 +40,29 @@ public:
         for (const data::PhonebookEntryPtr& entry : entries) {
             if (!entry || !PhonebookTokenSearch::matches(*entry, tokens))
                 continue;
-            // One connection per entry however often it is found.
-            QObject::disconnect(entry.data(), &data::PhonebookEntry::doSelect, this, nullptr);
-            const QWeakPointer<data::PhonebookEntry> weak = entry;
-            QObject::connect(entry.data(), &data::PhonebookEntry::doSelect, this, [book, weak] {
-                if (data::PhonebookEntryPtr selected = weak.toStrongRef())
-                    book->setSelectedEntry(selected);
-            });
+            wire(book, entry);
             results.append(entry);
         }
         return results;
     }
+
+private:
+    // One connection per entry however often it is found.
+    void wire(data::AbstractPhonebook* book, const data::PhonebookEntryPtr& entry)
+    {
+        data::PhonebookEntry* raw = entry.data();
+        if (m_wired.contains(raw))
+            return;
+        m_wired.insert(raw);
+        QObject::connect(raw, &QObject::destroyed, this, [this, raw] { m_wired.remove(raw); });
+        const QWeakPointer<data::PhonebookEntry> weak = entry;
+        QObject::connect(raw, &data::PhonebookEntry::doSelect, this, [book, weak] {
+            if (data::PhonebookEntryPtr selected = weak.toStrongRef())
+                book->setSelectedEntry(selected);
+        });
+    }
+
+    QSet<const data::PhonebookEntry*> m_wired;
 };
 
 } // namespace service::provider
