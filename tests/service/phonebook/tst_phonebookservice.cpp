@@ -6,6 +6,10 @@
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/phonebook/QuveraPrivatePhonebook.h"
+#include "service/provider/PhonebookSearchProvider.h"
+#include "service/provider/PhonebookSearchResultList.h"
+#include "service/provider/PhonebookSearchResultListProxyModel.h"
+#include "service/provider/QuveraPhonebookSearchProvider.h"
 #include "util/ui/Callback.h"
 
 #include <QSignalSpy>
@@ -50,6 +54,7 @@ class TestPhonebookService : public QObject
     std::unique_ptr<PhonebookFixture> f;
     data::QuveraGlobalPhonebook* m_company = nullptr;
     data::QuveraPrivatePhonebook* m_private = nullptr;
+    service::provider::PhonebookSearchProvider* m_search = nullptr;
 
     PhonebookArea* area() const { return f->sim->area<PhonebookArea>(); }
     QuveraPhonebookListModel* companyModel() const { return static_cast<QuveraPhonebookListModel*>(m_company->entries()); }
@@ -79,6 +84,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         f = std::make_unique<PhonebookFixture>(hostNumber);
+        m_search = f->add(new service::provider::PhonebookSearchProvider, 100);
+        f->add(new service::provider::QuveraPhonebookSearchProvider, 100);
         QVERIFY(f->startSimulator());
         for (int i = 0; i < companySize; ++i) {
             const QString surname = QString(QChar('A' + (i * 26) / companySize));
@@ -276,6 +283,63 @@ private Q_SLOTS:
         QVERIFY(copy->isPrivate());
         QCOMPARE(copy->fullName(), source->fullName());
         QVERIFY(copy->id() != source->id());
+    }
+
+    // The global search asks both PBX books in one request: the count equals the merged rows, the
+    // user's own private entries are editable, company entries only for a phonebook manager, and
+    // the search leaves the short list at its limit.
+    void globalSearch_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("manager");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<bool>>("readOnly");
+        QTest::newRow("both books, manager, sorted with capitals first")
+            << "Dentist" << true << QStringList { "Dentist", "Dentist Company", "dentist anna" }
+            << QList<bool> { false, false, false };
+        QTest::newRow("both books, company read-only without the right")
+            << "Dentist" << false << QStringList { "Dentist", "Dentist Company", "dentist anna" }
+            << QList<bool> { false, true, false };
+        QTest::newRow("company rows read-only without the right")
+            << "Person 499" << false << QStringList { "Z Person 499" } << QList<bool> { true };
+        QTest::newRow("nothing") << "Nobody" << false << QStringList() << QList<bool>();
+    }
+
+    void globalSearch()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, manager);
+        QFETCH(QStringList, names);
+        QFETCH(QList<bool>, readOnly);
+        setManager(manager);
+        // Another user's private entry never comes with the user's search.
+        if (area()->entries(QStringLiteral("bob")).size() == 1) {
+            area()->addEntry(QStringLiteral("bob"), person("Dentist Bob", "+49 30 999"));
+            area()->addEntry(QStringLiteral("alice"), person("dentist anna", "+49 30 998"));
+            area()->addEntry(QString(), person("Dentist Company", "+49 30 997"));
+        }
+        const int searches = int(area()->searches().size());
+        m_search->find(query, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_search->isPending(query), 20000);
+        QCOMPARE(area()->searches().size(), searches + 1);
+        QCOMPARE(area()->searches().last().type(), std::string("all"));
+        QCOMPARE(area()->searches().last().name(), std::string("alice"));
+        QCOMPARE(area()->searches().last().limit(), 250);
+        QAbstractItemModel* sorted = m_search->searchResults();
+        QCOMPARE(m_search->allCount(), sorted->rowCount());
+        QStringList found;
+        QList<bool> locked;
+        for (int row = 0; row < sorted->rowCount(); ++row) {
+            const auto proxy = sorted->index(row, 0)
+                                   .data(service::provider::PhonebookSearchResultList::PhonebookEntryRole)
+                                   .value<data::PhonebookEntryQmlProxy>();
+            found.append(proxy.item()->fullName());
+            locked.append(proxy.item()->isReadOnly());
+        }
+        QCOMPARE(found, names);
+        QCOMPARE(locked, readOnly);
+        QCOMPARE(m_search->limitedSearchResults()->rowCount(), qMin(3, int(names.size())));
+        m_search->find(QString());
     }
 };
 

@@ -124,6 +124,13 @@ SimulatorArea::ServerMessage PhonebookArea::page(
         if (matchesQuery(entry, words))
             rows.append(entry);
     }
+    // The type "all" searches the company book and the named user's private book together.
+    if (request.type() == "all") {
+        for (const Entry& entry : m_books.value(text(request.name()))) {
+            if (matchesQuery(entry, words))
+                rows.append(entry);
+        }
+    }
     const int total = int(rows.size());
     const int limit = qMax(0, request.limit());
     int offset = qBound(0, request.offset(), total);
