@@ -434,9 +434,11 @@ void addPhonebooks(PbxSimulator& simulator, const QString& userName)
 void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const QString& password)
 {
     simulator.addUser(userName, password);
-    simulator.setSessionResponse(sessionResponse(userName));
+    const qv::proto::api::CreateSessionResponse session = sessionResponse(userName);
+    simulator.setSessionResponse(session);
     simulator.setContactList(contactList());
-    addPhonebooks(simulator, userName);
+    // The client names its private book by the user name of its session (the user info's name).
+    addPhonebooks(simulator, QString::fromStdString(session.user_info().name()));
     if (auto* calls = simulator.area<CallArea>())
         calls->setDeviceIds({ { QStringLiteral("11"), QStringLiteral("desk") },
             { QStringLiteral("12"), QStringLiteral("softphone") } });

@@ -341,6 +341,24 @@ private Q_SLOTS:
         QCOMPARE(m_search->limitedSearchResults()->rowCount(), qMin(3, int(names.size())));
         m_search->find(QString());
     }
+
+    // A request to upload a phonebook reaches the client in its envelope and stays unanswered.
+    void uploadRequestStaysUnanswered()
+    {
+        qv::proto::message::ServerMessage message;
+        message.mutable_uploadsddphonebookrequest()->set_target_url("https://upload.example.com/sdd?id=7");
+        qv::proto::message::ServerMessage parsed;
+        QVERIFY(parsed.ParseFromString(message.SerializeAsString()));
+        QCOMPARE(parsed.msg_case(), qv::proto::message::ServerMessage::kUploadSddPhonebookRequest);
+        QCOMPARE(parsed.uploadsddphonebookrequest().target_url(), std::string("https://upload.example.com/sdd?id=7"));
+
+        QVERIFY(f->sim->push(message) > 0);
+        // A round trip after the push: whatever the client answered would have come before it.
+        m_search->find(QStringLiteral("Dentist"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_search->isPending(QStringLiteral("Dentist")), 20000);
+        for (const auto& received : f->sim->received())
+            QVERIFY(received.message.msg_case() != ClientMessage::kUploadSddPhonebookResponse);
+    }
 };
 
 QTEST_MAIN(TestPhonebookService)
