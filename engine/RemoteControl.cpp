@@ -10,8 +10,11 @@
 #include "cmd/phone/Transfer.h"
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "data/call/PhonecallList.h"
+#include "data/roster/RosterList.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/sipstack/SipStack.h"
+#include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/registry/Registry.h"
 
@@ -39,6 +42,7 @@ void RemoteControl::init()
     service::Registry* registry = getRegistry();
     m_softphone = registry->get<ZkSoftphone>();
     m_connection = registry->get<service::ConnectionService>();
+    m_phonecalls = registry->get<service::PhonecallService>();
 
     util::cmd::CommandDispatcher& dispatcher = m_connection->commandDispatcher;
     dispatcher.addListener<cmd::base::Dial>([this](const cmd::base::Dial& command) { onCommand(command); });
@@ -81,10 +85,32 @@ void RemoteControl::fail(const cmd::Command& request, const QString& message)
 
 void RemoteControl::onCommand(const cmd::base::Dial& command)
 {
-    if (checkDevice(command.device()) && m_softphone->dial(command.target())) {
+    data::call::PhonecallPtr created;
+    bool dialled = false;
+    if (checkDevice(command.device())) {
+        // The call shows in the user's list at once, as a temporary call that the PBX's first
+        // channel event of the new call takes over; one temporary call is enough.
+        data::call::PhonecallList* calls = account()->calls();
+        bool temporaryExists = false;
+        for (const data::call::PhonecallPtr& call : calls->allCalls())
+            temporaryExists = temporaryExists || call->isTemporaryCall();
+        if (!temporaryExists) {
+            const QSharedPointer<data::RosterItem> item
+                = account()->roster()->findItemByExtension(command.target());
+            const bool internal = item && !item->isPhonebookEntry();
+            created = m_phonecalls->createTemporaryPhonecall(
+                command.target(), command.device(), internal, item, true, false);
+            m_phonecalls->addCallToList(created);
+        }
+        dialled = !m_softphone->dial(command.target()).isNull();
+    }
+    if (dialled) {
         succeed(command);
         return;
     }
+    // A dial that did not start leaves no ringing row behind for a call that will never come.
+    if (created && created->isTemporaryCall() && !created->isFinished())
+        created->markFinished(false);
     qCCritical(lcRemoteControl).nospace().noquote()
         << "Unable to execute remote controlled dial to number: " << command.target() << ".";
     fail(command);
@@ -110,10 +136,15 @@ void RemoteControl::onCommand(const cmd::phone::Offhook& command)
         Q_EMIT offhookFailed();
         return;
     }
-    // Registerless, the call is picked up at the PBX by its call id, which only the user's call
-    // model knows; until it carries the calls' channels no call is found and the answer says so.
-    const bool registerless = account()->environment()->featureFlagRegisterless();
-    const bool accepted = !registerless && m_softphone->accept(command.channel());
+    bool accepted = false;
+    if (account()->environment()->featureFlagRegisterless()) {
+        // Registerless, the softphone picks the PBX's call up by the call's id, which the user's
+        // call model knows by the channel on the call's device.
+        const data::call::PhonecallPtr call = m_phonecalls->findCallByChannelId(command.channel());
+        accepted = call && m_softphone->accept(command.channel(), call->phonecallId());
+    } else {
+        accepted = m_softphone->accept(command.channel());
+    }
     // The PBX waits for the answer: a call that is not there or not ringing is a failure.
     if (accepted)
         succeed(command);
@@ -171,10 +202,18 @@ void RemoteControl::onCommand(const cmd::phone::Dtmf& command)
 
 void RemoteControl::onCommand(const cmd::phone::Conference& command)
 {
-    if (checkDevice(command.device()) && m_softphone->createConference())
-        succeed(command);
-    else
+    if (!checkDevice(command.device()) || !m_softphone->createConference()) {
         fail(command);
+        return;
+    }
+    // The bridge joins the user's calls: every call of the list shows as in conference.
+    const QList<data::call::PhonecallPtr> calls = account()->calls()->allCalls();
+    for (const data::call::PhonecallPtr& call : calls)
+        call->setInConference(true);
+    // The softphone's calls may not all be listed yet; the signal names what the list holds.
+    if (!calls.isEmpty())
+        Q_EMIT m_phonecalls->conferenceChanged(calls.value(0), calls.value(1));
+    succeed(command);
 }
 
 } // namespace qv

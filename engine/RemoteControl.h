@@ -19,7 +19,8 @@ class Transfer;
 } // namespace qv::cmd::phone
 namespace service {
 class ConnectionService;
-}
+class PhonecallService;
+} // namespace service
 
 namespace qv {
 
@@ -28,7 +29,9 @@ class ZkSoftphone;
 // The PBX's remote control of the client's softphone: dial, hold or resume, answer, transfer,
 // conference and DTMF arrive as legacy commands of the server. Each is checked to name this
 // client's softphone device, carried out on the engine and answered with Success or Failure under
-// the request's id; an answer says what really happened.
+// the request's id; an answer says what really happened. The user's call model follows: a dial
+// shows its call at once, a conference marks the calls, and registerless an answer picks the PBX's
+// call up by its id.
 class RemoteControl : public service::AbstractService
 {
     Q_OBJECT
@@ -62,6 +65,7 @@ private:
 
     QSharedPointer<ZkSoftphone> m_softphone;
     QSharedPointer<service::ConnectionService> m_connection;
+    QSharedPointer<service::PhonecallService> m_phonecalls;
     int m_dtmfIntervalMs = 250;
 };
 

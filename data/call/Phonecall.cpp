@@ -58,6 +58,8 @@ struct Phonecall::Private
     QMap<int, data::recording::RecordEvent*> recordEvents;
     bool mediaScreenAvailable = false;
     bool mediaCameraAvailable = false;
+    data::PhonebookEntryQmlProxy phonebookEntry;
+    data::PhonecallChain* callChain = nullptr;
 };
 
 Phonecall::Phonecall(QObject* parent)
@@ -68,6 +70,7 @@ Phonecall::Phonecall(QObject* parent)
     d->durationTimer.setInterval(durationTickMs);
     connect(&d->durationTimer, &QTimer::timeout, this, &Phonecall::durationChanged);
     d->durationTimer.start();
+    d->callChain = new data::PhonecallChain(this);
 }
 
 Phonecall::~Phonecall()
@@ -130,6 +133,7 @@ void Phonecall::initializeId(int id)
     if (id == -1 || d->id != -1)
         return;
     d->id = id;
+    d->callChain->setRecordId(id);
     Q_EMIT idInitialized();
 }
 
@@ -317,6 +321,22 @@ QString Phonecall::formattedNumber() const
 QString Phonecall::formattedNumberAndLocation() const
 {
     return d->numberInfo.displayFormatted();
+}
+
+void Phonecall::setPhonebookEntry(const data::PhonebookEntryQmlProxy& entry)
+{
+    d->phonebookEntry = entry;
+    Q_EMIT phonebookEntryChanged();
+}
+
+data::PhonebookEntryQmlProxy Phonecall::phonebookEntryProxy() const
+{
+    return d->phonebookEntry;
+}
+
+data::PhonecallChain* Phonecall::callChain() const
+{
+    return d->callChain;
 }
 
 void Phonecall::setParticipantPhonebookId(qint64 id)

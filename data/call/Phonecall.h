@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/device/Device.h"
+#include "data/journal/PhonecallChain.h"
+#include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/Contact.h"
 
 #include <QDateTime>
@@ -87,6 +89,8 @@ private:
     Q_PROPERTY(bool isDoorbellCall READ isDoorbellCall NOTIFY participantChanged)
     Q_PROPERTY(bool isPickedCall READ isPickedCall NOTIFY isPickedCallChanged)
     Q_PROPERTY(bool isLossRecoveryEnabled READ isLossRecoveryEnabled NOTIFY isLossRecoveryEnabledChanged)
+    Q_PROPERTY(data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
+    Q_PROPERTY(data::PhonecallChain* callChain READ callChain NOTIFY idInitialized)
 
 public:
     explicit Phonecall(QObject* parent = nullptr);
@@ -140,6 +144,11 @@ public:
     QString formattedNumberAndLocation() const;
     void setParticipantPhonebookId(qint64 id);
     qint64 participantPhonebookId() const;
+    // The phonebook entry resolved for the other party; always announced.
+    void setPhonebookEntry(const data::PhonebookEntryQmlProxy& entry);
+    data::PhonebookEntryQmlProxy phonebookEntryProxy() const;
+    // The call records of the call's chain; the call's id becomes the chain's record id.
+    data::PhonecallChain* callChain() const;
     void setFrom(const QString& from);
     QString from() const;
     void setFromResource(const QString& fromResource);

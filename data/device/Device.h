@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/phonebook/PhonebookEntry.h"
+
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
@@ -45,8 +47,9 @@ public:
 Q_SIGNALS:
     void gsmOnlyChanged();
     // A request of the views to call the number from this device; the phone-call service carries
-    // it out for the selected device.
-    void doDial(QString number, QString forceSetPrefix);
+    // it out for the selected device. participant: the phonebook entry dialled, shown as the
+    // call's other party (QML passes null for none).
+    void doDial(QString number, QString forceSetPrefix, data::PhonebookEntryQmlProxy participant);
 
 private:
     QString m_id;

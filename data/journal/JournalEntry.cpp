@@ -2,6 +2,7 @@
 
 #include "data/Account.h"
 #include "data/journal/JournalAnnotationListModel.h"
+#include "data/journal/JournalEntryFromRecordNotifier.h"
 #include "data/journal/JournalJson.h"
 #include "data/label/LabelListModel.h"
 #include "data/roster/Contact.h"
@@ -130,6 +131,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     entry->readAnnotations(text(record, "annotations"), account);
     Q_EMIT entry->annotationsChanged();
     entry->readLabels(text(record, "labels"));
+    Q_EMIT JournalEntryFromRecordNotifier::instance()->newJournalEntry(entry);
     return entry;
 }
 

@@ -1,5 +1,6 @@
 #include "data/pickup/PickupEntry.h"
 
+#include "data/label/LabelListModel.h"
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
 #include "util/SharedPointerParent.h"
@@ -12,6 +13,22 @@ PickupEntry::PickupEntry(const QString& eventId)
 { }
 
 PickupEntry::~PickupEntry() = default;
+
+data::LabelListModel* PickupEntry::labelsPtr() const
+{
+    return m_labels.data();
+}
+
+void PickupEntry::setLabels(data::LabelListModel* labels)
+{
+    if (labels == m_labels)
+        return;
+    delete m_labels.data();
+    m_labels = labels;
+    // A child of the entry: it goes with the entry and with no one else.
+    if (labels)
+        labels->setParent(this);
+}
 
 QSharedPointer<PickupEntry> PickupEntry::newShared(const QString& eventId)
 {

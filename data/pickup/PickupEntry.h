@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
 namespace data {
 class Contact;
+class LabelListModel;
 class RosterUser;
 class TeamEntry;
 } // namespace data
@@ -17,10 +19,12 @@ namespace data::pickup {
 class PickupEntry : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/label/LabelListModel.h")
     Q_PROPERTY(QString eventId READ eventId CONSTANT)
     Q_PROPERTY(QObject* source READ sourceObject NOTIFY sourceChanged)
     Q_PROPERTY(QObject* target READ targetObject CONSTANT)
     Q_PROPERTY(QObject* team READ teamObject CONSTANT)
+    Q_PROPERTY(data::LabelListModel* labels READ labelsPtr CONSTANT)
 
 public:
     static QSharedPointer<PickupEntry> newShared(const QString& eventId);
@@ -34,6 +38,9 @@ public:
     void setSource(const QSharedPointer<data::Contact>& source);
     void setTarget(const QSharedPointer<data::RosterUser>& target) { m_target = target; }
     void setTeam(const QSharedPointer<data::TeamEntry>& team) { m_team = team; }
+    // The labels of the call; the entry owns them (a new model replaces and deletes the old one).
+    data::LabelListModel* labelsPtr() const;
+    void setLabels(data::LabelListModel* labels);
 
     QObject* sourceObject() const;
     QObject* targetObject() const;
@@ -51,6 +58,7 @@ private:
     QSharedPointer<data::Contact> m_source;
     QSharedPointer<data::RosterUser> m_target;
     QSharedPointer<data::TeamEntry> m_team;
+    QPointer<data::LabelListModel> m_labels;
 };
 
 using PickupEntryPtr = QSharedPointer<PickupEntry>;

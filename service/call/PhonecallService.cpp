@@ -13,10 +13,13 @@
 #include "cmd/phone/Hold.h"
 #include "cmd/phone/Offhook.h"
 #include "cmd/phone/Transfer.h"
+#include "cmd/phonecall/FindChain.h"
+#include "cmd/phonecall/PhonecallRecordList.h"
 #include "data/Account.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
+#include "data/journal/PhonecallChain.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterItem.h"
@@ -113,9 +116,8 @@ void PhonecallService::onSelectedDeviceChanged()
     }
     const QString deviceName = m_dialingDevice->name();
     connect(m_dialingDevice, &data::Device::doDial, this,
-        [this, deviceName](QString number, QString forceSetPrefix) {
-            m_pendingDialParticipant.reset();
-            dial(number, deviceName, forceSetPrefix);
+        [this, deviceName](QString number, QString forceSetPrefix, data::PhonebookEntryQmlProxy participant) {
+            dialWithParticipant(number, deviceName, forceSetPrefix, participant.shared());
         });
 }
 
@@ -202,6 +204,30 @@ void PhonecallService::updateAvatarOfPhonecall(PhonecallPtr call)
 {
     if (call)
         IdentityService::generateContactAvatar(call->participant());
+}
+
+void PhonecallService::updatePhonebookEntryOfPhonecall(
+    PhonecallPtr call, QSharedPointer<data::PhonebookEntry> entry)
+{
+    if (call)
+        call->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
+}
+
+void PhonecallService::fetchChain(data::PhonecallChain* phonecallChain)
+{
+    if (!phonecallChain || phonecallChain->id().isEmpty())
+        return;
+    auto command = QSharedPointer<qv::cmd::phonecall::FindChain>::create();
+    command->setChain(phonecallChain->id());
+    // The request goes with its chain.
+    auto* dispatcher = new IQDispatcher(m_connectionService, phonecallChain);
+    const QPointer<data::PhonecallChain> chain(phonecallChain);
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonecall::PhonecallRecordList>(
+        [this, chain](const qv::cmd::phonecall::PhonecallRecordList& list) {
+            if (chain)
+                chain->onCommand(list, account()->username());
+        });
+    dispatcher->sendCommand(command, false);
 }
 
 void PhonecallService::disableDefaultDialer()
@@ -318,6 +344,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
     call->setOriginateDial(!event.outbound() && event.internal()
         && event.sourceNumber() == event.targetNumber()
         && event.sourceName() == QLatin1String("System call"));
+    call->callChain()->setChainId(event.chain());
 
     updatePhonecallPreferredDevice(event.device(), call);
     call->addNewChannel(event.device(), event.eventId());
@@ -435,6 +462,8 @@ void PhonecallService::addCallToList(PhonecallPtr call)
         raw, &Phonecall::doSendDtmf, this, [this, guard](QString digits) { sendDtmf(guard.data(), digits); });
     connect(raw, &Phonecall::doTransferBoth, this,
         [this, guard](QString target) { transferBoth(guard.data(), target); });
+    data::PhonecallChain* chain = raw->callChain();
+    connect(chain, &data::PhonecallChain::doFetchChain, this, [this, chain] { fetchChain(chain); });
     connect(raw, &QObject::destroyed, this, [] { qCDebug(lcPhonecallService) << "phonecall destroyed"; });
     m_calls->addNewCall(call);
     m_calls->updateActiveCall(call);
@@ -519,13 +548,13 @@ void PhonecallService::dial(QString number, QString deviceName, QString forceSet
 }
 
 void PhonecallService::dialWithParticipant(
-    QString number, QString forceSetPrefix, QSharedPointer<data::Contact> participant)
+    QString number, QString deviceName, QString forceSetPrefix, QSharedPointer<data::Contact> participant)
 {
     // The party stays pending only while its dial is on its way: a refused or failed dial drops it,
     // so that it never shows up as the other party of a later call.
     m_pendingDialParticipant = participant;
     const PhonecallPtr before = m_calls->findPhonecall(-1);
-    dial(number, QString(), forceSetPrefix);
+    dial(number, deviceName, forceSetPrefix);
     const PhonecallPtr temporary = m_calls->findPhonecall(-1);
     if (!temporary || temporary == before)
         m_pendingDialParticipant.reset();

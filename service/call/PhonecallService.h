@@ -17,6 +17,8 @@ class Dial;
 } // namespace qv::cmd::base
 namespace data {
 class OutboundRule;
+class PhonebookEntry;
+class PhonecallChain;
 class Contact;
 class Device;
 class RosterItem;
@@ -77,8 +79,8 @@ public Q_SLOTS:
     void dial(QString number, QString deviceName = QString(), QString forceSetPrefix = QString());
     // The same for a dial request that names the other party (a phonebook entry): the first
     // outbound call that the PBX reports shows that party, unless the dial is refused or fails.
-    void dialWithParticipant(
-        QString number, QString forceSetPrefix, QSharedPointer<data::Contact> participant);
+    void dialWithParticipant(QString number, QString deviceName, QString forceSetPrefix,
+        QSharedPointer<data::Contact> participant);
     void dialViaSettings(QString viaSettings, QString name = QString());
     void onSendDial(QSharedPointer<qv::cmd::base::Dial> dial, data::call::PhonecallPtr temporaryCall);
 
@@ -96,6 +98,12 @@ public Q_SLOTS:
     void fetchVCardAndDial(QString userBareJid);
     // The call's other party gets a fresh initials avatar.
     void updateAvatarOfPhonecall(data::call::PhonecallPtr call);
+    // The phonebook entry made or found for the call's other party.
+    void updatePhonebookEntryOfPhonecall(
+        data::call::PhonecallPtr call, QSharedPointer<data::PhonebookEntry> entry);
+    // Asks the PBX for the call records of the chain and fills the chain with the answer; a chain
+    // without id asks nothing, a failed request leaves the chain as it was.
+    void fetchChain(data::PhonecallChain* phonecallChain);
 
     // Removes and restores onSendDial as the receiver of doSendDial.
     void disableDefaultDialer();

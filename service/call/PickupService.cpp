@@ -7,6 +7,8 @@
 #include "data/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
+#include "data/label/LabelListModel.h"
+#include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -90,6 +92,7 @@ void PickupService::createPickupEntry(const qv::cmd::base::PickupEvent& event)
             }
         }
     }
+    entry->setLabels(new data::LabelListModel(event.labelList(), entry.data()));
     m_pickups->newPickupEntry(entry);
 }
 

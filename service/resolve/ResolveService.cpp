@@ -3,6 +3,8 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"
+#include "data/journal/JournalEntry.h"
+#include "data/journal/JournalEntryFromRecordNotifier.h"
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterItem.h"
 #include "service/call/PhonecallService.h"
@@ -35,6 +37,8 @@ void ResolveService::init()
         &ResolveService::onNewPhonecallInitialized);
     connect(account()->pickups(), &data::pickup::PickupList::entryAdded, this, &ResolveService::onNewPickupEntry);
     m_phonecallService = getRegistry()->get<PhonecallService>();
+    connect(data::JournalEntryFromRecordNotifier::instance(), &data::JournalEntryFromRecordNotifier::newJournalEntry,
+        this, &ResolveService::onNewJournalEntry);
 }
 
 void ResolveService::addResolveProvider(provider::AbstractResolveProvider* provider)
@@ -90,6 +94,21 @@ void ResolveService::onNewPhonecallInitialized(PhonecallPtr newCall)
         }
         applyToCall(call, results.last());
     });
+}
+
+void ResolveService::onNewJournalEntry(QSharedPointer<data::JournalEntry> entry)
+{
+    if (!entry || !entry->displayName().isEmpty())
+        return;
+    const QString number = entry->phoneNumber();
+    const Results results = resolveFast(number);
+    if (results.isEmpty()) {
+        qCDebug(lcResolveService) << "No contact found for journal entry" << number;
+        return;
+    }
+    const QString name = results.last()->fullName();
+    qCDebug(lcResolveService) << "Set name" << name << "for number" << number;
+    entry->setDisplayName(name);
 }
 
 void ResolveService::applyToCall(const PhonecallPtr& call, const QSharedPointer<data::Contact>& contact)

@@ -12,7 +12,8 @@
 
 namespace data {
 class Contact;
-}
+class JournalEntry;
+} // namespace data
 namespace data::pickup {
 class PickupEntry;
 }
@@ -27,7 +28,8 @@ class AbstractResolveProvider;
 // Finds contacts for the numbers of new calls and new pickup entries by asking every registered
 // resolve provider; the contact of the provider with the highest resolve priority wins. A resolved
 // call shows the contact and tells the PBX the name through a caller-id update (for a team call
-// once it is answered on this client's softphone).
+// once it is answered on this client's softphone); a call-history entry without a name gets the
+// name of what the providers know at once.
 class ResolveService : public AbstractService
 {
     Q_OBJECT
@@ -59,6 +61,8 @@ Q_SIGNALS:
 private Q_SLOTS:
     void onNewPhonecallInitialized(data::call::PhonecallPtr newCall);
     void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> newEntry);
+    // A call-history entry read from the store without a name for its number gets one here.
+    void onNewJournalEntry(QSharedPointer<data::JournalEntry> entry);
 
 private:
     void applyToCall(const data::call::PhonecallPtr& call, const QSharedPointer<data::Contact>& contact);

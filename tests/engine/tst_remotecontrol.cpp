@@ -1,13 +1,16 @@
 // The PBX's remote control of the softphone and the softphone's traffic with the PBX, over the real
 // protocol against the simulator on 127.0.0.70 (pbx70.quvera.test), with the engine on a fake SIP
-// stack: every command is answered under its own id, truthfully; the server's Register event
-// reaches the engine; a call-quality report goes out once its call-journal entry arrives.
+// stack: every command is answered under its own id, truthfully; the user's call model follows a
+// dial and a conference, and registerless an answer picks the PBX's call up; the server's Register
+// event reaches the engine; a call-quality report goes out once its call-journal entry arrives.
 #include "../service/connection/ConnectionFixture.h"
 
 #include "FakeSipStack.h"
 #include "areas/PhoneArea.h"
+#include "data/call/PhonecallList.h"
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
+#include "service/call/PhonecallService.h"
 #include "util/phone/NumberCanonicalizer.h"
 
 #include "call.pb.h"
@@ -15,6 +18,8 @@
 
 #include <QStandardPaths>
 
+using data::call::Phonecall;
+using data::call::PhonecallPtr;
 using pbxsim::PhoneArea;
 using qv::SipCallState;
 using Command = PhoneArea::Command;
@@ -38,6 +43,22 @@ class TestRemoteControl : public QObject
     std::unique_ptr<ConnectionFixture> f;
     qv::ZkSoftphone* phone = nullptr;
     qv::RemoteControl* remote = nullptr;
+    service::PhonecallService* phonecalls = nullptr;
+
+    QList<PhonecallPtr> listed() const { return f->account()->calls()->allCalls(); }
+
+    // A call of the user's list as the PBX reported it: its id, and its channel on the device.
+    PhonecallPtr listCall(int id, const QString& device, const QString& channel)
+    {
+        const PhonecallPtr call
+            = phonecalls->createTemporaryPhonecall(QStringLiteral("300"), device, false, {}, false, false);
+        call->setPreferredDevice(data::DevicePtr::create(device, device, QStringLiteral("phone"), QStringList()));
+        call->addNewChannel(device, channel);
+        call->setPhonecallId(id);
+        call->initializeId(id);
+        phonecalls->addCallToList(call);
+        return call;
+    }
 
     PhoneArea* area() const { return f->sim->area<PhoneArea>(); }
 
@@ -75,6 +96,7 @@ private Q_SLOTS:
         phone->setDataDirectory(f->dir.filePath(QStringLiteral("sip")));
         phone->setSoftphoneDevice({ true, deviceName, deviceId, QStringLiteral("peer17"), QStringLiteral("secret"), false });
         remote = f->add(new qv::RemoteControl, 100);
+        phonecalls = f->add(new service::PhonecallService, 100);
         remote->setDtmfInterval(60);
         f->start();
         QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
@@ -97,6 +119,11 @@ private Q_SLOTS:
         for (const int id : phone->allCallIds())
             stack.injectCallState(id, SipCallState::Disconnected, 200);
         phone->setAcceptEnabled(true);
+        for (const PhonecallPtr& call : listed())
+            call->markFinished(false);
+        QTRY_VERIFY(listed().isEmpty());
+        f->account()->environment()->setLocalFeatureFlags({});
+        f->account()->environment()->setIsRdpMode(false);
         stack.takeCommands();
         area()->clearRecord();
     }
@@ -195,6 +222,91 @@ private Q_SLOTS:
         const QStringList commands = stack.takeCommands();
         QCOMPARE(commands.size(), 1);
         QVERIFY2(commands.first().startsWith(QStringLiteral("dial ")) && commands.first().contains("sip:200@"),
+            qPrintable(commands.first()));
+    }
+
+    // A dial shows its call in the user's list at once: one temporary outbound call that rings
+    // until the PBX reports it, also when a second dial follows; a dial that the softphone refuses
+    // leaves no call behind.
+    void dialShowsItsCall()
+    {
+        PhoneArea::Answer answer = roundTrip(PhoneArea::command(Command::Dial, deviceId, {}, "200"));
+        QVERIFY(answer.success);
+        QCOMPARE(listed().size(), 1);
+        const PhonecallPtr call = listed().first();
+        QVERIFY(call->isTemporaryCall());
+        QVERIFY(call->outbound());
+        QCOMPARE(call->participantNumber(), QStringLiteral("200"));
+        QCOMPARE(call->state(), Phonecall::Ringing);
+
+        // The first call talks by now; the softphone holds it for the second.
+        const QStringList dials = stack.takeCommands().filter(QStringLiteral("dial "));
+        QCOMPARE(dials.size(), 1);
+        stack.injectCallState(dials.first().section(QLatin1Char(' '), 1, 1).toInt(), SipCallState::Busy, 200, true);
+        answer = roundTrip(PhoneArea::command(Command::Dial, deviceId, {}, "201"));
+        QVERIFY(answer.success);
+        QCOMPARE(listed(), QList<PhonecallPtr> { call });
+        QCOMPARE(stack.takeCommands().filter(QStringLiteral("dial ")).size(), 1);
+
+        call->markFinished(false);
+        QTRY_VERIFY(listed().isEmpty());
+        f->account()->environment()->setIsRdpMode(true);
+        answer = roundTrip(PhoneArea::command(Command::Dial, deviceId, {}, "202"));
+        QVERIFY(!answer.success);
+        QVERIFY(listed().isEmpty());
+        QCOMPARE(stack.takeCommands(), QStringList());
+    }
+
+    // A conference marks every call of the user as in conference, also one on another device.
+    void conferenceMarksEveryCall()
+    {
+        call(QStringLiteral("a"), QStringLiteral("held"));
+        call(QStringLiteral("b"), QStringLiteral("talking"));
+        const PhonecallPtr first = listCall(5001, deviceName, QStringLiteral("ch-1"));
+        const PhonecallPtr second = listCall(5002, deviceName, QStringLiteral("ch-2"));
+        const PhonecallPtr desk = listCall(5003, QStringLiteral("Desk"), QStringLiteral("ch-3"));
+        QSignalSpy changed(phonecalls, &service::PhonecallService::conferenceChanged);
+
+        const PhoneArea::Answer answer = roundTrip(PhoneArea::command(Command::Conference, deviceId));
+        QVERIFY(answer.success);
+        for (const PhonecallPtr& call : { first, second, desk })
+            QVERIFY(call->inConference());
+        QCOMPARE(changed.count(), 1);
+        // The first two calls of the list, in its order.
+        QCOMPARE(changed.first().at(0).value<PhonecallPtr>(), listed().at(0));
+        QCOMPARE(changed.first().at(1).value<PhonecallPtr>(), listed().at(1));
+    }
+
+    // Registerless, an answer picks the PBX's call up by its id, found through its channel on the
+    // call's device; a channel of no listed call is refused.
+    void registerlessOffhook_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("listed call") << "ch-7" << true;
+        QTest::newRow("no such call") << "ch-8" << false;
+    }
+
+    void registerlessOffhook()
+    {
+        QFETCH(QString, channel);
+        QFETCH(bool, success);
+        f->account()->environment()->setLocalFeatureFlags({ QStringLiteral("ZK-12566_registerless") });
+        listCall(5007, deviceName, QStringLiteral("ch-7"));
+        stack.takeCommands();
+
+        const PhoneArea::Answer answer = roundTrip(PhoneArea::command(Command::Offhook, deviceId, channel));
+        QCOMPARE(answer.success, success);
+        const QStringList commands = stack.takeCommands();
+        if (!success) {
+            QCOMPARE(commands, QStringList());
+            return;
+        }
+        QCOMPARE(commands.size(), 1);
+        // The service code and the call's id, '#' escaped, and the channel in its own header.
+        const QString uri = QStringLiteral("sip:***%235007@")
+            + f->account()->environment()->loginDetailsInstanceName();
+        QVERIFY2(commands.first().endsWith(uri + QStringLiteral(" [P-OFFHOOK-CHANNEL: ch-7]")),
             qPrintable(commands.first()));
     }
 

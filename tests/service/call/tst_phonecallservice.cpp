@@ -4,9 +4,13 @@
 #include "CallSession.h"
 
 #include "areas/CallArea.h"
+#include "areas/RecordingArea.h"
+#include "data/journal/PhonecallChain.h"
+#include "data/phonebook/PhonebookEntry.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "platform/ipc/IpcClient.h"
+#include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterList.h"
 #include "data/chat/Group.h"
@@ -360,11 +364,17 @@ private Q_SLOTS:
         event->set_sourcename("Customer");
         event->set_sourcenumber("0301234567");
         event->set_target("102");
+        for (const char* name : { "VIP", "Billing" })
+            event->mutable_labellist()->add_labels()->set_displayname(name);
         f->sim->push(ringing, m_connection);
         QTRY_COMPARE(pickups->rowCount(), 1);
         const data::pickup::PickupEntryPtr entry = pickups->entries().first();
         QCOMPARE(entry->target(), bob);
         QCOMPARE(entry->source()->fullName(), QStringLiteral("Customer"));
+        // The call's labels, owned by the entry.
+        QVERIFY(entry->labelsPtr());
+        QCOMPARE(entry->labelsPtr()->rowCount(), 2);
+        QCOMPARE(entry->labelsPtr()->parent(), entry.data());
 
         QSignalSpy abandoned(f->connection, &service::ConnectionService::requestAbandoned);
         m_pickup->pickupCall(bob);
@@ -509,6 +519,77 @@ private Q_SLOTS:
         QCOMPARE(m_toasts.size(), 2);
         f->account()->roster()->removeItem(dora->name());
         m_service->setPhoneNumberWait(5000);
+    }
+
+    // A call's chain asks the PBX for the records of its chain and shows them, the call's own
+    // record found by the call's id; a chain without id asks nothing.
+    void callChainFetchesItsRecords()
+    {
+        const PhonecallPtr call = ringIn();
+        QVERIFY(call);
+        data::PhonecallChain* chain = call->callChain();
+        QCOMPARE(chain->id(), QStringLiteral("chain-%1").arg(call->id()));
+        QCOMPARE(chain->recordId(), call->id());
+        const QString user = f->account()->username();
+        QVERIFY(!user.isEmpty());
+        QList<qv::proto::legacy::PhonecallRecord> records;
+        for (const int id : { 1, call->id() }) {
+            qv::proto::legacy::PhonecallRecord record;
+            record.set_id(id);
+            record.set_srcusername(id == 1 ? "bob" : user.toStdString());
+            record.set_srclocationname("office");
+            record.set_dstlocationname("home");
+            records.append(record);
+        }
+        auto* recordings = f->sim->area<pbxsim::RecordingArea>();
+        recordings->setChain(chain->id(), records);
+        QAbstractItemModelTester tester(chain, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy mine(chain, &data::PhonecallChain::myPhonecallRecordChanged);
+        Q_EMIT chain->doFetchChain();
+        QVERIFY(mine.wait());
+        QCOMPARE(chain->rowCount(), 2);
+        QCOMPARE(chain->myPhonecallRecord()->id(), call->id());
+        QCOMPARE(chain->myPhonecallRecord()->location(), QStringLiteral("office"));
+        QCOMPARE(chain->data(chain->index(0), data::PhonecallChain::PhonecallRecordRole)
+                     .value<data::PhonecallRecord*>()
+                     ->location(),
+            QStringLiteral("home"));
+
+        const qsizetype asked = recordings->requests(ClientMessage::kFindChain).size();
+        data::PhonecallChain unnamed;
+        m_service->fetchChain(&unnamed);
+        m_service->fetchChain(nullptr);
+        QTest::qWait(100);
+        QCOMPARE(recordings->requests(ClientMessage::kFindChain).size(), asked);
+    }
+
+    // The phonebook entry named with a dial from the selected device becomes the other party of
+    // the call that the PBX reports; a refused dial keeps it from a later call. The phonebook's
+    // entry made from a call shows on the call.
+    void dialWithAPhonebookEntry()
+    {
+        const data::PhonebookEntryPtr entry = data::PhonebookEntry::newShared(QStringLiteral("5"), true, QString());
+        entry->setFullName(QStringLiteral("Erin Example"));
+        const data::DevicePtr device = f->account()->devices()->selectedDevice();
+        QVERIFY(device);
+        // Refused: no number.
+        Q_EMIT device->doDial(QString(), QString(), data::PhonebookEntryQmlProxy(entry));
+        QCOMPARE(m_calls->callsCount(), 0);
+        Q_EMIT device->doDial(QStringLiteral("0309999"), QString(), data::PhonebookEntryQmlProxy());
+        QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+        QVERIFY(onlyCall()->participant().data() != entry.data());
+        m_calls->clear();
+
+        Q_EMIT device->doDial(QStringLiteral("0308888"), QString(), data::PhonebookEntryQmlProxy(entry));
+        QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
+        const PhonecallPtr call = onlyCall();
+        QVERIFY(call->participant().data() == entry.data());
+
+        QSignalSpy changed(call.data(), &Phonecall::phonebookEntryChanged);
+        m_service->updatePhonebookEntryOfPhonecall(call, entry);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(call->phonebookEntryProxy().shared(), entry);
+        m_service->updatePhonebookEntryOfPhonecall({}, entry);
     }
 
     void eventsThatChangeNothing()

@@ -6,6 +6,7 @@
 #include "areas/CallArea.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
+#include "data/journal/JournalEntry.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterList.h"
@@ -15,6 +16,9 @@
 #include "service/provider/AbstractResolveProvider.h"
 #include "service/provider/RosterResolveProvider.h"
 #include "service/resolve/ResolveService.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
@@ -284,6 +288,36 @@ private Q_SLOTS:
         pushPickupEvent(QStringLiteral("gone"), QStringLiteral("p-1"), QString());
         pushPickupEvent(QStringLiteral("gone"), QStringLiteral("p-2"), QString());
         QTRY_COMPARE(pickups->rowCount(), 0);
+    }
+
+    // A call-history entry read from the store without a name gets the name of the best contact
+    // for its number; one with a name, or with a number nobody knows, stays as it is.
+    void journalEntriesWithoutName_data()
+    {
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("known number") << "" << carolsNumber << "Carol Address Book";
+        QTest::newRow("stored name") << "Carol Stored" << carolsNumber << "Carol Stored";
+        QTest::newRow("unknown number") << "" << "0309999999" << "";
+    }
+
+    void journalEntriesWithoutName()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(QString, number);
+        QFETCH(QString, shownName);
+        m_addressBook.book.insert(carolsNumber, QStringLiteral("Carol Address Book"));
+        QSqlRecord row;
+        for (const char* column : { "name", "number", "displayName" })
+            row.append(QSqlField(QString::fromLatin1(column), QMetaType(QMetaType::QString)));
+        row.setValue(QStringLiteral("name"), QStringLiteral("events/event-1"));
+        row.setValue(QStringLiteral("number"), number);
+        row.setValue(QStringLiteral("displayName"), storedName);
+        const QSharedPointer<data::JournalEntry> entry = data::JournalEntry::fromRecord(row, f->account());
+        QVERIFY(entry);
+        QCOMPARE(entry->displayName(), shownName);
+        QVERIFY(m_addressBook.asked.isEmpty());
     }
 
     void fastResolution()

@@ -17,7 +17,7 @@ Item {
     function dial() {
         if (dialField.text.trim() === "" || !device)
             return;
-        device.doDial(dialField.text.trim(), "");
+        device.doDial(dialField.text.trim(), "", null);
         dialField.text = "";
     }
 
