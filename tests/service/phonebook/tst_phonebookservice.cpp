@@ -1,11 +1,15 @@
 #include "PhonebookFixture.h"
 #include "cmd/Constants.h"
 #include "cmd/xmppuser/UserInfo.h"
+#include "areas/CallArea.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraGlobalPhonebook.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/phonebook/QuveraPrivatePhonebook.h"
+#include "service/call/PhonecallService.h"
 #include "service/provider/PhonebookSearchProvider.h"
 #include "service/provider/PhonebookSearchResultList.h"
 #include "service/provider/PhonebookSearchResultListProxyModel.h"
@@ -55,6 +59,7 @@ class TestPhonebookService : public QObject
     data::QuveraGlobalPhonebook* m_company = nullptr;
     data::QuveraPrivatePhonebook* m_private = nullptr;
     service::provider::PhonebookSearchProvider* m_search = nullptr;
+    int m_lastCallId = 0;
 
     PhonebookArea* area() const { return f->sim->area<PhonebookArea>(); }
     QuveraPhonebookListModel* companyModel() const { return static_cast<QuveraPhonebookListModel*>(m_company->entries()); }
@@ -71,6 +76,43 @@ class TestPhonebookService : public QObject
         area()->setPhonebookManager(manager);
     }
 
+    // A call of the chain with a party, the account's only (so active) call.
+    data::call::PhonecallPtr addCall(const QString& chain, const QString& partyName)
+    {
+        data::call::PhonecallPtr call(new data::call::Phonecall);
+        call->initializeId(++m_lastCallId);
+        call->callChain()->setChainId(chain);
+        call->setParticipant(QSharedPointer<data::Contact>::create(QStringLiteral("contacts/contact-1")));
+        call->participant()->setFullName(partyName);
+        call->addNewChannel(QStringLiteral("softphone"), QStringLiteral("SIP/alice-0001"));
+        f->account()->calls()->addNewCall(call);
+        return call;
+    }
+
+    void removeCalls()
+    {
+        for (const data::call::PhonecallPtr& call : f->account()->calls()->allCalls())
+            f->account()->calls()->removeById(call->id());
+    }
+
+    // A private entry saved on the server.
+    QSharedPointer<QuveraPhonebookEntry> savedPrivateEntry(const QString& name)
+    {
+        m_private->createPhonebookEntry();
+        auto entry = m_private->selectedEntry().objectCast<QuveraPhonebookEntry>();
+        if (!entry)
+            return {};
+        entry->setFullName(name);
+        util::ui::Callback callback;
+        QSignalSpy success(&callback, &util::ui::Callback::success);
+        emit entry->doSave(&callback);
+        if (!QTest::qWaitFor([&] { return !success.isEmpty(); }, 20000))
+            return {};
+        return entry;
+    }
+
+    pbxsim::CallArea* callArea() const { return f->sim->area<pbxsim::CallArea>(); }
+
     // Asks for the rows around a position and waits for the window.
     bool fetch(QuveraPhonebookListModel* model, int position)
     {
@@ -86,6 +128,7 @@ private Q_SLOTS:
         f = std::make_unique<PhonebookFixture>(hostNumber);
         m_search = f->add(new service::provider::PhonebookSearchProvider, 100);
         f->add(new service::provider::QuveraPhonebookSearchProvider, 100);
+        f->add(new service::PhonecallService, 100);
         QVERIFY(f->startSimulator());
         for (int i = 0; i < companySize; ++i) {
             const QString surname = QString(QChar('A' + (i * 26) / companySize));
@@ -263,6 +306,102 @@ private Q_SLOTS:
         QCOMPARE(area()->changes().size(), 1);
         QCOMPARE(area()->changes().first().phonebookentry().phonebookname(), std::string("alice"));
         setManager(true);
+    }
+
+    void saveFromCall_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("sameChain");
+        QTest::newRow("new entry, running call") << false << true;
+        QTest::newRow("opened entry, running call") << true << true;
+        QTest::newRow("new entry, call of another chain") << false << false;
+    }
+
+    // Saving the party of a call names the running call at once and tells the PBX; a new entry is
+    // attached to the call once the server answers, an opened entry only renews the avatar; the
+    // request of another chain leaves the active call alone.
+    void saveFromCall()
+    {
+        QFETCH(bool, existing);
+        QFETCH(bool, sameChain);
+        setManager(true);
+        QSharedPointer<QuveraPhonebookEntry> entry;
+        if (existing) {
+            entry = savedPrivateEntry(QStringLiteral("Known Caller"));
+        } else {
+            m_private->createPhonebookEntry();
+            entry = m_private->selectedEntry().objectCast<QuveraPhonebookEntry>();
+        }
+        QVERIFY(entry);
+        entry->setFullName(QStringLiteral("Yvonne Caller"));
+        entry->setPhoneNumber(QStringLiteral("+49 30 4242"));
+        const auto call = addCall(QStringLiteral("chain-17"), QStringLiteral("+49 30 4242"));
+        area()->clearRecord();
+        const int callerIdsBefore = int(callArea()->requests(ClientMessage::kCallerIdUpdate).size());
+
+        util::ui::Callback callback;
+        QSignalSpy success(&callback, &util::ui::Callback::success);
+        const QString chain = sameChain ? QStringLiteral("chain-17") : QStringLiteral("chain-99");
+        emit entry->doCreateOrUpdateFromPhonecall(chain, QStringLiteral("+49 30 4242"), existing, &callback);
+        QCOMPARE(call->participant()->fullName(),
+            sameChain ? QStringLiteral("Yvonne Caller") : QStringLiteral("+49 30 4242"));
+        QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 20000);
+
+        const QList<ClientMessage> changes = area()->changes();
+        QCOMPARE(changes.size(), 1);
+        const auto& sent = changes.first().phonebookentryforphonecall();
+        QCOMPARE(sent.chain(), chain.toStdString());
+        QCOMPARE(sent.phonebookentry().eventtype(), existing ? std::string("UPDATE") : std::string("CREATE"));
+        QVERIFY(!entry->id().isEmpty());
+        QCOMPARE(area()->entries(QStringLiteral("alice")).last().id(), entry->id().toInt());
+        QTRY_COMPARE_WITH_TIMEOUT(int(callArea()->requests(ClientMessage::kCallerIdUpdate).size()),
+            callerIdsBefore + (sameChain ? 1 : 0), 20000);
+        const bool attached = sameChain && !existing;
+        QCOMPARE(call->phonebookEntryProxy().shared() == entry, attached);
+        removeCalls();
+    }
+
+    // Without the manager right a company entry from a call is refused before anything is sent
+    // or the call renamed.
+    void saveFromCallNeedsTheManagerRight()
+    {
+        setManager(false);
+        m_company->createPhonebookEntry();
+        auto entry = m_company->selectedEntry().objectCast<QuveraPhonebookEntry>();
+        QVERIFY(entry);
+        entry->setFullName(QStringLiteral("Not allowed"));
+        const auto call = addCall(QStringLiteral("chain-18"), QStringLiteral("+49 30 1818"));
+        area()->clearRecord();
+        util::ui::Callback callback;
+        QSignalSpy failure(&callback, &util::ui::Callback::failure);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not phonebook manager"));
+        emit entry->doCreateOrUpdateFromPhonecall(QStringLiteral("chain-18"), QStringLiteral("+49 30 1818"), false, &callback);
+        QCOMPARE(failure.size(), 1);
+        QCOMPARE(call->participant()->fullName(), QStringLiteral("+49 30 1818"));
+        QTest::qWait(0);
+        QVERIFY(area()->changes().isEmpty());
+        removeCalls();
+        setManager(true);
+    }
+
+    // Deleting an entry that a call shows takes it off that call once the server agrees; a call
+    // showing another entry keeps it.
+    void deleteClearsTheEntryOfCalls()
+    {
+        auto gone = savedPrivateEntry(QStringLiteral("Gone Soon"));
+        auto kept = savedPrivateEntry(QStringLiteral("Kept Entry"));
+        QVERIFY(gone && kept);
+        const auto first = addCall(QStringLiteral("chain-20"), QStringLiteral("Gone Soon"));
+        const auto second = addCall(QStringLiteral("chain-21"), QStringLiteral("Kept Entry"));
+        first->setPhonebookEntry(data::PhonebookEntryQmlProxy(gone));
+        second->setPhonebookEntry(data::PhonebookEntryQmlProxy(kept));
+        util::ui::Callback callback;
+        QSignalSpy success(&callback, &util::ui::Callback::success);
+        emit gone->doDelete(&callback);
+        QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 20000);
+        QVERIFY(!first->phonebookEntryProxy().shared());
+        QCOMPARE(second->phonebookEntryProxy().shared(), data::PhonebookEntryPtr(kept));
+        removeCalls();
     }
 
     // A copied company entry lands in the user's private book, there and here.

@@ -33,7 +33,8 @@ bool lessByName(const PhonebookArea::Entry& a, const PhonebookArea::Entry& b)
 QList<SimulatorArea::ClientMessage::MsgCase> PhonebookArea::cases() const
 {
     return { ClientMessage::kGetPhonebookRequest, ClientMessage::kPhonebookEntry,
-        ClientMessage::kCopyPhonebookEntry, ClientMessage::kMovePhonebookEntry, ClientMessage::kFindPhonebookEntry };
+        ClientMessage::kCopyPhonebookEntry, ClientMessage::kMovePhonebookEntry, ClientMessage::kFindPhonebookEntry,
+        ClientMessage::kPhonebookEntryForPhonecall };
 }
 
 void PhonebookArea::clearRecord()
@@ -86,6 +87,10 @@ QList<SimulatorArea::ServerMessage> PhonebookArea::answer(const ClientMessage& m
     case ClientMessage::kPhonebookEntry:
         m_changes.append(message);
         return { change(message.phonebookentry(), message.id()) };
+    case ClientMessage::kPhonebookEntryForPhonecall:
+        // An entry saved from a call: stored like any change, the chain only names the call.
+        m_changes.append(message);
+        return { change(message.phonebookentryforphonecall().phonebookentry(), message.id()) };
     case ClientMessage::kCopyPhonebookEntry: {
         m_changes.append(message);
         const auto& copy = message.copyphonebookentry();
