@@ -7,6 +7,7 @@
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
+#include "service/label/LabelService.h"
 #include "service/provider/AppleResolveProvider.h"
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/PhonebookSearchProvider.h"
@@ -101,6 +102,7 @@ void registerSharedServices(service::Registry* registry)
     add<DeviceController>(registry, 100);
     add<service::PhonecallService>(registry, 100);
     add<service::PickupService>(registry, 100);
+    add<service::LabelService>(registry, 100);
     add<service::OutboundService>(registry, 100);
     add<OutboundRuleController>(registry, 100);
     // Number resolution: the service before its providers, which register with it. The roster is the

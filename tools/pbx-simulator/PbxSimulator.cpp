@@ -9,6 +9,7 @@
 #include "areas/EventArea.h"
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
+#include "areas/LabelArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
@@ -92,6 +93,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<RecordingArea>());
     addArea(std::make_unique<JournalArea>());
     addArea(std::make_unique<PhonebookArea>());
+    addArea(std::make_unique<LabelArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
