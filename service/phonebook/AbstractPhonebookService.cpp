@@ -58,6 +58,21 @@ void AbstractPhonebookService::refuse(util::ui::Callback* callback, const QStrin
     emit callback->failure(reason);
 }
 
+qv::cmd::phonebook::PhonebookEntry* AbstractPhonebookService::allowedEntryCommand(
+    const data::QuveraPhonebookEntry& entry, const QString& eventType, util::ui::Callback* callback)
+{
+    qv::cmd::phonebook::PhonebookEntry* command = phonebookEntryCmd();
+    command->setEventType(eventType);
+    entry.fillCommand(*command);
+    if (!account()->isPhonebookManager() && !data::QuveraPhonebookEntry::isPrivate(*command)) {
+        delete command;
+        qCCritical(lcPhonebookService) << "It's not possible to create global phonebook when you are not phonebook manager!";
+        refuse(callback, tr("You may not change the company phonebook."));
+        return nullptr;
+    }
+    return command;
+}
+
 void AbstractPhonebookService::onPhonebookAdded(data::AbstractPhonebook* phonebook)
 {
     if (!phonebook || phonebook->name() != phonebookName())
@@ -225,15 +240,9 @@ void AbstractPhonebookService::createPhonebookEntry(data::PhonebookEntryPtr entr
         refuse(callback, tr("The phonebook is not available."));
         return;
     }
-    qv::cmd::phonebook::PhonebookEntry* command = phonebookEntryCmd();
-    command->setEventType(QStringLiteral("CREATE"));
-    pbxEntry->fillCommand(*command);
-    if (!account()->isPhonebookManager() && !data::QuveraPhonebookEntry::isPrivate(*command)) {
-        delete command;
-        qCCritical(lcPhonebookService) << "It's not possible to create global phonebook when you are not phonebook manager!";
-        refuse(callback, tr("You may not change the company phonebook."));
+    qv::cmd::phonebook::PhonebookEntry* command = allowedEntryCommand(*pbxEntry, QStringLiteral("CREATE"), callback);
+    if (!command)
         return;
-    }
     auto* dispatcher = new IQDispatcher(m_connectionService, pbxEntry.data());
     dispatcher->connectCallback(callback);
     dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
@@ -301,15 +310,10 @@ void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(
         return;
     data::call::PhonecallPtr call = account()->calls()->activeCall(QString());
     const bool running = call && call->callChain() && call->callChain()->id() == chain;
-    auto* command = phonebookEntryCmd();
-    command->setEventType(update ? QStringLiteral("UPDATE") : QStringLiteral("CREATE"));
-    pbxEntry->fillCommand(*command);
-    if (!account()->isPhonebookManager() && !data::QuveraPhonebookEntry::isPrivate(*command)) {
-        delete command;
-        qCCritical(lcPhonebookService) << "It's not possible to create global phonebook when you are not phonebook manager!";
-        refuse(callback, tr("You may not change the company phonebook."));
+    qv::cmd::phonebook::PhonebookEntry* command
+        = allowedEntryCommand(*pbxEntry, update ? QStringLiteral("UPDATE") : QStringLiteral("CREATE"), callback);
+    if (!command)
         return;
-    }
     auto* wrapper = new qv::cmd::phonebook::PhonebookEntryForPhonecall;
     wrapper->setPhonebookEntry(*command);
     wrapper->setChain(chain);

@@ -14,6 +14,7 @@ class PhonebookList;
 
 namespace data {
 class AbstractPhonebook;
+class QuveraPhonebookEntry;
 class QuveraPhonebookListModel;
 }
 
@@ -82,6 +83,10 @@ protected:
     static void refuse(util::ui::Callback* callback, const QString& reason);
 
 private:
+    // The entry's command for the event type, or null (refused, the callback told) when only a
+    // phonebook manager may change that book.
+    qv::cmd::phonebook::PhonebookEntry* allowedEntryCommand(
+        const data::QuveraPhonebookEntry& entry, const QString& eventType, util::ui::Callback* callback);
     void followFavourite(const data::PhonebookEntryPtr& entry);
 
     QSharedPointer<PhonecallService> phonecallService() const;
