@@ -7,6 +7,11 @@
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
+#include "service/label/LabelService.h"
+#include "service/provider/AppleResolveProvider.h"
+#include "service/provider/AppleSearchProvider.h"
+#include "service/provider/PhonebookSearchProvider.h"
+#include "service/provider/QuveraPhonebookSearchProvider.h"
 #include "service/provider/RosterResolveProvider.h"
 #include "service/recording/RecordingService.h"
 #include "service/resolve/ResolveService.h"
@@ -17,13 +22,13 @@
 #include "service/registry/Registry.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
-#include "service/label/LabelService.h"
 #include "ui/journal/JournalController.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "ui/addressbook/DesktopContactController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
@@ -89,6 +94,10 @@ void registerSharedServices(service::Registry* registry)
     add<service::provider::ChatSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
     add<PhonebookController>(registry, 100);
+    add<service::provider::PhonebookSearchProvider>(registry, 100);
+    add<service::provider::QuveraPhonebookSearchProvider>(registry, 100);
+    add<service::provider::AppleSearchProvider>(registry, 100);
+    add<ui::DesktopContactController>(registry, 100);
     // The softphone engine after the connection service (90), before the services that follow it.
     add<qv::ZkSoftphone>(registry, 95);
     add<qv::RemoteControl>(registry, 100);
@@ -98,10 +107,11 @@ void registerSharedServices(service::Registry* registry)
     add<service::PickupService>(registry, 100);
     add<service::OutboundService>(registry, 100);
     add<OutboundRuleController>(registry, 100);
-    // Number resolution: the service before its providers, which register with it. The roster is the
-    // one provider on Linux; the desktop address book of other platforms has no counterpart here.
+    // Number resolution: the service before its providers, which register with it: the roster and the
+    // local address book (vCard files on Linux).
     add<service::ResolveService>(registry, 95);
     add<service::provider::RosterResolveProvider>(registry, 100);
+    add<service::provider::AppleResolveProvider>(registry, 100);
     add<service::RecordingService>(registry, 100);
     add<QvAudioPlayer>(registry, 100);
     add<PhonecallListController>(registry, 100);

@@ -59,8 +59,11 @@ void LabelListModel::fromOther(const QList<QSharedPointer<Label>>& labels)
             present.append(label);
     }
     fill(present, [](const QSharedPointer<Label>& label) {
-        return Label::newShared(
+        QSharedPointer<Label> copy = Label::newShared(
             label->name(), label->displayName(), label->value(), label->type(), label->visible());
+        // Who attached the label stays known in the copy.
+        copy->setSource(label->source());
+        return copy;
     });
 }
 
@@ -110,7 +113,8 @@ void LabelListModel::fillCommand(qv::cmd::router::LabelList& list) const
         command.setId(label->id());
         command.setDisplayName(label->displayName());
         command.setValue(label->value());
-        command.setType(label->type() == Label::TypeGeneric ? QStringLiteral("generic") : QStringLiteral("skill"));
+        // Only skills go out as skills; labels made here (type none) are plain labels.
+        command.setType(label->type() == Label::TypeSkill ? QStringLiteral("skill") : QStringLiteral("generic"));
         command.setVisible(label->visible());
         list.items.append(command);
     }

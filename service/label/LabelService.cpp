@@ -5,26 +5,37 @@
 #include "data/Account.h"
 #include "data/label/LabelListModel.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/IQDispatcher.h"
 #include "service/registry/Registry.h"
+
+#include <QLoggingCategory>
 
 namespace service {
 
-LabelService::LabelService() = default;
+Q_LOGGING_CATEGORY(lcLabelService, "service.LabelService")
+
+LabelService::LabelService(QObject* parent)
+    : AbstractService(parent)
+{ }
 
 LabelService::~LabelService() = default;
 
 void LabelService::init()
 {
-    AbstractService::init();
-    m_connection = getRegistry()->get<ConnectionService>();
-    m_connection->commandDispatcher.addListener<qv::cmd::router::LabelList>(
+    m_connectionService = getRegistry()->get<ConnectionService>();
+    m_connectionService->commandDispatcher.addListener<qv::cmd::router::LabelList>(
         [this](const qv::cmd::router::LabelList& list) { onCommand(list); });
-    connect(account()->allLabels(), &data::LabelListModel::doRefresh, this, &LabelService::onRefreshLabelList);
+    connect(account()->allLabels(), &data::LabelListModel::doRefresh, this, &LabelService::fetchAllLabels);
 }
 
-void LabelService::onRefreshLabelList()
+void LabelService::fetchAllLabels()
 {
-    m_connection->sendCommand(QSharedPointer<qv::cmd::router::FindAllLabels>::create(), false);
+    auto* dispatcher = new IQDispatcher(m_connectionService);
+    dispatcher->commandDispatcher.addListener<qv::cmd::router::LabelList>(nullptr);
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [](QString reason, int code) {
+        qCWarning(lcLabelService).noquote() << "Failed to fetch labels. Code:" << code << "Reason:" << reason;
+    });
+    dispatcher->sendCommand(new qv::cmd::router::FindAllLabels, false);
 }
 
 void LabelService::onCommand(const qv::cmd::router::LabelList& list)

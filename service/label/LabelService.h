@@ -12,25 +12,25 @@ namespace service {
 
 class ConnectionService;
 
-// Keeps the account's label catalogue current: asks the PBX for every label when the catalogue
-// asks for a refresh, and replaces it with every label list the PBX sends, asked for or not.
+// Keeps the account's label catalogue current: a refresh asked by a view fetches the whole
+// catalogue, and every label list the PBX sends replaces it.
 class LabelService : public AbstractService
 {
     Q_OBJECT
 
 public:
-    LabelService();
+    explicit LabelService(QObject* parent = nullptr);
     ~LabelService() override;
 
     void init() override;
 
     void onCommand(const qv::cmd::router::LabelList& list);
 
-private Q_SLOTS:
-    void onRefreshLabelList();
+public Q_SLOTS:
+    void fetchAllLabels();
 
 private:
-    QSharedPointer<ConnectionService> m_connection;
+    QSharedPointer<ConnectionService> m_connectionService;
 };
 
 } // namespace service

@@ -3,14 +3,18 @@
 #include "cmd/base/Success.h"
 #include "cmd/phonebook/Find.h"
 #include "cmd/phonebook/PhonebookEntry.h"
+#include "cmd/phonebook/PhonebookEntryForPhonecall.h"
 #include "cmd/phonebook/PhonebookList.h"
 #include "data/Account.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/PhonebookModelInformation.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/roster/RosterList.h"
+#include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/registry/Registry.h"
@@ -52,6 +56,21 @@ void AbstractPhonebookService::refuse(util::ui::Callback* callback, const QStrin
         return;
     emit callback->done();
     emit callback->failure(reason);
+}
+
+qv::cmd::phonebook::PhonebookEntry* AbstractPhonebookService::allowedEntryCommand(
+    const data::QuveraPhonebookEntry& entry, const QString& eventType, util::ui::Callback* callback)
+{
+    qv::cmd::phonebook::PhonebookEntry* command = phonebookEntryCmd();
+    command->setEventType(eventType);
+    entry.fillCommand(*command);
+    if (!account()->isPhonebookManager() && !data::QuveraPhonebookEntry::isPrivate(*command)) {
+        delete command;
+        qCCritical(lcPhonebookService) << "It's not possible to create global phonebook when you are not phonebook manager!";
+        refuse(callback, tr("You may not change the company phonebook."));
+        return nullptr;
+    }
+    return command;
 }
 
 void AbstractPhonebookService::onPhonebookAdded(data::AbstractPhonebook* phonebook)
@@ -169,6 +188,22 @@ void AbstractPhonebookService::onPhonebookEntryCreated(data::PhonebookEntryPtr p
         });
     connect(raw, qOverload<>(&data::PhonebookEntry::doDelete), raw,
         [raw] { emit raw->doDelete(static_cast<util::ui::Callback*>(nullptr)); });
+    if (auto* pbxEntry = qobject_cast<data::QuveraPhonebookEntry*>(raw)) {
+        using FromCall = void (data::QuveraPhonebookEntry::*)(QString, QString, bool, util::ui::Callback*);
+        connect(pbxEntry, static_cast<FromCall>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall), this,
+            [this, weak](QString chain, QString phoneNumber, bool update, util::ui::Callback* callback) {
+                if (data::PhonebookEntryPtr entry = weak.toStrongRef())
+                    createOrUpdatePhonebookEntryFromPhonecall(entry, chain, phoneNumber, update, callback);
+            });
+        connect(pbxEntry, qOverload<QString, QString, bool>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall),
+            pbxEntry, [pbxEntry](QString chain, QString phoneNumber, bool update) {
+                emit pbxEntry->doCreateOrUpdateFromPhonecall(chain, phoneNumber, update, nullptr);
+            });
+        connect(pbxEntry, qOverload<QString, QString>(&data::QuveraPhonebookEntry::doCreateOrUpdateFromPhonecall),
+            pbxEntry, [pbxEntry](QString chain, QString phoneNumber) {
+                emit pbxEntry->doCreateOrUpdateFromPhonecall(chain, phoneNumber, false, nullptr);
+            });
+    }
     connect(raw, &data::PhonebookEntry::doSelect, this, [this, weak] {
         data::PhonebookEntryPtr entry = weak.toStrongRef();
         if (data::AbstractPhonebook* book = phonebook(); entry && book)
@@ -205,15 +240,9 @@ void AbstractPhonebookService::createPhonebookEntry(data::PhonebookEntryPtr entr
         refuse(callback, tr("The phonebook is not available."));
         return;
     }
-    qv::cmd::phonebook::PhonebookEntry* command = phonebookEntryCmd();
-    command->setEventType(QStringLiteral("CREATE"));
-    pbxEntry->fillCommand(*command);
-    if (!account()->isPhonebookManager() && !data::QuveraPhonebookEntry::isPrivate(*command)) {
-        delete command;
-        qCCritical(lcPhonebookService) << "It's not possible to create global phonebook when you are not phonebook manager!";
-        refuse(callback, tr("You may not change the company phonebook."));
+    qv::cmd::phonebook::PhonebookEntry* command = allowedEntryCommand(*pbxEntry, QStringLiteral("CREATE"), callback);
+    if (!command)
         return;
-    }
     auto* dispatcher = new IQDispatcher(m_connectionService, pbxEntry.data());
     dispatcher->connectCallback(callback);
     dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
@@ -251,8 +280,72 @@ void AbstractPhonebookService::deletePhonebook(int phonebookId, util::ui::Callba
     qv::cmd::phonebook::PhonebookEntry* command = phonebookEntryCmd();
     command->setEventType(QStringLiteral("DELETE"));
     command->setId(phonebookId);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
+    const QPointer<data::call::PhonecallList> calls(account()->calls());
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(
+        [calls, phonebookId](const qv::cmd::base::Success&) {
+            if (!calls)
+                return;
+            // Calls that show the deleted entry no longer do.
+            for (const data::call::PhonecallPtr& call : calls->allCalls()) {
+                data::PhonebookEntryPtr shown = call->phonebookEntryProxy().shared();
+                bool isNumber = false;
+                if (shown && shown->id().toInt(&isNumber) == phonebookId && isNumber)
+                    call->setPhonebookEntry(data::PhonebookEntryQmlProxy());
+            }
+        });
     dispatcher->sendCommand(command, true);
+}
+
+QSharedPointer<PhonecallService> AbstractPhonebookService::phonecallService() const
+{
+    return getRegistry()->has<PhonecallService>() ? getRegistry()->get<PhonecallService>() : nullptr;
+}
+
+void AbstractPhonebookService::createOrUpdatePhonebookEntryFromPhonecall(
+    data::PhonebookEntryPtr entry, QString chain, QString phoneNumber, bool update, util::ui::Callback* callback)
+{
+    Q_UNUSED(phoneNumber)
+    auto pbxEntry = entry.objectCast<data::QuveraPhonebookEntry>();
+    if (!pbxEntry)
+        return;
+    data::call::PhonecallPtr call = account()->calls()->activeCall(QString());
+    const bool running = call && call->callChain() && call->callChain()->id() == chain;
+    qv::cmd::phonebook::PhonebookEntry* command
+        = allowedEntryCommand(*pbxEntry, update ? QStringLiteral("UPDATE") : QStringLiteral("CREATE"), callback);
+    if (!command)
+        return;
+    auto* wrapper = new qv::cmd::phonebook::PhonebookEntryForPhonecall;
+    wrapper->setPhonebookEntry(*command);
+    wrapper->setChain(chain);
+    delete command;
+    const QSharedPointer<PhonecallService> calls = phonecallService();
+    if (running) {
+        qCDebug(lcPhonebookService).noquote() << "Update name of running phonecall" << chain;
+        if (QSharedPointer<data::Contact> party = call->participant())
+            party->setFullName(pbxEntry->fullName());
+        if (calls)
+            calls->sendCallerIdUpdate(call, pbxEntry->fullName());
+    }
+    auto* dispatcher = new IQDispatcher(m_connectionService, call.data());
+    dispatcher->connectCallback(callback);
+    const QWeakPointer<data::QuveraPhonebookEntry> weakEntry = pbxEntry;
+    const QWeakPointer<data::call::Phonecall> weakCall = call;
+    const QWeakPointer<PhonecallService> weakService = calls;
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
+        [weakEntry, weakCall, weakService, running, update](const qv::cmd::phonebook::PhonebookEntry& answer) {
+            auto stored = weakEntry.toStrongRef();
+            if (!stored)
+                return;
+            stored->fromCommand(answer);
+            data::call::PhonecallPtr runningCall = weakCall.toStrongRef();
+            QSharedPointer<PhonecallService> service = weakService.toStrongRef();
+            if (!running || !runningCall || !service)
+                return;
+            service->updateAvatarOfPhonecall(runningCall);
+            if (!update)
+                service->updatePhonebookEntryOfPhonecall(runningCall, stored);
+        });
+    dispatcher->sendCommand(wrapper, true);
 }
 
 } // namespace service

@@ -14,6 +14,7 @@ class PhonebookList;
 
 namespace data {
 class AbstractPhonebook;
+class QuveraPhonebookEntry;
 class QuveraPhonebookListModel;
 }
 
@@ -24,6 +25,7 @@ class Callback;
 namespace service {
 
 class ConnectionService;
+class PhonecallService;
 
 // Connects one phonebook of the PBX to its local objects: pages its entries into the entry model
 // when the view asks for a row or a letter, turns received entries into entry objects and wires
@@ -69,6 +71,10 @@ private slots:
     void createPhonebookEntry(data::PhonebookEntryPtr entry, util::ui::Callback* callback = nullptr);
     void updatePhonebookEntry(data::PhonebookEntryPtr entry, util::ui::Callback* callback = nullptr);
     void deletePhonebook(int phonebookId, util::ui::Callback* callback = nullptr);
+    // Saves the other party of a call (update false) or an entry opened from a call (update
+    // true); the call of the chain shows the entry's name at once and gets the saved entry.
+    void createOrUpdatePhonebookEntryFromPhonecall(data::PhonebookEntryPtr entry, QString chain,
+        QString phoneNumber, bool update, util::ui::Callback* callback = nullptr);
 
 protected:
     data::AbstractPhonebook* phonebook() const;
@@ -77,7 +83,13 @@ protected:
     static void refuse(util::ui::Callback* callback, const QString& reason);
 
 private:
+    // The entry's command for the event type, or null (refused, the callback told) when only a
+    // phonebook manager may change that book.
+    qv::cmd::phonebook::PhonebookEntry* allowedEntryCommand(
+        const data::QuveraPhonebookEntry& entry, const QString& eventType, util::ui::Callback* callback);
     void followFavourite(const data::PhonebookEntryPtr& entry);
+
+    QSharedPointer<PhonecallService> phonecallService() const;
 
     QSharedPointer<ConnectionService> m_connectionService;
     // The newest search per model; answers to older ones are dropped.

@@ -19,6 +19,8 @@ inline constexpr QLatin1String actionsUrlMode("actions~urlMode");
 
 // applecontacts
 inline constexpr QLatin1String applecontactsEnabled("applecontacts~enabled");
+// The vCard file or folder read as the address book.
+inline constexpr QLatin1String applecontactsLocation("applecontacts~location");
 
 // audio
 inline constexpr QLatin1String audioNotificationtone("audio~notificationtone");

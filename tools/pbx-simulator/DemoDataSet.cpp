@@ -5,6 +5,7 @@
 #include "areas/AssetArea.h"
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
+#include "areas/LabelArea.h"
 #include "areas/ContactArea.h"
 #include "areas/JournalArea.h"
 #include "areas/QueueArea.h"
@@ -495,9 +496,11 @@ void addPhonebooks(PbxSimulator& simulator, const QString& userName)
 void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const QString& password)
 {
     simulator.addUser(userName, password);
-    simulator.setSessionResponse(sessionResponse(userName));
+    const qv::proto::api::CreateSessionResponse session = sessionResponse(userName);
+    simulator.setSessionResponse(session);
     simulator.setContactList(contactList());
-    addPhonebooks(simulator, userName);
+    // The client names its private book by the user name of its session (the user info's name).
+    addPhonebooks(simulator, QString::fromStdString(session.user_info().name()));
     if (auto* calls = simulator.area<CallArea>())
         calls->setDeviceIds({ { QStringLiteral("11"), QStringLiteral("desk") },
             { QStringLiteral("12"), QStringLiteral("softphone") } });
@@ -551,7 +554,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
         voicemails->setMessage(QString(), QStringLiteral("voicemail-1"), { QStringLiteral("INBOX"), 41 });
         voicemails->setMessage(QString(), QStringLiteral("voicemail-2"), { QStringLiteral("Old"), 18 });
     }
-    if (auto* journal = simulator.area<JournalArea>()) {
+    if (auto* labels = simulator.area<LabelArea>()) {
         QList<qv::proto::legacy::Label> catalogue;
         int id = 1;
         for (const char* name : { "Topic", "Priority", "Campaign", "Follow-up" }) {
@@ -562,7 +565,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
             label.set_visible(true);
             catalogue.append(label);
         }
-        journal->setLabelCatalogue(catalogue);
+        labels->setLabels(catalogue);
     }
     QStringList entries;
     for (const DemoCall& call : calls)

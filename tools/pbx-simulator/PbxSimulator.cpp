@@ -11,6 +11,7 @@
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/VoicemailArea.h"
+#include "areas/LabelArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
@@ -96,6 +97,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<JournalArea>());
     addArea(std::make_unique<PhonebookArea>());
     addArea(std::make_unique<VoicemailArea>());
+    addArea(std::make_unique<LabelArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

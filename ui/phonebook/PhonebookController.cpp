@@ -13,6 +13,8 @@
 #include "service/connection/IQDispatcher.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
+#include "service/provider/AppleSearchProvider.h"
+#include "service/provider/QuveraPhonebookSearchProvider.h"
 #include "service/registry/Registry.h"
 #include "service/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
@@ -94,8 +96,11 @@ void PhonebookController::find(const QString& text)
         return;
     const QString name = book->name();
     if (name != QLatin1String("QuveraPrivatePhonebook") && name != QLatin1String("QuveraGlobalPhonebook")) {
-        // Books searched locally come with the address book.
+        // The address book is searched here, at once.
+        ++m_generation;
         m_filtered->clear();
+        if (name == QLatin1String("ApplePhonebook") && getRegistry()->has<service::provider::AppleSearchProvider>())
+            m_filtered->addSearchResults(getRegistry()->get<service::provider::AppleSearchProvider>()->searchEntries(text));
         m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
         return;
     }
@@ -122,19 +127,8 @@ void PhonebookController::find(const QString& text)
 
 data::PhonebookEntryPtr PhonebookController::makeEntry(const qv::cmd::phonebook::PhonebookEntry& command)
 {
-    if (data::QuveraPhonebookEntry::isPrivate(command)) {
-        // Another user's private entry is never offered for editing.
-        const bool own = command.phonebookName() == account()->username();
-        data::PhonebookEntryPtr entry
-            = data::QuveraPhonebookEntry::newShared(command, !own, m_privateService->phonebookName());
-        if (own)
-            m_privateService->onPhonebookEntryCreated(entry);
-        return entry;
-    }
-    data::PhonebookEntryPtr entry = data::QuveraPhonebookEntry::newShared(
-        command, !account()->isPhonebookManager(), m_companyService->phonebookName());
-    m_companyService->onPhonebookEntryCreated(entry);
-    return entry;
+    return service::provider::QuveraPhonebookSearchProvider::makeEntry(
+        account(), command, m_privateService.data(), m_companyService.data());
 }
 
 void PhonebookController::onEntriesReceived(

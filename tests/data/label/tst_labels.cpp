@@ -141,7 +141,8 @@ private slots:
         const LabelListModel copy(&model);
         QCOMPARE(displayNames(&copy), displayNames(&model));
         QVERIFY(copy.labels().first() != model.labels().first());
-        QCOMPARE(copy.labels().first()->source(), Label::CallFlow);
+        QCOMPARE(copy.labels().first()->source(), Label::User);
+        QCOMPARE(copy.labels().at(1)->source(), Label::CallFlow);
         QCOMPARE(copy.labels().first()->id(), 3);
 
         qv::cmd::router::LabelList written;
@@ -152,6 +153,14 @@ private slots:
         QCOMPARE(written.items.at(2).type(), QStringLiteral("skill"));
         QCOMPARE(written.items.at(3).type(), QStringLiteral("generic"));
         QVERIFY(!written.items.at(2).visible());
+
+        // A label made here has no type of the PBX: it goes out as a plain label, not a skill.
+        LabelListModel local;
+        local.addLabel(Label::newShared(QStringLiteral("Callback"), QStringLiteral("today"), Label::User));
+        qv::cmd::router::LabelList localWritten;
+        local.fillCommand(localWritten);
+        QCOMPARE(localWritten.items.size(), 1);
+        QCOMPARE(localWritten.items.first().type(), QStringLiteral("generic"));
     }
 
     void listAddsRemovesClears()

@@ -4,6 +4,7 @@
 #include "../connection/ConnectionFixture.h"
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
+#include "areas/LabelArea.h"
 #include "data/ui/SqlJournal.h"
 #include "data/label/LabelListModel.h"
 #include "service/journal/JournalService.h"
@@ -233,22 +234,23 @@ private Q_SLOTS:
             label.set_visible(true);
             return label;
         };
-        area()->setLabelCatalogue({ label(1, "Topic"), label(2, "Priority") });
+        pbxsim::LabelArea* labels = f->sim->area<pbxsim::LabelArea>();
+        labels->setLabels({ label(1, "Topic"), label(2, "Priority") });
         QSignalSpy refreshed(catalogue, &data::LabelListModel::refreshed);
         Q_EMIT catalogue->doRefresh();
         Q_EMIT catalogue->doRefresh();
         QTRY_COMPARE(refreshed.size(), 2);
-        QCOMPARE(area()->catalogueRequests(), 2);
+        QCOMPARE(labels->requests(), 2);
         QCOMPARE(catalogue->count(), 2);
 
-        area()->setLabelCatalogue({ label(3, "Campaign") });
-        area()->pushLabelCatalogue();
+        labels->setLabels({ label(3, "Campaign") });
+        f->sim->push(labels->labelList());
         QTRY_COMPARE(refreshed.size(), 3);
         QCOMPARE(catalogue->count(), 1);
         QCOMPARE(catalogue->labels().first()->displayName(), QString("Campaign"));
 
-        area()->setLabelCatalogue({});
-        area()->pushLabelCatalogue();
+        labels->setLabels({});
+        f->sim->push(labels->labelList());
         QTRY_COMPARE(catalogue->count(), 0);
     }
 

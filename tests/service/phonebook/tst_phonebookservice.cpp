@@ -1,11 +1,19 @@
 #include "PhonebookFixture.h"
 #include "cmd/Constants.h"
 #include "cmd/xmppuser/UserInfo.h"
+#include "areas/CallArea.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraGlobalPhonebook.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/phonebook/QuveraPrivatePhonebook.h"
+#include "service/call/PhonecallService.h"
+#include "service/provider/PhonebookSearchProvider.h"
+#include "service/provider/PhonebookSearchResultList.h"
+#include "service/provider/PhonebookSearchResultListProxyModel.h"
+#include "service/provider/QuveraPhonebookSearchProvider.h"
 #include "util/ui/Callback.h"
 
 #include <QSignalSpy>
@@ -50,6 +58,8 @@ class TestPhonebookService : public QObject
     std::unique_ptr<PhonebookFixture> f;
     data::QuveraGlobalPhonebook* m_company = nullptr;
     data::QuveraPrivatePhonebook* m_private = nullptr;
+    service::provider::PhonebookSearchProvider* m_search = nullptr;
+    int m_lastCallId = 0;
 
     PhonebookArea* area() const { return f->sim->area<PhonebookArea>(); }
     QuveraPhonebookListModel* companyModel() const { return static_cast<QuveraPhonebookListModel*>(m_company->entries()); }
@@ -66,6 +76,43 @@ class TestPhonebookService : public QObject
         area()->setPhonebookManager(manager);
     }
 
+    // A call of the chain with a party, the account's only (so active) call.
+    data::call::PhonecallPtr addCall(const QString& chain, const QString& partyName)
+    {
+        data::call::PhonecallPtr call(new data::call::Phonecall);
+        call->initializeId(++m_lastCallId);
+        call->callChain()->setChainId(chain);
+        call->setParticipant(QSharedPointer<data::Contact>::create(QStringLiteral("contacts/contact-1")));
+        call->participant()->setFullName(partyName);
+        call->addNewChannel(QStringLiteral("softphone"), QStringLiteral("SIP/alice-0001"));
+        f->account()->calls()->addNewCall(call);
+        return call;
+    }
+
+    void removeCalls()
+    {
+        for (const data::call::PhonecallPtr& call : f->account()->calls()->allCalls())
+            f->account()->calls()->removeById(call->id());
+    }
+
+    // A private entry saved on the server.
+    QSharedPointer<QuveraPhonebookEntry> savedPrivateEntry(const QString& name)
+    {
+        m_private->createPhonebookEntry();
+        auto entry = m_private->selectedEntry().objectCast<QuveraPhonebookEntry>();
+        if (!entry)
+            return {};
+        entry->setFullName(name);
+        util::ui::Callback callback;
+        QSignalSpy success(&callback, &util::ui::Callback::success);
+        emit entry->doSave(&callback);
+        if (!QTest::qWaitFor([&] { return !success.isEmpty(); }, 20000))
+            return {};
+        return entry;
+    }
+
+    pbxsim::CallArea* callArea() const { return f->sim->area<pbxsim::CallArea>(); }
+
     // Asks for the rows around a position and waits for the window.
     bool fetch(QuveraPhonebookListModel* model, int position)
     {
@@ -79,6 +126,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         f = std::make_unique<PhonebookFixture>(hostNumber);
+        m_search = f->add(new service::provider::PhonebookSearchProvider, 100);
+        f->add(new service::provider::QuveraPhonebookSearchProvider, 100);
+        f->add(new service::PhonecallService, 100);
         QVERIFY(f->startSimulator());
         for (int i = 0; i < companySize; ++i) {
             const QString surname = QString(QChar('A' + (i * 26) / companySize));
@@ -258,6 +308,102 @@ private Q_SLOTS:
         setManager(true);
     }
 
+    void saveFromCall_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("sameChain");
+        QTest::newRow("new entry, running call") << false << true;
+        QTest::newRow("opened entry, running call") << true << true;
+        QTest::newRow("new entry, call of another chain") << false << false;
+    }
+
+    // Saving the party of a call names the running call at once and tells the PBX; a new entry is
+    // attached to the call once the server answers, an opened entry only renews the avatar; the
+    // request of another chain leaves the active call alone.
+    void saveFromCall()
+    {
+        QFETCH(bool, existing);
+        QFETCH(bool, sameChain);
+        setManager(true);
+        QSharedPointer<QuveraPhonebookEntry> entry;
+        if (existing) {
+            entry = savedPrivateEntry(QStringLiteral("Known Caller"));
+        } else {
+            m_private->createPhonebookEntry();
+            entry = m_private->selectedEntry().objectCast<QuveraPhonebookEntry>();
+        }
+        QVERIFY(entry);
+        entry->setFullName(QStringLiteral("Yvonne Caller"));
+        entry->setPhoneNumber(QStringLiteral("+49 30 4242"));
+        const auto call = addCall(QStringLiteral("chain-17"), QStringLiteral("+49 30 4242"));
+        area()->clearRecord();
+        const int callerIdsBefore = int(callArea()->requests(ClientMessage::kCallerIdUpdate).size());
+
+        util::ui::Callback callback;
+        QSignalSpy success(&callback, &util::ui::Callback::success);
+        const QString chain = sameChain ? QStringLiteral("chain-17") : QStringLiteral("chain-99");
+        emit entry->doCreateOrUpdateFromPhonecall(chain, QStringLiteral("+49 30 4242"), existing, &callback);
+        QCOMPARE(call->participant()->fullName(),
+            sameChain ? QStringLiteral("Yvonne Caller") : QStringLiteral("+49 30 4242"));
+        QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 20000);
+
+        const QList<ClientMessage> changes = area()->changes();
+        QCOMPARE(changes.size(), 1);
+        const auto& sent = changes.first().phonebookentryforphonecall();
+        QCOMPARE(sent.chain(), chain.toStdString());
+        QCOMPARE(sent.phonebookentry().eventtype(), existing ? std::string("UPDATE") : std::string("CREATE"));
+        QVERIFY(!entry->id().isEmpty());
+        QCOMPARE(area()->entries(QStringLiteral("alice")).last().id(), entry->id().toInt());
+        QTRY_COMPARE_WITH_TIMEOUT(int(callArea()->requests(ClientMessage::kCallerIdUpdate).size()),
+            callerIdsBefore + (sameChain ? 1 : 0), 20000);
+        const bool attached = sameChain && !existing;
+        QCOMPARE(call->phonebookEntryProxy().shared() == entry, attached);
+        removeCalls();
+    }
+
+    // Without the manager right a company entry from a call is refused before anything is sent
+    // or the call renamed.
+    void saveFromCallNeedsTheManagerRight()
+    {
+        setManager(false);
+        m_company->createPhonebookEntry();
+        auto entry = m_company->selectedEntry().objectCast<QuveraPhonebookEntry>();
+        QVERIFY(entry);
+        entry->setFullName(QStringLiteral("Not allowed"));
+        const auto call = addCall(QStringLiteral("chain-18"), QStringLiteral("+49 30 1818"));
+        area()->clearRecord();
+        util::ui::Callback callback;
+        QSignalSpy failure(&callback, &util::ui::Callback::failure);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("not phonebook manager"));
+        emit entry->doCreateOrUpdateFromPhonecall(QStringLiteral("chain-18"), QStringLiteral("+49 30 1818"), false, &callback);
+        QCOMPARE(failure.size(), 1);
+        QCOMPARE(call->participant()->fullName(), QStringLiteral("+49 30 1818"));
+        QTest::qWait(0);
+        QVERIFY(area()->changes().isEmpty());
+        removeCalls();
+        setManager(true);
+    }
+
+    // Deleting an entry that a call shows takes it off that call once the server agrees; a call
+    // showing another entry keeps it.
+    void deleteClearsTheEntryOfCalls()
+    {
+        auto gone = savedPrivateEntry(QStringLiteral("Gone Soon"));
+        auto kept = savedPrivateEntry(QStringLiteral("Kept Entry"));
+        QVERIFY(gone && kept);
+        const auto first = addCall(QStringLiteral("chain-20"), QStringLiteral("Gone Soon"));
+        const auto second = addCall(QStringLiteral("chain-21"), QStringLiteral("Kept Entry"));
+        first->setPhonebookEntry(data::PhonebookEntryQmlProxy(gone));
+        second->setPhonebookEntry(data::PhonebookEntryQmlProxy(kept));
+        util::ui::Callback callback;
+        QSignalSpy success(&callback, &util::ui::Callback::success);
+        emit gone->doDelete(&callback);
+        QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 20000);
+        QVERIFY(!first->phonebookEntryProxy().shared());
+        QCOMPARE(second->phonebookEntryProxy().shared(), data::PhonebookEntryPtr(kept));
+        removeCalls();
+    }
+
     // A copied company entry lands in the user's private book, there and here.
     void copyLandsInThePrivateBook()
     {
@@ -276,6 +422,81 @@ private Q_SLOTS:
         QVERIFY(copy->isPrivate());
         QCOMPARE(copy->fullName(), source->fullName());
         QVERIFY(copy->id() != source->id());
+    }
+
+    // The global search asks both PBX books in one request: the count equals the merged rows, the
+    // user's own private entries are editable, company entries only for a phonebook manager, and
+    // the search leaves the short list at its limit.
+    void globalSearch_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("manager");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<bool>>("readOnly");
+        QTest::newRow("both books, manager, sorted with capitals first")
+            << "Dentist" << true << QStringList { "Dentist", "Dentist Company", "dentist anna" }
+            << QList<bool> { false, false, false };
+        QTest::newRow("both books, company read-only without the right")
+            << "Dentist" << false << QStringList { "Dentist", "Dentist Company", "dentist anna" }
+            << QList<bool> { false, true, false };
+        QTest::newRow("company rows read-only without the right")
+            << "Person 499" << false << QStringList { "Z Person 499" } << QList<bool> { true };
+        QTest::newRow("nothing") << "Nobody" << false << QStringList() << QList<bool>();
+    }
+
+    void globalSearch()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, manager);
+        QFETCH(QStringList, names);
+        QFETCH(QList<bool>, readOnly);
+        setManager(manager);
+        // Another user's private entry never comes with the user's search.
+        if (area()->entries(QStringLiteral("bob")).size() == 1) {
+            area()->addEntry(QStringLiteral("bob"), person("Dentist Bob", "+49 30 999"));
+            area()->addEntry(QStringLiteral("alice"), person("dentist anna", "+49 30 998"));
+            area()->addEntry(QString(), person("Dentist Company", "+49 30 997"));
+        }
+        const int searches = int(area()->searches().size());
+        m_search->find(query, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_search->isPending(query), 20000);
+        QCOMPARE(area()->searches().size(), searches + 1);
+        QCOMPARE(area()->searches().last().type(), std::string("all"));
+        QCOMPARE(area()->searches().last().name(), std::string("alice"));
+        QCOMPARE(area()->searches().last().limit(), 250);
+        QAbstractItemModel* sorted = m_search->searchResults();
+        QCOMPARE(m_search->allCount(), sorted->rowCount());
+        QStringList found;
+        QList<bool> locked;
+        for (int row = 0; row < sorted->rowCount(); ++row) {
+            const auto proxy = sorted->index(row, 0)
+                                   .data(service::provider::PhonebookSearchResultList::PhonebookEntryRole)
+                                   .value<data::PhonebookEntryQmlProxy>();
+            found.append(proxy.item()->fullName());
+            locked.append(proxy.item()->isReadOnly());
+        }
+        QCOMPARE(found, names);
+        QCOMPARE(locked, readOnly);
+        QCOMPARE(m_search->limitedSearchResults()->rowCount(), qMin(3, int(names.size())));
+        m_search->find(QString());
+    }
+
+    // A request to upload a phonebook reaches the client in its envelope and stays unanswered.
+    void uploadRequestStaysUnanswered()
+    {
+        qv::proto::message::ServerMessage message;
+        message.mutable_uploadsddphonebookrequest()->set_target_url("https://upload.example.com/sdd?id=7");
+        qv::proto::message::ServerMessage parsed;
+        QVERIFY(parsed.ParseFromString(message.SerializeAsString()));
+        QCOMPARE(parsed.msg_case(), qv::proto::message::ServerMessage::kUploadSddPhonebookRequest);
+        QCOMPARE(parsed.uploadsddphonebookrequest().target_url(), std::string("https://upload.example.com/sdd?id=7"));
+
+        QVERIFY(f->sim->push(message) > 0);
+        // A round trip after the push: whatever the client answered would have come before it.
+        m_search->find(QStringLiteral("Dentist"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_search->isPending(QStringLiteral("Dentist")), 20000);
+        for (const auto& received : f->sim->received())
+            QVERIFY(received.message.msg_case() != ClientMessage::kUploadSddPhonebookResponse);
     }
 };
 

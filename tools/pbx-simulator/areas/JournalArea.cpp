@@ -8,24 +8,13 @@ namespace pbxsim {
 
 QList<SimulatorArea::ClientMessage::MsgCase> JournalArea::cases() const
 {
-    return { ClientMessage::kCreateJournalNoteRequest, ClientMessage::kUpdateJournalAnnotationRequest,
-        ClientMessage::kFindAllLabels };
-}
-
-void JournalArea::pushLabelCatalogue()
-{
-    ServerMessage message;
-    for (const qv::proto::legacy::Label& label : std::as_const(m_catalogue))
-        *message.mutable_labellist()->add_labels() = label;
-    message.mutable_labellist();
-    simulator()->push(message);
+    return { ClientMessage::kCreateJournalNoteRequest, ClientMessage::kUpdateJournalAnnotationRequest };
 }
 
 void JournalArea::clearRecord()
 {
     m_notes.clear();
     m_annotations.clear();
-    m_catalogueRequests = 0;
 }
 
 QList<SimulatorArea::ServerMessage> JournalArea::answer(const ClientMessage& message, int)
@@ -37,13 +26,6 @@ QList<SimulatorArea::ServerMessage> JournalArea::answer(const ClientMessage& mes
     event.mutable_update_time()->set_nanos(int(now % 1000) * 1000000);
     ServerMessage reply;
     reply.set_id(message.id());
-    if (message.msg_case() == ClientMessage::kFindAllLabels) {
-        ++m_catalogueRequests;
-        auto* list = reply.mutable_labellist();
-        for (const qv::proto::legacy::Label& label : std::as_const(m_catalogue))
-            *list->add_labels() = label;
-        return { reply };
-    }
     if (message.msg_case() == ClientMessage::kCreateJournalNoteRequest) {
         const qv::proto::call::JournalNote& note = message.createjournalnoterequest().note();
         m_notes.append(note);

@@ -2,7 +2,6 @@
 
 #include "SimulatorArea.h"
 #include "call.pb.h"
-#include "legacy.pb.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +10,7 @@ namespace pbxsim {
 
 // The user's call history on the server: note and label requests are answered with the set
 // outcome and, when it is success, reported back as a journal note event; read marks are answered
-// and reported back as a journal annotation event. Both are recorded. The label catalogue is
-// served as set.
+// and reported back as a journal annotation event. Both are recorded.
 class JournalArea : public SimulatorArea
 {
 public:
@@ -25,10 +23,6 @@ public:
 
     void setNoteOutcome(Outcome outcome) { m_outcome = outcome; }
     void setUserName(const QString& name) { m_userName = name; }
-    void setLabelCatalogue(const QList<qv::proto::legacy::Label>& labels) { m_catalogue = labels; }
-    int catalogueRequests() const { return m_catalogueRequests; }
-    // The catalogue sent unasked, as the PBX does when it changes.
-    void pushLabelCatalogue();
 
     QList<qv::proto::call::JournalNote> notes() const { return m_notes; }
     QList<qv::proto::call::JournalAnnotation> annotations() const { return m_annotations; }
@@ -38,8 +32,6 @@ private:
     QString m_userName = QStringLiteral("users/user-7");
     QList<qv::proto::call::JournalNote> m_notes;
     QList<qv::proto::call::JournalAnnotation> m_annotations;
-    QList<qv::proto::legacy::Label> m_catalogue;
-    int m_catalogueRequests = 0;
 };
 
 } // namespace pbxsim

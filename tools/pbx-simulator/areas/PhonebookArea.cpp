@@ -33,7 +33,8 @@ bool lessByName(const PhonebookArea::Entry& a, const PhonebookArea::Entry& b)
 QList<SimulatorArea::ClientMessage::MsgCase> PhonebookArea::cases() const
 {
     return { ClientMessage::kGetPhonebookRequest, ClientMessage::kPhonebookEntry,
-        ClientMessage::kCopyPhonebookEntry, ClientMessage::kMovePhonebookEntry, ClientMessage::kFindPhonebookEntry };
+        ClientMessage::kCopyPhonebookEntry, ClientMessage::kMovePhonebookEntry, ClientMessage::kFindPhonebookEntry,
+        ClientMessage::kPhonebookEntryForPhonecall };
 }
 
 void PhonebookArea::clearRecord()
@@ -86,6 +87,10 @@ QList<SimulatorArea::ServerMessage> PhonebookArea::answer(const ClientMessage& m
     case ClientMessage::kPhonebookEntry:
         m_changes.append(message);
         return { change(message.phonebookentry(), message.id()) };
+    case ClientMessage::kPhonebookEntryForPhonecall:
+        // An entry saved from a call: stored like any change, the chain only names the call.
+        m_changes.append(message);
+        return { change(message.phonebookentryforphonecall().phonebookentry(), message.id()) };
     case ClientMessage::kCopyPhonebookEntry: {
         m_changes.append(message);
         const auto& copy = message.copyphonebookentry();
@@ -123,6 +128,13 @@ SimulatorArea::ServerMessage PhonebookArea::page(
     for (const Entry& entry : m_books.value(book)) {
         if (matchesQuery(entry, words))
             rows.append(entry);
+    }
+    // The type "all" searches the company book and the named user's private book together.
+    if (request.type() == "all") {
+        for (const Entry& entry : m_books.value(text(request.name()))) {
+            if (matchesQuery(entry, words))
+                rows.append(entry);
+        }
     }
     const int total = int(rows.size());
     const int limit = qMax(0, request.limit());

@@ -14,7 +14,8 @@ namespace pbxsim {
 // name, the organisation or a number) and a first letter; a letter page starts 30 rows before the
 // first match and scrolls to it. Creating, updating and deleting company entries needs the
 // phonebook-manager right; copy places a company entry in a private book, move a private entry
-// in the company book. Every search and every change is recorded.
+// in the company book. An entry saved from a call is created or updated like any other. Every
+// search and every change is recorded.
 class PhonebookArea : public SimulatorArea
 {
 public:
@@ -31,7 +32,7 @@ public:
     void setPhonebookManager(bool manager) { m_manager = manager; }
 
     QList<qv::proto::legacy::GetPhonebookRequest> searches() const { return m_searches; }
-    // The changes received, in order: eventType of the entry, "COPY" or "MOVE".
+    // The changes received, in order: entries (also those saved from a call), copies and moves.
     QList<ClientMessage> changes() const { return m_changes; }
 
 private:

@@ -16,6 +16,26 @@ Rectangle {
     readonly property bool held: call && call.state === Phonecall.Hold
     property bool showPad: false
     property bool showTransfer: false
+    property bool showSaveEntry: false
+    // A call whose other party is no phonebook entry yet, and whose chain the PBX knows.
+    readonly property bool canSaveEntry: call && !call.isGroupCall && !call.phonebookEntry.item
+                                         && call.callChain && call.callChain.id() !== ""
+                                         && call.participantNumber !== ""
+
+    // Stores the other party in the user's private phonebook; the call shows the name at once.
+    function saveEntry(name) {
+        const book = account.phonebooks.byName("QuveraPrivatePhonebook");
+        if (!book)
+            return;
+        book.createPhonebookEntry();
+        const entry = book.selectedEntry.item;
+        if (!entry)
+            return;
+        entry.fullName = name;
+        entry.phoneNumber = call.participantNumber;
+        entry.doCreateOrUpdateFromPhonecall(call.callChain.id(), call.participantNumber, false);
+        showSaveEntry = false;
+    }
 
     function stateText() {
         if (!call)
@@ -122,6 +142,14 @@ Rectangle {
                 onClicked: row.showTransfer = !row.showTransfer
             }
             IconButton {
+                objectName: "saveEntryButton"
+                visible: row.canSaveEntry
+                iconName: "person_add"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Save to phonebook")
+                onClicked: row.showSaveEntry = !row.showSaveEntry
+            }
+            IconButton {
                 objectName: "conferenceButton"
                 visible: row.busy && row.calls && row.calls.isConferencePossible
                 iconName: "groups"
@@ -174,6 +202,25 @@ Rectangle {
                     row.call.doTransfer(transferField.text.trim());
                     row.showTransfer = false;
                 }
+            }
+        }
+
+        RowLayout {
+            visible: row.showSaveEntry && row.canSaveEntry
+            spacing: 8
+            TextField {
+                id: entryNameField
+                objectName: "entryNameField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Name")
+                onAccepted: saveEntryNow.clicked()
+            }
+            Button {
+                id: saveEntryNow
+                objectName: "saveEntryNow"
+                text: qsTr("Save to phonebook")
+                enabled: entryNameField.text.trim() !== ""
+                onClicked: row.saveEntry(entryNameField.text.trim())
             }
         }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/phonebook/AbstractPhonebook.h"
+
+namespace data {
+
+class ApplePhonebookListModel;
+
+// The user's local address book as a read-only phonebook beside the PBX's books.
+class ApplePhonebook : public AbstractPhonebook
+{
+    Q_OBJECT
+
+public:
+    ApplePhonebook(Account* account, bool keepEntries);
+    ~ApplePhonebook() override;
+
+    QString name() const override { return QStringLiteral("ApplePhonebook"); }
+    QString title() const override { return tr("Apple Contacts"); }
+    AbstractPhonebookListModel* entries() override;
+    bool editable() const override { return false; }
+    void createPhonebookEntry() override { }
+
+    ApplePhonebookListModel* model() const { return m_entries; }
+
+private:
+    ApplePhonebookListModel* m_entries = nullptr;
+};
+
+} // namespace data

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+
+// The local address book: vCard files exported from the desktop's address book, a file or a
+// folder of them, shown as a read-only phonebook and used to name callers.
+ColumnLayout {
+    spacing: 14
+
+    Switch {
+        objectName: "addressBookEnabled"
+        text: qsTr("Show the address book in the phonebooks")
+        checked: DesktopContactController.controllerEnabled
+        onToggled: DesktopContactController.controllerEnabled = checked
+    }
+
+    Label {
+        text: qsTr("vCard file or folder")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Label {
+        objectName: "addressBookLocation"
+        Layout.fillWidth: true
+        text: DesktopContactController.location !== "" ? DesktopContactController.location
+                                                       : qsTr("No address book chosen")
+        textFormat: Text.PlainText
+        elide: Text.ElideMiddle
+        color: QuveraTheme.text2
+    }
+    RowLayout {
+        spacing: 8
+        Button {
+            text: qsTr("Choose file")
+            onClicked: fileDialog.open()
+        }
+        Button {
+            text: qsTr("Choose folder")
+            onClicked: folderDialog.open()
+        }
+        BusyIndicator {
+            running: DesktopContactController.importingRunning
+            visible: running
+            Layout.preferredHeight: 24
+            Layout.preferredWidth: 24
+        }
+    }
+    Button {
+        text: qsTr("Read again")
+        enabled: DesktopContactController.controllerEnabled && !DesktopContactController.importingRunning
+        onClicked: DesktopContactController.refreshContacts(true)
+    }
+
+    FileDialog {
+        id: fileDialog
+        title: qsTr("Choose a vCard file")
+        nameFilters: [qsTr("vCard files (*.vcf *.vcard)"), qsTr("All files (*)")]
+        onAccepted: DesktopContactController.location = selectedFile
+    }
+    FolderDialog {
+        id: folderDialog
+        title: qsTr("Choose a folder of vCard files")
+        onAccepted: DesktopContactController.location = selectedFolder
+    }
+}
