@@ -317,6 +317,9 @@ void FileTransferService::startFileDownload(
             Q_EMIT fileAssetTransferProgressChanged(download->eventId, float(double(received) / double(total)));
     });
     connect(reply, &QNetworkReply::finished, this, [this, download] {
+        // An abort finishes the reply at once, while progress it had already queued still arrives
+        // before the reply goes: nothing may reach the download after this.
+        disconnect(download->reply, nullptr, this, nullptr);
         onDownloadFinished(download);
         m_downloads.removeOne(download);
         if (!download->eventId.isEmpty())
