@@ -8,11 +8,23 @@ import QtQuick.Layouts
 ColumnLayout {
     spacing: 14
 
-    Switch {
-        objectName: "addressBookEnabled"
-        text: qsTr("Show the address book in the phonebooks")
-        checked: DesktopContactController.controllerEnabled
-        onToggled: DesktopContactController.controllerEnabled = checked
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Switch {
+            id: enabledSwitch
+            objectName: "addressBookEnabled"
+            checked: DesktopContactController.controllerEnabled
+            onToggled: DesktopContactController.controllerEnabled = checked
+        }
+        // Beside the switch rather than its own text, so that a narrow page wraps it.
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Show the address book in the phonebooks")
+            wrapMode: Text.WordWrap
+            color: QuveraTheme.text1
+            TapHandler { onTapped: enabledSwitch.toggle(), enabledSwitch.toggled() }
+        }
     }
 
     Label {
