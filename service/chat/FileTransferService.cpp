@@ -6,6 +6,8 @@
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
 #include "data/journal/AudioEntry.h"
+#include "data/journal/VoicemailEntry.h"
+#include "data/recording/Record.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "message.pb.h"
@@ -13,6 +15,7 @@
 #include "service/chat/ServerHttpsUrl.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/journal/JournalService.h"
 #include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
@@ -66,6 +69,10 @@ void FileTransferService::init()
         m_connectionService = registry->get<ConnectionService>();
     if (registry->has<ChatService>())
         m_chatService = registry->get<ChatService>();
+    if (registry->has<JournalService>()) {
+        connect(registry->get<JournalService>().data(), &JournalService::newVoicemailEntry, this,
+            [this](data::VoicemailEntry* entry) { onNewAudioEntry(entry); });
+    }
     m_network = new QNetworkAccessManager(this);
     if (data::roster::RosterList* roster = account()->roster()) {
         connect(roster, &data::roster::RosterList::userAdded, this, &FileTransferService::onNewUserAdded);
@@ -193,10 +200,21 @@ void FileTransferService::onNewAudioEntry(data::AudioEntry* entry)
 {
     if (!entry)
         return;
+    // An entry announced again (its details fetched again) keeps one wiring: one request per press.
+    disconnect(entry, nullptr, this, nullptr);
     connect(entry, &data::AudioEntry::doDownload, this, [this, entry] { sendGetAssetRequest(entry, false, false); });
     connect(entry, &data::AudioEntry::doOpenInApp, this, [this, entry] { sendGetAssetRequest(entry, false, true); });
     connect(entry, &data::AudioEntry::doPlay, this, [this, entry] { sendGetAssetRequest(entry, true, false); });
     connect(entry, &data::AudioEntry::doStop, this, [this, entry] { Q_EMIT doStopAudio(entry); });
+}
+
+QString FileTransferService::assetName(const data::AudioEntry* entry)
+{
+    if (const auto* voicemail = qobject_cast<const data::VoicemailEntry*>(entry))
+        return QStringLiteral("voicemail/%1/%2").arg(voicemail->mailbox(), voicemail->id());
+    if (const auto* record = qobject_cast<const data::recording::Record*>(entry))
+        return QStringLiteral("recording/%1/%2/%3").arg(record->recordingId(), record->ruleId(), record->fileName());
+    return QString();
 }
 
 void FileTransferService::sendGetAssetRequest(data::AudioEntry* entry, bool play, bool openInApp)
@@ -205,7 +223,7 @@ void FileTransferService::sendGetAssetRequest(data::AudioEntry* entry, bool play
         return;
     QPointer<data::AudioEntry> guarded(entry);
     ClientMessage request;
-    request.mutable_getassetrequest()->set_name(entry->description().toStdString());
+    request.mutable_getassetrequest()->set_name(assetName(entry).toStdString());
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     dispatcher->messageListener.addListener<qv::proto::asset::GetAssetResponse>(ServerMessage::kGetAssetResponse,
         [this, guarded, play, openInApp](const qv::proto::asset::GetAssetResponse& response) {

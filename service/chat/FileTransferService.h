@@ -56,6 +56,8 @@ public:
     void downloadAsset(const QString& eventId, const QString& fileName, bool openFile);
     // A voicemail or recording: played from its address, or saved (and opened).
     void sendGetAssetRequest(data::AudioEntry* entry, bool play, bool openInApp);
+    // The server's name of a voicemail's or a recording's file; empty for other entries.
+    static QString assetName(const data::AudioEntry* entry);
     void startFileDownload(const QUrl& url, const QString& fileName, const QString& eventId, bool openFile);
     // Stops the running download of a chat attachment; nothing is written. False when none runs.
     bool cancelDownload(const QString& eventId);

@@ -4,6 +4,7 @@
 #include "../connection/ConnectionFixture.h"
 #include "ChatPeers.h"
 #include "areas/AssetArea.h"
+#include "data/journal/VoicemailEntry.h"
 #include "areas/ContactArea.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -321,6 +322,26 @@ private Q_SLOTS:
         QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
         QTRY_COMPARE(warnings.size(), 1);
         QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("not found"));
+    }
+
+    // A voicemail is asked for by its box and id; the address the server gives goes to the player,
+    // and an entry announced twice still asks once per press.
+    void aVoicemailIsPlayedFromTheAddressOfItsBoxAndId()
+    {
+        qRegisterMetaType<data::AudioEntry*>();
+        data::VoicemailEntry voicemail(QStringLiteral("17"), nullptr);
+        voicemail.setMailbox(QStringLiteral("200"));
+        const QUrl url = f->sim->serveFile(QByteArray(4096, 'v'), QStringLiteral("17.wav"));
+        assets()->setAsset(QStringLiteral("voicemail/200/17"), url);
+        QSignalSpy played(transfers.data(), &FileTransferService::doPlayAudio);
+        transfers->onNewAudioEntry(&voicemail);
+        transfers->onNewAudioEntry(&voicemail);
+        Q_EMIT voicemail.doPlay();
+        QTRY_COMPARE(played.size(), 1);
+        QCOMPARE(played.first().at(0).value<data::AudioEntry*>(), &voicemail);
+        QCOMPARE(voicemail.fileUrl().path(), url.path());
+        QTest::qWait(200);
+        QCOMPARE(played.size(), 1);
     }
 
     void aMissingDownloadFolderWritesNothing()
