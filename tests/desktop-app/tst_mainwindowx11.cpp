@@ -83,15 +83,24 @@ QString xdotool(const QStringList& arguments, bool* ok = nullptr)
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
 }
 
-// The visible window of the program, once it is shown; empty when none shows up.
+// The visible window of the program, once it is shown; empty when none shows up. xdotool ends
+// with an X error when a window it looks at goes away during the search (the client makes and
+// drops windows while it starts), so a failed search is tried again while the client runs.
 QString windowOf(ClientProcess& client)
 {
-    bool ok = false;
-    const QString windows
-        = xdotool({ QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(client.process().processId()) },
+    QDeadlineTimer deadline(Ceiling);
+    while (!deadline.hasExpired() && client.process().state() != QProcess::NotRunning) {
+        bool ok = false;
+        const QString windows = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--pid"),
+                                            QString::number(client.process().processId()) },
             &ok);
-    return ok ? windows.split(QLatin1Char('\n')).constFirst() : QString();
+        if (ok && !windows.isEmpty())
+            return windows.split(QLatin1Char('\n')).constFirst();
+        client.collect(200);
+    }
+    client.collect(0);
+    return QString();
 }
 
 // The window's position and size as the X server has them.

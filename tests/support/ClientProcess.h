@@ -67,6 +67,14 @@ public:
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     }
 
+    // Takes in what the program has written, waiting up to timeout for more.
+    void collect(int timeout)
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            m_process.waitForReadyRead(timeout);
+        m_output += m_process.readAll();
+    }
+
     QProcess& process() { return m_process; }
     const QByteArray& output() const { return m_output; }
 
