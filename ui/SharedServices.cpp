@@ -17,6 +17,7 @@
 #include "service/resolve/ResolveService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/provider/ChatSearchProvider.h"
+#include "service/provider/JournalSearchProvider.h"
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/queue/TeamService.h"
 #include "service/registry/Registry.h"
@@ -92,6 +93,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::LabelService>(registry, 100);
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<service::provider::ChatSearchProvider>(registry, 100);
+    add<service::provider::JournalSearchProvider>(registry, 100);
     add<RosterController>(registry, 120);
     add<PhonebookController>(registry, 100);
     add<service::provider::PhonebookSearchProvider>(registry, 100);
