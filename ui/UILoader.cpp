@@ -5,8 +5,8 @@
 #include "ui/DataModels.h"
 #include "ui/QuveraTheme.h"
 #include "ui/avatar/AvatarImageProvider.h"
-#include "util/image/AsyncHttpImageProvider.h"
 #include "util/ProcessExit.h"
+#include "util/image/AsyncHttpImageProvider.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,7 +17,6 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QWindow>
-
 
 Q_LOGGING_CATEGORY(lcUILoader, "service.UILoader")
 
@@ -61,6 +60,21 @@ void UILoader::configure() { }
 
 void UILoader::stop()
 {
+    if (!m_engine)
+        return;
+    // The views go first, while the engine still runs: the windows opened here, then the root view.
+    // Loaders give up their items by a deferred deletion, which no event loop carries out any more at
+    // quit: it is done here. Left to the engine's last sweep of script values, the views would die
+    // in any order with the values they show (the entries of a list's rows), and each binding that
+    // watches such a value would be evaluated in an engine half torn down.
+    for (const QPointer<QObject>& window : std::as_const(m_windows))
+        delete window.data();
+    m_windows.clear();
+    const QList<QObject*> roots = m_engine->rootObjects();
+    for (QObject* root : roots)
+        delete root;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_engine->collectGarbage();
     delete m_engine;
     m_engine = nullptr;
 }
@@ -108,16 +122,21 @@ QQmlComponent* UILoader::loadQmlComponent(const QString& componentPath, QObject*
     util::endProcess(1);
 }
 
-QObject* UILoader::openWindow(const QString& componentPath, QObject* parent) const
+QObject* UILoader::openWindow(const QString& componentPath, QObject* parent)
 {
     QQmlComponent* component = loadQmlComponent(componentPath, parent);
     QObject* window = component->create(m_engine->rootContext());
-    // Without a parent of its own, the component lives as long as the window made from it.
+    // Without a parent of its own, the component lives as long as the window made from it, and the
+    // window is the loader's: handed to a script it would otherwise belong to the script engine and
+    // live until the engine's last sweep.
     if (!parent) {
-        if (window)
+        if (window) {
             component->setParent(window);
-        else
+            QJSEngine::setObjectOwnership(window, QJSEngine::CppOwnership);
+            m_windows.append(window);
+        } else {
             component->deleteLater();
+        }
     }
     Q_EMIT windowOpened(window);
     return window;

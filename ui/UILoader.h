@@ -34,7 +34,8 @@ public:
 
     Q_INVOKABLE QQmlComponent* loadQmlComponent(
         const QString& componentPath, QObject* parent = nullptr) const;
-    Q_INVOKABLE QObject* openWindow(const QString& componentPath, QObject* parent = nullptr) const;
+    // A window opened without a parent is the loader's: it goes when the loader stops, or by destroyWindow().
+    Q_INVOKABLE QObject* openWindow(const QString& componentPath, QObject* parent = nullptr);
     Q_INVOKABLE void destroyWindow(QObject* window);
     Q_INVOKABLE void moveEntryToQml(const QVariant& entry);
 
@@ -57,6 +58,7 @@ private Q_SLOTS:
 
 private:
     QQmlApplicationEngine* m_engine = nullptr;
+    QList<QPointer<QObject>> m_windows;
     bool m_started = false;
     QSharedPointer<QuveraTheme> m_theme;
 };
