@@ -44,6 +44,7 @@
 #include "data/roster/RosterUser.h"
 #include "data/ui/SQLMessageListModel.h"
 #include "data/ui/SqlJournal.h"
+#include "data/ui/TeamSqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
 #include "ui/audio/DesktopAudioController.h"
@@ -141,6 +142,8 @@ void registerDataModels()
         "PhonebookFilterResultList", notPossibleToCreate(QStringLiteral("PhonebookFilterResultList")));
     qmlRegisterUncreatableType<data::ui::SqlJournal>(
         "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
+    qmlRegisterUncreatableType<data::ui::TeamSqlJournal>("net.quvera.teamSqlJournal", 1, 0, "TeamSqlJournal",
+        notPossibleToCreate(QStringLiteral("TeamSqlJournal")));
     qmlRegisterUncreatableType<data::Group>(
         "net.quvera.group", 1, 0, "Group", cantCreateUseAccount(QStringLiteral("Group")));
     qRegisterMetaType<data::GroupQmlProxy>("data::GroupQmlProxy");

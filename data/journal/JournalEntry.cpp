@@ -7,6 +7,7 @@
 #include "data/journal/JournalJson.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/label/LabelListModel.h"
+#include "data/recording/Recordings.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
@@ -111,6 +112,8 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     entry->m_via = integer(record, "via");
     entry->m_viaDetails = integer(record, "viaDetails");
     entry->m_recordId = text(record, "recordId");
+    if (!entry->m_recordId.isEmpty())
+        entry->m_recordings = new recording::Recordings(entry->m_recordId, entry.data());
     entry->m_inbound = flag(record, "inbound");
     entry->setVoicemailId(text(record, "voicemailId"));
     entry->setHandled(integer(record, "handled"));
@@ -240,6 +243,21 @@ void JournalEntry::adoptVoicemailOf(JournalEntry* older)
     delete m_voicemail;
     m_voicemail = std::exchange(older->m_voicemail, nullptr);
     m_voicemail->setParent(this);
+}
+
+recording::Recordings* JournalEntry::recordings() const
+{
+    return m_recordings.data();
+}
+
+void JournalEntry::adoptRecordingsOf(JournalEntry* older)
+{
+    if (!older || older == this || !older->m_recordings || older->m_recordId != m_recordId)
+        return;
+    delete m_recordings.data();
+    m_recordings = older->m_recordings;
+    older->m_recordings = nullptr;
+    m_recordings->setParent(this);
 }
 
 void JournalEntry::setHandled(int handled)
@@ -449,7 +467,8 @@ QString JournalEntry::annotationsAsString() const
         return QString();
     QString text;
     for (const JournalAnnotationPtr& annotation : m_annotations->allAnnotations()) {
-        const QString author = annotation->author() ? annotation->author()->fullName() : QObject::tr("Unknown");
+        const QString author
+            = annotation->author() ? annotation->author()->fullName() : QObject::tr("Unknown");
         text += QStringLiteral("%1 wrote at %2: \n%3 \n \n")
                     .arg(author, annotation->time().toString(kTimeFormat), annotation->text());
     }
@@ -462,9 +481,9 @@ QString JournalEntry::detailsBlock(const QString& name) const
         = hasLabels() ? m_labels->toStringList().join(QStringLiteral("; ")) : tr("There are no labels yet");
     const QString notes = hasAnnotations() ? annotationsAsString() : tr("There are no notes yet");
     return QStringList({ tr("Name: %1").arg(name), tr("Phone number: %1").arg(formattedNumber()),
-               tr("Date / Time: %1").arg(m_time.toString(kTimeFormat)),
-               tr("Duration: %1").arg(formatDuration(quint64(qMax(m_duration, 0)))),
-               tr("Labels: \n%1").arg(labels), QString(), tr("Notes:"), notes })
+                           tr("Date / Time: %1").arg(m_time.toString(kTimeFormat)),
+                           tr("Duration: %1").arg(formatDuration(quint64(qMax(m_duration, 0)))),
+                           tr("Labels: \n%1").arg(labels), QString(), tr("Notes:"), notes })
         .join(QLatin1Char('\n'));
 }
 

@@ -20,6 +20,9 @@ class Contact;
 class JournalAnnotationListModel;
 class LabelListModel;
 class VoicemailEntry;
+namespace recording {
+class Recordings;
+}
 
 // One entry of the call history: a call of the user or of one of the user's teams (or a WhatsApp
 // conversation shown among them), with its parties, outcome, time, notes, labels and read state.
@@ -31,6 +34,7 @@ class JournalEntry : public QObject
     Q_MOC_INCLUDE("data/journal/JournalAnnotationListModel.h")
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
     Q_MOC_INCLUDE("data/journal/VoicemailEntry.h")
+    Q_MOC_INCLUDE("data/recording/Recordings.h")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     Q_PROPERTY(QString otherParty READ otherParty CONSTANT)
@@ -45,6 +49,7 @@ class JournalEntry : public QObject
     Q_PROPERTY(QString record READ record CONSTANT)
     Q_PROPERTY(QString voicemailId READ voicemailId CONSTANT)
     Q_PROPERTY(data::VoicemailEntry* voicemailEntry READ voicemailEntry CONSTANT)
+    Q_PROPERTY(data::recording::Recordings* recordings READ recordings CONSTANT)
     Q_PROPERTY(JournalType type READ type CONSTANT)
     Q_PROPERTY(QString typeText READ typeText CONSTANT)
     Q_PROPERTY(data::LabelListModel* labelListPtr READ labelListPtr CONSTANT)
@@ -147,6 +152,12 @@ public:
     // Takes over the voicemail of an older copy of this entry (same voicemail id), so that its
     // fetched details, its play state and the wiring to it stay when the entry is read again.
     void adoptVoicemailOf(JournalEntry* older);
+    // The same for the recordings of the call (same record id): fetched records, their play state
+    // and the wiring to them stay.
+    void adoptRecordingsOf(JournalEntry* older);
+    // The recorded files of the call, fetched when its details open; an entry read from a row whose
+    // call was recorded has them (empty until fetched), any other none.
+    recording::Recordings* recordings() const;
     QString teamName() const { return m_teamName; }
     void setTeamName(const QString& v) { m_teamName = v; }
     QString teamAvatarId() const { return m_teamAvatarId; }
@@ -283,6 +294,7 @@ private:
     QPointer<LabelListModel> m_labels;
     QPointer<JournalAnnotationListModel> m_annotations;
     VoicemailEntry* m_voicemail = nullptr;
+    QPointer<recording::Recordings> m_recordings;
 };
 
 using JournalEntryPtr = QSharedPointer<JournalEntry>;

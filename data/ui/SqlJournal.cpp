@@ -88,7 +88,10 @@ void SqlJournal::setExcludedTeams(const QStringList& teams)
 
 void SqlJournal::resetFilter()
 {
+    // The team of a team's list stays.
+    const QString team = m_options.teamName;
     m_options = AbstractFilterOptions();
+    m_options.teamName = team;
     m_options.showIncoming = m_options.showOutgoing = m_options.showMissed = m_options.showAccepted = true;
     m_options.showInternal = m_options.showExternal = m_options.showSystemCalls = true;
     m_options.showAllTeamCalls = true;

@@ -68,9 +68,13 @@ Q_SIGNALS:
     void resetQuery();
     void queryChanged(bool resetUI = false);
 
+protected:
+    AbstractFilterOptions& options() { return m_options; }
+    // Announces a change of the options (debounced into one resetQuery()).
+    void changed();
+
 private:
     static int indexOf(bool first, bool second) { return first == second ? 2 : (first ? 0 : 1); }
-    void changed();
     void updateShowAll();
 
     data::Account* m_account;

@@ -12,7 +12,10 @@
 
 namespace data {
 class VoicemailEntry;
+namespace recording {
+class Record;
 }
+} // namespace data
 
 namespace service {
 
@@ -30,6 +33,7 @@ class JournalStore;
 class JournalService : public AbstractService
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/recording/Record.h")
 
 public:
     using EventList = QList<qv::proto::event::Event>;
@@ -63,6 +67,8 @@ Q_SIGNALS:
     void markHandled(const QString& record);
     // The details of an entry's voicemail arrived: the voicemail and file services wire it.
     void newVoicemailEntry(data::VoicemailEntry* entry);
+    // A record of a call's recordings arrived with the call's details: the file service wires it.
+    void newRecord(data::recording::Record* record);
 
 private:
     enum class Request { Note, Label, RemoveLabel };

@@ -2,14 +2,23 @@
 
 #include "data/Account.h"
 #include "data/journal/VoicemailEntry.h"
+#include "data/recording/Record.h"
+#include "data/recording/Recordings.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/TeamEntry.h"
 #include "data/ui/SqlJournal.h"
+#include "data/ui/TeamSqlJournal.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
+#include "service/recording/RecordingService.h"
 #include "service/registry/Registry.h"
+#include "service/settings/SettingsKeys.h"
 #include "service/store/JournalStore.h"
+#include "service/store/SettingsStore.h"
+#include "ui/queue/TeamController.h"
 
+#include <QSqlQuery>
 #include <QTimer>
 
 namespace ui {
@@ -35,6 +44,11 @@ void JournalController::initController()
     m_service = getRegistry()->get<service::JournalService>();
     if (getRegistry()->has<service::VoicemailService>())
         m_voicemails = getRegistry()->get<service::VoicemailService>();
+    if (getRegistry()->has<service::RecordingService>())
+        m_recordingService = getRegistry()->get<service::RecordingService>();
+    if (getRegistry()->has<service::SettingsStore>())
+        m_settings = getRegistry()->get<service::SettingsStore>();
+    initTeamJournal();
     if (data::ui::SqlJournal* journal = account()->journal()) {
         // Every new statement of the list may change what is unread, and the selected entry.
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
@@ -42,6 +56,63 @@ void JournalController::initController()
             reloadSelected();
         });
     }
+}
+
+void JournalController::initTeamJournal()
+{
+    m_teamJournal = new data::ui::TeamSqlJournal(account());
+    // The team's statement: the store binds the team's name as a value.
+    connect(m_teamJournal, &data::ui::SqlJournal::resetQuery, this, [this] {
+        m_teamJournal->setQuery(QSqlQuery(QString(), QSqlDatabase()));
+        if (m_store && !m_teamJournal->teamName().isEmpty())
+            m_teamJournal->setQuery(m_store->selectQueryWithFilter(m_teamJournal->filterOptions()));
+        updateTeamCounter();
+    });
+    connect(m_teamJournal, &data::ui::TeamSqlJournal::saveToDb, this, [this](const QJsonObject& json) {
+        const QString team = m_teamJournal->teamName();
+        if (m_settings && !team.isEmpty())
+            m_settings->setJsonObject(QString(service::keys::journalTeamFilterOptions).arg(team), json);
+    });
+    // New and changed entries reach the team's list as they reach the user's.
+    if (data::ui::SqlJournal* journal = account()->journal()) {
+        connect(journal, &data::ui::SqlJournal::queryChanged, this, [this](bool resetUI) {
+            if (!resetUI && !m_teamJournal->teamName().isEmpty())
+                m_teamJournal->reset(false);
+        });
+    }
+    if (getRegistry()->has<TeamController>()) {
+        m_teamController = getRegistry()->get<TeamController>();
+        connect(m_teamController.data(), &TeamController::selectedTeamChanged, this,
+            &JournalController::onSelectedTeamChanged, Qt::UniqueConnection);
+    }
+    Q_EMIT currentTeamJournalChanged();
+}
+
+void JournalController::onSelectedTeamChanged()
+{
+    if (data::TeamEntry* team = m_teamController ? m_teamController->selectedTeam() : nullptr)
+        showTeamJournal(team->name());
+}
+
+void JournalController::showTeamJournal(const QString& teamName)
+{
+    if (teamName.isEmpty())
+        return;
+    m_teamJournal->setTeamName(teamName);
+    const QJsonObject stored = m_settings
+        ? m_settings->getValueAsJson(QString(service::keys::journalTeamFilterOptions).arg(teamName))
+        : QJsonObject();
+    m_teamJournal->initFilterOptions(stored);
+    m_teamJournal->reset(true);
+}
+
+void JournalController::updateTeamCounter()
+{
+    const QString name = m_teamJournal->teamName();
+    if (name.isEmpty() || !m_store || !account()->roster())
+        return;
+    if (const QSharedPointer<data::RosterItem> team = account()->roster()->findItem(name))
+        team->setUnreadCalls(m_store->unreadCallsForTeamWithFilter(m_teamJournal->filterOptions()));
 }
 
 QString JournalController::selectedPredicate() const
@@ -57,6 +128,8 @@ void JournalController::setSelectedPredicate(const QString& predicate)
     Q_EMIT selectedPredicateChanged();
     if (account()->journal())
         account()->journal()->reset(true);
+    if (!m_teamJournal->teamName().isEmpty())
+        m_teamJournal->reset(true);
 }
 
 void JournalController::selectEntry(const QString& name)
@@ -84,8 +157,25 @@ void JournalController::doFetchDetails()
         Q_EMIT fetchDetailsFailed();
         return;
     }
+    if (data::recording::Recordings* recordings = m_selected->recordings())
+        fetchRecordings(recordings);
     if (data::VoicemailEntry* voicemail = m_selected->voicemailEntry())
         fetchVoicemail(voicemail);
+}
+
+void JournalController::fetchRecordings(data::recording::Recordings* recordings)
+{
+    if (!m_recordingService)
+        return;
+    QObject* guard = newFetchGuard(recordings);
+    // The answer adds all its records at once, before the guard's deferred deletion: each is
+    // announced, so that the file service wires it for playing and downloading.
+    connect(recordings, &data::recording::Recordings::recordAdded, guard,
+        [this, guard](data::recording::Record* record) {
+            guard->deleteLater();
+            Q_EMIT m_service->newRecord(record);
+        });
+    m_recordingService->updateRecordings(recordings);
 }
 
 QObject* JournalController::newFetchGuard(QObject* owner)
@@ -128,6 +218,7 @@ void JournalController::reloadSelected()
         return;
     // The fetched voicemail (and a playback of it) stays with the entry.
     fresh->adoptVoicemailOf(m_selected.data());
+    fresh->adoptRecordingsOf(m_selected.data());
     m_selected = fresh;
     Q_EMIT selectedEntryChanged();
 }

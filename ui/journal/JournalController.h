@@ -7,8 +7,16 @@
 #include <QSharedPointer>
 #include <QString>
 
+namespace data::ui {
+class TeamSqlJournal;
+}
+namespace data::recording {
+class Recordings;
+}
 namespace service {
 class JournalService;
+class RecordingService;
+class SettingsStore;
 class VoicemailService;
 namespace store {
 class JournalStore;
@@ -17,13 +25,19 @@ class JournalStore;
 
 namespace ui {
 
+class TeamController;
+
 // What the history views work with: the selected entry and its details, the quick filter, the
 // unread counters, and the user's notes, labels and read marks, handed to the journal service.
 class JournalController : public AbstractController
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/ui/TeamSqlJournal.h")
+    Q_PROPERTY(
+        data::ui::TeamSqlJournal* currentTeamJournal READ currentTeamJournal NOTIFY currentTeamJournalChanged)
     Q_PROPERTY(data::JournalEntry* selectedEntry READ selectedEntryPtr NOTIFY selectedEntryChanged)
-    Q_PROPERTY(data::JournalEntryQmlProxy selectedEntryProxy READ selectedEntryProxy NOTIFY selectedEntryChanged)
+    Q_PROPERTY(
+        data::JournalEntryQmlProxy selectedEntryProxy READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
             selectedPredicateChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCountersChanged)
@@ -40,6 +54,8 @@ public:
     data::JournalEntryQmlProxy selectedEntryProxy() const { return data::JournalEntryQmlProxy(m_selected); }
     QString selectedPredicate() const;
     void setSelectedPredicate(const QString& predicate);
+    // The call history of the team selected in the team views.
+    data::ui::TeamSqlJournal* currentTeamJournal() const { return m_teamJournal; }
     int unreadCalls() const { return m_unreadCalls; }
     int allUnread() const { return m_allUnread; }
 
@@ -52,14 +68,18 @@ public:
     Q_INVOKABLE void setLabel(const QString& displayName, const QString& value);
     Q_INVOKABLE void removeLabel(const QString& displayName);
     Q_INVOKABLE void updateUnreadCounters();
+    // Shows that team's calls in the team's list, with the filter last used for the team.
+    void showTeamJournal(const QString& teamName);
 
 public Q_SLOTS:
     // Asks the PBX for what the selected entry's details show that the table does not hold (its
     // voicemail); fetchDetailsFailed() when no request can go out now.
     void doFetchDetails();
     void updateSelectedEntry();
+    void onSelectedTeamChanged();
 
 Q_SIGNALS:
+    void currentTeamJournalChanged();
     void selectedEntryChanged();
     void selectedPredicateChanged();
     void unreadCountersChanged();
@@ -68,12 +88,20 @@ Q_SIGNALS:
 private:
     void reloadSelected();
     void fetchVoicemail(data::VoicemailEntry* voicemail);
+    void fetchRecordings(data::recording::Recordings* recordings);
+    void initTeamJournal();
+    // The unread calls of the selected team with its list's filter, on the team's roster item.
+    void updateTeamCounter();
     // A guard for one details request: deleted at its answer or after the waiting time.
     QObject* newFetchGuard(QObject* owner);
 
     QSharedPointer<service::store::JournalStore> m_store;
     QSharedPointer<service::JournalService> m_service;
     QSharedPointer<service::VoicemailService> m_voicemails;
+    QSharedPointer<service::RecordingService> m_recordingService;
+    QSharedPointer<service::SettingsStore> m_settings;
+    QSharedPointer<TeamController> m_teamController;
+    data::ui::TeamSqlJournal* m_teamJournal = nullptr;
     data::JournalEntryPtr m_selected;
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
     int m_unreadCalls = 0;
