@@ -23,6 +23,7 @@
 #include "service/platform/IpcService.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
@@ -235,6 +236,39 @@ private Q_SLOTS:
         QTRY_COMPARE(m_toasts.size(), 1);
         QCOMPARE(m_toasts.first().first, QStringLiteral("Offhook failed. Reason: Device unreachable"));
         QCOMPARE(call->state(), Phonecall::Ringing);
+    }
+
+    // The labels that the PBX's events carry reach the call: the first event's with the call, and
+    // each later event replaces them; the call owns its labels and drops the ones replaced.
+    void labelsFromChannelEvents()
+    {
+        CallArea::Call ringing;
+        ringing.sourceName = QStringLiteral("Bob Baker");
+        ringing.sourceNumber = QStringLiteral("0301234567");
+        ringing.labels = QStringList { QStringLiteral("VIP"), QStringLiteral("Billing") };
+        ringing.channels.append({ desk, QString(), QString() });
+        const quint64 id = m_area->ringIn(m_connection, ringing);
+        PhonecallPtr call;
+        QTRY_VERIFY((call = m_calls->findPhonecall(int(id))));
+        QPointer<data::LabelListModel> first = call->labelsPtr();
+        QVERIFY(first);
+        QCOMPARE(first->parent(), call.data());
+        QCOMPARE(first->toStringList(), (QStringList { QStringLiteral("Billing: "), QStringLiteral("VIP: ") }));
+
+        QSignalSpy changed(call.data(), &Phonecall::labelsChanged);
+        m_area->labelCall(m_connection, id, { QStringLiteral("Support") });
+        QVERIFY(changed.wait());
+        QCOMPARE(call->labelsPtr()->count(), 1);
+        QCOMPARE(call->labelsPtr()->labels().first()->displayName(), QStringLiteral("Support"));
+        QVERIFY(first.isNull());
+        QCOMPARE(call->state(), Phonecall::Ringing);
+
+        // The labels stay with the call through the answer; an event without labels clears them.
+        Q_EMIT call->doAccept();
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(call->labelsPtr()->count(), 1);
+        m_area->labelCall(m_connection, id, {});
+        QTRY_COMPARE(call->labelsPtr()->count(), 0);
     }
 
     // Two holds before any event send one hold; after the PBX's hold and unhold a new hold goes out.
