@@ -5,8 +5,10 @@
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntryFromRecordNotifier.h"
 #include "data/journal/JournalJson.h"
+#include "data/journal/PhonecallChain.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/label/LabelListModel.h"
+#include "data/recording/Recordings.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
@@ -135,6 +137,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     entry->readAnnotations(text(record, "annotations"), account);
     Q_EMIT entry->annotationsChanged();
     entry->readLabels(text(record, "labels"));
+    entry->initEntry();
     Q_EMIT JournalEntryFromRecordNotifier::instance()->newJournalEntry(entry);
     return entry;
 }
@@ -233,6 +236,27 @@ void JournalEntry::setVoicemailId(const QString& v)
         m_voicemail = new VoicemailEntry(v, this);
 }
 
+PhonecallChain* JournalEntry::callChain() const
+{
+    return m_callChain.data();
+}
+
+recording::Recordings* JournalEntry::recordings() const
+{
+    return m_recordings.data();
+}
+
+void JournalEntry::initEntry()
+{
+    if (!m_record.isEmpty() && !m_callChain) {
+        m_callChain = new PhonecallChain(this);
+        m_callChain->setChainId(NameUtils::recordToChainId(m_record));
+        m_callChain->setRecordId(NameUtils::recordToPhonecallRecordId(m_record));
+    }
+    if (!m_recordId.isEmpty() && !m_recordings)
+        m_recordings = new recording::Recordings(m_recordId, this);
+}
+
 void JournalEntry::adoptVoicemailOf(JournalEntry* older)
 {
     if (!older || older == this || !older->m_voicemail || older->m_voicemailId != m_voicemailId)
@@ -240,6 +264,23 @@ void JournalEntry::adoptVoicemailOf(JournalEntry* older)
     delete m_voicemail;
     m_voicemail = std::exchange(older->m_voicemail, nullptr);
     m_voicemail->setParent(this);
+}
+
+void JournalEntry::adoptDetailsOf(JournalEntry* older)
+{
+    if (!older || older == this)
+        return;
+    adoptVoicemailOf(older);
+    if (older->m_callChain && older->m_record == m_record) {
+        delete m_callChain.data();
+        m_callChain = std::exchange(older->m_callChain, nullptr);
+        m_callChain->setParent(this);
+    }
+    if (older->m_recordings && older->m_recordId == m_recordId) {
+        delete m_recordings.data();
+        m_recordings = std::exchange(older->m_recordings, nullptr);
+        m_recordings->setParent(this);
+    }
 }
 
 void JournalEntry::setHandled(int handled)

@@ -72,6 +72,8 @@ void FileTransferService::init()
     if (registry->has<JournalService>()) {
         connect(registry->get<JournalService>().data(), &JournalService::newVoicemailEntry, this,
             [this](data::VoicemailEntry* entry) { onNewAudioEntry(entry); });
+        connect(registry->get<JournalService>().data(), &JournalService::newRecord, this,
+            [this](data::recording::Record* record) { onNewAudioEntry(record); });
     }
     m_network = new QNetworkAccessManager(this);
     if (data::roster::RosterList* roster = account()->roster()) {

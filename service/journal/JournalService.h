@@ -12,6 +12,9 @@
 
 namespace data {
 class VoicemailEntry;
+namespace recording {
+class Record;
+}
 }
 
 namespace service {
@@ -63,6 +66,9 @@ Q_SIGNALS:
     void markHandled(const QString& record);
     // The details of an entry's voicemail arrived: the voicemail and file services wire it.
     void newVoicemailEntry(data::VoicemailEntry* entry);
+    // A recorded file of an entry's call arrived with the entry's details: the file service wires
+    // its play, stop, download and open requests.
+    void newRecord(data::recording::Record* record);
 
 private:
     enum class Request { Note, Label, RemoveLabel };

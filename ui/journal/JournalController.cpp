@@ -1,12 +1,17 @@
 #include "ui/journal/JournalController.h"
 
 #include "data/Account.h"
+#include "data/journal/PhonecallChain.h"
 #include "data/journal/VoicemailEntry.h"
+#include "data/recording/Record.h"
+#include "data/recording/Recordings.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/ui/SqlJournal.h"
+#include "service/call/PhonecallService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
+#include "service/recording/RecordingService.h"
 #include "service/registry/Registry.h"
 #include "service/store/JournalStore.h"
 
@@ -35,6 +40,10 @@ void JournalController::initController()
     m_service = getRegistry()->get<service::JournalService>();
     if (getRegistry()->has<service::VoicemailService>())
         m_voicemails = getRegistry()->get<service::VoicemailService>();
+    if (getRegistry()->has<service::PhonecallService>())
+        m_phonecalls = getRegistry()->get<service::PhonecallService>();
+    if (getRegistry()->has<service::RecordingService>())
+        m_recordings = getRegistry()->get<service::RecordingService>();
     if (data::ui::SqlJournal* journal = account()->journal()) {
         // Every new statement of the list may change what is unread, and the selected entry.
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
@@ -84,6 +93,10 @@ void JournalController::doFetchDetails()
         Q_EMIT fetchDetailsFailed();
         return;
     }
+    if (data::PhonecallChain* chain = m_selected->callChain())
+        fetchChain(chain);
+    if (data::recording::Recordings* recordings = m_selected->recordings())
+        fetchRecordings(recordings);
     if (data::VoicemailEntry* voicemail = m_selected->voicemailEntry())
         fetchVoicemail(voicemail);
 }
@@ -93,6 +106,26 @@ QObject* JournalController::newFetchGuard(QObject* owner)
     auto* guard = new QObject(owner);
     QTimer::singleShot(kFetchGuardMs, Qt::CoarseTimer, guard, [guard] { guard->deleteLater(); });
     return guard;
+}
+
+void JournalController::fetchChain(data::PhonecallChain* chain)
+{
+    if (m_phonecalls)
+        m_phonecalls->fetchChain(chain);
+}
+
+void JournalController::fetchRecordings(data::recording::Recordings* recordings)
+{
+    if (!m_recordings)
+        return;
+    // The answer makes all of its records at once, before the guard goes: each one is announced,
+    // so that it can be played.
+    QObject* guard = newFetchGuard(recordings);
+    connect(recordings, &data::recording::Recordings::recordAdded, guard, [this, guard](data::recording::Record* record) {
+        guard->deleteLater();
+        Q_EMIT m_service->newRecord(record);
+    });
+    m_recordings->updateRecordings(recordings);
 }
 
 void JournalController::fetchVoicemail(data::VoicemailEntry* voicemail)
@@ -126,8 +159,8 @@ void JournalController::reloadSelected()
     const data::JournalEntryPtr fresh = m_store->findJournalEntryByName(m_selected->name());
     if (!fresh)
         return;
-    // The fetched voicemail (and a playback of it) stays with the entry.
-    fresh->adoptVoicemailOf(m_selected.data());
+    // The fetched details (and a playback of the voicemail) stay with the entry.
+    fresh->adoptDetailsOf(m_selected.data());
     m_selected = fresh;
     Q_EMIT selectedEntryChanged();
 }

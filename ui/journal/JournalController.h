@@ -9,6 +9,8 @@
 
 namespace service {
 class JournalService;
+class PhonecallService;
+class RecordingService;
 class VoicemailService;
 namespace store {
 class JournalStore;
@@ -54,8 +56,9 @@ public:
     Q_INVOKABLE void updateUnreadCounters();
 
 public Q_SLOTS:
-    // Asks the PBX for what the selected entry's details show that the table does not hold (its
-    // voicemail); fetchDetailsFailed() when no request can go out now.
+    // Asks the PBX for what the selected entry's details show that the table does not hold (the
+    // hops of its call, its recordings, its voicemail); fetchDetailsFailed() when no request can
+    // go out now.
     void doFetchDetails();
     void updateSelectedEntry();
 
@@ -67,6 +70,8 @@ Q_SIGNALS:
 
 private:
     void reloadSelected();
+    void fetchChain(data::PhonecallChain* chain);
+    void fetchRecordings(data::recording::Recordings* recordings);
     void fetchVoicemail(data::VoicemailEntry* voicemail);
     // A guard for one details request: deleted at its answer or after the waiting time.
     QObject* newFetchGuard(QObject* owner);
@@ -74,6 +79,8 @@ private:
     QSharedPointer<service::store::JournalStore> m_store;
     QSharedPointer<service::JournalService> m_service;
     QSharedPointer<service::VoicemailService> m_voicemails;
+    QSharedPointer<service::PhonecallService> m_phonecalls;
+    QSharedPointer<service::RecordingService> m_recordings;
     data::JournalEntryPtr m_selected;
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
     int m_unreadCalls = 0;
