@@ -359,9 +359,9 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
         if (event.fromResource().startsWith(teamResourcePrefix)) {
             const auto team = roster->findItem(event.fromResource()).dynamicCast<data::TeamEntry>();
             if (team)
-                call->setCallerAvatarId(team->name());
+                call->setCallerAvatarId(team->avatarId());
         }
-        call->setFromContact(roster->findItem(event.fromResource()));
+        call->setFromContact(roster->findItem(data::NameUtils::contactNameToName(event.fromResource())));
     }
     call->setPhonecallId(int(event.phonecallId()));
 

@@ -271,6 +271,46 @@ private Q_SLOTS:
         QTRY_COMPARE(call->labelsPtr()->count(), 0);
     }
 
+    // A call through a team queue shows the team's picture; a call forwarded by a colleague names
+    // the colleague.
+    void callsThroughATeamOrAColleague()
+    {
+        const auto team = data::TeamEntry::newShared(QStringLiteral("queues/queue-8"));
+        team->setFullName(QStringLiteral("Support"));
+        team->setAvatar(QByteArrayLiteral("team picture"));
+        auto carol = QSharedPointer<data::RosterUser>::create(QStringLiteral("users/user-9"));
+        carol->setFullName(QStringLiteral("Carol Colleague"));
+        f->account()->roster()->addItem(team);
+        f->account()->roster()->addItem(carol);
+
+        const auto ringThrough = [this](const QString& fromResource) {
+            CallArea::Call call;
+            call.sourceName = QStringLiteral("Bob Baker");
+            call.sourceNumber = QStringLiteral("0301234567");
+            call.fromResource = fromResource;
+            call.channels.append({ desk, QString(), QString() });
+            const quint64 id = m_area->ringIn(m_connection, call);
+            PhonecallPtr found;
+            QTest::qWaitFor([&] { return !(found = m_calls->findPhonecall(int(id))).isNull(); }, 5000);
+            return found;
+        };
+        const PhonecallPtr queued = ringThrough(team->name());
+        QVERIFY(queued);
+        QVERIFY(queued->isTeamCall());
+        QVERIFY(!team->avatarId().isEmpty());
+        QCOMPARE(queued->callerAvatarId(), team->avatarId());
+        QCOMPARE(queued->fromContact(), team.staticCast<data::Contact>());
+        QCOMPARE(queued->fromFullName(), QString());
+
+        const PhonecallPtr forwarded = ringThrough(carol->name());
+        QVERIFY(forwarded);
+        QVERIFY(forwarded->isForwarded());
+        QVERIFY(forwarded->callerAvatarId().isEmpty());
+        QCOMPARE(forwarded->fromFullName(), QStringLiteral("Carol Colleague"));
+        for (const QString& name : { team->name(), carol->name() })
+            f->account()->roster()->removeItem(name);
+    }
+
     // Two holds before any event send one hold; after the PBX's hold and unhold a new hold goes out.
     void holdIsSentOncePerChange()
     {
@@ -304,7 +344,8 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QCOMPARE(m_calls->callsCount(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_calls->callsCount(), 0, 6000);
-        QVERIFY2(elapsed.elapsed() >= 2400, qPrintable(QString::number(elapsed.elapsed())));
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(elapsed.elapsed() >= 2350, qPrintable(QString::number(elapsed.elapsed())));
     }
 
     void transferAndDtmf()
