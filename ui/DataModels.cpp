@@ -16,6 +16,7 @@
 #include "data/chat/ParticipantListProxyModel.h"
 #include "data/label/Label.h"
 #include "data/label/LabelListModel.h"
+#include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
 #include "data/queue/TeamCallWaiting.h"
 #include "data/phonebook/AbstractPhonebook.h"
@@ -196,6 +197,8 @@ void registerDataModels()
     qmlRegisterUncreatableType<RosterProxyModel>("net.quvera.rosterProxyModel", 1, 0, "RosterProxyModel",
         QStringLiteral("Can't create RosterProxyModel from QML"));
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
+    qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
+    qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
     qmlRegisterUncreatableType<data::TeamEntry>("net.quvera.teamEntry", 1, 0, "TeamEntry",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));
     qmlRegisterUncreatableType<data::TeamPresence>("net.quvera.teamPresence", 1, 0, "TeamPresence",
@@ -237,6 +240,9 @@ void registerDataModels()
     qRegisterMetaType<data::ClientStateQmlProxy>("data::ClientStateQmlProxy");
     qmlRegisterUncreatableType<data::roster::RosterList>(
         "net.quvera.rosterList", 1, 0, "RosterList", cantCreateFromQml(QStringLiteral("RosterList")));
+    qmlRegisterUncreatableType<data::pickup::PickupEntry>("net.quvera.pickupEntry", 1, 0, "PickupEntry",
+        notPossibleToCreateInstanceOf(QStringLiteral("PickupEntry")));
+    qRegisterMetaType<data::pickup::PickupEntryQmlProxy>("data::pickup::PickupEntryQmlProxy");
     qmlRegisterUncreatableType<data::pickup::PickupList>("net.quvera.pickupList", 1, 0, "PickupList",
         notPossibleToCreateInstanceOf(QStringLiteral("PickupList")));
     qmlRegisterUncreatableType<data::Account>("net.quvera.connectionState", 1, 0, "ConnectionState",

@@ -1,12 +1,15 @@
 #include "data/call/Phonecall.h"
 
 #include "data/chat/Group.h"
+#include "data/label/LabelListModel.h"
 #include "data/recording/RecordEvent.h"
 #include "data/roster/Doorbell.h"
 #include "util/phone/NumberInfo.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPhonecall, "data.Phonecall")
 
@@ -60,6 +63,7 @@ struct Phonecall::Private
     bool mediaCameraAvailable = false;
     data::PhonebookEntryQmlProxy phonebookEntry;
     data::PhonecallChain* callChain = nullptr;
+    data::LabelListModel* labels = nullptr;
 };
 
 Phonecall::Phonecall(QObject* parent)
@@ -71,6 +75,7 @@ Phonecall::Phonecall(QObject* parent)
     connect(&d->durationTimer, &QTimer::timeout, this, &Phonecall::durationChanged);
     d->durationTimer.start();
     d->callChain = new data::PhonecallChain(this);
+    d->labels = new data::LabelListModel(this);
 }
 
 Phonecall::~Phonecall()
@@ -111,6 +116,22 @@ void Phonecall::setState(const PhoneStateType& state)
     d->previousState = d->state;
     d->state = state;
     Q_EMIT stateChanged();
+}
+
+void Phonecall::setLabels(data::LabelListModel* labels)
+{
+    if (!labels || labels == d->labels)
+        return;
+    // The views move to the new model before the old one goes.
+    data::LabelListModel* old = std::exchange(d->labels, labels);
+    labels->setParent(this);
+    Q_EMIT labelsChanged();
+    delete old;
+}
+
+data::LabelListModel* Phonecall::labelsPtr() const
+{
+    return d->labels;
 }
 
 void Phonecall::setState(const QString& channelType)

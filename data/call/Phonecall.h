@@ -14,6 +14,10 @@
 
 #include <memory>
 
+namespace data {
+class LabelListModel;
+}
+
 namespace data::recording {
 class RecordEvent;
 }
@@ -34,6 +38,7 @@ struct DeviceChannel
 class Phonecall : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/label/LabelListModel.h")
 
 public:
     enum PhoneStateType {
@@ -91,6 +96,7 @@ private:
     Q_PROPERTY(bool isLossRecoveryEnabled READ isLossRecoveryEnabled NOTIFY isLossRecoveryEnabledChanged)
     Q_PROPERTY(data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
     Q_PROPERTY(data::PhonecallChain* callChain READ callChain NOTIFY idInitialized)
+    Q_PROPERTY(data::LabelListModel* labels READ labelsPtr NOTIFY labelsChanged)
 
 public:
     explicit Phonecall(QObject* parent = nullptr);
@@ -159,6 +165,11 @@ public:
     // "Name (number)", or the name alone; "Unknown" for a call without a named party.
     QString callDisplayName(bool withNumber = true) const;
     QString callDisplayNameWithoutNumber() const { return callDisplayName(false); }
+
+    // The labels of the call, owned by it: a new model replaces and deletes the one held before.
+    // Never null.
+    void setLabels(data::LabelListModel* labels);
+    data::LabelListModel* labelsPtr() const;
 
     // Flags; each setter emits only on a change.
     bool outbound() const;

@@ -5,6 +5,7 @@
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntryFromRecordNotifier.h"
 #include "data/journal/JournalJson.h"
+#include "data/journal/PhonecallChain.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/label/LabelListModel.h"
 #include "data/recording/Recordings.h"
@@ -112,8 +113,6 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     entry->m_via = integer(record, "via");
     entry->m_viaDetails = integer(record, "viaDetails");
     entry->m_recordId = text(record, "recordId");
-    if (!entry->m_recordId.isEmpty())
-        entry->m_recordings = new recording::Recordings(entry->m_recordId, entry.data());
     entry->m_inbound = flag(record, "inbound");
     entry->setVoicemailId(text(record, "voicemailId"));
     entry->setHandled(integer(record, "handled"));
@@ -138,6 +137,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     entry->readAnnotations(text(record, "annotations"), account);
     Q_EMIT entry->annotationsChanged();
     entry->readLabels(text(record, "labels"));
+    entry->initEntry();
     Q_EMIT JournalEntryFromRecordNotifier::instance()->newJournalEntry(entry);
     return entry;
 }
@@ -236,6 +236,27 @@ void JournalEntry::setVoicemailId(const QString& v)
         m_voicemail = new VoicemailEntry(v, this);
 }
 
+PhonecallChain* JournalEntry::callChain() const
+{
+    return m_callChain.data();
+}
+
+recording::Recordings* JournalEntry::recordings() const
+{
+    return m_recordings.data();
+}
+
+void JournalEntry::initEntry()
+{
+    if (!m_record.isEmpty() && !m_callChain) {
+        m_callChain = new PhonecallChain(this);
+        m_callChain->setChainId(NameUtils::recordToChainId(m_record));
+        m_callChain->setRecordId(NameUtils::recordToPhonecallRecordId(m_record));
+    }
+    if (!m_recordId.isEmpty() && !m_recordings)
+        m_recordings = new recording::Recordings(m_recordId, this);
+}
+
 void JournalEntry::adoptVoicemailOf(JournalEntry* older)
 {
     if (!older || older == this || !older->m_voicemail || older->m_voicemailId != m_voicemailId)
@@ -245,19 +266,21 @@ void JournalEntry::adoptVoicemailOf(JournalEntry* older)
     m_voicemail->setParent(this);
 }
 
-recording::Recordings* JournalEntry::recordings() const
+void JournalEntry::adoptDetailsOf(JournalEntry* older)
 {
-    return m_recordings.data();
-}
-
-void JournalEntry::adoptRecordingsOf(JournalEntry* older)
-{
-    if (!older || older == this || !older->m_recordings || older->m_recordId != m_recordId)
+    if (!older || older == this)
         return;
-    delete m_recordings.data();
-    m_recordings = older->m_recordings;
-    older->m_recordings = nullptr;
-    m_recordings->setParent(this);
+    adoptVoicemailOf(older);
+    if (older->m_callChain && older->m_record == m_record) {
+        delete m_callChain.data();
+        m_callChain = std::exchange(older->m_callChain, nullptr);
+        m_callChain->setParent(this);
+    }
+    if (older->m_recordings && older->m_recordId == m_recordId) {
+        delete m_recordings.data();
+        m_recordings = std::exchange(older->m_recordings, nullptr);
+        m_recordings->setParent(this);
+    }
 }
 
 void JournalEntry::setHandled(int handled)

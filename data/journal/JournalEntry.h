@@ -19,7 +19,9 @@ class Account;
 class Contact;
 class JournalAnnotationListModel;
 class LabelListModel;
+class PhonecallChain;
 class VoicemailEntry;
+
 namespace recording {
 class Recordings;
 }
@@ -34,6 +36,7 @@ class JournalEntry : public QObject
     Q_MOC_INCLUDE("data/journal/JournalAnnotationListModel.h")
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
     Q_MOC_INCLUDE("data/journal/VoicemailEntry.h")
+    Q_MOC_INCLUDE("data/journal/PhonecallChain.h")
     Q_MOC_INCLUDE("data/recording/Recordings.h")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
@@ -49,6 +52,7 @@ class JournalEntry : public QObject
     Q_PROPERTY(QString record READ record CONSTANT)
     Q_PROPERTY(QString voicemailId READ voicemailId CONSTANT)
     Q_PROPERTY(data::VoicemailEntry* voicemailEntry READ voicemailEntry CONSTANT)
+    Q_PROPERTY(data::PhonecallChain* callChain READ callChain CONSTANT)
     Q_PROPERTY(data::recording::Recordings* recordings READ recordings CONSTANT)
     Q_PROPERTY(JournalType type READ type CONSTANT)
     Q_PROPERTY(QString typeText READ typeText CONSTANT)
@@ -149,15 +153,20 @@ public:
     // An entry with a voicemail id owns its voicemail message.
     void setVoicemailId(const QString& v);
     VoicemailEntry* voicemailEntry() const { return m_voicemail; }
+    // The hops of the entry's call ("record" names the chain and the entry's own hop in it); null
+    // while the entry has no record name or before initEntry().
+    PhonecallChain* callChain() const;
+    // The recorded files of the call; null while the entry has no record id or before initEntry().
+    recording::Recordings* recordings() const;
+    // Makes the call chain and the recordings that the record name and record id call for; an
+    // entry read from the journal's rows gets them at once. Repeated, it makes nothing twice.
+    void initEntry();
     // Takes over the voicemail of an older copy of this entry (same voicemail id), so that its
     // fetched details, its play state and the wiring to it stay when the entry is read again.
     void adoptVoicemailOf(JournalEntry* older);
-    // The same for the recordings of the call (same record id): fetched records, their play state
-    // and the wiring to them stay.
-    void adoptRecordingsOf(JournalEntry* older);
-    // The recorded files of the call, fetched when its details open; an entry read from a row whose
-    // call was recorded has them (empty until fetched), any other none.
-    recording::Recordings* recordings() const;
+    // The same for everything the details fetched: the voicemail, the call chain of the same
+    // record name and the recordings of the same record id.
+    void adoptDetailsOf(JournalEntry* older);
     QString teamName() const { return m_teamName; }
     void setTeamName(const QString& v) { m_teamName = v; }
     QString teamAvatarId() const { return m_teamAvatarId; }
@@ -294,6 +303,7 @@ private:
     QPointer<LabelListModel> m_labels;
     QPointer<JournalAnnotationListModel> m_annotations;
     VoicemailEntry* m_voicemail = nullptr;
+    QPointer<PhonecallChain> m_callChain;
     QPointer<recording::Recordings> m_recordings;
 };
 

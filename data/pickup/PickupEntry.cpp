@@ -43,19 +43,19 @@ void PickupEntry::setSource(const QSharedPointer<data::Contact>& source)
     Q_EMIT sourceChanged();
 }
 
-QObject* PickupEntry::sourceObject() const
+data::ContactQmlProxy PickupEntry::sourceQmlProxy() const
 {
-    return m_source.data();
+    return data::ContactQmlProxy(m_source);
 }
 
-QObject* PickupEntry::targetObject() const
+data::RosterUserQmlProxy PickupEntry::targetQmlProxy() const
 {
-    return m_target.data();
+    return data::RosterUserQmlProxy(m_target);
 }
 
-QObject* PickupEntry::teamObject() const
+data::RosterItemQmlProxy PickupEntry::teamQmlProxy() const
 {
-    return m_team.data();
+    return data::RosterItemQmlProxy(m_team);
 }
 
 } // namespace data::pickup

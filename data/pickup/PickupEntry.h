@@ -1,14 +1,16 @@
 #pragma once
 
+#include "data/roster/Contact.h"
+#include "data/roster/RosterItem.h"
+#include "data/roster/RosterUser.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
 namespace data {
-class Contact;
 class LabelListModel;
-class RosterUser;
 class TeamEntry;
 } // namespace data
 
@@ -21,9 +23,9 @@ class PickupEntry : public QObject
     Q_OBJECT
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
     Q_PROPERTY(QString eventId READ eventId CONSTANT)
-    Q_PROPERTY(QObject* source READ sourceObject NOTIFY sourceChanged)
-    Q_PROPERTY(QObject* target READ targetObject CONSTANT)
-    Q_PROPERTY(QObject* team READ teamObject CONSTANT)
+    Q_PROPERTY(data::ContactQmlProxy source READ sourceQmlProxy NOTIFY sourceChanged)
+    Q_PROPERTY(data::RosterUserQmlProxy target READ targetQmlProxy CONSTANT)
+    Q_PROPERTY(data::RosterItemQmlProxy team READ teamQmlProxy CONSTANT)
     Q_PROPERTY(data::LabelListModel* labels READ labelsPtr CONSTANT)
 
 public:
@@ -42,9 +44,11 @@ public:
     data::LabelListModel* labelsPtr() const;
     void setLabels(data::LabelListModel* labels);
 
-    QObject* sourceObject() const;
-    QObject* targetObject() const;
-    QObject* teamObject() const;
+    // The views' handles of the source, target and team; each holds the entry's shared pointer
+    // (an empty handle while there is none).
+    data::ContactQmlProxy sourceQmlProxy() const;
+    data::RosterUserQmlProxy targetQmlProxy() const;
+    data::RosterItemQmlProxy teamQmlProxy() const;
 
 Q_SIGNALS:
     // The call stopped ringing; the entry is leaving the list.

@@ -45,8 +45,10 @@ void PickupList::pickupGone(const QString& eventId)
         if (m_entries.at(row)->eventId() != eventId)
             continue;
         beginRemoveRows(QModelIndex(), row, row);
-        const PickupEntryPtr entry = m_entries.takeAt(row);
+        // The entry hears it while it is still listed, as the views see its row leaving.
+        const PickupEntryPtr entry = m_entries.at(row);
         Q_EMIT entry->gone();
+        m_entries.removeAt(row);
         endRemoveRows();
         return;
     }

@@ -20,6 +20,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/journal/PhonecallChain.h"
+#include "data/label/LabelListModel.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterItem.h"
@@ -358,9 +359,9 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
         if (event.fromResource().startsWith(teamResourcePrefix)) {
             const auto team = roster->findItem(event.fromResource()).dynamicCast<data::TeamEntry>();
             if (team)
-                call->setCallerAvatarId(team->name());
+                call->setCallerAvatarId(team->avatarId());
         }
-        call->setFromContact(roster->findItem(event.fromResource()));
+        call->setFromContact(roster->findItem(data::NameUtils::contactNameToName(event.fromResource())));
     }
     call->setPhonecallId(int(event.phonecallId()));
 
@@ -376,6 +377,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
         participant->setPhoneNumber(event.outbound() ? event.targetNumber() : event.sourceNumber());
     }
     call->setParticipant(participant);
+    call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
     call->initializeId(int(event.phonecallId()));
     updatePhonecallFromChannelEvent(call, event);
 }
@@ -399,6 +401,8 @@ void PhonecallService::updatePhonecallFromChannelEvent(
         m_holdInProgress.remove(call->id());
     if (type == constants::PHONESTATE_BUSY)
         call->setBusySince(QDateTime::currentDateTime());
+    // Every event carries the call's labels as they are now.
+    call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
 
     if (type == constants::PHONESTATE_HANGUP) {
         qCDebug(lcPhonecallService) << "Remove channel for device" << event.device()

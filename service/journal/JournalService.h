@@ -67,7 +67,8 @@ Q_SIGNALS:
     void markHandled(const QString& record);
     // The details of an entry's voicemail arrived: the voicemail and file services wire it.
     void newVoicemailEntry(data::VoicemailEntry* entry);
-    // A record of a call's recordings arrived with the call's details: the file service wires it.
+    // A recorded file of an entry's call arrived with the entry's details: the file service wires
+    // its play, stop, download and open requests.
     void newRecord(data::recording::Record* record);
 
 private:

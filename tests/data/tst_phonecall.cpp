@@ -1,6 +1,8 @@
 #include "data/call/Phonecall.h"
+#include "data/label/LabelListModel.h"
 #include "data/recording/RecordEvent.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -279,6 +281,33 @@ private Q_SLOTS:
         QCOMPARE(automaticStarted.count(), 0);
         allowed->setEventState(QStringLiteral("start"));
         QVERIFY(call.recording());
+    }
+
+    // The call owns its labels: a new model replaces the old one, which goes once the views have
+    // heard of the new one; the model held, or none, changes nothing.
+    void labelsAreOwnedByTheCall()
+    {
+        Phonecall call;
+        QPointer<data::LabelListModel> initial = call.labelsPtr();
+        QVERIFY(initial);
+        QCOMPARE(initial->count(), 0);
+        QCOMPARE(initial->parent(), &call);
+
+        QSignalSpy changed(&call, &Phonecall::labelsChanged);
+        bool oldAliveWhenAnnounced = false;
+        connect(&call, &Phonecall::labelsChanged, this, [&] { oldAliveWhenAnnounced = !initial.isNull(); });
+        auto* next = new data::LabelListModel;
+        call.setLabels(next);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(oldAliveWhenAnnounced);
+        QVERIFY(initial.isNull());
+        QCOMPARE(call.labelsPtr(), next);
+        QCOMPARE(next->parent(), &call);
+
+        call.setLabels(next);
+        call.setLabels(nullptr);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(call.labelsPtr(), next);
     }
 
     void destructionFinishesAnUnfinishedCall()

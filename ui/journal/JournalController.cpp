@@ -1,6 +1,7 @@
 #include "ui/journal/JournalController.h"
 
 #include "data/Account.h"
+#include "data/journal/PhonecallChain.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/recording/Record.h"
 #include "data/recording/Recordings.h"
@@ -9,6 +10,7 @@
 #include "data/roster/TeamEntry.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/TeamSqlJournal.h"
+#include "service/call/PhonecallService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
 #include "service/recording/RecordingService.h"
@@ -49,6 +51,8 @@ void JournalController::initController()
     if (getRegistry()->has<service::SettingsStore>())
         m_settings = getRegistry()->get<service::SettingsStore>();
     initTeamJournal();
+    if (getRegistry()->has<service::PhonecallService>())
+        m_phonecalls = getRegistry()->get<service::PhonecallService>();
     if (data::ui::SqlJournal* journal = account()->journal()) {
         // Every new statement of the list may change what is unread, and the selected entry.
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
@@ -157,6 +161,8 @@ void JournalController::doFetchDetails()
         Q_EMIT fetchDetailsFailed();
         return;
     }
+    if (data::PhonecallChain* chain = m_selected->callChain())
+        fetchChain(chain);
     if (data::recording::Recordings* recordings = m_selected->recordings())
         fetchRecordings(recordings);
     if (data::VoicemailEntry* voicemail = m_selected->voicemailEntry())
@@ -184,6 +190,13 @@ QObject* JournalController::newFetchGuard(QObject* owner)
     QTimer::singleShot(kFetchGuardMs, Qt::CoarseTimer, guard, [guard] { guard->deleteLater(); });
     return guard;
 }
+
+void JournalController::fetchChain(data::PhonecallChain* chain)
+{
+    if (m_phonecalls)
+        m_phonecalls->fetchChain(chain);
+}
+
 
 void JournalController::fetchVoicemail(data::VoicemailEntry* voicemail)
 {
@@ -216,9 +229,8 @@ void JournalController::reloadSelected()
     const data::JournalEntryPtr fresh = m_store->findJournalEntryByName(m_selected->name());
     if (!fresh)
         return;
-    // The fetched voicemail (and a playback of it) stays with the entry.
-    fresh->adoptVoicemailOf(m_selected.data());
-    fresh->adoptRecordingsOf(m_selected.data());
+    // The fetched details (and a playback of the voicemail) stay with the entry.
+    fresh->adoptDetailsOf(m_selected.data());
     m_selected = fresh;
     Q_EMIT selectedEntryChanged();
 }

@@ -15,6 +15,7 @@ class Recordings;
 }
 namespace service {
 class JournalService;
+class PhonecallService;
 class RecordingService;
 class SettingsStore;
 class VoicemailService;
@@ -72,8 +73,9 @@ public:
     void showTeamJournal(const QString& teamName);
 
 public Q_SLOTS:
-    // Asks the PBX for what the selected entry's details show that the table does not hold (its
-    // voicemail); fetchDetailsFailed() when no request can go out now.
+    // Asks the PBX for what the selected entry's details show that the table does not hold (the
+    // hops of its call, its recordings, its voicemail); fetchDetailsFailed() when no request can
+    // go out now.
     void doFetchDetails();
     void updateSelectedEntry();
     void onSelectedTeamChanged();
@@ -87,8 +89,9 @@ Q_SIGNALS:
 
 private:
     void reloadSelected();
-    void fetchVoicemail(data::VoicemailEntry* voicemail);
+    void fetchChain(data::PhonecallChain* chain);
     void fetchRecordings(data::recording::Recordings* recordings);
+    void fetchVoicemail(data::VoicemailEntry* voicemail);
     void initTeamJournal();
     // The unread calls of the selected team with its list's filter, on the team's roster item.
     void updateTeamCounter();
@@ -102,6 +105,7 @@ private:
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<TeamController> m_teamController;
     data::ui::TeamSqlJournal* m_teamJournal = nullptr;
+    QSharedPointer<service::PhonecallService> m_phonecalls;
     data::JournalEntryPtr m_selected;
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
     int m_unreadCalls = 0;

@@ -2,9 +2,11 @@
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/FormatDuration.h"
 #include "data/journal/JournalEntry.h"
+#include "data/journal/PhonecallChain.h"
 #include "data/label/Label.h"
 #include "data/roster/Contact.h"
 #include "data/label/LabelListModel.h"
+#include "data/recording/Recordings.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -106,6 +108,71 @@ private Q_SLOTS:
         QCOMPARE(entry->labelList()->labels().at(0)->source(), data::Label::User);
         QVERIFY(!entry->labelList()->labels().at(1)->visible()); // a JSON true is no 1
         QCOMPARE(entry->annotatable(), true);
+    }
+
+    // The record name gives the entry its call chain (the chain id and the entry's own hop), the
+    // record id its recordings; an entry without them has neither.
+    void chainAndRecordings_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("recordId");
+        QTest::addColumn<QString>("chainId");
+        QTest::addColumn<int>("hop");
+        QTest::newRow("both") << "pcrs/a/b/17" << "rec-1" << "a/b" << 17;
+        QTest::newRow("chain only") << "pcrs/c9/2" << "" << "c9" << 2;
+        QTest::newRow("recordings only") << "" << "rec-2" << "" << 0;
+        QTest::newRow("neither") << "" << "" << "" << 0;
+    }
+
+    void chainAndRecordings()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, recordId);
+        QFETCH(QString, chainId);
+        QFETCH(int, hop);
+        const auto read = [&] {
+            return JournalEntry::fromRecord(
+                row({ { "name", "events/event-9" }, { "record", record }, { "recordId", recordId } }), nullptr);
+        };
+        const auto entry = read();
+        QCOMPARE(entry->callChain() != nullptr, !record.isEmpty());
+        QCOMPARE(entry->recordings() != nullptr, !recordId.isEmpty());
+        if (entry->callChain()) {
+            QCOMPARE(entry->callChain()->id(), chainId);
+            QCOMPARE(entry->callChain()->recordId(), hop);
+            QCOMPARE(entry->callChain()->parent(), entry.data());
+        }
+        if (entry->recordings())
+            QCOMPARE(entry->recordings()->id(), recordId);
+        // Made once.
+        data::PhonecallChain* chain = entry->callChain();
+        entry->initEntry();
+        QCOMPARE(entry->callChain(), chain);
+
+        // The entry read again keeps what the details fetched for the older copy.
+        const auto again = read();
+        data::recording::Recordings* recordings = entry->recordings();
+        again->adoptDetailsOf(entry.data());
+        QCOMPARE(again->callChain(), chain);
+        QCOMPARE(again->recordings(), recordings);
+        QVERIFY(!entry->callChain() && !entry->recordings());
+        if (chain)
+            QCOMPARE(chain->parent(), again.data());
+    }
+
+    // Another record name or record id is another chain or set of recordings: nothing is taken over.
+    void detailsOfAnotherCallStay()
+    {
+        const auto older = JournalEntry::fromRecord(
+            row({ { "name", "events/event-9" }, { "record", "pcrs/a/1" }, { "recordId", "rec-1" } }), nullptr);
+        const auto newer = JournalEntry::fromRecord(
+            row({ { "name", "events/event-9" }, { "record", "pcrs/a/2" }, { "recordId", "rec-2" } }), nullptr);
+        data::PhonecallChain* chain = newer->callChain();
+        data::recording::Recordings* recordings = newer->recordings();
+        newer->adoptDetailsOf(older.data());
+        QCOMPARE(newer->callChain(), chain);
+        QCOMPARE(newer->recordings(), recordings);
+        QVERIFY(older->callChain() && older->recordings());
     }
 
     void annotations_data()

@@ -23,6 +23,7 @@
 #include "service/platform/IpcService.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
@@ -237,6 +238,79 @@ private Q_SLOTS:
         QCOMPARE(call->state(), Phonecall::Ringing);
     }
 
+    // The labels that the PBX's events carry reach the call: the first event's with the call, and
+    // each later event replaces them; the call owns its labels and drops the ones replaced.
+    void labelsFromChannelEvents()
+    {
+        CallArea::Call ringing;
+        ringing.sourceName = QStringLiteral("Bob Baker");
+        ringing.sourceNumber = QStringLiteral("0301234567");
+        ringing.labels = QStringList { QStringLiteral("VIP"), QStringLiteral("Billing") };
+        ringing.channels.append({ desk, QString(), QString() });
+        const quint64 id = m_area->ringIn(m_connection, ringing);
+        PhonecallPtr call;
+        QTRY_VERIFY((call = m_calls->findPhonecall(int(id))));
+        QPointer<data::LabelListModel> first = call->labelsPtr();
+        QVERIFY(first);
+        QCOMPARE(first->parent(), call.data());
+        QCOMPARE(first->toStringList(), (QStringList { QStringLiteral("Billing: "), QStringLiteral("VIP: ") }));
+
+        QSignalSpy changed(call.data(), &Phonecall::labelsChanged);
+        m_area->labelCall(m_connection, id, { QStringLiteral("Support") });
+        QVERIFY(changed.wait());
+        QCOMPARE(call->labelsPtr()->count(), 1);
+        QCOMPARE(call->labelsPtr()->labels().first()->displayName(), QStringLiteral("Support"));
+        QVERIFY(first.isNull());
+        QCOMPARE(call->state(), Phonecall::Ringing);
+
+        // The labels stay with the call through the answer; an event without labels clears them.
+        Q_EMIT call->doAccept();
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(call->labelsPtr()->count(), 1);
+        m_area->labelCall(m_connection, id, {});
+        QTRY_COMPARE(call->labelsPtr()->count(), 0);
+    }
+
+    // A call through a team queue shows the team's picture; a call forwarded by a colleague names
+    // the colleague.
+    void callsThroughATeamOrAColleague()
+    {
+        const auto team = data::TeamEntry::newShared(QStringLiteral("queues/queue-8"));
+        team->setFullName(QStringLiteral("Support"));
+        team->setAvatar(QByteArrayLiteral("team picture"));
+        auto carol = QSharedPointer<data::RosterUser>::create(QStringLiteral("users/user-9"));
+        carol->setFullName(QStringLiteral("Carol Colleague"));
+        f->account()->roster()->addItem(team);
+        f->account()->roster()->addItem(carol);
+
+        const auto ringThrough = [this](const QString& fromResource) {
+            CallArea::Call call;
+            call.sourceName = QStringLiteral("Bob Baker");
+            call.sourceNumber = QStringLiteral("0301234567");
+            call.fromResource = fromResource;
+            call.channels.append({ desk, QString(), QString() });
+            const quint64 id = m_area->ringIn(m_connection, call);
+            PhonecallPtr found;
+            QTest::qWaitFor([&] { return !(found = m_calls->findPhonecall(int(id))).isNull(); }, 5000);
+            return found;
+        };
+        const PhonecallPtr queued = ringThrough(team->name());
+        QVERIFY(queued);
+        QVERIFY(queued->isTeamCall());
+        QVERIFY(!team->avatarId().isEmpty());
+        QCOMPARE(queued->callerAvatarId(), team->avatarId());
+        QCOMPARE(queued->fromContact(), team.staticCast<data::Contact>());
+        QCOMPARE(queued->fromFullName(), QString());
+
+        const PhonecallPtr forwarded = ringThrough(carol->name());
+        QVERIFY(forwarded);
+        QVERIFY(forwarded->isForwarded());
+        QVERIFY(forwarded->callerAvatarId().isEmpty());
+        QCOMPARE(forwarded->fromFullName(), QStringLiteral("Carol Colleague"));
+        for (const QString& name : { team->name(), carol->name() })
+            f->account()->roster()->removeItem(name);
+    }
+
     // Two holds before any event send one hold; after the PBX's hold and unhold a new hold goes out.
     void holdIsSentOncePerChange()
     {
@@ -270,7 +344,8 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QCOMPARE(m_calls->callsCount(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_calls->callsCount(), 0, 6000);
-        QVERIFY2(elapsed.elapsed() >= 2400, qPrintable(QString::number(elapsed.elapsed())));
+        // A coarse timer may fire up to 5 % early.
+        QVERIFY2(elapsed.elapsed() >= 2350, qPrintable(QString::number(elapsed.elapsed())));
     }
 
     void transferAndDtmf()

@@ -240,6 +240,16 @@ void CallArea::answerFarEnd(int connection, quint64 callId)
     }
 }
 
+void CallArea::labelCall(int connection, quint64 callId, const QStringList& labels)
+{
+    if (!m_calls.value(connection).contains(callId))
+        return;
+    Call& call = m_calls[connection][callId];
+    call.labels = labels;
+    for (const Channel& channel : std::as_const(call.channels))
+        simulator()->push(channelEvent(call, channel, channel.state), connection);
+}
+
 void CallArea::hangupFarEnd(int connection, quint64 callId)
 {
     if (!m_calls.value(connection).contains(callId))
@@ -281,6 +291,13 @@ SimulatorArea::ServerMessage CallArea::channelEvent(const Call& call, const Chan
     event->set_targetnumber(text(call.targetNumber));
     event->set_device(text(channel.device));
     event->set_fromresource(text(call.fromResource));
+    for (const QString& name : call.labels) {
+        qv::proto::call::Label* label = event->add_labels();
+        label->set_name(text(QStringLiteral("labels/") + name.toLower()));
+        label->set_display_name(text(name));
+        label->set_type(qv::proto::call::Label::GENERIC);
+        label->set_visible(true);
+    }
     return message;
 }
 

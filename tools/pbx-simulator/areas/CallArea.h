@@ -16,7 +16,7 @@ namespace pbxsim {
 // a toggle, transfer, phone transfer, conference, DTMF, caller-id update, pickup) changes the model
 // and answers with the channel events the PBX would send. Knobs per command: the answer (success,
 // failure with a message, none, or success without the events that should follow), and whether the
-// events go out before or after the answer.
+// events go out before or after the answer. Every event carries the call's labels.
 class CallArea : public SimulatorArea
 {
 public:
@@ -39,6 +39,7 @@ public:
         QString targetName;
         QString targetNumber;
         QString fromResource; // the queue's resource name for a call through a team
+        QStringList labels; // display names of the call's labels, sent with every event
         QList<Channel> channels;
     };
 
@@ -75,6 +76,9 @@ public:
     quint64 connectIn(int connection, const QString& device, const QString& name, const QString& number, bool held);
     // The far end of an outbound call answers: the ringing channels become busy.
     void answerFarEnd(int connection, quint64 callId);
+    // Someone (an agent, a routing rule) labels the call: every channel reports the new labels in
+    // its current state.
+    void labelCall(int connection, quint64 callId, const QStringList& labels);
     // The far end hangs up: every channel of the call ends.
     void hangupFarEnd(int connection, quint64 callId);
     // Pushes one channel event of a call of the model, in its current form.

@@ -101,6 +101,11 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                 }
+                LabelChips {
+                    objectName: "callLabels"
+                    Layout.fillWidth: true
+                    labels: row.call ? row.call.labels : null
+                }
             }
             Label {
                 objectName: "callDuration"

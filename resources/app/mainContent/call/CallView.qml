@@ -124,30 +124,39 @@ Item {
                 id: pickupRow
 
                 readonly property var entry: model.pickupEntryProxy.item
+                readonly property var caller: entry ? entry.source.item : null
+                readonly property var target: entry ? entry.target.item : null
+                readonly property var team: entry ? entry.team.item : null
 
                 width: pickupList.width
                 spacing: 8
 
-                Label {
+                ColumnLayout {
                     Layout.fillWidth: true
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    text: {
-                        const entry = pickupRow.entry;
-                        if (!entry)
-                            return "";
-                        const caller = entry.source ? (entry.source.fullName || entry.source.phoneNumber) : "";
-                        const target = entry.target ? entry.target.fullName : "";
-                        return entry.team ? qsTr("%1 calls %2 via %3").arg(caller).arg(target).arg(entry.team.fullName)
-                                          : qsTr("%1 calls %2").arg(caller).arg(target);
+                    spacing: 2
+                    Label {
+                        objectName: "pickupText"
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: {
+                            const caller = pickupRow.caller ? (pickupRow.caller.fullName || pickupRow.caller.phoneNumber) : "";
+                            const target = pickupRow.target ? pickupRow.target.fullName : "";
+                            return pickupRow.team ? qsTr("%1 calls %2 via %3").arg(caller).arg(target).arg(pickupRow.team.fullName)
+                                                  : qsTr("%1 calls %2").arg(caller).arg(target);
+                        }
+                    }
+                    LabelChips {
+                        Layout.fillWidth: true
+                        labels: pickupRow.entry ? pickupRow.entry.labels : null
                     }
                 }
                 Button {
                     objectName: "pickupButton"
                     text: qsTr("Pick up")
                     icon.name: "call"
-                    enabled: pickupRow.entry !== null && pickupRow.entry.target !== null && callView.calls.callsCount < 2
-                    onClicked: pickupRow.entry.target.doPickupCall()
+                    enabled: pickupRow.target !== null && callView.calls.callsCount < 2
+                    onClicked: pickupRow.target.doPickupCall()
                 }
             }
         }

@@ -137,6 +137,52 @@ Pane {
             }
         }
 
+        // The hops of the call through the PBX, the entry's own hop in bold, as the PBX lists them.
+        Label {
+            text: qsTr("Call path")
+            font.bold: true
+            visible: hops.count > 0
+        }
+        Repeater {
+            id: hops
+            model: details.entry ? details.entry.callChain : null
+            delegate: Label {
+                required property var phonecallRecord
+                objectName: "callPathHop"
+                Layout.fillWidth: true
+                text: [phonecallRecord.name || phonecallRecord.number, phonecallRecord.location, phonecallRecord.device,
+                       qsTr("%1 s").arg(phonecallRecord.connectedDuration)].filter(part => part !== "").join(" · ")
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.bold: details.entry && details.entry.callChain
+                           && details.entry.callChain.myPhonecallRecord === phonecallRecord
+            }
+        }
+
+        // The recorded files of the call, each with its player.
+        Repeater {
+            model: details.entry ? details.entry.recordings : null
+            delegate: RowLayout {
+                required property var record
+                objectName: "recordingRow"
+                spacing: 8
+                MaterialIcon { icon: "mic"; size: 20; color: QuveraTheme.text2 }
+                Label {
+                    text: qsTr("Recording, %1 s").arg(record.duration)
+                }
+                Button {
+                    readonly property bool playing: record.state === AudioEntry.Playing
+                    text: playing ? qsTr("Stop") : qsTr("Play")
+                    enabled: playing || record.state === AudioEntry.Stopped
+                    onClicked: playing ? record.doStop() : record.doPlay()
+                }
+                Button {
+                    text: qsTr("Download")
+                    onClicked: record.doDownload()
+                }
+            }
+        }
+
         Label { text: qsTr("Notes"); font.bold: true }
         ListView {
             id: notes

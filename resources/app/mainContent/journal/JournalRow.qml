@@ -74,25 +74,9 @@ ItemDelegate {
                 color: QuveraTheme.text2
                 font.pointSize: QuveraTheme.fontSmaller
             }
-            Flow {
+            LabelChips {
                 Layout.fillWidth: true
-                spacing: 4
-                visible: row.entry && row.entry.labelListPtr.count > 0
-                Repeater {
-                    model: row.entry ? row.entry.labelListPtr : null
-                    delegate: Label {
-                        required property string displayName
-                        required property string value
-                        text: value !== "" ? displayName + ": " + value : displayName
-                        textFormat: Text.PlainText
-                        font.pointSize: QuveraTheme.fontSmaller
-                        padding: 2
-                        leftPadding: 6
-                        rightPadding: 6
-                        color: QuveraTheme.text1
-                        background: Rectangle { radius: 8; color: QuveraTheme.background2 }
-                    }
-                }
+                labels: row.entry ? row.entry.labelListPtr : null
             }
             Label {
                 Layout.fillWidth: true

@@ -1,0 +1,153 @@
+// The details of a call-history entry against the simulator on 127.0.0.104: opening an entry asks
+// the PBX for the hops of its call and for its recordings; the hops show with the entry's own hop
+// found, and every recorded file is announced so that it can be played.
+#include "../connection/ConnectionFixture.h"
+#include "areas/RecordingArea.h"
+#include "data/journal/PhonecallChain.h"
+#include "data/recording/Record.h"
+#include "data/recording/Recordings.h"
+#include "service/call/PhonecallService.h"
+#include "service/journal/JournalService.h"
+#include "service/recording/RecordingService.h"
+#include "service/store/JournalStore.h"
+#include "ui/journal/JournalController.h"
+
+#include <QSignalSpy>
+
+using data::Account;
+using pbxsim::RecordingArea;
+using Msg = qv::proto::message::ClientMessage;
+
+namespace {
+
+constexpr int hostNumber = 104;
+constexpr int onlineTimeoutMs = 20000;
+const QString kAccount = QStringLiteral("users/user-7");
+
+qv::proto::event::Event recordedCall(const QString& record, const QString& recordId)
+{
+    qv::proto::event::Event event;
+    event.set_source("trunks/trunk-1");
+    event.set_target(kAccount.toStdString());
+    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+    auto* entry = event.mutable_payload()->mutable_call_journalentry();
+    entry->set_number("+4930123");
+    entry->set_inbound(true);
+    entry->set_result(qv::proto::call::RESULT_HANGUP);
+    entry->set_record(record.toStdString());
+    entry->set_recordid(recordId.toStdString());
+    entry->set_annotatable(true);
+    return event;
+}
+
+qv::proto::legacy::PhonecallRecord hop(int id, const QString& userName, const QString& location)
+{
+    qv::proto::legacy::PhonecallRecord record;
+    record.set_id(id);
+    record.set_srcusername(userName.toStdString());
+    record.set_srclocationname(location.toStdString());
+    record.set_dstlocationname("elsewhere");
+    return record;
+}
+
+qv::proto::legacy::Record recorded(const QString& rule, const QString& file)
+{
+    qv::proto::legacy::Record result;
+    result.set_ruleid(rule.toStdString());
+    result.set_file(file.toStdString());
+    result.set_type("both");
+    result.set_duration(30);
+    qv::proto::legacy::AudioFile* audio = result.add_audiofiles();
+    audio->set_format("wav");
+    audio->set_size(48000);
+    return result;
+}
+
+} // namespace
+
+class TestJournalDetails : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ConnectionFixture> f;
+    ui::JournalController* controller = nullptr;
+    service::JournalService* journal = nullptr;
+
+    RecordingArea* area() const { return f->sim->area<RecordingArea>(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        f = std::make_unique<ConnectionFixture>(hostNumber);
+        f->add(new service::store::JournalStore, 100);
+        journal = f->add(new service::JournalService, 99);
+        f->add(new service::PhonecallService, 100);
+        f->add(new service::RecordingService, 100);
+        // The controller without the views' engine: set up by hand once the services run.
+        controller = new ui::JournalController(&f->registry);
+        controller->setRegistry(&f->registry);
+        QVERIFY(f->startSimulator());
+        f->start();
+        controller->initController();
+        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
+        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
+        f->account()->setName(kAccount);
+        QVERIFY(f->connectWithStoredLogin());
+        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        f->sim->pushEvent(recordedCall("pcrs/chain-7/5", "rec-7"));
+        f->sim->pushEvent(recordedCall(QString(), QString()));
+        QTRY_VERIFY(f->registry.get<service::store::JournalStore>()->findJournalEntryByRecord("pcrs/chain-7/5"));
+    }
+
+    void cleanupTestCase() { f.reset(); }
+
+    void openingAnEntryFetchesItsHopsAndRecordings()
+    {
+        const QString user = f->account()->username();
+        area()->setChain(QStringLiteral("chain-7"), { hop(4, QStringLiteral("bob"), QStringLiteral("queue")),
+                                                        hop(5, user, QStringLiteral("office")) });
+        area()->setRecords(QStringLiteral("rec-7"),
+            { recorded(QStringLiteral("1"), QStringLiteral("a.wav")), recorded(QStringLiteral("2"), QStringLiteral("b.wav")) });
+        QList<data::recording::Record*> announced;
+        QObject listening;
+        connect(journal, &service::JournalService::newRecord, &listening,
+            [&announced](data::recording::Record* record) { announced.append(record); });
+
+        controller->selectEntry(QStringLiteral("events/event-1"));
+        QVERIFY(controller->selectedEntry());
+        data::PhonecallChain* chain = controller->selectedEntry()->callChain();
+        QVERIFY(chain);
+        QTRY_COMPARE(chain->rowCount(), 2);
+        // Opening marks the entry read, and the entry is read again from the store: what the
+        // details fetched stays with it.
+        QTRY_VERIFY(controller->selectedEntry()->handled() > 0);
+        const data::JournalEntryPtr entry = controller->selectedEntry();
+        QCOMPARE(entry->callChain(), chain);
+        QVERIFY(chain->myPhonecallRecord());
+        QCOMPARE(chain->myPhonecallRecord()->id(), 5);
+        QCOMPARE(chain->myPhonecallRecord()->location(), QStringLiteral("office"));
+        QCOMPARE(QString::fromStdString(area()->requests(Msg::kFindChain).last().findchain().chain()),
+            QStringLiteral("chain-7"));
+
+        data::recording::Recordings* recordings = entry->recordings();
+        QVERIFY(recordings);
+        QTRY_COMPARE(recordings->rowCount(), 2);
+        QCOMPARE(announced, recordings->records());
+    }
+
+    // An entry without record name or record id asks for neither.
+    void entryWithoutRecordAsksNothing()
+    {
+        area()->clearRecord();
+        controller->selectEntry(QStringLiteral("events/event-2"));
+        QVERIFY(controller->selectedEntry());
+        QVERIFY(!controller->selectedEntry()->callChain());
+        QTest::qWait(300);
+        QVERIFY(area()->requests(Msg::kFindChain).isEmpty());
+        QVERIFY(area()->requests(Msg::kFindRecord).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalDetails)
+#include "tst_journaldetails.moc"
