@@ -600,6 +600,9 @@ void ChatService::sendOldestOfflineChatMessage()
         case ChatMessage::OfflineDeleteMessage:
             dispatchDeleteChatMessage(row);
             return;
+        case ChatMessage::OfflineDeleteAsset:
+            dispatchDeleteAsset(row);
+            return;
         case ChatMessage::OfflineEmojiReaction:
             dispatchEmojiReactionMessage(row);
             return;
@@ -608,8 +611,7 @@ void ChatService::sendOldestOfflineChatMessage()
             dispatchFile(row);
             return;
         default:
-            // A kind this client does not send (a file deletion of an older version): the row
-            // is kept, and the queue holds here.
+            // A kind the queue does not know: the row is kept, and the queue holds here.
             qCWarning(lcChatService) << "Offline row of a kind not sent yet stays queued:" << row->type();
             m_offlineSendInFlight = false;
             break;
@@ -972,23 +974,7 @@ void ChatService::sendDeleteChatMessage(data::ChatMessage* chatMessage)
         return;
     }
     if (chatMessage->type() == ChatMessage::OfflineFileAsset) {
-        // A file not uploaded yet: a running upload is stopped (its end removes the row and the
-        // copy); a file whose asset request is out follows once it is answered.
-        const QPointer<QNetworkReply> upload = m_uploads.value(chatMessage->eventId());
-        if (upload) {
-            qCDebug(lcChatService) << "Abort upload of" << chatMessage->eventId();
-            upload->abort();
-            return;
-        }
-        if (m_fileInFlight == chatMessage->eventId()) {
-            m_deleteWhenSent.insert(chatMessage->eventId());
-            return;
-        }
-        qCDebug(lcChatService) << "Delete offline file" << chatMessage->eventId();
-        if (!chatMessage->localTmpFile().isEmpty())
-            QFile::remove(chatMessage->localTmpFile());
-        m_chatStore->deleteChatMessage(chatMessage->eventId());
-        m_refreshTimer.start();
+        deleteUnsentFile(chatMessage);
         return;
     }
     if (chatMessage->type() != ChatMessage::Message) {
@@ -1010,6 +996,76 @@ void ChatService::sendDeleteChatMessage(data::ChatMessage* chatMessage)
     m_chatStore->deleteChatMessage(chatMessage->eventId());
     m_refreshTimer.start();
     sendOldestOfflineChatMessage();
+}
+
+void ChatService::deleteUnsentFile(data::ChatMessage* chatMessage)
+{
+    // A file not uploaded yet: a running upload is stopped (its end removes the row and the
+    // copy); a file whose asset request is out follows once it is answered.
+    const QPointer<QNetworkReply> upload = m_uploads.value(chatMessage->eventId());
+    if (upload) {
+        qCDebug(lcChatService) << "Abort upload of" << chatMessage->eventId();
+        upload->abort();
+        return;
+    }
+    if (m_fileInFlight == chatMessage->eventId()) {
+        m_deleteWhenSent.insert(chatMessage->eventId());
+        return;
+    }
+    qCDebug(lcChatService) << "Delete offline file" << chatMessage->eventId();
+    if (!chatMessage->localTmpFile().isEmpty())
+        QFile::remove(chatMessage->localTmpFile());
+    m_chatStore->deleteChatMessage(chatMessage->eventId());
+    m_refreshTimer.start();
+}
+
+void ChatService::sendDeleteAsset(data::ChatMessage* chatMessage)
+{
+    if (!chatMessage || !m_chatStore)
+        return;
+    if (chatMessage->type() == ChatMessage::OfflineFileAsset || chatMessage->type() == ChatMessage::SharedImageAsset) {
+        deleteUnsentFile(chatMessage);
+        return;
+    }
+    if (chatMessage->type() != ChatMessage::FileAsset) {
+        qCCritical(lcChatService) << "Unhandled message type when building delete message.";
+        qCWarning(lcChatService) << "Can't build delete message event";
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete file"), QStringLiteral("deleteFileFailed"), kToastMs);
+        return;
+    }
+    qCDebug(lcChatService) << "Delete asset" << chatMessage->eventId();
+    const data::ChatMessagePtr row = buildOfflineRow(chatMessage, ChatMessage::OfflineDeleteAsset,
+        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
+    if (!m_chatStore->writeMessages({ row })) {
+        qCWarning(lcChatService) << "Can't write offline delete asset to DB";
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete file"), QStringLiteral("deleteFileFailed"), kToastMs);
+        return;
+    }
+    m_chatStore->deleteChatMessage(chatMessage->eventId());
+    m_refreshTimer.start();
+    sendOldestOfflineChatMessage();
+}
+
+void ChatService::dispatchDeleteAsset(const data::ChatMessagePtr& row)
+{
+    const QString eventId = QJsonDocument::fromJson(row->body().toUtf8()).object().value(QStringLiteral("event_id")).toString();
+    qCDebug(lcChatService) << "Dispatching DeleteAssetRequest with event id" << eventId;
+    ClientMessage request;
+    request.mutable_deleteassetrequest()->set_name(eventId.toStdString());
+    dispatchRow(row, request, ServerMessage::kDeleteAssetResponse,
+        [this, row](const ServerMessage&) {
+            if (m_toastService)
+                Q_EMIT m_toastService->success(lcChatService(), tr("File deleted"), QStringLiteral("fileDeleted"), kToastMs);
+            m_refusals.remove(row->eventId());
+            cleanupOfflineMessage(row.data());
+            offlineRowAnswered();
+        },
+        [this, row](const QString& reason) {
+            qCCritical(lcChatService) << "deleteAssetRequest failed:" << reason;
+            offlineRowRefused(row, tr("Can't delete file"), QStringLiteral("deleteFileFailed"));
+        });
 }
 
 void ChatService::sendEmojiReaction(data::ChatMessage* chatMessage, const QString& emoji, bool remove)

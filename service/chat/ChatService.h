@@ -88,6 +88,9 @@ public Q_SLOTS:
     bool onChatEvents(const QList<qv::proto::event::Event>& events);
     void retryPendingRosterMessages();
     void sendDeleteChatMessage(data::ChatMessage* chatMessage);
+    // Deletes a file of the user: one on the server through an offline deletion row, one not
+    // uploaded yet at once.
+    void sendDeleteAsset(data::ChatMessage* chatMessage);
     void sendEmojiReaction(data::ChatMessage* chatMessage, const QString& emoji, bool remove);
     // Stores a copy of the file and an offline row for it; the queue uploads it.
     void sendFile(util::FileTransferInfo fileTransferInfo);
@@ -123,6 +126,9 @@ private:
     bool live() const;
     void dispatchMessage(const data::ChatMessagePtr& message);
     void dispatchDeleteChatMessage(const data::ChatMessagePtr& row);
+    void dispatchDeleteAsset(const data::ChatMessagePtr& row);
+    // A file that is not on the server yet: its upload stops, or its row and copy go.
+    void deleteUnsentFile(data::ChatMessage* chatMessage);
     void dispatchEmojiReactionMessage(const data::ChatMessagePtr& row);
     void dispatchFile(const data::ChatMessagePtr& row);
     void uploadFile(const data::ChatMessagePtr& row, const QUrl& url);
