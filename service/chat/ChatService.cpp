@@ -977,22 +977,32 @@ void ChatService::sendDeleteChatMessage(data::ChatMessage* chatMessage)
         deleteUnsentFile(chatMessage);
         return;
     }
-    if (chatMessage->type() != ChatMessage::Message) {
+    qCDebug(lcChatService) << "Delete message" << chatMessage->eventId();
+    queueDeletion(chatMessage, ChatMessage::Message);
+}
+
+void ChatService::queueDeletion(data::ChatMessage* chatMessage, ChatMessage::Type type)
+{
+    const bool file = type == ChatMessage::FileAsset;
+    const QString toast = file ? tr("Can't delete file") : tr("Can't delete message");
+    const QString tag = file ? QStringLiteral("deleteFileFailed") : QStringLiteral("deleteMessageFailed");
+    if (chatMessage->type() != type) {
         qCCritical(lcChatService) << "Unhandled message type when building delete message.";
         qCWarning(lcChatService) << "Can't build delete message event";
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
         return;
     }
-    qCDebug(lcChatService) << "Delete message" << chatMessage->eventId();
-    const data::ChatMessagePtr row = buildOfflineRow(chatMessage, ChatMessage::OfflineDeleteMessage,
+    const data::ChatMessagePtr row = buildOfflineRow(chatMessage,
+        file ? ChatMessage::OfflineDeleteAsset : ChatMessage::OfflineDeleteMessage,
         QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
     if (!m_chatStore->writeMessages({ row })) {
-        qCWarning(lcChatService) << "Can't write offline delete message to DB";
+        qCWarning(lcChatService) << (file ? "Can't write offline delete asset to DB" : "Can't write offline delete message to DB");
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
         return;
     }
+    // The item leaves the chat at once; the row asks the server when the queue reaches it.
     m_chatStore->deleteChatMessage(chatMessage->eventId());
     m_refreshTimer.start();
     sendOldestOfflineChatMessage();
@@ -1027,25 +1037,8 @@ void ChatService::sendDeleteAsset(data::ChatMessage* chatMessage)
         deleteUnsentFile(chatMessage);
         return;
     }
-    if (chatMessage->type() != ChatMessage::FileAsset) {
-        qCCritical(lcChatService) << "Unhandled message type when building delete message.";
-        qCWarning(lcChatService) << "Can't build delete message event";
-        if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete file"), QStringLiteral("deleteFileFailed"), kToastMs);
-        return;
-    }
     qCDebug(lcChatService) << "Delete asset" << chatMessage->eventId();
-    const data::ChatMessagePtr row = buildOfflineRow(chatMessage, ChatMessage::OfflineDeleteAsset,
-        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
-    if (!m_chatStore->writeMessages({ row })) {
-        qCWarning(lcChatService) << "Can't write offline delete asset to DB";
-        if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete file"), QStringLiteral("deleteFileFailed"), kToastMs);
-        return;
-    }
-    m_chatStore->deleteChatMessage(chatMessage->eventId());
-    m_refreshTimer.start();
-    sendOldestOfflineChatMessage();
+    queueDeletion(chatMessage, ChatMessage::FileAsset);
 }
 
 void ChatService::dispatchDeleteAsset(const data::ChatMessagePtr& row)

@@ -127,6 +127,9 @@ private:
     void dispatchMessage(const data::ChatMessagePtr& message);
     void dispatchDeleteChatMessage(const data::ChatMessagePtr& row);
     void dispatchDeleteAsset(const data::ChatMessagePtr& row);
+    // The deletion of a text (type Message) or file (FileAsset) on the server: the item leaves the
+    // chat at once, an offline row asks the server; an item of another type gets the toast.
+    void queueDeletion(data::ChatMessage* chatMessage, data::ChatMessage::Type type);
     // A file that is not on the server yet: its upload stops, or its row and copy go.
     void deleteUnsentFile(data::ChatMessage* chatMessage);
     void dispatchEmojiReactionMessage(const data::ChatMessagePtr& row);

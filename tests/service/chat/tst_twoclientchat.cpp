@@ -23,11 +23,11 @@ QStringList db(const ChatPeerProcess& peer, const QString& sql)
 {
     bool ok = false;
     QStringList rows;
-    QTest::qWaitFor([&] {
+    const bool read = QTest::qWaitFor([&] {
         rows = testsupport::sqlite3(peer.clientDb(), sql, &ok);
         return ok;
     }, 10000);
-    if (!ok)
+    if (!read)
         qWarning() << "sqlite3 failed:" << sql;
     return rows;
 }
@@ -132,23 +132,19 @@ private Q_SLOTS:
     {
         alice->command("open " + kBob.resource);
         bob->command("open " + kAlice.resource);
-        const int aliceConnection = connectionOf(kAlice);
-        const int bobConnection = connectionOf(kBob);
-        const qsizetype bobTypingBefore = sentTo(bobConnection, ServerMessage::kTypingEvent).size();
-        bob->command("typing");
-        QTRY_COMPARE_WITH_TIMEOUT(alice->typing, kBob.displayName, timeoutMs);
-        const QList<ServerMessage> toAlice = sentTo(aliceConnection, ServerMessage::kTypingEvent);
-        QCOMPARE(toAlice.size(), 1);
-        QCOMPARE(QString::fromStdString(toAlice.first().typingevent().source()), kBob.resource);
-        QCOMPARE(QString::fromStdString(toAlice.first().typingevent().target()), kAlice.resource);
-        QCOMPARE(sentTo(bobConnection, ServerMessage::kTypingEvent).size(), bobTypingBefore);
-
-        alice->command("typing");
-        QTRY_COMPARE_WITH_TIMEOUT(bob->typing, kAlice.displayName, timeoutMs);
-        const QList<ServerMessage> toBob = sentTo(bobConnection, ServerMessage::kTypingEvent);
-        QCOMPARE(toBob.size(), 1);
-        QCOMPARE(QString::fromStdString(toBob.first().typingevent().source()), kAlice.resource);
-        QCOMPARE(QString::fromStdString(toBob.first().typingevent().target()), kBob.resource);
+        // Bob types to Alice, then Alice to Bob: the notice reaches only the other side's connection.
+        for (const auto& [typist, reader] : { std::pair { bob.get(), alice.get() }, std::pair { alice.get(), bob.get() } }) {
+            const int typistConnection = connectionOf(typist->user);
+            const int readerConnection = connectionOf(reader->user);
+            const qsizetype echoedBefore = sentTo(typistConnection, ServerMessage::kTypingEvent).size();
+            typist->command("typing");
+            QTRY_COMPARE_WITH_TIMEOUT(reader->typing, typist->user.displayName, timeoutMs);
+            const QList<ServerMessage> relayed = sentTo(readerConnection, ServerMessage::kTypingEvent);
+            QCOMPARE(relayed.size(), 1);
+            QCOMPARE(QString::fromStdString(relayed.first().typingevent().source()), typist->user.resource);
+            QCOMPARE(QString::fromStdString(relayed.first().typingevent().target()), reader->user.resource);
+            QCOMPARE(sentTo(typistConnection, ServerMessage::kTypingEvent).size(), echoedBefore);
+        }
     }
 };
 
