@@ -12,6 +12,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/chat/ServerHttpsUrl.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/contact/ContactService.h"
 #include "service/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/ChatMessageStore.h"
@@ -87,6 +88,16 @@ void ChatService::init()
     if (registry->has<store::RosterStore>())
         m_rosterStore = registry->get<store::RosterStore>();
 
+    if (registry->has<ContactService>()) {
+        // The roster is complete: messages parked for names it lacked go out, and the queue starts.
+        const auto contacts = registry->get<ContactService>();
+        connect(contacts.data(), &ContactService::contactsInitialized, this, [this] {
+            retryPendingRosterMessages();
+            sendOldestOfflineChatMessage();
+        });
+        connect(contacts.data(), &ContactService::contactsUpdated, this, &ChatService::retryPendingRosterMessages);
+    }
+
     data::Conversation* conversation = account()->conversation();
     if (m_chatStore) {
         using Group = EventService::GroupedPayload;
@@ -132,13 +143,19 @@ void ChatService::init()
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
         switch (account()->connectionState().value()) {
         case data::Account::ConnectionConnecting:
+            ++m_queueRound;
             m_offlineSendInFlight = false;
+            if (m_textInFlight)
+                m_unconfirmedText = m_textInFlight;
             m_textInFlight.reset();
             m_fileInFlight.clear();
             m_queueRetry.stop();
             break;
         case data::Account::ConnectionSyncing:
-            // The rows written while offline go out first; the event fetch follows once none is left.
+            // The rows written while offline go out first; the event fetch follows once none is
+            // left. With a contact service that starts once the contacts are in.
+            if (getRegistry()->has<ContactService>())
+                break;
             QMetaObject::invokeMethod(this, [this] {
                 retryPendingRosterMessages();
                 sendOldestOfflineChatMessage();
@@ -296,6 +313,20 @@ bool ChatService::onChatEvents(const QList<Event>& events)
         }
     }
 
+    // A new event of the account's own text that waits for its answer, or whose answer was lost.
+    QList<std::pair<data::ChatMessagePtr*, QString>> echoes;
+    for (data::ChatMessagePtr* pending : { &m_textInFlight, &m_unconfirmedText }) {
+        if (!*pending)
+            continue;
+        for (const data::ChatMessagePtr& message : std::as_const(messages)) {
+            if (message->outbound() && message->type() == ChatMessage::Message
+                && message->receiver()->name() == (*pending)->receiver()->name()
+                && message->body() == (*pending)->body() && !m_chatStore->findMessageByName(message->eventId())) {
+                echoes.append({ pending, message->eventId() });
+                break;
+            }
+        }
+    }
     if (!m_chatStore->writeMessages(messages)) {
         qCWarning(lcChatService) << "Writing chat messages to DB failed";
         return false;
@@ -304,18 +335,11 @@ bool ChatService::onChatEvents(const QList<Event>& events)
         qCWarning(lcChatService) << "Writing emoji reactions to DB failed";
         return false;
     }
-    if (m_textInFlight) {
-        // The server's event of the text on its way: the temporary row goes now, so that a lost
-        // answer does not send the text a second time.
-        for (const data::ChatMessagePtr& message : std::as_const(messages)) {
-            if (message->outbound() && message->type() == ChatMessage::Message
-                && message->receiver()->name() == m_textInFlight->receiver()->name()
-                && message->body() == m_textInFlight->body()) {
-                m_chatStore->updateOfflineMessageOnSendMessageResponse(m_textInFlight, message->eventId());
-                m_textInFlight.reset();
-                break;
-            }
-        }
+    // The server's event of a text on its way, or of one whose answer was lost: the temporary row
+    // goes now, so that the text is not sent a second time.
+    for (auto [pending, eventId] : std::as_const(echoes)) {
+        m_chatStore->updateOfflineMessageOnSendMessageResponse(*pending, eventId);
+        pending->reset();
     }
     if (!deletedAssets.isEmpty())
         m_chatStore->deleteMessageEvents(deletedAssets);
@@ -401,6 +425,10 @@ void ChatService::onMessage(const qv::proto::event::PushEvent& event)
 void ChatService::onFastForwardReceived()
 {
     updateRoster();
+    // The server's events are in: a text whose answer was lost either came back among them, or
+    // was never taken and goes out again; either way the queue goes on.
+    m_unconfirmedText.reset();
+    sendOldestOfflineChatMessage();
 }
 
 void ChatService::updateRoster()
@@ -554,6 +582,14 @@ void ChatService::sendOldestOfflineChatMessage()
     if (m_queueRetry.isActive())
         return;
     const data::ChatMessagePtr row = m_chatStore ? m_chatStore->findOldestOfflineMessage() : nullptr;
+    if (row && m_unconfirmedText && row->eventId() == m_unconfirmedText->eventId()
+        && account()->connectionState().value() != data::Account::ConnectionFastForward) {
+        // Sent before without an answer: the queue waits for the server's events, which may hold it.
+        qCDebug(lcChatService) << "Holding a text whose answer was lost until the server's events are in";
+        if (account()->connectionState().value() == data::Account::ConnectionSyncing)
+            Q_EMIT finishedOfflineMessageTransmission();
+        return;
+    }
     if (row) {
         qCDebug(lcChatService) << "Found oldest offline message to be sent:" << row->type();
         m_offlineSendInFlight = true;
@@ -564,6 +600,9 @@ void ChatService::sendOldestOfflineChatMessage()
         case ChatMessage::OfflineDeleteMessage:
             dispatchDeleteChatMessage(row);
             return;
+        case ChatMessage::OfflineDeleteAsset:
+            dispatchDeleteAsset(row);
+            return;
         case ChatMessage::OfflineEmojiReaction:
             dispatchEmojiReactionMessage(row);
             return;
@@ -572,8 +611,7 @@ void ChatService::sendOldestOfflineChatMessage()
             dispatchFile(row);
             return;
         default:
-            // A kind this client does not send (a file deletion of an older version): the row
-            // is kept, and the queue holds here.
+            // A kind the queue does not know: the row is kept, and the queue holds here.
             qCWarning(lcChatService) << "Offline row of a kind not sent yet stays queued:" << row->type();
             m_offlineSendInFlight = false;
             break;
@@ -590,9 +628,18 @@ void ChatService::offlineRowAnswered()
     sendOldestOfflineChatMessage();
 }
 
-void ChatService::offlineRowUnanswered()
+void ChatService::offlineRowUnanswered(quint64 round)
 {
+    if (round != m_queueRound) {
+        // A request of an earlier connection or round: what is on its way now is not concerned.
+        qCDebug(lcChatService) << "A request of an earlier round of the queue ended unanswered";
+        return;
+    }
     m_offlineSendInFlight = false;
+    // Off the live stream the server may have taken the text without the answer coming through;
+    // its events, fetched next, tell.
+    if (m_textInFlight && account()->connectionState().value() != data::Account::ConnectionFastForward)
+        m_unconfirmedText = m_textInFlight;
     m_textInFlight.reset();
     if (!canSendRequests())
         return; // the next connection restarts the queue
@@ -636,11 +683,12 @@ void ChatService::dispatchMessage(const data::ChatMessagePtr& row)
             m_chatStore->deleteChatMessage(row->eventId());
             offlineRowAnswered();
         });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered](const QString& reason, int) {
+    const quint64 round = ++m_queueRound;
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, round](const QString& reason, int) {
         if (*answered)
             return;
         qCWarning(lcChatService) << "sendMessageRequest got no answer:" << reason << "- the message stays queued";
-        offlineRowUnanswered();
+        offlineRowUnanswered(round);
     });
     ClientMessage message;
     auto* request = message.mutable_sendmessagerequest();
@@ -811,12 +859,13 @@ void ChatService::dispatchFile(const data::ChatMessagePtr& row)
             dropFileRow(row);
             offlineRowAnswered();
         });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered](const QString& reason, int) {
-        if (*answered)
+    const quint64 round = ++m_queueRound;
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, round](const QString& reason, int) {
+        if (*answered || round != m_queueRound)
             return;
         qCWarning(lcChatService) << "createAssetRequest got no answer:" << reason << "- the file stays queued";
         m_fileInFlight.clear();
-        offlineRowUnanswered();
+        offlineRowUnanswered(round);
     });
     m_fileInFlight = row->eventId();
     dispatcher->sendMessage(message);
@@ -925,44 +974,91 @@ void ChatService::sendDeleteChatMessage(data::ChatMessage* chatMessage)
         return;
     }
     if (chatMessage->type() == ChatMessage::OfflineFileAsset) {
-        // A file not uploaded yet: a running upload is stopped (its end removes the row and the
-        // copy); a file whose asset request is out follows once it is answered.
-        const QPointer<QNetworkReply> upload = m_uploads.value(chatMessage->eventId());
-        if (upload) {
-            qCDebug(lcChatService) << "Abort upload of" << chatMessage->eventId();
-            upload->abort();
-            return;
-        }
-        if (m_fileInFlight == chatMessage->eventId()) {
-            m_deleteWhenSent.insert(chatMessage->eventId());
-            return;
-        }
-        qCDebug(lcChatService) << "Delete offline file" << chatMessage->eventId();
-        if (!chatMessage->localTmpFile().isEmpty())
-            QFile::remove(chatMessage->localTmpFile());
-        m_chatStore->deleteChatMessage(chatMessage->eventId());
-        m_refreshTimer.start();
-        return;
-    }
-    if (chatMessage->type() != ChatMessage::Message) {
-        qCCritical(lcChatService) << "Unhandled message type when building delete message.";
-        qCWarning(lcChatService) << "Can't build delete message event";
-        if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+        deleteUnsentFile(chatMessage);
         return;
     }
     qCDebug(lcChatService) << "Delete message" << chatMessage->eventId();
-    const data::ChatMessagePtr row = buildOfflineRow(chatMessage, ChatMessage::OfflineDeleteMessage,
-        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
-    if (!m_chatStore->writeMessages({ row })) {
-        qCWarning(lcChatService) << "Can't write offline delete message to DB";
+    queueDeletion(chatMessage, ChatMessage::Message);
+}
+
+void ChatService::queueDeletion(data::ChatMessage* chatMessage, ChatMessage::Type type)
+{
+    const bool file = type == ChatMessage::FileAsset;
+    const QString toast = file ? tr("Can't delete file") : tr("Can't delete message");
+    const QString tag = file ? QStringLiteral("deleteFileFailed") : QStringLiteral("deleteMessageFailed");
+    if (chatMessage->type() != type) {
+        qCCritical(lcChatService) << "Unhandled message type when building delete message.";
+        qCWarning(lcChatService) << "Can't build delete message event";
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+            Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
         return;
     }
+    const data::ChatMessagePtr row = buildOfflineRow(chatMessage,
+        file ? ChatMessage::OfflineDeleteAsset : ChatMessage::OfflineDeleteMessage,
+        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
+    if (!m_chatStore->writeMessages({ row })) {
+        qCWarning(lcChatService) << (file ? "Can't write offline delete asset to DB" : "Can't write offline delete message to DB");
+        if (m_toastService)
+            Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
+        return;
+    }
+    // The item leaves the chat at once; the row asks the server when the queue reaches it.
     m_chatStore->deleteChatMessage(chatMessage->eventId());
     m_refreshTimer.start();
     sendOldestOfflineChatMessage();
+}
+
+void ChatService::deleteUnsentFile(data::ChatMessage* chatMessage)
+{
+    // A file not uploaded yet: a running upload is stopped (its end removes the row and the
+    // copy); a file whose asset request is out follows once it is answered.
+    const QPointer<QNetworkReply> upload = m_uploads.value(chatMessage->eventId());
+    if (upload) {
+        qCDebug(lcChatService) << "Abort upload of" << chatMessage->eventId();
+        upload->abort();
+        return;
+    }
+    if (m_fileInFlight == chatMessage->eventId()) {
+        m_deleteWhenSent.insert(chatMessage->eventId());
+        return;
+    }
+    qCDebug(lcChatService) << "Delete offline file" << chatMessage->eventId();
+    if (!chatMessage->localTmpFile().isEmpty())
+        QFile::remove(chatMessage->localTmpFile());
+    m_chatStore->deleteChatMessage(chatMessage->eventId());
+    m_refreshTimer.start();
+}
+
+void ChatService::sendDeleteAsset(data::ChatMessage* chatMessage)
+{
+    if (!chatMessage || !m_chatStore)
+        return;
+    if (chatMessage->type() == ChatMessage::OfflineFileAsset || chatMessage->type() == ChatMessage::SharedImageAsset) {
+        deleteUnsentFile(chatMessage);
+        return;
+    }
+    qCDebug(lcChatService) << "Delete asset" << chatMessage->eventId();
+    queueDeletion(chatMessage, ChatMessage::FileAsset);
+}
+
+void ChatService::dispatchDeleteAsset(const data::ChatMessagePtr& row)
+{
+    const QString eventId = QJsonDocument::fromJson(row->body().toUtf8()).object().value(QStringLiteral("event_id")).toString();
+    qCDebug(lcChatService) << "Dispatching DeleteAssetRequest with event id" << eventId;
+    ClientMessage request;
+    request.mutable_deleteassetrequest()->set_name(eventId.toStdString());
+    dispatchRow(row, request, ServerMessage::kDeleteAssetResponse,
+        [this, row](const ServerMessage&) {
+            if (m_toastService)
+                Q_EMIT m_toastService->success(lcChatService(), tr("File deleted"), QStringLiteral("fileDeleted"), kToastMs);
+            m_refusals.remove(row->eventId());
+            cleanupOfflineMessage(row.data());
+            offlineRowAnswered();
+        },
+        [this, row](const QString& reason) {
+            qCCritical(lcChatService) << "deleteAssetRequest failed:" << reason;
+            offlineRowRefused(row, tr("Can't delete file"), QStringLiteral("deleteFileFailed"));
+        });
 }
 
 void ChatService::sendEmojiReaction(data::ChatMessage* chatMessage, const QString& emoji, bool remove)
@@ -1015,11 +1111,12 @@ void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& re
             *answered = true;
             onRefused(str(failure.message()));
         });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, row](const QString& reason, int) {
+    const quint64 round = ++m_queueRound;
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, answered, row, round](const QString& reason, int) {
         if (*answered)
             return;
         qCWarning(lcChatService) << "Request of offline row" << row->eventId() << "got no answer:" << reason;
-        offlineRowUnanswered();
+        offlineRowUnanswered(round);
     });
     dispatcher->sendMessage(request);
     sendOldestOfflineChatMessage();

@@ -88,6 +88,9 @@ public Q_SLOTS:
     bool onChatEvents(const QList<qv::proto::event::Event>& events);
     void retryPendingRosterMessages();
     void sendDeleteChatMessage(data::ChatMessage* chatMessage);
+    // Deletes a file of the user: one on the server through an offline deletion row, one not
+    // uploaded yet at once.
+    void sendDeleteAsset(data::ChatMessage* chatMessage);
     void sendEmojiReaction(data::ChatMessage* chatMessage, const QString& emoji, bool remove);
     // Stores a copy of the file and an offline row for it; the queue uploads it.
     void sendFile(util::FileTransferInfo fileTransferInfo);
@@ -123,6 +126,12 @@ private:
     bool live() const;
     void dispatchMessage(const data::ChatMessagePtr& message);
     void dispatchDeleteChatMessage(const data::ChatMessagePtr& row);
+    void dispatchDeleteAsset(const data::ChatMessagePtr& row);
+    // The deletion of a text (type Message) or file (FileAsset) on the server: the item leaves the
+    // chat at once, an offline row asks the server; an item of another type gets the toast.
+    void queueDeletion(data::ChatMessage* chatMessage, data::ChatMessage::Type type);
+    // A file that is not on the server yet: its upload stops, or its row and copy go.
+    void deleteUnsentFile(data::ChatMessage* chatMessage);
     void dispatchEmojiReactionMessage(const data::ChatMessagePtr& row);
     void dispatchFile(const data::ChatMessagePtr& row);
     void uploadFile(const data::ChatMessagePtr& row, const QUrl& url);
@@ -145,7 +154,7 @@ private:
     void offlineRowAnswered();
     // The request of the row in flight got no answer (time-out or connection lost): the row stays,
     // the queue is held and tried again later, and a waiting event fetch goes on.
-    void offlineRowUnanswered();
+    void offlineRowUnanswered(quint64 round);
     QSharedPointer<data::Contact> resolveContact(const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
 
     QSharedPointer<ConnectionService> m_connectionService;
@@ -157,9 +166,16 @@ private:
     QTimer m_refreshTimer;
     QTimer m_queueRetry;
     bool m_offlineSendInFlight = false;
+    // One more with every request of the queue and every new connection: a request of an earlier
+    // round that ends unanswered leaves the queue as it is.
+    quint64 m_queueRound = 0;
     // The text row whose request is out; its echo (the server's event of it) may come before the
     // answer, or instead of an answer that got lost.
     data::ChatMessagePtr m_textInFlight;
+    // The text whose request went out on a connection that was lost before the answer came: the
+    // server may hold it already. It is not sent again before the server's events since then are
+    // in; its own event among them takes the row's place.
+    data::ChatMessagePtr m_unconfirmedText;
     QList<PendingRosterMessage> m_pendingRosterMessages;
     QHash<QString, int> m_refusals; // temporary event id of a row to the server's refusals of it
     QSet<QString> m_deleteWhenSent; // texts and files deleted while their request was out

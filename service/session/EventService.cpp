@@ -68,6 +68,10 @@ void EventService::init()
         qv::proto::message::ServerMessage::kFastForwardEvent, this);
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
         switch (account()->connectionState().value()) {
+        case data::Account::ConnectionConnecting:
+        case data::Account::ConnectionLoss:
+            m_fetchAnswered = false;
+            break;
         case data::Account::ConnectionDisconnected:
         case data::Account::ConnectionFailed:
         case data::Account::ConnectionFailedRateLimit:
@@ -145,6 +149,7 @@ void EventService::getEvents()
     m_discards.clear();
     m_heldFastForward.reset();
     m_fastForward = false;
+    m_fetchAnswered = false;
     m_pending = {};
     m_resyncRequested = false;
     m_refetching = false;
@@ -163,6 +168,7 @@ void EventService::getEvents()
 void EventService::onMessage(const qv::proto::event::GetEventsResponse& response)
 {
     account()->setSyncPercentage(0);
+    m_fetchAnswered = true;
     const quint64 cached = data::NameUtils::eventIdToNumber(lastCached());
     const QString lastKnown = QString::fromStdString(response.last_known_event());
     const std::optional<quint64> last = data::NameUtils::eventIdNumber(lastKnown);
@@ -191,6 +197,10 @@ void EventService::onMessage(qv::proto::event::EventsEvent events)
     // While a batch waits to be fetched again, later events come again with it.
     if (m_resyncRequested || m_refetching)
         return;
+    if (!m_fetchAnswered) {
+        qCDebug(lcEvents) << "Events before the answer to the fetch are left to the fetch:" << events.events_size();
+        return;
+    }
     const bool wasEmpty = m_pending.empty();
     for (Event& event : *events.mutable_events())
         m_pending.push(std::move(event));

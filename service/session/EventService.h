@@ -131,6 +131,10 @@ private:
     std::queue<qv::proto::event::Event> m_pending;
     std::optional<qv::proto::event::FastForwardEvent> m_heldFastForward;
     bool m_fastForward = false;
+    // Set by the answer to this connection's fetch. Events pushed before it are left to the fetch,
+    // which brings them again: taken early, they would move the fetch's starting point past the
+    // events that were missed while offline.
+    bool m_fetchAnswered = false;
     QHash<DiscardType, uint64_t> m_discards;
     quint32 m_batchSize = minBatchSize;
     quint64 m_serverLastKnown = 0;

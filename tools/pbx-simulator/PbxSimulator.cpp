@@ -192,7 +192,7 @@ QUrl PbxSimulator::webSocketUrl() const
     return url;
 }
 
-QString PbxSimulator::mintApiToken(const qv::proto::auth::AuthRequestV3& request) const
+QString PbxSimulator::mintApiToken(const qv::proto::auth::AuthRequestV3& request, const QString& identity) const
 {
     std::string appInfo;
     google::protobuf::util::MessageToJsonString(request.app_info(), &appInfo);
@@ -203,7 +203,7 @@ QString PbxSimulator::mintApiToken(const qv::proto::auth::AuthRequestV3& request
         { QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + qint64(m_tokenLifetime.count()) },
         { QStringLiteral("ws_url"), webSocketUrl().toString() },
         { QStringLiteral("instance"), m_instanceName },
-        { QStringLiteral("identity"), m_identity },
+        { QStringLiteral("identity"), identity.isEmpty() ? m_identity : identity },
         { QStringLiteral("appliance_id"), m_applianceId },
         { QStringLiteral("client_identifier"),
             QString::fromStdString(request.last_known_client_identifier()) },
@@ -283,7 +283,47 @@ void PbxSimulator::pushEvent(const qv::proto::event::Event& event)
     events->appendEvent(event);
     ServerMessage message;
     *message.mutable_eventsevent()->add_events() = events->events().last();
-    push(message);
+    for (const int connection : m_sockets.keys()) {
+        if (concerns(message.eventsevent().events(0), connection))
+            push(message, connection);
+    }
+}
+
+// --- Users ---
+
+void PbxSimulator::setUserAccount(const QString& userName, const UserAccount& account)
+{
+    m_accounts.insert(userName, account);
+}
+
+const PbxSimulator::UserAccount* PbxSimulator::accountOf(int connection) const
+{
+    const auto login = m_connectionUsers.constFind(connection);
+    if (login == m_connectionUsers.cend())
+        return nullptr;
+    const auto account = m_accounts.constFind(*login);
+    return account == m_accounts.cend() ? nullptr : &*account;
+}
+
+QString PbxSimulator::resourceOf(int connection) const
+{
+    const UserAccount* account = accountOf(connection);
+    return account ? account->resourceName : QString();
+}
+
+bool PbxSimulator::concerns(const qv::proto::event::Event& event, int connection) const
+{
+    if (m_accounts.isEmpty())
+        return true;
+    const QString user = resourceOf(connection);
+    if (user.isEmpty())
+        return false;
+    const QString source = QString::fromStdString(event.source());
+    const QString target = QString::fromStdString(event.target());
+    // Group events reach every user; a participant "groups/group-1/participants/user-7" is user 7.
+    if (source.startsWith(QLatin1String("groups/")) || target.startsWith(QLatin1String("groups/")))
+        return true;
+    return source == user || target == user || (source.isEmpty() && target.isEmpty());
 }
 
 // --- Faults ---
@@ -634,10 +674,13 @@ QHttpServerResponse PbxSimulator::handleAuth(const QHttpServerRequest& request)
     }
     bool authenticated = false;
     QString who;
+    QString login; // the user the new token names, with accounts
     if (authorization.startsWith("Bearer ")) {
         const QString token = QString::fromLatin1(authorization.mid(7).trimmed());
         authenticated = isValidToken(token) || m_accessTokens.contains(token);
         who = QStringLiteral("a bearer token");
+        if (isValidToken(token))
+            login = TokenMinter::claims(token).value(QStringLiteral("identity")).toString();
     } else {
         const auto decoded = QByteArray::fromBase64Encoding(
             authorization.mid(6).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
@@ -647,6 +690,7 @@ QHttpServerResponse PbxSimulator::handleAuth(const QHttpServerRequest& request)
             const QString password = QString::fromUtf8(decoded.decoded.mid(colon + 1));
             authenticated = m_users.contains(user) && m_users.value(user) == password;
             who = QStringLiteral("user \"%1\"").arg(user);
+            login = user;
         } else {
             who = QStringLiteral("malformed basic credentials");
         }
@@ -663,7 +707,7 @@ QHttpServerResponse PbxSimulator::handleAuth(const QHttpServerRequest& request)
 
     qv::proto::auth::AuthResponse response;
     response.mutable_v3()->set_outcome(AuthResponseV3::OUTCOME_SUCCESS);
-    const QString token = mintApiToken(v3);
+    const QString token = mintApiToken(v3, m_accounts.contains(login) ? login : QString());
     response.mutable_v3()->set_api_token(token.toStdString());
     emit tokenIssued(token);
     for (const QString& feature : std::as_const(m_serverFeatures))
@@ -699,6 +743,17 @@ void PbxSimulator::onWebSocket(QWebSocket* socket)
     const int connection = m_nextConnection++;
     socket->setParent(this);
     m_sockets.insert(connection, socket);
+    if (!m_accounts.isEmpty()) {
+        // "x-ws-authorization, <token>": the token names the user.
+        const QList<QByteArray> protocols = socket->request().rawHeader("Sec-WebSocket-Protocol").split(',');
+        const QString login = TokenMinter::claims(QString::fromLatin1(protocols.last().trimmed()))
+                                  .value(QStringLiteral("identity"))
+                                  .toString();
+        if (m_accounts.contains(login))
+            m_connectionUsers.insert(connection, login);
+        else
+            qCWarning(lcSim).noquote() << "WebSocket" << connection << "belongs to no known user:" << login;
+    }
     connect(socket, &QWebSocket::binaryMessageReceived, this,
         [this, connection](const QByteArray& frame) { onBinaryMessage(connection, frame); });
     connect(socket, &QWebSocket::textMessageReceived, this, [this, connection](const QString& text) {
@@ -712,6 +767,7 @@ void PbxSimulator::onWebSocket(QWebSocket* socket)
             return;
         m_sockets.remove(connection);
         m_stalled.remove(connection);
+        m_connectionUsers.remove(connection);
         qCInfo(lcSim) << "WebSocket" << connection << "closed:" << socket->closeCode()
                       << socket->closeReason();
         socket->deleteLater();
@@ -752,6 +808,12 @@ void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
         return;
     }
 
+    const Intake intake = m_intakeRule ? m_intakeRule(connection, message) : Intake::Take;
+    if (intake == Intake::CutBefore) {
+        applySocketFault(connection, FaultPoint::Idle, FaultKind::Cut, 0);
+        return;
+    }
+
     QList<ServerMessage> answers;
     const auto handler = m_handlers.constFind(message.msg_case());
     if (handler != m_handlers.constEnd())
@@ -760,6 +822,10 @@ void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
         answers = area->answer(message, connection);
     else if (message.id() != 0)
         answers = defaultAnswer(message);
+    if (intake == Intake::CutAfter) {
+        applySocketFault(connection, FaultPoint::Idle, FaultKind::Cut, 0);
+        return;
+    }
     if (m_replyDelayMs <= 0) {
         sendAnswers(connection, answers);
         return;

@@ -104,6 +104,20 @@ public:
         QByteArray path;
     };
 
+    // One user of a simulator that serves several: the resource name the user is known by
+    // ("users/user-7"), the session answer and the contact list of that user.
+    struct UserAccount
+    {
+        QString resourceName;
+        qv::proto::api::CreateSessionResponse session;
+        qv::proto::contact::GetContactListResponse contactList;
+    };
+
+    // What becomes of a received message: taken as usual, or its connection cut before the
+    // server takes it, or right after (the server acted on it; its answers are lost).
+    enum class Intake { Take, CutBefore, CutAfter };
+    using IntakeRule = std::function<Intake(int connection, const ClientMessage& message)>;
+
     enum class FaultPoint { Auth, Upgrade, Handshake, Sync, FastForward, Idle };
     Q_ENUM(FaultPoint)
     enum class FaultKind { Cut, Stall, Refuse };
@@ -121,6 +135,16 @@ public:
     void setApplianceId(qint64 id) { m_applianceId = id; }
     // Login details accepted as basic authentication.
     void addUser(const QString& userName, const QString& password);
+    // Gives a login of addUser an account of its own. With accounts, a token names the user it
+    // was issued to, each connection belongs to the user of its token, and that user's session
+    // answer, contact list and events (those whose source or target is the user, or a group) are
+    // what the connection gets.
+    void setUserAccount(const QString& userName, const UserAccount& account);
+    // The resource name of the user on a connection; empty without accounts.
+    QString resourceOf(int connection) const;
+    // True when the event belongs to the log of the user on the connection.
+    bool concerns(const qv::proto::event::Event& event, int connection) const;
+    const UserAccount* accountOf(int connection) const;
     // Bearer tokens of the identity provider accepted besides the API tokens it minted.
     void addAccessToken(const QString& token);
     void setTokenLifetime(std::chrono::seconds lifetime) { m_tokenLifetime = lifetime; }
@@ -146,7 +170,7 @@ public:
 
     // Tokens.
     QString mintToken(const QJsonObject& claims) const { return m_minter.mint(claims); }
-    QString mintApiToken(const qv::proto::auth::AuthRequestV3& request) const;
+    QString mintApiToken(const qv::proto::auth::AuthRequestV3& request, const QString& identity = QString()) const;
     bool isValidToken(const QString& jwt) const;
 
     // Areas. The simulator owns them; the first area registered for a case answers it.
@@ -176,6 +200,8 @@ public:
     // an idle fault happens at once on every open connection (with none open, 50 ms after the next
     // fast-forward point).
     void injectFault(FaultPoint point, FaultKind kind);
+    // Asked for every received message (after it is recorded): cuts at chosen points of an exchange.
+    void setIntakeRule(IntakeRule rule) { m_intakeRule = std::move(rule); }
     void clearFaults() { m_faults.clear(); }
     bool hasPendingFaults() const { return !m_faults.isEmpty(); }
     // Holds every open WebSocket silent (no frames, no pongs) while its TCP connection stays.
@@ -195,7 +221,7 @@ public:
     // Appends to the event log; an unnamed event is named "events/event-<n>".
     void appendEvent(qv::proto::event::Event event);
     QString lastEventName() const;
-    // Appends the event and pushes it to every connected client as an EventsEvent.
+    // Appends the event and pushes it as an EventsEvent to every connected client it concerns.
     void pushEvent(const qv::proto::event::Event& event);
 
     // Scripting the authentication: each answer is used once, in order, before the checks.
@@ -304,6 +330,9 @@ private:
     int m_delayedAuths = 0;
     int m_authDelayMs = 0;
 
+    QHash<QString, UserAccount> m_accounts; // by login
+    QHash<int, QString> m_connectionUsers; // connection to login, with accounts
+    IntakeRule m_intakeRule;
     QMap<int, QWebSocket*> m_sockets;
     QSet<int> m_stalled;
     int m_nextConnection = 1;

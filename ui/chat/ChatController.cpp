@@ -16,6 +16,9 @@
 #include "ui/MainFormController.h"
 #include "ui/ToastController.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 
 namespace ui {
@@ -148,6 +151,13 @@ void ChatController::setUnreadIndicatorIdx(qint64 id)
     Q_EMIT unreadIndicatorIdxChanged();
 }
 
+void ChatController::deleteAsset(data::ChatMessage* message)
+{
+    if (message && m_chatService
+        && (message->type() == data::ChatMessage::FileAsset || message->type() == data::ChatMessage::OfflineFileAsset))
+        m_chatService->sendDeleteAsset(message);
+}
+
 void ChatController::deleteMessage(data::ChatMessage* message)
 {
     if (!message)
@@ -180,6 +190,27 @@ void ChatController::reactToMessage(data::ChatMessage* message, const QString& e
         remove = true;
     }
     m_chatService->sendEmojiReaction(message, emoji, remove);
+}
+
+bool ChatController::changeGroupAvatar(data::RosterItem* group, const QUrl& file)
+{
+    if (!group || !group->isGroup() || !file.isLocalFile())
+        return false;
+    QImageReader reader(file.toLocalFile());
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qCWarning(lcChatController) << "Can't read the avatar picture:" << reader.errorString();
+        return false;
+    }
+    if (image.width() > maxAvatarSize || image.height() > maxAvatarSize)
+        image = image.scaled(maxAvatarSize, maxAvatarSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Q_EMIT group->doChangeAvatar(bytes);
+    return true;
 }
 
 void ChatController::downloadAsset(data::ChatMessage* message, bool open)

@@ -4,9 +4,11 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QUrl>
 
 namespace data {
 class ChatMessage;
+class RosterItem;
 }
 
 namespace service {
@@ -33,6 +35,7 @@ class ChatController : public AbstractController
 
 public:
     static constexpr int maxTextLengthChars = 5000;
+    static constexpr int maxAvatarSize = 256;
 
     explicit ChatController(QObject* parent = nullptr);
     ~ChatController() override;
@@ -42,6 +45,8 @@ public:
     // Opens the conversation with a roster entry, scrolled to a message (negative: the first
     // unread one, if any).
     Q_INVOKABLE void openConversation(const QString& name, qint64 messageId = -1);
+    // Deletes a file message, sent or still waiting for its upload.
+    Q_INVOKABLE void deleteAsset(data::ChatMessage* message);
     // Deletes the user's own text message (for 8 hours after it was written).
     Q_INVOKABLE void deleteMessage(data::ChatMessage* message);
     // Adds the user's reaction, or takes it back when the message already holds it.
@@ -49,6 +54,9 @@ public:
     // Downloads the file of a message; with open set the file-transfer service reports it
     // through openFile instead of fileDownloaded.
     Q_INVOKABLE void downloadAsset(data::ChatMessage* message, bool open);
+    // Makes a picture file the group's avatar: read, cut down to maxAvatarSize and sent as PNG.
+    // False when the file is no picture the client can read.
+    Q_INVOKABLE bool changeGroupAvatar(data::RosterItem* group, const QUrl& file);
 
     QString lastConversation() const { return m_lastConversation; }
     void setLastConversation(const QString& name);

@@ -217,6 +217,53 @@ private Q_SLOTS:
         QCOMPARE(int(f->sim->uploads().size()), before);
     }
 
+    void aSentFileIsDeletedThroughTheQueue_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("taken") << 0 << "File deleted";
+        QTest::newRow("refused again and again") << int(ChatService::maxRefusals) << "Can't delete file";
+    }
+
+    void aSentFileIsDeletedThroughTheQueue()
+    {
+        QFETCH(int, refusals);
+        QFETCH(QString, toast);
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+        qv::proto::event::Event event;
+        event.set_source(kAccount.toStdString());
+        event.set_target(kBob.toStdString());
+        event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+        event.mutable_payload()->mutable_asset_fileasset()->set_display_name("old.pdf");
+        f->sim->pushEvent(event);
+        const QString name = f->sim->lastEventName();
+        auto store = f->registry.get<service::store::ChatMessageStore>();
+        QTRY_VERIFY(store->findMessageByName(name));
+        const data::ChatMessagePtr file = store->findMessageByName(name);
+        QCOMPARE(file->type(), data::ChatMessage::FileAsset);
+
+        auto toasts = f->registry.get<service::ToastService>();
+        QSignalSpy successes(toasts.data(), &service::ToastService::success);
+        QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
+        assets()->clearRecord();
+        for (int i = 0; i < refusals; ++i) {
+            assets()->failNext(QStringLiteral("no"));
+            QTest::ignoreMessage(QtCriticalMsg, "deleteAssetRequest failed: \"no\"");
+        }
+        chat->sendDeleteAsset(file.data());
+        // Gone from the chat at once; the deletion row waits in the queue for the server.
+        QCOMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE event_id = '" + name + "';"), QStringList { "0" });
+        QTRY_COMPARE(assets()->deletedNames().size(), std::max(refusals, 1));
+        QCOMPARE(assets()->deletedNames().first(), name);
+        QSignalSpy& outcome = refusals == 0 ? successes : warnings;
+        QTRY_COMPARE(outcome.size(), 1);
+        QCOMPARE(outcome.first().at(1).toString(), toast);
+        QTRY_COMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE type = 7;"), QStringList { "0" });
+        // Nothing holds up the queue behind it.
+        QTRY_VERIFY(!chat->offlineSendInFlight());
+        QVERIFY(!store->findOldestOfflineMessage());
+    }
+
     void filesThatCannotBeSentAreRefusedAtOnce()
     {
         auto toasts = f->registry.get<service::ToastService>();

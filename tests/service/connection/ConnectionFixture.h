@@ -125,7 +125,7 @@ public:
         data::Environment* environment = account()->environment();
         environment->setLoginDetailsServer(
             sim ? sim->hostName() : pbxsim::TestCertificateAuthority::testHostName(m_hostNumber));
-        environment->setLoginDetailsUsername(QStringLiteral("alice"));
+        environment->setLoginDetailsUsername(userName);
         environment->setLoginDetailsInstanceName(sim ? sim->instanceName() : QStringLiteral("quvera-test"));
         environment->setLoginDetailsPassword(password);
     }
@@ -221,6 +221,8 @@ public:
     }
 
     QTemporaryDir dir;
+    // The login of setLoginDetails.
+    QString userName = QStringLiteral("alice");
     service::Registry registry;
     service::SecretStore* secrets = nullptr;
     FakeSleepMonitor* sleepMonitor = nullptr;

@@ -9,16 +9,17 @@ namespace pbxsim {
 
 QList<SimulatorArea::ClientMessage::MsgCase> AssetArea::cases() const
 {
-    return { ClientMessage::kCreateAssetRequest, ClientMessage::kGetAssetRequest };
+    return { ClientMessage::kCreateAssetRequest, ClientMessage::kGetAssetRequest, ClientMessage::kDeleteAssetRequest };
 }
 
 void AssetArea::clearRecord()
 {
     m_created.clear();
     m_requested.clear();
+    m_deleted.clear();
 }
 
-QList<SimulatorArea::ServerMessage> AssetArea::answer(const ClientMessage& message, int)
+QList<SimulatorArea::ServerMessage> AssetArea::answer(const ClientMessage& message, int connection)
 {
     if (!m_listening) {
         m_listening = true;
@@ -41,6 +42,24 @@ QList<SimulatorArea::ServerMessage> AssetArea::answer(const ClientMessage& messa
         const QUrl url = simulator()->uploadUrl();
         m_pendingUploads.insert(url.path().section(QLatin1Char('/'), -1), created);
         reply.mutable_createassetresponse()->set_url(url.toString().toStdString());
+        return { reply };
+    }
+    if (message.msg_case() == ClientMessage::kDeleteAssetRequest) {
+        // The file goes, and the chat learns it from an event.
+        const QString name = QString::fromStdString(message.deleteassetrequest().name());
+        m_deleted.append(name);
+        if (!m_failures.isEmpty()) {
+            reply.mutable_failure()->set_message(m_failures.takeFirst().toStdString());
+            return { reply };
+        }
+        m_assets.remove(name);
+        qv::proto::event::Event event;
+        const QString user = simulator()->resourceOf(connection);
+        event.set_source((user.isEmpty() ? m_userName : user).toStdString());
+        event.set_target(m_targets.value(name).toStdString());
+        event.mutable_payload()->mutable_asset_fileassetdeleted()->set_deleted_asset(name.toStdString());
+        simulator()->pushEvent(event);
+        reply.mutable_deleteassetresponse();
         return { reply };
     }
     const QString name = QString::fromStdString(message.getassetrequest().name());
@@ -90,6 +109,7 @@ void AssetArea::onUploadReceived(const QString& id)
     simulator()->pushEvent(event);
     const QString eventName = simulator()->area<EventArea>()->events().last().name().c_str();
     m_assets.insert(eventName, simulator()->serveFile(parts.first().body, created.displayName));
+    m_targets.insert(eventName, target);
 }
 
 } // namespace pbxsim

@@ -13,7 +13,8 @@ namespace pbxsim {
 // File assets: an asset request is answered with an upload address on the login host; a
 // finished upload becomes a file event of the user's chat (logged and pushed) and can be
 // fetched again under that event's name. A download request is answered with the address of
-// a stored file. A failure text can be scripted for the next request of either kind.
+// a stored file. A deletion request removes the file and becomes a deleted-file event of the
+// chat (logged and pushed). A failure text can be scripted for the next request of any kind.
 class AssetArea : public SimulatorArea
 {
 public:
@@ -33,11 +34,13 @@ public:
     void setUserName(const QString& name) { m_userName = name; }
     // An asset to hand out for a download request of this name.
     void setAsset(const QString& name, const QUrl& url) { m_assets.insert(name, url); }
-    // The next asset request (upload or download) is refused with this failure text.
+    // The next asset request (upload, download or deletion) is refused with this failure text.
     void failNext(const QString& text) { m_failures.append(text); }
 
     QList<Created> created() const { return m_created; }
     QStringList requestedNames() const { return m_requested; }
+    // The names of the files whose deletion was asked for, in order.
+    QStringList deletedNames() const { return m_deleted; }
 
 private:
     void onUploadReceived(const QString& id);
@@ -48,6 +51,8 @@ private:
     QStringList m_failures;
     QList<Created> m_created;
     QStringList m_requested;
+    QStringList m_deleted;
+    QHash<QString, QString> m_targets; // file event to the chat it was sent to
     bool m_listening = false;
 };
 

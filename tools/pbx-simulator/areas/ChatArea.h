@@ -2,6 +2,7 @@
 
 #include "SimulatorArea.h"
 #include "chat.pb.h"
+#include "event.pb.h"
 
 #include <QList>
 #include <QPair>
@@ -13,7 +14,9 @@ namespace pbxsim {
 // itself (the echo of the user's own message) is logged and pushed to every connection, before or
 // after the answer. Deletions and reactions are answered with success and pushed as events.
 // Markers, typing notices, deletions and reactions are recorded; typing notices are relayed to
-// the other connections.
+// the other connections. With user accounts (PbxSimulator::setUserAccount) the sender is the user
+// of the connection, echoes and typing notices reach only the connections of the users they
+// concern, and markers are logged as events of both parties and pushed to them.
 class ChatArea : public SimulatorArea
 {
 public:
@@ -35,6 +38,11 @@ public:
     QStringList notices() const { return m_notices; }
 
 private:
+    // Pushes the message to every connection but one that the event concerns.
+    void relay(const ServerMessage& message, const qv::proto::event::Event& about, int except) const;
+    // Logs a marker as an event of both parties and pushes it to them.
+    void logMarker(const std::string& source, const std::string& target, bool seen) const;
+
     QString m_userName = QStringLiteral("users/user-7");
     Echo m_echo = Echo::AfterAnswer;
     QList<QPair<QString, QString>> m_texts;

@@ -33,7 +33,10 @@ QList<SimulatorArea::ServerMessage> ContactArea::answer(const ClientMessage& mes
     QList<ServerMessage> answers;
     switch (message.msg_case()) {
     case ClientMessage::kGetContactListRequest:
-        *reply.mutable_getcontactlistresponse() = m_contactList;
+        if (const PbxSimulator::UserAccount* account = simulator()->accountOf(connection))
+            *reply.mutable_getcontactlistresponse() = account->contactList;
+        else
+            *reply.mutable_getcontactlistresponse() = m_contactList;
         answers.append(reply);
         break;
     case ClientMessage::kAddContactRequest:

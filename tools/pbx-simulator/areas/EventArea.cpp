@@ -1,5 +1,7 @@
 #include "areas/EventArea.h"
 
+#include "PbxSimulator.h"
+
 namespace pbxsim {
 
 quint64 EventArea::eventNumber(const std::string& name)
@@ -27,7 +29,7 @@ QString EventArea::lastEventName() const
     return m_events.isEmpty() ? QStringLiteral("events/event-0") : QString::fromStdString(m_events.last().name());
 }
 
-QList<SimulatorArea::ServerMessage> EventArea::answer(const ClientMessage& message, int)
+QList<SimulatorArea::ServerMessage> EventArea::answer(const ClientMessage& message, int connection)
 {
     const quint64 cached = eventNumber(message.geteventsrequest().last_cached_event());
     const std::string last = lastEventName().toStdString();
@@ -40,7 +42,7 @@ QList<SimulatorArea::ServerMessage> EventArea::answer(const ClientMessage& messa
 
     ServerMessage events;
     for (const qv::proto::event::Event& event : std::as_const(m_events)) {
-        if (eventNumber(event.name()) > cached)
+        if (eventNumber(event.name()) > cached && simulator()->concerns(event, connection))
             *events.mutable_eventsevent()->add_events() = event;
     }
     if (events.has_eventsevent())

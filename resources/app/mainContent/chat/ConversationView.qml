@@ -40,15 +40,30 @@ Item {
         visible: view.open
         spacing: 0
 
-        Label {
+        RowLayout {
             Layout.fillWidth: true
             Layout.margins: 16
-            text: view.conversation.participantFullName
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: QuveraTheme.text1
-            font.pointSize: QuveraTheme.fontBigger
-            font.weight: Font.DemiBold
+
+            Label {
+                Layout.fillWidth: true
+                text: view.conversation.participantFullName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: QuveraTheme.text1
+                font.pointSize: QuveraTheme.fontBigger
+                font.weight: Font.DemiBold
+            }
+            IconButton {
+                objectName: "groupSettings"
+                iconName: "settings"
+                visible: view.conversation.participantName.startsWith("groups/")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Group settings")
+                onClicked: {
+                    groupEditor.group = view.conversation.activeParticipant
+                    groupEditor.open()
+                }
+            }
         }
 
         ListView {
@@ -252,5 +267,10 @@ Item {
                 onClicked: input.send()
             }
         }
+    }
+
+    GroupEditor {
+        id: groupEditor
+        parent: Overlay.overlay
     }
 }
