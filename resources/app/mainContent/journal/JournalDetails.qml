@@ -137,6 +137,35 @@ Pane {
             }
         }
 
+        // The call's recordings, fetched when the details open: each with its length and player.
+        Repeater {
+            objectName: "recordings"
+            model: details.entry ? details.entry.recordings : null
+            delegate: Flow {
+                id: recordingRow
+                required property var record
+                required property int index
+                Layout.fillWidth: true
+                spacing: 8
+                MaterialIcon { icon: "mic"; size: 20; color: QuveraTheme.text2; height: 32 }
+                Label {
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Recording %1, %2 s").arg(recordingRow.index + 1).arg(recordingRow.record.duration)
+                }
+                Button {
+                    readonly property bool playing: recordingRow.record.state === AudioEntry.Playing
+                    text: playing ? qsTr("Stop") : qsTr("Play")
+                    enabled: playing || recordingRow.record.state === AudioEntry.Stopped
+                    onClicked: playing ? recordingRow.record.doStop() : recordingRow.record.doPlay()
+                }
+                Button {
+                    text: qsTr("Download")
+                    onClicked: recordingRow.record.doDownload()
+                }
+            }
+        }
+
         Label { text: qsTr("Notes"); font.bold: true }
         ListView {
             id: notes
