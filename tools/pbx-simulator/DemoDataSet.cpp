@@ -577,7 +577,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     // transcription, labels and notes.
     const QString own = pbxsim::userName(1);
     const QString trunk = QStringLiteral("trunks/trunk-1");
-    const QString team = contactName(QStringLiteral("queue"), 1);
+    // The team of the demo: the first queue, under the resource name the roster knows it by.
+    const QString team = QStringLiteral("queues/queue-1");
     const QList<DemoCall> calls {
         { true, pbxsim::userName(3), own, "", "103", qv::proto::call::RESULT_HANGUP, 184, 5 * 3600, "pcrs/demo-1/1" },
         { false, own, trunk, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
