@@ -20,6 +20,15 @@ Pane {
 
     objectName: "journalDetails"
     padding: 16
+
+    // What needs the PBX (voicemail, recordings) is asked for again once the connection is back.
+    Connections {
+        target: account
+        function onConnectionStateChanged() {
+            if (account.connectionState === 10) // fast-forward: requests go out again
+                JournalController.updateSelectedEntry();
+        }
+    }
     background: Rectangle { color: QuveraTheme.background1 }
 
     Label {
