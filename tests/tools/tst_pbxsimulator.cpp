@@ -811,6 +811,22 @@ private Q_SLOTS:
         const auto& events = client.messages.at(5).eventsevent().events();
         QVERIFY(events.size() >= 4);
         QCOMPARE(client.messages.at(6).fastforwardevent().last_known_event(), events.rbegin()->name());
+
+        // The demo voicemail's audio, as playing it downloads it: a WAV of the message's length.
+        ClientMessage asset;
+        asset.set_id(11);
+        asset.mutable_getassetrequest()->set_name("voicemail//voicemail-1");
+        client.send(asset);
+        QVERIFY(client.waitForMessages(8));
+        // Its address was made before the server knew its host: the client puts it on the login host.
+        QUrl audio = demo.authUrl();
+        audio.setPath(QUrl(QString::fromStdString(client.messages.at(7).getassetresponse().url())).path());
+        QVERIFY(audio.path().startsWith(QLatin1String("/files/")));
+        const HttpResult wav = post(audio, {}, {}, "GET");
+        QCOMPARE(wav.status, 200);
+        QCOMPARE(wav.body.left(4), QByteArray("RIFF"));
+        QCOMPARE(wav.body.mid(8, 4), QByteArray("WAVE"));
+        QCOMPARE(wav.body.size(), 44 + 41 * 8000 * 2);
     }
 
     void pushes()

@@ -9,6 +9,7 @@
 #include "areas/ContactArea.h"
 #include "areas/JournalArea.h"
 #include "areas/QueueArea.h"
+#include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
 #include "areas/PhonebookArea.h"
 #include "areas/VoicemailArea.h"
@@ -19,6 +20,9 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QtEndian>
+
+#include <cmath>
 
 namespace pbxsim {
 
@@ -311,6 +315,44 @@ QByteArray dashboardPicture()
     return bytes;
 }
 
+// Audio for the demo's voicemail and recording, made when the data set is applied: PCM WAV, 8 kHz,
+// mono, 16 bit; soft tones in short syllables with pauses, in the rhythm of speech.
+QByteArray demoAudio(int seconds, double pitch)
+{
+    constexpr int rate = 8000;
+    constexpr double pi = 3.14159265358979323846;
+    const int samples = seconds * rate;
+    QByteArray wav(44 + 2 * samples, '\0');
+    char* out = wav.data();
+    const auto put32 = [&out](quint32 value, int at) { qToLittleEndian(value, out + at); };
+    const auto put16 = [&out](quint16 value, int at) { qToLittleEndian(value, out + at); };
+    memcpy(out, "RIFF", 4);
+    put32(quint32(36 + 2 * samples), 4);
+    memcpy(out + 8, "WAVEfmt ", 8);
+    put32(16, 16);
+    put16(1, 20); // PCM
+    put16(1, 22); // mono
+    put32(rate, 24);
+    put32(2 * rate, 28);
+    put16(2, 32);
+    put16(16, 34);
+    memcpy(out + 36, "data", 4);
+    put32(quint32(2 * samples), 40);
+    const int syllable = rate / 4;
+    for (int i = 0; i < samples; ++i) {
+        const int n = i / syllable;
+        // Every fifth syllable and every seventh is a pause.
+        if (n % 5 == 4 || n % 7 == 6)
+            continue;
+        const double t = double(i % syllable) / syllable;
+        const double frequency = pitch * (1.0 + 0.15 * ((n * 7) % 5));
+        const double envelope = std::sin(pi * t);
+        const auto value = qint16(5000 * envelope * std::sin(2 * pi * frequency * i / rate));
+        qToLittleEndian(value, out + 44 + 2 * i);
+    }
+    return wav;
+}
+
 // One history entry: an event of the user's journal. The event names follow the log's order, so an
 // entry's name is the next event number.
 struct DemoCall
@@ -326,6 +368,8 @@ struct DemoCall
     QString record;
     QString voicemailId = QString();
     QList<QPair<QString, QString>> labels = {};
+    // The call's recording set, when it was recorded.
+    QString recordId = QString();
 };
 
 QString addCall(PbxSimulator& simulator, const DemoCall& call, const QDateTime& now)
@@ -342,6 +386,7 @@ QString addCall(PbxSimulator& simulator, const DemoCall& call, const QDateTime& 
     entry->set_duration(call.duration);
     entry->set_connected(call.duration);
     entry->set_record(call.record.toStdString());
+    entry->set_recordid(call.recordId.toStdString());
     entry->set_annotatable(true);
     if (!call.voicemailId.isEmpty()) {
         entry->set_voicemailid(call.voicemailId.toStdString());
@@ -532,13 +577,14 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     // transcription, labels and notes.
     const QString own = pbxsim::userName(1);
     const QString trunk = QStringLiteral("trunks/trunk-1");
-    const QString team = contactName(QStringLiteral("queue"), 1);
+    // The team of the demo: the first queue, under the resource name the roster knows it by.
+    const QString team = QStringLiteral("queues/queue-1");
     const QList<DemoCall> calls {
         { true, pbxsim::userName(3), own, "", "103", qv::proto::call::RESULT_HANGUP, 184, 5 * 3600, "pcrs/demo-1/1" },
         { false, own, trunk, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
             4 * 3600, "pcrs/demo-2/1", QString(), { { "Topic", "Billing" }, { "Priority", "high" } } },
         { true, trunk, team + "/agents/agent-1", "Berger GmbH", "+4940555123", qv::proto::call::RESULT_HANGUP,
-            95, 3 * 3600, "pcrs/demo-3/1", QString(), { { "Campaign", "Spring offer" } } },
+            95, 3 * 3600, "pcrs/demo-3/1", QString(), { { "Campaign", "Spring offer" } }, QStringLiteral("demo-rec-3") },
         { true, trunk, team, "", "+4922155501", qv::proto::call::RESULT_NOANSWER, 0, 2 * 3600 + 600,
             "pcrs/demo-4/1" },
         { true, trunk, own + "/voicemails/voicemail-1", "Dr. Lena Hoffmann", "+4971198765",
@@ -553,6 +599,27 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     if (auto* voicemails = simulator.area<VoicemailArea>()) {
         voicemails->setMessage(QString(), QStringLiteral("voicemail-1"), { QStringLiteral("INBOX"), 41 });
         voicemails->setMessage(QString(), QStringLiteral("voicemail-2"), { QStringLiteral("Old"), 18 });
+    }
+    // What playing them downloads: the messages of the user's own box (no box name), and the
+    // recording of the team's call.
+    if (auto* assets = simulator.area<AssetArea>()) {
+        assets->setAsset(QStringLiteral("voicemail//voicemail-1"),
+            simulator.serveFile(demoAudio(41, 196.0), QStringLiteral("voicemail-1.wav"), "audio/wav"));
+        assets->setAsset(QStringLiteral("voicemail//voicemail-2"),
+            simulator.serveFile(demoAudio(18, 247.0), QStringLiteral("voicemail-2.wav"), "audio/wav"));
+        assets->setAsset(QStringLiteral("recording/demo-rec-3/1/demo-rec-31call.wav"),
+            simulator.serveFile(demoAudio(95, 165.0), QStringLiteral("demo-rec-31call.wav"), "audio/wav"));
+    }
+    if (auto* recordings = simulator.area<RecordingArea>()) {
+        qv::proto::legacy::Record record;
+        record.set_ruleid("1");
+        record.set_file("call");
+        record.set_type("both");
+        record.set_duration(95);
+        qv::proto::legacy::AudioFile* audio = record.add_audiofiles();
+        audio->set_format("wav");
+        audio->set_size(44 + 2 * 8000 * 95);
+        recordings->setRecords(QStringLiteral("demo-rec-3"), { record });
     }
     if (auto* labels = simulator.area<LabelArea>()) {
         QList<qv::proto::legacy::Label> catalogue;

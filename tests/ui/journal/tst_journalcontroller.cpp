@@ -79,6 +79,7 @@ private:
     std::unique_ptr<ConnectionFixture> f;
     ui::JournalController* controller = nullptr;
     service::store::JournalStore* store = nullptr;
+    QMetaObject::Connection m_refetch;
 
     RecordingArea* area() const { return f->sim->area<RecordingArea>(); }
     data::ui::TeamSqlJournal* teamList() const { return controller->currentTeamJournal(); }
@@ -109,6 +110,12 @@ private Q_SLOTS:
         area()->setRecords(QStringLiteral("rec-1"),
             { record(QStringLiteral("3"), QStringLiteral("a"), 61),
                 record(QStringLiteral("4"), QStringLiteral("b"), 5) });
+        // As the details view does: what needs the PBX is asked for again once the connection is
+        // back (a slow machine may miss a keep-alive and reconnect).
+        m_refetch = connect(f->account(), &Account::connectionStateChanged, controller, [this] {
+            if (f->account()->connectionStateValue() == Account::ConnectionFastForward)
+                controller->updateSelectedEntry();
+        });
         QVERIFY(f->connectWithStoredLogin());
         QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
         f->sim->pushEvent(call("trunks/trunk-1", kAccount, "pcrs/r1/1", "rec-1"));
@@ -120,9 +127,17 @@ private Q_SLOTS:
         QTRY_VERIFY(store->findJournalEntryByRecord("pcrs/t4/1"));
     }
 
-    void cleanupTestCase() { f.reset(); }
+    void cleanupTestCase()
+    {
+        disconnect(m_refetch);
+        f.reset();
+    }
 
-    void init() { area()->clearRecord(); }
+    void init()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        area()->clearRecord();
+    }
 
     // The records arrive with the details, each announced once, and stay with the entry when the
     // store's row is read again (opening it marks it read, which refreshes the lists).
@@ -135,9 +150,12 @@ private Q_SLOTS:
         data::recording::Recordings* recordings = controller->selectedEntry()->recordings();
         QVERIFY(recordings);
         QAbstractItemModelTester tester(recordings, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QTRY_COMPARE(recordings->rowCount(), 2);
-        QCOMPARE(announced.size(), 2);
-        QCOMPARE(announced.at(0).at(0).value<data::recording::Record*>(), recordings->records().at(0));
+        QTRY_COMPARE_WITH_TIMEOUT(recordings->rowCount(), 2, onlineTimeoutMs);
+        // Each answer announces its records (a reconnect asks again).
+        QVERIFY(announced.size() >= 2);
+        const qsizetype last = announced.size() - 2;
+        QCOMPARE(announced.at(last).at(0).value<data::recording::Record*>(), recordings->records().at(0));
+        QCOMPARE(announced.at(last + 1).at(0).value<data::recording::Record*>(), recordings->records().at(1));
         QCOMPARE(recordings->records().at(0)->duration(), 61);
         QCOMPARE(area()->requests(Msg::kFindRecord).size(), 1);
         QCOMPARE(
@@ -146,11 +164,12 @@ private Q_SLOTS:
 
         // Read again from the store when the lists refresh: a new entry, the same records.
         const QPointer<data::JournalEntry> opened = controller->selectedEntry().data();
+        const qsizetype before = announced.size();
         journal->refreshJournal(false);
         QVERIFY(controller->selectedEntry().data() != opened.data());
         QCOMPARE(controller->selectedEntry()->recordings(), recordings);
         QCOMPARE(recordings->rowCount(), 2);
-        QCOMPARE(announced.size(), 2);
+        QCOMPARE(announced.size(), before);
     }
 
     void noRecordsWithoutARecordId()
@@ -158,8 +177,11 @@ private Q_SLOTS:
         controller->selectEntry(nameOf("pcrs/r2/1"));
         QVERIFY(controller->selectedEntry());
         QVERIFY(!controller->selectedEntry()->recordings());
-        QTest::qWait(200);
-        QCOMPARE(area()->requests(Msg::kFindRecord).size(), 0);
+        // A recorded call opened after it: its request is the only one that arrives.
+        controller->selectEntry(nameOf("pcrs/r1/1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!area()->requests(Msg::kFindRecord).isEmpty(), onlineTimeoutMs);
+        for (const Msg& request : area()->requests(Msg::kFindRecord))
+            QCOMPARE(QString::fromStdString(request.findrecord().recordid()), QStringLiteral("rec-1"));
     }
 
     void teamListStatement_data()

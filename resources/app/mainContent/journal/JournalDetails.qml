@@ -20,6 +20,15 @@ Pane {
 
     objectName: "journalDetails"
     padding: 16
+
+    // What needs the PBX (voicemail, recordings) is asked for again once the connection is back.
+    Connections {
+        target: account
+        function onConnectionStateChanged() {
+            if (account.connectionState === 10) // fast-forward: requests go out again
+                JournalController.updateSelectedEntry();
+        }
+    }
     background: Rectangle { color: QuveraTheme.background1 }
 
     Label {
@@ -159,26 +168,31 @@ Pane {
             }
         }
 
-        // The recorded files of the call, each with its player.
+        // The call's recordings, fetched when the details open: each with its length and player.
         Repeater {
+            objectName: "recordings"
             model: details.entry ? details.entry.recordings : null
-            delegate: RowLayout {
+            delegate: Flow {
+                id: recordingRow
                 required property var record
-                objectName: "recordingRow"
+                required property int index
+                Layout.fillWidth: true
                 spacing: 8
-                MaterialIcon { icon: "mic"; size: 20; color: QuveraTheme.text2 }
+                MaterialIcon { icon: "mic"; size: 20; color: QuveraTheme.text2; height: 32 }
                 Label {
-                    text: qsTr("Recording, %1 s").arg(record.duration)
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Recording %1, %2 s").arg(recordingRow.index + 1).arg(recordingRow.record.duration)
                 }
                 Button {
-                    readonly property bool playing: record.state === AudioEntry.Playing
+                    readonly property bool playing: recordingRow.record.state === AudioEntry.Playing
                     text: playing ? qsTr("Stop") : qsTr("Play")
-                    enabled: playing || record.state === AudioEntry.Stopped
-                    onClicked: playing ? record.doStop() : record.doPlay()
+                    enabled: playing || recordingRow.record.state === AudioEntry.Stopped
+                    onClicked: playing ? recordingRow.record.doStop() : recordingRow.record.doPlay()
                 }
                 Button {
                     text: qsTr("Download")
-                    onClicked: record.doDownload()
+                    onClicked: recordingRow.record.doDownload()
                 }
             }
         }

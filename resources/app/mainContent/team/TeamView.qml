@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.teamPresence 1.0
 import net.quvera.teamDetailsProxyModel 1.0
 import "../../qvComponents"
+import "../journal"
 
 // The selected team: the calls waiting in its queue (longest wait first, counting up) with their
 // pickup, its members with their agent states, and the user's own controls (log in or out,
@@ -157,7 +158,7 @@ Item {
         GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            columns: teamView.width > 900 ? 2 : 1
+            columns: teamView.width > 1200 ? 3 : (teamView.width > 900 ? 2 : 1)
             columnSpacing: 16
             rowSpacing: 12
 
@@ -221,6 +222,45 @@ Item {
                                 onClicked: waitingCall.doPickup()
                             }
                         }
+                    }
+                }
+            }
+
+            // The team's calls: its own call history, newest first; a call opens in the history.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 1
+
+                Label {
+                    objectName: "teamCallsHeading"
+                    text: teamView.team && teamView.team.unreadCalls > 0
+                          ? qsTr("Calls of the team: %1 unread").arg(teamView.team.unreadCalls)
+                          : qsTr("Calls of the team")
+                    font.bold: true
+                    color: QuveraTheme.text1
+                }
+                ListView {
+                    id: teamCalls
+                    objectName: "teamCalls"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: JournalController.currentTeamJournal
+                    delegate: JournalRow {
+                        required property var journalEntry
+                        width: teamCalls.width
+                        entry: journalEntry.item
+                        onClicked: {
+                            JournalController.selectEntry(entry.name);
+                            MainFormController.openJournal();
+                        }
+                    }
+                    Label {
+                        anchors.centerIn: parent
+                        visible: teamCalls.count === 0
+                        text: qsTr("No calls")
+                        color: QuveraTheme.text3
                     }
                 }
             }
