@@ -199,6 +199,8 @@ void registerDataModels()
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
     qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
+    qRegisterMetaType<data::DeviceQmlProxy>("data::DeviceQmlProxy");
+    qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
     qmlRegisterUncreatableType<data::TeamEntry>("net.quvera.teamEntry", 1, 0, "TeamEntry",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));
     qmlRegisterUncreatableType<data::TeamPresence>("net.quvera.teamPresence", 1, 0, "TeamPresence",

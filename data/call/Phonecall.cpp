@@ -633,19 +633,19 @@ bool Phonecall::audioOnly() const
     return d->audioOnly;
 }
 
-data::Device* Phonecall::preferredDeviceObject() const
+data::DeviceQmlProxy Phonecall::preferredDeviceProxy() const
 {
-    return d->preferredDevice.data();
+    return data::DeviceQmlProxy(d->preferredDevice);
 }
 
-data::Device* Phonecall::currentDeviceObject() const
+data::DeviceQmlProxy Phonecall::currentDeviceProxy() const
 {
-    return d->preferredDevice ? d->preferredDevice.data() : d->currentDevice.data();
+    return data::DeviceQmlProxy(d->preferredDevice ? d->preferredDevice : d->currentDevice);
 }
 
-data::Contact* Phonecall::participantObject() const
+data::ContactQmlProxy Phonecall::participantProxy() const
 {
-    return d->participant.data();
+    return data::ContactQmlProxy(d->participant);
 }
 
 } // namespace data::call

@@ -67,9 +67,9 @@ private:
         QString formattedNumberAndLocation READ formattedNumberAndLocation NOTIFY callDisplayNameChanged)
     Q_PROPERTY(PhoneStateType state READ state NOTIFY stateChanged)
     Q_PROPERTY(PhoneStateType previousState READ previousState NOTIFY stateChanged)
-    Q_PROPERTY(data::Device* preferredDevice READ preferredDeviceObject NOTIFY preferredDeviceChanged)
-    Q_PROPERTY(data::Device* currentDevice READ currentDeviceObject NOTIFY preferredDeviceChanged)
-    Q_PROPERTY(data::Contact* participant READ participantObject NOTIFY participantChanged)
+    Q_PROPERTY(data::DeviceQmlProxy preferredDevice READ preferredDeviceProxy NOTIFY preferredDeviceChanged)
+    Q_PROPERTY(data::DeviceQmlProxy currentDevice READ currentDeviceProxy NOTIFY preferredDeviceChanged)
+    Q_PROPERTY(data::ContactQmlProxy participant READ participantProxy NOTIFY participantChanged)
     Q_PROPERTY(QString from READ from NOTIFY fromChanged)
     Q_PROPERTY(QString fromResource READ fromResource NOTIFY fromResourceChanged)
     Q_PROPERTY(bool mySoftphone READ mySoftphone NOTIFY preferredDeviceChanged)
@@ -227,10 +227,11 @@ public:
     void setMediaAvailable(bool camera, bool screen);
     bool audioOnly() const;
 
-    // For the views.
-    data::Device* preferredDeviceObject() const;
-    data::Device* currentDeviceObject() const;
-    data::Contact* participantObject() const;
+    // For the views: the preferred device; the device shown, the preferred one while it is set,
+    // else the current one; the other party.
+    data::DeviceQmlProxy preferredDeviceProxy() const;
+    data::DeviceQmlProxy currentDeviceProxy() const;
+    data::ContactQmlProxy participantProxy() const;
 
 public Q_SLOTS:
     void doStartRecord();

@@ -63,4 +63,24 @@ private:
 
 using DevicePtr = QSharedPointer<Device>;
 
+// Hands a device to QML as a copyable value; the views reach the object through `item`.
+class DeviceQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::Device* item READ item CONSTANT)
+
+public:
+    DeviceQmlProxy() = default;
+    explicit DeviceQmlProxy(const DevicePtr& device)
+        : m_device(device)
+    { }
+    Device* item() const { return m_device.data(); }
+    DevicePtr shared() const { return m_device; }
+
+private:
+    DevicePtr m_device;
+};
+
 } // namespace data
+
+Q_DECLARE_METATYPE(data::DeviceQmlProxy)

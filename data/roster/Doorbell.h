@@ -61,4 +61,23 @@ private:
 
 using DoorbellPtr = QSharedPointer<Doorbell>;
 
+// Hands a door intercom to QML as a copyable value; the views reach the object through `item`.
+class DoorbellQmlProxy
+{
+    Q_GADGET
+    Q_PROPERTY(data::Doorbell* item READ item CONSTANT)
+
+public:
+    DoorbellQmlProxy() = default;
+    explicit DoorbellQmlProxy(const DoorbellPtr& doorbell)
+        : m_doorbell(doorbell)
+    { }
+    Doorbell* item() const { return m_doorbell.data(); }
+
+private:
+    DoorbellPtr m_doorbell;
+};
+
 } // namespace data
+
+Q_DECLARE_METATYPE(data::DoorbellQmlProxy)

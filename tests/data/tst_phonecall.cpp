@@ -2,7 +2,9 @@
 #include "data/label/LabelListModel.h"
 #include "data/recording/RecordEvent.h"
 
+#include <QJSEngine>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -137,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(deviceChanged.count(), 1);
         QCOMPARE(finished.count(), 0);
         call.setCurrentDevice(desk);
-        QCOMPARE(call.currentDeviceObject(), desk.data());
+        QCOMPARE(call.currentDeviceProxy().item(), desk.data());
 
         // A device without a channel removes nothing; the last channel ends the call with its flag.
         call.removeChannel(QStringLiteral("other"), false);
@@ -308,6 +310,30 @@ private Q_SLOTS:
         call.setLabels(nullptr);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(call.labelsPtr(), next);
+    }
+
+    // What the call row binds to, read from QML: the other party and the device shown (the
+    // preferred one while it is set, else the current one) come as handles, empty ones too.
+    void handlesForTheViews()
+    {
+        Phonecall call;
+        QQmlEngine engine;
+        QQmlEngine::setObjectOwnership(&call, QQmlEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("call"), engine.newQObject(&call));
+        const auto read = [&engine](const char* expression) {
+            const QJSValue value = engine.evaluate(QLatin1String(expression));
+            return value.isError() ? QStringLiteral("error: ") + value.toString() : value.toString();
+        };
+        QCOMPARE(read("call.participant.item"), QStringLiteral("null"));
+        QCOMPARE(read("call.currentDevice.item"), QStringLiteral("null"));
+        call.setParticipant(contact(QStringLiteral("Bob Baker")));
+        call.setCurrentDevice(device(QStringLiteral("desk")));
+        QCOMPARE(read("call.participant.item.fullName"), QStringLiteral("Bob Baker"));
+        QCOMPARE(read("call.currentDevice.item.name"), QStringLiteral("desk"));
+        QCOMPARE(read("call.preferredDevice.item"), QStringLiteral("null"));
+        call.setPreferredDevice(device(QStringLiteral("soft")));
+        QCOMPARE(read("call.currentDevice.item.name"), QStringLiteral("soft"));
+        QCOMPARE(read("call.labels.count"), QStringLiteral("0"));
     }
 
     void destructionFinishesAnUnfinishedCall()

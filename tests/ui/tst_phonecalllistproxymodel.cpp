@@ -1,5 +1,10 @@
 #include "data/Account.h"
 #include "data/call/PhonecallList.h"
+#include "data/roster/Doorbell.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "service/registry/Registry.h"
+#include "ui/call/PhonecallListController.h"
 #include "ui/call/PhonecallListProxyModel.h"
 
 #include <QAbstractItemModelTester>
@@ -110,6 +115,39 @@ private Q_SLOTS:
         add(1, Phonecall::Busy);
         QCOMPARE(m_proxy->rowCount(), 1);
         QCOMPARE(countChanged.count(), 1);
+    }
+
+    // The controller keeps the door intercom whose call is the active one; a call of anyone else,
+    // or no call, clears it.
+    void doorIntercomOfTheActiveCall()
+    {
+        service::Registry registry;
+        auto* controller = new ui::PhonecallListController;
+        registry.add(controller);
+        controller->setRegistry(&registry);
+        controller->initController();
+        data::Account* account = registry.accountShared().data();
+        const auto door = data::Doorbell::newShared(QStringLiteral("doorbells/doorbell-2"));
+        const auto bob = QSharedPointer<data::RosterUser>::create(QStringLiteral("users/user-2"));
+        account->roster()->addItem(door);
+        account->roster()->addItem(bob);
+        QSignalSpy changed(controller, &ui::PhonecallListController::selectedDoorbellChanged);
+
+        auto call = PhonecallPtr::create();
+        call->initializeId(3);
+        call->setParticipant(door);
+        account->calls()->addNewCall(call);
+        QCOMPARE(controller->selectedDoorbellProxy().item(), door.data());
+
+        controller->setSelectedDoorbell(bob->name());
+        QVERIFY(!controller->selectedDoorbellProxy().item());
+        const int before = changed.count();
+        controller->setSelectedDoorbell(QString());
+        QCOMPARE(changed.count(), before + 1);
+
+        controller->setSelectedDoorbell(door->name());
+        call->markFinished(false);
+        QVERIFY(!controller->selectedDoorbellProxy().item());
     }
 };
 

@@ -147,6 +147,7 @@ int main(int argc, char* argv[])
                         event->set_sourcename("Erin Evans");
                         event->set_sourcenumber("0049891234567");
                         event->set_target("103");
+                        event->mutable_labellist()->add_labels()->set_displayname("Hotline");
                         simulator.push(ringing, connection);
                     } else if (scenario == QLatin1String("held")) {
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Carol Clark"),
@@ -154,8 +155,13 @@ int main(int argc, char* argv[])
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
                             QStringLiteral("0049301234567"), false);
                     } else {
-                        calls->ringIn(connection, { QStringLiteral("desk"), QStringLiteral("softphone") },
-                            QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
+                        pbxsim::CallArea::Call call;
+                        call.sourceName = QStringLiteral("Erin Evans");
+                        call.sourceNumber = QStringLiteral("0049891234567");
+                        call.labels = QStringList { QStringLiteral("VIP"), QStringLiteral("Hotline") };
+                        for (const QString& device : { QStringLiteral("desk"), QStringLiteral("softphone") })
+                            call.channels.append({ device, QString(), QString() });
+                        calls->ringIn(connection, call);
                     }
                 });
             });

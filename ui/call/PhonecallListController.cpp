@@ -21,11 +21,6 @@ void PhonecallListController::initController()
     connect(calls, &data::call::PhonecallList::activeCallChanged, this, &PhonecallListController::onActiveCallChanged);
 }
 
-QObject* PhonecallListController::selectedDoorbellObject() const
-{
-    return m_selectedDoorbell.data();
-}
-
 void PhonecallListController::setSelectedDoorbell(const QString& name)
 {
     if (m_selectedDoorbell && m_selectedDoorbell->name() == name)

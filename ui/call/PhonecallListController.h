@@ -1,13 +1,10 @@
 #pragma once
 
+#include "data/roster/Doorbell.h"
 #include "ui/AbstractController.h"
 #include "ui/call/PhonecallListProxyModel.h"
 
 #include <QSharedPointer>
-
-namespace data {
-class Doorbell;
-}
 
 namespace ui {
 
@@ -17,7 +14,7 @@ class PhonecallListController : public AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(ui::PhonecallListProxyModel* callListProxyModel READ callListProxyModel CONSTANT)
-    Q_PROPERTY(QObject* selectedDoorbell READ selectedDoorbellObject NOTIFY selectedDoorbellChanged)
+    Q_PROPERTY(data::DoorbellQmlProxy selectedDoorbell READ selectedDoorbellProxy NOTIFY selectedDoorbellChanged)
 
 public:
     explicit PhonecallListController(QObject* parent = nullptr);
@@ -27,7 +24,7 @@ public:
 
     PhonecallListProxyModel* callListProxyModel() const { return m_proxy; }
     QSharedPointer<data::Doorbell> selectedDoorbell() const { return m_selectedDoorbell; }
-    QObject* selectedDoorbellObject() const;
+    data::DoorbellQmlProxy selectedDoorbellProxy() const { return data::DoorbellQmlProxy(m_selectedDoorbell); }
     // The door intercom of that resource name; anything else clears the selection.
     Q_INVOKABLE void setSelectedDoorbell(const QString& name);
 

@@ -94,7 +94,7 @@ Rectangle {
                     objectName: "callDetails"
                     Layout.fillWidth: true
                     text: row.call ? [row.call.formattedNumberAndLocation, row.stateText(),
-                                      row.call.currentDevice ? row.call.currentDevice.name : ""]
+                                      row.call.currentDevice.item ? row.call.currentDevice.item.name : ""]
                                      .filter(part => part !== "").join(" · ")
                                    : ""
                     color: QuveraTheme.text2
