@@ -101,6 +101,21 @@ void WhatsappStore::init()
     Registry* registry = getRegistry();
     if (registry && registry->has<JournalStore>())
         m_journal = registry->get<JournalStore>();
+    if (account()) {
+        connect(account(), &data::Account::storeStateChanged, this, [this] {
+            if (account()->storeState() == data::Account::StoreReady)
+                createIndexes();
+        });
+        if (account()->storeState() == data::Account::StoreReady)
+            createIndexes();
+    }
+}
+
+void WhatsappStore::createIndexes()
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_whatsapp_number ON whatsapp ( number, time DESC, timeNanos DESC );"));
+    execQuery(query);
 }
 
 // ---- Writes

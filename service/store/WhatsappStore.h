@@ -29,6 +29,9 @@ public:
     ~WhatsappStore() override;
 
     void init() override;
+    // The index the conversation queries need (IF NOT EXISTS): every row looks up its number's newest
+    // display name.
+    void createIndexes();
     // The journal store whose filter conditions the lists use; init() takes the registry's.
     void setJournalStore(const QSharedPointer<JournalStore>& journalStore) { m_journal = journalStore; }
 

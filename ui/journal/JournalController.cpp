@@ -9,6 +9,7 @@
 #include "service/journal/VoicemailService.h"
 #include "service/registry/Registry.h"
 #include "service/store/JournalStore.h"
+#include "service/store/WhatsappStore.h"
 
 #include <QTimer>
 
@@ -33,8 +34,12 @@ void JournalController::initController()
 {
     m_store = getRegistry()->get<service::store::JournalStore>();
     m_service = getRegistry()->get<service::JournalService>();
+    if (getRegistry()->has<service::store::WhatsappStore>())
+        m_whatsapp = getRegistry()->get<service::store::WhatsappStore>();
     if (getRegistry()->has<service::VoicemailService>())
         m_voicemails = getRegistry()->get<service::VoicemailService>();
+    connect(m_service.data(), &service::JournalService::journalModeChanged, this,
+        &JournalController::journalModeChanged);
     if (data::ui::SqlJournal* journal = account()->journal()) {
         // Every new statement of the list may change what is unread, and the selected entry.
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
@@ -59,6 +64,17 @@ void JournalController::setSelectedPredicate(const QString& predicate)
         account()->journal()->reset(true);
 }
 
+service::JournalService::JournalMode JournalController::journalMode() const
+{
+    return m_service ? m_service->journalMode() : service::JournalService::Calls;
+}
+
+void JournalController::setJournalMode(service::JournalService::JournalMode mode)
+{
+    if (m_service)
+        m_service->setJournalMode(mode);
+}
+
 void JournalController::selectEntry(const QString& name)
 {
     m_selected = m_store ? m_store->findJournalEntryByName(name) : data::JournalEntryPtr();
@@ -66,6 +82,12 @@ void JournalController::selectEntry(const QString& name)
     doFetchDetails();
     if (m_selected && m_selected->annotatable() && m_selected->handled() < 1)
         toggleHandled(name, true);
+    // A conversation of the messages list has no call details; opening it reads it.
+    if (!m_selected && journalMode() == service::JournalService::Messages && m_whatsapp) {
+        const data::WhatsappEntryPtr message = m_whatsapp->findWhatsappEntryByName(name);
+        if (message && message->handled() < 1)
+            toggleHandled(name, true);
+    }
 }
 
 void JournalController::updateSelectedEntry()
@@ -170,10 +192,12 @@ void JournalController::updateUnreadCounters()
         = account()->journal() ? account()->journal()->filterOptions() : AbstractFilterOptions();
     const int calls = m_store->unreadCalls(options);
     const int all = m_store->allUnreadJournalEntries();
-    if (calls == m_unreadCalls && all == m_allUnread)
+    const int messages = m_store->unreadMessages(options);
+    if (calls == m_unreadCalls && all == m_allUnread && messages == m_unreadMessages)
         return;
     m_unreadCalls = calls;
     m_allUnread = all;
+    m_unreadMessages = messages;
     Q_EMIT unreadCountersChanged();
 }
 

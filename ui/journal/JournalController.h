@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/journal/JournalEntry.h"
+#include "service/journal/JournalService.h"
 #include "ui/AbstractController.h"
 
 #include <QPointer>
@@ -8,11 +9,11 @@
 #include <QString>
 
 namespace service {
-class JournalService;
 class VoicemailService;
 namespace store {
 class JournalStore;
-}
+class WhatsappStore;
+} // namespace store
 } // namespace service
 
 namespace ui {
@@ -23,11 +24,16 @@ class JournalController : public AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(data::JournalEntry* selectedEntry READ selectedEntryPtr NOTIFY selectedEntryChanged)
-    Q_PROPERTY(data::JournalEntryQmlProxy selectedEntryProxy READ selectedEntryProxy NOTIFY selectedEntryChanged)
+    Q_PROPERTY(
+        data::JournalEntryQmlProxy selectedEntryProxy READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(QString selectedPredicate READ selectedPredicate WRITE setSelectedPredicate NOTIFY
             selectedPredicateChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCountersChanged)
     Q_PROPERTY(int allUnread READ allUnread NOTIFY unreadCountersChanged)
+    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadCountersChanged)
+    // 0 calls, 1 WhatsApp conversations.
+    Q_PROPERTY(service::JournalService::JournalMode journalMode READ journalMode WRITE setJournalMode NOTIFY
+            journalModeChanged)
 
 public:
     explicit JournalController(QObject* parent = nullptr);
@@ -42,6 +48,9 @@ public:
     void setSelectedPredicate(const QString& predicate);
     int unreadCalls() const { return m_unreadCalls; }
     int allUnread() const { return m_allUnread; }
+    int unreadMessages() const { return m_unreadMessages; }
+    service::JournalService::JournalMode journalMode() const;
+    void setJournalMode(service::JournalService::JournalMode mode);
 
     // Opens an entry: its details are read again from the store and an unread entry becomes read.
     Q_INVOKABLE void selectEntry(const QString& name);
@@ -63,6 +72,7 @@ Q_SIGNALS:
     void selectedEntryChanged();
     void selectedPredicateChanged();
     void unreadCountersChanged();
+    void journalModeChanged();
     void fetchDetailsFailed();
 
 private:
@@ -73,11 +83,13 @@ private:
 
     QSharedPointer<service::store::JournalStore> m_store;
     QSharedPointer<service::JournalService> m_service;
+    QSharedPointer<service::store::WhatsappStore> m_whatsapp;
     QSharedPointer<service::VoicemailService> m_voicemails;
     data::JournalEntryPtr m_selected;
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
     int m_unreadCalls = 0;
     int m_allUnread = 0;
+    int m_unreadMessages = 0;
 };
 
 } // namespace ui

@@ -150,6 +150,12 @@ private Q_SLOTS:
                 data::RosterUser::newShared(QStringLiteral("users/user-5"))) }));
     }
 
+    void indexExistsAfterOpening()
+    {
+        QCOMPARE(db("SELECT count(*) FROM sqlite_master WHERE name = 'Idx_whatsapp_number';"),
+            QStringList({ "1" }));
+    }
+
     void writtenRowsAreInTheFile()
     {
         // The empty display name is stored as NULL; the conversation shows the newest name sent.
@@ -420,15 +426,21 @@ private Q_SLOTS:
 
     void unhandledEntries()
     {
-        QCOMPARE(store->findAllUnhandled(QString(), QString()), QStringList({ ev(1), ev(2), ev(3), ev(4) }));
-        QCOMPARE(store->findAllUnhandled("+4930111", kTeam7), QStringList({ ev(1), ev(2), ev(3) }));
-        QCOMPARE(store->findAllUnhandled("+4930111", kTeam8), QStringList());
+        // In no particular order: each of them is marked.
+        const auto unhandled = [this](const QString& number, const QString& team) {
+            QStringList names = store->findAllUnhandled(number, team);
+            names.sort();
+            return names;
+        };
+        QCOMPARE(unhandled(QString(), QString()), QStringList({ ev(1), ev(2), ev(3), ev(4) }));
+        QCOMPARE(unhandled("+4930111", kTeam7), QStringList({ ev(1), ev(2), ev(3) }));
+        QCOMPARE(unhandled("+4930111", kTeam8), QStringList());
         // Under the filter of the account's list: outgoing only leaves the agent's message.
         f->account()->journal()->setDirectionIndex(1);
-        QCOMPARE(store->findAllUnhandled(QString(), QString()), QStringList({ ev(2) }));
+        QCOMPARE(unhandled(QString(), QString()), QStringList({ ev(2) }));
         f->account()->journal()->resetFilter();
         journal->setSelectedPredicate("type:clock");
-        QCOMPARE(store->findAllUnhandled(QString(), QString()), QStringList({ ev(1) }));
+        QCOMPARE(unhandled(QString(), QString()), QStringList({ ev(1) }));
     }
 
     // Entries made from rows: the derived properties and the notifying setters.
