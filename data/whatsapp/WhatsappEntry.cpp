@@ -1,6 +1,7 @@
 #include "data/whatsapp/WhatsappEntry.h"
 
 #include "data/Account.h"
+#include "data/SqlRecordValues.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
 #include "util/SharedPointerParent.h"
@@ -16,21 +17,8 @@ namespace {
 
 const QString kSystemContact = QStringLiteral("meta/system");
 
-QVariant column(const QSqlRecord& record, const char* name)
-{
-    const int index = record.indexOf(QLatin1String(name));
-    return index < 0 ? QVariant() : record.value(index);
-}
-
-QString text(const QSqlRecord& record, const char* name)
-{
-    return column(record, name).toString();
-}
-
-qint64 integer(const QSqlRecord& record, const char* name)
-{
-    return column(record, name).toLongLong();
-}
+using record::integer64;
+using record::text;
 
 // The file size is stored as decimal text; a number is accepted too.
 int fileSizeOf(const QJsonValue& value)
@@ -69,17 +57,17 @@ WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord& record, Account* ac
     entry->setName(text(record, "name"));
     entry->setSource(text(record, "source"));
     entry->setTarget(text(record, "target"));
-    entry->setTime(QDateTime::fromSecsSinceEpoch(integer(record, "time")));
-    entry->setTimeNanos(int(integer(record, "timeNanos")));
+    entry->setTime(QDateTime::fromSecsSinceEpoch(integer64(record, "time")));
+    entry->setTimeNanos(int(integer64(record, "timeNanos")));
     entry->setWamid(text(record, "wamid"));
     entry->setNumber(text(record, "number"));
     entry->setDisplayName(text(record, "displayName"));
     entry->setMsg(text(record, "message"));
     entry->setBody(text(record, "content"));
-    entry->setHandled(int(integer(record, "handled")));
+    entry->setHandled(int(integer64(record, "handled")));
     entry->setLastHandled(text(record, "lastHandled"));
-    entry->setSymbol(JournalAnnotation::NoteSymbol(integer(record, "symbol")));
-    entry->setWhatsappEntryType(WhatsappEntryType(integer(record, "type")));
+    entry->setSymbol(JournalAnnotation::NoteSymbol(integer64(record, "symbol")));
+    entry->setWhatsappEntryType(WhatsappEntryType(integer64(record, "type")));
 
     roster::RosterList* roster = account ? account->roster() : nullptr;
     if (entry->type() == Error && roster)

@@ -152,14 +152,7 @@ void JournalStore::init()
     }
     if (m_limitDays > 0)
         qCDebug(lcJournalStore) << "Journal sync limited to" << m_limitDays << "days";
-    if (account()) {
-        connect(account(), &data::Account::storeStateChanged, this, [this] {
-            if (account()->storeState() == data::Account::StoreReady)
-                createIndexes();
-        });
-        if (account()->storeState() == data::Account::StoreReady)
-            createIndexes();
-    }
+    whenStoreReady([this] { createIndexes(); });
 }
 
 void JournalStore::createIndexes()

@@ -101,14 +101,7 @@ void WhatsappStore::init()
     Registry* registry = getRegistry();
     if (registry && registry->has<JournalStore>())
         m_journal = registry->get<JournalStore>();
-    if (account()) {
-        connect(account(), &data::Account::storeStateChanged, this, [this] {
-            if (account()->storeState() == data::Account::StoreReady)
-                createIndexes();
-        });
-        if (account()->storeState() == data::Account::StoreReady)
-            createIndexes();
-    }
+    whenStoreReady([this] { createIndexes(); });
 }
 
 void WhatsappStore::createIndexes()
