@@ -39,6 +39,8 @@
 #include "data/recording/Recordings.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntry.h"
+#include "data/whatsapp/WhatsappEntry.h"
+#include "service/journal/JournalService.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -111,6 +113,12 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::JournalEntry>("net.quvera.journalEntry", 1, 0, "JournalEntry",
         QStringLiteral("It's not possible to create JournalEntry instance from QML"));
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
+    qmlRegisterUncreatableType<data::WhatsappEntry>("net.quvera.whatsappEntry", 1, 0, "WhatsappEntry",
+        QStringLiteral("It's not possible to create WhatsappEntry instance from QML"));
+    qRegisterMetaType<data::WhatsappEntryQmlProxy>("data::WhatsappEntryQmlProxy");
+    // The history's modes (calls or WhatsApp conversations) as JournalService.Calls and .Messages.
+    qmlRegisterUncreatableMetaObject(service::JournalService::staticMetaObject, "net.quvera.journalService", 1,
+        0, "JournalService", QStringLiteral("This is an enum"));
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
     qmlRegisterType<util::ui::Callback>("net.quvera.callback", 1, 0, "Callback");

@@ -33,6 +33,7 @@
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/roster/RosterController.h"
 #include "service/store/StoreService.h"
+#include "service/store/WhatsappStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
@@ -88,6 +89,7 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::RosterStore>(registry, 100);
     add<service::store::ChatMessageStore>(registry, 100);
     add<service::store::JournalStore>(registry, 100);
+    add<service::store::WhatsappStore>(registry, 100);
     add<service::JournalService>(registry, 99);
     add<service::VoicemailService>(registry, 100);
     add<service::LabelService>(registry, 100);

@@ -1,6 +1,7 @@
 #include "data/journal/JournalEntry.h"
 
 #include "data/Account.h"
+#include "data/SqlRecordValues.h"
 #include "data/journal/FormatDuration.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntryFromRecordNotifier.h"
@@ -28,28 +29,9 @@ namespace {
 
 const QString kSystem = QStringLiteral("quvera/system");
 
-QVariant column(const QSqlRecord& record, const char* name)
-{
-    const int index = record.indexOf(QLatin1String(name));
-    return index < 0 ? QVariant() : record.value(index);
-}
-
-QString text(const QSqlRecord& record, const char* name)
-{
-    return column(record, name).toString();
-}
-
-int integer(const QSqlRecord& record, const char* name)
-{
-    return column(record, name).toInt();
-}
-
-// Flags count only as the integer 1.
-bool flag(const QSqlRecord& record, const char* name)
-{
-    const QVariant value = column(record, name);
-    return !value.isNull() && value.toString() == QLatin1String("1");
-}
+using record::flag;
+using record::integer;
+using record::text;
 
 } // namespace
 

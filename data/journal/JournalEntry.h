@@ -71,6 +71,8 @@ class JournalEntry : public QObject
     Q_PROPERTY(QString lastNoteText READ lastNoteText NOTIFY annotationsChanged)
     Q_PROPERTY(bool aiCall READ aiCall CONSTANT)
     Q_PROPERTY(data::JournalAnnotation::NoteSymbol lastSymbol READ lastSymbol NOTIFY lastSymbolChanged)
+    Q_PROPERTY(SourceType sourceType READ sourceType CONSTANT)
+    Q_PROPERTY(QString whatsappMessage READ whatsappMessage CONSTANT)
 
 public:
     enum class SourceType { Call = 0, Whatsapp = 1 };

@@ -12,6 +12,7 @@
 #include "service/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
+#include "service/store/WhatsappStore.h"
 #include "service/toast/ToastService.h"
 
 #include <QDateTime>
@@ -43,6 +44,8 @@ void JournalService::init()
     AbstractService::init();
     Registry* registry = getRegistry();
     m_store = registry->get<store::JournalStore>();
+    if (registry->has<store::WhatsappStore>())
+        m_whatsapp = registry->get<store::WhatsappStore>();
     if (registry->has<ConnectionService>())
         m_connection = registry->get<ConnectionService>();
     if (registry->has<ToastService>())
@@ -79,7 +82,10 @@ void JournalService::init()
         if (data::ui::SqlJournal* journal = account->journal()) {
             connect(journal, &data::ui::SqlJournal::resetQuery, this, [this, journal] {
                 journal->setQuery(QSqlQuery(QString(), QSqlDatabase()));
-                journal->setQuery(m_store->selectQueryWithFilter(journal->filterOptions()));
+                if (m_mode == Calls)
+                    journal->setQuery(m_store->selectQueryWithFilter(journal->filterOptions()));
+                else if (m_mode == Messages && m_whatsapp)
+                    journal->setQuery(m_whatsapp->selectQueryWithFilter(journal->filterOptions()));
             });
         }
     }
@@ -89,6 +95,21 @@ void JournalService::refreshJournal(bool resetUI)
 {
     if (account() && account()->journal())
         account()->journal()->reset(resetUI);
+}
+
+void JournalService::setJournalMode(JournalMode mode)
+{
+    if (m_mode == mode)
+        return;
+    m_mode = mode;
+    Q_EMIT journalModeChanged();
+    refreshJournal(true);
+}
+
+bool JournalService::isWhatsappEntry(const QString& name) const
+{
+    return m_whatsapp && !name.startsWith(QLatin1String("pcrs/"))
+        && m_whatsapp->findWhatsappEntryByName(name);
 }
 
 void JournalService::onJournalEvents(const EventList& events)
@@ -168,7 +189,12 @@ void JournalService::onJournalAnnotationEvents(const EventList& events)
             continue;
         const auto& annotation = event.payload().call_journalannotation();
         const int value = annotation.handled() ? int(event.update_time().seconds()) : 0;
-        changed = m_store->updateHandledByRecord(str(annotation.record()), value) || changed;
+        // A WhatsApp entry is named by its own name where a call is named by its record.
+        const QString record = str(annotation.record());
+        if (isWhatsappEntry(record))
+            changed = m_whatsapp->updateHandledByEventId(record, value) || changed;
+        else
+            changed = m_store->updateHandledByRecord(record, value) || changed;
     }
     if (changed)
         refreshJournal(false);
@@ -213,6 +239,8 @@ void JournalService::onJournalNoteEvents(const EventList& events)
         // The note addresses its entry by name, or by record for a call still in progress.
         if (key.startsWith(QLatin1String("pcrs/")))
             changed = m_store->updateAnnotationsByRecord(key, { annotation }) || changed;
+        else if (isWhatsappEntry(key))
+            changed = m_whatsapp->updateNotesByEventId(key, { annotation }) || changed;
         else
             changed = m_store->appendNotes(key, { annotation }, false) || changed;
     }
@@ -333,25 +361,32 @@ bool JournalService::requestsGoOut() const
 
 void JournalService::onToggleHandled(const QString& name, bool handled)
 {
-    const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name);
-    if (!entry) {
+    // A call goes out by its record, a WhatsApp entry by its name.
+    QString record;
+    if (const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name)) {
+        if (!entry->annotatable()) {
+            qCDebug(lcJournalService)
+                << "Journal entry is not annotatable, cannot mark/unmark as read/unread.";
+            return;
+        }
+        record = entry->record();
+    } else if (isWhatsappEntry(name)) {
+        record = name;
+    } else {
         qCDebug(lcJournalService)
             << "Could not find a journal/whatsapp entry, cannot mark/unmark as read/unread.";
-        return;
-    }
-    if (!entry->annotatable()) {
-        qCDebug(lcJournalService) << "Journal entry is not annotatable, cannot mark/unmark as read/unread.";
         return;
     }
     const int value = handled ? int(QDateTime::currentSecsSinceEpoch()) : 0;
     if (handled)
         Q_EMIT markHandled(name);
+    // Journal rows only: a WhatsApp entry's stored flag follows with the PBX's annotation event.
     m_store->updateHandledByEventId(name, value);
     refreshJournal(false);
     if (requestsGoOut())
-        sendHandled(entry->record(), handled);
+        sendHandled(record, handled);
     else
-        m_pendingHandled.insert(entry->record(), handled);
+        m_pendingHandled.insert(record, handled);
 }
 
 void JournalService::sendHandled(const QString& record, bool handled)
@@ -380,7 +415,11 @@ void JournalService::flushPendingHandled()
 
 void JournalService::markAllHandled(const AbstractFilterOptions& options)
 {
-    const QStringList names = m_store->findAllUnhandled(options, options.teamName);
+    QStringList names;
+    if (m_mode == Calls)
+        names = m_store->findAllUnhandled(options, options.teamName);
+    else if (m_mode == Messages && m_whatsapp)
+        names = m_whatsapp->findAllUnhandled(QString(), QString());
     if (names.isEmpty()) {
         qCDebug(lcJournalService) << "Did not find unread entries, return";
         return;

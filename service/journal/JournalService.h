@@ -24,7 +24,8 @@ class EventService;
 class ToastService;
 namespace store {
 class JournalStore;
-}
+class WhatsappStore;
+} // namespace store
 
 // Keeps the local call history in step with the PBX: journal entry, note, read-mark and
 // transcription events of the event stream become rows of the journal table, the account's journal
@@ -37,6 +38,10 @@ class JournalService : public AbstractService
 
 public:
     using EventList = QList<qv::proto::event::Event>;
+    // What the history lists show: calls from the journal store or WhatsApp conversations from the
+    // WhatsApp store.
+    enum JournalMode { Calls = 0, Messages = 1 };
+    Q_ENUM(JournalMode)
 
     JournalService();
     ~JournalService() override;
@@ -49,6 +54,9 @@ public:
     void onTranscriptionRecordEvents(const EventList& events);
 
     void refreshJournal(bool resetUI);
+    JournalMode journalMode() const { return m_mode; }
+    // A new mode lists the account's journal again from its top.
+    void setJournalMode(JournalMode mode);
 
     // Requests to the PBX; the outcome of a note or label request is shown as a toast.
     Q_INVOKABLE void sendJournalNote(const QString& eventName, const QString& text, int symbol);
@@ -70,6 +78,7 @@ Q_SIGNALS:
     // A recorded file of an entry's call arrived with the entry's details: the file service wires
     // its play, stop, download and open requests.
     void newRecord(data::recording::Record* record);
+    void journalModeChanged();
 
 private:
     enum class Request { Note, Label, RemoveLabel };
@@ -77,13 +86,16 @@ private:
     void sendHandled(const QString& record, bool handled);
     void flushPendingHandled();
     bool requestsGoOut() const;
+    bool isWhatsappEntry(const QString& name) const;
 
     QSharedPointer<store::JournalStore> m_store;
+    QSharedPointer<store::WhatsappStore> m_whatsapp;
     QSharedPointer<ConnectionService> m_connection;
     QSharedPointer<EventService> m_events;
     QSharedPointer<ToastService> m_toasts;
     // Read marks waiting for the connection: record -> handled.
     QHash<QString, bool> m_pendingHandled;
+    JournalMode m_mode = Calls;
 };
 
 } // namespace service

@@ -1,5 +1,6 @@
 #include "service/store/AbstractStore.h"
 
+#include "data/Account.h"
 #include "service/store/SqliteResult.h"
 #include "service/store/StoreTransaction.h"
 
@@ -63,6 +64,19 @@ bool AbstractStore::execQuery(QSqlQuery& query, bool silent)
         qCDebug(lcStore) << "QUERY: " << query.lastQuery();
     }
     return false;
+}
+
+void AbstractStore::whenStoreReady(const std::function<void()>& work)
+{
+    data::Account* account = this->account();
+    if (!account)
+        return;
+    connect(account, &data::Account::storeStateChanged, this, [account, work] {
+        if (account->storeState() == data::Account::StoreReady)
+            work();
+    });
+    if (account->storeState() == data::Account::StoreReady)
+        work();
 }
 
 bool AbstractStore::withTransaction(const std::function<bool()>& work)

@@ -44,6 +44,10 @@ public:
     // began the transaction, everything was stored.
     bool withTransaction(const std::function<bool()>& work);
 
+protected:
+    // Runs work now when the account's store is ready, and each time it becomes ready again.
+    void whenStoreReady(const std::function<void()>& work);
+
 private:
     QSqlDatabase m_database;
     QSharedPointer<ToastSink> m_toastSink;

@@ -50,14 +50,7 @@ ChatMessageStore::~ChatMessageStore() = default;
 void ChatMessageStore::init()
 {
     AbstractStore::init();
-    if (account()) {
-        connect(account(), &data::Account::storeStateChanged, this, [this] {
-            if (account()->storeState() == data::Account::StoreReady)
-                createIndexes();
-        });
-        if (account()->storeState() == data::Account::StoreReady)
-            createIndexes();
-    }
+    whenStoreReady([this] { createIndexes(); });
 }
 
 void ChatMessageStore::createIndexes()

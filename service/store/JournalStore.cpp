@@ -152,14 +152,7 @@ void JournalStore::init()
     }
     if (m_limitDays > 0)
         qCDebug(lcJournalStore) << "Journal sync limited to" << m_limitDays << "days";
-    if (account()) {
-        connect(account(), &data::Account::storeStateChanged, this, [this] {
-            if (account()->storeState() == data::Account::StoreReady)
-                createIndexes();
-        });
-        if (account()->storeState() == data::Account::StoreReady)
-            createIndexes();
-    }
+    whenStoreReady([this] { createIndexes(); });
 }
 
 void JournalStore::createIndexes()
@@ -937,6 +930,21 @@ int JournalStore::unreadCalls(const AbstractFilterOptions& options)
             .arg(conditions.sql));
     bindAll(query, conditions);
     return counter(query, QStringLiteral("Load unread calls counter failed"));
+}
+
+int JournalStore::unreadMessages(const AbstractFilterOptions& options)
+{
+    if (!db().isOpen())
+        return 0;
+    const Conditions conditions = getFilterConditions(options, true);
+    // The direction as the conversation list shows it, so that a direction filter counts what it lists.
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT count(1) as number, wamid, NULL as result, CASE WHEN source LIKE '%whatsapp' "
+        "THEN 1 ELSE 0 END as inbound, json_extract(content, '$.last_symbol') as last_symbol, 1 "
+        "as annotatable, NULL as resultDetails, NULL as cce, NULL as via FROM whatsapp WHERE handled <= 0 %1")
+                                       .arg(conditions.sql));
+    bindAll(query, conditions);
+    return counter(query, QStringLiteral("Load unread journal entries counter failed"));
 }
 
 int JournalStore::allUnreadJournalEntries()

@@ -95,6 +95,8 @@ public:
     QStringList findAllUnhandled(const AbstractFilterOptions& options, const QString& target);
     int unreadJournalEntries(const AbstractFilterOptions& options);
     int unreadCalls(const AbstractFilterOptions& options);
+    // The unread WhatsApp entries under the list's filter.
+    int unreadMessages(const AbstractFilterOptions& options);
     int allUnreadJournalEntries();
     int unreadCallsForTeamWithFilter(const AbstractFilterOptions& options);
 

@@ -19,6 +19,7 @@
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
 #include "ui/queue/TeamController.h"
+#include "service/store/WhatsappStore.h"
 
 #include <QSqlQuery>
 #include <QTimer>
@@ -44,6 +45,8 @@ void JournalController::initController()
 {
     m_store = getRegistry()->get<service::store::JournalStore>();
     m_service = getRegistry()->get<service::JournalService>();
+    if (getRegistry()->has<service::store::WhatsappStore>())
+        m_whatsapp = getRegistry()->get<service::store::WhatsappStore>();
     if (getRegistry()->has<service::VoicemailService>())
         m_voicemails = getRegistry()->get<service::VoicemailService>();
     if (getRegistry()->has<service::RecordingService>())
@@ -53,6 +56,8 @@ void JournalController::initController()
     initTeamJournal();
     if (getRegistry()->has<service::PhonecallService>())
         m_phonecalls = getRegistry()->get<service::PhonecallService>();
+    connect(m_service.data(), &service::JournalService::journalModeChanged, this,
+        &JournalController::journalModeChanged);
     if (data::ui::SqlJournal* journal = account()->journal()) {
         // Every new statement of the list may change what is unread, and the selected entry.
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
@@ -68,9 +73,20 @@ void JournalController::initTeamJournal()
     // The team's statement: the store binds the team's name as a value.
     connect(m_teamJournal, &data::ui::SqlJournal::resetQuery, this, [this] {
         m_teamJournal->setQuery(QSqlQuery(QString(), QSqlDatabase()));
-        if (m_store && !m_teamJournal->teamName().isEmpty())
-            m_teamJournal->setQuery(m_store->selectQueryWithFilter(m_teamJournal->filterOptions()));
+        if (!m_teamJournal->teamName().isEmpty()) {
+            if (journalMode() == service::JournalService::Messages) {
+                if (m_whatsapp)
+                    m_teamJournal->setQuery(m_whatsapp->selectQueryWithFilter(m_teamJournal->filterOptions()));
+            } else if (m_store) {
+                m_teamJournal->setQuery(m_store->selectQueryWithFilter(m_teamJournal->filterOptions()));
+            }
+        }
         updateTeamCounter();
+    });
+    // The team's list shows calls or WhatsApp conversations as the account's list does.
+    connect(m_service.data(), &service::JournalService::journalModeChanged, this, [this] {
+        if (!m_teamJournal->teamName().isEmpty())
+            m_teamJournal->reset(true);
     });
     connect(m_teamJournal, &data::ui::TeamSqlJournal::saveToDb, this, [this](const QJsonObject& json) {
         const QString team = m_teamJournal->teamName();
@@ -136,6 +152,17 @@ void JournalController::setSelectedPredicate(const QString& predicate)
         m_teamJournal->reset(true);
 }
 
+service::JournalService::JournalMode JournalController::journalMode() const
+{
+    return m_service ? m_service->journalMode() : service::JournalService::Calls;
+}
+
+void JournalController::setJournalMode(service::JournalService::JournalMode mode)
+{
+    if (m_service)
+        m_service->setJournalMode(mode);
+}
+
 void JournalController::selectEntry(const QString& name)
 {
     m_selected = m_store ? m_store->findJournalEntryByName(name) : data::JournalEntryPtr();
@@ -143,6 +170,12 @@ void JournalController::selectEntry(const QString& name)
     doFetchDetails();
     if (m_selected && m_selected->annotatable() && m_selected->handled() < 1)
         toggleHandled(name, true);
+    // A conversation of the messages list has no call details; opening it reads it.
+    if (!m_selected && journalMode() == service::JournalService::Messages && m_whatsapp) {
+        const data::WhatsappEntryPtr message = m_whatsapp->findWhatsappEntryByName(name);
+        if (message && message->handled() < 1)
+            toggleHandled(name, true);
+    }
 }
 
 void JournalController::updateSelectedEntry()
@@ -273,10 +306,12 @@ void JournalController::updateUnreadCounters()
         = account()->journal() ? account()->journal()->filterOptions() : AbstractFilterOptions();
     const int calls = m_store->unreadCalls(options);
     const int all = m_store->allUnreadJournalEntries();
-    if (calls == m_unreadCalls && all == m_allUnread)
+    const int messages = m_store->unreadMessages(options);
+    if (calls == m_unreadCalls && all == m_allUnread && messages == m_unreadMessages)
         return;
     m_unreadCalls = calls;
     m_allUnread = all;
+    m_unreadMessages = messages;
     Q_EMIT unreadCountersChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/journal/JournalEntry.h"
+#include "service/journal/JournalService.h"
 #include "ui/AbstractController.h"
 
 #include <QPointer>
@@ -14,14 +15,14 @@ namespace data::recording {
 class Recordings;
 }
 namespace service {
-class JournalService;
 class PhonecallService;
 class RecordingService;
 class SettingsStore;
 class VoicemailService;
 namespace store {
 class JournalStore;
-}
+class WhatsappStore;
+} // namespace store
 } // namespace service
 
 namespace ui {
@@ -43,6 +44,10 @@ class JournalController : public AbstractController
             selectedPredicateChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadCountersChanged)
     Q_PROPERTY(int allUnread READ allUnread NOTIFY unreadCountersChanged)
+    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadCountersChanged)
+    // 0 calls, 1 WhatsApp conversations.
+    Q_PROPERTY(service::JournalService::JournalMode journalMode READ journalMode WRITE setJournalMode NOTIFY
+            journalModeChanged)
 
 public:
     explicit JournalController(QObject* parent = nullptr);
@@ -59,6 +64,9 @@ public:
     data::ui::TeamSqlJournal* currentTeamJournal() const { return m_teamJournal; }
     int unreadCalls() const { return m_unreadCalls; }
     int allUnread() const { return m_allUnread; }
+    int unreadMessages() const { return m_unreadMessages; }
+    service::JournalService::JournalMode journalMode() const;
+    void setJournalMode(service::JournalService::JournalMode mode);
 
     // Opens an entry: its details are read again from the store and an unread entry becomes read.
     Q_INVOKABLE void selectEntry(const QString& name);
@@ -85,6 +93,7 @@ Q_SIGNALS:
     void selectedEntryChanged();
     void selectedPredicateChanged();
     void unreadCountersChanged();
+    void journalModeChanged();
     void fetchDetailsFailed();
 
 private:
@@ -100,6 +109,7 @@ private:
 
     QSharedPointer<service::store::JournalStore> m_store;
     QSharedPointer<service::JournalService> m_service;
+    QSharedPointer<service::store::WhatsappStore> m_whatsapp;
     QSharedPointer<service::VoicemailService> m_voicemails;
     QSharedPointer<service::RecordingService> m_recordingService;
     QSharedPointer<service::SettingsStore> m_settings;
@@ -110,6 +120,7 @@ private:
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
     int m_unreadCalls = 0;
     int m_allUnread = 0;
+    int m_unreadMessages = 0;
 };
 
 } // namespace ui

@@ -5,19 +5,23 @@ import net.quvera.journalEntry 1.0
 import "../../qvComponents"
 
 // One call of the history: direction and outcome, the other party and number, the team, the time,
-// the labels and the latest note; bold while unread.
+// the labels and the latest note; bold while unread. A WhatsApp conversation shows its newest
+// message instead of the call's kind.
 ItemDelegate {
     id: row
 
     property var entry: null
     property bool selected: false
     readonly property bool unread: entry && entry.annotatable && entry.handled < 1
-    readonly property bool missed: entry && (entry.type === JournalEntry.InboundFailed
+    readonly property bool whatsapp: entry && entry.sourceType === JournalEntry.Whatsapp
+    readonly property bool missed: entry && !whatsapp && (entry.type === JournalEntry.InboundFailed
                                              || entry.type === JournalEntry.OutboundFailed)
 
     function iconName() {
         if (!entry)
             return "call";
+        if (whatsapp)
+            return "chat";
         if (entry.answeredByVoicemailbox || entry.voicemailId !== "")
             return "voicemail";
         if (entry.isFax)
@@ -67,8 +71,11 @@ ItemDelegate {
             }
             Label {
                 Layout.fillWidth: true
-                text: row.entry ? [row.entry.typeText, row.entry.displayName !== "" ? row.entry.number : "",
-                                   row.entry.teamName].filter(function (t) { return t !== ""; }).join(" · ") : ""
+                text: !row.entry ? "" : row.whatsapp
+                      ? [row.entry.whatsappMessage, row.entry.displayName !== "" ? row.entry.number : ""].filter(
+                            function (t) { return t !== ""; }).join(" · ")
+                      : [row.entry.typeText, row.entry.displayName !== "" ? row.entry.number : "",
+                                   row.entry.teamName].filter(function (t) { return t !== ""; }).join(" · ")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: QuveraTheme.text2

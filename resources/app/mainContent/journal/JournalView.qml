@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.journalService 1.0
 import "../../qvComponents"
 
 // The call history: the search field and filters with the unread counter above the list of calls,
-// and beside it the details of the selected call.
+// and beside it the details of the selected call. With WhatsApp the list switches between the calls
+// and the WhatsApp conversations.
 Item {
     id: journalView
 
@@ -13,6 +15,8 @@ Item {
     readonly property var journal: account.journal
     // Side by side when there is room, else the details below the list once an entry is chosen.
     readonly property bool wide: width >= 760
+    readonly property bool messages: JournalController.journalMode === JournalService.Messages
+    readonly property int unread: messages ? JournalController.unreadMessages : JournalController.unreadCalls
 
     GridLayout {
         anchors.fill: parent
@@ -37,8 +41,8 @@ Item {
                 }
                 Label {
                     objectName: "unreadCounter"
-                    visible: JournalController.unreadCalls > 0
-                    text: qsTr("%n unread", "", JournalController.unreadCalls)
+                    visible: journalView.unread > 0
+                    text: qsTr("%n unread", "", journalView.unread)
                     color: "white"
                     padding: 3
                     leftPadding: 8
@@ -50,8 +54,26 @@ Item {
                     objectName: "markAllReadButton"
                     text: qsTr("Mark all as read")
                     flat: true
-                    enabled: JournalController.unreadCalls > 0
+                    enabled: journalView.unread > 0
                     onClicked: JournalController.markAllRead()
+                }
+            }
+            TabBar {
+                objectName: "journalMode"
+                Layout.fillWidth: true
+                visible: account.environment.featureFlagWhatsapp || journalView.messages
+                currentIndex: journalView.messages ? 1 : 0
+                TabButton {
+                    objectName: "callsTab"
+                    text: JournalController.unreadCalls > 0 ? qsTr("Calls (%1)").arg(JournalController.unreadCalls)
+                                                            : qsTr("Calls")
+                    onClicked: JournalController.journalMode = JournalService.Calls
+                }
+                TabButton {
+                    objectName: "messagesTab"
+                    text: JournalController.unreadMessages > 0
+                          ? qsTr("WhatsApp (%1)").arg(JournalController.unreadMessages) : qsTr("WhatsApp")
+                    onClicked: JournalController.journalMode = JournalService.Messages
                 }
             }
             TextField {
@@ -122,7 +144,7 @@ Item {
                 Label {
                     anchors.centerIn: parent
                     visible: list.count === 0
-                    text: qsTr("No calls")
+                    text: journalView.messages ? qsTr("No messages") : qsTr("No calls")
                     color: QuveraTheme.text3
                     font.pointSize: QuveraTheme.fontBigger
                 }

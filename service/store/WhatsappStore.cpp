@@ -1,0 +1,426 @@
+#include "service/store/WhatsappStore.h"
+
+#include "data/Account.h"
+#include "data/journal/JournalJson.h"
+#include "data/roster/Contact.h"
+#include "data/ui/SqlJournal.h"
+#include "service/registry/Registry.h"
+#include "service/store/JournalStore.h"
+#include "util/phone/NumberCanonicalizer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+namespace service::store {
+
+Q_LOGGING_CATEGORY(lcWhatsappStore, "WhatsappStore")
+
+namespace {
+
+// The customer's newest name, shown on every row of the conversation.
+const QString kDisplayName = QStringLiteral(
+    "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1.number AND displayName IS NOT NULL "
+    "ORDER BY time DESC, timenanos DESC LIMIT 1) AS displayName");
+
+// The call-history columns after displayName that a WhatsApp row leaves empty, up to "handled".
+const QString kCallColumns = QStringLiteral(
+    "NULL AS prefix, NULL AS result, NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, "
+    "NULL AS recordId, NULL AS voicemailId, NULL AS record, NULL AS labels, handled, 1 AS annotatable, "
+    "NULL AS transcriptionMode, NULL AS annotations");
+
+// The columns of one item of the conversation list's common table, after its content and time.
+QString combinedColumns()
+{
+    return QStringLiteral("number, 1 AS type, name, wamid, source, target, 0 as timeNanos, CASE WHEN "
+                          "w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, NULL AS duration, NULL "
+                          "AS connected, ")
+        + kDisplayName.arg(QStringLiteral("w2")) + QStringLiteral(", ") + kCallColumns
+        + QStringLiteral(
+            ", json_extract(content, '$.last_symbol') as last_symbol, NULL as targetDisplayName, "
+            "NULL as teamName from whatsapp as w2");
+}
+
+// A stored row in the columns of the call-history list.
+QString rowColumns()
+{
+    return QStringLiteral("SELECT 1 AS type, name, wamid, content, source, target, time, timeNanos, CASE "
+                          "WHEN w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, NULL AS duration, "
+                          "NULL AS connected, ")
+        + kDisplayName.arg(QStringLiteral("w2")) + QStringLiteral(", number, ") + kCallColumns
+        + QStringLiteral(", NULL as last_symbol, NULL as targetDisplayName, NULL as teamName ");
+}
+
+// The team part of a target: the target itself when it has one "/", else up to its second "/".
+QString teamPart(const QString& table)
+{
+    return QStringLiteral("CASE WHEN instr(substr(%1.target, instr(%1.target, '/') + 1), '/') = 0 THEN "
+                          "%1.target ELSE substr(%1.target, 1, instr(%1.target, '/') + "
+                          "instr(substr(%1.target, instr(%1.target, '/') + 1), '/') - 1) END")
+        .arg(table);
+}
+
+// The terms of every word, joined with "AND ", the last followed by a blank.
+QString terms(const QString& pattern, int count)
+{
+    QString result;
+    for (int i = 0; i < count; ++i)
+        result += pattern.arg(i).arg(i + 1 < count ? QStringLiteral("AND ") : QStringLiteral(" "));
+    return result;
+}
+
+QString like(const QString& word)
+{
+    return QStringLiteral("%%1%").arg(word);
+}
+
+const QRegularExpression& numberPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9+-\\/\\(\\)#\\s]*$"));
+    return pattern;
+}
+
+void bindAll(QSqlQuery& query, const JournalStore::Conditions& conditions)
+{
+    for (const auto& [placeholder, value] : conditions.values)
+        query.bindValue(placeholder, value);
+}
+
+} // namespace
+
+WhatsappStore::WhatsappStore() = default;
+
+WhatsappStore::~WhatsappStore() = default;
+
+void WhatsappStore::init()
+{
+    AbstractStore::init();
+    Registry* registry = getRegistry();
+    if (registry && registry->has<JournalStore>())
+        m_journal = registry->get<JournalStore>();
+    whenStoreReady([this] { createIndexes(); });
+}
+
+void WhatsappStore::createIndexes()
+{
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_whatsapp_number ON whatsapp ( number, time DESC, timeNanos DESC );"));
+    execQuery(query);
+}
+
+// ---- Writes
+
+bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries)
+{
+    return withTransaction([&] {
+        QSqlQuery query = prepareQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO whatsapp(name, source, target, time, timeNanos, displayName, "
+            "number, handled, wamid, content) VALUES(:name, :source, :target, :time, "
+            ":timeNanos, :displayName, :number, :handled, :wamid, :content)"));
+        for (const data::WhatsappEntryPtr& entry : entries) {
+            if (!entry)
+                continue;
+            // Texts the event left empty are null and stored as NULL.
+            query.bindValue(QStringLiteral(":name"), entry->name());
+            query.bindValue(QStringLiteral(":source"), entry->source());
+            query.bindValue(QStringLiteral(":target"), entry->target());
+            query.bindValue(QStringLiteral(":time"), entry->time().toSecsSinceEpoch());
+            query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
+            query.bindValue(QStringLiteral(":displayName"), entry->displayName());
+            query.bindValue(QStringLiteral(":number"), entry->number());
+            query.bindValue(QStringLiteral(":handled"), entry->handled());
+            query.bindValue(QStringLiteral(":wamid"), entry->wamid());
+            query.bindValue(QStringLiteral(":content"), entry->body());
+            if (!execQuery(query)) {
+                qCCritical(lcWhatsappStore) << "writeWhatsappEntries failed" << entry->name();
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool WhatsappStore::addLocalFileToFileJson(const QString& name, const QString& localFile)
+{
+    if (name.isEmpty() || localFile.isEmpty())
+        return false;
+    return withTransaction([&] {
+        QSqlQuery select = prepareQuery(QStringLiteral("SELECT content FROM whatsapp WHERE name = :name"));
+        select.bindValue(QStringLiteral(":name"), name);
+        if (!execQuery(select) || !select.next())
+            return false;
+        QJsonDocument document = QJsonDocument::fromJson(select.value(0).toString().toUtf8());
+        if (!document.isObject())
+            return false;
+        QJsonObject root = document.object();
+        QJsonObject file = root.value(QStringLiteral("file")).toObject();
+        file.insert(QStringLiteral("localFile"), localFile);
+        root.insert(QStringLiteral("file"), file);
+        QSqlQuery update
+            = prepareQuery(QStringLiteral("UPDATE whatsapp SET content = :content WHERE name = :name"));
+        update.bindValue(QStringLiteral(":content"),
+            QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));
+        update.bindValue(QStringLiteral(":name"), name);
+        return execQuery(update);
+    });
+}
+
+bool WhatsappStore::updateHandledByEventId(const QString& name, int handled)
+{
+    if (name.isEmpty())
+        return false;
+    qCDebug(lcWhatsappStore) << "Update whatsapp entry" << name << "as"
+                             << (handled > 0 ? "handled" : "unhandled");
+    return withTransaction([&] {
+        QSqlQuery query
+            = prepareQuery(QStringLiteral("UPDATE whatsapp SET handled = :handled WHERE name = :name;"));
+        query.bindValue(QStringLiteral(":handled"), handled);
+        query.bindValue(QStringLiteral(":name"), name);
+        return execQuery(query);
+    });
+}
+
+bool WhatsappStore::updateNotesByEventId(const QString& name, const QList<data::JournalAnnotationPtr>& notes)
+{
+    if (notes.isEmpty())
+        return true;
+    return withTransaction([&] {
+        QSqlQuery select = prepareQuery(QStringLiteral("SELECT content FROM whatsapp WHERE name=:name;"));
+        select.bindValue(QStringLiteral(":name"), name);
+        if (!execQuery(select))
+            return false;
+        if (!select.next())
+            return true; // no such entry: nothing to attach to
+        const QJsonDocument document = QJsonDocument::fromJson(select.value(0).toString().toUtf8());
+        if (!document.isObject()) {
+            qCCritical(lcWhatsappStore) << "updateNotesByEventId: the content is no JSON object" << name;
+            return false;
+        }
+        QJsonObject root = document.object();
+        QJsonArray items = root.value(QStringLiteral("notes")).toArray();
+        for (const data::JournalAnnotationPtr& note : notes) {
+            if (!note)
+                continue;
+            items.append(data::JournalJson::noteObject(note->author() ? note->author()->name() : QString(),
+                note->text(), note->eventId(), note->time().toMSecsSinceEpoch(), int(note->symbol())));
+        }
+        root.insert(QStringLiteral("notes"), items);
+        // As for calls: the symbol quick filters of the list read the last note's symbol.
+        if (notes.last() && notes.last()->symbol() != data::JournalAnnotation::None)
+            root.insert(QStringLiteral("last_symbol"), int(notes.last()->symbol()));
+        QSqlQuery update
+            = prepareQuery(QStringLiteral("UPDATE whatsapp SET content=:annotations WHERE name=:name;"));
+        update.bindValue(QStringLiteral(":annotations"), QString::fromUtf8(data::JournalJson::toText(root)));
+        update.bindValue(QStringLiteral(":name"), name);
+        return execQuery(update);
+    });
+}
+
+// ---- Lookups
+
+data::WhatsappEntryPtr WhatsappStore::findWhatsappEntryByName(const QString& name)
+{
+    if (!db().isOpen())
+        return {};
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT name, source, target, time, timeNanos, ")
+        + kDisplayName.arg(QStringLiteral("w2"))
+        + QStringLiteral(", number, handled, wamid, content FROM whatsapp AS w2 WHERE name = :name; "));
+    query.bindValue(QStringLiteral(":name"), name);
+    if (!execQuery(query) || !query.next())
+        return {};
+    return data::WhatsappEntry::fromRecord(query.record(), account());
+}
+
+QString WhatsappStore::latestMessageByNumber(const QString& number, const QString& team)
+{
+    if (!db().isOpen())
+        return {};
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT json_extract(content, '$.msg') as msg FROM whatsapp WHERE number = :number AND (source = "
+        ":team OR target = :team OR source LIKE :teamFilter OR target LIKE :teamFilter) AND "
+        "json_extract(content, '$.msg') IS NOT NULL ORDER BY time DESC, timenanos DESC LIMIT 1; "));
+    query.bindValue(QStringLiteral(":number"), number);
+    query.bindValue(QStringLiteral(":team"), team);
+    query.bindValue(QStringLiteral(":teamFilter"), QStringLiteral("%1/%").arg(team));
+    if (!execQuery(query) || !query.next()) {
+        qCWarning(lcWhatsappStore) << "Load last whatsapp message failed";
+        return {};
+    }
+    return query.value(QStringLiteral("msg")).toString();
+}
+
+int WhatsappStore::latestTimestamp(const QString& number, const QString& team)
+{
+    if (!db().isOpen())
+        return -1;
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("SELECT time FROM whatsapp WHERE number = :number AND source "
+                                      "= :team ORDER BY time DESC, timenanos DESC LIMIT 1; "));
+    query.bindValue(QStringLiteral(":number"), number);
+    query.bindValue(QStringLiteral(":team"), QStringLiteral("%1/whatsapp").arg(team));
+    if (!execQuery(query) || !query.next()) {
+        qCWarning(lcWhatsappStore) << "Load last whatsapp timestamp failed";
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString& team)
+{
+    if (!db().isOpen())
+        return QSqlQuery(QString(), QSqlDatabase());
+    // The team is bound like every other value.
+    const QString where = QStringLiteral("WHERE number = :number ")
+        + (team.isEmpty()
+                ? QString()
+                : QStringLiteral("AND (source = :team OR target = :team OR source LIKE :teamFilter OR "
+                                 "target LIKE :teamFilter) "));
+    const QString entries = QStringLiteral("SELECT name, source, target, time, timeNanos, ")
+        + kDisplayName.arg(QStringLiteral("w2"))
+        + QStringLiteral(
+            ", number, handled, wamid, 7 as symbol, json_extract(content, '$.msg') as message, "
+            "json_extract(content, '$.file') as file, iif(json_extract(content, '$.isErrorMsg') = 1, 3, 0) "
+            "as "
+            "type, (SELECT json_extract(value, '$.message') AS message FROM json_each(json_extract(content, "
+            "'$.annotations')) ORDER BY json_extract(value, '$.timestamp') DESC LIMIT 1) as lastHandled FROM "
+            "whatsapp AS w2 ")
+        + where;
+    const QString items = QStringLiteral(
+        "SELECT json_extract(%1.value, '$.eventId') AS name, json_extract(%1.value, '$.author') AS source, "
+        "NULL AS target, json_extract(%1.value, '$.timestamp')/1000 AS time, json_extract(%1.value, "
+        "'$.timestamp')%1000*1000000 as timeNanos, NULL AS displayName, NULL AS number, NULL AS handled, "
+        "NULL "
+        "AS wamid, json_extract(%1.value, '$.symbol') as symbol, json_extract(%1.value, '$.message') AS "
+        "message, NULL AS file, %2 AS type, NULL AS lastHandled FROM whatsapp, "
+        "json_each(json_extract(content, "
+        "'$.%1')) AS %1 ");
+    const QString statement = entries + QStringLiteral("UNION ALL ")
+        + items.arg(QStringLiteral("notes"), QStringLiteral("1")) + where + QStringLiteral("UNION ALL ")
+        + items.arg(QStringLiteral("annotations"), QStringLiteral("2")) + where
+        + QStringLiteral("AND json_extract(annotations.value, '$.symbol') != 0 ")
+        + QStringLiteral("ORDER BY time ASC, timeNanos ASC;");
+    QSqlQuery query = prepareQuery(statement);
+    query.bindValue(QStringLiteral(":number"), number);
+    if (!team.isEmpty()) {
+        query.bindValue(QStringLiteral(":team"), team);
+        query.bindValue(QStringLiteral(":teamFilter"), QStringLiteral("%1/%").arg(team));
+    }
+    if (!execQuery(query))
+        return QSqlQuery(QString(), QSqlDatabase());
+    return query;
+}
+
+QStringList WhatsappStore::findAllUnhandled(const QString& number, const QString& team)
+{
+    if (!db().isOpen())
+        return {};
+    JournalStore::Conditions conditions;
+    if (m_journal && account() && account()->journal())
+        conditions = m_journal->getFilterConditions(account()->journal()->filterOptions(), true);
+    // The columns the journal's conditions name, as the conversation list shows them, so that the
+    // same filter picks the same entries here.
+    const QString columns = QStringLiteral(
+        "SELECT name, wamid, source, target, handled, NULL AS result, CASE WHEN source LIKE '%whatsapp' THEN "
+        "1 "
+        "ELSE 0 END AS inbound, NULL AS resultDetails, NULL AS cce, NULL AS via, json_extract(content, "
+        "'$.last_symbol') AS last_symbol, 1 AS annotatable FROM whatsapp ");
+    const bool one = !number.isEmpty() && !team.isEmpty();
+    QSqlQuery query = prepareQuery(columns
+        + (one ? QStringLiteral(
+               "WHERE number=:number AND (target LIKE :teamLike OR target = :team) AND handled "
+               "<= 0 %1;")
+               : QStringLiteral("WHERE handled <= 0 %1;"))
+              .arg(conditions.sql));
+    if (one) {
+        query.bindValue(QStringLiteral(":number"), number);
+        query.bindValue(QStringLiteral(":teamLike"), QStringLiteral("%1/%").arg(team));
+        query.bindValue(QStringLiteral(":team"), team);
+    }
+    bindAll(query, conditions);
+    QStringList names;
+    if (!execQuery(query))
+        return names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& options)
+{
+    if (!db().isOpen())
+        return QSqlQuery(QString(), QSqlDatabase());
+    const QStringList words = JournalStore::searchTokens(options.filter);
+    const int n = int(words.size());
+    const bool byTeam = !options.teamName.isEmpty();
+    const QString teamCondition
+        = byTeam ? QStringLiteral("AND (target = :team OR target = :teamWhatsapp)") : QString();
+    JournalStore::Conditions conditions;
+    if (m_journal)
+        conditions = m_journal->getFilterConditions(options, true);
+
+    const QString combined = QStringLiteral("With combined as (select json_extract(content, '$.msg') as "
+                                            "content, time*1000 as tmstmp, ")
+        + combinedColumns()
+        + QStringLiteral(" WHERE json_extract(content, '$.msg') not null AND json_extract(content, '$.msg') "
+                         "!= '' UNION select json_extract(notes.value, '$.message') as content, "
+                         "json_extract(notes.value, '$.timestamp') as tmstmp, ")
+        + combinedColumns()
+        + QStringLiteral(", json_each(content -> '$.notes') as notes UNION select json_extract(content, "
+                         "'$.file') as content, time*1000 as tmstmp, ")
+        + combinedColumns() + QStringLiteral(" WHERE json_extract(content, '$.file') not null) ");
+    const QString newest = QStringLiteral("SELECT 1 AS type, name, wamid, content, source, target, "
+                                          "tmstmp/1000 as time, 0 as timeNanos, CASE "
+                                          "WHEN c1.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, "
+                                          "NULL AS duration, NULL AS connected, ")
+        + kDisplayName.arg(QStringLiteral("c1")) + QStringLiteral(", number, ") + kCallColumns
+        + QStringLiteral(
+            ", last_symbol, NULL as targetDisplayName, NULL as teamName FROM combined AS c1 WHERE "
+            "tmstmp = (SELECT max(c2.tmstmp) FROM combined AS c2 WHERE c2.number = c1.number AND ")
+        + teamPart(QStringLiteral("c2")) + QStringLiteral(" = ") + teamPart(QStringLiteral("c1"))
+        + QLatin1Char(' ') + teamCondition + QStringLiteral(") ") + conditions.sql;
+
+    QString search = QStringLiteral("AND 1 ");
+    QString noteRows;
+    QString messageRows;
+    if (n > 0) {
+        search += QStringLiteral("AND (") + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
+            + QStringLiteral("OR number LIKE :numFilter) ");
+        // The rows a search adds stay within the team whose list this is.
+        const QString teamOnly = byTeam ? teamCondition + QLatin1Char(' ') : QString();
+        noteRows = QStringLiteral("UNION ") + rowColumns()
+            + QStringLiteral("FROM whatsapp AS w2, json_each(content -> '$.notes') as notes WHERE ")
+            + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappNoteFilter%1 %2"), n)
+            + teamOnly;
+        messageRows = QStringLiteral("UNION ") + rowColumns() + QStringLiteral("FROM whatsapp AS w2 WHERE ")
+            + terms(QStringLiteral("json_extract(content, '$.msg') LIKE :whatsappMessageFilter%1 %2"), n)
+            + teamOnly;
+    }
+    const QString statement = QStringLiteral("%1 %2 %3 %4 ORDER BY time DESC")
+                                  .arg(combined + newest, search, noteRows, messageRows);
+    QSqlQuery query = prepareQuery(statement);
+    if (byTeam) {
+        query.bindValue(QStringLiteral(":team"), options.teamName);
+        query.bindValue(QStringLiteral(":teamWhatsapp"), QStringLiteral("%1/whatsapp").arg(options.teamName));
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString pattern = like(words.at(i));
+        query.bindValue(QStringLiteral(":filter%1").arg(i), pattern);
+        query.bindValue(QStringLiteral(":whatsappNoteFilter%1").arg(i), pattern);
+        query.bindValue(QStringLiteral(":whatsappMessageFilter%1").arg(i), pattern);
+    }
+    // A text that is no number matches no number at all (NULL).
+    if (n > 0)
+        query.bindValue(QStringLiteral(":numFilter"),
+            numberPattern().match(options.filter).hasMatch()
+                ? QVariant(like(util::canonicalizeNumber(options.filter)))
+                : QVariant(QMetaType(QMetaType::QString)));
+    bindAll(query, conditions);
+    if (!execQuery(query))
+        return QSqlQuery(QString(), QSqlDatabase());
+    return query;
+}
+
+} // namespace service::store
