@@ -242,7 +242,7 @@ bool RosterList::matchesFilter(const QSharedPointer<data::RosterItem>& item, con
 {
     if (!item)
         return false;
-    const data::RosterUser* user = qobject_cast<const data::RosterUser*>(item.data());
+    const auto* user = item->isUser() ? static_cast<const data::RosterUser*>(item.data()) : nullptr;
     QString statusLine;
     if (user) {
         statusLine = user->activityDescription();
