@@ -24,9 +24,10 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -132,15 +133,55 @@ void BM_ProxyFilter(benchmark::State& state)
 {
     ui::RosterProxyModel proxy;
     proxy.setRosterList(s_registry->accountShared()->roster());
+    // How many row ranges a change of the text inserts and removes: each costs the proxy a pass
+    // over its mapping and the views a signal.
+    int ranges = 0;
+    QObject::connect(&proxy, &QAbstractItemModel::rowsInserted, [&ranges] { ++ranges; });
+    QObject::connect(&proxy, &QAbstractItemModel::rowsRemoved, [&ranges] { ++ranges; });
     int i = 0;
     for (auto _ : state) {
         proxy.setFilter(QStringLiteral("person %1 department").arg(i++ % 10));
         state.counters["shown"] = proxy.rowCount();
     }
+    state.counters["ranges"] = benchmark::Counter(ranges, benchmark::Counter::kAvgIterations);
     state.SetLabel("roster proxy");
 }
 
+// The order the main list shows: favourites first, then the most recent activity, then the name.
+bool shownBefore(const data::RosterItem* a, const data::RosterItem* b)
+{
+    if (a->isFavorite() != b->isFavorite())
+        return a->isFavorite();
+    const QDateTime left = a->lastActivity();
+    const QDateTime right = b->lastActivity();
+    if (left.isValid() && right.isValid() && left != right)
+        return left > right;
+    return a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0;
+}
+
+// The yardstick: the main list's rules over the same entries with the tokens split once, giving
+// the same result as the proxy: the entries shown, in the order shown.
 void BM_FilterTokensOnce(benchmark::State& state)
+{
+    int i = 0;
+    std::vector<const data::RosterItem*> shown;
+    for (auto _ : state) {
+        const QStringList tokens
+            = data::roster::RosterList::splitFilter(QStringLiteral("person %1 department").arg(i++ % 10));
+        shown.clear();
+        for (const auto& item : std::as_const(s_items)) {
+            if (!item->isAiAgent() && !item->isHidden()
+                && data::roster::RosterList::matchesFilter(item, tokens))
+                shown.push_back(item.data());
+        }
+        std::stable_sort(shown.begin(), shown.end(), shownBefore);
+        state.counters["shown"] = double(shown.size());
+    }
+    state.SetLabel("same filter, tokens once, plain loop and sort");
+}
+
+// The text test alone: what the filtering costs before anything is ordered.
+void BM_FilterTokensOnceUnsorted(benchmark::State& state)
 {
     int i = 0;
     for (auto _ : state) {
@@ -153,7 +194,7 @@ void BM_FilterTokensOnce(benchmark::State& state)
         }
         state.counters["shown"] = shown;
     }
-    state.SetLabel("same filter, tokens once, plain loop");
+    state.SetLabel("same filter, tokens once, plain loop, no order");
 }
 
 std::string changeEvent(int round)
@@ -218,11 +259,14 @@ BENCHMARK(BM_LoadRoster)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealT
 BENCHMARK(BM_LoadRosterBareSql)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ProxyFilter)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_FilterTokensOnce)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_FilterTokensOnceUnsorted)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_ChangeEvent)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
 BENCHMARK(BM_ChangeEventBare)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    // The benchmark's own options go first: the client's command line does not know them.
+    benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("quvera"));
     QTemporaryDir dir;
@@ -254,9 +298,26 @@ int main(int argc, char** argv)
         const double loadedMiB = residentMiB();
         std::printf("resident memory: %.1f MiB empty, %.1f MiB with %d roster entries shown (+%.1f MiB)\n",
             emptyMiB, loadedMiB, int(s_items.size()), loadedMiB - emptyMiB);
+        // The filter's yardstick must give what the proxy shows, row for row.
+        const QString filter = QStringLiteral("person 3 department");
+        shown.setFilter(filter);
+        const QStringList tokens = data::roster::RosterList::splitFilter(filter);
+        std::vector<const data::RosterItem*> expected;
+        for (const auto& item : std::as_const(s_items)) {
+            if (!item->isAiAgent() && !item->isHidden()
+                && data::roster::RosterList::matchesFilter(item, tokens))
+                expected.push_back(item.data());
+        }
+        std::stable_sort(expected.begin(), expected.end(), shownBefore);
+        bool same = int(expected.size()) == shown.rowCount();
+        for (int row = 0; same && row < shown.rowCount(); ++row) {
+            same = shown.index(row, 0).data(data::roster::RosterList::NameRole).toString()
+                == expected.at(size_t(row))->name();
+        }
+        std::printf("filter \"%s\": proxy shows %d rows, yardstick %d, same rows in the same order: %s\n",
+            qPrintable(filter), shown.rowCount(), int(expected.size()), same ? "yes" : "no");
     }
 
-    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The entries go before the thread's shared-pointer parent, which deletes what it still holds.

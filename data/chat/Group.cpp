@@ -15,7 +15,7 @@ Q_LOGGING_CATEGORY(lcGroup, "data.Group")
 namespace data {
 
 Group::Group(const QString& id, Account* account)
-    : RosterItem(id)
+    : RosterItem(id, Kind::Group)
     , m_participants(new ParticipantListModel(this))
     , m_muteTimer(this)
 {

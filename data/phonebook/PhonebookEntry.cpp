@@ -6,7 +6,7 @@
 namespace data {
 
 PhonebookEntry::PhonebookEntry(const QString& id, bool readOnly, const QString& source)
-    : RosterItem(id)
+    : RosterItem(id, Kind::PhonebookEntry)
     , m_readOnly(readOnly)
     , m_source(source)
 {

@@ -5,7 +5,7 @@
 namespace data {
 
 AiAgent::AiAgent(const QString& id)
-    : RosterItem(id)
+    : RosterItem(id, Kind::AiAgent)
 { }
 
 AiAgent::~AiAgent() = default;

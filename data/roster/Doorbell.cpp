@@ -9,7 +9,7 @@
 namespace data {
 
 Doorbell::Doorbell(const QString& id)
-    : RosterItem(id)
+    : RosterItem(id, Kind::Doorbell)
     , m_phoneState(PhoneState::newShared())
 { }
 

@@ -8,7 +8,7 @@
 namespace data {
 
 ExtensionSwitch::ExtensionSwitch(const QString& id)
-    : RosterItem(id)
+    : RosterItem(id, Kind::ExtensionSwitch)
 { }
 
 ExtensionSwitch::~ExtensionSwitch() = default;

@@ -1,12 +1,5 @@
 #include "data/roster/RosterItem.h"
 
-#include "data/chat/Group.h"
-#include "data/phonebook/PhonebookEntry.h"
-#include "data/roster/AiAgent.h"
-#include "data/roster/Doorbell.h"
-#include "data/roster/ExtensionSwitch.h"
-#include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
 #include "util/sql/SqlRecordValue.h"
 
 #include <QLoggingCategory>
@@ -17,8 +10,13 @@ namespace data {
 Q_LOGGING_CATEGORY(lcRosterItem, "data.RosterItem")
 
 RosterItem::RosterItem(const QString& name)
+    : RosterItem(name, Kind::Other)
+{ }
+
+RosterItem::RosterItem(const QString& name, Kind kind)
     : Contact(name)
     , m_username(name)
+    , m_kind(kind)
 {
     connect(this, &RosterItem::doDial, this,
         [this] { qCDebug(lcRosterItem) << "dial rosteritem:" << this << fullName(); });
@@ -102,41 +100,6 @@ void RosterItem::initRoleNames(const QSet<QString>& names)
 {
     m_roleNames = names;
     emit roleNamesChanged();
-}
-
-bool RosterItem::isUser() const
-{
-    return qobject_cast<const RosterUser*>(this);
-}
-
-bool RosterItem::isTeam() const
-{
-    return qobject_cast<const TeamEntry*>(this);
-}
-
-bool RosterItem::isGroup() const
-{
-    return qobject_cast<const Group*>(this);
-}
-
-bool RosterItem::isPhonebookEntry() const
-{
-    return qobject_cast<const PhonebookEntry*>(this);
-}
-
-bool RosterItem::isDoorbell() const
-{
-    return qobject_cast<const Doorbell*>(this);
-}
-
-bool RosterItem::isAiAgent() const
-{
-    return qobject_cast<const AiAgent*>(this);
-}
-
-bool RosterItem::isExtensionSwitch() const
-{
-    return qobject_cast<const ExtensionSwitch*>(this);
 }
 
 void RosterItem::fromRecord(const QSqlRecord& record)

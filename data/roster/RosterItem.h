@@ -54,15 +54,31 @@ public:
     // presence are always 0.
     virtual int presence() const { return 0; }
 
-    bool isUser() const;
-    bool isTeam() const;
-    bool isGroup() const;
-    bool isPhonebookEntry() const;
-    bool isDoorbell() const;
-    bool isAiAgent() const;
-    bool isExtensionSwitch() const;
+    // Each true for an entry of the named class or of a class derived from it.
+    bool isUser() const { return m_kind == Kind::User; }
+    bool isTeam() const { return m_kind == Kind::Team; }
+    bool isGroup() const { return m_kind == Kind::Group; }
+    bool isPhonebookEntry() const { return m_kind == Kind::PhonebookEntry; }
+    bool isDoorbell() const { return m_kind == Kind::Doorbell; }
+    bool isAiAgent() const { return m_kind == Kind::AiAgent; }
+    bool isExtensionSwitch() const { return m_kind == Kind::ExtensionSwitch; }
 
     void fromRecord(const QSqlRecord& record) override;
+
+protected:
+    // The class whose kind test is true. The views test the kind of every row on each filter, so
+    // each kind's constructor names it once rather than every test asking the meta-object system.
+    enum class Kind : quint8 {
+        Other,
+        User,
+        Team,
+        Group,
+        PhonebookEntry,
+        Doorbell,
+        AiAgent,
+        ExtensionSwitch,
+    };
+    RosterItem(const QString& name, Kind kind);
 
 signals:
     void doChangeAvatar(const QByteArray& avatar);
@@ -82,6 +98,7 @@ signals:
 private:
     QString m_username;
     QString m_bareJid;
+    Kind m_kind = Kind::Other;
     bool m_isFavorite = false;
     bool m_isHidden = false;
     int m_unreadMessages = 0;

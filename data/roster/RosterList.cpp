@@ -153,9 +153,10 @@ void RosterList::clear()
     endRemoveRows();
 }
 
-QSharedPointer<data::RosterItem> RosterList::itemAt(int row) const
+const QSharedPointer<data::RosterItem>& RosterList::itemAt(int row) const
 {
-    return row >= 0 && row < m_items.size() ? m_items.at(row) : QSharedPointer<data::RosterItem>();
+    static const QSharedPointer<data::RosterItem> none;
+    return row >= 0 && row < m_items.size() ? m_items.at(row) : none;
 }
 
 QSharedPointer<data::RosterItem> RosterList::findItem(const QString& name) const
@@ -241,7 +242,7 @@ bool RosterList::matchesFilter(const QSharedPointer<data::RosterItem>& item, con
 {
     if (!item)
         return false;
-    const data::RosterUser* user = qobject_cast<const data::RosterUser*>(item.data());
+    const auto* user = item->isUser() ? static_cast<const data::RosterUser*>(item.data()) : nullptr;
     QString statusLine;
     if (user) {
         statusLine = user->activityDescription();

@@ -75,8 +75,9 @@ public:
     void clear();
 
     QList<QSharedPointer<data::RosterItem>> items() const { return m_items; }
-    // The entry of a row; null for a row outside the list.
-    QSharedPointer<data::RosterItem> itemAt(int row) const;
+    // The entry of a row; null for a row outside the list. The reference stays valid until the
+    // list changes: callers that keep the entry copy it.
+    const QSharedPointer<data::RosterItem>& itemAt(int row) const;
     QSharedPointer<data::RosterItem> findItem(const QString& name) const;
     // The entry, the account itself, or a new placeholder that is not added.
     QSharedPointer<data::Contact> findItemOrDefault(const QString& name, const QString& displayName);

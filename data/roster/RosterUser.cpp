@@ -29,7 +29,7 @@ bool textFlag(const QVariant& value)
 } // namespace
 
 RosterUser::RosterUser(const QString& name)
-    : RosterItem(name)
+    : RosterItem(name, Kind::User)
     , m_phoneState(PhoneState::newShared())
     , m_clientState(ClientState::newShared())
 { }

@@ -12,7 +12,7 @@
 namespace data {
 
 TeamEntry::TeamEntry(const QString& id)
-    : RosterItem(id)
+    : RosterItem(id, Kind::Team)
     , m_teamPresence(new TeamPresence(this))
     , m_members(new queue::TeamMembers(this))
     , m_waitingCalls(new queue::TeamWaitingCalls(this))

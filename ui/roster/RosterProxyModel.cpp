@@ -74,7 +74,12 @@ void RosterProxyModel::setFilter(const QString& filter)
         return;
     m_filter = filter;
     m_tokens = data::roster::RosterList::splitFilter(filter);
-    invalidateListFilter();
+    m_extensionLike = looksLikeExtension(m_tokens);
+    // A new text often swaps thousands of rows scattered over the list. Filtering it row range by
+    // row range costs the proxy a pass over its whole mapping per range and the views a signal
+    // per range; filtering and ordering afresh is one pass and one layout change, with the same rows
+    // in the same order.
+    invalidateList();
     emit filterChanged();
 }
 
@@ -148,20 +153,24 @@ bool RosterProxyModel::matchesText(const QSharedPointer<data::RosterItem>& item)
     return data::roster::RosterList::matchesFilter(item, m_tokens);
 }
 
-// Filtering and sorting ask for the entry of every row: the roster list hands it out directly,
-// any other source model through its role.
-QSharedPointer<data::RosterItem> RosterProxyModel::sourceItem(const QModelIndex& sourceIndex) const
+// Filtering and sorting ask for the entry of every row: the roster list lends it without a copy,
+// any other source model hands a copy through its role, kept in holder.
+const QSharedPointer<data::RosterItem>& RosterProxyModel::sourceItem(
+    const QModelIndex& sourceIndex, QSharedPointer<data::RosterItem>& holder) const
 {
-    if (m_rosterList && sourceIndex.model() == m_rosterList)
+    if (m_rosterList && sourceIndex.model() == m_rosterList.data())
         return m_rosterList->itemAt(sourceIndex.row());
-    return itemOf(sourceIndex);
+    holder = itemOf(sourceIndex);
+    return holder;
 }
 
 bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    const QSharedPointer<data::RosterItem> item = m_rosterList && sourceModel() == m_rosterList
-        ? m_rosterList->itemAt(sourceRow)
-        : itemOf(sourceModel()->index(sourceRow, 0, sourceParent));
+    const bool fromList = m_rosterList && sourceModel() == m_rosterList.data();
+    QSharedPointer<data::RosterItem> holder;
+    if (!fromList)
+        holder = itemOf(sourceModel()->index(sourceRow, 0, sourceParent));
+    const QSharedPointer<data::RosterItem>& item = fromList ? m_rosterList->itemAt(sourceRow) : holder;
     if (!item || item->isAiAgent())
         return false;
     if (m_onlyTransferTargets) {
@@ -186,7 +195,7 @@ bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
     if (m_onlyGroupsEnabled && !item->isGroup())
         return false;
     if (!m_filter.isEmpty()) {
-        if (item->isPhonebookEntry() && looksLikeExtension(m_tokens))
+        if (m_extensionLike && item->isPhonebookEntry())
             return false;
         if (!matchesText(item))
             return false;
@@ -200,8 +209,10 @@ bool RosterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& righ
         return true;
     if (!right.isValid())
         return false;
-    const QSharedPointer<data::RosterItem> a = sourceItem(left);
-    const QSharedPointer<data::RosterItem> b = sourceItem(right);
+    QSharedPointer<data::RosterItem> leftHolder;
+    QSharedPointer<data::RosterItem> rightHolder;
+    const QSharedPointer<data::RosterItem>& a = sourceItem(left, leftHolder);
+    const QSharedPointer<data::RosterItem>& b = sourceItem(right, rightHolder);
     if (!a || !b) {
         return QVariant::compare(left.data(data::roster::RosterList::SharedRosterItemRole),
                    right.data(data::roster::RosterList::SharedRosterItemRole))

@@ -74,13 +74,16 @@ protected:
 private:
     void setSwitch(bool& field, bool value);
     bool matchesText(const QSharedPointer<data::RosterItem>& item) const;
-    QSharedPointer<data::RosterItem> sourceItem(const QModelIndex& sourceIndex) const;
+    const QSharedPointer<data::RosterItem>& sourceItem(
+        const QModelIndex& sourceIndex, QSharedPointer<data::RosterItem>& holder) const;
 
     QPointer<data::roster::RosterList> m_rosterList;
     data::roster::RosterList::SortType m_sortType = data::roster::RosterList::ByRecent;
     QString m_filter;
     // The filter's tokens, split once per change of the text rather than once per row.
     QStringList m_tokens;
+    // The tokens are one short number: phonebook entries are not proposed for it.
+    bool m_extensionLike = false;
     Predicate m_predicate;
     bool m_doorbellsEnabled = true;
     bool m_extensionSwitchesEnabled = true;

@@ -1,10 +1,16 @@
+#include "data/Account.h"
 #include "data/ClientState.h"
+#include "data/chat/Group.h"
+#include "data/phonebook/QuveraPhonebookEntry.h"
+#include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/ExtensionSwitch.h"
+#include "data/roster/Guest.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
 
 #include <QSignalSpy>
 #include <QSqlField>
@@ -242,6 +248,71 @@ private slots:
         QVERIFY(extensionSwitch->state());
         QCOMPARE(extensionSwitch->extension(), QStringLiteral("77"));
         QCOMPARE(extensionSwitch->phoneNumber(), QStringLiteral("77"));
+    }
+
+    // Every kind of entry answers its own kind test and no other; a derived class answers its
+    // base's (the account is a user, a company phonebook card a phonebook entry); guests and plain
+    // items answer none.
+    void kindTests_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::newRow("user") << "user" << QStringList({ "user" });
+        QTest::newRow("account") << "account" << QStringList({ "user" });
+        QTest::newRow("team") << "team" << QStringList({ "team" });
+        QTest::newRow("group") << "group" << QStringList({ "group" });
+        QTest::newRow("phonebook entry") << "phonebook entry" << QStringList({ "phonebook entry" });
+        QTest::newRow("company phonebook card") << "company card" << QStringList({ "phonebook entry" });
+        QTest::newRow("doorbell") << "doorbell" << QStringList({ "doorbell" });
+        QTest::newRow("ai agent") << "ai agent" << QStringList({ "ai agent" });
+        QTest::newRow("extension switch") << "extension switch" << QStringList({ "extension switch" });
+        QTest::newRow("guest") << "guest" << QStringList();
+        QTest::newRow("plain item") << "plain item" << QStringList();
+    }
+
+    void kindTests()
+    {
+        QFETCH(QString, made);
+        QFETCH(QStringList, kinds);
+        const QSharedPointer<data::Account> account = data::Account::create();
+        QSharedPointer<data::RosterItem> item;
+        if (made == u"user")
+            item = data::RosterUser::newShared(QStringLiteral("users/user-2"));
+        else if (made == u"account")
+            item = account;
+        else if (made == u"team")
+            item = data::TeamEntry::newShared(QStringLiteral("queues/queue-1"));
+        else if (made == u"group")
+            item = data::Group::newShared(QStringLiteral("groups/group-1"), account.data());
+        else if (made == u"phonebook entry")
+            item = data::PhonebookEntry::newShared(QStringLiteral("7"), true, QString());
+        else if (made == u"company card")
+            item = data::QuveraPhonebookEntry::newShared(QStringLiteral("8"), false, true, QString());
+        else if (made == u"doorbell")
+            item = data::Doorbell::newShared(QStringLiteral("telephony/doorbell-1"));
+        else if (made == u"ai agent")
+            item = data::AiAgent::newShared(QStringLiteral("aiagents/aiagent-1"));
+        else if (made == u"extension switch")
+            item = data::ExtensionSwitch::newShared(QStringLiteral("telephony/extensionswitch-1"));
+        else if (made == u"guest")
+            item = data::Guest::newShared(QStringLiteral("guests/guest-1"));
+        else
+            item.reset(new data::RosterItem(QStringLiteral("users/user-9")));
+        QStringList answered;
+        const QList<std::pair<QString, bool>> tests = {
+            { "user", item->isUser() },
+            { "team", item->isTeam() },
+            { "group", item->isGroup() },
+            { "phonebook entry", item->isPhonebookEntry() },
+            { "doorbell", item->isDoorbell() },
+            { "ai agent", item->isAiAgent() },
+            { "extension switch", item->isExtensionSwitch() },
+        };
+        for (const auto& [kind, answer] : tests) {
+            if (answer)
+                answered.append(kind);
+        }
+        QCOMPARE(answered, kinds);
     }
 };
 

@@ -132,6 +132,39 @@ private slots:
         QCOMPARE(shown(), QStringList({ "Bob Sales" }));
     }
 
+    // A new text re-filters the whole list at once: the rows kept follow their entries (a view's
+    // current row stays on its entry), rows filtered out lose their index, and the order holds.
+    void textKeepsPersistentRows()
+    {
+        QAbstractItemModelTester tester(m_proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_proxy->setRosterList(m_account->roster());
+        m_proxy->setSortType(RosterList::ByName);
+        for (int i = 0; i < 40; ++i)
+            addUser(
+                QStringLiteral("users/user-%1").arg(i + 2), QStringLiteral("Person %1").arg(i), QString());
+        m_account->roster()->findItem("users/user-32")->setIsFavorite(true);
+        const auto rowOf = [this](const QString& fullName) { return int(shown().indexOf(fullName)); };
+        QPersistentModelIndex kept(m_proxy->index(rowOf("Person 3"), 0));
+        QPersistentModelIndex dropped(m_proxy->index(rowOf("Person 4"), 0));
+        QSignalSpy layoutChanged(m_proxy, &QAbstractItemModel::layoutChanged);
+        QSignalSpy reset(m_proxy, &QAbstractItemModel::modelReset);
+
+        m_proxy->setFilter(QStringLiteral("3"));
+        QCOMPARE(shown(),
+            QStringList({ "Person 30", "Person 13", "Person 23", "Person 3", "Person 31", "Person 32",
+                "Person 33", "Person 34", "Person 35", "Person 36", "Person 37", "Person 38", "Person 39" }));
+        QVERIFY(kept.isValid());
+        QCOMPARE(kept.data(RosterList::FullNameRole).toString(), QStringLiteral("Person 3"));
+        QVERIFY(!dropped.isValid());
+        QCOMPARE(layoutChanged.size(), 1);
+        QCOMPARE(reset.size(), 0);
+
+        m_proxy->setFilter(QStringLiteral("person"));
+        QCOMPARE(m_proxy->rowCount(), 40);
+        QCOMPARE(kept.data(RosterList::FullNameRole).toString(), QStringLiteral("Person 3"));
+        QCOMPARE(shown().first(), QStringLiteral("Person 30"));
+    }
+
     // The team pickers: teams in which the user is a dynamic agent, or an agent of a team with a
     // WhatsApp account; transfer targets are users and groups, hidden or not, by text alone.
     void teamAndTransferSwitches()
