@@ -5,6 +5,7 @@
 #include "areas/AssetArea.h"
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
+#include "areas/ChatArea.h"
 #include "areas/LabelArea.h"
 #include "areas/ContactArea.h"
 #include "areas/JournalArea.h"
@@ -544,6 +545,9 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     const qv::proto::api::CreateSessionResponse session = sessionResponse(userName);
     simulator.setSessionResponse(session);
     simulator.setContactList(contactList());
+    // The demo user is user 1: texts the user sends come back as that user's.
+    if (auto* chats = simulator.area<ChatArea>())
+        chats->setUserName(pbxsim::userName(1));
     // The client names its private book by the user name of its session (the user info's name).
     addPhonebooks(simulator, QString::fromStdString(session.user_info().name()));
     if (auto* calls = simulator.area<CallArea>())

@@ -100,6 +100,8 @@ Item {
                 width: messages.width
                 height: bubble.height + 4
 
+                HoverHandler { id: cellHover }
+
                 Rectangle {
                     id: bubble
                     x: cell.meta ? (cell.width - width) / 2
@@ -194,6 +196,20 @@ Item {
                                 text: cell.chatMessage ? Qt.formatTime(cell.chatMessage.time, "hh:mm") : ""
                                 color: QuveraTheme.text3
                                 font.pointSize: QuveraTheme.fontSmaller
+                            }
+                            // The user's own texts and files can be taken back; the controller
+                            // refuses texts older than the time allowed.
+                            IconButton {
+                                objectName: "deleteMessageButton"
+                                visible: cellHover.hovered && cell.chatMessage && cell.chatMessage.outbound
+                                         && !cell.chatMessage.isDeleted
+                                iconName: "delete"
+                                implicitWidth: 24
+                                implicitHeight: 24
+                                ToolTip.text: qsTr("Delete")
+                                ToolTip.visible: hovered
+                                onClicked: cell.chatMessage.isFileAsset ? ChatController.deleteAsset(cell.chatMessage)
+                                                                        : ChatController.deleteMessage(cell.chatMessage)
                             }
                             MaterialIcon {
                                 visible: cell.chatMessage && cell.chatMessage.outbound
