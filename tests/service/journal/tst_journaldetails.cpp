@@ -2,6 +2,7 @@
 // the PBX for the hops of its call and for its recordings; the hops show with the entry's own hop
 // found, and every recorded file is announced so that it can be played.
 #include "../connection/ConnectionFixture.h"
+#include "JournalEvents.h"
 #include "areas/RecordingArea.h"
 #include "data/journal/PhonecallChain.h"
 #include "data/recording/Record.h"
@@ -26,17 +27,8 @@ const QString kAccount = QStringLiteral("users/user-7");
 
 qv::proto::event::Event recordedCall(const QString& record, const QString& recordId)
 {
-    qv::proto::event::Event event;
-    event.set_source("trunks/trunk-1");
-    event.set_target(kAccount.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    auto* entry = event.mutable_payload()->mutable_call_journalentry();
-    entry->set_number("+4930123");
-    entry->set_inbound(true);
-    entry->set_result(qv::proto::call::RESULT_HANGUP);
-    entry->set_record(record.toStdString());
-    entry->set_recordid(recordId.toStdString());
-    entry->set_annotatable(true);
+    qv::proto::event::Event event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount, record);
+    journaltest::entryOf(event)->set_recordid(recordId.toStdString());
     return event;
 }
 
@@ -52,15 +44,7 @@ qv::proto::legacy::PhonecallRecord hop(int id, const QString& userName, const QS
 
 qv::proto::legacy::Record recorded(const QString& rule, const QString& file)
 {
-    qv::proto::legacy::Record result;
-    result.set_ruleid(rule.toStdString());
-    result.set_file(file.toStdString());
-    result.set_type("both");
-    result.set_duration(30);
-    qv::proto::legacy::AudioFile* audio = result.add_audiofiles();
-    audio->set_format("wav");
-    audio->set_size(48000);
-    return result;
+    return journaltest::recordedFile(rule, file, 30, 48000);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // goes out by its name and its echo lands in the whatsapp table, notes on a conversation land in its
 // content, and "mark all read" marks the unread WhatsApp entries.
 #include "../connection/ConnectionFixture.h"
+#include "JournalEvents.h"
 #include "areas/JournalArea.h"
 #include "data/ui/SqlJournal.h"
 #include "data/whatsapp/WhatsappEntry.h"
@@ -30,17 +31,8 @@ const QString kTeam = QStringLiteral("queues/queue-4");
 
 qv::proto::event::Event call(const QString& displayName, const QString& record)
 {
-    qv::proto::event::Event event;
-    event.set_source("trunks/trunk-1");
-    event.set_target(kAccount.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    auto* entry = event.mutable_payload()->mutable_call_journalentry();
-    entry->set_display_name(displayName.toStdString());
-    entry->set_number("+4930123");
-    entry->set_inbound(true);
-    entry->set_result(qv::proto::call::RESULT_HANGUP);
-    entry->set_record(record.toStdString());
-    entry->set_annotatable(true);
+    qv::proto::event::Event event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount, record);
+    journaltest::entryOf(event)->set_display_name(displayName.toStdString());
     return event;
 }
 

@@ -2,6 +2,7 @@
 // become rows of the client database (checked through sqlite3), notes go out and come back as
 // their echo, read marks, discards and the outcome toasts.
 #include "../connection/ConnectionFixture.h"
+#include "JournalEvents.h"
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
@@ -38,17 +39,10 @@ qv::proto::api::CreateSessionResponse sessionResponse()
 qv::proto::event::Event journalEvent(const QString& source, const QString& target, const QString& displayName,
     const QString& record, int result = 1)
 {
-    qv::proto::event::Event event;
-    event.set_source(source.toStdString());
-    event.set_target(target.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    auto* entry = event.mutable_payload()->mutable_call_journalentry();
+    qv::proto::event::Event event
+        = journaltest::journalCall(source, target, record, qv::proto::call::Result(result));
+    auto* entry = journaltest::entryOf(event);
     entry->set_display_name(displayName.toStdString());
-    entry->set_number("+4930123");
-    entry->set_inbound(true);
-    entry->set_result(qv::proto::call::Result(result));
-    entry->set_record(record.toStdString());
-    entry->set_annotatable(true);
     auto* label = entry->add_labels();
     label->set_name("labels/label-1");
     label->set_display_name("Customer's \"tier\"");

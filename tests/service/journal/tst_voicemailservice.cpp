@@ -2,6 +2,7 @@
 // message's folder and length, a played message is moved to "Old" once, however often its details
 // were fetched, and moves that fail or go unanswered change nothing.
 #include "../connection/ConnectionFixture.h"
+#include "JournalEvents.h"
 #include "areas/VoicemailArea.h"
 #include "data/journal/VoicemailEntry.h"
 #include "service/journal/JournalService.h"
@@ -25,17 +26,8 @@ const QString kAccount = QStringLiteral("users/user-7");
 
 qv::proto::event::Event voicemailCall(const QString& target, const QString& voicemailId, const QString& record)
 {
-    qv::proto::event::Event event;
-    event.set_source("trunks/trunk-1");
-    event.set_target(target.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    auto* entry = event.mutable_payload()->mutable_call_journalentry();
-    entry->set_number("+4930123");
-    entry->set_inbound(true);
-    entry->set_result(qv::proto::call::RESULT_HANGUP);
-    entry->set_voicemailid(voicemailId.toStdString());
-    entry->set_record(record.toStdString());
-    entry->set_annotatable(true);
+    qv::proto::event::Event event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), target, record);
+    journaltest::entryOf(event)->set_voicemailid(voicemailId.toStdString());
     return event;
 }
 

@@ -3,6 +3,7 @@
 // again from the store; the team list gets its statement from the controller, with the team's name
 // as a bound value, keeps a filter per team and counts the team's unread calls.
 #include "../../service/connection/ConnectionFixture.h"
+#include "../../service/journal/JournalEvents.h"
 #include "areas/RecordingArea.h"
 #include "data/recording/Record.h"
 #include "data/recording/Recordings.h"
@@ -32,31 +33,16 @@ const QString kAccount = QStringLiteral("users/user-7");
 qv::proto::event::Event call(const QString& source, const QString& target, const QString& record,
     const QString& recordId = QString(), bool annotatable = true)
 {
-    qv::proto::event::Event event;
-    event.set_source(source.toStdString());
-    event.set_target(target.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    auto* entry = event.mutable_payload()->mutable_call_journalentry();
-    entry->set_number("+4930123");
-    entry->set_inbound(true);
-    entry->set_result(qv::proto::call::RESULT_NOANSWER);
-    entry->set_record(record.toStdString());
-    entry->set_recordid(recordId.toStdString());
-    entry->set_annotatable(annotatable);
+    qv::proto::event::Event event
+        = journaltest::journalCall(source, target, record, qv::proto::call::RESULT_NOANSWER);
+    journaltest::entryOf(event)->set_recordid(recordId.toStdString());
+    journaltest::entryOf(event)->set_annotatable(annotatable);
     return event;
 }
 
 qv::proto::legacy::Record record(const QString& rule, const QString& file, quint64 seconds)
 {
-    qv::proto::legacy::Record result;
-    result.set_ruleid(rule.toStdString());
-    result.set_file(file.toStdString());
-    result.set_type("both");
-    result.set_duration(seconds);
-    qv::proto::legacy::AudioFile* audio = result.add_audiofiles();
-    audio->set_format("wav");
-    audio->set_size(16000);
-    return result;
+    return journaltest::recordedFile(rule, file, seconds, 16000);
 }
 
 // The records of the list's rows, sorted: rows of the same second have no fixed order.
