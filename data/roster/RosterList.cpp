@@ -29,6 +29,13 @@ RosterList::~RosterList()
     disconnectAll();
 }
 
+QModelIndex RosterList::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_items.size())
+        return {};
+    return createIndex(row, column);
+}
+
 int RosterList::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());

@@ -61,6 +61,9 @@ public:
     explicit RosterList(data::Account* account);
     ~RosterList() override;
 
+    // Without the base's test through the virtual row and column counts: sorting a proxy of the
+    // list asks for two indexes per comparison.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

@@ -4,6 +4,8 @@
 #include "data/roster/TeamEntry.h"
 #include "data/roster/TeamPresence.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -48,6 +50,7 @@ RosterProxyModel::~RosterProxyModel() = default;
 void RosterProxyModel::setRosterList(data::roster::RosterList* rosterList)
 {
     m_rosterList = rosterList;
+    m_sortKeys.clear();
     setSourceModel(rosterList);
     invalidateList();
 }
@@ -153,17 +156,6 @@ bool RosterProxyModel::matchesText(const QSharedPointer<data::RosterItem>& item)
     return data::roster::RosterList::matchesFilter(item, m_tokens);
 }
 
-// Filtering and sorting ask for the entry of every row: the roster list lends it without a copy,
-// any other source model hands a copy through its role, kept in holder.
-const QSharedPointer<data::RosterItem>& RosterProxyModel::sourceItem(
-    const QModelIndex& sourceIndex, QSharedPointer<data::RosterItem>& holder) const
-{
-    if (m_rosterList && sourceIndex.model() == m_rosterList.data())
-        return m_rosterList->itemAt(sourceIndex.row());
-    holder = itemOf(sourceIndex);
-    return holder;
-}
-
 bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const bool fromList = m_rosterList && sourceModel() == m_rosterList.data();
@@ -171,6 +163,17 @@ bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
     if (!fromList)
         holder = itemOf(sourceModel()->index(sourceRow, 0, sourceParent));
     const QSharedPointer<data::RosterItem>& item = fromList ? m_rosterList->itemAt(sourceRow) : holder;
+    if (!accepts(item))
+        return false;
+    // The roster list tells of every change of the flag and the activity with a row change, which
+    // brings the row here again before it is placed; other sources are read afresh on each compare.
+    if (fromList)
+        noteSortKey(sourceRow, item.data());
+    return true;
+}
+
+bool RosterProxyModel::accepts(const QSharedPointer<data::RosterItem>& item) const
+{
     if (!item || item->isAiAgent())
         return false;
     if (m_onlyTransferTargets) {
@@ -203,36 +206,75 @@ bool RosterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& source
     return m_predicate ? m_predicate(item) : true;
 }
 
+void RosterProxyModel::noteSortKey(int sourceRow, const data::RosterItem* item) const
+{
+    if (sourceRow < 0)
+        return;
+    if (size_t(sourceRow) >= m_sortKeys.size())
+        m_sortKeys.resize(std::max(size_t(m_rosterList->rowCount()), size_t(sourceRow) + 1));
+    SortKey& key = m_sortKeys[size_t(sourceRow)];
+    key.item = item;
+    key.favorite = item->isFavorite();
+    const QDateTime activity = item->lastActivity();
+    key.hasActivity = activity.isValid();
+    key.activity = key.hasActivity ? activity.toMSecsSinceEpoch() : 0;
+}
+
+const RosterProxyModel::SortKey* RosterProxyModel::sortKey(int sourceRow, const data::RosterItem* item) const
+{
+    if (sourceRow < 0 || size_t(sourceRow) >= m_sortKeys.size())
+        return nullptr;
+    const SortKey& key = m_sortKeys[size_t(sourceRow)];
+    return key.item == item ? &key : nullptr;
+}
+
 bool RosterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     if (!left.isValid())
         return true;
     if (!right.isValid())
         return false;
-    QSharedPointer<data::RosterItem> leftHolder;
-    QSharedPointer<data::RosterItem> rightHolder;
-    const QSharedPointer<data::RosterItem>& a = sourceItem(left, leftHolder);
-    const QSharedPointer<data::RosterItem>& b = sourceItem(right, rightHolder);
-    if (!a || !b) {
-        return QVariant::compare(left.data(data::roster::RosterList::SharedRosterItemRole),
-                   right.data(data::roster::RosterList::SharedRosterItemRole))
-            == QPartialOrdering::Less;
+    if (m_rosterList && left.model() == m_rosterList.data() && right.model() == left.model()) {
+        const data::RosterItem* a = m_rosterList->itemAt(left.row()).data();
+        const data::RosterItem* b = m_rosterList->itemAt(right.row()).data();
+        if (a && b)
+            return lessThanItems(a, b, sortKey(left.row(), a), sortKey(right.row(), b));
+    } else {
+        const QSharedPointer<data::RosterItem> a = itemOf(left);
+        const QSharedPointer<data::RosterItem> b = itemOf(right);
+        if (a && b)
+            return lessThanItems(a.data(), b.data(), nullptr, nullptr);
     }
-    if (a->isFavorite() != b->isFavorite())
-        return a->isFavorite();
-    const auto byName = [&a, &b] { return a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0; };
+    return QVariant::compare(left.data(data::roster::RosterList::SharedRosterItemRole),
+               right.data(data::roster::RosterList::SharedRosterItemRole))
+        == QPartialOrdering::Less;
+}
+
+bool RosterProxyModel::lessThanItems(
+    const data::RosterItem* a, const data::RosterItem* b, const SortKey* keyA, const SortKey* keyB) const
+{
+    const bool favoriteA = keyA ? keyA->favorite : a->isFavorite();
+    const bool favoriteB = keyB ? keyB->favorite : b->isFavorite();
+    if (favoriteA != favoriteB)
+        return favoriteA;
+    const auto byName = [a, b] { return a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0; };
     switch (m_sortType) {
     case data::roster::RosterList::ByName:
         return byName();
     case data::roster::RosterList::ByExtension:
         return a->phoneNumber().compare(b->phoneNumber(), Qt::CaseInsensitive) < 0;
-    case data::roster::RosterList::ByRecent: {
-        const QDateTime leftActivity = a->lastActivity();
-        const QDateTime rightActivity = b->lastActivity();
-        if (leftActivity.isValid() && rightActivity.isValid() && leftActivity != rightActivity)
-            return leftActivity > rightActivity;
-        return byName();
-    }
+    case data::roster::RosterList::ByRecent:
+        if (keyA && keyB) {
+            if (keyA->hasActivity && keyB->hasActivity && keyA->activity != keyB->activity)
+                return keyA->activity > keyB->activity;
+            return byName();
+        } else {
+            const QDateTime leftActivity = a->lastActivity();
+            const QDateTime rightActivity = b->lastActivity();
+            if (leftActivity.isValid() && rightActivity.isValid() && leftActivity != rightActivity)
+                return leftActivity > rightActivity;
+            return byName();
+        }
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace data {
 class RosterItem;
@@ -72,10 +73,25 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // What the order reads of a row that passed the filter, noted while filtering: a sort compares
+    // each row with a dozen others and should not copy dates for every comparison. A row passes the
+    // filter again whenever its entry changes, before the proxy places it anew.
+    struct SortKey
+    {
+        const data::RosterItem* item = nullptr;
+        qint64 activity = 0;
+        bool hasActivity = false;
+        bool favorite = false;
+    };
+
     void setSwitch(bool& field, bool value);
+    bool accepts(const QSharedPointer<data::RosterItem>& item) const;
     bool matchesText(const QSharedPointer<data::RosterItem>& item) const;
-    const QSharedPointer<data::RosterItem>& sourceItem(
-        const QModelIndex& sourceIndex, QSharedPointer<data::RosterItem>& holder) const;
+    void noteSortKey(int sourceRow, const data::RosterItem* item) const;
+    // The key noted for the row, or null when none is noted for the entry the row holds now.
+    const SortKey* sortKey(int sourceRow, const data::RosterItem* item) const;
+    bool lessThanItems(
+        const data::RosterItem* a, const data::RosterItem* b, const SortKey* keyA, const SortKey* keyB) const;
 
     QPointer<data::roster::RosterList> m_rosterList;
     data::roster::RosterList::SortType m_sortType = data::roster::RosterList::ByRecent;
@@ -92,6 +108,7 @@ private:
     bool m_onlyDynamicTeams = false;
     bool m_onlyWabaTeams = false;
     bool m_onlyTransferTargets = false;
+    mutable std::vector<SortKey> m_sortKeys;
 };
 
 } // namespace ui

@@ -1,3 +1,4 @@
+#include "cmd/queue/QueueMemberState.h"
 #include "data/Account.h"
 #include "data/chat/Group.h"
 #include "data/phonebook/PhonebookEntry.h"
@@ -6,7 +7,6 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
-#include "cmd/queue/QueueMemberState.h"
 #include "data/roster/TeamPresence.h"
 #include "team.pb.h"
 #include "ui/roster/RosterProxyModel.h"
@@ -165,23 +165,85 @@ private slots:
         QCOMPARE(shown().first(), QStringLiteral("Person 30"));
     }
 
+    void orderFollowsChanges_data()
+    {
+        QTest::addColumn<int>("sortType");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("favourite, by recent")
+            << int(RosterList::ByRecent) << "favourite" << QStringList({ "Cid", "Ada", "Bea" });
+        QTest::newRow("favourite, by name")
+            << int(RosterList::ByName) << "favourite" << QStringList({ "Cid", "Ada", "Bea" });
+        QTest::newRow("favourite taken back")
+            << int(RosterList::ByRecent) << "unfavourite" << QStringList({ "Ada", "Bea", "Cid" });
+        QTest::newRow("newer activity")
+            << int(RosterList::ByRecent) << "activity" << QStringList({ "Cid", "Ada", "Bea" });
+        QTest::newRow("activity changed while filtered out")
+            << int(RosterList::ByRecent) << "outside" << QStringList({ "Ada", "Dan 1", "Bea", "Cid" });
+        QTest::newRow("renamed, by name")
+            << int(RosterList::ByName) << "rename" << QStringList({ "Aaron", "Ada", "Bea" });
+    }
+
+    // Under a text filter, a changed entry moves to its new place without a new filter text.
+    void orderFollowsChanges()
+    {
+        QFETCH(int, sortType);
+        QFETCH(QString, change);
+        QFETCH(QStringList, expected);
+        QAbstractItemModelTester tester(m_proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_proxy->setRosterList(m_account->roster());
+        m_proxy->setSortType(static_cast<RosterList::SortType>(sortType));
+        const auto user
+            = [this](const char* id, const char* fullName, const char* extension, qint64 activity) {
+                  auto entry = addUser(
+                      QString::fromLatin1(id), QString::fromLatin1(fullName), QString::fromLatin1(extension));
+                  entry->setLastActivity(QDateTime::fromSecsSinceEpoch(activity, Qt::UTC));
+                  return entry;
+              };
+        user("users/user-2", "Ada", "10", 3000);
+        user("users/user-3", "Bea", "11", 2000);
+        auto cid = user("users/user-4", "Cid", "12", 1000);
+        auto dan = user("users/user-5", "Dan", "20", 4000);
+        if (change == QLatin1String("unfavourite"))
+            cid->setIsFavorite(true);
+        // Every row has been placed once before the text narrows the list.
+        QCOMPARE(m_proxy->rowCount(), 4);
+        m_proxy->setFilter(QStringLiteral("1"));
+        QCOMPARE(m_proxy->rowCount(), 3);
+
+        if (change == QLatin1String("favourite")) {
+            cid->setIsFavorite(true);
+        } else if (change == QLatin1String("unfavourite")) {
+            cid->setIsFavorite(false);
+        } else if (change == QLatin1String("activity")) {
+            cid->setLastActivity(QDateTime::fromSecsSinceEpoch(5000, Qt::UTC));
+        } else if (change == QLatin1String("outside")) {
+            dan->setLastActivity(QDateTime::fromSecsSinceEpoch(2500, Qt::UTC));
+            dan->setFullName(QStringLiteral("Dan 1"));
+        } else if (change == QLatin1String("rename")) {
+            cid->setFullName(QStringLiteral("Aaron"));
+        }
+        QCOMPARE(shown(), expected);
+    }
+
     // The team pickers: teams in which the user is a dynamic agent, or an agent of a team with a
     // WhatsApp account; transfer targets are users and groups, hidden or not, by text alone.
     void teamAndTransferSwitches()
     {
         m_proxy->setRosterList(m_account->roster());
         m_proxy->setSortType(RosterList::ByName);
-        const auto team = [this](const char* name, const char* fullName, bool dynamic, bool loggedIn, bool waba) {
-            auto entry = data::TeamEntry::newShared(QString::fromLatin1(name));
-            entry->setFullName(QString::fromLatin1(fullName));
-            entry->setHasWaba(waba);
-            qv::proto::team::QueueMemberState state;
-            state.set_dynamic(dynamic);
-            state.set_loggedin(loggedIn);
-            entry->presencePtr()->setState(state);
-            m_account->roster()->addItem(entry);
-            return entry;
-        };
+        const auto team
+            = [this](const char* name, const char* fullName, bool dynamic, bool loggedIn, bool waba) {
+                  auto entry = data::TeamEntry::newShared(QString::fromLatin1(name));
+                  entry->setFullName(QString::fromLatin1(fullName));
+                  entry->setHasWaba(waba);
+                  qv::proto::team::QueueMemberState state;
+                  state.set_dynamic(dynamic);
+                  state.set_loggedin(loggedIn);
+                  entry->presencePtr()->setState(state);
+                  m_account->roster()->addItem(entry);
+                  return entry;
+              };
         team("queues/queue-1", "Dynamic", true, true, false);
         team("queues/queue-2", "Fixed", false, true, true);
         team("queues/queue-3", "Dynamic chat", true, false, true);
@@ -202,7 +264,11 @@ private slots:
 
         // Not a member of the team any more: out of both pickers.
         qv::cmd::queue::QueueMemberState left;
-        m_account->roster()->findItem("queues/queue-3").staticCast<data::TeamEntry>()->presencePtr()->setState(left);
+        m_account->roster()
+            ->findItem("queues/queue-3")
+            .staticCast<data::TeamEntry>()
+            ->presencePtr()
+            ->setState(left);
         m_proxy->setOnlyWabaTeams(true);
         m_proxy->setFilter(QStringLiteral("nothing matches"));
         QCOMPARE(shown(), QStringList({ "Fixed" }));
