@@ -49,9 +49,18 @@ RosterProxyModel::~RosterProxyModel() = default;
 
 void RosterProxyModel::setRosterList(data::roster::RosterList* rosterList)
 {
+    for (const QMetaObject::Connection& connection : std::as_const(m_listConnections))
+        disconnect(connection);
+    m_listConnections.clear();
     m_rosterList = rosterList;
     m_sortKeys.clear();
     setSourceModel(rosterList);
+    if (rosterList) {
+        // Rows that go take their notes along: a row filled again is filtered, and noted, anew.
+        const auto forget = [this] { m_sortKeys.clear(); };
+        m_listConnections = { connect(rosterList, &QAbstractItemModel::modelReset, this, forget),
+            connect(rosterList, &QAbstractItemModel::rowsRemoved, this, forget) };
+    }
     invalidateList();
 }
 

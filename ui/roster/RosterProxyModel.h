@@ -109,6 +109,7 @@ private:
     bool m_onlyWabaTeams = false;
     bool m_onlyTransferTargets = false;
     mutable std::vector<SortKey> m_sortKeys;
+    QList<QMetaObject::Connection> m_listConnections;
 };
 
 } // namespace ui
