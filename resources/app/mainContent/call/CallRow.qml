@@ -198,6 +198,7 @@ Rectangle {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Transfer to")
                 onAccepted: transferNow.clicked()
+                onTextChanged: RosterController.rosterProxyModelTransferTarget.filter = text.trim()
             }
             Button {
                 id: transferNow
@@ -207,6 +208,26 @@ Rectangle {
                     row.call.doTransfer(transferField.text.trim());
                     row.showTransfer = false;
                 }
+            }
+        }
+
+        // The colleagues and groups whose name or number holds the typed text; a click takes the
+        // number into the field.
+        ListView {
+            objectName: "transferTargets"
+            visible: row.showTransfer && transferField.text.trim() !== ""
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, 160)
+            clip: true
+            model: visible ? RosterController.rosterProxyModelTransferTarget : null
+            delegate: ItemDelegate {
+                required property var rosterItem
+                readonly property var entry: rosterItem.item
+
+                width: ListView.view.width
+                enabled: entry !== null && entry.phoneNumber !== ""
+                text: entry ? entry.fullName + "  " + entry.phoneNumber : ""
+                onClicked: transferField.text = entry.phoneNumber
             }
         }
 

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The client controller's settings: language, download folder and two display preferences.
+// The client controller's settings: language, download folder and two display preferences; the
+// contact list's order and style.
 ColumnLayout {
     spacing: 14
 
@@ -44,6 +45,31 @@ ColumnLayout {
         text: qsTr("Open download folder")
         enabled: ClientController.downloadFolder !== ""
         onClicked: Qt.openUrlExternally(ClientController.downloadFolder)
+    }
+
+    Label {
+        text: qsTr("Contact list")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+
+        ComboBox {
+            objectName: "rosterSortSetting"
+            Layout.fillWidth: true
+            model: [qsTr("by name"), qsTr("by extension"), qsTr("by recent")]
+            currentIndex: RosterController.sortTypeIndex
+            onActivated: (index) => RosterController.sortTypeIndex = index
+        }
+        ComboBox {
+            objectName: "rosterStyleSetting"
+            Layout.fillWidth: true
+            model: [qsTr("Details"), qsTr("List View")]
+            currentIndex: RosterController.showDetails ? 0 : 1
+            onActivated: (index) => RosterController.showDetails = index === 0
+        }
     }
 
     Switch {
