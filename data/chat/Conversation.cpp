@@ -37,6 +37,16 @@ QString Conversation::participantFullName() const
     return m_activeParticipant ? m_activeParticipant->fullName() : QString();
 }
 
+bool Conversation::isGroupChat() const
+{
+    return qobject_cast<const Group*>(m_activeParticipant.data()) != nullptr;
+}
+
+QByteArray Conversation::avatar() const
+{
+    return m_activeParticipant ? m_activeParticipant->avatar() : QByteArray();
+}
+
 void Conversation::setActiveParticipant(data::RosterItem* participant)
 {
     if (participant == m_activeParticipant.data())

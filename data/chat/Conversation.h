@@ -41,6 +41,8 @@ class Conversation : public QObject
     Q_PROPERTY(data::RosterItem* activeParticipant READ activeParticipant NOTIFY activeParticipantChanged)
     Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged)
     Q_PROPERTY(QString participantFullName READ participantFullName NOTIFY participantFullNameChanged)
+    Q_PROPERTY(bool isGroupChat READ isGroupChat NOTIFY activeParticipantChanged)
+    Q_PROPERTY(QByteArray avatar READ avatar NOTIFY participantAvatarChanged)
     Q_PROPERTY(data::ui::SQLMessageListModel* messageModel READ messageModel CONSTANT)
     Q_PROPERTY(data::ui::MediaProxyModel* mediaModel READ mediaModel CONSTANT)
     Q_PROPERTY(data::ui::MediaProxyModel* fileAssetModel READ fileAssetModel CONSTANT)
@@ -60,6 +62,10 @@ public:
     QSharedPointer<RosterItem> activeParticipantPtr() const { return m_activeParticipantPtr; }
     QString participantName() const;
     QString participantFullName() const;
+    // Whether the open chat is a group's.
+    bool isGroupChat() const;
+    // The avatar picture of the open chat's person or group; empty without one.
+    QByteArray avatar() const;
     ui::SQLMessageListModel* messageModel() const { return m_messageModel; }
     // The images and the other files of the open chat, newest first; made on first read.
     ui::MediaProxyModel* mediaModel();
@@ -105,6 +111,8 @@ public Q_SLOTS:
     void refreshMessages();
 
 Q_SIGNALS:
+    // A chat was opened (by the chat controller).
+    void conversationCreated();
     void doSendMessage(const QString& participant, const QString& text);
     void doMarkAllRead(const QString& participant);
     void doMarkAllDisplayed(const QString& participant);

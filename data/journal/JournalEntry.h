@@ -261,6 +261,9 @@ Q_SIGNALS:
     void transcriptionModeChanged();
     void transcriptionResultChanged();
     void lastSymbolChanged();
+    // The details view asks for the document of a received fax; the file transfer service
+    // fetches it for the selected entry.
+    void doDownloadFax();
 
 private:
     JournalAnnotationPtr lastNote() const;

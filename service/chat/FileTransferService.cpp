@@ -6,6 +6,8 @@
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
 #include "data/journal/AudioEntry.h"
+#include "data/journal/JournalEntry.h"
+#include "data/journal/PhonecallChain.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/recording/Record.h"
 #include "data/roster/RosterList.h"
@@ -17,6 +19,7 @@
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/journal/JournalService.h"
 #include "service/registry/Registry.h"
+#include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "util/file/FileUtil.h"
@@ -69,11 +72,15 @@ void FileTransferService::init()
         m_connectionService = registry->get<ConnectionService>();
     if (registry->has<ChatService>())
         m_chatService = registry->get<ChatService>();
+    if (registry->has<store::JournalStore>())
+        m_journalStore = registry->get<store::JournalStore>();
     if (registry->has<JournalService>()) {
         connect(registry->get<JournalService>().data(), &JournalService::newVoicemailEntry, this,
             [this](data::VoicemailEntry* entry) { onNewAudioEntry(entry); });
         connect(registry->get<JournalService>().data(), &JournalService::newRecord, this,
             [this](data::recording::Record* record) { onNewAudioEntry(record); });
+        connect(registry->get<JournalService>().data(), &JournalService::selectedEntryChanged, this,
+            &FileTransferService::onSelectedEntryChanged);
     }
     m_network = new QNetworkAccessManager(this);
     if (data::roster::RosterList* roster = account()->roster()) {
@@ -246,6 +253,59 @@ void FileTransferService::sendGetAssetRequest(data::AudioEntry* entry, bool play
             if (guarded)
                 guarded->setState(data::AudioEntry::Stopped);
         });
+    dispatcher->sendMessage(request);
+}
+
+// ---- Received faxes
+
+void FileTransferService::onSelectedEntryChanged(QSharedPointer<data::JournalEntry> entry)
+{
+    if (!entry)
+        return;
+    const QString name = entry->name();
+    // An entry selected again keeps one wiring: one download per press.
+    disconnect(entry.data(), &data::JournalEntry::doDownloadFax, this, nullptr);
+    connect(entry.data(), &data::JournalEntry::doDownloadFax, this, [this, name] {
+        // The document is asked for by what the history holds now.
+        const data::JournalEntryPtr found
+            = m_journalStore ? m_journalStore->findJournalEntryByName(name) : data::JournalEntryPtr();
+        if (!found) {
+            qCDebug(lcFileTransferService)
+                << "Download of fax from journal entry failed, could not find journal entry";
+            return;
+        }
+        sendGetAssetRequest(found.data());
+    });
+}
+
+QString FileTransferService::faxAssetName(const data::JournalEntry* entry)
+{
+    const data::PhonecallChain* chain = entry ? entry->callChain() : nullptr;
+    if (!chain || chain->id().isEmpty())
+        return QString();
+    return QStringLiteral("faxserver/received/%1.pdf").arg(chain->id());
+}
+
+void FileTransferService::sendGetAssetRequest(data::JournalEntry* entry)
+{
+    const QString name = faxAssetName(entry);
+    if (name.isEmpty()) {
+        qCDebug(lcFileTransferService) << "No fax to download: the entry has no call chain";
+        return;
+    }
+    ClientMessage request;
+    request.mutable_getassetrequest()->set_name(name.toStdString());
+    auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
+    dispatcher->messageListener.addListener<qv::proto::asset::GetAssetResponse>(
+        ServerMessage::kGetAssetResponse, [this](const qv::proto::asset::GetAssetResponse& response) {
+            // A fax is always opened once saved.
+            startFileDownload(serverHttpsUrl(loginHost(), QString::fromStdString(response.url())), QString(),
+                QString(), true);
+        });
+    // Not sent, not answered in time or refused by the server: the same toast.
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this](const QString&, int) {
+        warn(tr("You're offline, download failed."), QStringLiteral("sendGetAssetRequestFailed"));
+    });
     dispatcher->sendMessage(request);
 }
 

@@ -18,6 +18,7 @@ class QTemporaryFile;
 namespace data {
 class AudioEntry;
 class Group;
+class JournalEntry;
 class RosterUser;
 } // namespace data
 
@@ -27,8 +28,12 @@ class ChatService;
 class ConnectionService;
 class SettingsStore;
 class ToastService;
+namespace store {
+class JournalStore;
+}
 
-// Downloads of the files the server holds (chat attachments, voicemail, recordings) and the
+// Downloads of the files the server holds (chat attachments, voicemail, recordings, received
+// faxes) and the
 // hand-over of dropped files to the chat service. The server is asked for a transfer address,
 // which is always fetched over HTTPS from the login host. A download streams into a hidden
 // temporary file inside the download folder, stops once it passes the size cap, and only a
@@ -58,6 +63,11 @@ public:
     void sendGetAssetRequest(data::AudioEntry* entry, bool play, bool openInApp);
     // The server's name of a voicemail's or a recording's file; empty for other entries.
     static QString assetName(const data::AudioEntry* entry);
+    // The document of the fax that a call-history entry records, saved and opened. Nothing for
+    // an entry without a call chain.
+    void sendGetAssetRequest(data::JournalEntry* entry);
+    // The server's name of that document; empty without a call chain.
+    static QString faxAssetName(const data::JournalEntry* entry);
     void startFileDownload(const QUrl& url, const QString& fileName, const QString& eventId, bool openFile);
     // Stops the running download of a chat attachment; nothing is written. False when none runs.
     bool cancelDownload(const QString& eventId);
@@ -71,6 +81,8 @@ public Q_SLOTS:
     void onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser);
     void onSendFiles(const QString& targetName, const QList<QUrl>& urls);
     void onNewAudioEntry(data::AudioEntry* entry);
+    // Wires the fax request of the entry the history view selected.
+    void onSelectedEntryChanged(QSharedPointer<data::JournalEntry> entry);
 
 Q_SIGNALS:
     void doPlayAudio(data::AudioEntry* entry);
@@ -107,6 +119,7 @@ private:
     QSharedPointer<SettingsStore> m_settings;
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<ChatService> m_chatService;
+    QSharedPointer<store::JournalStore> m_journalStore;
     QNetworkAccessManager* m_network = nullptr;
     QStringList m_pendingDownloads;
     QList<Download*> m_downloads;

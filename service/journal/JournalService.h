@@ -79,6 +79,9 @@ Q_SIGNALS:
     // its play, stop, download and open requests.
     void newRecord(data::recording::Record* record);
     void journalModeChanged();
+    // The history view opened another entry, or read the open one again: a freshly loaded
+    // object each time (null when nothing is selected).
+    void selectedEntryChanged(const data::JournalEntryPtr& entry);
 
 private:
     enum class Request { Note, Label, RemoveLabel };

@@ -827,6 +827,32 @@ private Q_SLOTS:
         QCOMPARE(wav.body.left(4), QByteArray("RIFF"));
         QCOMPARE(wav.body.mid(8, 4), QByteArray("WAVE"));
         QCOMPARE(wav.body.size(), 44 + 41 * 8000 * 2);
+
+        // The received fax's document: a PDF whose cross-reference table lies where its trailer says,
+        // with every object at the offset the table gives, under an address that keeps ".pdf".
+        ClientMessage fax;
+        fax.set_id(13);
+        fax.mutable_getassetrequest()->set_name("faxserver/received/demo-10.pdf");
+        client.send(fax);
+        QVERIFY(client.waitForMessages(9));
+        QUrl document = demo.authUrl();
+        document.setPath(QUrl(QString::fromStdString(client.messages.at(8).getassetresponse().url())).path());
+        QVERIFY(document.path().endsWith(QLatin1String(".pdf")));
+        const HttpResult pdf = post(document, {}, {}, "GET");
+        QCOMPARE(pdf.status, 200);
+        QVERIFY(pdf.body.startsWith("%PDF-1.4\n"));
+        QVERIFY(pdf.body.endsWith("%%EOF\n"));
+        const QList<QByteArray> tail = pdf.body.trimmed().split('\n');
+        const qsizetype xref = tail.at(tail.size() - 2).toLongLong();
+        QCOMPARE(pdf.body.mid(xref, 5), QByteArray("xref\n"));
+        const QList<QByteArray> table = pdf.body.mid(xref).split('\n');
+        const int objects = table.at(1).split(' ').at(1).toInt();
+        QVERIFY(objects > 1);
+        for (int i = 1; i < objects; ++i) {
+            const qsizetype at = table.at(2 + i).left(10).toLongLong();
+            QVERIFY2(pdf.body.mid(at).startsWith(QByteArray::number(i) + " 0 obj\n"),
+                qPrintable(QString::number(i)));
+        }
     }
 
     void pushes()
@@ -880,6 +906,9 @@ private Q_SLOTS:
         const QUrl download = m_sim->serveFile(
             "%PDF-1.4 fax", QStringLiteral("fax \"1\".pdf"), QByteArrayLiteral("application/pdf"));
         QCOMPARE(download.host(), m_sim->hostName());
+        // The address keeps the file's type, never the rest of its name.
+        QVERIFY(download.path().endsWith(QLatin1String(".pdf")));
+        QVERIFY(!download.path().contains(QLatin1String("fax")));
         const HttpResult file = post(download, {}, {}, "GET");
         QCOMPARE(file.status, 200);
         QCOMPARE(file.body, QByteArray("%PDF-1.4 fax"));

@@ -354,6 +354,36 @@ QByteArray demoAudio(int seconds, double pitch)
     return wav;
 }
 
+// The document of the demo's received fax: a one-page PDF with a few lines of text, written out
+// object by object so that its cross-reference table gives every object's true offset.
+QByteArray demoFaxDocument()
+{
+    const QByteArray text = "BT /F1 18 Tf 72 760 Td (Fax) Tj ET\n"
+                            "BT /F1 11 Tf 72 730 Td (From: Berger GmbH, +49 40 555 124) Tj ET\n"
+                            "BT /F1 11 Tf 72 712 Td (Order 4711: please confirm the delivery date.) Tj ET\n";
+    const QList<QByteArray> objects {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
+        "/Contents 5 0 R >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+        "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "endstream",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 // One history entry: an event of the user's journal. The event names follow the log's order, so an
 // entry's name is the next event number.
 struct DemoCall
@@ -371,6 +401,7 @@ struct DemoCall
     QList<QPair<QString, QString>> labels = {};
     // The call's recording set, when it was recorded.
     QString recordId = QString();
+    qv::proto::call::Via via = qv::proto::call::VIA_UNKNOWN;
 };
 
 QString addCall(PbxSimulator& simulator, const DemoCall& call, const QDateTime& now)
@@ -389,6 +420,7 @@ QString addCall(PbxSimulator& simulator, const DemoCall& call, const QDateTime& 
     entry->set_record(call.record.toStdString());
     entry->set_recordid(call.recordId.toStdString());
     entry->set_annotatable(true);
+    entry->set_via(call.via);
     if (!call.voicemailId.isEmpty()) {
         entry->set_voicemailid(call.voicemailId.toStdString());
         entry->set_resultdetails(qv::proto::call::RESULT_DETAILS_HANGUP_VOICEMAIL);
@@ -577,8 +609,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
         QByteArray(), now.addSecs(-19 * 60));
     const QByteArray dashboard = dashboardPicture();
     addGroupFile(simulator, 2, 4, QStringLiteral("staging-dashboard.jpg"), dashboard, dashboard, now.addSecs(-15 * 60));
-    // The history: answered, missed and outgoing calls, a team's calls, a voicemail with its
-    // transcription, labels and notes.
+    // The history: answered, missed and outgoing calls, a team's calls, a received fax, a voicemail
+    // with its transcription, labels and notes.
     const QString own = pbxsim::userName(1);
     const QString trunk = QStringLiteral("trunks/trunk-1");
     // The team of the demo: the first queue, under the resource name the roster knows it by.
@@ -599,6 +631,9 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
         { true, pbxsim::userName(2), own, "", "102", qv::proto::call::RESULT_NOANSWER, 0, 900, "pcrs/demo-7/1" },
         { false, own, trunk, "Stadtwerke Service", "+49800111222", qv::proto::call::RESULT_HANGUP, 233, 600,
             "pcrs/demo-8/1" },
+        { true, trunk, own + "/faxdevices/faxdevice-1", "Berger GmbH", "+4940555124",
+            qv::proto::call::RESULT_HANGUP, 52, 300, "pcrs/demo-10/1", QString(), {}, QString(),
+            qv::proto::call::VIA_FAX },
     };
     if (auto* voicemails = simulator.area<VoicemailArea>()) {
         voicemails->setMessage(QString(), QStringLiteral("voicemail-1"), { QStringLiteral("INBOX"), 41 });
@@ -613,6 +648,9 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
             simulator.serveFile(demoAudio(18, 247.0), QStringLiteral("voicemail-2.wav"), "audio/wav"));
         assets->setAsset(QStringLiteral("recording/demo-rec-3/1/demo-rec-31call.wav"),
             simulator.serveFile(demoAudio(95, 165.0), QStringLiteral("demo-rec-31call.wav"), "audio/wav"));
+        // The received fax's document, under the id of its call chain.
+        assets->setAsset(QStringLiteral("faxserver/received/demo-10.pdf"),
+            simulator.serveFile(demoFaxDocument(), QStringLiteral("demo-10.pdf"), "application/pdf"));
     }
     if (auto* recordings = simulator.area<RecordingArea>()) {
         qv::proto::legacy::Record record;

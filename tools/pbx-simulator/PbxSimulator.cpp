@@ -484,9 +484,24 @@ PbxSimulator::HttpAnswer PbxSimulator::authOutcome(AuthResponseV3::Outcome outco
 
 // --- Files ---
 
+namespace {
+
+// A served file's id: random, with the file name's plain suffix, so that a client that names a
+// download after its address keeps the file's type.
+QString fileId(const QString& fileName)
+{
+    static const QRegularExpression plainSuffix(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    const QString suffix = fileName.section(QLatin1Char('.'), -1);
+    return fileName.contains(QLatin1Char('.')) && plainSuffix.match(suffix).hasMatch()
+        ? randomId() + QLatin1Char('.') + suffix
+        : randomId();
+}
+
+} // namespace
+
 QUrl PbxSimulator::serveFile(const QByteArray& content, const QString& fileName, const QByteArray& mimeType)
 {
-    const QString id = randomId();
+    const QString id = fileId(fileName);
     m_files.insert(id, { content, fileName, mimeType, {} });
     QUrl url = authUrl();
     url.setPath(QStringLiteral("/files/") + id);
@@ -495,7 +510,7 @@ QUrl PbxSimulator::serveFile(const QByteArray& content, const QString& fileName,
 
 QUrl PbxSimulator::serveFile(const QByteArray& content, const QString& fileName, const FileOptions& options)
 {
-    const QString id = randomId();
+    const QString id = fileId(fileName);
     m_files.insert(id, { content, fileName, QByteArrayLiteral("application/octet-stream"), options });
     QUrl url = authUrl();
     url.setPath(QStringLiteral("/files/") + id);

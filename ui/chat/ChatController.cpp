@@ -14,12 +14,18 @@
 #include "service/store/ChatMessageStore.h"
 #include "service/store/SettingsStore.h"
 #include "ui/MainFormController.h"
+#include "ui/TextConverter.h"
 #include "ui/ToastController.h"
+#include "util/Rng.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QImage>
 #include <QImageReader>
 #include <QLoggingCategory>
+
+#include <algorithm>
+#include <random>
 
 namespace ui {
 
@@ -49,6 +55,8 @@ void ChatController::initController()
         m_chatService = registry->get<service::ChatService>();
     if (registry->has<ToastController>())
         m_toasts = registry->get<ToastController>();
+    if (registry->has<TextConverter>())
+        m_textConverter = registry->get<TextConverter>();
     if (m_chatService) {
         connect(m_chatService.data(), &service::ChatService::fileAssetTransferProgressChanged, this,
             &ChatController::fileAssetTransferProgressChanged);
@@ -82,6 +90,27 @@ void ChatController::initController()
     }
 }
 
+QString ChatController::getColorForParticipant(const QString& participant)
+{
+    const auto known = m_participantColors.constFind(participant);
+    if (known != m_participantColors.constEnd())
+        return *known;
+    const auto draw = [] {
+        std::uniform_int_distribution<int> hue(0, 359);
+        return QColor::fromHsl(hue(util::rng::random_number_generator()), 128, 150).name();
+    };
+    QString color = draw();
+    if (std::find(m_participantColors.cbegin(), m_participantColors.cend(), color)
+        != m_participantColors.cend()) {
+        color = draw();
+        if (std::find(m_participantColors.cbegin(), m_participantColors.cend(), color)
+            != m_participantColors.cend())
+            return QString();
+    }
+    m_participantColors.insert(participant, color);
+    return color;
+}
+
 void ChatController::openConversation(const QString& name, qint64 messageId)
 {
     Q_EMIT conversationOpened(name, messageId);
@@ -95,6 +124,7 @@ void ChatController::openConversation(const QString& name, qint64 messageId)
     data::Conversation* conversation = account()->conversation();
     conversation->stopTypingEventTimeout();
     conversation->setActiveParticipant(item);
+    Q_EMIT conversation->conversationCreated();
     if (m_mainForm)
         Q_EMIT m_mainForm->openView(kConversationsView);
 
@@ -182,14 +212,18 @@ void ChatController::reactToMessage(data::ChatMessage* message, const QString& e
         qCDebug(lcChatController) << "Could not react to message, message is null";
         return;
     }
-    if (!m_chatService)
-        return;
     if (message->containsReaction(data::EmojiReaction(account()->sharedFromThis(), emoji))) {
         qCDebug(lcChatController) << "Message already contains reaction" << emoji
                                   << " from this user, so it will be deleted.";
         remove = true;
+    } else {
+        qCDebug(lcChatController) << "reactToMessage" << message->eventId() << emoji;
+        // A chosen reaction is one of the recently used emojis; taking one back is not.
+        if (m_textConverter)
+            m_textConverter->addToRecent(emoji);
     }
-    m_chatService->sendEmojiReaction(message, emoji, remove);
+    if (m_chatService)
+        m_chatService->sendEmojiReaction(message, emoji, remove);
 }
 
 bool ChatController::changeGroupAvatar(data::RosterItem* group, const QUrl& file)

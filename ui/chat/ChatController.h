@@ -2,6 +2,7 @@
 
 #include "ui/AbstractController.h"
 
+#include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
@@ -20,6 +21,7 @@ class SettingsStore;
 namespace ui {
 
 class MainFormController;
+class TextConverter;
 class ToastController;
 
 // The chat views' entry point for what reaches beyond the open conversation's model: opening the
@@ -42,6 +44,9 @@ public:
 
     void initController() override;
 
+    // A colour of its own for a participant's name ("#rrggbb"), the same on every call once handed
+    // out; no two participants share one. Empty when two random draws both hit a taken colour.
+    Q_INVOKABLE QString getColorForParticipant(const QString& participant);
     // Opens the conversation with a roster entry, scrolled to a message (negative: the first
     // unread one, if any).
     Q_INVOKABLE void openConversation(const QString& name, qint64 messageId = -1);
@@ -81,8 +86,10 @@ private:
     QSharedPointer<service::ChatService> m_chatService;
     QSharedPointer<service::FileTransferService> m_fileTransfers;
     QSharedPointer<ToastController> m_toasts;
+    QSharedPointer<TextConverter> m_textConverter;
     QString m_lastConversation;
     qint64 m_unreadIndicator = 0;
+    QMap<QString, QString> m_participantColors;
 };
 
 } // namespace ui

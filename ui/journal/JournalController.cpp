@@ -58,6 +58,9 @@ void JournalController::initController()
         m_phonecalls = getRegistry()->get<service::PhonecallService>();
     connect(m_service.data(), &service::JournalService::journalModeChanged, this,
         &JournalController::journalModeChanged);
+    // The services follow the selected entry (the file service wires its fax download).
+    connect(this, &JournalController::selectedEntryChanged, m_service.data(),
+        [this] { Q_EMIT m_service->selectedEntryChanged(m_selected); });
     if (data::ui::SqlJournal* journal = account()->journal()) {
         // Every new statement of the list may change what is unread, and the selected entry.
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {

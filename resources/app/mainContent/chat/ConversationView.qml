@@ -123,9 +123,11 @@ Item {
                         Label {
                             visible: cell.chatMessage && cell.chatMessage.isGroupMessage && !cell.chatMessage.outbound
                                      && !cell.meta
+                            readonly property string participantColor: visible && cell.chatMessage.sender
+                                ? ChatController.getColorForParticipant(cell.chatMessage.sender.name) : ""
                             text: cell.chatMessage && cell.chatMessage.sender ? cell.chatMessage.sender.fullName : ""
                             textFormat: Text.PlainText
-                            color: QuveraTheme.text2
+                            color: participantColor !== "" ? participantColor : QuveraTheme.text2
                             font.weight: Font.DemiBold
                         }
                         Label {

@@ -146,6 +146,26 @@ Pane {
             }
         }
 
+        // A received fax: its document is fetched from the PBX, saved and opened.
+        Flow {
+            objectName: "receivedFax"
+            visible: details.entry !== null && details.entry.isFax && details.entry.inbound
+            Layout.fillWidth: true
+            spacing: 8
+            MaterialIcon { icon: "fax"; size: 20; color: QuveraTheme.text2; height: 32 }
+            Label {
+                height: 32
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Received fax")
+            }
+            Button {
+                objectName: "downloadFaxButton"
+                text: qsTr("Download fax")
+                enabled: details.entry !== null && details.entry.callChain !== null
+                onClicked: details.entry.doDownloadFax()
+            }
+        }
+
         // The hops of the call through the PBX, the entry's own hop in bold, as the PBX lists them.
         Label {
             text: qsTr("Call path")
