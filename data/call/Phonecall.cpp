@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcPhonecall, "data.Phonecall")
@@ -19,6 +20,21 @@ namespace {
 
 const QString teamResourcePrefix = QStringLiteral("queues/queue-");
 constexpr int durationTickMs = 887;
+
+using data::ui::MediaStream;
+
+// The streams that make a call more than a voice call. A screen that this client shares does
+// not, until a stream goes and the remaining ones are looked at again.
+bool showsVideo(const MediaStream& stream)
+{
+    return stream.type() == MediaStream::PublishCamera || stream.type() == MediaStream::SubscribeCamera
+        || stream.type() == MediaStream::SubscribeScreen;
+}
+
+bool carriesPicture(const MediaStream& stream)
+{
+    return showsVideo(stream) || stream.type() == MediaStream::PublishScreen;
+}
 
 QString nameOf(const DevicePtr& device)
 {
@@ -59,6 +75,8 @@ struct Phonecall::Private
     QList<DeviceChannel> channels;
     QTimer durationTimer;
     QMap<int, data::recording::RecordEvent*> recordEvents;
+    // In the order added; each stream once.
+    QList<data::MediaStreamPtr> mediaStreams;
     bool mediaScreenAvailable = false;
     bool mediaCameraAvailable = false;
     data::PhonebookEntryQmlProxy phonebookEntry;
@@ -299,6 +317,8 @@ void Phonecall::setParticipant(const QSharedPointer<data::Contact>& participant)
     if (participant)
         connect(
             participant.data(), &data::Contact::fullNameChanged, this, &Phonecall::callDisplayNameChanged);
+    if (auto* group = qobject_cast<data::Group*>(participant.data()))
+        connect(group, &data::Group::containsVideoChanged, this, &Phonecall::audioOnlyChanged);
     Q_EMIT participantChanged();
     Q_EMIT callDisplayNameChanged();
     Q_EMIT audioOnlyChanged();
@@ -606,6 +626,98 @@ void Phonecall::doStopRecord()
     }
 }
 
+void Phonecall::addMediaStream(const data::MediaStreamPtr& stream)
+{
+    if (!stream)
+        return;
+    if (showsVideo(*stream) && d->audioOnly) {
+        d->audioOnly = false;
+        Q_EMIT audioOnlyChanged();
+    }
+    const bool known = d->mediaStreams.contains(stream);
+    if (!known)
+        d->mediaStreams.append(stream);
+    updateFlags(stream);
+    if (known)
+        return;
+    const QWeakPointer<MediaStream> weak = stream;
+    connect(stream.data(), &MediaStream::streamChanged, this, [this, weak] {
+        const data::MediaStreamPtr changed = weak.toStrongRef();
+        if (changed && showsVideo(*changed) && d->audioOnly) {
+            d->audioOnly = false;
+            Q_EMIT audioOnlyChanged();
+        }
+        Q_EMIT mediaAvailableChanged();
+    });
+}
+
+void Phonecall::updateFlags(const data::MediaStreamPtr& stream)
+{
+    if (stream) {
+        switch (stream->type()) {
+        case MediaStream::PublishCamera:
+        case MediaStream::SubscribeCamera:
+            d->mediaCameraAvailable = true;
+            break;
+        case MediaStream::PublishScreen:
+        case MediaStream::SubscribeScreen:
+            d->mediaScreenAvailable = true;
+            break;
+        default:
+            break;
+        }
+    }
+    Q_EMIT mediaAvailableChanged();
+}
+
+void Phonecall::removeMediaStream(const QString& mediaName)
+{
+    const auto found = std::find_if(d->mediaStreams.begin(), d->mediaStreams.end(),
+        [&mediaName](const data::MediaStreamPtr& stream) { return stream->anyMediaName() == mediaName; });
+    if (found != d->mediaStreams.end()) {
+        const data::MediaStreamPtr removed = *found;
+        d->mediaStreams.erase(found);
+        // A stream that has left the call no longer speaks for it.
+        disconnect(removed.data(), &MediaStream::streamChanged, this, nullptr);
+        d->mediaCameraAvailable = false;
+        d->mediaScreenAvailable = false;
+        bool audioOnly = true;
+        for (const data::MediaStreamPtr& remaining : std::as_const(d->mediaStreams)) {
+            updateFlags(remaining);
+            if (carriesPicture(*remaining))
+                audioOnly = false;
+        }
+        if (audioOnly != d->audioOnly) {
+            d->audioOnly = audioOnly;
+            Q_EMIT audioOnlyChanged();
+        }
+        if (this->audioOnly())
+            Q_EMIT allVideoStreamsRemoved();
+    }
+    Q_EMIT mediaAvailableChanged();
+}
+
+void Phonecall::clearStreams()
+{
+    for (const data::MediaStreamPtr& stream : std::as_const(d->mediaStreams))
+        disconnect(stream.data(), &MediaStream::streamChanged, this, nullptr);
+    d->mediaStreams.clear();
+}
+
+QList<data::MediaStreamPtr> Phonecall::mediaStreams() const
+{
+    return d->mediaStreams;
+}
+
+data::ui::MediaStream* Phonecall::mediaParticipant() const
+{
+    for (const data::MediaStreamPtr& stream : std::as_const(d->mediaStreams)) {
+        if (stream->type() == MediaStream::SubscribeCamera)
+            return stream.data();
+    }
+    return nullptr;
+}
+
 bool Phonecall::mediaScreenAvailable() const
 {
     return d->mediaScreenAvailable;
@@ -616,20 +728,10 @@ bool Phonecall::mediaCameraAvailable() const
     return d->mediaCameraAvailable;
 }
 
-void Phonecall::setMediaAvailable(bool camera, bool screen)
-{
-    d->mediaCameraAvailable = camera;
-    d->mediaScreenAvailable = screen;
-    const bool audioOnly = !camera && !screen;
-    if (d->audioOnly != audioOnly) {
-        d->audioOnly = audioOnly;
-        Q_EMIT audioOnlyChanged();
-    }
-    Q_EMIT mediaAvailableChanged();
-}
-
 bool Phonecall::audioOnly() const
 {
+    if (auto* group = qobject_cast<data::Group*>(d->participant.data()))
+        return !group->containsVideo();
     return d->audioOnly;
 }
 

@@ -4,6 +4,7 @@
 #include "data/journal/PhonecallChain.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/Contact.h"
+#include "data/ui/MediaStream.h"
 
 #include <QDateTime>
 #include <QList>
@@ -94,7 +95,9 @@ private:
     Q_PROPERTY(bool isDoorbellCall READ isDoorbellCall NOTIFY participantChanged)
     Q_PROPERTY(bool isPickedCall READ isPickedCall NOTIFY isPickedCallChanged)
     Q_PROPERTY(bool isLossRecoveryEnabled READ isLossRecoveryEnabled NOTIFY isLossRecoveryEnabledChanged)
-    Q_PROPERTY(data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
+    Q_PROPERTY(data::ui::MediaStream* mediaParticipant READ mediaParticipant NOTIFY mediaAvailableChanged)
+    Q_PROPERTY(
+        data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
     Q_PROPERTY(data::PhonecallChain* callChain READ callChain NOTIFY idInitialized)
     Q_PROPERTY(data::LabelListModel* labels READ labelsPtr NOTIFY labelsChanged)
 
@@ -221,10 +224,21 @@ public:
     bool recording() const;
     bool recorded() const;
 
-    // Media flags (the video streams themselves belong to the video view).
+    // Video and screen streams of the call. A camera or screen stream seen raises its media flag;
+    // the flags are worked out anew from the remaining streams when one goes.
+    void addMediaStream(const data::MediaStreamPtr& stream);
+    void updateFlags(const data::MediaStreamPtr& stream);
+    // Removes the first stream whose media name is the given one.
+    void removeMediaStream(const QString& mediaName);
+    // Drops every stream without a signal.
+    void clearStreams();
+    QList<data::MediaStreamPtr> mediaStreams() const;
+    // The first camera stream received from the other party, or null.
+    data::ui::MediaStream* mediaParticipant() const;
     bool mediaScreenAvailable() const;
     bool mediaCameraAvailable() const;
-    void setMediaAvailable(bool camera, bool screen);
+    // A group room call follows the room's video; any other call is audio only until a camera or
+    // a received screen joins it.
     bool audioOnly() const;
 
     // For the views: the preferred device; the device shown, the preferred one while it is set,

@@ -150,6 +150,8 @@ void PhonecallList::removeCall(const PhonecallPtr& call)
     Q_EMIT callsCountChanged();
     Q_EMIT activeCallChanged();
     Q_EMIT allCallsOnSameDeviceChanged();
+    // A video call that leaves no longer counts, whatever becomes of its streams afterwards.
+    onAudioOnlyChanged();
 }
 
 void PhonecallList::removeById(int id)
@@ -182,6 +184,7 @@ void PhonecallList::clear()
     Q_EMIT dataChanged();
     Q_EMIT callsCountChanged();
     Q_EMIT activeCallChanged();
+    onAudioOnlyChanged();
 }
 
 void PhonecallList::checkConference()

@@ -2,11 +2,23 @@
 
 namespace data::ui {
 
-MediaStream::MediaStream(StreamType type, const QString& participantName, const QString& participantDisplayName)
+MediaStream::MediaStream(StreamType type, const QString& participantName,
+    const QString& participantDisplayName, const QString& mediaName)
     : m_type(type)
     , m_participantName(participantName)
     , m_participantDisplayName(participantDisplayName)
+    , m_mediaName(mediaName)
 { }
+
+QString MediaStream::anyMediaName() const
+{
+    return m_mediaName.isEmpty() ? m_participantName : m_mediaName;
+}
+
+bool MediaStream::isPublisherStream() const
+{
+    return m_type == PublishCamera || m_type == PublishScreen || m_type == PublishAudio;
+}
 
 bool MediaStream::isUnknown() const
 {

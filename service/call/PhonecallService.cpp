@@ -23,8 +23,8 @@
 #include "data/label/LabelListModel.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/NameUtils.h"
-#include "data/roster/RosterItem.h"
 #include "data/roster/PhoneState.h"
+#include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
@@ -54,6 +54,7 @@ using data::call::Phonecall;
 namespace {
 
 const QString teamResourcePrefix = QStringLiteral("queues/queue-");
+const QString phonecallMediaPrefix = QStringLiteral("phonecalls/phonecall-");
 
 // A group's dial code ("*42#" and the group's number).
 bool isGroupNumber(const QString& number)
@@ -94,7 +95,8 @@ void PhonecallService::init()
         [this] { dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.voicebox.aliasset.value")); });
     connect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
         &PhonecallService::onSelectedDeviceChanged);
-    connect(account()->roster(), &data::roster::RosterList::itemAdded, this, &PhonecallService::onRosterItemAdded);
+    connect(account()->roster(), &data::roster::RosterList::itemAdded, this,
+        &PhonecallService::onRosterItemAdded);
     onSelectedDeviceChanged();
     enableDefaultDialer();
 }
@@ -166,7 +168,8 @@ void PhonecallService::dialRosterUser(const QSharedPointer<data::RosterUser>& us
     const data::Account::ConnectionState connection = account()->connectionState();
     if (connection == data::Account::ConnectionSyncing || connection == data::Account::ConnectionFastForward
         || connection == data::Account::ConnectionLoss) {
-        Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Dial failed, user is not available."), QString(), 5000);
+        Q_EMIT m_toastService->warning(
+            lcPhonecallService(), tr("Dial failed, user is not available."), QString(), 5000);
         return;
     }
     dial(user->phoneNumber());
@@ -229,6 +232,36 @@ void PhonecallService::fetchChain(data::PhonecallChain* phonecallChain)
                 chain->onCommand(list, account()->username());
         });
     dispatcher->sendCommand(command, false);
+}
+
+QList<PhonecallService::PhonecallPtr> PhonecallService::callsOfStream(const QString& mediaName) const
+{
+    QList<PhonecallPtr> result;
+    if (!mediaName.startsWith(phonecallMediaPrefix))
+        return result;
+    const QString id = data::NameUtils::mediaNameToPhonecallId(mediaName);
+    for (const PhonecallPtr& call : m_calls->allCalls()) {
+        if (QString::number(call->id()) == id)
+            result.append(call);
+    }
+    return result;
+}
+
+void PhonecallService::onStreamAdded(data::MediaStreamPtr stream)
+{
+    if (!stream || !stream->isPublisherStream())
+        return;
+    for (const PhonecallPtr& call : callsOfStream(stream->anyMediaName()))
+        call->addMediaStream(stream);
+}
+
+void PhonecallService::onStreamRemoved(data::MediaStreamPtr stream)
+{
+    if (!stream)
+        return;
+    const QString mediaName = stream->anyMediaName();
+    for (const PhonecallPtr& call : callsOfStream(mediaName))
+        call->removeMediaStream(mediaName);
 }
 
 void PhonecallService::disableDefaultDialer()
@@ -820,7 +853,8 @@ void PhonecallService::transferCall(data::call::Phonecall* phonecall, QString ta
     // Roster extensions and groups go without a prefix; any other target with the active route's
     // prefix as the rule holds it ("default" included).
     QString prefix;
-    if (!account()->roster()->findItemByExtension(target) && !target.startsWith(QLatin1String("groups/group-"))) {
+    if (!account()->roster()->findItemByExtension(target)
+        && !target.startsWith(QLatin1String("groups/group-"))) {
         if (const QSharedPointer<data::OutboundRule> rule = activeOutboundRule(false))
             prefix = rule->prefix();
     }

@@ -105,6 +105,11 @@ public Q_SLOTS:
     // without id asks nothing, a failed request leaves the chain as it was.
     void fetchChain(data::PhonecallChain* phonecallChain);
 
+    // A stream of a call's video ("phonecalls/phonecall-<id>...") joins or leaves every listed call
+    // with that id; only a stream that this client publishes joins, any one leaves.
+    void onStreamAdded(data::MediaStreamPtr stream);
+    void onStreamRemoved(data::MediaStreamPtr stream);
+
     // Removes and restores onSendDial as the receiver of doSendDial.
     void disableDefaultDialer();
     void enableDefaultDialer();
@@ -132,6 +137,8 @@ private:
     QSharedPointer<data::OutboundRule> activeOutboundRule(bool logMissing) const;
     QString deviceIdentifier(const data::call::Phonecall* call) const;
     bool dialRefused(const QString& number);
+    // The listed calls that a call media name belongs to; none for another kind of name.
+    QList<PhonecallPtr> callsOfStream(const QString& mediaName) const;
 
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<ToastService> m_toastService;

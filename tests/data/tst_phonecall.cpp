@@ -1,4 +1,8 @@
+#include "data/Account.h"
 #include "data/call/Phonecall.h"
+#include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
+#include "data/chat/ParticipantListModel.h"
 #include "data/label/LabelListModel.h"
 #include "data/recording/RecordEvent.h"
 
@@ -10,6 +14,8 @@
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
+using data::MediaStreamPtr;
+using data::ui::MediaStream;
 using data::recording::RecordEvent;
 
 namespace {
@@ -24,6 +30,13 @@ QSharedPointer<data::Contact> contact(const QString& fullName)
     auto result = QSharedPointer<data::Contact>::create(QString());
     result->setFullName(fullName);
     return result;
+}
+
+// Stream i of a test is named "m<i>".
+MediaStreamPtr stream(int type, int index)
+{
+    return MediaStreamPtr::create(
+        MediaStream::StreamType(type), QString(), QString(), QStringLiteral("m%1").arg(index));
 }
 
 } // namespace
@@ -334,6 +347,136 @@ private Q_SLOTS:
         call.setPreferredDevice(device(QStringLiteral("soft")));
         QCOMPARE(read("call.currentDevice.item.name"), QStringLiteral("soft"));
         QCOMPARE(read("call.labels.count"), QStringLiteral("0"));
+    }
+
+    // The streams are added in order ("m0", "m1", ...), then one name is removed (none when empty).
+    void mediaStreams_data()
+    {
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<bool>("audioOnly");
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<bool>("screen");
+        QTest::addColumn<int>("audioOnlyChanges");
+        QTest::addColumn<int>("allVideoGone");
+        QTest::addColumn<QString>("participantStream");
+
+        QTest::newRow("received camera")
+            << QList<int> { MediaStream::SubscribeCamera } << "" << false << true << false << 0 << 0 << "m0";
+        QTest::newRow("own camera") << QList<int> { MediaStream::PublishCamera } << "" << false << true
+                                    << false << 0 << 0 << "";
+        QTest::newRow("own screen alone stays a voice call")
+            << QList<int> { MediaStream::PublishScreen } << "" << true << false << true << 0 << 0 << "";
+        QTest::newRow("another stream goes while the own screen stays")
+            << QList<int> { MediaStream::PublishScreen, MediaStream::PublishAudio } << "m1" << false << false
+            << true << 1 << 0 << "";
+        QTest::newRow("last video goes")
+            << QList<int> { MediaStream::SubscribeCamera } << "m0" << true << false << false << 1 << 1 << "";
+        QTest::newRow("camera goes, received screen stays")
+            << QList<int> { MediaStream::SubscribeCamera, MediaStream::SubscribeScreen } << "m0" << false
+            << false << true << 0 << 0 << "";
+        QTest::newRow("first received camera is the participant's") << QList<int> {
+            MediaStream::PublishCamera, MediaStream::SubscribeCamera, MediaStream::SubscribeCamera
+        } << "m1" << false << true << false << 0 << 0 << "m2";
+        QTest::newRow("name that no stream carries") << QList<int> { MediaStream::SubscribeCamera } << "m7"
+                                                     << false << true << false << 0 << 0 << "m0";
+    }
+
+    void mediaStreams()
+    {
+        QFETCH(QList<int>, types);
+        QFETCH(QString, removed);
+        QFETCH(bool, audioOnly);
+        QFETCH(bool, camera);
+        QFETCH(bool, screen);
+        QFETCH(int, audioOnlyChanges);
+        QFETCH(int, allVideoGone);
+        QFETCH(QString, participantStream);
+        Phonecall call;
+        QVERIFY(call.audioOnly());
+        for (int i = 0; i < types.size(); ++i)
+            call.addMediaStream(stream(types.at(i), i));
+        QSignalSpy audioOnlyChanged(&call, &Phonecall::audioOnlyChanged);
+        QSignalSpy videoGone(&call, &Phonecall::allVideoStreamsRemoved);
+        QSignalSpy available(&call, &Phonecall::mediaAvailableChanged);
+        if (!removed.isEmpty()) {
+            call.removeMediaStream(removed);
+            QVERIFY(available.count() >= 1);
+        }
+        QCOMPARE(call.audioOnly(), audioOnly);
+        QCOMPARE(call.mediaCameraAvailable(), camera);
+        QCOMPARE(call.mediaScreenAvailable(), screen);
+        QCOMPARE(audioOnlyChanged.count(), audioOnlyChanges);
+        QCOMPARE(videoGone.count(), allVideoGone);
+        QCOMPARE(
+            call.mediaParticipant() ? call.mediaParticipant()->anyMediaName() : QString(), participantStream);
+    }
+
+    // A stream reports its changes to the call while it belongs to it, and no longer once it left:
+    // a camera that the conference view still holds must not turn the call back into a video call.
+    void streamChangesReachTheCallWhileAttached()
+    {
+        Phonecall call;
+        const MediaStreamPtr camera = stream(MediaStream::SubscribeCamera, 0);
+        call.addMediaStream(camera);
+        call.addMediaStream(camera);
+        QCOMPARE(call.mediaStreams().size(), 1);
+        QSignalSpy available(&call, &Phonecall::mediaAvailableChanged);
+        Q_EMIT camera->streamChanged();
+        QCOMPARE(available.count(), 1);
+
+        call.removeMediaStream(QStringLiteral("m0"));
+        QVERIFY(call.audioOnly());
+        available.clear();
+        QSignalSpy audioOnlyChanged(&call, &Phonecall::audioOnlyChanged);
+        Q_EMIT camera->streamChanged();
+        QVERIFY(call.audioOnly());
+        QCOMPARE(available.count(), 0);
+        QCOMPARE(audioOnlyChanged.count(), 0);
+
+        // Clearing drops the streams quietly, and with them their changes.
+        const MediaStreamPtr screen = stream(MediaStream::SubscribeScreen, 1);
+        call.addMediaStream(screen);
+        QSignalSpy quiet(&call, &Phonecall::mediaAvailableChanged);
+        call.clearStreams();
+        Q_EMIT screen->streamChanged();
+        QVERIFY(call.mediaStreams().isEmpty());
+        QCOMPARE(quiet.count(), 0);
+    }
+
+    // A call in a group room is a video call while the room shows video, whatever streams the call
+    // holds itself.
+    void groupRoomCallFollowsTheRoomsVideo()
+    {
+        const auto account = data::Account::create();
+        const QString groupName = QStringLiteral("groups/group-1");
+        const auto group = data::Group::newShared(groupName, account.data());
+        const auto bob
+            = data::GroupParticipantPtr::create(data::Contact::newShared(QStringLiteral("users/bob")),
+                groupName + QStringLiteral("/participants/bob"), groupName);
+        group->participants()->addParticipant(bob);
+        const MediaStreamPtr camera = stream(MediaStream::SubscribeCamera, 0);
+        bob->addMediaStream(camera);
+        QVERIFY(group->containsVideo());
+
+        Phonecall call;
+        QSignalSpy audioOnlyChanged(&call, &Phonecall::audioOnlyChanged);
+        call.setParticipant(group);
+        QVERIFY(call.isGroupCall());
+        QVERIFY(!call.audioOnly());
+        QCOMPARE(audioOnlyChanged.count(), 1);
+
+        // The room announces its video with its next state.
+        bob->removeMediaStream(camera);
+        group->setGroupState(data::Group::STATE_ACTIVE);
+        QCOMPARE(audioOnlyChanged.count(), 2);
+        QVERIFY(call.audioOnly());
+
+        // Another party: the room's changes no longer reach the call.
+        call.setParticipant(contact(QStringLiteral("Bob Baker")));
+        audioOnlyChanged.clear();
+        group->setGroupState(data::Group::STATE_IDLE);
+        QCOMPARE(audioOnlyChanged.count(), 0);
     }
 
     void destructionFinishesAnUnfinishedCall()

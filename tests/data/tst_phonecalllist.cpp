@@ -1,5 +1,6 @@
 #include "data/Account.h"
 #include "data/call/PhonecallList.h"
+#include "data/ui/MediaStream.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -162,6 +163,32 @@ private Q_SLOTS:
         QCOMPARE(reportedFinished.count(), 1);
         QCOMPARE(temporaryFinished.count(), 0);
         QCOMPARE(m_list->callsCount(), 0);
+    }
+
+    // A call with a camera leaves the list before the conference view takes its streams away:
+    // the video flag goes with the call.
+    void videoFlagFollowsTheCallsThatRemain_data()
+    {
+        QTest::addColumn<bool>("byClear");
+        QTest::newRow("finished") << false;
+        QTest::newRow("cleared") << true;
+    }
+
+    void videoFlagFollowsTheCallsThatRemain()
+    {
+        QFETCH(bool, byClear);
+        const PhonecallPtr video = add(1, Phonecall::Busy);
+        QSignalSpy changed(m_list, &PhonecallList::hasAnyVideoInCallChanged);
+        video->addMediaStream(data::MediaStreamPtr::create(data::ui::MediaStream::SubscribeCamera, QString(),
+            QString(), QStringLiteral("phonecalls/phonecall-1/media")));
+        QVERIFY(m_list->hasAnyVideoInCall());
+        QCOMPARE(changed.count(), 1);
+        if (byClear)
+            m_list->clear();
+        else
+            video->markFinished(false);
+        QVERIFY(!m_list->hasAnyVideoInCall());
+        QCOMPARE(changed.count(), 2);
     }
 
     void connectionStates_data()
