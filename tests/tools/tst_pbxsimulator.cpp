@@ -827,6 +827,24 @@ private Q_SLOTS:
         QCOMPARE(wav.body.left(4), QByteArray("RIFF"));
         QCOMPARE(wav.body.mid(8, 4), QByteArray("WAVE"));
         QCOMPARE(wav.body.size(), 44 + 41 * 8000 * 2);
+
+        // The voicemail call's own hop names the caller's phonebook entry, which the book finds.
+        ClientMessage chain;
+        chain.set_id(13);
+        chain.mutable_findchain()->set_chain("demo-5");
+        client.send(chain);
+        QVERIFY(client.waitForMessages(9));
+        const auto& hops = client.messages.at(8).phonecallrecordlist();
+        QCOMPARE(hops.phonecallrecords_size(), 1);
+        QCOMPARE(hops.phonecallrecords(0).id(), 1);
+        const int caller = hops.phonecallrecords(0).srcphonebookentryid();
+        QVERIFY(caller != 0);
+        ClientMessage find;
+        find.set_id(15);
+        find.mutable_findphonebookentry()->set_phonebookentryid(caller);
+        client.send(find);
+        QVERIFY(client.waitForMessages(10));
+        QCOMPARE(client.messages.at(9).phonebookentry().displayname(), "Hoffmann Lena");
     }
 
     void pushes()
