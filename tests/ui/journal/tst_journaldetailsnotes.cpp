@@ -393,5 +393,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJournalDetailsNotes)
+// A call from outside gets a drawn avatar: fonts need the GUI application.
+QTEST_MAIN(TestJournalDetailsNotes)
 #include "tst_journaldetailsnotes.moc"
