@@ -263,6 +263,14 @@ void JournalEntry::adoptDetailsOf(JournalEntry* older)
         m_recordings = std::exchange(older->m_recordings, nullptr);
         m_recordings->setParent(this);
     }
+    if (!m_phonebookEntry && older->m_phonebookEntry)
+        m_phonebookEntry = older->m_phonebookEntry;
+}
+
+void JournalEntry::setPhonebookEntry(const PhonebookEntryQmlProxy& entry)
+{
+    m_phonebookEntry = entry.shared();
+    Q_EMIT phonebookEntryChanged();
 }
 
 void JournalEntry::setHandled(int handled)

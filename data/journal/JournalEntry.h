@@ -3,6 +3,7 @@
 #include "data/journal/JournalAnnotation.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/label/LabelListModel.h"
+#include "data/phonebook/PhonebookEntry.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -73,6 +74,8 @@ class JournalEntry : public QObject
     Q_PROPERTY(data::JournalAnnotation::NoteSymbol lastSymbol READ lastSymbol NOTIFY lastSymbolChanged)
     Q_PROPERTY(SourceType sourceType READ sourceType CONSTANT)
     Q_PROPERTY(QString whatsappMessage READ whatsappMessage CONSTANT)
+    Q_PROPERTY(
+        data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
 
 public:
     enum class SourceType { Call = 0, Whatsapp = 1 };
@@ -167,7 +170,7 @@ public:
     // fetched details, its play state and the wiring to it stay when the entry is read again.
     void adoptVoicemailOf(JournalEntry* older);
     // The same for everything the details fetched: the voicemail, the call chain of the same
-    // record name and the recordings of the same record id.
+    // record name, the recordings of the same record id and the other party's phonebook entry.
     void adoptDetailsOf(JournalEntry* older);
     QString teamName() const { return m_teamName; }
     void setTeamName(const QString& v) { m_teamName = v; }
@@ -221,6 +224,9 @@ public:
     LabelListModel* labelListPtr() const { return m_labels.data(); }
     QPointer<LabelListModel> labelList() const { return m_labels; }
     JournalAnnotationListModel* journalAnnotationList() const { return m_annotations.data(); }
+    // The other party's phonebook entry, fetched with the entry's details; empty until then.
+    PhonebookEntryQmlProxy phonebookEntryProxy() const { return PhonebookEntryQmlProxy(m_phonebookEntry); }
+    void setPhonebookEntry(const PhonebookEntryQmlProxy& entry);
 
     // Derived views.
     JournalType type() const;
@@ -264,6 +270,7 @@ Q_SIGNALS:
     // The details view asks for the document of a received fax; the file transfer service
     // fetches it for the selected entry.
     void doDownloadFax();
+    void phonebookEntryChanged();
 
 private:
     JournalAnnotationPtr lastNote() const;
@@ -310,6 +317,7 @@ private:
     VoicemailEntry* m_voicemail = nullptr;
     QPointer<PhonecallChain> m_callChain;
     QPointer<recording::Recordings> m_recordings;
+    PhonebookEntryPtr m_phonebookEntry;
 };
 
 using JournalEntryPtr = QSharedPointer<JournalEntry>;

@@ -9,6 +9,7 @@
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/journal/TemporaryNoteKeeper.h"
 #include "service/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
@@ -171,6 +172,9 @@ void JournalService::onJournalEvents(const EventList& events)
     }
     if (account && !account->isSyncing())
         refreshJournal(false);
+    // Once stored, so that the PBX's echo of the note finds its entry.
+    for (const data::JournalEntryPtr& entry : std::as_const(entries))
+        processTemporaryNoteForNewEntry(entry);
     for (const QString& name : std::as_const(live)) {
         const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name);
         if (!entry) {
@@ -427,6 +431,36 @@ void JournalService::markAllHandled(const AbstractFilterOptions& options)
     for (const QString& name : names)
         onToggleHandled(name, true);
     refreshJournal(false);
+}
+
+void JournalService::processTemporaryNoteForNewEntry(const data::JournalEntryPtr& entry)
+{
+    if (!entry || entry->record().isEmpty() || !m_noteKeeper)
+        return;
+    const data::TemporaryCallNote note = m_noteKeeper->getTemporaryNoteForEntry(entry);
+    // The record names the chain whole: "pcrs/<chain>/<hop>".
+    if (note.callChainId.isEmpty() || data::NameUtils::recordToChainId(entry->record()) != note.callChainId) {
+        qCDebug(lcJournalService) << "No matching temporary note found";
+        return;
+    }
+    sendJournalNote(entry->name(), note.text, note.symbol);
+    m_noteKeeper->clearTemporaryNote(note.phoneNumber);
+}
+
+void JournalService::onSendTemporaryNoteForExistingEntry(
+    const data::JournalEntryPtr& entry, const QString& eventName, const QString& text, int symbol)
+{
+    if (eventName.isEmpty() || text.isEmpty()) {
+        qCWarning(lcJournalService) << "Cannot send temporary note: eventName or text is empty";
+        return;
+    }
+    if (!entry)
+        return;
+    // Always a note of its own at the PBX, also when the entry holds one of the user's notes: the
+    // PBX keeps notes as a list and reports each one back, so a note changed only here would
+    // never reach it and be gone at the next synchronisation.
+    sendJournalNote(eventName, text, symbol);
+    refreshJournal(true);
 }
 
 } // namespace service

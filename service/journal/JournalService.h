@@ -21,6 +21,7 @@ namespace service {
 
 class ConnectionService;
 class EventService;
+class TemporaryNoteKeeper;
 class ToastService;
 namespace store {
 class JournalStore;
@@ -70,6 +71,17 @@ public:
     void markAllHandled(const AbstractFilterOptions& options);
     int pendingHandledCount() const { return int(m_pendingHandled.size()); }
 
+    // The keeper of the notes typed during calls (null: none); it unregisters itself before it goes.
+    void setTemporaryNoteKeeper(TemporaryNoteKeeper* keeper) { m_noteKeeper = keeper; }
+    TemporaryNoteKeeper* temporaryNoteKeeper() const { return m_noteKeeper; }
+    // Sends the note typed during the call of a newly received entry, when one waits for it.
+    void processTemporaryNoteForNewEntry(const data::JournalEntryPtr& entry);
+
+public Q_SLOTS:
+    // A note typed during a call whose history entry exists already.
+    void onSendTemporaryNoteForExistingEntry(
+        const data::JournalEntryPtr& entry, const QString& eventName, const QString& text, int symbol);
+
 Q_SIGNALS:
     void entryAdded(const data::JournalEntryPtr& entry, bool newEntry);
     void markHandled(const QString& record);
@@ -99,6 +111,7 @@ private:
     // Read marks waiting for the connection: record -> handled.
     QHash<QString, bool> m_pendingHandled;
     JournalMode m_mode = Calls;
+    TemporaryNoteKeeper* m_noteKeeper = nullptr;
 };
 
 } // namespace service

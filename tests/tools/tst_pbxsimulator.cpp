@@ -853,6 +853,23 @@ private Q_SLOTS:
             QVERIFY2(pdf.body.mid(at).startsWith(QByteArray::number(i) + " 0 obj\n"),
                 qPrintable(QString::number(i)));
         }
+        // The voicemail call's own hop names the caller's phonebook entry, which the book finds.
+        ClientMessage chain;
+        chain.set_id(14);
+        chain.mutable_findchain()->set_chain("demo-5");
+        client.send(chain);
+        QVERIFY(client.waitForMessages(10));
+        const auto& hops = client.messages.at(9).phonecallrecordlist();
+        QCOMPARE(hops.phonecallrecords_size(), 1);
+        QCOMPARE(hops.phonecallrecords(0).id(), 1);
+        const int caller = hops.phonecallrecords(0).srcphonebookentryid();
+        QVERIFY(caller != 0);
+        ClientMessage find;
+        find.set_id(15);
+        find.mutable_findphonebookentry()->set_phonebookentryid(caller);
+        client.send(find);
+        QVERIFY(client.waitForMessages(11));
+        QCOMPARE(client.messages.at(10).phonebookentry().displayname(), "Hoffmann Lena");
     }
 
     void pushes()

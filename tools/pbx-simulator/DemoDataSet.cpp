@@ -24,6 +24,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <tuple>
 
 namespace pbxsim {
 
@@ -567,6 +568,47 @@ void addPhonebooks(PbxSimulator& simulator, const QString& userName)
         entry.set_type("028phonebook");
         books->addEntry(p.book ? QString::fromLatin1(p.book) : userName, entry);
     }
+    // The other parties of the history's calls and of the ringing demo call, under fixed ids that
+    // the calls' hops and channel events name.
+    const struct
+    {
+        int id;
+        bool isPrivate;
+        const char* first;
+        const char* surname;
+        const char* organisation;
+        const char* phone;
+    } parties[] = { { DemoDataSet::callerPhonebookId, true, "Erin", "Evans", "", "+49 89 1234567" },
+        { 9002, false, "", "", "Customer Service", "+49 30 1234567" },
+        { 9003, false, "Lena", "Hoffmann", "Praxis Dr. Hoffmann", "+49 711 98765" },
+        { 9004, false, "", "", "Stadtwerke Service", "+49 800 111222" } };
+    for (const auto& p : parties) {
+        PhonebookArea::Entry entry;
+        entry.set_id(p.id);
+        entry.set_firstname(p.first);
+        entry.set_surname(p.surname);
+        const QString person = QStringLiteral("%1 %2").arg(QString::fromUtf8(p.surname), QString::fromUtf8(p.first));
+        entry.set_displayname(person.trimmed().isEmpty() ? p.organisation : person.toStdString());
+        entry.set_organisation(p.organisation);
+        entry.set_phone(p.phone);
+        entry.set_type("028phonebook");
+        books->addEntry(p.isPrivate ? userName : QString(), entry);
+    }
+}
+
+// The hops of a history call: one hop, the user's own, with the other party's phonebook entry.
+qv::proto::legacy::PhonecallRecord ownHop(const QString& record, bool inbound, int phonebookId, const char* name)
+{
+    qv::proto::legacy::PhonecallRecord hop;
+    hop.set_id(record.section(QLatin1Char('/'), -1).toInt());
+    hop.set_chain(record.section(QLatin1Char('/'), 1, -2).toStdString());
+    hop.set_srcname(inbound ? name : "");
+    hop.set_dstname(inbound ? "" : name);
+    if (inbound)
+        hop.set_srcphonebookentryid(phonebookId);
+    else
+        hop.set_dstphonebookentryid(phonebookId);
+    return hop;
 }
 
 } // namespace
@@ -653,6 +695,11 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
             simulator.serveFile(demoFaxDocument(), QStringLiteral("demo-10.pdf"), "application/pdf"));
     }
     if (auto* recordings = simulator.area<RecordingArea>()) {
+        for (const auto& [record, inbound, id, name] :
+            { std::tuple { QStringLiteral("pcrs/demo-2/1"), false, 9002, "Customer Service" },
+                std::tuple { QStringLiteral("pcrs/demo-5/1"), true, 9003, "Dr. Lena Hoffmann" },
+                std::tuple { QStringLiteral("pcrs/demo-8/1"), false, 9004, "Stadtwerke Service" } })
+            recordings->setChain(record.section(QLatin1Char('/'), 1, -2), { ownHop(record, inbound, id, name) });
         qv::proto::legacy::Record record;
         record.set_ruleid("1");
         record.set_file("call");

@@ -13,6 +13,9 @@ class UpdateServer;
 class DemoDataSet
 {
 public:
+    // The phonebook entry of the demo's ringing caller (in the signed-in user's private book).
+    static constexpr int callerPhonebookId = 9001;
+
     // Gives the simulator the data set and the login details that it accepts.
     static void apply(PbxSimulator& simulator, const QString& userName, const QString& password);
     // Gives the update server the descriptors of the default and the beta channel: both offer the

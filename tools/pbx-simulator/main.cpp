@@ -158,6 +158,7 @@ int main(int argc, char* argv[])
                         pbxsim::CallArea::Call call;
                         call.sourceName = QStringLiteral("Erin Evans");
                         call.sourceNumber = QStringLiteral("0049891234567");
+                        call.sourcePhonebookId = pbxsim::DemoDataSet::callerPhonebookId;
                         call.labels = QStringList { QStringLiteral("VIP"), QStringLiteral("Hotline") };
                         for (const QString& device : { QStringLiteral("desk"), QStringLiteral("softphone") })
                             call.channels.append({ device, QString(), QString() });

@@ -1,28 +1,44 @@
 #include "ui/journal/JournalController.h"
 
+#include "cmd/phonebook/FindPhonebookEntry.h"
+#include "cmd/phonebook/PhonebookEntry.h"
 #include "data/Account.h"
+#include "data/Environment.h"
 #include "data/journal/PhonecallChain.h"
+#include "data/journal/PhonecallRecord.h"
 #include "data/journal/VoicemailEntry.h"
+#include "data/phonebook/AbstractPhonebook.h"
+#include "data/phonebook/PhonebookList.h"
+#include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/recording/Record.h"
 #include "data/recording/Recordings.h"
+#include "data/roster/NameUtils.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/TeamSqlJournal.h"
 #include "service/call/PhonecallService.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/IQDispatcher.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
+#include "service/phonebook/GlobalPhonebookService.h"
+#include "service/phonebook/PrivatePhonebookService.h"
 #include "service/recording/RecordingService.h"
 #include "service/registry/Registry.h"
+#include "service/session/IdentityService.h"
 #include "service/settings/SettingsKeys.h"
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
-#include "ui/queue/TeamController.h"
 #include "service/store/WhatsappStore.h"
+#include "ui/queue/TeamController.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QTimer>
+
+#include <limits>
 
 namespace ui {
 
@@ -39,7 +55,11 @@ JournalController::JournalController(QObject* parent)
     setObjectName(QStringLiteral("JournalController"));
 }
 
-JournalController::~JournalController() = default;
+JournalController::~JournalController()
+{
+    if (m_service && m_service->temporaryNoteKeeper() == this)
+        m_service->setTemporaryNoteKeeper(nullptr);
+}
 
 void JournalController::initController()
 {
@@ -56,6 +76,32 @@ void JournalController::initController()
     initTeamJournal();
     if (getRegistry()->has<service::PhonecallService>())
         m_phonecalls = getRegistry()->get<service::PhonecallService>();
+    if (getRegistry()->has<service::ConnectionService>())
+        m_connection = getRegistry()->get<service::ConnectionService>();
+    if (getRegistry()->has<service::PrivatePhonebookService>())
+        m_privateBooks = getRegistry()->get<service::PrivatePhonebookService>();
+    if (getRegistry()->has<service::GlobalPhonebookService>())
+        m_globalBooks = getRegistry()->get<service::GlobalPhonebookService>();
+    // The quick filter is the user's choice: it comes back with the stored settings.
+    connect(account(), &data::Account::storeStateChanged, this, [this] {
+        if (account()->storeState() == data::Account::StoreReady)
+            onStoreReady();
+    });
+    // A signed-out or cleared account shows no entry of its own any more.
+    if (data::Environment* environment = account()->environment()) {
+        connect(environment, &data::Environment::isInitializedChanged, this, [this, environment] {
+            if (!environment->isInitialized())
+                m_selected.reset();
+        });
+    }
+    connect(account(), &data::Account::clearData, this, [this] {
+        m_selected.reset();
+        Q_EMIT selectedEntryChanged();
+    });
+    // The notes typed during calls: the service sends the one of each new entry.
+    m_service->setTemporaryNoteKeeper(this);
+    connect(this, &JournalController::doSendTemporaryNoteForExistingEntry, m_service.data(),
+        &service::JournalService::onSendTemporaryNoteForExistingEntry);
     connect(m_service.data(), &service::JournalService::journalModeChanged, this,
         &JournalController::journalModeChanged);
     // The services follow the selected entry (the file service wires its fax download).
@@ -79,7 +125,8 @@ void JournalController::initTeamJournal()
         if (!m_teamJournal->teamName().isEmpty()) {
             if (journalMode() == service::JournalService::Messages) {
                 if (m_whatsapp)
-                    m_teamJournal->setQuery(m_whatsapp->selectQueryWithFilter(m_teamJournal->filterOptions()));
+                    m_teamJournal->setQuery(
+                        m_whatsapp->selectQueryWithFilter(m_teamJournal->filterOptions()));
             } else if (m_store) {
                 m_teamJournal->setQuery(m_store->selectQueryWithFilter(m_teamJournal->filterOptions()));
             }
@@ -143,11 +190,30 @@ QString JournalController::selectedPredicate() const
     return m_store ? m_store->selectedPredicate() : QString();
 }
 
+void JournalController::onStoreReady()
+{
+    if (!m_store || !m_settings)
+        return;
+    m_store->setSelectedPredicate(m_settings->getValueAsString(service::keys::journalFilterPredicate));
+    Q_EMIT selectedPredicateChanged();
+    // The lists may have been read before the stored filter was known.
+    if (account()->journal())
+        account()->journal()->reset(true);
+    if (!m_teamJournal->teamName().isEmpty())
+        m_teamJournal->reset(true);
+}
+
 void JournalController::setSelectedPredicate(const QString& predicate)
 {
     if (!m_store || m_store->selectedPredicate() == predicate)
         return;
     m_store->setSelectedPredicate(predicate);
+    if (m_settings) {
+        if (predicate.isEmpty())
+            m_settings->deleteAny(service::keys::journalFilterPredicate);
+        else
+            m_settings->setString(service::keys::journalFilterPredicate, predicate);
+    }
     Q_EMIT selectedPredicateChanged();
     if (account()->journal())
         account()->journal()->reset(true);
@@ -229,10 +295,148 @@ QObject* JournalController::newFetchGuard(QObject* owner)
 
 void JournalController::fetchChain(data::PhonecallChain* chain)
 {
-    if (m_phonecalls)
-        m_phonecalls->fetchChain(chain);
+    if (!m_phonecalls)
+        return;
+    QObject* guard = newFetchGuard(chain);
+    connect(chain, &data::PhonecallChain::myPhonecallRecordChanged, guard, [this, guard] {
+        guard->deleteLater();
+        if (m_selected && m_selected->callChain() && m_selected->callChain()->myPhonecallRecord())
+            fetchSelectedPhonebookEntry();
+    });
+    m_phonecalls->fetchChain(chain);
 }
 
+QSharedPointer<service::AbstractPhonebookService> JournalController::phonebookServiceFor(bool isPrivate) const
+{
+    return isPrivate ? m_privateBooks : m_globalBooks;
+}
+
+void JournalController::fetchSelectedPhonebookEntry()
+{
+    data::PhonecallChain* chain = m_selected->callChain();
+    const data::PhonecallRecord* own = chain->myPhonecallRecord();
+    const int id = m_selected->inbound() ? own->srcPhonebookId() : own->dstPhonebookId();
+    if (id == 0 || !m_connection)
+        return;
+    // The entry is read again from the store whenever the list changes (opening it marks it read);
+    // the copy takes the chain along, so the request lives with the chain and the answer goes to
+    // whichever copy of the same entry is selected then.
+    const QString name = m_selected->name();
+    auto* dispatcher = new service::IQDispatcher(m_connection, chain);
+    auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
+    command->setPhonebookEntryId(id);
+    const QPointer<JournalController> self(this);
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
+        [self, name](const qv::cmd::phonebook::PhonebookEntry& reply) {
+            if (!self || !self->m_selected || self->m_selected->name() != name)
+                return;
+            const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
+            if (!books)
+                return;
+            if (const data::PhonebookEntryPtr entry = books->createFromCommand(reply))
+                self->m_selected->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
+        });
+    dispatcher->sendCommand(command, false);
+}
+
+void JournalController::fetchPhonebookEntry(data::call::PhonecallQmlProxy callProxy)
+{
+    const data::call::PhonecallPtr call = callProxy.call();
+    if (!call || call->participantPhonebookId() == 0 || !m_connection)
+        return;
+    // The legacy command carries a 32-bit id.
+    const qint64 id = call->participantPhonebookId();
+    if (id < 0 || id > std::numeric_limits<int>::max())
+        return;
+    auto* dispatcher = new service::IQDispatcher(m_connection, call.data());
+    auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
+    command->setPhonebookEntryId(int(id));
+    const QPointer<JournalController> self(this);
+    // The handler holds the call until it has run (the dispatcher goes at the answer or its
+    // time-out).
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
+        [self, call](const qv::cmd::phonebook::PhonebookEntry& reply) {
+            if (!self || !self->account() || !self->account()->phonebooks())
+                return;
+            const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
+            if (!books)
+                return;
+            const data::AbstractPhonebook* book
+                = self->account()->phonebooks()->byName(books->phonebookName());
+            if (!book)
+                return;
+            const data::PhonebookEntryPtr entry
+                = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
+            books->onPhonebookEntryCreated(entry);
+            call->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
+            if (call->internal())
+                return;
+            const data::PhonebookEntryPtr participant
+                = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
+            call->setParticipant(participant);
+            if (participant->avatar().isEmpty())
+                service::IdentityService::generateContactAvatar(participant);
+        });
+    dispatcher->sendCommand(command, false);
+}
+
+void JournalController::saveTemporaryCallNote(const QString& callChainId, const QString& phonecallId,
+    const QString& phoneNumber, bool outbound, const QString& displayName, const QString& avatarId,
+    const QString& text, int symbol)
+{
+    if (text.isEmpty() || phonecallId.isEmpty())
+        return;
+    data::TemporaryCallNote note;
+    note.callChainId = callChainId;
+    note.phonecallId = phonecallId;
+    note.phoneNumber = phoneNumber;
+    note.outbound = outbound;
+    note.displayName = displayName;
+    note.avatarId = avatarId;
+    note.text = text;
+    note.symbol = symbol;
+    note.timestamp = QDateTime::currentMSecsSinceEpoch();
+    m_temporaryNotes.insert(phoneNumber, note);
+    const data::JournalEntryPtr entry = m_store ? m_store->findJournalEntryByChainId(callChainId) : nullptr;
+    if (!entry)
+        return;
+    Q_EMIT doSendTemporaryNoteForExistingEntry(entry, entry->name(), text, symbol);
+    m_temporaryNotes.remove(phoneNumber);
+}
+
+bool JournalController::hasTemporaryNoteForCall(const QString& phoneNumber) const
+{
+    return m_temporaryNotes.contains(phoneNumber);
+}
+
+QVariantMap JournalController::getTemporaryNoteData(const QString& phoneNumber) const
+{
+    const auto it = m_temporaryNotes.constFind(phoneNumber);
+    if (it == m_temporaryNotes.cend())
+        return {};
+    return { { QStringLiteral("text"), it->text }, { QStringLiteral("symbol"), it->symbol },
+        { QStringLiteral("phoneNumber"), it->phoneNumber },
+        { QStringLiteral("displayName"), it->displayName }, { QStringLiteral("avatarId"), it->avatarId },
+        { QStringLiteral("outbound"), it->outbound } };
+}
+
+data::TemporaryCallNote JournalController::getTemporaryNoteForEntry(const data::JournalEntryPtr& entry) const
+{
+    if (!entry || entry->record().isEmpty())
+        return {};
+    // The whole chain of the record, not a part of it: "chain-1" must not take the note of "chain-12".
+    const QString chain = data::NameUtils::recordToChainId(entry->record());
+    for (const data::TemporaryCallNote& note : m_temporaryNotes) {
+        if (!note.callChainId.isEmpty() && note.callChainId == chain)
+            return note;
+    }
+    return {};
+}
+
+void JournalController::clearTemporaryNote(const QString& phoneNumber)
+{
+    m_temporaryNotes.remove(phoneNumber);
+}
 
 void JournalController::fetchVoicemail(data::VoicemailEntry* voicemail)
 {

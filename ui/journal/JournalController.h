@@ -1,12 +1,17 @@
 #pragma once
 
+#include "data/call/Phonecall.h"
 #include "data/journal/JournalEntry.h"
+#include "data/journal/TemporaryCallNote.h"
 #include "service/journal/JournalService.h"
+#include "service/journal/TemporaryNoteKeeper.h"
 #include "ui/AbstractController.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariantMap>
 
 namespace data::ui {
 class TeamSqlJournal;
@@ -15,6 +20,8 @@ namespace data::recording {
 class Recordings;
 }
 namespace service {
+class AbstractPhonebookService;
+class ConnectionService;
 class PhonecallService;
 class RecordingService;
 class SettingsStore;
@@ -31,7 +38,8 @@ class TeamController;
 
 // What the history views work with: the selected entry and its details, the quick filter, the
 // unread counters, and the user's notes, labels and read marks, handed to the journal service.
-class JournalController : public AbstractController
+// It also keeps the notes typed during calls until their history entries exist.
+class JournalController : public AbstractController, public service::TemporaryNoteKeeper
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/ui/TeamSqlJournal.h")
@@ -80,6 +88,22 @@ public:
     // Shows that team's calls in the team's list, with the filter last used for the team.
     void showTeamJournal(const QString& teamName);
 
+    // Asks the PBX for the phonebook entry of a running call's other party and sets it on the call
+    // (and, for a call from outside, as the call's participant).
+    Q_INVOKABLE void fetchPhonebookEntry(data::call::PhonecallQmlProxy callProxy);
+
+    // Notes typed during a call, one per phone number. A note for a call whose history entry exists
+    // already goes out at once; any other waits for the entry.
+    Q_INVOKABLE void saveTemporaryCallNote(const QString& callChainId, const QString& phonecallId,
+        const QString& phoneNumber, bool outbound, const QString& displayName, const QString& avatarId,
+        const QString& text, int symbol);
+    Q_INVOKABLE bool hasTemporaryNoteForCall(const QString& phoneNumber) const;
+    // "text", "symbol", "phoneNumber", "displayName", "avatarId" and "outbound" of the number's
+    // note; empty without one.
+    Q_INVOKABLE QVariantMap getTemporaryNoteData(const QString& phoneNumber) const;
+    data::TemporaryCallNote getTemporaryNoteForEntry(const data::JournalEntryPtr& entry) const override;
+    void clearTemporaryNote(const QString& phoneNumber) override;
+
 public Q_SLOTS:
     // Asks the PBX for what the selected entry's details show that the table does not hold (the
     // hops of its call, its recordings, its voicemail); fetchDetailsFailed() when no request can
@@ -87,6 +111,8 @@ public Q_SLOTS:
     void doFetchDetails();
     void updateSelectedEntry();
     void onSelectedTeamChanged();
+    // Takes the stored quick filter once the client database is open.
+    void onStoreReady();
 
 Q_SIGNALS:
     void currentTeamJournalChanged();
@@ -95,12 +121,17 @@ Q_SIGNALS:
     void unreadCountersChanged();
     void journalModeChanged();
     void fetchDetailsFailed();
+    void doSendTemporaryNoteForExistingEntry(
+        QSharedPointer<data::JournalEntry> entry, QString eventName, QString text, int symbol);
 
 private:
     void reloadSelected();
     void fetchChain(data::PhonecallChain* chain);
     void fetchRecordings(data::recording::Recordings* recordings);
     void fetchVoicemail(data::VoicemailEntry* voicemail);
+    // The other party's phonebook entry of the selected entry, once its own hop is known.
+    void fetchSelectedPhonebookEntry();
+    QSharedPointer<service::AbstractPhonebookService> phonebookServiceFor(bool isPrivate) const;
     void initTeamJournal();
     // The unread calls of the selected team with its list's filter, on the team's roster item.
     void updateTeamCounter();
@@ -116,6 +147,10 @@ private:
     QSharedPointer<TeamController> m_teamController;
     data::ui::TeamSqlJournal* m_teamJournal = nullptr;
     QSharedPointer<service::PhonecallService> m_phonecalls;
+    QSharedPointer<service::ConnectionService> m_connection;
+    QSharedPointer<service::AbstractPhonebookService> m_privateBooks;
+    QSharedPointer<service::AbstractPhonebookService> m_globalBooks;
+    QHash<QString, data::TemporaryCallNote> m_temporaryNotes;
     data::JournalEntryPtr m_selected;
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
     int m_unreadCalls = 0;

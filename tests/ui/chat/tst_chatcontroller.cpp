@@ -65,7 +65,7 @@ private Q_SLOTS:
         controller->initController();
         const QString thumbsUp = QStringLiteral("\U0001F44D");
         const QString party = QStringLiteral("\U0001F389");
-        data::ChatMessage message(nullptr);
+        data::ChatMessage message(static_cast<QObject*>(nullptr));
         message.setEventId(QStringLiteral("events/event-5"));
         message.setReactionsList({ data::EmojiReaction(f.account()->sharedFromThis(), party) });
 

@@ -287,8 +287,10 @@ SimulatorArea::ServerMessage CallArea::channelEvent(const Call& call, const Chan
     event->set_internal(call.internal);
     event->set_sourcename(text(call.sourceName));
     event->set_sourcenumber(text(call.sourceNumber));
+    event->set_sourcephonebookentryid(call.sourcePhonebookId);
     event->set_targetname(text(call.targetName));
     event->set_targetnumber(text(call.targetNumber));
+    event->set_targetphonebookentryid(call.targetPhonebookId);
     event->set_device(text(channel.device));
     event->set_fromresource(text(call.fromResource));
     for (const QString& name : call.labels) {

@@ -39,6 +39,8 @@ public:
         QString targetName;
         QString targetNumber;
         QString fromResource; // the queue's resource name for a call through a team
+        qint64 sourcePhonebookId = 0; // the caller's phonebook entry, 0 for none
+        qint64 targetPhonebookId = 0; // the callee's phonebook entry, 0 for none
         QStringList labels; // display names of the call's labels, sent with every event
         QList<Channel> channels;
     };

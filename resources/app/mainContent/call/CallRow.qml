@@ -10,6 +10,8 @@ Rectangle {
     id: row
 
     property var call: null
+    // The call as the controllers take it.
+    property var callProxy: null
     property var calls: null
     readonly property bool ringing: call && call.state === Phonecall.Ringing
     readonly property bool busy: call && call.state === Phonecall.Busy
@@ -56,6 +58,12 @@ Rectangle {
             return qsTr("Ended");
         }
         return "";
+    }
+
+    // The other party's phonebook entry, asked for once when the call shows.
+    Component.onCompleted: {
+        if (callProxy)
+            JournalController.fetchPhonebookEntry(callProxy);
     }
 
     objectName: "callRow"
@@ -180,6 +188,14 @@ Rectangle {
                 onClicked: row.showSaveEntry = !row.showSaveEntry
             }
             IconButton {
+                objectName: "callNoteButton"
+                visible: row.call && !row.call.isTemporaryCall && (!row.ringing || row.call.outbound)
+                iconName: "edit_note"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Note")
+                onClicked: notePopup.open()
+            }
+            IconButton {
                 objectName: "conferenceButton"
                 visible: row.busy && row.calls && row.calls.isConferencePossible
                 iconName: "groups"
@@ -273,6 +289,11 @@ Rectangle {
                 enabled: entryNameField.text.trim() !== ""
                 onClicked: row.saveEntry(entryNameField.text.trim())
             }
+        }
+
+        CallNotePopup {
+            id: notePopup
+            call: row.call
         }
 
         GridLayout {

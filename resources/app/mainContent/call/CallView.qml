@@ -100,6 +100,7 @@ Item {
             delegate: CallRow {
                 width: callList.width
                 call: model.phonecall.item
+                callProxy: model.phonecall
                 calls: callView.calls
             }
 

@@ -72,6 +72,22 @@ Pane {
                 text: details.entry ? details.entry.teamName : ""
                 textFormat: Text.PlainText
             }
+            // The other party's phonebook entry, once the details fetched it.
+            Label {
+                text: qsTr("Phonebook")
+                color: QuveraTheme.text2
+                visible: phonebookName.visible
+            }
+            Label {
+                id: phonebookName
+                objectName: "phonebookEntryName"
+                visible: text !== ""
+                text: details.entry && details.entry.phonebookEntry.item
+                      ? [details.entry.phonebookEntry.item.fullName, details.entry.phonebookEntry.item.sourceName]
+                        .filter(part => part !== "").join(" · ")
+                      : ""
+                textFormat: Text.PlainText
+            }
             Label { text: qsTr("Call chain"); color: QuveraTheme.text2; visible: details.entry && details.entry.record !== "" }
             Label {
                 visible: details.entry && details.entry.record !== ""

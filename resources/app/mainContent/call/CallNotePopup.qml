@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../qvComponents"
+
+// A note on a running call: kept until the call's history entry exists, then saved as a note of
+// that entry. Opening it again for the same number continues the waiting note.
+Popup {
+    id: popup
+
+    property var call: null
+    readonly property string phoneNumber: call ? call.formattedNumberAndLocation : ""
+    readonly property var symbols: [
+        { name: qsTr("Note"), value: 1 },
+        { name: qsTr("Important"), value: 2 },
+        { name: qsTr("Later"), value: 3 },
+        { name: qsTr("Question"), value: 4 },
+        { name: qsTr("Done"), value: 5 }
+    ]
+
+    function save() {
+        JournalController.saveTemporaryCallNote(call.callChain ? call.callChain.id() : "", String(call.id),
+                                                phoneNumber, call.outbound, call.callDisplayNameWithoutNumber,
+                                                call.participant.item ? call.participant.item.avatarId : "",
+                                                noteText.text.trim(), symbol.currentValue);
+        close();
+    }
+
+    objectName: "callNotePopup"
+    modal: true
+    focus: true
+    padding: 16
+    width: 360
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    onAboutToShow: {
+        const waiting = JournalController.hasTemporaryNoteForCall(phoneNumber)
+                      ? JournalController.getTemporaryNoteData(phoneNumber) : null;
+        noteText.text = waiting ? waiting.text : "";
+        const index = waiting ? symbol.indexOfValue(waiting.symbol) : 0;
+        symbol.currentIndex = index >= 0 ? index : 0;
+        noteText.forceActiveFocus();
+    }
+
+    background: Rectangle {
+        color: QuveraTheme.background1
+        border.color: QuveraTheme.highlightBorder
+        radius: 8
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Note on the call with %1").arg(popup.call ? popup.call.callDisplayName : "")
+            textFormat: Text.PlainText
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        TextArea {
+            id: noteText
+            objectName: "callNoteText"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            placeholderText: qsTr("Write a note")
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            ComboBox {
+                id: symbol
+                objectName: "callNoteSymbol"
+                Layout.fillWidth: true
+                model: popup.symbols
+                textRole: "name"
+                valueRole: "value"
+            }
+            Button {
+                text: qsTr("Cancel")
+                onClicked: popup.close()
+            }
+            Button {
+                objectName: "callNoteSave"
+                text: qsTr("Save")
+                enabled: noteText.text.trim() !== "" && popup.call !== null
+                onClicked: popup.save()
+            }
+        }
+    }
+}
