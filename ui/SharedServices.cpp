@@ -22,10 +22,12 @@
 #include "service/queue/TeamService.h"
 #include "service/registry/Registry.h"
 #include "service/journal/JournalService.h"
+#include "service/journal/NoteService.h"
 #include "service/journal/VoicemailService.h"
 #include "ui/journal/JournalController.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
+#include "service/store/NoteStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
@@ -90,7 +92,10 @@ void registerSharedServices(service::Registry* registry)
     add<service::store::ChatMessageStore>(registry, 100);
     add<service::store::JournalStore>(registry, 100);
     add<service::store::WhatsappStore>(registry, 100);
+    add<service::store::NoteStore>(registry, 100);
     add<service::JournalService>(registry, 99);
+    // After the journal service: its handler of the note events runs first.
+    add<service::NoteService>(registry, 100);
     add<service::VoicemailService>(registry, 100);
     add<service::LabelService>(registry, 100);
     add<service::provider::ContactsSearchProvider>(registry, 100);

@@ -28,6 +28,8 @@ Q_LOGGING_CATEGORY(lcJournalService, "service.JournalService")
 namespace {
 
 constexpr int kToastMs = 5000;
+// From this many unread entries on, "mark all read" sends one mark for everything up to the newest.
+constexpr int kHandledAllBeforeCount = 50;
 
 QString str(const std::string& text)
 {
@@ -55,7 +57,6 @@ void JournalService::init()
         m_events = registry->get<EventService>();
         using Group = EventService::GroupedPayload;
         m_events->subscribe(this, &JournalService::onJournalEvents, Group::JournalEntry);
-        m_events->subscribe(this, &JournalService::onJournalAnnotationEvents, Group::JournalAnnotation);
         m_events->subscribe(this, &JournalService::onJournalNoteEvents, Group::JournalNote);
         m_events->subscribe(this, &JournalService::onTranscriptionRecordEvents, Group::TranscriptionRecord);
         connect(m_events.data(), &EventService::discardEventsReceived, this,
@@ -185,29 +186,10 @@ void JournalService::onJournalEvents(const EventList& events)
     }
 }
 
-void JournalService::onJournalAnnotationEvents(const EventList& events)
-{
-    bool changed = false;
-    for (const qv::proto::event::Event& event : events) {
-        if (!event.payload().has_call_journalannotation())
-            continue;
-        const auto& annotation = event.payload().call_journalannotation();
-        const int value = annotation.handled() ? int(event.update_time().seconds()) : 0;
-        // A WhatsApp entry is named by its own name where a call is named by its record.
-        const QString record = str(annotation.record());
-        if (isWhatsappEntry(record))
-            changed = m_whatsapp->updateHandledByEventId(record, value) || changed;
-        else
-            changed = m_store->updateHandledByRecord(record, value) || changed;
-    }
-    if (changed)
-        refreshJournal(false);
-}
-
 void JournalService::onJournalNoteEvents(const EventList& events)
 {
+    // The label operations of the notes; their text and symbol are the note service's.
     bool changed = false;
-    data::Account* account = this->account();
     for (const qv::proto::event::Event& event : events) {
         if (!event.payload().has_call_journalnote())
             continue;
@@ -228,25 +210,6 @@ void JournalService::onJournalNoteEvents(const EventList& events)
             changed = m_store->updateLabelsByEventId(key, set) || changed;
         if (!removed.isEmpty())
             changed = m_store->removeLabelsByEventId(key, removed) || changed;
-        const QString text = str(note.message().message());
-        if (text.isEmpty() && note.symbol() == 0)
-            continue;
-        const QString author = str(event.source());
-        auto annotation = data::JournalAnnotation::newShared(
-            account && account->roster() ? account->roster()->findItemOrDefault(author, QString()) : nullptr);
-        annotation->setText(text);
-        annotation->setSymbol(data::JournalAnnotation::NoteSymbol(note.symbol()));
-        annotation->setEventId(str(event.name()));
-        annotation->setType(data::JournalAnnotation::TypeNote);
-        annotation->setTime(QDateTime::fromSecsSinceEpoch(event.update_time().seconds())
-                                .addMSecs(event.update_time().nanos() / 1000000));
-        // The note addresses its entry by name, or by record for a call still in progress.
-        if (key.startsWith(QLatin1String("pcrs/")))
-            changed = m_store->updateAnnotationsByRecord(key, { annotation }) || changed;
-        else if (isWhatsappEntry(key))
-            changed = m_whatsapp->updateNotesByEventId(key, { annotation }) || changed;
-        else
-            changed = m_store->appendNotes(key, { annotation }, false) || changed;
     }
     if (changed)
         refreshJournal(false);
@@ -276,7 +239,9 @@ void JournalService::sendJournalNote(const QString& eventName, const QString& te
     qv::proto::call::JournalNote note;
     note.set_event_name(eventName.toStdString());
     note.mutable_message()->set_message(text.toStdString());
-    note.set_symbol(qv::proto::call::JournalNote::Symbol(symbol));
+    // The record's own symbols (a recording, a WhatsApp message) have no number on the wire.
+    const bool wire = symbol >= data::JournalAnnotation::Note && symbol <= data::JournalAnnotation::CheckMark;
+    note.set_symbol(qv::proto::call::JournalNote::Symbol(wire ? symbol : 0));
     sendNote(note, Request::Note);
 }
 
@@ -395,6 +360,16 @@ void JournalService::onToggleHandled(const QString& name, bool handled)
 
 void JournalService::sendHandled(const QString& record, bool handled)
 {
+    qv::proto::call::JournalAnnotation annotation;
+    annotation.set_record(record.toStdString());
+    annotation.set_handled(handled);
+    annotation.set_handled_type(
+        handled ? qv::proto::call::JournalAnnotation::HANDLED : qv::proto::call::JournalAnnotation::UNREAD);
+    sendAnnotation(annotation);
+}
+
+void JournalService::sendAnnotation(const qv::proto::call::JournalAnnotation& annotation)
+{
     if (!m_connection)
         return;
     auto* dispatcher = new ServerMessageDispatcher(m_connection, this);
@@ -402,11 +377,7 @@ void JournalService::sendHandled(const QString& record, bool handled)
         qv::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
         [](const qv::proto::call::UpdateJournalAnnotationResponse&) {});
     qv::proto::message::ClientMessage request;
-    auto* annotation = request.mutable_updatejournalannotationrequest()->mutable_annotation();
-    annotation->set_record(record.toStdString());
-    annotation->set_handled(handled);
-    annotation->set_handled_type(
-        handled ? qv::proto::call::JournalAnnotation::HANDLED : qv::proto::call::JournalAnnotation::UNREAD);
+    *request.mutable_updatejournalannotationrequest()->mutable_annotation() = annotation;
     dispatcher->sendMessage(request);
 }
 
@@ -426,6 +397,10 @@ void JournalService::markAllHandled(const AbstractFilterOptions& options)
         names = m_whatsapp->findAllUnhandled(QString(), QString());
     if (names.isEmpty()) {
         qCDebug(lcJournalService) << "Did not find unread entries, return";
+        return;
+    }
+    if (names.size() >= kHandledAllBeforeCount) {
+        sendHandledAllBefore(m_store->lastRecord());
         return;
     }
     for (const QString& name : names)
@@ -461,6 +436,14 @@ void JournalService::onSendTemporaryNoteForExistingEntry(
     // never reach it and be gone at the next synchronisation.
     sendJournalNote(eventName, text, symbol);
     refreshJournal(true);
+}
+
+void JournalService::sendHandledAllBefore(const QString& record)
+{
+    qv::proto::call::JournalAnnotation annotation;
+    annotation.set_record(record.toStdString());
+    annotation.set_handled_type(qv::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE);
+    sendAnnotation(annotation);
 }
 
 } // namespace service

@@ -28,10 +28,11 @@ class JournalStore;
 class WhatsappStore;
 } // namespace store
 
-// Keeps the local call history in step with the PBX: journal entry, note, read-mark and
-// transcription events of the event stream become rows of the journal table, the account's journal
-// list gets its statement from the store, and the user's notes, labels and read marks travel to the
-// PBX, which reports each applied change back as an event.
+// Keeps the local call history in step with the PBX: journal entry, label and transcription events
+// of the event stream become rows and changes of the journal table (the notes and read marks that
+// come back are the note service's), the account's journal list gets its statement from the store,
+// and the user's notes, labels and read marks travel to the PBX, which reports each applied change
+// back as an event.
 class JournalService : public AbstractService
 {
     Q_OBJECT
@@ -50,7 +51,6 @@ public:
     void init() override;
 
     void onJournalEvents(const EventList& events);
-    void onJournalAnnotationEvents(const EventList& events);
     void onJournalNoteEvents(const EventList& events);
     void onTranscriptionRecordEvents(const EventList& events);
 
@@ -67,7 +67,8 @@ public:
     // Marks one entry read or unread here and at the PBX. While no request can go out the mark waits
     // and is sent once the connection is back.
     Q_INVOKABLE void onToggleHandled(const QString& name, bool handled);
-    // Marks read the unread entries of the list in view.
+    // Marks read the unread entries of the list in view: a few one by one, many with one mark for
+    // everything up to the newest entry, which the PBX applies and reports back.
     void markAllHandled(const AbstractFilterOptions& options);
     int pendingHandledCount() const { return int(m_pendingHandled.size()); }
 
@@ -99,6 +100,8 @@ private:
     enum class Request { Note, Label, RemoveLabel };
     void sendNote(const qv::proto::call::JournalNote& note, Request kind);
     void sendHandled(const QString& record, bool handled);
+    void sendHandledAllBefore(const QString& record);
+    void sendAnnotation(const qv::proto::call::JournalAnnotation& annotation);
     void flushPendingHandled();
     bool requestsGoOut() const;
     bool isWhatsappEntry(const QString& name) const;

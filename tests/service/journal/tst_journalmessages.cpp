@@ -8,7 +8,9 @@
 #include "data/ui/SqlJournal.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "service/journal/JournalService.h"
+#include "service/journal/NoteService.h"
 #include "service/store/JournalStore.h"
+#include "service/store/NoteStore.h"
 #include "service/store/WhatsappStore.h"
 #include "support/Sqlite3.h"
 #include "ui/journal/JournalController.h"
@@ -93,7 +95,9 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::store::JournalStore, 100);
         f->add(new service::store::WhatsappStore, 100);
+        f->add(new service::store::NoteStore, 100);
         f->add(new JournalService, 99);
+        f->add(new service::NoteService, 100);
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
         QVERIFY(f->startSimulator());

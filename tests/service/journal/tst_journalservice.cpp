@@ -9,9 +9,11 @@
 #include "data/ui/SqlJournal.h"
 #include "data/label/LabelListModel.h"
 #include "service/journal/JournalService.h"
+#include "service/journal/NoteService.h"
 #include "service/label/LabelService.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
+#include "service/store/NoteStore.h"
 #include "support/Sqlite3.h"
 
 #include <QJsonDocument>
@@ -86,7 +88,9 @@ private Q_SLOTS:
     {
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::store::JournalStore, 100);
+        f->add(new service::store::NoteStore, 100);
         f->add(new service::JournalService, 99);
+        f->add(new service::NoteService, 100);
         f->add(new service::LabelService, 100);
         journal = f->registry.get<service::JournalService>();
         QVERIFY(f->startSimulator());

@@ -1,0 +1,273 @@
+#include "service/store/NoteStore.h"
+
+#include "data/Account.h"
+#include "data/journal/JournalJson.h"
+#include "data/roster/Contact.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/RosterList.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QPair>
+#include <QSet>
+
+namespace service::store {
+
+Q_LOGGING_CATEGORY(lcNoteStore, "NoteStore")
+
+namespace {
+
+// One selected row: its table's key, its stored JSON text and whether it is a WhatsApp row.
+struct StoredRow
+{
+    QString name;
+    QString text;
+    bool isWhatsapp = false;
+};
+
+QList<StoredRow> rowsOf(QSqlQuery& query)
+{
+    QList<StoredRow> rows;
+    while (query.next()) {
+        rows.append({ query.value(QStringLiteral("name")).toString(),
+            query.value(QStringLiteral("c")).toString(), query.value(QStringLiteral("iswa")).toInt() == 1 });
+    }
+    return rows;
+}
+
+QJsonObject noteOf(const data::JournalAnnotation& annotation)
+{
+    return data::JournalJson::noteObject(annotation.author() ? annotation.author()->name() : QString(),
+        annotation.text(), annotation.eventId(), annotation.time().toMSecsSinceEpoch(),
+        int(annotation.symbol()));
+}
+
+// The stored text with the items appended to member, and "last_symbol" following the last item's
+// symbol; false for text that is neither empty nor a JSON object.
+bool appendItems(const QString& stored, const QString& member, const QList<data::JournalAnnotationPtr>& items,
+    QString* document)
+{
+    QJsonObject root;
+    if (!stored.isEmpty()) {
+        const QJsonDocument parsed = QJsonDocument::fromJson(stored.toUtf8());
+        if (!parsed.isObject())
+            return false;
+        root = parsed.object();
+    }
+    QJsonArray array = root.value(member).toArray();
+    for (const data::JournalAnnotationPtr& item : items) {
+        if (item)
+            array.append(noteOf(*item));
+    }
+    root.insert(member, array);
+    const data::JournalAnnotationPtr& last = items.last();
+    if (last && last->symbol() != data::JournalAnnotation::None)
+        root.insert(QStringLiteral("last_symbol"), int(last->symbol()));
+    *document = QString::fromUtf8(data::JournalJson::toText(root));
+    return true;
+}
+
+// The stored text with the read mark appended to "annotations"; false for text that is neither
+// empty nor a JSON object, which is left as it is.
+bool appendMark(const QString& stored, const QJsonObject& mark, QString* document)
+{
+    QJsonObject root;
+    if (!stored.isEmpty()) {
+        const QJsonDocument parsed = QJsonDocument::fromJson(stored.toUtf8());
+        if (!parsed.isObject())
+            return false;
+        root = parsed.object();
+    }
+    QJsonArray annotations = root.value(QStringLiteral("annotations")).toArray();
+    annotations.append(mark);
+    root.insert(QStringLiteral("annotations"), annotations);
+    *document = QString::fromUtf8(data::JournalJson::toText(root));
+    return true;
+}
+
+} // namespace
+
+NoteStore::NoteStore() = default;
+
+NoteStore::~NoteStore() = default;
+
+void NoteStore::init()
+{
+    AbstractStore::init();
+}
+
+bool NoteStore::updateNotesByEventId(
+    const QString& key, const QList<data::JournalAnnotationPtr>& notes, bool& isWhatsapp)
+{
+    if (notes.isEmpty())
+        return true;
+    QSqlQuery select = prepareQuery(
+        QStringLiteral("SELECT name, content AS c, 1 AS iswa FROM whatsapp WHERE name = :name UNION ALL "
+                       "SELECT name, annotations AS c, 0 AS iswa FROM journal WHERE name = :name OR record = "
+                       ":name;"));
+    select.bindValue(QStringLiteral(":name"), key);
+    const QList<StoredRow> rows = execQuery(select) ? rowsOf(select) : QList<StoredRow>();
+    if (rows.isEmpty()) {
+        qCDebug(lcNoteStore) << "Failed to get annotations from journal/whatsapp:" << key;
+        return false;
+    }
+    isWhatsapp = rows.first().isWhatsapp;
+    return withTransaction([&] {
+        // Each row keeps its own document: rows that share a record do not take over each other's.
+        for (const StoredRow& row : rows) {
+            if (row.isWhatsapp != isWhatsapp)
+                continue;
+            QString document;
+            if (!appendItems(row.text, QStringLiteral("notes"), notes, &document))
+                return false;
+            QSqlQuery update = prepareQuery(isWhatsapp
+                    ? QStringLiteral("UPDATE whatsapp SET content = :annotations WHERE name = :name;")
+                    : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;"));
+            update.bindValue(QStringLiteral(":annotations"), document);
+            update.bindValue(QStringLiteral(":name"), row.name);
+            if (!execQuery(update))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool NoteStore::updateAnnotationsBySelector(
+    const QString& selector, const QList<data::JournalAnnotationPtr>& annotations, bool& isWhatsapp)
+{
+    if (annotations.isEmpty())
+        return true;
+    const bool byRecord = selector.startsWith(QLatin1String("pcrs"));
+    QSqlQuery select = prepareQuery(
+        QStringLiteral("SELECT name, content AS c, 1 AS iswa FROM whatsapp WHERE name = :name UNION ALL ")
+        + (byRecord
+                ? QStringLiteral("SELECT name, annotations AS c, 0 AS iswa FROM journal WHERE record = :name "
+                                 "AND annotatable = 1;")
+                : QStringLiteral(
+                    "SELECT name, annotations AS c, 0 AS iswa FROM journal WHERE name = :name;")));
+    select.bindValue(QStringLiteral(":name"), selector);
+    const QList<StoredRow> rows = execQuery(select) ? rowsOf(select) : QList<StoredRow>();
+    if (rows.isEmpty()) {
+        qCDebug(lcNoteStore) << "Failed to get content/annotations from journal/whatsapp:" << selector;
+        return false;
+    }
+    isWhatsapp = rows.first().isWhatsapp;
+    // Each row is written by its own name; a record reaches only its annotatable rows.
+    const QString updateSql = isWhatsapp
+        ? QStringLiteral("UPDATE whatsapp SET content = :annotations WHERE name = :name;")
+        : byRecord ? QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name AND "
+                                    "annotatable = 1;")
+                   : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;");
+    return withTransaction([&] {
+        for (const StoredRow& row : rows) {
+            if (row.isWhatsapp != isWhatsapp)
+                continue;
+            QString document;
+            if (!appendItems(row.text, QStringLiteral("annotations"), annotations, &document))
+                return false;
+            QSqlQuery update = prepareQuery(updateSql);
+            update.bindValue(QStringLiteral(":annotations"), document);
+            update.bindValue(QStringLiteral(":name"), row.name);
+            if (!execQuery(update))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool NoteStore::updateAllUnhandledBeforeEventId(
+    const QString& author, const QString& eventId, const QDateTime& time)
+{
+    if (eventId.isEmpty())
+        return false;
+    // An id without an event number names no point in the history: nothing lies before it.
+    const quint64 limit = data::NameUtils::eventIdToNumber(eventId);
+    if (limit == 0) {
+        qCDebug(lcNoteStore) << "No event number in" << eventId;
+        return false;
+    }
+    QString authorName = tr("Someone");
+    if (account() && account()->roster()) {
+        if (const QSharedPointer<data::Contact> contact
+            = account()->roster()->findItemOrDefault(author, authorName))
+            authorName = contact->fullName();
+    }
+    const QJsonObject mark = data::JournalJson::noteObject(
+        author, tr("%1 marked this entry as read").arg(authorName), eventId, time.toMSecsSinceEpoch(), 0);
+    const qint64 handled = time.toSecsSinceEpoch();
+    const QVariant boundLimit = QVariant::fromValue<qint64>(qint64(limit));
+
+    QSqlQuery whatsapp = prepareQuery(QStringLiteral(
+        "SELECT name, content, number FROM whatsapp WHERE CAST(REPLACE(name, 'events/event-', '') "
+        "AS INT) <= :eventId AND handled <= 0;"));
+    whatsapp.bindValue(QStringLiteral(":eventId"), boundLimit);
+    if (!execQuery(whatsapp)) {
+        qCDebug(lcNoteStore) << "Failed to get content from whatsapp:" << eventId;
+        return false;
+    }
+    struct Unread
+    {
+        QString name;
+        QString text;
+        QString number;
+    };
+    QList<Unread> unread;
+    while (whatsapp.next())
+        unread.append(
+            { whatsapp.value(0).toString(), whatsapp.value(1).toString(), whatsapp.value(2).toString() });
+
+    return withTransaction([&] {
+        // One read mark per conversation; every row of it becomes read.
+        QSet<QString> marked;
+        for (const Unread& row : std::as_const(unread)) {
+            QString document;
+            const bool withMark = !marked.contains(row.number) && appendMark(row.text, mark, &document);
+            QSqlQuery update = prepareQuery(withMark
+                    ? QStringLiteral(
+                        "UPDATE whatsapp SET handled = :handled, content = :content WHERE name = "
+                        ":name AND handled <= 0;")
+                    : QStringLiteral(
+                        "UPDATE whatsapp SET handled = :handled WHERE name = :name AND handled <= 0;"));
+            update.bindValue(QStringLiteral(":handled"), handled);
+            if (withMark)
+                update.bindValue(QStringLiteral(":content"), document);
+            update.bindValue(QStringLiteral(":name"), row.name);
+            if (!execQuery(update))
+                return false;
+            if (withMark)
+                marked.insert(row.number);
+        }
+
+        QSqlQuery journal = prepareQuery(QStringLiteral(
+            "SELECT name, annotations FROM journal WHERE CAST(REPLACE(name, 'events/event-', '') "
+            "AS INT) <= :eventId AND handled <= 0 AND annotatable = 1;"));
+        journal.bindValue(QStringLiteral(":eventId"), boundLimit);
+        if (!execQuery(journal))
+            return false;
+        QList<QPair<QString, QString>> calls;
+        while (journal.next())
+            calls.append({ journal.value(0).toString(), journal.value(1).toString() });
+        for (const auto& [name, text] : std::as_const(calls)) {
+            QString document;
+            const bool withMark = appendMark(text, mark, &document);
+            QSqlQuery update = prepareQuery(withMark
+                    ? QStringLiteral(
+                        "UPDATE journal SET handled = :handled, annotations = :annotations WHERE "
+                        "name = :name AND annotatable = 1 AND handled <= 0;")
+                    : QStringLiteral(
+                        "UPDATE journal SET handled = :handled WHERE name = :name AND annotatable = "
+                        "1 AND handled <= 0;"));
+            update.bindValue(QStringLiteral(":handled"), handled);
+            if (withMark)
+                update.bindValue(QStringLiteral(":annotations"), document);
+            update.bindValue(QStringLiteral(":name"), name);
+            if (!execQuery(update))
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace service::store
