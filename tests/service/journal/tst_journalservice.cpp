@@ -6,8 +6,8 @@
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
-#include "data/ui/SqlJournal.h"
 #include "data/label/LabelListModel.h"
+#include "data/ui/SqlJournal.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/NoteService.h"
 #include "service/label/LabelService.h"
@@ -157,6 +157,27 @@ private Q_SLOTS:
         QCOMPARE(entry->journalAnnotationList()->first()->authorName(), QString("Alice Example"));
     }
 
+    // Only the five note symbols have a number on the wire; the record's own ones go out as none.
+    void noteSymbolOnTheWire_data()
+    {
+        QTest::addColumn<int>("symbol");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("check mark") << 5 << int(qv::proto::call::JournalNote::CHECK_MARK);
+        QTest::newRow("recording") << 6 << 0;
+        QTest::newRow("whatsapp") << 7 << 0;
+        QTest::newRow("negative") << -1 << 0;
+    }
+
+    void noteSymbolOnTheWire()
+    {
+        QFETCH(int, symbol);
+        QFETCH(int, sent);
+        const qsizetype before = area()->notes().size();
+        journal->sendJournalNote("events/event-1", "symbol", symbol);
+        QTRY_COMPARE(area()->notes().size(), before + 1);
+        QCOMPARE(int(area()->notes().last().symbol()), sent);
+    }
+
     void labelSetAndRemovedThroughTheEcho()
     {
         journal->sendJournalLabel("events/event-2", "a.b's", "x");
@@ -272,19 +293,21 @@ private Q_SLOTS:
         events->setRefetchDelay(100);
         db("CREATE TRIGGER injected_fault BEFORE INSERT ON journal WHEN NEW.displayName = 'Poison' "
            "BEGIN SELECT RAISE(ABORT, 'injected fault'); END;");
-        const auto fetches = [this] { return f->received(qv::proto::message::ClientMessage::kGetEventsRequest).size(); };
+        const auto fetches
+            = [this] { return f->received(qv::proto::message::ClientMessage::kGetEventsRequest).size(); };
         const qsizetype fetchesBefore = fetches();
         QSignalSpy added(journal.data(), &service::JournalService::entryAdded);
         f->sim->pushEvent(journalEvent("trunks/trunk-1", kAccount, "Poison", "pcrs/p1/1"));
         QTRY_VERIFY(events->refetchPending());
         f->sim->pushEvent(journalEvent("trunks/trunk-1", kAccount, "After", "pcrs/p2/1"));
         QTRY_VERIFY(fetches() >= fetchesBefore + 2);
-        QCOMPARE(db("SELECT count(*) FROM journal WHERE displayName IN ('Poison', 'After');"), QStringList({ "0" }));
+        QCOMPARE(db("SELECT count(*) FROM journal WHERE displayName IN ('Poison', 'After');"),
+            QStringList({ "0" }));
         QCOMPARE(added.size(), 0);
 
         db("DROP TRIGGER injected_fault;");
         QTRY_COMPARE(db("SELECT displayName FROM journal WHERE displayName IN ('Poison', 'After') "
-                   "ORDER BY CAST(substr(name, 14) AS INT);"),
+                        "ORDER BY CAST(substr(name, 14) AS INT);"),
             QStringList({ "Poison", "After" }));
         QTRY_VERIFY(!events->refetchPending());
         QCOMPARE(db("SELECT value FROM settings WHERE key = 'eventsEvent~lastCached';"),
