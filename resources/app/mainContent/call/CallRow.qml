@@ -5,7 +5,7 @@ import net.quvera.phonecall 1.0
 import "../../qvComponents"
 
 // One call: who, in which state on which device and for how long, with accept, hang up, hold,
-// transfer, conference, record, mute and a DTMF pad.
+// transfer (also to the held call), swap, conference, record, mute and a DTMF pad.
 Rectangle {
     id: row
 
@@ -14,6 +14,9 @@ Rectangle {
     readonly property bool ringing: call && call.state === Phonecall.Ringing
     readonly property bool busy: call && call.state === Phonecall.Busy
     readonly property bool held: call && call.state === Phonecall.Hold
+    // The call that knocks while another is connected, and the one the list puts first.
+    readonly property bool waiting: call !== null && calls !== null && calls.waitingCall.item === call
+    readonly property bool active: call !== null && calls !== null && calls.activeCall.item === call
     property bool showPad: false
     property bool showTransfer: false
     property bool showSaveEntry: false
@@ -126,6 +129,12 @@ Rectangle {
                 onClicked: row.call.doAccept()
             }
             Button {
+                objectName: "hangupAndAcceptButton"
+                visible: row.waiting
+                text: qsTr("End and accept")
+                onClicked: row.calls.hangupAndAcceptPhonecallById(row.call.id)
+            }
+            Button {
                 objectName: "hangupButton"
                 text: row.ringing && !row.call.outbound ? qsTr("Decline") : qsTr("Hang up")
                 onClicked: row.call.doHangup()
@@ -145,6 +154,22 @@ Rectangle {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Transfer")
                 onClicked: row.showTransfer = !row.showTransfer
+            }
+            IconButton {
+                objectName: "attendedTransferButton"
+                visible: row.busy && row.active && row.calls.attendedTransferAvailable
+                iconName: "call_merge"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Connect with %1").arg(row.calls.transferCandidateNameOrNumber)
+                onClicked: row.call.doAttendedTransfer()
+            }
+            IconButton {
+                objectName: "swapButton"
+                visible: row.held && row.calls.canSwap
+                iconName: "swap_calls"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Swap calls")
+                onClicked: row.calls.swapCalls()
             }
             IconButton {
                 objectName: "saveEntryButton"

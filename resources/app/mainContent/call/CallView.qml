@@ -46,6 +46,14 @@ Item {
                 enabled: dialField.text.trim() !== "" && callView.device !== null
                 onClicked: callView.dial()
             }
+            IconButton {
+                objectName: "voicemailButton"
+                enabled: callView.device !== null
+                iconName: "voicemail"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Call the voicemail box")
+                onClicked: callView.calls.doDialVoicemailBox()
+            }
         }
         // The identity calls go out under, and the key set of the selected phone.
         RowLayout {
