@@ -14,10 +14,12 @@
 #include "data/phonebook/QuveraPrivatePhonebook.h"
 #include "service/call/PhonecallService.h"
 #include "service/journal/JournalService.h"
+#include "service/journal/NoteService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/recording/RecordingService.h"
 #include "service/store/JournalStore.h"
+#include "service/store/NoteStore.h"
 #include "ui/journal/JournalController.h"
 
 #include <QSignalSpy>
@@ -117,6 +119,9 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         store = f->add(new service::store::JournalStore, 100);
         journal = f->add(new service::JournalService, 99);
+        // The echoes of notes land through the note service.
+        f->add(new service::store::NoteStore, 100);
+        f->add(new service::NoteService, 100);
         f->add(new service::PhonecallService, 100);
         f->add(new service::RecordingService, 100);
         f->add(new service::PrivatePhonebookService, 80);
