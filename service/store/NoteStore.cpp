@@ -19,13 +19,7 @@ Q_LOGGING_CATEGORY(lcNoteStore, "NoteStore")
 
 namespace {
 
-// One selected row: its table's key, its stored JSON text and whether it is a WhatsApp row.
-struct StoredRow
-{
-    QString name;
-    QString text;
-    bool isWhatsapp = false;
-};
+using StoredRow = NoteStore::StoredRow;
 
 QList<StoredRow> rowsOf(QSqlQuery& query)
 {
@@ -114,24 +108,10 @@ bool NoteStore::updateNotesByEventId(
         return false;
     }
     isWhatsapp = rows.first().isWhatsapp;
-    return withTransaction([&] {
-        // Each row keeps its own document: rows that share a record do not take over each other's.
-        for (const StoredRow& row : rows) {
-            if (row.isWhatsapp != isWhatsapp)
-                continue;
-            QString document;
-            if (!appendItems(row.text, QStringLiteral("notes"), notes, &document))
-                return false;
-            QSqlQuery update = prepareQuery(isWhatsapp
-                    ? QStringLiteral("UPDATE whatsapp SET content = :annotations WHERE name = :name;")
-                    : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;"));
-            update.bindValue(QStringLiteral(":annotations"), document);
-            update.bindValue(QStringLiteral(":name"), row.name);
-            if (!execQuery(update))
-                return false;
-        }
-        return true;
-    });
+    // Each row keeps its own document: rows that share a record do not take over each other's.
+    return appendToRows(rows, isWhatsapp, QStringLiteral("notes"), notes,
+        isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = :annotations WHERE name = :name;")
+                   : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;"));
 }
 
 bool NoteStore::updateAnnotationsBySelector(
@@ -160,12 +140,18 @@ bool NoteStore::updateAnnotationsBySelector(
         : byRecord ? QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name AND "
                                     "annotatable = 1;")
                    : QStringLiteral("UPDATE journal SET annotations = :annotations WHERE name = :name;");
+    return appendToRows(rows, isWhatsapp, QStringLiteral("annotations"), annotations, updateSql);
+}
+
+bool NoteStore::appendToRows(const QList<StoredRow>& rows, bool isWhatsapp, const QString& member,
+    const QList<data::JournalAnnotationPtr>& items, const QString& updateSql)
+{
     return withTransaction([&] {
         for (const StoredRow& row : rows) {
             if (row.isWhatsapp != isWhatsapp)
                 continue;
             QString document;
-            if (!appendItems(row.text, QStringLiteral("annotations"), annotations, &document))
+            if (!appendItems(row.text, member, items, &document))
                 return false;
             QSqlQuery update = prepareQuery(updateSql);
             update.bindValue(QStringLiteral(":annotations"), document);

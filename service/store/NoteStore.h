@@ -37,6 +37,20 @@ public:
     // of each journal row and of one row per WhatsApp conversation.
     bool updateAllUnhandledBeforeEventId(
         const QString& author, const QString& eventId, const QDateTime& time);
+
+    // One selected row: its table's key, its stored JSON text and whether it is a WhatsApp row.
+    struct StoredRow
+    {
+        QString name;
+        QString text;
+        bool isWhatsapp = false;
+    };
+
+private:
+    // Appends items to member of each row of that kind, each row written by its own name with
+    // updateSql, in one transaction.
+    bool appendToRows(const QList<StoredRow>& rows, bool isWhatsapp, const QString& member,
+        const QList<data::JournalAnnotationPtr>& items, const QString& updateSql);
 };
 
 } // namespace service::store
