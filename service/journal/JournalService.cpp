@@ -13,6 +13,7 @@
 #include "service/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
+#include "service/store/NoteStore.h"
 #include "service/store/WhatsappStore.h"
 #include "service/toast/ToastService.h"
 
@@ -49,6 +50,8 @@ void JournalService::init()
     m_store = registry->get<store::JournalStore>();
     if (registry->has<store::WhatsappStore>())
         m_whatsapp = registry->get<store::WhatsappStore>();
+    if (registry->has<store::NoteStore>())
+        m_notes = registry->get<store::NoteStore>();
     if (registry->has<ConnectionService>())
         m_connection = registry->get<ConnectionService>();
     if (registry->has<ToastService>())
@@ -188,30 +191,66 @@ void JournalService::onJournalEvents(const EventList& events)
 
 void JournalService::onJournalNoteEvents(const EventList& events)
 {
-    // The label operations of the notes; their text and symbol are the note service's.
-    bool changed = false;
+    // The label operations of the notes; their text and symbol are the note service's. Per entry,
+    // in arrival order: a label removed drops the same label set earlier in the batch, and removals
+    // are written before additions, so the batch ends as its operations say.
+    QStringList keys;
+    QHash<QString, QList<data::LabelPtr>> added;
+    QHash<QString, QStringList> removed;
+    QHash<QString, QList<data::JournalAnnotationPtr>> annotations;
+    data::Account* account = this->account();
     for (const qv::proto::event::Event& event : events) {
         if (!event.payload().has_call_journalnote())
             continue;
         const auto& note = event.payload().call_journalnote();
+        if (note.label_operations().empty())
+            continue;
         const QString key = str(note.event_name());
-        QList<data::LabelPtr> set;
-        QStringList removed;
+        if (!keys.contains(key))
+            keys << key;
+        const QString source = str(event.source());
+        const QSharedPointer<data::Contact> author = account && account->roster()
+            ? account->roster()->findItemOrDefault(data::NameUtils::contactNameToName(source), QString())
+            : QSharedPointer<data::Contact>();
+        const QString authorName = author ? author->fullName() : QString();
+        const data::Label::Source origin
+            = data::NameUtils::lastNamePart(source).contains(QLatin1String("aiagent-")) ? data::Label::Ai
+                                                                                        : data::Label::User;
+        const QDateTime time = QDateTime::fromMSecsSinceEpoch(
+            event.update_time().seconds() * 1000 + event.update_time().nanos() / 1000000);
         for (const qv::proto::call::LabelOp& op : note.label_operations()) {
+            const QString displayName = str(op.display_name());
+            QString text;
             if (op.type() == qv::proto::call::LabelOp::REMOVE) {
-                removed << str(op.display_name());
+                text = tr("%1 removed the label %2").arg(authorName, displayName);
+                QList<data::LabelPtr>& pending = added[key];
+                pending.removeIf(
+                    [&](const data::LabelPtr& label) { return label->displayName() == displayName; });
+                removed[key] << displayName;
             } else {
-                auto label
-                    = data::Label::newShared(str(op.display_name()), str(op.value()), data::Label::User);
-                set << label;
+                text = tr("%1 added the label %2").arg(authorName, displayName);
+                added[key] << data::Label::newShared(displayName, str(op.value()), origin);
             }
+            auto annotation = data::JournalAnnotation::newShared(author);
+            annotation->setEventId(QStringLiteral("%1-%2").arg(key, displayName));
+            annotation->setTime(time);
+            annotation->setText(text);
+            annotations[key] << annotation;
         }
-        if (!set.isEmpty())
-            changed = m_store->updateLabelsByEventId(key, set) || changed;
-        if (!removed.isEmpty())
-            changed = m_store->removeLabelsByEventId(key, removed) || changed;
     }
-    if (changed)
+    if (keys.isEmpty())
+        return;
+    for (const QString& key : std::as_const(keys)) {
+        if (removed.contains(key))
+            m_store->removeLabelsByEventId(key, removed.value(key));
+        if (added.contains(key))
+            m_store->updateLabelsByEventId(key, added.value(key));
+        if (m_notes && annotations.contains(key)) {
+            bool isWhatsapp = false;
+            m_notes->updateAnnotationsBySelector(key, annotations.value(key), isWhatsapp);
+        }
+    }
+    if (!account || account->connectionState() != data::Account::ConnectionSyncing)
         refreshJournal(false);
 }
 

@@ -25,6 +25,7 @@ class TemporaryNoteKeeper;
 class ToastService;
 namespace store {
 class JournalStore;
+class NoteStore;
 class WhatsappStore;
 } // namespace store
 
@@ -108,6 +109,7 @@ private:
 
     QSharedPointer<store::JournalStore> m_store;
     QSharedPointer<store::WhatsappStore> m_whatsapp;
+    QSharedPointer<store::NoteStore> m_notes;
     QSharedPointer<ConnectionService> m_connection;
     QSharedPointer<EventService> m_events;
     QSharedPointer<ToastService> m_toasts;

@@ -190,6 +190,47 @@ private Q_SLOTS:
             QStringList({ "none" }));
     }
 
+    // One note's label operations apply in order: a label set and then removed is gone, one removed
+    // and then set is there; each operation leaves a line in the entry's annotations, and a label
+    // an AI agent sets is marked as the agent's.
+    void labelOperationsOfOneNote()
+    {
+        qv::proto::event::Event event;
+        event.set_source("aiagents/aiagent-3");
+        event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+        auto* note = event.mutable_payload()->mutable_call_journalnote();
+        note->set_event_name("events/event-2");
+        const QList<std::pair<bool, QString>> ops
+            = { { true, "first" }, { false, "first" }, { false, "second" }, { true, "second" } };
+        for (const auto& [set, name] : ops) {
+            auto* op = note->add_label_operations();
+            op->set_type(set ? qv::proto::call::LabelOp::SET : qv::proto::call::LabelOp::REMOVE);
+            op->set_display_name(name.toStdString());
+            op->set_value("v");
+        }
+        // The label set and removed through the echo above left its two lines already.
+        const QString count = QStringLiteral(
+            "SELECT ifnull(json_array_length(annotations, '$.annotations'), 0) FROM journal WHERE name = "
+            "'events/event-2';");
+        const int before = db(count).value(0).toInt();
+        f->sim->pushEvent(event);
+        QTRY_COMPARE(db(count), QStringList({ QString::number(before + 4) }));
+        QCOMPARE(db("SELECT ifnull(json_type(labels, '$.first'), 'none'), json_extract(labels, '$.second.s') "
+                    "FROM journal WHERE name = 'events/event-2';"),
+            QStringList({ QStringLiteral("none|%1").arg(int(data::Label::Ai)) }));
+        const QStringList texts
+            = db("SELECT json_extract(value, '$.message') || '@' || json_extract(value, "
+                 "'$.eventId') FROM journal, json_each(journal.annotations, '$.annotations') "
+                 "WHERE name = 'events/event-2';");
+        QCOMPARE(texts.size(), before + 4);
+        const QStringList last = texts.mid(before);
+        QVERIFY2(last.at(0).endsWith(" added the label first@events/event-2-first"), qPrintable(last.at(0)));
+        QVERIFY2(
+            last.at(1).endsWith(" removed the label first@events/event-2-first"), qPrintable(last.at(1)));
+        QVERIFY2(
+            last.at(3).endsWith(" added the label second@events/event-2-second"), qPrintable(last.at(3)));
+    }
+
     void outcomeToasts_data()
     {
         QTest::addColumn<int>("outcome");

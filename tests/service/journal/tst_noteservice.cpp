@@ -186,12 +186,14 @@ private Q_SLOTS:
         const QString entry = nameOf(record);
         f->sim->pushEvent(noteEvent(source, entry, hasMessage ? &text : nullptr, symbol));
         if (!hasMessage) {
-            // The labels arrive; nothing else is written.
-            QTRY_COMPARE(
-                db(QStringLiteral("SELECT json_extract(labels, '$.Topic.val'), ifnull(annotations, 'none') "
-                                  "FROM journal WHERE name = '%1';")
-                        .arg(entry)),
-                QStringList({ "billing|none" }));
+            // The labels arrive with the line of their change; no note is written.
+            QTRY_COMPARE(db(QStringLiteral("SELECT json_extract(labels, '$.Topic.val'), "
+                                           "json_array_length(annotations, '$.annotations'), "
+                                           "ifnull(json_type(annotations, '$.notes'), 'none'), "
+                                           "json_extract(annotations, '$.annotations[0].eventId') "
+                                           "FROM journal WHERE name = '%1';")
+                                 .arg(entry)),
+                QStringList({ QStringLiteral("billing|1|none|%1-Topic").arg(entry) }));
             return;
         }
         const QString path = QStringLiteral("$.%1[0]").arg(member);
