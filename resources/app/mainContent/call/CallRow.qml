@@ -191,12 +191,13 @@ Rectangle {
                     Instantiator {
                         model: account.devices
                         delegate: MenuItem {
-                            required property string display
-                            readonly property bool current: row.call !== null && row.call.currentDevice.item !== null
-                                                            && row.call.currentDevice.item.name === display
-                            text: display
-                            enabled: !current
-                            onTriggered: row.calls.switchDevice(display)
+                            required property var model
+                            readonly property string deviceName: model.display
+                            readonly property bool carriesCall: row.call !== null && row.call.currentDevice.item !== null
+                                                                && row.call.currentDevice.item.name === deviceName
+                            text: deviceName
+                            enabled: !carriesCall
+                            onTriggered: row.calls.switchDevice(deviceName)
                         }
                         onObjectAdded: (index, object) => deviceMenu.insertItem(index, object)
                         onObjectRemoved: (index, object) => deviceMenu.removeItem(object)
