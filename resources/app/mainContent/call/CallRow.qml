@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQml.Models
 import net.quvera.phonecall 1.0
 import "../../qvComponents"
 
 // One call: who, in which state on which device and for how long, with accept, hang up, hold,
-// transfer (also to the held call), swap, conference, record, mute and a DTMF pad.
+// transfer (also to the held call, or of both parties), moving the call to another of the user's
+// devices, swap, conference, record, mute and a DTMF pad.
 Rectangle {
     id: row
 
@@ -22,6 +24,8 @@ Rectangle {
     property bool showPad: false
     property bool showTransfer: false
     property bool showSaveEntry: false
+    // The list moves its active call when it is connected, or when it is the only call and held.
+    readonly property bool canSwitchDevice: active && (busy || (held && calls.callsCount === 1))
     // A call whose other party is no phonebook entry yet, and whose chain the PBX knows.
     readonly property bool canSaveEntry: call && !call.isGroupCall && !call.phonebookEntry.item
                                          && call.callChain && call.callChain.id() !== ""
@@ -172,6 +176,35 @@ Rectangle {
                 onClicked: row.call.doAttendedTransfer()
             }
             IconButton {
+                id: switchDeviceButton
+                objectName: "switchDeviceButton"
+                visible: row.canSwitchDevice
+                iconName: "phone_switchdevice"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Switch device")
+                onClicked: deviceMenu.popup(switchDeviceButton, 0, switchDeviceButton.height)
+
+                // The user's other devices; the call leaves the one that carries it now.
+                Menu {
+                    id: deviceMenu
+                    objectName: "deviceMenu"
+                    Instantiator {
+                        model: account.devices
+                        delegate: MenuItem {
+                            required property var model
+                            readonly property string deviceName: model.display
+                            readonly property bool carriesCall: row.call !== null && row.call.currentDevice.item !== null
+                                                                && row.call.currentDevice.item.name === deviceName
+                            text: deviceName
+                            enabled: !carriesCall
+                            onTriggered: row.calls.switchDevice(deviceName)
+                        }
+                        onObjectAdded: (index, object) => deviceMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => deviceMenu.removeItem(object)
+                    }
+                }
+            }
+            IconButton {
                 objectName: "swapButton"
                 visible: row.held && row.calls.canSwap
                 iconName: "swap_calls"
@@ -247,6 +280,16 @@ Rectangle {
                 enabled: transferField.text.trim() !== ""
                 onClicked: {
                     row.call.doTransfer(transferField.text.trim());
+                    row.showTransfer = false;
+                }
+            }
+            // Hands the call over together with the user's side of it.
+            Button {
+                objectName: "transferBothButton"
+                text: qsTr("Transfer both")
+                enabled: transferField.text.trim() !== ""
+                onClicked: {
+                    row.call.doTransferBoth(transferField.text.trim());
                     row.showTransfer = false;
                 }
             }
