@@ -27,6 +27,9 @@ Conversation::Conversation(data::Account* parent)
     m_typingTimer.setSingleShot(true);
     connect(
         m_messageModel, &ui::SQLMessageListModel::autoUpdateChanged, this, &Conversation::doRefreshMessages);
+    // Whether the gathered files are shown depends on the open chat.
+    connect(
+        this, &Conversation::activeParticipantChanged, this, &Conversation::selectedFileTransferInfoChanged);
 }
 
 Conversation::~Conversation() = default;
@@ -417,6 +420,8 @@ bool Conversation::handleFilePaste()
 void Conversation::clearFileTransferInfos()
 {
     m_fileTransferInfoModel->clear();
+    // The views hide the gathered files on this signal.
+    Q_EMIT selectedFileTransferInfoChanged();
 }
 
 void Conversation::removeSelected()
