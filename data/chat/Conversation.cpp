@@ -6,7 +6,14 @@
 #include "data/roster/RosterList.h"
 #include "data/ui/MediaProxyModel.h"
 #include "data/ui/SQLMessageListModel.h"
+#include "util/file/FileUtil.h"
 
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QMimeData>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -15,12 +22,21 @@ namespace data {
 Conversation::Conversation(data::Account* parent)
     : QObject(parent)
     , m_messageModel(new ui::SQLMessageListModel(parent))
+    , m_fileTransferInfoModel(new FileTransferInfoListModel(parent))
 {
     m_typingTimer.setSingleShot(true);
-    connect(m_messageModel, &ui::SQLMessageListModel::autoUpdateChanged, this, &Conversation::doRefreshMessages);
+    connect(
+        m_messageModel, &ui::SQLMessageListModel::autoUpdateChanged, this, &Conversation::doRefreshMessages);
+    // Whether the gathered files are shown depends on the open chat.
+    connect(
+        this, &Conversation::activeParticipantChanged, this, &Conversation::selectedFileTransferInfoChanged);
 }
 
 Conversation::~Conversation() = default;
+
+namespace {
+Q_LOGGING_CATEGORY(lcConversation, "data.Conversation")
+}
 
 RosterItem* Conversation::activeParticipant() const
 {
@@ -79,7 +95,8 @@ void Conversation::switchTo(RosterItem* participant, const QSharedPointer<Roster
     m_messageModel->setAutoUpdate(true);
     m_messageModel->setQuery(QSqlQuery());
     if (participant) {
-        m_participantConnections << connect(participant, &Contact::nameChanged, this, &Conversation::participantNameChanged)
+        m_participantConnections << connect(
+            participant, &Contact::nameChanged, this, &Conversation::participantNameChanged)
                                  << connect(participant, &Contact::fullNameChanged, this,
                                         &Conversation::participantFullNameChanged)
                                  << connect(participant, &Contact::avatarChanged, this,
@@ -212,7 +229,8 @@ void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& m
         const ChatMessagePtr message = newest.cbegin().value();
         if (message->type() != ChatMessage::Message && message->type() != ChatMessage::FileAsset)
             return;
-        if (m_activeParticipant && m_chatViewActive && participantName() == key && m_messageModel->autoUpdate())
+        if (m_activeParticipant && m_chatViewActive && participantName() == key
+            && m_messageModel->autoUpdate())
             return;
         Q_EMIT doMarkAllDisplayed(key);
         if (notify)
@@ -244,7 +262,8 @@ void Conversation::setIsChatViewActive(bool active)
     Q_EMIT isChatViewActiveChanged();
 }
 
-void Conversation::setFileTransferInfos(const QList<util::FileTransferInfo>& files, const QString& participant)
+void Conversation::setFileTransferInfos(
+    const QList<util::FileTransferInfo>& files, const QString& participant)
 {
     m_fileTransferInfos.insert(participant, files);
 }
@@ -276,6 +295,151 @@ ui::MediaProxyModel* Conversation::fileAssetModel()
         m_fileAssetModel->sort(0, Qt::AscendingOrder);
     }
     return m_fileAssetModel;
+}
+
+} // namespace data
+
+namespace data {
+
+bool Conversation::isSendable(const util::FileTransferInfo& info)
+{
+    if (!info.localFilePath.isEmpty())
+        return QFileInfo(info.localFilePath).isFile();
+    return !info.previewImage.isEmpty() && !info.scaledAndCompressedImage.isEmpty();
+}
+
+bool Conversation::showFileTransfers() const
+{
+    return m_activeParticipant && m_fileTransferInfoModel->size() > 0
+        && m_fileTransferInfoModel->allFileTransferInfos().constFirst().targetName == participantName();
+}
+
+void Conversation::clearFiletransferInfosIfNeccessary()
+{
+    if (!m_activeParticipant) {
+        m_fileTransferInfoModel->clear();
+        return;
+    }
+    if (m_fileTransferInfoModel->size() > 0
+        && m_fileTransferInfoModel->selected().targetName != participantName())
+        m_fileTransferInfoModel->clear();
+}
+
+bool Conversation::finishPaste(const QStringList& unsendable)
+{
+    if (!unsendable.isEmpty())
+        Q_EMIT couldNotSendFiles(unsendable);
+    if (m_fileTransferInfoModel->size() == 0)
+        return false;
+    m_fileTransferInfoModel->selectFirst();
+    Q_EMIT selectedFileTransferInfoChanged();
+    return true;
+}
+
+bool Conversation::handleFilePaste(const QList<QUrl>& urls)
+{
+    if (!m_activeParticipant) {
+        qCDebug(lcConversation) << "No active participant, can not handle file paste";
+        return false;
+    }
+    clearFiletransferInfosIfNeccessary();
+    QStringList unsendable;
+    for (const QUrl& url : urls) {
+        const auto info
+            = util::FileUtil::prepareFileForTransfer(url.toLocalFile(), participantName(), QString(), false);
+        if (isSendable(info))
+            m_fileTransferInfoModel->addFileTransferInfo(info);
+        else
+            unsendable << url.fileName(QUrl::FullyDecoded);
+    }
+    return finishPaste(unsendable);
+}
+
+bool Conversation::handleFilePaste(const QList<util::FileTransferInfo>& infos)
+{
+    clearFiletransferInfosIfNeccessary();
+    if (infos.isEmpty())
+        return false;
+    QStringList unsendable;
+    for (const auto& info : infos) {
+        if (isSendable(info))
+            m_fileTransferInfoModel->addFileTransferInfo(info);
+        else
+            unsendable << info.sanitizedFileName;
+    }
+    return finishPaste(unsendable);
+}
+
+bool Conversation::handleFilePaste()
+{
+    if (!m_activeParticipant)
+        return false;
+    clearFiletransferInfosIfNeccessary();
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime)
+        return false;
+    const QList<QUrl> urls = mime->hasUrls() ? mime->urls() : QList<QUrl>();
+    const bool webPageWithImage = urls.size() == 1
+        && urls.constFirst().scheme().startsWith(QLatin1String("http")) && mime->hasImage();
+    if (!urls.isEmpty() && !webPageWithImage) {
+        QStringList unsendable;
+        for (const QUrl& url : urls) {
+            if (url.scheme() != QLatin1String("file"))
+                continue;
+            const QString path = url.toLocalFile();
+            if (path.isEmpty()) {
+                unsendable << url.toString();
+                continue;
+            }
+            const auto info
+                = util::FileUtil::prepareFileForTransfer(path, participantName(), QString(), false);
+            if (isSendable(info))
+                m_fileTransferInfoModel->addFileTransferInfo(info);
+            else
+                unsendable << url.fileName(QUrl::FullyDecoded);
+        }
+        return finishPaste(unsendable);
+    }
+    if (!mime->hasImage())
+        return false;
+    // Text beside a picture is pasted as text.
+    if (urls.isEmpty() && mime->hasText() && !mime->text().trimmed().isEmpty())
+        return false;
+    const QImage image = qvariant_cast<QImage>(mime->imageData());
+    const auto info = util::FileUtil::prepareImageForTransfer(image, participantName(), tr("pasted.jpg"));
+    m_fileTransferInfoModel->addFileTransferInfo(info);
+    if (!isSendable(info)) {
+        Q_EMIT couldNotSendFiles({ info.sanitizedFileName });
+        return false;
+    }
+    m_fileTransferInfoModel->selectFirst();
+    Q_EMIT selectedFileTransferInfoChanged();
+    return true;
+}
+
+void Conversation::clearFileTransferInfos()
+{
+    m_fileTransferInfoModel->clear();
+    // The views hide the gathered files on this signal.
+    Q_EMIT selectedFileTransferInfoChanged();
+}
+
+void Conversation::removeSelected()
+{
+    m_fileTransferInfoModel->removeSelected();
+    Q_EMIT selectedFileTransferInfoChanged();
+}
+
+void Conversation::removeById(const QUuid& id)
+{
+    m_fileTransferInfoModel->removeById(id);
+    Q_EMIT selectedFileTransferInfoChanged();
+}
+
+void Conversation::selectInfo(const QUuid& id)
+{
+    m_fileTransferInfoModel->select(id);
+    Q_EMIT selectedFileTransferInfoChanged();
 }
 
 } // namespace data

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "data/chat/ChatMessage.h"
+#include "data/chat/FileTransferInfoListModel.h"
 #include "util/file/FileTransferInfo.h"
 
 #include <QByteArray>
 #include <QHash>
-#include <QVariantList>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,7 +13,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
+#include <QUuid>
 #include <QVariant>
+#include <QVariantList>
 
 namespace util::ui {
 class Callback;
@@ -26,7 +29,7 @@ class RosterItem;
 namespace ui {
 class MediaProxyModel;
 class SQLMessageListModel;
-}
+} // namespace ui
 
 // The account's one open chat: who it is with, its message list, who is typing in it, the unread
 // counters of every chat and the decision what to mark displayed and notify when messages arrive.
@@ -49,6 +52,9 @@ class Conversation : public QObject
     Q_PROPERTY(QVariantList typingParticipants READ typingParticipantNames NOTIFY typingParticipantsChanged)
     Q_PROPERTY(int unreadMessagesSum READ unreadMessagesSum NOTIFY unreadCountersChanged)
     Q_PROPERTY(bool isChatViewActive READ isChatViewActive NOTIFY isChatViewActiveChanged)
+    Q_PROPERTY(data::FileTransferInfoListModel* fileTransferInfoModel READ fileTransferInfoModel CONSTANT)
+    Q_PROPERTY(util::FileTransferInfo selected READ selected NOTIFY selectedFileTransferInfoChanged)
+    Q_PROPERTY(bool showFileTransfers READ showFileTransfers NOTIFY selectedFileTransferInfoChanged)
 
 public:
     // A typing notice goes out at most this often.
@@ -72,7 +78,10 @@ public:
     ui::MediaProxyModel* fileAssetModel();
 
     // The unread message count of a conversation partner; 0 when the name has no counter.
-    Q_INVOKABLE int unreadMessagesFor(const QString& name) const { return m_unreadCounters.value(name).toInt(); }
+    Q_INVOKABLE int unreadMessagesFor(const QString& name) const
+    {
+        return m_unreadCounters.value(name).toInt();
+    }
     QHash<QString, QVariant> unreadCounters() const { return m_unreadCounters; }
     void updateUnreadCounters(const QHash<QString, QVariant>& counters);
     void setUnreadCounters(const QHash<QString, int>& counters);
@@ -93,6 +102,25 @@ public:
         return m_fileTransferInfos.value(participant);
     }
     void setFileTransferInfos(const QList<util::FileTransferInfo>& files, const QString& participant);
+    // Files gathered for the open chat, sent together with the next message.
+    FileTransferInfoListModel* fileTransferInfoModel() const { return m_fileTransferInfoModel; }
+    util::FileTransferInfo selected() const { return m_fileTransferInfoModel->selected(); }
+    // Whether the gathered files belong to the open chat.
+    bool showFileTransfers() const;
+    // Each adds the files that can be sent, names the others in couldNotSendFiles and selects the
+    // first file; true when files are gathered. The first takes what the clipboard holds.
+    Q_INVOKABLE bool handleFilePaste();
+    Q_INVOKABLE bool handleFilePaste(const QList<QUrl>& urls);
+    Q_INVOKABLE bool handleFilePaste(const QList<util::FileTransferInfo>& infos);
+    Q_INVOKABLE void clearFileTransferInfos();
+    Q_INVOKABLE void removeSelected();
+    Q_INVOKABLE void removeById(const QUuid& id);
+    Q_INVOKABLE void selectInfo(const QUuid& id);
+    // Drops the gathered files when no chat is open or they were gathered for another chat.
+    void clearFiletransferInfosIfNeccessary();
+    // A local file that exists, or an image held in memory with its pictures.
+    static bool isSendable(const util::FileTransferInfo& info);
+
     QString text(const QString& participant) const { return m_texts.value(participant); }
     void setText(const QString& participant, const QString& text);
 
@@ -132,20 +160,24 @@ Q_SIGNALS:
     void textChanged(const QString& text);
     // Files of a send that could not be sent, by their names.
     void couldNotSendFiles(const QStringList& files);
+    // The gathered files or their selection changed.
+    void selectedFileTransferInfoChanged();
     // Asks the main window to show the open group's details on a tab.
     void openGroupDetails(int tabIndex);
     // Asks for a new group on the server with these members (user names); the callback hears how it went.
-    void doCreateGroup(const QString& title, int groupType, const QString& description, const QByteArray& avatar,
-        const QVariantList& users, util::ui::Callback* callback);
+    void doCreateGroup(const QString& title, int groupType, const QString& description,
+        const QByteArray& avatar, const QVariantList& users, util::ui::Callback* callback);
 
 private:
     void switchTo(RosterItem* participant, const QSharedPointer<RosterItem>& shared);
+    bool finishPaste(const QStringList& unsendable);
 
     QPointer<RosterItem> m_activeParticipant;
     QSharedPointer<RosterItem> m_activeParticipantPtr;
     QList<QMetaObject::Connection> m_participantConnections;
     ui::SQLMessageListModel* m_messageModel = nullptr;
     ui::MediaProxyModel* m_mediaModel = nullptr;
+    FileTransferInfoListModel* m_fileTransferInfoModel = nullptr;
     ui::MediaProxyModel* m_fileAssetModel = nullptr;
     QHash<QString, QString> m_typingParticipants; // name to full name
     QTimer m_typingTimer;

@@ -132,6 +132,8 @@ void FileTransferService::onSendFiles(const QString& targetName, const QList<QUr
         const QList<util::FileTransferInfo> staged = conversation->fileTransferInfos(targetName);
         conversation->setFileTransferInfos({}, targetName);
         m_chatService->sendFiles(staged);
+        // Then the files gathered in the chat view; the view clears them once they are handed on.
+        m_chatService->sendFiles(conversation->fileTransferInfoModel()->allFileTransferInfos());
         return;
     }
     for (const QUrl& url : urls) {

@@ -243,9 +243,71 @@ Item {
             id: attachDialog
             title: qsTr("Send files")
             fileMode: FileDialog.OpenFiles
-            onAccepted: {
-                view.conversation.messageModel.autoUpdate = true
-                view.conversation.activeParticipant.doSendFiles(selectedFiles)
+            onAccepted: view.conversation.handleFilePaste(selectedFiles)
+        }
+
+        // The files gathered for the next message; each can be taken off before sending.
+        ListView {
+            id: stagedFiles
+            objectName: "stagedFiles"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.preferredHeight: 64
+            visible: view.conversation.showFileTransfers
+            orientation: ListView.Horizontal
+            spacing: 8
+            clip: true
+            model: view.conversation.fileTransferInfoModel
+            delegate: Rectangle {
+                required property var info
+                width: 180
+                height: 64
+                radius: 6
+                color: QuveraTheme.background2
+                border.color: QuveraTheme.text2
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    spacing: 6
+
+                    Image {
+                        Layout.preferredWidth: 48
+                        Layout.preferredHeight: 48
+                        visible: info.hasPreviewImage()
+                        fillMode: Image.PreserveAspectCrop
+                        source: visible ? "data:image/jpeg;base64," + info.previewImageBase64() : ""
+                    }
+                    MaterialIcon {
+                        Layout.preferredWidth: 48
+                        visible: !info.hasPreviewImage()
+                        icon: info.fileIcon()
+                        size: 32
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: info.sanitizedFileName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                        }
+                        Label {
+                            text: info.formattedFileSize()
+                            color: QuveraTheme.text2
+                            font.pixelSize: 11
+                        }
+                    }
+                    IconButton {
+                        objectName: "removeStagedFile"
+                        iconName: "close"
+                        ToolTip.text: qsTr("Remove")
+                        ToolTip.visible: hovered
+                        onClicked: view.conversation.removeById(info.id)
+                    }
+                }
             }
         }
 
@@ -257,7 +319,7 @@ Item {
             IconButton {
                 objectName: "attachButton"
                 iconName: "attach_file"
-                ToolTip.text: qsTr("Send files")
+                ToolTip.text: qsTr("Attach files")
                 ToolTip.visible: hovered
                 enabled: view.conversation.activeParticipant !== null
                 onClicked: attachDialog.open()
@@ -270,18 +332,29 @@ Item {
                 maximumLength: ChatController.maxTextLength
                 onTextEdited: if (text !== "") view.conversation.sendTypingEvent()
                 onAccepted: send()
+                // A paste of files or a picture gathers them; other content is pasted as text.
+                Keys.onPressed: event => {
+                    if (event.matches(StandardKey.Paste) && view.conversation.handleFilePaste())
+                        event.accepted = true
+                }
 
                 function send() {
-                    if (text.trim() === "")
+                    const files = view.conversation.showFileTransfers
+                    if (text.trim() === "" && !files)
                         return
                     view.conversation.messageModel.autoUpdate = true
-                    view.conversation.sendMessage(text)
+                    if (files) {
+                        view.conversation.activeParticipant.doSendFiles([])
+                        view.conversation.clearFileTransferInfos()
+                    }
+                    if (text.trim() !== "")
+                        view.conversation.sendMessage(text)
                     clear()
                 }
             }
             IconButton {
                 iconName: "send"
-                enabled: input.text.trim() !== ""
+                enabled: input.text.trim() !== "" || view.conversation.showFileTransfers
                 onClicked: input.send()
             }
         }
