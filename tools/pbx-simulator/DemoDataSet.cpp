@@ -619,11 +619,13 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     const qv::proto::api::CreateSessionResponse session = sessionResponse(userName);
     simulator.setSessionResponse(session);
     simulator.setContactList(contactList());
-    // The demo user is user 1: texts, notes and read marks the user sends come back as that user's.
+    // The demo user is user 1: texts, files, notes and read marks the user sends come back as that user's.
     if (auto* chats = simulator.area<ChatArea>())
         chats->setUserName(pbxsim::userName(1));
     if (auto* journal = simulator.area<JournalArea>())
         journal->setUserName(pbxsim::userName(1));
+    if (auto* assets = simulator.area<AssetArea>())
+        assets->setUserName(pbxsim::userName(1));
     // The client names its private book by the user name of its session (the user info's name).
     addPhonebooks(simulator, QString::fromStdString(session.user_info().name()));
     if (auto* calls = simulator.area<CallArea>())
