@@ -322,20 +322,25 @@ void JournalController::fetchSelectedPhonebookEntry()
     // the copy takes the chain along, so the request lives with the chain and the answer goes to
     // whichever copy of the same entry is selected then.
     const QString name = m_selected->name();
-    auto* dispatcher = new service::IQDispatcher(m_connection, chain);
+    const QPointer<JournalController> self(this);
+    findPhonebookEntry(chain, id, [self, name](const qv::cmd::phonebook::PhonebookEntry& reply) {
+        if (!self || !self->m_selected || self->m_selected->name() != name)
+            return;
+        const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
+        if (!books)
+            return;
+        if (const data::PhonebookEntryPtr entry = books->createFromCommand(reply))
+            self->m_selected->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
+    });
+}
+
+void JournalController::findPhonebookEntry(
+    QObject* parent, int id, std::function<void(const qv::cmd::phonebook::PhonebookEntry&)> onReply)
+{
+    auto* dispatcher = new service::IQDispatcher(m_connection, parent);
     auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
     command->setPhonebookEntryId(id);
-    const QPointer<JournalController> self(this);
-    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
-        [self, name](const qv::cmd::phonebook::PhonebookEntry& reply) {
-            if (!self || !self->m_selected || self->m_selected->name() != name)
-                return;
-            const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
-            if (!books)
-                return;
-            if (const data::PhonebookEntryPtr entry = books->createFromCommand(reply))
-                self->m_selected->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
-        });
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(std::move(onReply));
     dispatcher->sendCommand(command, false);
 }
 
@@ -348,36 +353,30 @@ void JournalController::fetchPhonebookEntry(data::call::PhonecallQmlProxy callPr
     const qint64 id = call->participantPhonebookId();
     if (id < 0 || id > std::numeric_limits<int>::max())
         return;
-    auto* dispatcher = new service::IQDispatcher(m_connection, call.data());
-    auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
-    command->setPhonebookEntryId(int(id));
     const QPointer<JournalController> self(this);
     // The handler holds the call until it has run (the dispatcher goes at the answer or its
     // time-out).
-    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookEntry>(
-        [self, call](const qv::cmd::phonebook::PhonebookEntry& reply) {
-            if (!self || !self->account() || !self->account()->phonebooks())
-                return;
-            const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
-            if (!books)
-                return;
-            const data::AbstractPhonebook* book
-                = self->account()->phonebooks()->byName(books->phonebookName());
-            if (!book)
-                return;
-            const data::PhonebookEntryPtr entry
-                = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
-            books->onPhonebookEntryCreated(entry);
-            call->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
-            if (call->internal())
-                return;
-            const data::PhonebookEntryPtr participant
-                = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
-            call->setParticipant(participant);
-            if (participant->avatar().isEmpty())
-                service::IdentityService::generateContactAvatar(participant);
-        });
-    dispatcher->sendCommand(command, false);
+    findPhonebookEntry(call.data(), int(id), [self, call](const qv::cmd::phonebook::PhonebookEntry& reply) {
+        if (!self || !self->account() || !self->account()->phonebooks())
+            return;
+        const auto books = self->phonebookServiceFor(data::QuveraPhonebookEntry::isPrivate(reply));
+        if (!books)
+            return;
+        const data::AbstractPhonebook* book = self->account()->phonebooks()->byName(books->phonebookName());
+        if (!book)
+            return;
+        const data::PhonebookEntryPtr entry
+            = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
+        books->onPhonebookEntryCreated(entry);
+        call->setPhonebookEntry(data::PhonebookEntryQmlProxy(entry));
+        if (call->internal())
+            return;
+        const data::PhonebookEntryPtr participant
+            = data::QuveraPhonebookEntry::newShared(reply, !book->editable(), book->name());
+        call->setParticipant(participant);
+        if (participant->avatar().isEmpty())
+            service::IdentityService::generateContactAvatar(participant);
+    });
 }
 
 void JournalController::saveTemporaryCallNote(const QString& callChainId, const QString& phonecallId,

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 namespace data::ui {
 class TeamSqlJournal;
 }
@@ -31,6 +33,10 @@ class JournalStore;
 class WhatsappStore;
 } // namespace store
 } // namespace service
+
+namespace qv::cmd::phonebook {
+class PhonebookEntry;
+} // namespace qv::cmd::phonebook
 
 namespace ui {
 
@@ -131,6 +137,9 @@ private:
     void fetchVoicemail(data::VoicemailEntry* voicemail);
     // The other party's phonebook entry of the selected entry, once its own hop is known.
     void fetchSelectedPhonebookEntry();
+    // Asks the PBX for the phonebook entry with that id; the request lives as long as parent.
+    void findPhonebookEntry(
+        QObject* parent, int id, std::function<void(const qv::cmd::phonebook::PhonebookEntry&)> onReply);
     QSharedPointer<service::AbstractPhonebookService> phonebookServiceFor(bool isPrivate) const;
     void initTeamJournal();
     // The unread calls of the selected team with its list's filter, on the team's roster item.
