@@ -179,7 +179,7 @@ Rectangle {
                 id: switchDeviceButton
                 objectName: "switchDeviceButton"
                 visible: row.canSwitchDevice
-                iconName: "phone_switchdevice"
+                iconName: "phonelink"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Switch device")
                 onClicked: deviceMenu.popup(switchDeviceButton, 0, switchDeviceButton.height)
