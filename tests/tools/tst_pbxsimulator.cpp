@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -870,6 +871,24 @@ private Q_SLOTS:
         client.send(find);
         QVERIFY(client.waitForMessages(11));
         QCOMPARE(client.messages.at(10).phonebookentry().displayname(), "Hoffmann Lena");
+
+        // The door intercom's camera still, once the simulator serves: a picture on its own host.
+        pbxsim::DemoDataSet::applyDoorbellImage(demo);
+        ClientMessage door;
+        door.set_id(17);
+        door.mutable_subscribecontactchangedrequest()->add_contacts()->set_contact("contacts/doorbell-1");
+        client.send(door);
+        QVERIFY(client.waitForMessages(13));
+        const auto& described = client.messages.at(12).contact_contactschangedevent();
+        QCOMPARE(described.contacts_size(), 1);
+        QVERIFY(described.contacts(0).doorbellcontact().can_open_door().value());
+        const QUrl still(QString::fromStdString(described.contacts(0).doorbellcontact().image_url().value()));
+        QCOMPARE(still.scheme(), QStringLiteral("https"));
+        QCOMPARE(still.host(), demo.hostName());
+        const HttpResult picture = post(still, {}, {}, "GET");
+        QCOMPARE(picture.status, 200);
+        QCOMPARE(picture.contentType, QByteArray("image/png"));
+        QVERIFY(!QImage::fromData(picture.body, "PNG").isNull());
     }
 
     void pushes()

@@ -317,6 +317,31 @@ QByteArray dashboardPicture()
     return bytes;
 }
 
+// The door intercom's camera still, as PNG: a door in a wall with its handle, bell panel and lamp.
+QByteArray doorbellPicture()
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(QColor(0xb8, 0xae, 0x9e));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(0, 200, 320, 40, QColor(0x6d, 0x6a, 0x64));
+    painter.fillRect(105, 40, 110, 160, QColor(0x5d, 0x40, 0x2b));
+    painter.fillRect(115, 52, 90, 60, QColor(0x9e, 0xc4, 0xd8));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xd9, 0xc0, 0x6a));
+    painter.drawEllipse(190, 128, 12, 12);
+    painter.fillRect(240, 100, 26, 44, QColor(0x3a, 0x3a, 0x3a));
+    painter.setBrush(QColor(0xff, 0xe0, 0x82));
+    painter.drawEllipse(247, 108, 12, 12);
+    painter.drawEllipse(152, 14, 16, 16);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 // Audio for the demo's voicemail and recording, made when the data set is applied: PCM WAV, 8 kHz,
 // mono, 16 bit; soft tones in short syllables with pauses, in the rhythm of speech.
 QByteArray demoAudio(int seconds, double pitch)
@@ -748,6 +773,19 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     record->set_transcription("Hello, this is Lena Hoffmann. Please call me back about the lab results.");
     simulator.appendEvent(transcription);
     addQueues(simulator);
+}
+
+void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
+{
+    auto* contacts = simulator.area<ContactArea>();
+    if (!contacts)
+        return;
+    qv::proto::contact::Contact doorbell = contacts->contact(contactName(QStringLiteral("doorbell"), 1));
+    if (!doorbell.has_doorbellcontact())
+        return;
+    const QUrl image = simulator.serveFile(doorbellPicture(), QStringLiteral("front-door.png"), "image/png");
+    doorbell.mutable_doorbellcontact()->mutable_image_url()->set_value(image.toString().toStdString());
+    contacts->setContact(doorbell);
 }
 
 void DemoDataSet::applyUpdates(UpdateServer& updates)

@@ -18,6 +18,9 @@ public:
 
     // Gives the simulator the data set and the login details that it accepts.
     static void apply(PbxSimulator& simulator, const QString& userName, const QString& password);
+    // Serves the door intercom's camera still and gives the intercom its address; once the
+    // simulator serves, since the address names its host.
+    static void applyDoorbellImage(PbxSimulator& simulator);
     // Gives the update server the descriptors of the default and the beta channel: both offer the
     // version of this build, so the client is up to date.
     static void applyUpdates(UpdateServer& updates);

@@ -58,8 +58,10 @@ int main(int argc, char* argv[])
         QStringLiteral("names"));
     const QCommandLineOption callsOption(QStringLiteral("calls"),
         QStringLiteral("Calls on the user's desk phone a few seconds after a client is online: \"incoming\" (a\n"
-                       "call rings), \"held\" (a held call and a connected one), \"pickup\" (a call rings at a\n"
-                       "colleague's phone). Default: the environment variable PBXSIM_CALLS."),
+                       "call rings), \"held\" (a held call and a connected one), \"waiting\" (a second call\n"
+                       "rings while one is connected), \"conference\" (two connected calls, which the client\n"
+                       "shows as a conference), \"doorbell\" (the front door's intercom rings), \"pickup\" (a\n"
+                       "call rings at a colleague's phone). Default: the environment variable PBXSIM_CALLS."),
         QStringLiteral("scenario"));
     const QCommandLineOption callsDelayOption(QStringLiteral("calls-delay"),
         QStringLiteral("Seconds from the client's event fetch to the calls of --calls."), QStringLiteral("seconds"),
@@ -134,8 +136,11 @@ int main(int argc, char* argv[])
             [&simulator, scenario, delayMs](int connection, quint64, int msgCase) {
                 if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest)
                     return;
-                // A pickup names a colleague by extension: it waits for the roster's details too.
-                const int waitMs = delayMs + (scenario == QLatin1String("pickup") ? 4000 : 0);
+                // A pickup and the door intercom name a contact by extension: they wait for the
+                // roster's details too.
+                const bool byExtension
+                    = scenario == QLatin1String("pickup") || scenario == QLatin1String("doorbell");
+                const int waitMs = delayMs + (byExtension ? 4000 : 0);
                 QTimer::singleShot(waitMs, &simulator, [&simulator, scenario, connection] {
                     auto* calls = simulator.area<pbxsim::CallArea>();
                     if (scenario == QLatin1String("pickup")) {
@@ -154,6 +159,25 @@ int main(int argc, char* argv[])
                             QStringLiteral("103"), true);
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
                             QStringLiteral("0049301234567"), false);
+                    } else if (scenario == QLatin1String("waiting")) {
+                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
+                            QStringLiteral("0049301234567"), false);
+                        pbxsim::CallArea::Call call;
+                        call.sourceName = QStringLiteral("Erin Evans");
+                        call.sourceNumber = QStringLiteral("0049891234567");
+                        call.sourcePhonebookId = pbxsim::DemoDataSet::callerPhonebookId;
+                        call.labels = QStringList { QStringLiteral("VIP") };
+                        call.channels.append({ QStringLiteral("desk"), QString(), QString() });
+                        calls->ringIn(connection, call);
+                    } else if (scenario == QLatin1String("conference")) {
+                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Carol Clark"),
+                            QStringLiteral("103"), false);
+                        calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Customer Service"),
+                            QStringLiteral("0049301234567"), false);
+                    } else if (scenario == QLatin1String("doorbell")) {
+                        // The intercom is an internal extension of the company.
+                        calls->ringIn(connection, { QStringLiteral("desk") }, QStringLiteral("Front door"),
+                            QStringLiteral("900"), true);
                     } else {
                         pbxsim::CallArea::Call call;
                         call.sourceName = QStringLiteral("Erin Evans");
@@ -171,6 +195,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(simulator.errorString()));
         return 1;
     }
+    pbxsim::DemoDataSet::applyDoorbellImage(simulator);
     std::printf("Serving instance %s on https://%s:%u (%s). Log in as %s, or sign in at https://%s.\n",
         qPrintable(simulator.instanceName()), qPrintable(host), port, qPrintable(address.toString()),
         qPrintable(parser.value(userOption)), qPrintable(openId.loginHost()));
