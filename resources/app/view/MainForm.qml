@@ -84,10 +84,15 @@ ApplicationWindow {
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
         function onClosePopup() { mainForm.closeOpenPopup() }
         function onOpenSelectOutboundRule() { mainForm.openPopupFile("call/SelectOutboundRulePopup.qml", {}, null) }
+        // The popup that the option "detailsPopupPath" names, with the toast and the other options
+        // as its properties.
         function onOpenToastDetails(toast, options) {
-            const path = options && options.detailsPopupPath ? options.detailsPopupPath : "";
+            const properties = Object.assign({}, options || {});
+            const path = properties.detailsPopupPath || "";
+            delete properties.detailsPopupPath;
+            properties.toast = toast;
             if (path !== "")
-                mainForm.openPopupFile(path, Object.assign({ "toast": toast }, options), null);
+                mainForm.openPopupFile(path, properties, null);
         }
         function onShowMainForm() { }
     }

@@ -3,9 +3,12 @@ import QtQuick.Controls
 
 // The toast of a softphone without its SIP registration: the button registers this client again
 // ("Reconnect now" after its own registration failed or went, "Answer incoming calls here" when
-// another client holds it) and rests for three seconds after a click.
+// another client holds it) and rests for three seconds after a click. A click on the toast opens
+// its details.
 ToastFrame {
     id: frame
+
+    detailsPopupPath: "qvComponents/SipConnectionLostToastPopup.qml"
 
     Button {
         id: reconnect

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The frame of every toast: a strip in the toast's colour with its message and, when it stays
-// until closed, a close button. Toast components put their buttons into `actions`.
+// until closed, a close button. Toast components put their buttons into `actions`. A click opens
+// the toast's details popup, the frame's own or the one the toast's options name.
 Rectangle {
     id: frame
 
@@ -12,6 +13,8 @@ Rectangle {
     readonly property var item: toast ? toast.item : null
     property string text: item ? item.message : ""
     property bool closable: item !== null && item.interval === -1
+    // The popup with the toast's details, under the views' root; none when empty.
+    property string detailsPopupPath: ""
     default property alias actions: actionRow.data
 
     implicitWidth: 360
@@ -26,7 +29,12 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: MainFormController.openToastPopup(frame.toast, {})
+        onClicked: {
+            const options = Object.assign({}, frame.item ? frame.item.options : {});
+            if (frame.detailsPopupPath !== "")
+                options.detailsPopupPath = frame.detailsPopupPath;
+            MainFormController.openToastPopup(frame.toast, options);
+        }
     }
 
     RowLayout {

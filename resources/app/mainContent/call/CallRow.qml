@@ -18,8 +18,7 @@ Rectangle {
     readonly property bool ringing: call && call.state === Phonecall.Ringing
     readonly property bool busy: call && call.state === Phonecall.Busy
     readonly property bool held: call && call.state === Phonecall.Hold
-    // The call that knocks while another is connected, and the one the list puts first.
-    readonly property bool waiting: call !== null && calls !== null && calls.waitingCall.item === call
+    // The one the list puts first.
     readonly property bool active: call !== null && calls !== null && calls.activeCall.item === call
     property bool showPad: false
     property bool showTransfer: false
@@ -135,16 +134,12 @@ Rectangle {
 
             Button {
                 objectName: "acceptButton"
-                visible: row.ringing && !row.call.outbound
+                // Only a phone that the client can take off the hook answers from here.
+                visible: row.ringing && !row.call.outbound && row.call.preferredDevice.item !== null
+                         && row.call.preferredDevice.item.hasCapability("offhook")
                 text: qsTr("Accept")
                 icon.name: "call"
                 onClicked: row.call.doAccept()
-            }
-            Button {
-                objectName: "hangupAndAcceptButton"
-                visible: row.waiting
-                text: qsTr("End and accept")
-                onClicked: row.calls.hangupAndAcceptPhonecallById(row.call.id)
             }
             Button {
                 objectName: "hangupButton"

@@ -1,11 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.phonecall 1.0
+import net.quvera.phonecallListProxyModel 1.0
 import "../../qvComponents"
 import "../../call"
 
 // The user's calls on all of their devices: the dial field, then one row per call with the other
-// party, the state, the device and the time connected, and the controls that fit the call.
+// party, the state, the device and the time connected, and the controls that fit the call. A
+// second inbound call that rings while another is connected shows above the others as the waiting
+// call, an outgoing call that rings above the others too; calls joined in a conference show as
+// one conference, and a door intercom that calls shows its camera and door opener.
 Item {
     id: callView
 
@@ -14,6 +19,39 @@ Item {
     readonly property var calls: account.calls
     readonly property var device: account.devices.selectedDevice
     readonly property var pickups: account.pickups
+    readonly property var listController: typeof PhonecallListController !== "undefined" ? PhonecallListController : null
+    readonly property var callProxy: listController ? listController.callListProxyModel : null
+    readonly property var activeCall: calls.activeCall.item
+    readonly property var waitingCall: {
+        const call = calls.waitingCall.item;
+        return call && call.state === Phonecall.Ringing && !call.outbound && !calls.allRinging ? call : null;
+    }
+    readonly property bool conference: waitingCall === null && calls.isInConference
+    readonly property var outgoingCall: waitingCall === null && !conference && activeCall !== null
+                                        && activeCall.outbound && activeCall.state === Phonecall.Ringing
+                                        ? activeCall : null
+    // The call the list leaves out because it shows above the list; -2 leaves none out.
+    readonly property int leftOutId: waitingCall ? waitingCall.id : (outgoingCall ? outgoingCall.id : -2)
+    readonly property int listMode: conference ? PhonecallListProxyModel.ShowConferenceCalls
+                                               : PhonecallListProxyModel.ShowAll
+    readonly property var doorbell: listController && activeCall && activeCall.isDoorbellCall
+                                    ? listController.selectedDoorbell.item : null
+
+    // The list's count follows only its settings: writing the mode again counts anew.
+    function applyFilter() {
+        if (!callProxy)
+            return;
+        callProxy.activeCallId = leftOutId;
+        callProxy.filterMode = listMode;
+    }
+    onLeftOutIdChanged: applyFilter()
+    onListModeChanged: applyFilter()
+    Component.onCompleted: applyFilter()
+    Connections {
+        target: callView.calls
+        function onCallsCountChanged() { callView.applyFilter() }
+        function onActiveCallChanged() { callView.applyFilter() }
+    }
 
     function dial() {
         if (dialField.text.trim() === "" || !device)
@@ -89,14 +127,65 @@ Item {
             textFormat: Text.PlainText
         }
 
+        Loader {
+            objectName: "doorbellLoader"
+            Layout.fillWidth: true
+            active: callView.doorbell !== null
+            visible: active
+            sourceComponent: DoorbellPanel {
+                doorbell: callView.doorbell
+                call: callView.activeCall
+            }
+        }
+        Loader {
+            objectName: "waitingCallLoader"
+            Layout.fillWidth: true
+            active: callView.waitingCall !== null
+            visible: active
+            sourceComponent: WaitingCallPanel {
+                call: callView.waitingCall
+                calls: callView.calls
+            }
+        }
+        Loader {
+            objectName: "outgoingCallLoader"
+            Layout.fillWidth: true
+            active: callView.outgoingCall !== null
+            visible: active
+            sourceComponent: CallRow {
+                call: callView.outgoingCall
+                callProxy: callView.calls.activeCall
+                calls: callView.calls
+            }
+        }
+        Loader {
+            objectName: "conferenceLoader"
+            Layout.fillWidth: true
+            active: callView.conference && callView.callProxy !== null
+            visible: active
+            sourceComponent: ConferencePanel {
+                model: callView.callProxy
+                calls: callView.calls
+            }
+        }
+        Label {
+            visible: callList.visible && callList.count > 0
+                     && (callView.waitingCall !== null || callView.outgoingCall !== null)
+            text: qsTr("Other calls")
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+
         ListView {
             id: callList
             objectName: "callList"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // Beside the waiting call only while there are others; the conference has its own rows.
+            visible: !callView.conference && (callView.waitingCall === null || (callView.callProxy ? callView.callProxy.count > 0 : count > 0))
             spacing: 8
             clip: true
-            model: callView.calls
+            model: callView.callProxy ? callView.callProxy : callView.calls
             delegate: CallRow {
                 width: callList.width
                 call: model.phonecall.item
@@ -106,11 +195,15 @@ Item {
 
             Label {
                 anchors.centerIn: parent
-                visible: callList.count === 0
+                visible: callList.count === 0 && callView.outgoingCall === null
                 text: qsTr("No calls")
                 color: QuveraTheme.text3
                 font.pointSize: QuveraTheme.fontBigger
             }
+        }
+        Item {
+            Layout.fillHeight: true
+            visible: !callList.visible
         }
 
         // Colleagues' ringing calls that the user may take over.

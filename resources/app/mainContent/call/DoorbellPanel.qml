@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.phonecall 1.0
+import "../../qvComponents"
+
+// The door intercom whose call is the active one: its name, the still image of its camera and,
+// once the call is connected, the door opener.
+Rectangle {
+    id: panel
+
+    property var doorbell: null
+    property var call: null
+
+    objectName: "doorbellPanel"
+    implicitHeight: content.implicitHeight + 24
+    radius: 8
+    color: QuveraTheme.background1
+    border.color: QuveraTheme.highlightBorder
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            MaterialIcon {
+                icon: "doorbell"
+                size: 28
+                color: QuveraTheme.highlightBlue2
+            }
+            Label {
+                objectName: "doorbellTitle"
+                Layout.fillWidth: true
+                text: panel.doorbell ? qsTr("Doorbell: %1").arg(panel.doorbell.fullName) : ""
+                color: QuveraTheme.text1
+                font.pointSize: QuveraTheme.fontBigger
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+            }
+            Button {
+                objectName: "openDoorButton"
+                visible: panel.doorbell !== null && panel.doorbell.canOpen
+                         && panel.call !== null && panel.call.state === Phonecall.Busy
+                text: qsTr("Open")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Open the door")
+                onClicked: panel.doorbell.doOpenDoor()
+            }
+        }
+        Image {
+            id: still
+            objectName: "doorbellImage"
+            Layout.fillWidth: true
+            Layout.preferredHeight: status === Image.Ready ? Math.min(160, width * sourceSize.height / Math.max(1, sourceSize.width)) : 0
+            visible: status === Image.Ready
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+            asynchronous: true
+            // Each view of the intercom shows its camera as it is now.
+            cache: false
+            source: panel.doorbell ? panel.doorbell.imageUrl : ""
+        }
+    }
+}
