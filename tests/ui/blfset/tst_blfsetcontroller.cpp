@@ -78,6 +78,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         f = std::make_unique<ConnectionFixture>(hostNumber);
+        // Building the editor's views holds the event loop for a second or more on a loaded
+        // machine: the idle watchdog must not take that for a lost connection.
+        service::ConnectionTimings timings = fastTimings();
+        timings.watchdogIdle = { 150, 250, 10000 };
+        timings.watchdogInCall = { 150, 250, 10000 };
+        f->connection->setTimings(timings);
         m_service = f->add(new service::BlfSetService, 100);
         QVERIFY(f->startSimulator());
         m_sets = f->sim->area<BlfSetArea>();
