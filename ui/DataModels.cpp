@@ -46,6 +46,7 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "data/ui/SQLMessageListModel.h"
+#include "data/ui/JournalFilterModel.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/TeamSqlJournal.h"
 #include "data/ui/Toast.h"
@@ -153,6 +154,8 @@ void registerDataModels()
         "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
     qmlRegisterUncreatableType<data::ui::TeamSqlJournal>("net.quvera.teamSqlJournal", 1, 0, "TeamSqlJournal",
         notPossibleToCreate(QStringLiteral("TeamSqlJournal")));
+    qmlRegisterUncreatableType<data::ui::JournalFilterModel>("net.quvera.journalFilterModel", 1, 0,
+        "JournalFilterModel", notPossibleToCreate(QStringLiteral("JournalFilterModel")));
     qmlRegisterUncreatableType<data::Group>(
         "net.quvera.group", 1, 0, "Group", cantCreateUseAccount(QStringLiteral("Group")));
     qRegisterMetaType<data::GroupQmlProxy>("data::GroupQmlProxy");

@@ -1,123 +1,98 @@
 #include "data/ui/SqlJournal.h"
 
-#include "data/Account.h"
-#include "data/journal/JournalEntry.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/TeamEntry.h"
+#include "data/ui/JournalFilterModel.h"
 
-#include <QSqlRecord>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSqlJournal, "data.SqlJournal")
 
 namespace data::ui {
 
 SqlJournal::SqlJournal(data::Account* parent)
-    : QSqlQueryModel(parent)
-    , m_account(parent)
+    : AbstractSqlJournal(parent)
+    , m_teamFilter(new JournalFilterModel(parent))
 {
-    m_invalidation.setSingleShot(true);
-    m_invalidation.setInterval(100);
-    connect(&m_invalidation, &QTimer::timeout, this, [this] { reset(true); });
-    connect(this, &SqlJournal::filterOptionsChanged, &m_invalidation, qOverload<>(&QTimer::start));
-    connect(this, &SqlJournal::filterChanged, &m_invalidation, qOverload<>(&QTimer::start));
-    resetFilter();
+    resetFilterOptions();
+    connect(this, &AbstractSqlJournal::filterOptionsChanged, this, &SqlJournal::save);
+    connect(this, &AbstractSqlJournal::showAllTeams, this, [this] { showAllTeams(); });
 }
 
 SqlJournal::~SqlJournal() = default;
 
-QVariant SqlJournal::data(const QModelIndex& index, int role) const
+void SqlJournal::updateTeamEntry(const QString& name, bool checked)
 {
-    if (role != JournalEntryRole && role != DateRole)
-        return QSqlQueryModel::data(index, role);
-    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
-        return role == JournalEntryRole ? QVariant::fromValue(JournalEntryQmlProxy()) : QVariant();
-    const QSqlRecord row = record(index.row());
-    if (role == DateRole)
-        return QDateTime::fromSecsSinceEpoch(row.value(QStringLiteral("time")).toInt()).date();
-    return QVariant::fromValue(JournalEntryQmlProxy(JournalEntry::fromRecord(row, m_account)));
-}
-
-QHash<int, QByteArray> SqlJournal::roleNames() const
-{
-    return { { JournalEntryRole, "journalEntry" }, { DateRole, "date" } };
-}
-
-void SqlJournal::setFilter(const QString& filter)
-{
-    if (m_options.filter == filter)
-        return;
-    m_options.filter = filter;
-    Q_EMIT filterChanged();
-}
-
-void SqlJournal::setDirectionIndex(int index)
-{
-    m_options.showIncoming = index != 1;
-    m_options.showOutgoing = index != 0;
-    changed();
-}
-
-void SqlJournal::setOutcomeIndex(int index)
-{
-    m_options.showAccepted = index != 1;
-    m_options.showMissed = index != 0;
-    changed();
-}
-
-void SqlJournal::setTypeIndex(int index)
-{
-    m_options.showInternal = index != 1;
-    m_options.showExternal = index != 0;
-    changed();
-}
-
-void SqlJournal::setShowSystemCalls(bool show)
-{
-    m_options.showSystemCalls = show;
-    changed();
-}
-
-void SqlJournal::setShowVoicemails(bool show)
-{
-    m_options.showVoicemails = show;
-    changed();
-}
-
-void SqlJournal::setExcludedTeams(const QStringList& teams)
-{
-    m_options.excludedTeams = teams;
-    m_options.showAllTeamCalls = teams.isEmpty();
-    changed();
-}
-
-void SqlJournal::resetFilter()
-{
-    // The team of a team's list stays.
-    const QString team = m_options.teamName;
-    m_options = AbstractFilterOptions();
-    m_options.teamName = team;
-    m_options.showIncoming = m_options.showOutgoing = m_options.showMissed = m_options.showAccepted = true;
-    m_options.showInternal = m_options.showExternal = m_options.showSystemCalls = true;
-    m_options.showAllTeamCalls = true;
-    changed();
-    Q_EMIT filterChanged();
-}
-
-void SqlJournal::updateShowAll()
-{
-    const AbstractFilterOptions& o = m_options;
-    m_options.showAll = o.showIncoming && o.showOutgoing && o.showMissed && o.showAccepted && o.showInternal
-        && o.showExternal && o.showCompletedElsewhere && o.showVoicemails && o.showTransfered
-        && o.showSystemCalls && o.showWhatsAppMessages && o.showAllTeamCalls && o.showFaxes;
-}
-
-void SqlJournal::changed()
-{
-    updateShowAll();
+    qCDebug(lcSqlJournal) << "updateTeamEntry" << name << checked;
+    m_teamFilter->updateTeamEntry(name, checked);
+    if (!checked)
+        setShowAllTeamCalls(false);
     Q_EMIT filterOptionsChanged();
 }
 
-void SqlJournal::reset(bool resetUI)
+void SqlJournal::initFilterOptions(const QJsonObject& json)
 {
-    Q_EMIT resetQuery();
-    Q_EMIT countChanged();
-    Q_EMIT queryChanged(resetUI);
+    qCDebug(lcSqlJournal) << "Init global filter options";
+    // The teams first, as the keys sort ("queues/..." before "show...").
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        if (data::NameUtils::isTeamName(it.key()))
+            initTeamOption(it.key(), it.value().toBool());
+    }
+    applyFlags(json);
+}
+
+void SqlJournal::initTeamOption(const QString& name, bool checked)
+{
+    const QList<JournalFilterModel::SelectableTeam> teams = m_teamFilter->teams();
+    for (const JournalFilterModel::SelectableTeam& team : teams) {
+        if (team.team && team.team->name() == name) {
+            qCDebug(lcSqlJournal) << "Init team filter options in global journal for team"
+                                  << team.team->name() << "with value" << (checked ? "true" : "false");
+            updateTeamEntry(name, checked);
+            return;
+        }
+    }
+}
+
+void SqlJournal::showAllTeams()
+{
+    m_teamFilter->showAllTeams();
+    Q_EMIT filterOptionsChanged();
+}
+
+void SqlJournal::setShowAll(bool show)
+{
+    if (showAll() == show)
+        return;
+    options().showAll = show;
+    if (show) {
+        m_teamFilter->showAllTeams();
+        Q_EMIT filterOptionsChanged();
+        showEverything();
+    }
+    Q_EMIT filterOptionsChanged();
+}
+
+void SqlJournal::save()
+{
+    const QList<JournalFilterModel::SelectableTeam> teams = m_teamFilter->teams();
+    setShowAllTeamCalls(
+        std::all_of(teams.cbegin(), teams.cend(), [](const auto& team) { return team.checked; }));
+    const AbstractFilterOptions o = filterOptions();
+    setShowAll(o.showMissed && o.showIncoming && o.showOutgoing && o.showAccepted && o.showInternal
+        && o.showExternal && o.showVoicemails && o.showTransfered && o.showSystemCalls
+        && o.showWhatsAppMessages && o.showCompletedElsewhere && o.showAllTeamCalls && o.showFaxes);
+    QJsonObject json = flagsJson();
+    QStringList excluded;
+    for (const JournalFilterModel::SelectableTeam& team : teams) {
+        if (!team.team)
+            continue;
+        if (!team.checked)
+            excluded << team.team->name();
+        json.insert(team.team->name(), team.checked);
+    }
+    setExcludedTeams(excluded);
+    Q_EMIT saveToDb(json);
 }
 
 } // namespace data::ui

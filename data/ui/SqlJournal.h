@@ -1,85 +1,38 @@
 #pragma once
 
-#include "data/journal/AbstractFilterOptions.h"
-
-#include <QSqlQueryModel>
-#include <QTimer>
-
-namespace data {
-class Account;
-}
+#include "data/ui/AbstractSqlJournal.h"
 
 namespace data::ui {
 
-// The account's call history as a list. It runs no SQL itself: a change of its filter is debounced
-// into one resetQuery(), which its owner (the journal service) answers by installing the statement
-// the journal store builds from filterOptions(). Each row becomes a journal entry for the views.
-class SqlJournal : public QSqlQueryModel
+class JournalFilterModel;
+
+// The account's call history as a list. Besides the switches of every journal list it lets the user
+// hide the calls of single teams (the team filter); its owner is the journal service.
+class SqlJournal : public AbstractSqlJournal
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
-    Q_PROPERTY(int directionIndex READ directionIndex WRITE setDirectionIndex NOTIFY filterOptionsChanged)
-    Q_PROPERTY(int outcomeIndex READ outcomeIndex WRITE setOutcomeIndex NOTIFY filterOptionsChanged)
-    Q_PROPERTY(int typeIndex READ typeIndex WRITE setTypeIndex NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showSystemCalls READ showSystemCalls WRITE setShowSystemCalls NOTIFY filterOptionsChanged)
-    Q_PROPERTY(bool showVoicemails READ showVoicemails WRITE setShowVoicemails NOTIFY filterOptionsChanged)
+    Q_MOC_INCLUDE("data/ui/JournalFilterModel.h")
+    Q_PROPERTY(data::ui::JournalFilterModel* journalFilterModel READ journalFilterModel CONSTANT)
 
 public:
-    enum Roles { JournalEntryRole = Qt::UserRole, DateRole };
-
     explicit SqlJournal(data::Account* parent);
     ~SqlJournal() override;
 
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    JournalFilterModel* journalFilterModel() const { return m_teamFilter; }
 
-    int count() const { return rowCount(); }
-    AbstractFilterOptions filterOptions() const { return m_options; }
-
-    QString filter() const { return m_options.filter; }
-    void setFilter(const QString& filter);
-    // 0 the first of the pair, 1 the second, 2 both (accepted/missed, incoming/outgoing,
-    // internal/external).
-    int directionIndex() const { return indexOf(m_options.showIncoming, m_options.showOutgoing); }
-    void setDirectionIndex(int index);
-    int outcomeIndex() const { return indexOf(m_options.showAccepted, m_options.showMissed); }
-    void setOutcomeIndex(int index);
-    int typeIndex() const { return indexOf(m_options.showInternal, m_options.showExternal); }
-    void setTypeIndex(int index);
-    bool showSystemCalls() const { return m_options.showSystemCalls; }
-    void setShowSystemCalls(bool show);
-    bool showVoicemails() const { return m_options.showVoicemails; }
-    void setShowVoicemails(bool show);
-    void setExcludedTeams(const QStringList& teams);
-
-    // Every switch on, no text.
-    Q_INVOKABLE void resetFilter();
-    // Asks for the query again at once.
-    void reset(bool resetUI);
-
-    // The debounce of filter changes; tests shorten it.
-    QTimer* invalidationTimer() { return &m_invalidation; }
-
-Q_SIGNALS:
-    void countChanged();
-    void filterChanged();
-    void filterOptionsChanged();
-    void resetQuery();
-    void queryChanged(bool resetUI = false);
-
-protected:
-    AbstractFilterOptions& options() { return m_options; }
-    // Announces a change of the options (debounced into one resetQuery()).
-    void changed();
+    // A team's switch in the team filter.
+    Q_INVOKABLE void updateTeamEntry(const QString& name, bool checked);
+    // The switches and the teams' switches as saveToDb() handed them out.
+    void initFilterOptions(const QJsonObject& json) override;
+    void initTeamOption(const QString& name, bool checked);
+    // Checks every team.
+    void showAllTeams();
+    void setShowAll(bool show) override;
 
 private:
-    static int indexOf(bool first, bool second) { return first == second ? 2 : (first ? 0 : 1); }
-    void updateShowAll();
+    void save();
 
-    data::Account* m_account;
-    AbstractFilterOptions m_options;
-    QTimer m_invalidation;
+    JournalFilterModel* m_teamFilter;
 };
 
 } // namespace data::ui

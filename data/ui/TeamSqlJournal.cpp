@@ -6,31 +6,11 @@ Q_LOGGING_CATEGORY(lcTeamSqlJournal, "data.TeamSqlJournal")
 
 namespace data::ui {
 
-namespace {
-
-// The stored switches, in the order they are written.
-const char* const kFlags[] = { "showMissed", "showAccepted", "showIncoming", "showOutgoing", "showInternal",
-    "showExternal", "showVoicemails", "showTransfered", "showSystemCalls", "showWhatsAppMessages",
-    "showCompletedElsewhere", "showFaxes" };
-
-bool* flagOf(AbstractFilterOptions& o, const QString& key)
-{
-    bool* const fields[] = { &o.showMissed, &o.showAccepted, &o.showIncoming, &o.showOutgoing,
-        &o.showInternal, &o.showExternal, &o.showVoicemails, &o.showTransfered, &o.showSystemCalls,
-        &o.showWhatsAppMessages, &o.showCompletedElsewhere, &o.showFaxes };
-    for (int i = 0; i < int(std::size(kFlags)); ++i) {
-        if (key == QLatin1String(kFlags[i]))
-            return fields[i];
-    }
-    return nullptr;
-}
-
-} // namespace
-
 TeamSqlJournal::TeamSqlJournal(data::Account* parent)
-    : SqlJournal(parent)
+    : AbstractSqlJournal(parent)
 {
-    connect(this, &SqlJournal::filterOptionsChanged, this, [this] { Q_EMIT saveToDb(filterOptionsJson()); });
+    resetFilterOptions();
+    connect(this, &AbstractSqlJournal::filterOptionsChanged, this, &TeamSqlJournal::save);
 }
 
 TeamSqlJournal::~TeamSqlJournal() = default;
@@ -46,32 +26,19 @@ void TeamSqlJournal::setTeamName(const QString& name)
 void TeamSqlJournal::initFilterOptions(const QJsonObject& json)
 {
     qCDebug(lcTeamSqlJournal) << "Init team filter options for team" << teamName();
-    if (json.isEmpty()) {
-        resetFilter();
-        return;
-    }
-    AbstractFilterOptions& o = options();
-    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        if (bool* flag = flagOf(o, it.key()))
-            *flag = it.value().toBool();
-    }
-    // A pair never ends with both switches off: that shows both.
-    for (auto [first, second] :
-        { std::pair { &o.showAccepted, &o.showMissed }, std::pair { &o.showIncoming, &o.showOutgoing },
-            std::pair { &o.showInternal, &o.showExternal } }) {
-        if (!*first && !*second)
-            *first = *second = true;
-    }
-    changed();
+    if (json.isEmpty())
+        resetFilterOptions();
+    else
+        applyFlags(json);
 }
 
-QJsonObject TeamSqlJournal::filterOptionsJson() const
+void TeamSqlJournal::save()
 {
-    AbstractFilterOptions o = filterOptions();
-    QJsonObject json;
-    for (const char* key : kFlags)
-        json.insert(QLatin1String(key), *flagOf(o, QLatin1String(key)));
-    return json;
+    const AbstractFilterOptions o = filterOptions();
+    setShowAll(o.showMissed && o.showIncoming && o.showOutgoing && o.showAccepted && o.showInternal
+        && o.showExternal && o.showVoicemails && o.showTransfered && o.showSystemCalls
+        && o.showWhatsAppMessages && o.showCompletedElsewhere && o.showFaxes);
+    Q_EMIT saveToDb(flagsJson());
 }
 
 } // namespace data::ui

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "data/ui/SqlJournal.h"
-
-#include <QJsonObject>
+#include "data/ui/AbstractSqlJournal.h"
 
 namespace data::ui {
 
 // The call history of one call-centre team: the list of the selected team, with its own filter. Like
 // the account's list it runs no SQL; its owner (the journal controller) installs the statement that
 // the journal store builds for the team, whose name goes into the statement as a bound value.
-class TeamSqlJournal : public SqlJournal
+class TeamSqlJournal : public AbstractSqlJournal
 {
     Q_OBJECT
 
@@ -21,14 +19,14 @@ public:
     QString teamName() const { return filterOptions().teamName; }
     void setTeamName(const QString& name);
 
-    // The filter switches as stored per team; an empty object turns every switch on.
-    void initFilterOptions(const QJsonObject& json);
-    QJsonObject filterOptionsJson() const;
+    // The switches as stored for the team; an empty object turns every switch on.
+    void initFilterOptions(const QJsonObject& json) override;
 
 Q_SIGNALS:
     void teamNameChanged();
-    // The filter changed: the owner stores the switches under the team's name.
-    void saveToDb(const QJsonObject& json);
+
+private:
+    void save();
 };
 
 } // namespace data::ui

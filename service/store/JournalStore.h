@@ -99,6 +99,8 @@ public:
     int unreadMessages(const AbstractFilterOptions& options);
     int allUnreadJournalEntries();
     int unreadCallsForTeamWithFilter(const AbstractFilterOptions& options);
+    // The unread WhatsApp entries of the team list's team under its filter.
+    int unreadMessagesForTeamWithFilter(const AbstractFilterOptions& options);
 
     int limitDays() const { return m_limitDays; }
     void setLimitDays(int days) { m_limitDays = days; }

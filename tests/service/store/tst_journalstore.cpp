@@ -1,7 +1,10 @@
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntry.h"
 #include "data/label/LabelListModel.h"
+#include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+#include "data/ui/JournalFilterModel.h"
 #include "data/ui/SqlJournal.h"
 #include "service/store/JournalStore.h"
 #include "support/Sqlite3.h"
@@ -493,9 +496,65 @@ private Q_SLOTS:
         model->setFilter(QStringLiteral("gil"));
         QVERIFY(reset.wait());
         QCOMPARE(model->count(), 1);
-        model->resetFilter();
+        model->setFilter(QString());
         QVERIFY(reset.wait());
         QCOMPARE(model->count(), 8);
+        disconnect(model, &data::ui::SqlJournal::resetQuery, this, nullptr);
+    }
+
+    // The account's list switched as its view switches it (an empty property: the team's switch
+    // off), through the statement the store builds from it.
+    void listSwitches_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("missed") << QByteArray("outcomeIndex") << QVariant(1) << QStringList { "4", "1" };
+        QTest::newRow("accepted") << QByteArray("outcomeIndex") << QVariant(0)
+                                  << QStringList { "8", "7", "6", "5", "3", "2" };
+        QTest::newRow("outgoing") << QByteArray("directionIndex") << QVariant(1) << QStringList { "2" };
+        QTest::newRow("incoming") << QByteArray("directionIndex") << QVariant(0)
+                                  << QStringList { "8", "7", "6", "5", "4", "3", "1" };
+        QTest::newRow("internal") << QByteArray("typeIndex") << QVariant(0) << QStringList { "5", "3" };
+        QTest::newRow("external") << QByteArray("typeIndex") << QVariant(1)
+                                  << QStringList { "8", "7", "6", "4", "2", "1" };
+        QTest::newRow("no system calls") << QByteArray("showSystemCalls") << QVariant(false)
+                                         << QStringList { "8", "7", "6", "4", "3", "2", "1" };
+        QTest::newRow("no WhatsApp: every call") << QByteArray("showWhatsAppMessages") << QVariant(false)
+                                                 << QStringList { "8", "7", "6", "5", "4", "3", "2", "1" };
+        QTest::newRow("voicemails stay") << QByteArray("showVoicemails") << QVariant(false)
+                                         << QStringList { "8", "7", "6", "5", "4", "3", "2", "1" };
+        QTest::newRow("the team's calls hidden")
+            << QByteArray() << QVariant() << QStringList { "7", "6", "5", "3", "2", "1" };
+    }
+
+    void listSwitches()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(QStringList, expected);
+        data::ui::SqlJournal* model = f->account()->journal();
+        if (model->journalFilterModel()->rowCount() == 0)
+            f->account()->roster()->addItem(data::TeamEntry::newShared(kTeam));
+        connect(model, &data::ui::SqlJournal::resetQuery, this,
+            [this, model] { model->setQuery(store->selectQueryWithFilter(model->filterOptions())); });
+        model->invalidationTimer()->setInterval(0);
+        const auto rows = [model] {
+            QStringList result;
+            for (int row = 0; row < model->rowCount(); ++row)
+                result << model->record(row).value(QStringLiteral("name")).toString().mid(13);
+            return result;
+        };
+        model->reset(false);
+        QCOMPARE(rows().size(), kRows.size());
+        if (property.isEmpty())
+            model->updateTeamEntry(kTeam, false);
+        else
+            QVERIFY(model->setProperty(property, value));
+        QTRY_COMPARE(rows(), expected);
+        model->resetFilter();
+        QTRY_COMPARE(rows().size(), kRows.size());
         disconnect(model, &data::ui::SqlJournal::resetQuery, this, nullptr);
     }
 };

@@ -443,6 +443,35 @@ private Q_SLOTS:
         QCOMPARE(unhandled(QString(), QString()), QStringList({ ev(1) }));
     }
 
+    // A team's unread conversations count the messages to the team itself under the team list's
+    // filter; the team's name is matched as it stands.
+    void unreadMessagesOfATeam_data()
+    {
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<bool>("showIncoming");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("messages to the team") << kTeam7 << true << 3;
+        QTest::newRow("read messages of another team") << kTeam8 << true << 0;
+        QTest::newRow("outgoing only") << kTeam7 << false << 0;
+        QTest::newRow("a wildcard is no wildcard") << QStringLiteral("queues/queue-_") << true << 0;
+        QTest::newRow("a percent sign is no pattern") << QStringLiteral("queues/queue-%") << true << 0;
+    }
+
+    void unreadMessagesOfATeam()
+    {
+        QFETCH(QString, team);
+        QFETCH(bool, showIncoming);
+        QFETCH(int, expected);
+        AbstractFilterOptions options;
+        options.teamName = team;
+        options.showAll = showIncoming;
+        options.showIncoming = showIncoming;
+        options.showOutgoing = options.showMissed = options.showAccepted = options.showInternal = true;
+        options.showExternal = options.showSystemCalls = options.showAllTeamCalls = true;
+        QCOMPARE(journal->unreadMessagesForTeamWithFilter(options), expected);
+    }
+
     // Entries made from rows: the derived properties and the notifying setters.
     void entryFromRecord_data()
     {

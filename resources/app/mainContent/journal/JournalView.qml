@@ -82,38 +82,34 @@ Item {
                 placeholderText: qsTr("Search name, number, label or note")
                 onTextChanged: journalView.journal.filter = text
             }
-            RowLayout {
+            ComboBox {
+                objectName: "quickFilter"
                 Layout.fillWidth: true
-                ComboBox {
-                    objectName: "quickFilter"
-                    Layout.fillWidth: true
-                    textRole: "text"
-                    valueRole: "predicate"
-                    model: [
+                textRole: "text"
+                valueRole: "predicate"
+                model: {
+                    const entries = [
                         { text: qsTr("All calls"), predicate: "" },
                         { text: qsTr("Unread"), predicate: "type:unread" },
                         { text: qsTr("Voicemail"), predicate: "type:voicemail" },
-                        { text: qsTr("With note"), predicate: "type:note" },
-                        { text: qsTr("Important"), predicate: "type:exclamation" },
-                        { text: qsTr("Later"), predicate: "type:clock" },
+                        { text: qsTr("Note"), predicate: "type:note" },
+                        { text: qsTr("Attention"), predicate: "type:exclamation" },
+                        { text: qsTr("Clock"), predicate: "type:clock" },
+                        { text: qsTr("Question"), predicate: "type:question" },
                         { text: qsTr("Done"), predicate: "type:check" }
-                    ]
-                    onActivated: JournalController.selectedPredicate = currentValue
+                    ];
+                    if (account.environment.featureFlagWhatsapp)
+                        entries.push({ text: qsTr("WhatsApp"), predicate: "type:whatsapp" });
+                    return entries;
                 }
-                ComboBox {
-                    objectName: "outcomeFilter"
-                    Layout.fillWidth: true
-                    model: [qsTr("Accepted"), qsTr("Missed"), qsTr("All")]
-                    currentIndex: journalView.journal.outcomeIndex
-                    onActivated: journalView.journal.outcomeIndex = currentIndex
-                }
-                ComboBox {
-                    objectName: "directionFilter"
-                    Layout.fillWidth: true
-                    model: [qsTr("Incoming"), qsTr("Outgoing"), qsTr("Both")]
-                    currentIndex: journalView.journal.directionIndex
-                    onActivated: journalView.journal.directionIndex = currentIndex
-                }
+                // The stored quick filter shows at start.
+                currentIndex: Math.max(0, model.findIndex(entry => entry.predicate === JournalController.selectedPredicate))
+                onActivated: JournalController.selectedPredicate = currentValue
+            }
+            JournalFilter {
+                objectName: "journalFilterControls"
+                Layout.fillWidth: true
+                journal: journalView.journal
             }
             ListView {
                 id: list

@@ -240,6 +240,20 @@ Item {
                     font.bold: true
                     color: QuveraTheme.text1
                 }
+                TextField {
+                    objectName: "teamCallsFilter"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Search name, number, label or note")
+                    enabled: JournalController.currentTeamJournal !== null
+                    text: JournalController.currentTeamJournal ? JournalController.currentTeamJournal.filter : ""
+                    onTextEdited: JournalController.currentTeamJournal.filter = text
+                }
+                JournalFilter {
+                    objectName: "teamCallsFilterControls"
+                    Layout.fillWidth: true
+                    visible: JournalController.currentTeamJournal !== null
+                    journal: JournalController.currentTeamJournal
+                }
                 ListView {
                     id: teamCalls
                     objectName: "teamCalls"

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../qvComponents"
+
+// The switches of a call-history list: the kind, outcome and direction of the calls, system calls,
+// WhatsApp conversations and, for the user's own list, the teams whose calls it shows.
+ColumnLayout {
+    id: journalFilter
+
+    // The user's list (SqlJournal) or a team's list (TeamSqlJournal).
+    required property var journal
+    // Only the user's list has a team filter.
+    readonly property var teams: journal && journal.journalFilterModel ? journal.journalFilterModel : null
+
+    spacing: 4
+
+    RowLayout {
+        Layout.fillWidth: true
+        ComboBox {
+            objectName: "typeFilter"
+            Layout.fillWidth: true
+            model: [qsTr("Internal"), qsTr("External"), qsTr("Both")]
+            currentIndex: journalFilter.journal ? Math.min(journalFilter.journal.typeIndex, 2) : 2
+            onActivated: journalFilter.journal.typeIndex = currentIndex
+        }
+        ComboBox {
+            objectName: "outcomeFilter"
+            Layout.fillWidth: true
+            model: [qsTr("Accepted"), qsTr("Missed"), qsTr("All")]
+            currentIndex: journalFilter.journal ? Math.min(journalFilter.journal.outcomeIndex, 2) : 2
+            onActivated: journalFilter.journal.outcomeIndex = currentIndex
+        }
+        ComboBox {
+            objectName: "directionFilter"
+            Layout.fillWidth: true
+            model: [qsTr("Incoming"), qsTr("Outgoing"), qsTr("Both")]
+            currentIndex: journalFilter.journal ? Math.min(journalFilter.journal.directionIndex, 2) : 2
+            onActivated: journalFilter.journal.directionIndex = currentIndex
+        }
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+        Switch {
+            objectName: "systemCallsSwitch"
+            text: qsTr("System calls")
+            checked: journalFilter.journal ? journalFilter.journal.showSystemCalls : true
+            onToggled: journalFilter.journal.showSystemCalls = checked
+        }
+        Switch {
+            objectName: "whatsAppSwitch"
+            text: qsTr("WhatsApp messages")
+            visible: account.environment.featureFlagWhatsapp
+            checked: journalFilter.journal ? journalFilter.journal.showWhatsAppMessages : true
+            onToggled: journalFilter.journal.showWhatsAppMessages = checked
+        }
+        Label {
+            objectName: "resetFilter"
+            height: implicitHeight
+            topPadding: 10
+            text: "<a href=\"#\">" + qsTr("Reset filter") + "</a>"
+            textFormat: Text.StyledText
+            visible: journalFilter.journal && !journalFilter.journal.showAll
+            onLinkActivated: journalFilter.journal.resetFilter()
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+    }
+    // The teams whose calls the user's list shows.
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+        visible: journalFilter.teams !== null && teamSwitches.count > 0
+        Label {
+            height: implicitHeight
+            topPadding: 10
+            text: qsTr("Teams:")
+            color: QuveraTheme.text2
+        }
+        Repeater {
+            id: teamSwitches
+            objectName: "teamSwitches"
+            model: journalFilter.teams
+            delegate: Switch {
+                required property string teamName
+                required property string teamId
+                required property bool teamChecked
+                text: teamName
+                checked: teamChecked
+                onToggled: journalFilter.journal.updateTeamEntry(teamId, checked)
+            }
+        }
+    }
+}
