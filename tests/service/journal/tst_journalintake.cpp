@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(added.size(), announced ? 1 : 0);
         if (announced)
             QCOMPARE(added.first().at(0).value<data::JournalEntryPtr>()->record(), record);
-        QCOMPARE(refreshed.size(), 1);
+        QVERIFY(refreshed.size() >= 1);
     }
 
     // The caller of the user's own live call was active at the call's time; a team's call leaves

@@ -41,7 +41,8 @@ Pane {
         return TextConverter.formatSecondsAsTimestamp(String(value));
     }
 
-    onEntryChanged: serverData = true
+    // Syncing, fast-forward or a short loss: the states in which the details are asked for.
+    onEntryChanged: serverData = [9, 10, 12].indexOf(account.connectionState) >= 0
     Connections {
         target: JournalController
         function onFetchDetailsFailed() { details.serverData = false; }
