@@ -114,6 +114,9 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::JournalEntry>("net.quvera.journalEntry", 1, 0, "JournalEntry",
         QStringLiteral("It's not possible to create JournalEntry instance from QML"));
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
+    qRegisterMetaType<data::JournalEntry::JournalType>("data::JournalEntry::JournalType");
+    qRegisterMetaType<data::JournalEntry::SourceType>("data::JournalEntry::SourceType");
+    qRegisterMetaType<data::JournalEntry::ResultDetails>("data::JournalEntry::ResultDetails");
     qmlRegisterUncreatableType<data::WhatsappEntry>("net.quvera.whatsappEntry", 1, 0, "WhatsappEntry",
         QStringLiteral("It's not possible to create WhatsappEntry instance from QML"));
     qRegisterMetaType<data::WhatsappEntryQmlProxy>("data::WhatsappEntryQmlProxy");

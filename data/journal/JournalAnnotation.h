@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/roster/Contact.h"
+
 #include <QDateTime>
 #include <QMetaType>
 #include <QObject>
@@ -8,19 +10,20 @@
 
 namespace data {
 
-class Contact;
-class ContactQmlProxy;
-
 // A note, a system annotation, a read mark or a transcription attached to a call-history entry.
 // Always held by a shared pointer (newShared); the event id is its identity within one entry.
 class JournalAnnotation : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(data::ContactQmlProxy author READ authorProxy NOTIFY authorChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(NoteSymbol symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
-    Q_PROPERTY(QString authorName READ authorName NOTIFY authorChanged)
     Q_PROPERTY(QDateTime time READ time NOTIFY timeChanged)
+    Q_PROPERTY(qint64 segmentIndex READ segmentIndex WRITE setSegmentIndex NOTIFY segmentIndexChanged)
+    Q_PROPERTY(TranscriptionResult transcriptionResult READ transcriptionResult WRITE setTranscriptionResult
+            NOTIFY transcriptionResultChanged)
     Q_PROPERTY(TranscriptionType type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(QString authorName READ authorName NOTIFY authorChanged)
 
 public:
     enum NoteSymbol {
@@ -54,6 +57,7 @@ public:
     void setEventId(const QString& eventId);
     QSharedPointer<Contact> author() const { return m_author; }
     void setAuthor(const QSharedPointer<Contact>& author);
+    ContactQmlProxy authorProxy() const { return ContactQmlProxy(m_author); }
     // The author's full name, "" without author.
     QString authorName() const;
     QString text() const { return m_text; }

@@ -31,7 +31,10 @@ QVariant JournalAnnotationListModel::data(const QModelIndex& index, int role) co
     case MetaRole:
         return annotation->type() == JournalAnnotation::Annotation;
     default:
-        // Roles the model does not have (the display role of the item views) hold nothing.
+        // Another role of this model's range holds an empty annotation; the item views' own roles
+        // (display, tool tip ...) hold nothing, as those views expect.
+        if (role >= Qt::UserRole)
+            return QVariant::fromValue(JournalAnnotationQmlProxy());
         return {};
     }
 }

@@ -394,6 +394,11 @@ bool JournalEntry::isFax() const
     return Via(m_via) == Via::Fax;
 }
 
+bool JournalEntry::isGroup() const
+{
+    return NameUtils::isGroupName(m_target);
+}
+
 bool JournalEntry::answeredByVoicemailbox() const
 {
     return ResultDetails(m_resultDetails) == ResultDetails::HangupVoicemail;

@@ -4,6 +4,7 @@
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/label/LabelListModel.h"
 #include "data/phonebook/PhonebookEntry.h"
+#include "data/roster/Contact.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -17,7 +18,6 @@ class QSqlRecord;
 namespace data {
 
 class Account;
-class Contact;
 class JournalAnnotationListModel;
 class LabelListModel;
 class PhonecallChain;
@@ -39,12 +39,15 @@ class JournalEntry : public QObject
     Q_MOC_INCLUDE("data/journal/VoicemailEntry.h")
     Q_MOC_INCLUDE("data/journal/PhonecallChain.h")
     Q_MOC_INCLUDE("data/recording/Recordings.h")
+    Q_PROPERTY(int id READ id CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
     Q_PROPERTY(QString otherParty READ otherParty CONSTANT)
     Q_PROPERTY(QString target READ target CONSTANT)
     Q_PROPERTY(QString source READ source CONSTANT)
     Q_PROPERTY(QString number READ number CONSTANT)
+    Q_PROPERTY(QString formattedNumberAndLocation READ formattedNumberAndLocation CONSTANT)
+    Q_PROPERTY(data::ContactQmlProxy targetProxy READ targetContactProxy CONSTANT)
     Q_PROPERTY(bool inbound READ inbound CONSTANT)
     Q_PROPERTY(bool internal READ internal CONSTANT)
     Q_PROPERTY(QDateTime time READ time CONSTANT)
@@ -56,6 +59,8 @@ class JournalEntry : public QObject
     Q_PROPERTY(data::PhonecallChain* callChain READ callChain CONSTANT)
     Q_PROPERTY(data::recording::Recordings* recordings READ recordings CONSTANT)
     Q_PROPERTY(JournalType type READ type CONSTANT)
+    Q_PROPERTY(ViaDetails viaDetails READ viaDetailsValue CONSTANT)
+    Q_PROPERTY(ResultDetails resultDetails READ resultDetailsValue CONSTANT)
     Q_PROPERTY(QString typeText READ typeText CONSTANT)
     Q_PROPERTY(data::LabelListModel* labelListPtr READ labelListPtr CONSTANT)
     Q_PROPERTY(data::JournalAnnotationListModel* journalAnnotationList READ journalAnnotationList CONSTANT)
@@ -63,6 +68,8 @@ class JournalEntry : public QObject
     Q_PROPERTY(bool callCompletedElsewhere READ callCompletedElsewhere CONSTANT)
     Q_PROPERTY(bool isTeamJournalEntry READ isTeamJournalEntry CONSTANT)
     Q_PROPERTY(QString teamName READ teamName CONSTANT)
+    Q_PROPERTY(QString teamAvatarId READ teamAvatarId CONSTANT)
+    Q_PROPERTY(bool isGroup READ isGroup CONSTANT)
     Q_PROPERTY(bool isOwnTarget READ isOwnTarget CONSTANT)
     Q_PROPERTY(QString targetFullName READ targetFullName CONSTANT)
     Q_PROPERTY(bool isFax READ isFax CONSTANT)
@@ -74,6 +81,9 @@ class JournalEntry : public QObject
     Q_PROPERTY(data::JournalAnnotation::NoteSymbol lastSymbol READ lastSymbol NOTIFY lastSymbolChanged)
     Q_PROPERTY(SourceType sourceType READ sourceType CONSTANT)
     Q_PROPERTY(QString whatsappMessage READ whatsappMessage CONSTANT)
+    Q_PROPERTY(TranscriptionMode transcriptionMode READ transcriptionMode NOTIFY transcriptionModeChanged)
+    Q_PROPERTY(TranscriptionResult transcriptionResult READ transcriptionResult WRITE setTranscriptionResult
+            NOTIFY transcriptionResultChanged)
     Q_PROPERTY(
         data::PhonebookEntryQmlProxy phonebookEntry READ phonebookEntryProxy NOTIFY phonebookEntryChanged)
 
@@ -142,13 +152,14 @@ public:
     QString target() const { return m_target; }
     void setTarget(const QString& v) { m_target = v; }
     QSharedPointer<Contact> targetContact() const { return m_targetContact; }
+    ContactQmlProxy targetContactProxy() const { return ContactQmlProxy(m_targetContact); }
     void setTargetContact(const QSharedPointer<Contact>& v) { m_targetContact = v; }
     QString displayName() const { return m_displayName; }
     void setDisplayName(const QString& v) { m_displayName = v; }
     QString number() const { return m_number; }
     void setNumber(const QString& v) { m_number = v; }
-    QString phoneNumber() const { return m_number; }
-    QString prefix() const { return m_prefix; }
+    Q_INVOKABLE QString phoneNumber() const { return m_number; }
+    Q_INVOKABLE QString prefix() const { return m_prefix; }
     void setPrefix(const QString& v) { m_prefix = v; }
     QString record() const { return m_record; }
     void setRecord(const QString& v) { m_record = v; }
@@ -158,6 +169,7 @@ public:
     // An entry with a voicemail id owns its voicemail message.
     void setVoicemailId(const QString& v);
     VoicemailEntry* voicemailEntry() const { return m_voicemail; }
+    bool hasVoicemailEntry() const { return m_voicemail != nullptr; }
     // The hops of the entry's call ("record" names the chain and the entry's own hop in it); null
     // while the entry has no record name or before initEntry().
     PhonecallChain* callChain() const;
@@ -201,11 +213,13 @@ public:
     int result() const { return m_result; }
     void setResult(int v) { m_result = v; }
     int resultDetails() const { return m_resultDetails; }
+    ResultDetails resultDetailsValue() const { return ResultDetails(m_resultDetails); }
     void setResultDetails(int v) { m_resultDetails = v; }
     int via() const { return m_via; }
     void setVia(int v) { m_via = v; }
     int viaDetails() const { return m_viaDetails; }
     int getViaDetails() const { return m_viaDetails; }
+    ViaDetails viaDetailsValue() const { return ViaDetails(m_viaDetails); }
     void setViaDetails(int v) { m_viaDetails = v; }
     SourceType sourceType() const { return m_sourceType; }
     void setSourceType(const SourceType& v) { m_sourceType = v; }
@@ -239,6 +253,8 @@ public:
     bool aiCall() const;
     bool isTeamJournalEntry() const;
     bool isFax() const;
+    // The other party is a chat group.
+    bool isGroup() const;
     bool answeredByVoicemailbox() const;
     bool hasLabels() const;
     bool hasAnnotations() const;
@@ -247,7 +263,7 @@ public:
     Q_INVOKABLE data::JournalAnnotation::TranscriptionType lastNoteType() const;
     QString lastNoteText() const;
     // The number for display, and with the place or network it belongs to.
-    QString formattedNumber() const;
+    Q_INVOKABLE QString formattedNumber() const;
     QString formattedNumberAndLocation() const;
 
     // Texts for the user. All notes and annotations, newest first, each "<author> wrote at <time>:"

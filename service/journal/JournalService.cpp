@@ -1,10 +1,13 @@
 #include "service/journal/JournalService.h"
 
 #include "data/Account.h"
+#include "data/chat/Conversation.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/label/LabelListModel.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
 #include "data/ui/SqlJournal.h"
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
@@ -14,6 +17,7 @@
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
+#include "service/store/RosterStore.h"
 #include "service/store/WhatsappStore.h"
 #include "service/toast/ToastService.h"
 
@@ -48,6 +52,8 @@ void JournalService::init()
     AbstractService::init();
     Registry* registry = getRegistry();
     m_store = registry->get<store::JournalStore>();
+    if (registry->has<store::RosterStore>())
+        m_roster = registry->get<store::RosterStore>();
     if (registry->has<store::WhatsappStore>())
         m_whatsapp = registry->get<store::WhatsappStore>();
     if (registry->has<store::NoteStore>())
@@ -121,6 +127,7 @@ void JournalService::onJournalEvents(const EventList& events)
 {
     QList<data::JournalEntryPtr> entries;
     QStringList live;
+    QList<QSharedPointer<data::RosterItem>> active;
     data::Account* account = this->account();
     const bool fastForward = m_events && m_events->fastForwardEventReceived();
     for (const qv::proto::event::Event& event : events) {
@@ -163,8 +170,14 @@ void JournalService::onJournalEvents(const EventList& events)
             entry->labelList()->addLabel(data::Label::newShared(str(label.name()), str(label.display_name()),
                 str(label.value()), int(label.type()), label.visible()));
         }
-        if (fastForward)
+        if (fastForward) {
             live << entry->name();
+            // The caller of the user's own call was active just now; a team's calls don't count.
+            if (account && account->roster() && data::NameUtils::contactNameToName(target) == own) {
+                if (const auto caller = account->roster()->findItem(source))
+                    active << caller;
+            }
+        }
         entries << entry;
     }
     if (entries.isEmpty())
@@ -179,14 +192,36 @@ void JournalService::onJournalEvents(const EventList& events)
     // Once stored, so that the PBX's echo of the note finds its entry.
     for (const data::JournalEntryPtr& entry : std::as_const(entries))
         processTemporaryNoteForNewEntry(entry);
-    for (const QString& name : std::as_const(live)) {
-        const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name);
-        if (!entry) {
-            qCDebug(lcJournalService) << "Could not find journal entry for event id" << name;
-            continue;
+    if (fastForward) {
+        if (m_roster)
+            m_roster->updateLastActivities(active);
+        for (const QString& name : std::as_const(live)) {
+            const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name);
+            if (!entry) {
+                qCDebug(lcJournalService) << "Could not find journal entry for event id" << name;
+                continue;
+            }
+            if (!isAnnounced(entry))
+                continue;
+            Q_EMIT entryAdded(entry, true);
         }
-        Q_EMIT entryAdded(entry, true);
     }
+    if (account && !account->isSyncing() && account->conversation())
+        account->conversation()->refreshMessages();
+}
+
+// A team's call is news only to an agent who is logged in to the team or paused in it; a team the
+// roster doesn't know is announced all the same.
+bool JournalService::isAnnounced(const data::JournalEntryPtr& entry) const
+{
+    data::Account* account = this->account();
+    if (!entry->isTeamJournalEntry() || !account || !account->roster())
+        return true;
+    const auto team = account->roster()->findItem(entry->target()).dynamicCast<data::TeamEntry>();
+    if (!team || !team->presencePtr())
+        return true;
+    const auto state = team->presencePtr()->agentState();
+    return state != data::TeamPresence::AgentOffline && state != data::TeamPresence::AgentNotMember;
 }
 
 void JournalService::onJournalNoteEvents(const EventList& events)
@@ -256,21 +291,41 @@ void JournalService::onJournalNoteEvents(const EventList& events)
 
 void JournalService::onTranscriptionRecordEvents(const EventList& events)
 {
+    using Annotation = data::JournalAnnotation;
+    bool any = false;
     for (const qv::proto::event::Event& event : events) {
         if (!event.payload().has_call_transcriptionrecord())
             continue;
+        any = true;
         const auto& record = event.payload().call_transcriptionrecord();
-        const int result
-            = record.transcription_outcome() == qv::proto::call::TranscriptionRecord::OUTCOME_COMPLETED
-            ? int(data::JournalAnnotation::ResultSuccess)
-            : int(data::JournalAnnotation::ResultFailure);
+        const QString recordName = str(record.record());
+        QString text = str(record.transcription());
+        Annotation::TranscriptionResult result = Annotation::ResultSuccess;
+        if (record.transcription_outcome() != qv::proto::call::TranscriptionRecord::OUTCOME_COMPLETED) {
+            text = tr("Transcription Failure");
+            result = Annotation::ResultFailure;
+        } else if (text.isEmpty()) {
+            text = tr("Transcription is empty");
+            result = Annotation::ResultNone;
+        }
+        // An AI agent signs its own transcriptions; the PBX's are the system's.
+        const QString target = str(event.target());
+        const QString author = target.contains(QLatin1String("aiagents/aiagent-"))
+            ? data::NameUtils::contactNameToName(target)
+            : QStringLiteral("quvera/system");
         const qint64 msecs = event.update_time().seconds() * 1000 + event.update_time().nanos() / 1000000;
-        const data::JournalEntryPtr entry = m_store->findJournalEntryByRecord(str(record.record()));
-        const int type = entry && !entry->voicemailId().isEmpty() ? int(data::JournalAnnotation::Voicemail)
-                                                                  : int(data::JournalAnnotation::Recording);
-        m_store->updateTranscriptionByRecord(str(record.record()), str(event.source()),
-            str(record.transcription()), result, record.segment_index(), msecs, type);
+        const data::JournalEntryPtr entry = m_store->findJournalEntryByRecord(recordName);
+        Annotation::TranscriptionType type = Annotation::NotSet;
+        if (entry && !entry->voicemailId().isEmpty())
+            type = Annotation::Voicemail;
+        else if (entry && !entry->recordId().isEmpty())
+            type = Annotation::Recording;
+        m_store->updateTranscriptionByRecord(
+            recordName, author, text, int(result), record.segment_index(), msecs, int(type));
     }
+    data::Account* account = this->account();
+    if (any && (!account || !account->isSyncing()))
+        refreshJournal(false);
 }
 
 void JournalService::sendJournalNote(const QString& eventName, const QString& text, int symbol)

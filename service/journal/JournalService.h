@@ -26,6 +26,7 @@ class ToastService;
 namespace store {
 class JournalStore;
 class NoteStore;
+class RosterStore;
 class WhatsappStore;
 } // namespace store
 
@@ -106,10 +107,12 @@ private:
     void flushPendingHandled();
     bool requestsGoOut() const;
     bool isWhatsappEntry(const QString& name) const;
+    bool isAnnounced(const data::JournalEntryPtr& entry) const;
 
     QSharedPointer<store::JournalStore> m_store;
     QSharedPointer<store::WhatsappStore> m_whatsapp;
     QSharedPointer<store::NoteStore> m_notes;
+    QSharedPointer<store::RosterStore> m_roster;
     QSharedPointer<ConnectionService> m_connection;
     QSharedPointer<EventService> m_events;
     QSharedPointer<ToastService> m_toasts;

@@ -231,6 +231,82 @@ private Q_SLOTS:
         QVERIFY(!list.data(list.index(0, 0), data::JournalAnnotationListModel::MetaRole).toBool());
     }
 
+    // A row outside the list and a role of the model's range that it lacks give an empty
+    // annotation; the item views' own roles give nothing.
+    void annotationListGivesEmptyAnnotations()
+    {
+        data::JournalAnnotationListModel list;
+        list.add(JournalAnnotation::newShared({}));
+        const QVariant outside
+            = list.data(list.index(0, 0).siblingAtRow(1), data::JournalAnnotationListModel::AnnotationRole);
+        const QVariant unknown = list.data(list.index(0, 0), Qt::UserRole + 10);
+        for (const QVariant& value : { outside, unknown }) {
+            QVERIFY(value.canConvert<data::JournalAnnotationQmlProxy>());
+            QVERIFY(!value.value<data::JournalAnnotationQmlProxy>().item());
+        }
+        QVERIFY(!list.data(list.index(0, 0), Qt::DisplayRole).isValid());
+    }
+
+    // What the views read of an entry by name: the enums as the enums, the group and voicemail
+    // flags, the other party and the writable transcription state.
+    void viewProperties_data()
+    {
+        QTest::addColumn<QVariantMap>("columns");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        const QVariantMap call { { "name", "events/event-1" }, { "target", "users/user-7" },
+            { "resultDetails", 7 }, { "viaDetails", 6 }, { "transcriptionMode", 2 } };
+        QVariantMap group = call;
+        group.insert("target", "groups/group-4");
+        QVariantMap voicemail = call;
+        voicemail.insert("voicemailId", "vm-1");
+        QTest::newRow("result details")
+            << call << "resultDetails" << QVariant::fromValue(JournalEntry::ResultDetails::Pickup);
+        QTest::newRow("via details") << call << "viaDetails"
+                                     << QVariant::fromValue(JournalEntry::ViaDetails::Pickup);
+        QTest::newRow("transcription mode")
+            << call << "transcriptionMode" << QVariant::fromValue(JournalEntry::TranscriptionMode::Auto);
+        QTest::newRow("a user is no group") << call << "isGroup" << QVariant(false);
+        QTest::newRow("a group") << group << "isGroup" << QVariant(true);
+        QTest::newRow("no voicemail") << call << "hasVoicemailEntry" << QVariant(false);
+        QTest::newRow("a voicemail") << voicemail << "hasVoicemailEntry" << QVariant(true);
+        QTest::newRow("id") << call << "id" << QVariant(0);
+    }
+
+    void viewProperties()
+    {
+        QFETCH(QVariantMap, columns);
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        const auto account = data::Account::create();
+        const auto entry = JournalEntry::fromRecord(row(columns), account.data());
+        QVERIFY(entry);
+        if (property == QLatin1String("hasVoicemailEntry")) {
+            QCOMPARE(entry->hasVoicemailEntry(), value.toBool());
+            return;
+        }
+        const QVariant actual = entry->property(property.toLatin1());
+        QVERIFY2(actual.isValid(), qPrintable(property));
+        QCOMPARE(actual, value);
+    }
+
+    void targetProxyAndWritableTranscriptionResult()
+    {
+        const auto account = data::Account::create();
+        const auto entry = JournalEntry::fromRecord(
+            row({ { "name", "events/event-1" }, { "target", "users/user-9" }, { "transcriptionMode", 2 } }),
+            account.data());
+        QVERIFY(entry);
+        const auto proxy = entry->property("targetProxy").value<data::ContactQmlProxy>();
+        QVERIFY(proxy.item());
+        QCOMPARE(proxy.item()->name(), QString("users/user-9"));
+        QSignalSpy changed(entry.data(), &JournalEntry::transcriptionResultChanged);
+        QVERIFY(entry->setProperty(
+            "transcriptionResult", QVariant::fromValue(JournalEntry::TranscriptionResult::Success)));
+        QCOMPARE(entry->transcriptionResult(), JournalEntry::TranscriptionResult::Success);
+        QCOMPARE(changed.size(), 1);
+    }
+
     void duration_data()
     {
         QTest::addColumn<quint64>("seconds");

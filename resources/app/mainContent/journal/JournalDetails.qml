@@ -10,6 +10,10 @@ Pane {
     id: details
 
     property var entry: null
+    // False once the details could not be asked for (no connection): what comes from the PBX
+    // (phonebook entry, call path, voicemail, recordings) is hidden until they can.
+    property bool serverData: true
+    readonly property var ownHop: serverData && entry && entry.callChain ? entry.callChain.myPhonecallRecord : null
     readonly property var symbols: [
         { name: qsTr("Note"), icon: "sticky_note_2", value: 1 },
         { name: qsTr("Important"), icon: "priority_high", value: 2 },
@@ -21,12 +25,37 @@ Pane {
     objectName: "journalDetails"
     padding: 16
 
+    // The icon of a note's symbol; a recording's transcription and a WhatsApp message have their own.
+    function symbolIcon(value) {
+        for (const symbol of symbols) {
+            if (symbol.value === value)
+                return symbol.icon;
+        }
+        if (value === 6)
+            return "graphic_eq";
+        if (value === 7)
+            return "chat";
+        return "";
+    }
+    function seconds(value) {
+        return TextConverter.formatSecondsAsTimestamp(String(value));
+    }
+
+    // Syncing, fast-forward or a short loss: the states in which the details are asked for.
+    onEntryChanged: serverData = [9, 10, 12].indexOf(account.connectionState) >= 0
+    Connections {
+        target: JournalController
+        function onFetchDetailsFailed() { details.serverData = false; }
+    }
+
     // What needs the PBX (voicemail, recordings) is asked for again once the connection is back.
     Connections {
         target: account
         function onConnectionStateChanged() {
-            if (account.connectionState === 10) // fast-forward: requests go out again
+            if (account.connectionState === 10) { // fast-forward: requests go out again
+                details.serverData = true;
                 JournalController.updateSelectedEntry();
+            }
         }
     }
     background: Rectangle { color: QuveraTheme.background1 }
@@ -56,15 +85,19 @@ Pane {
             columnSpacing: 12
             rowSpacing: 4
             Label { text: qsTr("Number"); color: QuveraTheme.text2 }
-            Label { text: details.entry ? details.entry.number : ""; textFormat: Text.PlainText }
+            Label {
+                text: !details.entry ? "" : details.entry.formattedNumberAndLocation !== ""
+                                            ? details.entry.formattedNumberAndLocation : details.entry.number
+                textFormat: Text.PlainText
+            }
             Label { text: qsTr("Call"); color: QuveraTheme.text2 }
             Label { text: details.entry ? details.entry.typeText : "" }
             Label { text: qsTr("Time"); color: QuveraTheme.text2 }
             Label { text: details.entry ? Qt.formatDateTime(details.entry.time, "dd.MM.yyyy HH:mm:ss") : "" }
             Label { text: qsTr("Duration"); color: QuveraTheme.text2 }
             Label {
-                text: details.entry ? qsTr("%1:%2 min").arg(Math.floor(details.entry.duration / 60))
-                                          .arg(("0" + details.entry.duration % 60).slice(-2)) : ""
+                objectName: "durationText"
+                text: details.entry ? details.seconds(details.entry.duration) : ""
             }
             Label { text: qsTr("Team"); color: QuveraTheme.text2; visible: details.entry && details.entry.teamName !== "" }
             Label {
@@ -81,17 +114,50 @@ Pane {
             Label {
                 id: phonebookName
                 objectName: "phonebookEntryName"
-                visible: text !== ""
+                visible: details.serverData && text !== ""
                 text: details.entry && details.entry.phonebookEntry.item
                       ? [details.entry.phonebookEntry.item.fullName, details.entry.phonebookEntry.item.sourceName]
                         .filter(part => part !== "").join(" · ")
                       : ""
                 textFormat: Text.PlainText
             }
-            Label { text: qsTr("Call chain"); color: QuveraTheme.text2; visible: details.entry && details.entry.record !== "" }
+            // The user's own hop of the call: where it rang, with which prefix, how long it rang
+            // and was held.
+            Label { text: qsTr("Location"); color: QuveraTheme.text2; visible: ownLocation.visible }
             Label {
-                visible: details.entry && details.entry.record !== ""
-                text: details.entry ? details.entry.record : ""
+                id: ownLocation
+                objectName: "ownHopLocation"
+                visible: text !== ""
+                text: details.ownHop ? [details.ownHop.location, details.ownHop.device]
+                                       .filter(part => part !== "").join(" · ") : ""
+                textFormat: Text.PlainText
+            }
+            Label { text: qsTr("Prefix"); color: QuveraTheme.text2; visible: ownPrefix.visible }
+            Label {
+                id: ownPrefix
+                objectName: "ownHopPrefix"
+                visible: text !== ""
+                text: details.ownHop ? details.ownHop.prefix : ""
+                textFormat: Text.PlainText
+            }
+            Label { text: qsTr("Ringing time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
+            Label {
+                objectName: "ownHopRinging"
+                visible: details.ownHop !== null
+                text: details.ownHop ? details.seconds(details.ownHop.ringingDuration) : ""
+            }
+            Label { text: qsTr("Hold time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
+            Label {
+                objectName: "ownHopHold"
+                visible: details.ownHop !== null
+                text: details.ownHop ? details.seconds(details.ownHop.holdDuration) : ""
+            }
+            Label { text: qsTr("Call ID"); color: QuveraTheme.text2; visible: callId.visible }
+            Label {
+                id: callId
+                objectName: "callId"
+                visible: text !== ""
+                text: details.entry && details.entry.callChain ? details.entry.callChain.id() : ""
                 textFormat: Text.PlainText
                 color: QuveraTheme.text2
             }
@@ -128,7 +194,7 @@ Pane {
             id: voicemailRow
             readonly property var voicemail: details.entry ? details.entry.voicemailEntry : null
             objectName: "voicemailPlayer"
-            visible: voicemail !== null
+            visible: details.serverData && voicemail !== null
             Layout.fillWidth: true
             spacing: 8
             MaterialIcon { icon: "voicemail"; size: 20; color: QuveraTheme.text2; height: 32 }
@@ -149,10 +215,24 @@ Pane {
                          && (playing || voicemailRow.voicemail.state === AudioEntry.Stopped)
                 onClicked: playing ? voicemailRow.voicemail.doStop() : voicemailRow.voicemail.doPlay()
             }
+            Label {
+                objectName: "voicemailFileName"
+                height: 32
+                verticalAlignment: Text.AlignVCenter
+                text: voicemailRow.voicemail ? voicemailRow.voicemail.expectedFileName() + ".wav" : ""
+                textFormat: Text.PlainText
+                color: QuveraTheme.text2
+            }
             Button {
                 text: qsTr("Download")
                 enabled: voicemailRow.voicemail !== null
                 onClicked: voicemailRow.voicemail.doDownload()
+            }
+            Button {
+                objectName: "voicemailOpenButton"
+                text: qsTr("Open in default Player")
+                enabled: voicemailRow.voicemail !== null
+                onClicked: voicemailRow.voicemail.doOpenInApp()
             }
             Button {
                 text: voicemailRow.voicemail && voicemailRow.voicemail.isRead ? qsTr("Mark as new") : qsTr("Mark as heard")
@@ -186,11 +266,11 @@ Pane {
         Label {
             text: qsTr("Call path")
             font.bold: true
-            visible: hops.count > 0
+            visible: details.serverData && hops.count > 0
         }
         Repeater {
             id: hops
-            model: details.entry ? details.entry.callChain : null
+            model: details.serverData && details.entry ? details.entry.callChain : null
             delegate: Label {
                 required property var phonecallRecord
                 objectName: "callPathHop"
@@ -207,7 +287,7 @@ Pane {
         // The call's recordings, fetched when the details open: each with its length and player.
         Repeater {
             objectName: "recordings"
-            model: details.entry ? details.entry.recordings : null
+            model: details.serverData && details.entry ? details.entry.recordings : null
             delegate: Flow {
                 id: recordingRow
                 required property var record
@@ -230,6 +310,11 @@ Pane {
                     text: qsTr("Download")
                     onClicked: recordingRow.record.doDownload()
                 }
+                Button {
+                    objectName: "recordingOpenButton"
+                    text: qsTr("Open in default Player")
+                    onClicked: recordingRow.record.doOpenInApp()
+                }
             }
         }
 
@@ -243,24 +328,93 @@ Pane {
             clip: true
             spacing: 8
             model: details.entry ? details.entry.journalAnnotationList : null
-            delegate: ColumnLayout {
+            // A note shows its author's picture, its symbol, author and time above the text; a line
+            // the system wrote (a label set, a read mark) is one centred line without a picture.
+            delegate: Item {
+                id: noteRow
                 required property var journalAnnotation
+                required property bool meta
+                readonly property var annotation: journalAnnotation.item
+                readonly property var author: annotation ? annotation.author.item : null
                 width: notes.width
-                spacing: 2
+                implicitHeight: meta ? systemLine.implicitHeight : note.implicitHeight
+
                 Label {
-                    Layout.fillWidth: true
-                    text: journalAnnotation.item ? qsTr("%1 wrote (%2)").arg(journalAnnotation.item.authorName)
-                                                   .arg(Qt.formatDateTime(journalAnnotation.item.time, "dd.MM.yyyy HH:mm"))
-                                                 : ""
-                    textFormat: Text.PlainText
-                    color: QuveraTheme.text2
-                    font.pointSize: QuveraTheme.fontSmaller
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: journalAnnotation.item ? journalAnnotation.item.text : ""
+                    id: systemLine
+                    objectName: "systemAnnotation"
+                    visible: noteRow.meta
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: noteRow.annotation ? qsTr("%1 (%2)").arg(noteRow.annotation.text)
+                                               .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
+                                             : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
+                    color: QuveraTheme.text2
+                    font.pointSize: QuveraTheme.fontSmaller
+                    font.italic: true
+                }
+                RowLayout {
+                    id: note
+                    objectName: "noteAnnotation"
+                    visible: !noteRow.meta
+                    width: parent.width
+                    spacing: 8
+                    Rectangle {
+                        Layout.alignment: Qt.AlignTop
+                        implicitWidth: 32
+                        implicitHeight: 32
+                        radius: 16
+                        color: QuveraTheme.background2
+                        clip: true
+                        Image {
+                            id: avatar
+                            anchors.fill: parent
+                            source: noteRow.author && noteRow.author.avatarId !== ""
+                                    ? "image://avatar/" + noteRow.author.avatarId : ""
+                            fillMode: Image.PreserveAspectCrop
+                            visible: status === Image.Ready
+                        }
+                        MaterialIcon {
+                            anchors.centerIn: parent
+                            visible: !avatar.visible
+                            icon: "person"
+                            size: 20
+                            color: QuveraTheme.text2
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 4
+                            MaterialIcon {
+                                objectName: "noteSymbol"
+                                visible: icon !== ""
+                                icon: noteRow.annotation ? details.symbolIcon(noteRow.annotation.symbol) : ""
+                                size: 16
+                                color: QuveraTheme.text2
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: noteRow.annotation
+                                      ? qsTr("%1 wrote (%2)").arg(noteRow.author ? noteRow.author.fullName : qsTr("Unknown"))
+                                        .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
+                                      : ""
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: QuveraTheme.text2
+                                font.pointSize: QuveraTheme.fontSmaller
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: noteRow.annotation ? noteRow.annotation.text : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
             }
             Label {

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.audioEntry 1.0
 import net.quvera.journalEntry 1.0
 import "../../qvComponents"
 
 // One call of the history: direction and outcome, the other party and number, the team, the time,
 // the labels and the latest note; bold while unread. A WhatsApp conversation shows its newest
-// message instead of the call's kind.
+// message instead of the call's kind. A voicemail plays from its row; whether it was heard is known
+// once its details are fetched, which opening the entry does.
 ItemDelegate {
     id: row
 
@@ -16,6 +18,54 @@ ItemDelegate {
     readonly property bool whatsapp: entry && entry.sourceType === JournalEntry.Whatsapp
     readonly property bool missed: entry && !whatsapp && (entry.type === JournalEntry.InboundFailed
                                              || entry.type === JournalEntry.OutboundFailed)
+    readonly property bool hasVoicemail: entry !== null && !whatsapp && entry.voicemailId !== ""
+    // The voicemail as the details fetched it: the open entry's, when this row is the open one.
+    readonly property var voicemail: hasVoicemail && selected && JournalController.selectedEntry
+                                     && JournalController.selectedEntry.name === entry.name
+                                     ? JournalController.selectedEntry.voicemailEntry : null
+    readonly property bool voicemailKnown: voicemail !== null && voicemail.folder !== ""
+    readonly property bool voicemailPlaying: voicemail !== null && voicemail.state === AudioEntry.Playing
+    // Play pressed before the voicemail's details were there: it plays once they are. Kept on the
+    // list (its rows are made again when the list is read again, as opening an entry does) when
+    // the list has room for it, else on the row.
+    readonly property var listView: ListView.view
+    readonly property bool listKeepsPlay: listView !== null && listView.pendingVoicemailPlay !== undefined
+    property bool playWhenFetched: false
+
+    function playOrStop() {
+        if (voicemailPlaying) {
+            voicemail.doStop();
+        } else if (voicemailKnown) {
+            voicemail.doPlay();
+        } else {
+            if (listKeepsPlay)
+                listView.pendingVoicemailPlay = entry.name;
+            else
+                playWhenFetched = true;
+            if (selected)
+                JournalController.updateSelectedEntry();
+            else
+                JournalController.selectEntry(entry.name);
+        }
+    }
+    function playPending() {
+        if (!voicemailKnown || !entry)
+            return;
+        if (listKeepsPlay && listView.pendingVoicemailPlay === entry.name)
+            listView.pendingVoicemailPlay = "";
+        else if (playWhenFetched)
+            playWhenFetched = false;
+        else
+            return;
+        // Once the fetch's own handlers have handed the voicemail to the player.
+        Qt.callLater(function () {
+            if (row.voicemail && row.voicemail.state === AudioEntry.Stopped)
+                row.voicemail.doPlay();
+        });
+    }
+
+    onVoicemailKnownChanged: playPending()
+    Component.onCompleted: playPending()
 
     function iconName() {
         if (!entry)
@@ -80,6 +130,27 @@ ItemDelegate {
                 elide: Text.ElideRight
                 color: QuveraTheme.text2
                 font.pointSize: QuveraTheme.fontSmaller
+            }
+            RowLayout {
+                objectName: "voicemailRowState"
+                visible: row.hasVoicemail
+                spacing: 4
+                IconButton {
+                    objectName: "voicemailRowPlayButton"
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    iconName: row.voicemailPlaying ? "stop" : "play_arrow"
+                    enabled: row.voicemailPlaying || !row.voicemail || row.voicemail.state === AudioEntry.Stopped
+                    onClicked: row.playOrStop()
+                }
+                Label {
+                    text: !row.voicemailKnown ? qsTr("Voicemail")
+                          : row.voicemail.isRead ? qsTr("Voicemail, %1 s, heard").arg(row.voicemail.duration)
+                          : qsTr("Voicemail, %1 s, new").arg(row.voicemail.duration)
+                    font.bold: row.voicemailKnown && !row.voicemail.isRead
+                    color: QuveraTheme.text2
+                    font.pointSize: QuveraTheme.fontSmaller
+                }
             }
             LabelChips {
                 Layout.fillWidth: true

@@ -113,6 +113,8 @@ Item {
             }
             ListView {
                 id: list
+                // The entry whose voicemail a row was asked to play before its details were fetched.
+                property string pendingVoicemailPlay: ""
                 objectName: "journalList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
