@@ -1,6 +1,7 @@
 #include "cmd/xmppuser/XmppuserConversions.h"
 
 #include "cmd/CommandFactory.h"
+#include "cmd/Constants.h"
 #include "cmd/location/LocationConversions.h"
 #include "cmd/queue/QueueConversions.h"
 #include "cmd/router/RouterConversions.h"
@@ -34,12 +35,12 @@ const QString& authMethodText(qv::proto::legacy::Identity::AuthMethod method)
 void fillIdentity(base::Identity& identity, const qv::proto::legacy::Identity& wire)
 {
     identity.insert(QStringLiteral("db_003use_id"), QString::number(wire.userid()));
-    identity.insert(QStringLiteral("db_009ext_extension"), QString::fromStdString(wire.extension()));
+    identity.insert(constants::IDENTITY_EXTENSION, QString::fromStdString(wire.extension()));
     identity.insert(QStringLiteral("db_028pho_id"), QString::number(wire.phonebookid()));
-    identity.insert(QStringLiteral("db_011acc_callwaiting"),
+    identity.insert(constants::IDENTITY_CALLWAITING,
         wire.callwaiting() ? QStringLiteral("true") : QStringLiteral("false"));
     identity.insert(QStringLiteral("db_011acc_debug"), QString::fromStdString(wire.debug()));
-    identity.insert(QStringLiteral("db_003use_authrole"), QString::fromStdString(wire.authrole()));
+    identity.insert(constants::IDENTITY_AUTHROLE, QString::fromStdString(wire.authrole()));
     const QString& method = authMethodText(wire.authmethod());
     if (!method.isEmpty())
         identity.insert(QStringLiteral("db_003use_auth_method"), method);

@@ -17,6 +17,7 @@ class Device : public QObject
     Q_PROPERTY(QString id READ id CONSTANT)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString type READ type CONSTANT)
+    Q_PROPERTY(bool isIntegratedSoftphone READ isIntegratedSoftphone CONSTANT)
     Q_PROPERTY(bool gsmOnly READ gsmOnly NOTIFY gsmOnlyChanged)
 
 public:
@@ -43,12 +44,18 @@ public:
     // This client's own paired device (the device list knows its id).
     bool isCurrentPairedDevice() const { return m_currentPairedDevice; }
     void setCurrentPairedDevice(bool current) { m_currentPairedDevice = current; }
+    // The dial request of a view without a phonebook entry: doDial with an empty participant
+    // (QML has no empty value of the entry's proxy, and null does not convert to it).
+    Q_INVOKABLE void dial(const QString& number, const QString& forceSetPrefix)
+    {
+        Q_EMIT doDial(number, forceSetPrefix, PhonebookEntryQmlProxy());
+    }
 
 Q_SIGNALS:
     void gsmOnlyChanged();
     // A request of the views to call the number from this device; the phone-call service carries
     // it out for the selected device. participant: the phonebook entry dialled, shown as the
-    // call's other party (QML passes null for none).
+    // call's other party; views without one call dial().
     void doDial(QString number, QString forceSetPrefix, data::PhonebookEntryQmlProxy participant);
 
 private:

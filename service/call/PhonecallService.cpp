@@ -39,7 +39,6 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -55,13 +54,6 @@ namespace {
 
 const QString teamResourcePrefix = QStringLiteral("queues/queue-");
 const QString phonecallMediaPrefix = QStringLiteral("phonecalls/phonecall-");
-
-// A group's dial code ("*42#" and the group's number).
-bool isGroupNumber(const QString& number)
-{
-    static const QRegularExpression groupNumber(QStringLiteral("^\\*42#(\\d+)$"));
-    return groupNumber.match(number).hasMatch();
-}
 
 bool hasCapability(const data::call::Phonecall* call, const char* capability)
 {
@@ -539,7 +531,7 @@ bool PhonecallService::dialRefused(const QString& number)
     if (const PhonecallPtr active = m_calls->activeCall(QString())) {
         if (active->mediaCameraAvailable() || active->mediaScreenAvailable())
             return warn(tr("Dial failed, video call is currently running"), QString());
-        if (isGroupNumber(number))
+        if (data::NameUtils::isGroupNumber(number))
             return warn(tr("Can not start group call during active call"),
                 QStringLiteral("noGroupCallDuringActiveCall"));
     }

@@ -1,5 +1,6 @@
 #include "service/call/PickupService.h"
 
+#include "cmd/Constants.h"
 #include "cmd/base/Failure.h"
 #include "cmd/base/Pickup.h"
 #include "cmd/base/PickupEvent.h"
@@ -58,9 +59,9 @@ void PickupService::stop() { }
 
 void PickupService::onCommand(const qv::cmd::base::PickupEvent& event)
 {
-    if (event.eventType() == QLatin1String("ringing"))
+    if (event.eventType() == qv::cmd::constants::PHONESTATE_RINGING)
         createPickupEntry(event);
-    else if (event.eventType() == QLatin1String("gone"))
+    else if (event.eventType() == qv::cmd::constants::PHONESTATE_GONE)
         m_pickups->pickupGone(event.eventId());
 }
 

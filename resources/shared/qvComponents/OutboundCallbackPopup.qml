@@ -42,7 +42,7 @@ Popup {
         const device = account.devices.selectedDevice;
         const rule = ruleBox.currentIndex >= 0 ? rules.data(rules.index(ruleBox.currentIndex, 0), Qt.UserRole + 2) : null;
         if (device && entry)
-            device.doDial(entry.number, rule && rule.item ? rule.item.prefix : "", null);
+            device.dial(entry.number, rule && rule.item ? rule.item.prefix : "");
         close();
     }
 

@@ -368,6 +368,39 @@ private Q_SLOTS:
         QVERIFY(!transfer.both());
     }
 
+    // Moving a connected call to the user's own number: the list holds it, the transfer names the
+    // user's number, and the same call then rings on the other device, where the user picks it up.
+    // The call never ends on the way.
+    void switchDeviceMovesTheCallToTheOtherDevice()
+    {
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        QCOMPARE(f->account()->phoneNumber(), QStringLiteral("101"));
+        QSignalSpy finished(call.data(), &Phonecall::finished);
+
+        m_calls->switchDevice(f->account()->phoneNumber());
+        QTRY_COMPARE(sent(ClientMessage::kTransfer).size(), 1);
+        QCOMPARE(sent(ClientMessage::kHold).size(), 1);
+        const ClientMessage transferMessage = sent(ClientMessage::kTransfer).first().message;
+        QCOMPARE(transferMessage.transfer().phonecall(), call->id());
+        QCOMPARE(QString::fromStdString(transferMessage.transfer().target()), QStringLiteral("101"));
+
+        QTRY_COMPARE(call->state(), Phonecall::Ringing);
+        QTRY_COMPARE(call->channels().size(), 1);
+        QCOMPARE(call->channels().first().device, softphone);
+        QCOMPARE(m_calls->callsCount(), 1);
+        const CallArea::Call model = m_area->call(m_connection, quint64(call->id()));
+        QCOMPARE(model.channels.size(), 1);
+        QCOMPARE(model.channels.first().device, softphone);
+
+        // The user picks up at the softphone: its ringing channel becomes busy.
+        m_area->answerFarEnd(m_connection, quint64(call->id()));
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(call->channels().first().device, softphone);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(m_calls->callsCount(), 1);
+    }
+
     // Checks of state and capability send nothing.
     void controlChecks()
     {

@@ -150,10 +150,16 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         break;
     }
     case ClientMessage::kTransfer: {
-        // The call leaves the user's devices for the target.
         const quint64 id = quint64(message.transfer().phonecall());
         if (!calls.contains(id))
             break;
+        if (qtext(message.transfer().target()) == m_userNumber) {
+            events.append(moveToOtherDevices(calls[id]));
+            if (calls[id].channels.isEmpty())
+                calls.remove(id);
+            break;
+        }
+        // The call leaves the user's devices for the target.
         Call call = calls.take(id);
         for (const Channel& leg : std::as_const(call.channels))
             events.append(end(call, leg));
@@ -188,6 +194,29 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
     default:
         break; // DTMF and the caller-id update change no channel
     }
+    return events;
+}
+
+QList<SimulatorArea::ServerMessage> CallArea::moveToOtherDevices(Call& call)
+{
+    QStringList carrying;
+    for (const Channel& leg : std::as_const(call.channels))
+        carrying.append(leg.device);
+    QStringList others = m_nameById.values();
+    others.sort();
+    others.removeDuplicates();
+    others.removeIf([&carrying](const QString& device) { return carrying.contains(device); });
+
+    // The other devices ring first, so that the call goes on when it leaves the one it was on.
+    QList<ServerMessage> events;
+    QList<Channel> moved;
+    for (const QString& device : std::as_const(others)) {
+        moved.append({ device, newChannelId(device), QString() });
+        events.append(change(call, moved.last(), ringing));
+    }
+    for (const Channel& leg : std::as_const(call.channels))
+        events.append(end(call, leg));
+    call.channels = moved;
     return events;
 }
 

@@ -14,9 +14,10 @@ namespace pbxsim {
 // The user's calls on the PBX, one call model per connection: every call has one channel per
 // device of the user that it runs on, and the client's call control (dial, hangup, offhook, hold as
 // a toggle, transfer, phone transfer, conference, DTMF, caller-id update, pickup) changes the model
-// and answers with the channel events the PBX would send. Knobs per command: the answer (success,
-// failure with a message, none, or success without the events that should follow), and whether the
-// events go out before or after the answer. Every event carries the call's labels.
+// and answers with the channel events the PBX would send; a transfer to the user's own number moves
+// the call to the user's other devices. Knobs per command: the answer (success, failure with a
+// message, none, or success without the events that should follow), and whether the events go out
+// before or after the answer. Every event carries the call's labels.
 class CallArea : public SimulatorArea
 {
 public:
@@ -100,6 +101,10 @@ private:
     // The event for the channel with the new state; the channel keeps the state.
     ServerMessage change(Call& call, Channel& channel, const QString& type);
     static ServerMessage end(const Call& call, const Channel& channel);
+    // A transfer to the user's own number: the user's devices that do not carry the call ring
+    // with it (new channels of the same call), and the channels that carried it end; with no
+    // other device the call ends.
+    QList<ServerMessage> moveToOtherDevices(Call& call);
     Call* findByChannel(int connection, const QString& channel, Channel** found);
     quint64 newCall(int connection, Call call);
     QString newChannelId(const QString& device);

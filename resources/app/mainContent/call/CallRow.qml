@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQml.Models
 import net.quvera.phonecall 1.0
 import "../../qvComponents"
 
@@ -177,27 +176,8 @@ Rectangle {
                 iconName: "phonelink"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Switch device")
-                onClicked: deviceMenu.popup(switchDeviceButton, 0, switchDeviceButton.height)
-
-                // The user's other devices; the call leaves the one that carries it now.
-                Menu {
-                    id: deviceMenu
-                    objectName: "deviceMenu"
-                    Instantiator {
-                        model: account.devices
-                        delegate: MenuItem {
-                            required property var model
-                            readonly property string deviceName: model.display
-                            readonly property bool carriesCall: row.call !== null && row.call.currentDevice.item !== null
-                                                                && row.call.currentDevice.item.name === deviceName
-                            text: deviceName
-                            enabled: !carriesCall
-                            onTriggered: row.calls.switchDevice(deviceName)
-                        }
-                        onObjectAdded: (index, object) => deviceMenu.insertItem(index, object)
-                        onObjectRemoved: (index, object) => deviceMenu.removeItem(object)
-                    }
-                }
+                // The PBX rings the user's other devices with the call; the one that answers takes it.
+                onClicked: row.calls.switchDevice(account.phoneNumber)
             }
             IconButton {
                 objectName: "swapButton"

@@ -56,7 +56,7 @@ Item {
     function dial() {
         if (dialField.text.trim() === "" || !device)
             return;
-        device.doDial(dialField.text.trim(), "", null);
+        device.dial(dialField.text.trim(), "");
         dialField.text = "";
     }
 

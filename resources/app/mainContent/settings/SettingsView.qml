@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../../qvComponents"
 
-// The settings: the general settings of the client controller, the theme, the keyboard
-// shortcuts and, where the client plays sound, the audio devices and tones. Later settings pages
+// The settings: the general settings of the client controller, the selected device, the theme, the
+// keyboard shortcuts, where the client plays sound the audio devices and tones, and, when the user
+// asks for them, the advanced settings. Later settings pages
 // add their section to `sections`; `section` names the one shown first.
 Item {
     id: settings
@@ -15,6 +16,7 @@ Item {
     readonly property var sections: {
         const list = [
             { name: "general", title: qsTr("General"), file: "GeneralSettings.qml" },
+            { name: "device", title: qsTr("Device"), file: "DeviceSettings.qml" },
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
         ];
@@ -23,6 +25,8 @@ Item {
         if (account.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
+        if (ClientController.showAdvancedSettings)
+            list.push({ name: "advanced", title: qsTr("Advanced"), file: "AdvancedSettings.qml" });
         return list;
     }
 
