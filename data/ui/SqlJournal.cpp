@@ -3,9 +3,36 @@
 #include "data/Account.h"
 #include "data/journal/JournalEntry.h"
 
+#include <QLoggingCategory>
 #include <QSqlRecord>
 
+#include <iterator>
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcSqlJournal, "data.SqlJournal")
+
 namespace data::ui {
+
+namespace {
+
+// The stored switches, in the order they are written.
+const char* const kFlags[] = { "showMissed", "showAccepted", "showIncoming", "showOutgoing", "showInternal",
+    "showExternal", "showVoicemails", "showTransfered", "showSystemCalls", "showWhatsAppMessages",
+    "showCompletedElsewhere", "showFaxes" };
+
+bool* flagOf(AbstractFilterOptions& o, const QString& key)
+{
+    bool* const fields[] = { &o.showMissed, &o.showAccepted, &o.showIncoming, &o.showOutgoing,
+        &o.showInternal, &o.showExternal, &o.showVoicemails, &o.showTransfered, &o.showSystemCalls,
+        &o.showWhatsAppMessages, &o.showCompletedElsewhere, &o.showFaxes };
+    for (int i = 0; i < int(std::size(kFlags)); ++i) {
+        if (key == QLatin1String(kFlags[i]))
+            return fields[i];
+    }
+    return nullptr;
+}
+
+} // namespace
 
 SqlJournal::SqlJournal(data::Account* parent)
     : QSqlQueryModel(parent)
@@ -16,6 +43,7 @@ SqlJournal::SqlJournal(data::Account* parent)
     connect(&m_invalidation, &QTimer::timeout, this, [this] { reset(true); });
     connect(this, &SqlJournal::filterOptionsChanged, &m_invalidation, qOverload<>(&QTimer::start));
     connect(this, &SqlJournal::filterChanged, &m_invalidation, qOverload<>(&QTimer::start));
+    connect(this, &SqlJournal::filterOptionsChanged, this, [this] { Q_EMIT saveToDb(filterOptionsJson()); });
     resetFilter();
 }
 
@@ -97,6 +125,38 @@ void SqlJournal::resetFilter()
     m_options.showAllTeamCalls = true;
     changed();
     Q_EMIT filterChanged();
+}
+
+void SqlJournal::initFilterOptions(const QJsonObject& json)
+{
+    qCDebug(lcSqlJournal) << "Init global filter options";
+    applyFilterOptions(json);
+}
+
+void SqlJournal::applyFilterOptions(const QJsonObject& json)
+{
+    AbstractFilterOptions& o = m_options;
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        if (bool* flag = flagOf(o, it.key()))
+            *flag = it.value().toBool();
+    }
+    // A pair never ends with both switches off: that shows both.
+    for (auto [first, second] :
+        { std::pair { &o.showAccepted, &o.showMissed }, std::pair { &o.showIncoming, &o.showOutgoing },
+            std::pair { &o.showInternal, &o.showExternal } }) {
+        if (!*first && !*second)
+            *first = *second = true;
+    }
+    changed();
+}
+
+QJsonObject SqlJournal::filterOptionsJson() const
+{
+    AbstractFilterOptions o = m_options;
+    QJsonObject json;
+    for (const char* key : kFlags)
+        json.insert(QLatin1String(key), *flagOf(o, QLatin1String(key)));
+    return json;
 }
 
 void SqlJournal::updateShowAll()

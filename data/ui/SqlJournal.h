@@ -2,6 +2,7 @@
 
 #include "data/journal/AbstractFilterOptions.h"
 
+#include <QJsonObject>
 #include <QSqlQueryModel>
 #include <QTimer>
 
@@ -14,6 +15,7 @@ namespace data::ui {
 // The account's call history as a list. It runs no SQL itself: a change of its filter is debounced
 // into one resetQuery(), which its owner (the journal service) answers by installing the statement
 // the journal store builds from filterOptions(). Each row becomes a journal entry for the views.
+// Every change of the filter hands the switches to saveToDb() for the owner to store.
 class SqlJournal : public QSqlQueryModel
 {
     Q_OBJECT
@@ -55,6 +57,10 @@ public:
 
     // Every switch on, no text.
     Q_INVOKABLE void resetFilter();
+    // Restores the stored switches; a member the object lacks keeps its switch, a value that is no
+    // boolean reads as false.
+    virtual void initFilterOptions(const QJsonObject& json);
+    QJsonObject filterOptionsJson() const;
     // Asks for the query again at once.
     void reset(bool resetUI);
 
@@ -67,11 +73,15 @@ Q_SIGNALS:
     void filterOptionsChanged();
     void resetQuery();
     void queryChanged(bool resetUI = false);
+    // The filter changed: the owner stores the switches.
+    void saveToDb(const QJsonObject& json);
 
 protected:
     AbstractFilterOptions& options() { return m_options; }
     // Announces a change of the options (debounced into one resetQuery()).
     void changed();
+    // Sets the switches the object names.
+    void applyFilterOptions(const QJsonObject& json);
 
 private:
     static int indexOf(bool first, bool second) { return first == second ? 2 : (first ? 0 : 1); }

@@ -2,8 +2,6 @@
 
 #include "data/ui/SqlJournal.h"
 
-#include <QJsonObject>
-
 namespace data::ui {
 
 // The call history of one call-centre team: the list of the selected team, with its own filter. Like
@@ -22,13 +20,10 @@ public:
     void setTeamName(const QString& name);
 
     // The filter switches as stored per team; an empty object turns every switch on.
-    void initFilterOptions(const QJsonObject& json);
-    QJsonObject filterOptionsJson() const;
+    void initFilterOptions(const QJsonObject& json) override;
 
 Q_SIGNALS:
     void teamNameChanged();
-    // The filter changed: the owner stores the switches under the team's name.
-    void saveToDb(const QJsonObject& json);
 };
 
 } // namespace data::ui

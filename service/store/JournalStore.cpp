@@ -974,4 +974,21 @@ int JournalStore::unreadCallsForTeamWithFilter(const AbstractFilterOptions& opti
     return counter(query, QStringLiteral("Load unread calls counter for %1 failed").arg(options.teamName));
 }
 
+int JournalStore::unreadMessagesForTeamWithFilter(const AbstractFilterOptions& options)
+{
+    if (!db().isOpen())
+        return 0;
+    const Conditions conditions = getFilterConditions(options, true);
+    // The direction as the conversation list shows it, so that a direction filter counts what it lists.
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "\nSELECT count(1) as number, wamid, NULL as result, CASE WHEN source LIKE '%whatsapp' THEN 1 "
+        "ELSE 0 END as inbound, json_extract(content, '$.last_symbol') as last_symbol, 1 as annotatable, "
+        "NULL as resultDetails, NULL as cce, NULL as via FROM whatsapp WHERE target LIKE :name AND "
+        "handled <= 0 %1\n")
+                                       .arg(conditions.sql));
+    query.bindValue(QStringLiteral(":name"), options.teamName);
+    bindAll(query, conditions);
+    return counter(query, QStringLiteral("Load unread messages counter for %1 failed").arg(options.teamName));
+}
+
 } // namespace service::store

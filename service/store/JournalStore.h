@@ -99,6 +99,8 @@ public:
     int unreadMessages(const AbstractFilterOptions& options);
     int allUnreadJournalEntries();
     int unreadCallsForTeamWithFilter(const AbstractFilterOptions& options);
+    // The team's unread WhatsApp entries under the team list's filter.
+    int unreadMessagesForTeamWithFilter(const AbstractFilterOptions& options);
 
     int limitDays() const { return m_limitDays; }
     void setLimitDays(int days) { m_limitDays = days; }

@@ -29,6 +29,9 @@ Pane {
                 JournalController.updateSelectedEntry();
         }
     }
+    // The people of a closed details view are no longer watched.
+    onVisibleChanged: if (!visible) JournalController.onJournalDetailsClosed()
+    Component.onDestruction: JournalController.onJournalDetailsClosed()
     background: Rectangle { color: QuveraTheme.background1 }
 
     Label {
@@ -103,7 +106,7 @@ Pane {
                 text: qsTr("Call back")
                 icon.name: "call"
                 enabled: details.entry !== null && details.entry.number !== ""
-                onClicked: OutboundRuleController.requestCall(JournalController.selectedEntryProxy)
+                onClicked: OutboundRuleController.requestCall(JournalController.selectedEntry)
             }
             Button {
                 objectName: "toggleReadButton"
@@ -283,14 +286,14 @@ Pane {
                 objectName: "noteField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Write a note")
-                onAccepted: addNote.clicked()
+                onAccepted: if (addNote.enabled) addNote.clicked()
             }
             Button {
                 id: addNote
                 text: qsTr("Add note")
                 enabled: noteText.text.trim() !== "" && details.entry && details.entry.annotatable
                 onClicked: {
-                    JournalController.sendNote(noteText.text, symbol.currentValue);
+                    JournalController.doSendJournalNote(details.entry.name, noteText.text.trim(), symbol.currentValue);
                     noteText.text = "";
                 }
             }
@@ -307,7 +310,7 @@ Pane {
                     text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
                     radius: 10
                     font.pointSize: QuveraTheme.fontSmaller
-                    onClicked: JournalController.removeLabel(displayName)
+                    onClicked: JournalController.doRemoveJournalLabel(details.entry.name, displayName)
                 }
             }
             Label {
@@ -334,7 +337,7 @@ Pane {
                 text: qsTr("Add label")
                 enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
                 onClicked: {
-                    JournalController.setLabel(labelName.text, labelValue.text);
+                    JournalController.doSendJournalLabel(details.entry.name, labelName.text.trim(), labelValue.text);
                     labelName.editText = "";
                     labelValue.text = "";
                 }

@@ -28,7 +28,7 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
-            Layout.preferredHeight: !journalView.wide && JournalController.selectedEntry ? journalView.height * 0.3 : -1
+            Layout.preferredHeight: !journalView.wide && JournalController.selectedEntry.item ? journalView.height * 0.3 : -1
             Layout.margins: 12
             spacing: 8
 
@@ -55,7 +55,7 @@ Item {
                     text: qsTr("Mark all as read")
                     flat: true
                     enabled: journalView.unread > 0
-                    onClicked: JournalController.markAllRead()
+                    onClicked: JournalController.markAllHandled()
                 }
             }
             TabBar {
@@ -137,8 +137,8 @@ Item {
                     required property var journalEntry
                     width: list.width
                     entry: journalEntry.item
-                    selected: JournalController.selectedEntry !== null && entry !== null
-                              && JournalController.selectedEntry.name === entry.name
+                    selected: JournalController.selectedEntry.item !== null && entry !== null
+                              && JournalController.selectedEntry.item.name === entry.name
                     onClicked: JournalController.selectEntry(entry.name)
                 }
                 Label {
@@ -158,11 +158,11 @@ Item {
             color: QuveraTheme.highlightBorder
         }
         JournalDetails {
-            visible: journalView.wide || JournalController.selectedEntry !== null
+            visible: journalView.wide || JournalController.selectedEntry.item !== null
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
-            entry: JournalController.selectedEntry
+            entry: JournalController.selectedEntry.item
         }
     }
 }
