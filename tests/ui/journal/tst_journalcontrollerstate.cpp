@@ -17,6 +17,9 @@
 #include "ui/journal/JournalController.h"
 
 #include <QJsonDocument>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QSqlRecord>
 
@@ -403,6 +406,56 @@ private Q_SLOTS:
         if (details) {
             QCOMPARE(opened.at(0).at(0).toBool(), true);
             QCOMPARE(controller->selectedEntry()->name(), name);
+        }
+    }
+
+    // The views emit the requests themselves, with the arguments QML has (numbers for symbols, a
+    // missing target).
+    void requestsFromTheViews_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::newRow("note with a symbol number")
+            << "JournalController.doSendJournalNote('events/event-1', 'call back', 3)"
+            << QByteArray(SIGNAL(doSendJournalNote(QString, QString, data::JournalAnnotation::NoteSymbol)))
+            << QVariantList { ev(1), "call back", int(JournalAnnotation::Clock) };
+        QTest::newRow("label") << "JournalController.doSendJournalLabel('events/event-1', 'Topic', 'billing')"
+                               << QByteArray(SIGNAL(doSendJournalLabel(QString, QString, QString)))
+                               << QVariantList { ev(1), "Topic", "billing" };
+        QTest::newRow("label removed")
+            << "JournalController.doRemoveJournalLabel('events/event-1', 'Topic')"
+            << QByteArray(SIGNAL(doRemoveJournalLabel(QString, QString))) << QVariantList { ev(1), "Topic" };
+        QTest::newRow("read mark") << "JournalController.toggleHandled('events/event-1', false)"
+                                   << QByteArray(SIGNAL(toggleHandled(QString, bool)))
+                                   << QVariantList { ev(1), false };
+        QTest::newRow("all of the user's list")
+            << "JournalController.markAllHandled()" << QByteArray(SIGNAL(markAllHandled(QString)))
+            << QVariantList { QString() };
+        QTest::newRow("all of a team's list")
+            << "JournalController.markAllHandled('queues/queue-7')"
+            << QByteArray(SIGNAL(markAllHandled(QString))) << QVariantList { kTeamA };
+    }
+
+    void requestsFromTheViews()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QByteArray, signal);
+        QFETCH(QVariantList, arguments);
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("JournalController"), controller);
+        QSignalSpy spy(controller, signal.constData());
+        QQmlExpression run(engine.rootContext(), nullptr, expression);
+        run.evaluate();
+        QVERIFY2(!run.hasError(), qPrintable(run.error().toString()));
+        QCOMPARE(spy.size(), 1);
+        const QList<QVariant> emitted = spy.at(0);
+        QCOMPARE(emitted.size(), arguments.size());
+        for (int i = 0; i < arguments.size(); ++i) {
+            if (emitted.at(i).metaType() == QMetaType::fromType<JournalAnnotation::NoteSymbol>())
+                QCOMPARE(int(emitted.at(i).value<JournalAnnotation::NoteSymbol>()), arguments.at(i).toInt());
+            else
+                QCOMPARE(emitted.at(i), arguments.at(i));
         }
     }
 
