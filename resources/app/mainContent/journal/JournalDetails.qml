@@ -10,13 +10,10 @@ Pane {
     id: details
 
     property var entry: null
-    readonly property var symbols: [
-        { name: qsTr("Note"), icon: "sticky_note_2", value: 1 },
-        { name: qsTr("Important"), icon: "priority_high", value: 2 },
-        { name: qsTr("Later"), icon: "schedule", value: 3 },
-        { name: qsTr("Question"), icon: "help", value: 4 },
-        { name: qsTr("Done"), icon: "check_circle", value: 5 }
-    ]
+    // The symbols a note can carry, as the controller names them.
+    readonly property var symbols: [1, 2, 3, 4, 5].map(function (symbol) {
+        return { name: JournalController.getName(symbol), icon: JournalController.getIcon(symbol), value: symbol };
+    })
 
     objectName: "journalDetails"
     padding: 16
@@ -29,9 +26,6 @@ Pane {
                 JournalController.updateSelectedEntry();
         }
     }
-    // The people of a closed details view are no longer watched.
-    onVisibleChanged: if (!visible) JournalController.onJournalDetailsClosed()
-    Component.onDestruction: JournalController.onJournalDetailsClosed()
     background: Rectangle { color: QuveraTheme.background1 }
 
     Label {

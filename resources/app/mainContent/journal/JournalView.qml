@@ -89,15 +89,19 @@ Item {
                     Layout.fillWidth: true
                     textRole: "text"
                     valueRole: "predicate"
-                    model: [
+                    // The note symbols as the controller names them.
+                    readonly property var filters: [
                         { text: qsTr("All calls"), predicate: "" },
                         { text: qsTr("Unread"), predicate: "type:unread" },
-                        { text: qsTr("Voicemail"), predicate: "type:voicemail" },
-                        { text: qsTr("With note"), predicate: "type:note" },
-                        { text: qsTr("Important"), predicate: "type:exclamation" },
-                        { text: qsTr("Later"), predicate: "type:clock" },
-                        { text: qsTr("Done"), predicate: "type:check" }
-                    ]
+                        { text: qsTr("Voicemail"), predicate: "type:voicemail" }
+                    ].concat([1, 2, 3, 4, 5].map(function (symbol) {
+                        return { text: JournalController.getName(symbol), predicate: JournalController.getPredicate(symbol) };
+                    }))
+                    model: filters
+                    // The stored quick filter is shown after a restart.
+                    currentIndex: Math.max(0, filters.findIndex(function (filter) {
+                        return filter.predicate === JournalController.selectedPredicate;
+                    }))
                     onActivated: JournalController.selectedPredicate = currentValue
                 }
                 ComboBox {
