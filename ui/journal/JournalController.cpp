@@ -4,6 +4,8 @@
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "data/journal/JournalAnnotationListModel.h"
+#include "data/journal/NoteSymbolList.h"
 #include "data/journal/PhonecallChain.h"
 #include "data/journal/PhonecallRecord.h"
 #include "data/journal/VoicemailEntry.h"
@@ -21,24 +23,34 @@
 #include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
+#include "service/contact/ContactService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/recording/RecordingService.h"
 #include "service/registry/Registry.h"
+#include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
 #include "service/settings/SettingsKeys.h"
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/WhatsappStore.h"
+#include "ui/MainFormController.h"
+#include "ui/QuveraTheme.h"
 #include "ui/queue/TeamController.h"
+#include "ui/viewport/QvViewPortManager.h"
 
 #include <QDateTime>
+#include <QJSEngine>
+#include <QLoggingCategory>
+#include <QMetaEnum>
 #include <QSqlQuery>
 #include <QTimer>
 
 #include <limits>
+
+Q_LOGGING_CATEGORY(lcJournalController, "controller.JournalController")
 
 namespace ui {
 
@@ -73,7 +85,6 @@ void JournalController::initController()
         m_recordingService = getRegistry()->get<service::RecordingService>();
     if (getRegistry()->has<service::SettingsStore>())
         m_settings = getRegistry()->get<service::SettingsStore>();
-    initTeamJournal();
     if (getRegistry()->has<service::PhonecallService>())
         m_phonecalls = getRegistry()->get<service::PhonecallService>();
     if (getRegistry()->has<service::ConnectionService>())
@@ -82,7 +93,52 @@ void JournalController::initController()
         m_privateBooks = getRegistry()->get<service::PrivatePhonebookService>();
     if (getRegistry()->has<service::GlobalPhonebookService>())
         m_globalBooks = getRegistry()->get<service::GlobalPhonebookService>();
-    // The quick filter is the user's choice: it comes back with the stored settings.
+    if (getRegistry()->has<service::ContactService>())
+        m_contacts = getRegistry()->get<service::ContactService>();
+    if (getRegistry()->has<MainFormController>())
+        m_mainForm = getRegistry()->get<MainFormController>();
+    if (getRegistry()->has<QuveraTheme>())
+        m_theme = getRegistry()->get<QuveraTheme>();
+    // The presence of the people in the visible rows of the history.
+    if (m_contacts) {
+        m_viewPortManager = new QvViewPortManager(m_contacts, service::ContactService::JournalViewPort);
+        m_viewPortManager->setParent(this);
+    }
+    if (getRegistry()->has<service::EventService>()) {
+        const auto events = getRegistry()->get<service::EventService>();
+        using Group = service::EventService::GroupedPayload;
+        for (Group group : { Group::WhatsappEntry, Group::JournalEntry, Group::JournalAnnotation,
+                 Group::TranscriptionRecord, Group::JournalNote })
+            events->subscribe(this, &JournalController::onJournalEvents, group);
+    }
+    if (getRegistry()->has<TeamController>()) {
+        m_teamController = getRegistry()->get<TeamController>();
+        connect(m_teamController.data(), &TeamController::selectedTeamChanged, this,
+            &JournalController::onSelectedTeamChanged, Qt::UniqueConnection);
+    }
+    // The account list's filter is stored at every change.
+    if (data::ui::SqlJournal* journal = account()->journal()) {
+        connect(journal, &data::ui::SqlJournal::saveToDb, this, [this](const QJsonObject& json) {
+            if (m_settings)
+                m_settings->setJsonObject(service::keys::journalFilterOptions, json);
+            Q_EMIT unreadEntriesChanged();
+        });
+    }
+    connect(
+        this, &JournalController::selectedPredicateChanged, this, &JournalController::unreadEntriesChanged);
+    initTeamJournal();
+    if (data::ui::SqlJournal* journal = account()->journal()) {
+        connect(journal, &data::ui::SqlJournal::resetQuery, this, &JournalController::unreadEntriesChanged);
+        // Every new statement of the list may change the selected entry.
+        connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] { reloadSelected(); });
+    }
+    // A new quick filter lists both lists again from their tops.
+    connect(this, &JournalController::selectedPredicateChanged, this, [this] {
+        if (!m_teamJournal->teamName().isEmpty())
+            m_teamJournal->reset(true);
+        if (account()->journal())
+            account()->journal()->reset(true);
+    });
     connect(account(), &data::Account::storeStateChanged, this, [this] {
         if (account()->storeState() == data::Account::StoreReady)
             onStoreReady();
@@ -98,6 +154,22 @@ void JournalController::initController()
         m_selected.reset();
         Q_EMIT selectedEntryChanged();
     });
+    // The views' requests go to the journal service; opening an entry and marking a whole list read
+    // run once the view's handler has returned.
+    connect(
+        this, &JournalController::toggleHandled, m_service.data(), &service::JournalService::onToggleHandled);
+    connect(
+        this, &JournalController::changeEntry, this, &JournalController::onChangeEntry, Qt::QueuedConnection);
+    connect(this, &JournalController::markAllHandled, this, &JournalController::onMarkAllHandled,
+        Qt::QueuedConnection);
+    connect(this, &JournalController::doSendJournalNote, m_service.data(),
+        [this](const QString& eventId, const QString& text, NoteSymbol symbol) {
+            m_service->sendJournalNote(eventId, text, int(symbol));
+        });
+    connect(this, &JournalController::doSendJournalLabel, m_service.data(),
+        &service::JournalService::sendJournalLabel);
+    connect(this, &JournalController::doRemoveJournalLabel, m_service.data(),
+        &service::JournalService::removeJournalLabel);
     // The notes typed during calls: the service sends the one of each new entry.
     m_service->setTemporaryNoteKeeper(this);
     connect(this, &JournalController::doSendTemporaryNoteForExistingEntry, m_service.data(),
@@ -107,18 +179,21 @@ void JournalController::initController()
     // The services follow the selected entry (the file service wires its fax download).
     connect(this, &JournalController::selectedEntryChanged, m_service.data(),
         [this] { Q_EMIT m_service->selectedEntryChanged(m_selected); });
-    if (data::ui::SqlJournal* journal = account()->journal()) {
-        // Every new statement of the list may change what is unread, and the selected entry.
-        connect(journal, &data::ui::SqlJournal::queryChanged, this, [this] {
-            updateUnreadCounters();
-            reloadSelected();
-        });
-    }
 }
 
 void JournalController::initTeamJournal()
 {
     m_teamJournal = new data::ui::TeamSqlJournal(account());
+    connect(m_teamJournal, &data::ui::SqlJournal::saveToDb, this, [this](const QJsonObject& json) {
+        const QString team = m_teamJournal->teamName();
+        if (m_settings && !team.isEmpty())
+            m_settings->setJsonObject(QString(service::keys::journalTeamFilterOptions).arg(team), json);
+    });
+    // The team's list shows calls or WhatsApp conversations as the account's list does.
+    connect(m_service.data(), &service::JournalService::journalModeChanged, this, [this] {
+        if (!m_teamJournal->teamName().isEmpty())
+            m_teamJournal->reset(true);
+    });
     // The team's statement: the store binds the team's name as a value.
     connect(m_teamJournal, &data::ui::SqlJournal::resetQuery, this, [this] {
         m_teamJournal->setQuery(QSqlQuery(QString(), QSqlDatabase()));
@@ -131,29 +206,15 @@ void JournalController::initTeamJournal()
                 m_teamJournal->setQuery(m_store->selectQueryWithFilter(m_teamJournal->filterOptions()));
             }
         }
-        updateTeamCounter();
+        Q_EMIT unreadEntriesChanged();
     });
-    // The team's list shows calls or WhatsApp conversations as the account's list does.
-    connect(m_service.data(), &service::JournalService::journalModeChanged, this, [this] {
-        if (!m_teamJournal->teamName().isEmpty())
-            m_teamJournal->reset(true);
-    });
-    connect(m_teamJournal, &data::ui::TeamSqlJournal::saveToDb, this, [this](const QJsonObject& json) {
-        const QString team = m_teamJournal->teamName();
-        if (m_settings && !team.isEmpty())
-            m_settings->setJsonObject(QString(service::keys::journalTeamFilterOptions).arg(team), json);
-    });
-    // New and changed entries reach the team's list as they reach the user's.
+    // The user's own changes (read marks, notes) reach the team's list with the account's; the
+    // PBX's come as events.
     if (data::ui::SqlJournal* journal = account()->journal()) {
         connect(journal, &data::ui::SqlJournal::queryChanged, this, [this](bool resetUI) {
-            if (!resetUI && !m_teamJournal->teamName().isEmpty())
+            if (!resetUI && !m_teamJournal->teamName().isEmpty() && !account()->isSyncing())
                 m_teamJournal->reset(false);
         });
-    }
-    if (getRegistry()->has<TeamController>()) {
-        m_teamController = getRegistry()->get<TeamController>();
-        connect(m_teamController.data(), &TeamController::selectedTeamChanged, this,
-            &JournalController::onSelectedTeamChanged, Qt::UniqueConnection);
     }
     Q_EMIT currentTeamJournalChanged();
 }
@@ -161,10 +222,17 @@ void JournalController::initTeamJournal()
 void JournalController::onSelectedTeamChanged()
 {
     if (data::TeamEntry* team = m_teamController ? m_teamController->selectedTeam() : nullptr)
-        showTeamJournal(team->name());
+        showTeam(team->name(), team);
 }
 
 void JournalController::showTeamJournal(const QString& teamName)
+{
+    const QSharedPointer<data::RosterItem> item
+        = account()->roster() ? account()->roster()->findItem(teamName) : nullptr;
+    showTeam(teamName, item.data());
+}
+
+void JournalController::showTeam(const QString& teamName, data::RosterItem* item)
 {
     if (teamName.isEmpty())
         return;
@@ -174,15 +242,26 @@ void JournalController::showTeamJournal(const QString& teamName)
         : QJsonObject();
     m_teamJournal->initFilterOptions(stored);
     m_teamJournal->reset(true);
+    // Only the shown team's item follows the list.
+    disconnect(m_teamFilterCounting);
+    disconnect(m_teamUnreadCounting);
+    m_countedTeam = item;
+    updateTeamCounters();
+    m_teamFilterCounting = connect(m_teamJournal, &data::ui::SqlJournal::filterOptionsChanged, this,
+        &JournalController::updateTeamCounters);
+    m_teamUnreadCounting = connect(
+        this, &JournalController::unreadEntriesChanged, this, &JournalController::updateTeamCounters);
 }
 
-void JournalController::updateTeamCounter()
+void JournalController::updateTeamCounters()
 {
-    const QString name = m_teamJournal->teamName();
-    if (name.isEmpty() || !m_store || !account()->roster())
+    if (!m_countedTeam || !m_store)
         return;
-    if (const QSharedPointer<data::RosterItem> team = account()->roster()->findItem(name))
-        team->setUnreadCalls(m_store->unreadCallsForTeamWithFilter(m_teamJournal->filterOptions()));
+    const AbstractFilterOptions options = m_teamJournal->filterOptions();
+    const int calls = m_store->unreadCallsForTeamWithFilter(options);
+    const int messages = m_store->unreadMessagesForTeamWithFilter(options);
+    m_countedTeam->setUnreadMessages(messages);
+    m_countedTeam->setUnreadCalls(calls);
 }
 
 QString JournalController::selectedPredicate() const
@@ -196,17 +275,19 @@ void JournalController::onStoreReady()
         return;
     m_store->setSelectedPredicate(m_settings->getValueAsString(service::keys::journalFilterPredicate));
     Q_EMIT selectedPredicateChanged();
-    // The lists may have been read before the stored filter was known.
-    if (account()->journal())
-        account()->journal()->reset(true);
-    if (!m_teamJournal->teamName().isEmpty())
-        m_teamJournal->reset(true);
+    m_journalDetailsTabIdx = m_settings->getValueAs<int>(service::keys::journalJournalDetailsTabIdx, 0);
+    Q_EMIT journalDetailsTabIdxChanged();
+    // The account list's filter as the user left it; nothing stored leaves every switch as it is.
+    if (data::ui::SqlJournal* journal = account()->journal())
+        journal->initFilterOptions(m_settings->getValueAsJson(service::keys::journalFilterOptions));
 }
 
 void JournalController::setSelectedPredicate(const QString& predicate)
 {
     if (!m_store || m_store->selectedPredicate() == predicate)
         return;
+    if (m_viewPortManager)
+        m_viewPortManager->clearViewPort(false);
     m_store->setSelectedPredicate(predicate);
     if (m_settings) {
         if (predicate.isEmpty())
@@ -215,10 +296,48 @@ void JournalController::setSelectedPredicate(const QString& predicate)
             m_settings->setString(service::keys::journalFilterPredicate, predicate);
     }
     Q_EMIT selectedPredicateChanged();
-    if (account()->journal())
-        account()->journal()->reset(true);
-    if (!m_teamJournal->teamName().isEmpty())
-        m_teamJournal->reset(true);
+}
+
+void JournalController::setJournalDetailsTabIdx(int index)
+{
+    if (m_journalDetailsTabIdx == index)
+        return;
+    m_journalDetailsTabIdx = index;
+    if (m_settings)
+        m_settings->setInt(service::keys::journalJournalDetailsTabIdx, index);
+    Q_EMIT journalDetailsTabIdxChanged();
+}
+
+void JournalController::onHideSystemCallsChanged(bool value)
+{
+    if (m_settings)
+        m_settings->setBool(service::keys::journalHideSystemCalls, value);
+}
+
+int JournalController::unreadEntries() const
+{
+    const data::ui::SqlJournal* journal = account() ? account()->journal() : nullptr;
+    return m_store
+        ? m_store->unreadJournalEntries(journal ? journal->filterOptions() : AbstractFilterOptions())
+        : 0;
+}
+
+int JournalController::unreadCalls() const
+{
+    const data::ui::SqlJournal* journal = account() ? account()->journal() : nullptr;
+    return m_store ? m_store->unreadCalls(journal ? journal->filterOptions() : AbstractFilterOptions()) : 0;
+}
+
+int JournalController::unreadMessages() const
+{
+    const data::ui::SqlJournal* journal = account() ? account()->journal() : nullptr;
+    return m_store ? m_store->unreadMessages(journal ? journal->filterOptions() : AbstractFilterOptions())
+                   : 0;
+}
+
+int JournalController::allUnreadEntries() const
+{
+    return m_store ? m_store->allUnreadJournalEntries() : 0;
 }
 
 service::JournalService::JournalMode JournalController::journalMode() const
@@ -234,17 +353,96 @@ void JournalController::setJournalMode(service::JournalService::JournalMode mode
 
 void JournalController::selectEntry(const QString& name)
 {
-    m_selected = m_store ? m_store->findJournalEntryByName(name) : data::JournalEntryPtr();
-    Q_EMIT selectedEntryChanged();
-    doFetchDetails();
-    if (m_selected && m_selected->annotatable() && m_selected->handled() < 1)
-        toggleHandled(name, true);
-    // A conversation of the messages list has no call details; opening it reads it.
-    if (!m_selected && journalMode() == service::JournalService::Messages && m_whatsapp) {
-        const data::WhatsappEntryPtr message = m_whatsapp->findWhatsappEntryByName(name);
-        if (message && message->handled() < 1)
-            toggleHandled(name, true);
+    m_openedName = name;
+    Q_EMIT changeEntry();
+    if (m_selected && m_selected->name() == name) {
+        qCDebug(lcJournalController) << "entry did not change, return";
+        return;
     }
+    m_selected = m_store ? m_store->findJournalEntryByName(name) : data::JournalEntryPtr();
+    doFetchDetails();
+    Q_EMIT selectedEntryChanged();
+    subscribeSelected();
+}
+
+void JournalController::subscribeSelected()
+{
+    if (!m_selected || !m_contacts)
+        return;
+    QSet<QString> names;
+    // Extensions and trunks are nobody to watch.
+    const QString source = m_selected->source();
+    if (!source.startsWith(QLatin1String("extensions")) && !source.startsWith(QLatin1String("trunks")))
+        names.insert(data::NameUtils::contactNameToName(source));
+    names.insert(data::NameUtils::contactNameToName(m_selected->target()));
+    if (data::JournalAnnotationListModel* annotations = m_selected->journalAnnotationList()) {
+        for (const data::JournalAnnotationPtr& annotation : annotations->allAnnotations()) {
+            if (annotation && annotation->author())
+                names.insert(annotation->author()->name());
+        }
+    }
+    m_contacts->replaceSubs(service::ContactService::JournalDetails, names);
+}
+
+void JournalController::onJournalDetailsClosed()
+{
+    if (m_contacts)
+        m_contacts->removeAllSubsBySource(service::ContactService::JournalDetails);
+}
+
+void JournalController::onChangeEntry()
+{
+    if (m_selected) {
+        if (m_selected->annotatable() && m_selected->handled() < 1)
+            Q_EMIT toggleHandled(m_selected->name(), true);
+        return;
+    }
+    // A conversation of the messages list has no call details; opening it reads it.
+    if (journalMode() == service::JournalService::Messages && m_whatsapp && !m_openedName.isEmpty()) {
+        const data::WhatsappEntryPtr message = m_whatsapp->findWhatsappEntryByName(m_openedName);
+        if (message && message->handled() < 1)
+            Q_EMIT toggleHandled(m_openedName, true);
+    }
+}
+
+void JournalController::onMarkAllHandled(const QString& target)
+{
+    if (!m_service)
+        return;
+    if (target.isEmpty()) {
+        data::ui::SqlJournal* journal = account()->journal();
+        m_service->markAllHandled(journal ? journal->filterOptions() : AbstractFilterOptions());
+        return;
+    }
+    m_service->markAllHandled(m_teamJournal->filterOptions());
+}
+
+void JournalController::doOpenDetails(
+    const QString& name, const QString& currentView, bool fromJournalDetails)
+{
+    if (m_mainForm) {
+        Q_EMIT m_mainForm->showMainForm();
+        Q_EMIT m_mainForm->closeAllDrawerIfNeccessary();
+    }
+    if (name.isEmpty()) {
+        qCDebug(lcJournalController) << "No name given, open journal instead of journal details";
+        if (m_mainForm)
+            Q_EMIT m_mainForm->openJournal();
+        return;
+    }
+    selectEntry(name);
+    if (m_mainForm) {
+        Q_EMIT m_mainForm->openJournalDetails(fromJournalDetails);
+        m_mainForm->setCurrentView(currentView);
+    }
+}
+
+void JournalController::onJournalEvents(const QList<qv::proto::event::Event>& events)
+{
+    Q_UNUSED(events)
+    if (account()->isSyncing())
+        return;
+    m_teamJournal->reset(false);
 }
 
 void JournalController::updateSelectedEntry()
@@ -263,6 +461,10 @@ void JournalController::doFetchDetails()
         Q_EMIT fetchDetailsFailed();
         return;
     }
+    // A read mark changes the counters.
+    connect(m_selected.data(), &data::JournalEntry::handledChanged, this,
+        &JournalController::unreadEntriesChanged,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (data::PhonecallChain* chain = m_selected->callChain())
         fetchChain(chain);
     if (data::recording::Recordings* recordings = m_selected->recordings())
@@ -474,51 +676,176 @@ void JournalController::reloadSelected()
     Q_EMIT selectedEntryChanged();
 }
 
-void JournalController::toggleHandled(const QString& name, bool handled)
+QVariant JournalController::last3Calls(const QString& number)
 {
-    if (m_service)
-        m_service->onToggleHandled(name, handled);
+    auto* list = new data::ui::SqlJournal(account());
+    // The view's engine owns it.
+    list->setParent(nullptr);
+    QJSEngine::setObjectOwnership(list, QJSEngine::JavaScriptOwnership);
+    if (m_store)
+        list->setQuery(m_store->selectLast3Query(number));
+    return QVariant::fromValue(list);
 }
 
-void JournalController::markAllRead()
+QString JournalController::lastOutgoingNumber()
 {
-    if (m_service && account()->journal())
-        m_service->markAllHandled(account()->journal()->filterOptions());
+    return m_store ? m_store->lastOutgoingNumber() : QString();
 }
 
-void JournalController::sendNote(const QString& text, int symbol)
+QString JournalController::getImageForJournalEntry(data::JournalEntry::JournalType type, bool isFax) const
 {
-    if (m_service && m_selected && !text.trimmed().isEmpty())
-        m_service->sendJournalNote(m_selected->name(), text.trimmed(), symbol);
+    if (isFax)
+        return QStringLiteral("print");
+    using Type = data::JournalEntry::JournalType;
+    switch (type) {
+    case Type::InboundFailed:
+        return QStringLiteral("phone_incoming_missed");
+    case Type::Inbound:
+    case Type::InboundPickedUp:
+        return QStringLiteral("phone_callback");
+    case Type::OutboundFailed:
+        return QStringLiteral("phone_outgoing_missed");
+    case Type::Outbound:
+        return QStringLiteral("phone_outgoing");
+    case Type::InboundRedirected:
+    case Type::InboundElsewhere:
+        return QStringLiteral("phone_missed");
+    case Type::OutboundRedirected:
+        return QStringLiteral("phone_outgoing_redirected");
+    }
+    return QStringLiteral("local_phone");
 }
 
-void JournalController::setLabel(const QString& displayName, const QString& value)
+QString JournalController::getColorForJournalEntry(data::JournalEntry::JournalType type) const
 {
-    if (m_service && m_selected && !displayName.trimmed().isEmpty())
-        m_service->sendJournalLabel(m_selected->name(), displayName.trimmed(), value);
+    if (!m_theme)
+        return {};
+    using Type = data::JournalEntry::JournalType;
+    switch (type) {
+    case Type::InboundFailed:
+    case Type::OutboundFailed:
+        return m_theme->highlightRed().name();
+    case Type::Inbound:
+    case Type::Outbound:
+        return m_theme->highlightGreen().name();
+    case Type::InboundRedirected:
+    case Type::OutboundRedirected:
+    case Type::InboundElsewhere:
+    case Type::InboundPickedUp:
+        return m_theme->highlightYellow().name();
+    }
+    return m_theme->text2().name();
 }
 
-void JournalController::removeLabel(const QString& displayName)
+const data::NoteSymbolList* JournalController::noteSymbols()
 {
-    if (m_service && m_selected)
-        m_service->removeJournalLabel(m_selected->name(), displayName);
+    if (m_noteSymbolList)
+        return m_noteSymbolList;
+    m_noteSymbolList = new data::NoteSymbolList(account());
+    const QMetaEnum symbols = QMetaEnum::fromType<NoteSymbol>();
+    for (int i = 1; i < symbols.keyCount(); ++i) {
+        const auto value = NoteSymbol(symbols.value(i));
+        if (value == data::JournalAnnotation::None || value == data::JournalAnnotation::Record
+            || value == data::JournalAnnotation::Whatsapp)
+            continue;
+        data::NoteSymbol symbol;
+        symbol.icon = getIcon(value);
+        symbol.color = getColor(value);
+        symbol.iconVal = value;
+        symbol.name = getName(value);
+        symbol.predicate = getPredicate(value);
+        m_noteSymbolList->addItem(symbol, -1);
+    }
+    return m_noteSymbolList;
 }
 
-void JournalController::updateUnreadCounters()
+QString JournalController::getColor(NoteSymbol symbol) const
 {
-    if (!m_store)
-        return;
-    const AbstractFilterOptions options
-        = account()->journal() ? account()->journal()->filterOptions() : AbstractFilterOptions();
-    const int calls = m_store->unreadCalls(options);
-    const int all = m_store->allUnreadJournalEntries();
-    const int messages = m_store->unreadMessages(options);
-    if (calls == m_unreadCalls && all == m_allUnread && messages == m_unreadMessages)
-        return;
-    m_unreadCalls = calls;
-    m_allUnread = all;
-    m_unreadMessages = messages;
-    Q_EMIT unreadCountersChanged();
+    if (!m_theme)
+        return {};
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        return m_theme->highlightGrey().name();
+    case data::JournalAnnotation::ExclamationMark:
+        return m_theme->highlightRed().name();
+    case data::JournalAnnotation::Clock:
+        return (m_theme->theme() == QuveraTheme::Dark ? m_theme->highlightBlue2() : m_theme->highlightBlue1())
+            .name();
+    case data::JournalAnnotation::QuestionMark:
+        return m_theme->highlightYellow().name();
+    default:
+        return m_theme->highlightGreen().name();
+    }
+}
+
+QString JournalController::getIcon(NoteSymbol symbol) const
+{
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        return QStringLiteral("edit_note");
+    case data::JournalAnnotation::ExclamationMark:
+        return QStringLiteral("priority_high");
+    case data::JournalAnnotation::Clock:
+        return QStringLiteral("schedule");
+    case data::JournalAnnotation::QuestionMark:
+        return QStringLiteral("question_mark");
+    case data::JournalAnnotation::CheckMark:
+        return QStringLiteral("check");
+    case data::JournalAnnotation::Whatsapp:
+        return QStringLiteral("whatsapp");
+    default:
+        return {};
+    }
+}
+
+QString JournalController::getName(NoteSymbol symbol) const
+{
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        return tr("Note");
+    case data::JournalAnnotation::ExclamationMark:
+        return tr("Attention");
+    case data::JournalAnnotation::Clock:
+        return tr("Clock");
+    case data::JournalAnnotation::QuestionMark:
+        return tr("Question");
+    case data::JournalAnnotation::CheckMark:
+        return tr("Done");
+    case data::JournalAnnotation::Whatsapp:
+        return tr("WhatsApp");
+    default:
+        return {};
+    }
+}
+
+QString JournalController::getPredicate(NoteSymbol symbol) const
+{
+    switch (symbol) {
+    case data::JournalAnnotation::Note:
+        return QStringLiteral("type:note");
+    case data::JournalAnnotation::ExclamationMark:
+        return QStringLiteral("type:exclamation");
+    case data::JournalAnnotation::Clock:
+        return QStringLiteral("type:clock");
+    case data::JournalAnnotation::QuestionMark:
+        return QStringLiteral("type:question");
+    case data::JournalAnnotation::CheckMark:
+        return QStringLiteral("type:check");
+    case data::JournalAnnotation::Whatsapp:
+        return QStringLiteral("type:whatsapp");
+    default:
+        return {};
+    }
+}
+
+QString JournalController::getSection(NoteSymbol symbol) const
+{
+    return symbol == data::JournalAnnotation::Whatsapp ? tr("External message") : tr("Internal note");
+}
+
+QVariantList JournalController::getEnumKeys() const
+{
+    return { 1, 2, 3, 4 };
 }
 
 } // namespace ui

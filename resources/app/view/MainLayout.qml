@@ -45,6 +45,7 @@ Item {
         function onOpenView(view, payload) { mainLayout.showView(view) }
         function onOpenStart(forceFocus) { mainLayout.showView("StartView") }
         function onOpenJournal() { mainLayout.showView("JournalView") }
+        function onOpenJournalDetails(fromJournalDetails) { mainLayout.showView("JournalView") }
         function onOpenPhonebook() { mainLayout.showView("PhonebookView") }
         function onOpenTeamView() { mainLayout.showView("TeamView") }
         function onOpenSettings(section) { mainLayout.showView("SettingsView", { "section": section }) }

@@ -125,7 +125,7 @@ Rectangle {
                     objectName: "navBadge" + entry.modelData.name
                     readonly property int count: entry.modelData.name === "JournalView"
                                                  && typeof JournalController !== "undefined"
-                                                 ? JournalController.allUnread : 0
+                                                 ? JournalController.allUnreadEntries : 0
                     visible: count > 0
                     anchors.top: parent.top
                     anchors.right: parent.right

@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         const QStringList unread = db("SELECT name FROM whatsapp WHERE handled <= 0 ORDER BY name;");
         QVERIFY(unread.size() >= 3);
-        controller->markAllRead();
+        controller->markAllHandled();
         QTRY_COMPARE(area()->annotations().size(), unread.size());
         QStringList sent;
         for (const auto& annotation : area()->annotations())

@@ -14,13 +14,10 @@ Pane {
     // (phonebook entry, call path, voicemail, recordings) is hidden until they can.
     property bool serverData: true
     readonly property var ownHop: serverData && entry && entry.callChain ? entry.callChain.myPhonecallRecord : null
-    readonly property var symbols: [
-        { name: qsTr("Note"), icon: "sticky_note_2", value: 1 },
-        { name: qsTr("Important"), icon: "priority_high", value: 2 },
-        { name: qsTr("Later"), icon: "schedule", value: 3 },
-        { name: qsTr("Question"), icon: "help", value: 4 },
-        { name: qsTr("Done"), icon: "check_circle", value: 5 }
-    ]
+    // The symbols a note can carry, as the controller names them.
+    readonly property var symbols: [1, 2, 3, 4, 5].map(function (symbol) {
+        return { name: JournalController.getName(symbol), icon: JournalController.getIcon(symbol), value: symbol };
+    })
 
     objectName: "journalDetails"
     padding: 16
@@ -169,7 +166,7 @@ Pane {
                 text: qsTr("Call back")
                 icon.name: "call"
                 enabled: details.entry !== null && details.entry.number !== ""
-                onClicked: OutboundRuleController.requestCall(JournalController.selectedEntryProxy)
+                onClicked: OutboundRuleController.requestCall(JournalController.selectedEntry)
             }
             Button {
                 objectName: "toggleReadButton"
@@ -437,14 +434,14 @@ Pane {
                 objectName: "noteField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Write a note")
-                onAccepted: addNote.clicked()
+                onAccepted: if (addNote.enabled) addNote.clicked()
             }
             Button {
                 id: addNote
                 text: qsTr("Add note")
                 enabled: noteText.text.trim() !== "" && details.entry && details.entry.annotatable
                 onClicked: {
-                    JournalController.sendNote(noteText.text, symbol.currentValue);
+                    JournalController.doSendJournalNote(details.entry.name, noteText.text.trim(), symbol.currentValue);
                     noteText.text = "";
                 }
             }
@@ -461,7 +458,7 @@ Pane {
                     text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
                     radius: 10
                     font.pointSize: QuveraTheme.fontSmaller
-                    onClicked: JournalController.removeLabel(displayName)
+                    onClicked: JournalController.doRemoveJournalLabel(details.entry.name, displayName)
                 }
             }
             Label {
@@ -488,7 +485,7 @@ Pane {
                 text: qsTr("Add label")
                 enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
                 onClicked: {
-                    JournalController.setLabel(labelName.text, labelValue.text);
+                    JournalController.doSendJournalLabel(details.entry.name, labelName.text.trim(), labelValue.text);
                     labelName.editText = "";
                     labelValue.text = "";
                 }

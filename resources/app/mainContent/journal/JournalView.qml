@@ -28,7 +28,7 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
-            Layout.preferredHeight: !journalView.wide && JournalController.selectedEntry ? journalView.height * 0.3 : -1
+            Layout.preferredHeight: !journalView.wide && JournalController.selectedEntry.item ? journalView.height * 0.3 : -1
             Layout.margins: 12
             spacing: 8
 
@@ -55,7 +55,7 @@ Item {
                     text: qsTr("Mark all as read")
                     flat: true
                     enabled: journalView.unread > 0
-                    onClicked: JournalController.markAllRead()
+                    onClicked: JournalController.markAllHandled()
                 }
             }
             TabBar {
@@ -87,20 +87,17 @@ Item {
                 Layout.fillWidth: true
                 textRole: "text"
                 valueRole: "predicate"
+                // The note symbols as the controller names them.
                 model: {
-                    const entries = [
+                    let symbols = [1, 2, 3, 4, 5];
+                    if (account.environment.featureFlagWhatsapp)
+                        symbols.push(7);
+                    return [
                         { text: qsTr("All calls"), predicate: "" },
                         { text: qsTr("Unread"), predicate: "type:unread" },
-                        { text: qsTr("Voicemail"), predicate: "type:voicemail" },
-                        { text: qsTr("Note"), predicate: "type:note" },
-                        { text: qsTr("Attention"), predicate: "type:exclamation" },
-                        { text: qsTr("Clock"), predicate: "type:clock" },
-                        { text: qsTr("Question"), predicate: "type:question" },
-                        { text: qsTr("Done"), predicate: "type:check" }
-                    ];
-                    if (account.environment.featureFlagWhatsapp)
-                        entries.push({ text: qsTr("WhatsApp"), predicate: "type:whatsapp" });
-                    return entries;
+                        { text: qsTr("Voicemail"), predicate: "type:voicemail" }
+                    ].concat(symbols.map(symbol => ({ text: JournalController.getName(symbol),
+                                                      predicate: JournalController.getPredicate(symbol) })));
                 }
                 // The stored quick filter shows at start.
                 currentIndex: Math.max(0, model.findIndex(entry => entry.predicate === JournalController.selectedPredicate))
@@ -135,8 +132,8 @@ Item {
                     required property var journalEntry
                     width: list.width
                     entry: journalEntry.item
-                    selected: JournalController.selectedEntry !== null && entry !== null
-                              && JournalController.selectedEntry.name === entry.name
+                    selected: JournalController.selectedEntry.item !== null && entry !== null
+                              && JournalController.selectedEntry.item.name === entry.name
                     onClicked: JournalController.selectEntry(entry.name)
                 }
                 Label {
@@ -156,11 +153,11 @@ Item {
             color: QuveraTheme.highlightBorder
         }
         JournalDetails {
-            visible: journalView.wide || JournalController.selectedEntry !== null
+            visible: journalView.wide || JournalController.selectedEntry.item !== null
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
-            entry: JournalController.selectedEntry
+            entry: JournalController.selectedEntry.item
         }
     }
 }
