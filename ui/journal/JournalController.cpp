@@ -18,6 +18,7 @@
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
+#include "data/ui/JournalFilterModel.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/TeamSqlJournal.h"
 #include "service/call/PhonecallService.h"
@@ -116,8 +117,13 @@ void JournalController::initController()
         connect(m_teamController.data(), &TeamController::selectedTeamChanged, this,
             &JournalController::onSelectedTeamChanged, Qt::UniqueConnection);
     }
-    // The account list's filter is stored at every change.
+    // The account list's filter is stored at every change, and restored once its team filter knows
+    // the teams (the stored object holds a switch per team).
     if (data::ui::SqlJournal* journal = account()->journal()) {
+        connect(journal->journalFilterModel(), &data::ui::JournalFilterModel::initialized, this, [this, journal] {
+            if (m_settings)
+                journal->initFilterOptions(m_settings->getValueAsJson(service::keys::journalFilterOptions));
+        });
         connect(journal, &data::ui::SqlJournal::saveToDb, this, [this](const QJsonObject& json) {
             if (m_settings)
                 m_settings->setJsonObject(service::keys::journalFilterOptions, json);
@@ -277,9 +283,6 @@ void JournalController::onStoreReady()
     Q_EMIT selectedPredicateChanged();
     m_journalDetailsTabIdx = m_settings->getValueAs<int>(service::keys::journalJournalDetailsTabIdx, 0);
     Q_EMIT journalDetailsTabIdxChanged();
-    // The account list's filter as the user left it; nothing stored leaves every switch as it is.
-    if (data::ui::SqlJournal* journal = account()->journal())
-        journal->initFilterOptions(m_settings->getValueAsJson(service::keys::journalFilterOptions));
 }
 
 void JournalController::setSelectedPredicate(const QString& predicate)

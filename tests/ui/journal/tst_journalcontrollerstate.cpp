@@ -6,6 +6,7 @@
 #include "data/journal/NoteSymbolList.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
+#include "data/ui/JournalFilterModel.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/TeamSqlJournal.h"
 #include "data/whatsapp/WhatsappEntry.h"
@@ -315,7 +316,8 @@ private Q_SLOTS:
         QFETCH(int, type);
         list()->resetFilter();
         QVERIFY(settings->setJsonObject(kFilterKey, QJsonDocument::fromJson(stored).object()));
-        controller->onStoreReady();
+        // The stored filter is read when the list's team filter knows the teams.
+        emit list()->journalFilterModel()->initialized();
         QCOMPARE(list()->outcomeIndex(), outcome);
         QCOMPARE(list()->directionIndex(), direction);
         QCOMPARE(list()->typeIndex(), type);
@@ -327,7 +329,8 @@ private Q_SLOTS:
         const QJsonObject json = settings->getValueAsJson(kFilterKey);
         QCOMPARE(json.value("showAccepted"), QJsonValue(true));
         QCOMPARE(json.value("showMissed"), QJsonValue(false));
-        QCOMPARE(json.size(), 12);
+        // Twelve switches and one per team of the team filter.
+        QCOMPARE(json.size(), 12 + list()->journalFilterModel()->rowCount());
         list()->resetFilter();
     }
 
