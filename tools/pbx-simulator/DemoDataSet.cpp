@@ -30,6 +30,16 @@ namespace pbxsim {
 
 namespace {
 
+// The image in the given file format.
+QByteArray encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
 // The company: a few hundred people in departments (role folders of the contact list), teams,
 // chat groups, a doorbell, an extension switch and an AI agent. Everything is derived from the
 // index, so every run serves the same company.
@@ -93,11 +103,7 @@ QByteArray avatar(int id)
     painter.drawEllipse(20, 10, 24, 24);
     painter.drawEllipse(10, 38, 44, 30);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return encoded(image, "PNG");
 }
 
 QString userName(int id)
@@ -310,11 +316,7 @@ QByteArray dashboardPicture()
     for (int i = 0; i < 6; ++i)
         painter.fillRect(30 + i * 45, 150 - (i * 37 % 100) - 20, 30, (i * 37 % 100) + 20, colors.at(i % 3));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 80);
-    return bytes;
+    return encoded(image, "JPEG", 80);
 }
 
 // The door intercom's camera still, as PNG: a door in a wall with its handle, bell panel and lamp.
@@ -335,11 +337,7 @@ QByteArray doorbellPicture()
     painter.drawEllipse(247, 108, 12, 12);
     painter.drawEllipse(152, 14, 16, 16);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return encoded(image, "PNG");
 }
 
 // Audio for the demo's voicemail and recording, made when the data set is applied: PCM WAV, 8 kHz,
