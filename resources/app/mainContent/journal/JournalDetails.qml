@@ -64,433 +64,441 @@ Pane {
         color: QuveraTheme.text3
     }
 
-    ColumnLayout {
+    // The details scroll as a whole when they are taller than the pane.
+    ScrollView {
+        id: scroller
+        objectName: "journalDetailsScroller"
         anchors.fill: parent
         visible: details.entry !== null
-        spacing: 10
+        contentWidth: availableWidth
+        clip: true
 
-        Label {
-            Layout.fillWidth: true
-            text: details.entry ? details.entry.otherParty : ""
-            textFormat: Text.PlainText
-            font.pointSize: QuveraTheme.fontBigger
-            font.bold: true
-            elide: Text.ElideRight
-        }
-        GridLayout {
-            columns: 2
-            columnSpacing: 12
-            rowSpacing: 4
-            Label { text: qsTr("Number"); color: QuveraTheme.text2 }
-            Label {
-                text: !details.entry ? "" : details.entry.formattedNumberAndLocation !== ""
-                                            ? details.entry.formattedNumberAndLocation : details.entry.number
-                textFormat: Text.PlainText
-            }
-            Label { text: qsTr("Call"); color: QuveraTheme.text2 }
-            Label { text: details.entry ? details.entry.typeText : "" }
-            Label { text: qsTr("Time"); color: QuveraTheme.text2 }
-            Label { text: details.entry ? Qt.formatDateTime(details.entry.time, "dd.MM.yyyy HH:mm:ss") : "" }
-            Label { text: qsTr("Duration"); color: QuveraTheme.text2 }
-            Label {
-                objectName: "durationText"
-                text: details.entry ? details.seconds(details.entry.duration) : ""
-            }
-            Label { text: qsTr("Team"); color: QuveraTheme.text2; visible: details.entry && details.entry.teamName !== "" }
-            Label {
-                visible: details.entry && details.entry.teamName !== ""
-                text: details.entry ? details.entry.teamName : ""
-                textFormat: Text.PlainText
-            }
-            // The other party's phonebook entry, once the details fetched it.
-            Label {
-                text: qsTr("Phonebook")
-                color: QuveraTheme.text2
-                visible: phonebookName.visible
-            }
-            Label {
-                id: phonebookName
-                objectName: "phonebookEntryName"
-                visible: details.serverData && text !== ""
-                text: details.entry && details.entry.phonebookEntry.item
-                      ? [details.entry.phonebookEntry.item.fullName, details.entry.phonebookEntry.item.sourceName]
-                        .filter(part => part !== "").join(" · ")
-                      : ""
-                textFormat: Text.PlainText
-            }
-            // The user's own hop of the call: where it rang, with which prefix, how long it rang
-            // and was held.
-            Label { text: qsTr("Location"); color: QuveraTheme.text2; visible: ownLocation.visible }
-            Label {
-                id: ownLocation
-                objectName: "ownHopLocation"
-                visible: text !== ""
-                text: details.ownHop ? [details.ownHop.location, details.ownHop.device]
-                                       .filter(part => part !== "").join(" · ") : ""
-                textFormat: Text.PlainText
-            }
-            Label { text: qsTr("Prefix"); color: QuveraTheme.text2; visible: ownPrefix.visible }
-            Label {
-                id: ownPrefix
-                objectName: "ownHopPrefix"
-                visible: text !== ""
-                text: details.ownHop ? details.ownHop.prefix : ""
-                textFormat: Text.PlainText
-            }
-            Label { text: qsTr("Ringing time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
-            Label {
-                objectName: "ownHopRinging"
-                visible: details.ownHop !== null
-                text: details.ownHop ? details.seconds(details.ownHop.ringingDuration) : ""
-            }
-            Label { text: qsTr("Hold time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
-            Label {
-                objectName: "ownHopHold"
-                visible: details.ownHop !== null
-                text: details.ownHop ? details.seconds(details.ownHop.holdDuration) : ""
-            }
-            Label { text: qsTr("Call ID"); color: QuveraTheme.text2; visible: callId.visible }
-            Label {
-                id: callId
-                objectName: "callId"
-                visible: text !== ""
-                text: details.entry && details.entry.callChain ? details.entry.callChain.id() : ""
-                textFormat: Text.PlainText
-                color: QuveraTheme.text2
-            }
-        }
-        RowLayout {
-            spacing: 8
-            Button {
-                objectName: "callBackButton"
-                text: qsTr("Call back")
-                icon.name: "call"
-                enabled: details.entry !== null && details.entry.number !== ""
-                onClicked: OutboundRuleController.requestCall(JournalController.selectedEntry)
-            }
-            Button {
-                objectName: "toggleReadButton"
-                text: details.entry && details.entry.handled > 0 ? qsTr("Mark as unread") : qsTr("Mark as read")
-                enabled: details.entry && details.entry.annotatable
-                onClicked: JournalController.toggleHandled(details.entry.name, !(details.entry.handled > 0))
-            }
-            Button {
-                objectName: "copyDetailsButton"
-                text: qsTr("Copy details")
-                onClicked: ClientController.copyTextToClipboard(details.entry.getDetails())
-            }
-            Button {
-                objectName: "mailDetailsButton"
-                text: qsTr("Send by e-mail")
-                onClicked: Qt.openUrlExternally(details.entry.generateEmail(account.fullName))
-            }
-        }
+        ColumnLayout {
+            width: scroller.availableWidth
+            spacing: 10
 
-        // The voicemail message: its length, whether it was heard, and the player.
-        Flow {
-            id: voicemailRow
-            readonly property var voicemail: details.entry ? details.entry.voicemailEntry : null
-            objectName: "voicemailPlayer"
-            visible: details.serverData && voicemail !== null
-            Layout.fillWidth: true
-            spacing: 8
-            MaterialIcon { icon: "voicemail"; size: 20; color: QuveraTheme.text2; height: 32 }
             Label {
-                height: 32
-                verticalAlignment: Text.AlignVCenter
-                text: !voicemailRow.voicemail ? ""
-                    : voicemailRow.voicemail.folder === "" ? qsTr("Voicemail")
-                    : qsTr("Voicemail, %1 s, %2").arg(voicemailRow.voicemail.duration)
-                          .arg(voicemailRow.voicemail.isRead ? qsTr("heard") : qsTr("new"))
-                font.bold: voicemailRow.voicemail && voicemailRow.voicemail.folder !== "" && !voicemailRow.voicemail.isRead
-            }
-            Button {
-                objectName: "voicemailPlayButton"
-                readonly property bool playing: voicemailRow.voicemail && voicemailRow.voicemail.state === AudioEntry.Playing
-                text: playing ? qsTr("Stop") : qsTr("Play")
-                enabled: voicemailRow.voicemail !== null
-                         && (playing || voicemailRow.voicemail.state === AudioEntry.Stopped)
-                onClicked: playing ? voicemailRow.voicemail.doStop() : voicemailRow.voicemail.doPlay()
-            }
-            Label {
-                objectName: "voicemailFileName"
-                height: 32
-                verticalAlignment: Text.AlignVCenter
-                text: voicemailRow.voicemail ? voicemailRow.voicemail.expectedFileName() + ".wav" : ""
-                textFormat: Text.PlainText
-                color: QuveraTheme.text2
-            }
-            Button {
-                text: qsTr("Download")
-                enabled: voicemailRow.voicemail !== null
-                onClicked: voicemailRow.voicemail.doDownload()
-            }
-            Button {
-                objectName: "voicemailOpenButton"
-                text: qsTr("Open in default Player")
-                enabled: voicemailRow.voicemail !== null
-                onClicked: voicemailRow.voicemail.doOpenInApp()
-            }
-            Button {
-                text: voicemailRow.voicemail && voicemailRow.voicemail.isRead ? qsTr("Mark as new") : qsTr("Mark as heard")
-                enabled: voicemailRow.voicemail !== null && voicemailRow.voicemail.folder !== ""
-                onClicked: voicemailRow.voicemail.isRead ? voicemailRow.voicemail.doMarkAsUnread()
-                                                         : voicemailRow.voicemail.doMarkAsRead()
-            }
-        }
-
-        // A received fax: its document is fetched from the PBX, saved and opened.
-        Flow {
-            objectName: "receivedFax"
-            visible: details.entry !== null && details.entry.isFax && details.entry.inbound
-            Layout.fillWidth: true
-            spacing: 8
-            MaterialIcon { icon: "fax"; size: 20; color: QuveraTheme.text2; height: 32 }
-            Label {
-                height: 32
-                verticalAlignment: Text.AlignVCenter
-                text: qsTr("Received fax")
-            }
-            Button {
-                objectName: "downloadFaxButton"
-                text: qsTr("Download fax")
-                enabled: details.entry !== null && details.entry.callChain !== null
-                onClicked: details.entry.doDownloadFax()
-            }
-        }
-
-        // The hops of the call through the PBX, the entry's own hop in bold, as the PBX lists them.
-        Label {
-            text: qsTr("Call path")
-            font.bold: true
-            visible: details.serverData && hops.count > 0
-        }
-        Repeater {
-            id: hops
-            model: details.serverData && details.entry ? details.entry.callChain : null
-            delegate: Label {
-                required property var phonecallRecord
-                objectName: "callPathHop"
                 Layout.fillWidth: true
-                text: [phonecallRecord.name || phonecallRecord.number, phonecallRecord.location, phonecallRecord.device,
-                       qsTr("%1 s").arg(phonecallRecord.connectedDuration)].filter(part => part !== "").join(" · ")
+                text: details.entry ? details.entry.otherParty : ""
                 textFormat: Text.PlainText
+                font.pointSize: QuveraTheme.fontBigger
+                font.bold: true
                 elide: Text.ElideRight
-                font.bold: details.entry && details.entry.callChain
-                           && details.entry.callChain.myPhonecallRecord === phonecallRecord
             }
-        }
+            GridLayout {
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 4
+                Label { text: qsTr("Number"); color: QuveraTheme.text2 }
+                Label {
+                    text: !details.entry ? "" : details.entry.formattedNumberAndLocation !== ""
+                                                ? details.entry.formattedNumberAndLocation : details.entry.number
+                    textFormat: Text.PlainText
+                }
+                Label { text: qsTr("Call"); color: QuveraTheme.text2 }
+                Label { text: details.entry ? details.entry.typeText : "" }
+                Label { text: qsTr("Time"); color: QuveraTheme.text2 }
+                Label { text: details.entry ? Qt.formatDateTime(details.entry.time, "dd.MM.yyyy HH:mm:ss") : "" }
+                Label { text: qsTr("Duration"); color: QuveraTheme.text2 }
+                Label {
+                    objectName: "durationText"
+                    text: details.entry ? details.seconds(details.entry.duration) : ""
+                }
+                Label { text: qsTr("Team"); color: QuveraTheme.text2; visible: details.entry && details.entry.teamName !== "" }
+                Label {
+                    visible: details.entry && details.entry.teamName !== ""
+                    text: details.entry ? details.entry.teamName : ""
+                    textFormat: Text.PlainText
+                }
+                // The other party's phonebook entry, once the details fetched it.
+                Label {
+                    text: qsTr("Phonebook")
+                    color: QuveraTheme.text2
+                    visible: phonebookName.visible
+                }
+                Label {
+                    id: phonebookName
+                    objectName: "phonebookEntryName"
+                    visible: details.serverData && text !== ""
+                    text: details.entry && details.entry.phonebookEntry.item
+                          ? [details.entry.phonebookEntry.item.fullName, details.entry.phonebookEntry.item.sourceName]
+                            .filter(part => part !== "").join(" · ")
+                          : ""
+                    textFormat: Text.PlainText
+                }
+                // The user's own hop of the call: where it rang, with which prefix, how long it rang
+                // and was held.
+                Label { text: qsTr("Location"); color: QuveraTheme.text2; visible: ownLocation.visible }
+                Label {
+                    id: ownLocation
+                    objectName: "ownHopLocation"
+                    visible: text !== ""
+                    text: details.ownHop ? [details.ownHop.location, details.ownHop.device]
+                                           .filter(part => part !== "").join(" · ") : ""
+                    textFormat: Text.PlainText
+                }
+                Label { text: qsTr("Prefix"); color: QuveraTheme.text2; visible: ownPrefix.visible }
+                Label {
+                    id: ownPrefix
+                    objectName: "ownHopPrefix"
+                    visible: text !== ""
+                    text: details.ownHop ? details.ownHop.prefix : ""
+                    textFormat: Text.PlainText
+                }
+                Label { text: qsTr("Ringing time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
+                Label {
+                    objectName: "ownHopRinging"
+                    visible: details.ownHop !== null
+                    text: details.ownHop ? details.seconds(details.ownHop.ringingDuration) : ""
+                }
+                Label { text: qsTr("Hold time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
+                Label {
+                    objectName: "ownHopHold"
+                    visible: details.ownHop !== null
+                    text: details.ownHop ? details.seconds(details.ownHop.holdDuration) : ""
+                }
+                Label { text: qsTr("Call ID"); color: QuveraTheme.text2; visible: callId.visible }
+                Label {
+                    id: callId
+                    objectName: "callId"
+                    visible: text !== ""
+                    text: details.entry && details.entry.callChain ? details.entry.callChain.id() : ""
+                    textFormat: Text.PlainText
+                    color: QuveraTheme.text2
+                }
+            }
+            RowLayout {
+                spacing: 8
+                Button {
+                    objectName: "callBackButton"
+                    text: qsTr("Call back")
+                    icon.name: "call"
+                    enabled: details.entry !== null && details.entry.number !== ""
+                    onClicked: OutboundRuleController.requestCall(JournalController.selectedEntry)
+                }
+                Button {
+                    objectName: "toggleReadButton"
+                    text: details.entry && details.entry.handled > 0 ? qsTr("Mark as unread") : qsTr("Mark as read")
+                    enabled: details.entry && details.entry.annotatable
+                    onClicked: JournalController.toggleHandled(details.entry.name, !(details.entry.handled > 0))
+                }
+                Button {
+                    objectName: "copyDetailsButton"
+                    text: qsTr("Copy details")
+                    onClicked: ClientController.copyTextToClipboard(details.entry.getDetails())
+                }
+                Button {
+                    objectName: "mailDetailsButton"
+                    text: qsTr("Send by e-mail")
+                    onClicked: Qt.openUrlExternally(details.entry.generateEmail(account.fullName))
+                }
+            }
 
-        // The call's recordings, fetched when the details open: each with its length and player.
-        Repeater {
-            objectName: "recordings"
-            model: details.serverData && details.entry ? details.entry.recordings : null
-            delegate: Flow {
-                id: recordingRow
-                required property var record
-                required property int index
+            // The voicemail message: its length, whether it was heard, and the player.
+            Flow {
+                id: voicemailRow
+                readonly property var voicemail: details.entry ? details.entry.voicemailEntry : null
+                objectName: "voicemailPlayer"
+                visible: details.serverData && voicemail !== null
                 Layout.fillWidth: true
                 spacing: 8
-                MaterialIcon { icon: "mic"; size: 20; color: QuveraTheme.text2; height: 32 }
+                MaterialIcon { icon: "voicemail"; size: 20; color: QuveraTheme.text2; height: 32 }
                 Label {
                     height: 32
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Recording %1, %2 s").arg(recordingRow.index + 1).arg(recordingRow.record.duration)
+                    text: !voicemailRow.voicemail ? ""
+                        : voicemailRow.voicemail.folder === "" ? qsTr("Voicemail")
+                        : qsTr("Voicemail, %1 s, %2").arg(voicemailRow.voicemail.duration)
+                              .arg(voicemailRow.voicemail.isRead ? qsTr("heard") : qsTr("new"))
+                    font.bold: voicemailRow.voicemail && voicemailRow.voicemail.folder !== "" && !voicemailRow.voicemail.isRead
                 }
                 Button {
-                    readonly property bool playing: recordingRow.record.state === AudioEntry.Playing
+                    objectName: "voicemailPlayButton"
+                    readonly property bool playing: voicemailRow.voicemail && voicemailRow.voicemail.state === AudioEntry.Playing
                     text: playing ? qsTr("Stop") : qsTr("Play")
-                    enabled: playing || recordingRow.record.state === AudioEntry.Stopped
-                    onClicked: playing ? recordingRow.record.doStop() : recordingRow.record.doPlay()
+                    enabled: voicemailRow.voicemail !== null
+                             && (playing || voicemailRow.voicemail.state === AudioEntry.Stopped)
+                    onClicked: playing ? voicemailRow.voicemail.doStop() : voicemailRow.voicemail.doPlay()
+                }
+                Label {
+                    objectName: "voicemailFileName"
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: voicemailRow.voicemail ? voicemailRow.voicemail.expectedFileName() + ".wav" : ""
+                    textFormat: Text.PlainText
+                    color: QuveraTheme.text2
                 }
                 Button {
                     text: qsTr("Download")
-                    onClicked: recordingRow.record.doDownload()
+                    enabled: voicemailRow.voicemail !== null
+                    onClicked: voicemailRow.voicemail.doDownload()
                 }
                 Button {
-                    objectName: "recordingOpenButton"
+                    objectName: "voicemailOpenButton"
                     text: qsTr("Open in default Player")
-                    onClicked: recordingRow.record.doOpenInApp()
+                    enabled: voicemailRow.voicemail !== null
+                    onClicked: voicemailRow.voicemail.doOpenInApp()
+                }
+                Button {
+                    text: voicemailRow.voicemail && voicemailRow.voicemail.isRead ? qsTr("Mark as new") : qsTr("Mark as heard")
+                    enabled: voicemailRow.voicemail !== null && voicemailRow.voicemail.folder !== ""
+                    onClicked: voicemailRow.voicemail.isRead ? voicemailRow.voicemail.doMarkAsUnread()
+                                                             : voicemailRow.voicemail.doMarkAsRead()
                 }
             }
-        }
 
-        Label { text: qsTr("Notes"); font.bold: true }
-        ListView {
-            id: notes
-            objectName: "journalNotes"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 90
-            clip: true
-            spacing: 8
-            model: details.entry ? details.entry.journalAnnotationList : null
-            // A note shows its author's picture, its symbol, author and time above the text; a line
-            // the system wrote (a label set, a read mark) is one centred line without a picture.
-            delegate: Item {
-                id: noteRow
-                required property var journalAnnotation
-                required property bool meta
-                readonly property var annotation: journalAnnotation.item
-                readonly property var author: annotation ? annotation.author.item : null
-                width: notes.width
-                implicitHeight: meta ? systemLine.implicitHeight : note.implicitHeight
-
+            // A received fax: its document is fetched from the PBX, saved and opened.
+            Flow {
+                objectName: "receivedFax"
+                visible: details.entry !== null && details.entry.isFax && details.entry.inbound
+                Layout.fillWidth: true
+                spacing: 8
+                MaterialIcon { icon: "fax"; size: 20; color: QuveraTheme.text2; height: 32 }
                 Label {
-                    id: systemLine
-                    objectName: "systemAnnotation"
-                    visible: noteRow.meta
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: noteRow.annotation ? qsTr("%1 (%2)").arg(noteRow.annotation.text)
-                                               .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
-                                             : ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    color: QuveraTheme.text2
-                    font.pointSize: QuveraTheme.fontSmaller
-                    font.italic: true
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("Received fax")
                 }
-                RowLayout {
-                    id: note
-                    objectName: "noteAnnotation"
-                    visible: !noteRow.meta
-                    width: parent.width
+                Button {
+                    objectName: "downloadFaxButton"
+                    text: qsTr("Download fax")
+                    enabled: details.entry !== null && details.entry.callChain !== null
+                    onClicked: details.entry.doDownloadFax()
+                }
+            }
+
+            // The hops of the call through the PBX, the entry's own hop in bold, as the PBX lists them.
+            Label {
+                text: qsTr("Call path")
+                font.bold: true
+                visible: details.serverData && hops.count > 0
+            }
+            Repeater {
+                id: hops
+                model: details.serverData && details.entry ? details.entry.callChain : null
+                delegate: Label {
+                    required property var phonecallRecord
+                    objectName: "callPathHop"
+                    Layout.fillWidth: true
+                    text: [phonecallRecord.name || phonecallRecord.number, phonecallRecord.location, phonecallRecord.device,
+                           qsTr("%1 s").arg(phonecallRecord.connectedDuration)].filter(part => part !== "").join(" · ")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.bold: details.entry && details.entry.callChain
+                               && details.entry.callChain.myPhonecallRecord === phonecallRecord
+                }
+            }
+
+            // The call's recordings, fetched when the details open: each with its length and player.
+            Repeater {
+                objectName: "recordings"
+                model: details.serverData && details.entry ? details.entry.recordings : null
+                delegate: Flow {
+                    id: recordingRow
+                    required property var record
+                    required property int index
+                    Layout.fillWidth: true
                     spacing: 8
-                    Rectangle {
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: 32
-                        implicitHeight: 32
-                        radius: 16
-                        color: QuveraTheme.background2
-                        clip: true
-                        Image {
-                            id: avatar
-                            anchors.fill: parent
-                            source: noteRow.author && noteRow.author.avatarId !== ""
-                                    ? "image://avatar/" + noteRow.author.avatarId : ""
-                            fillMode: Image.PreserveAspectCrop
-                            visible: status === Image.Ready
-                        }
-                        MaterialIcon {
-                            anchors.centerIn: parent
-                            visible: !avatar.visible
-                            icon: "person"
-                            size: 20
-                            color: QuveraTheme.text2
-                        }
+                    MaterialIcon { icon: "mic"; size: 20; color: QuveraTheme.text2; height: 32 }
+                    Label {
+                        height: 32
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("Recording %1, %2 s").arg(recordingRow.index + 1).arg(recordingRow.record.duration)
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 4
+                    Button {
+                        readonly property bool playing: recordingRow.record.state === AudioEntry.Playing
+                        text: playing ? qsTr("Stop") : qsTr("Play")
+                        enabled: playing || recordingRow.record.state === AudioEntry.Stopped
+                        onClicked: playing ? recordingRow.record.doStop() : recordingRow.record.doPlay()
+                    }
+                    Button {
+                        text: qsTr("Download")
+                        onClicked: recordingRow.record.doDownload()
+                    }
+                    Button {
+                        objectName: "recordingOpenButton"
+                        text: qsTr("Open in default Player")
+                        onClicked: recordingRow.record.doOpenInApp()
+                    }
+                }
+            }
+
+            Label { text: qsTr("Notes"); font.bold: true }
+            ListView {
+                id: notes
+                objectName: "journalNotes"
+                Layout.fillWidth: true
+                // As tall as its notes: the pane scrolls, not the list.
+                Layout.preferredHeight: Math.max(90, contentHeight)
+                interactive: false
+                spacing: 8
+                model: details.entry ? details.entry.journalAnnotationList : null
+                // A note shows its author's picture, its symbol, author and time above the text; a line
+                // the system wrote (a label set, a read mark) is one centred line without a picture.
+                delegate: Item {
+                    id: noteRow
+                    required property var journalAnnotation
+                    required property bool meta
+                    readonly property var annotation: journalAnnotation.item
+                    readonly property var author: annotation ? annotation.author.item : null
+                    width: notes.width
+                    implicitHeight: meta ? systemLine.implicitHeight : note.implicitHeight
+
+                    Label {
+                        id: systemLine
+                        objectName: "systemAnnotation"
+                        visible: noteRow.meta
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: noteRow.annotation ? qsTr("%1 (%2)").arg(noteRow.annotation.text)
+                                                   .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
+                                                 : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: QuveraTheme.text2
+                        font.pointSize: QuveraTheme.fontSmaller
+                        font.italic: true
+                    }
+                    RowLayout {
+                        id: note
+                        objectName: "noteAnnotation"
+                        visible: !noteRow.meta
+                        width: parent.width
+                        spacing: 8
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: 32
+                            implicitHeight: 32
+                            radius: 16
+                            color: QuveraTheme.background2
+                            clip: true
+                            Image {
+                                id: avatar
+                                anchors.fill: parent
+                                source: noteRow.author && noteRow.author.avatarId !== ""
+                                        ? "image://avatar/" + noteRow.author.avatarId : ""
+                                fillMode: Image.PreserveAspectCrop
+                                visible: status === Image.Ready
+                            }
                             MaterialIcon {
-                                objectName: "noteSymbol"
-                                visible: icon !== ""
-                                icon: noteRow.annotation ? details.symbolIcon(noteRow.annotation.symbol) : ""
-                                size: 16
+                                anchors.centerIn: parent
+                                visible: !avatar.visible
+                                icon: "person"
+                                size: 20
                                 color: QuveraTheme.text2
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 4
+                                MaterialIcon {
+                                    objectName: "noteSymbol"
+                                    visible: icon !== ""
+                                    icon: noteRow.annotation ? details.symbolIcon(noteRow.annotation.symbol) : ""
+                                    size: 16
+                                    color: QuveraTheme.text2
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: noteRow.annotation
+                                          ? qsTr("%1 wrote (%2)").arg(noteRow.author ? noteRow.author.fullName : qsTr("Unknown"))
+                                            .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
+                                          : ""
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: QuveraTheme.text2
+                                    font.pointSize: QuveraTheme.fontSmaller
+                                }
                             }
                             Label {
                                 Layout.fillWidth: true
-                                text: noteRow.annotation
-                                      ? qsTr("%1 wrote (%2)").arg(noteRow.author ? noteRow.author.fullName : qsTr("Unknown"))
-                                        .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
-                                      : ""
+                                text: noteRow.annotation ? noteRow.annotation.text : ""
                                 textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: QuveraTheme.text2
-                                font.pointSize: QuveraTheme.fontSmaller
+                                wrapMode: Text.Wrap
                             }
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: noteRow.annotation ? noteRow.annotation.text : ""
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
                         }
                     }
                 }
+                Label {
+                    anchors.centerIn: parent
+                    visible: notes.count === 0
+                    text: qsTr("No notes")
+                    color: QuveraTheme.text3
+                }
             }
-            Label {
-                anchors.centerIn: parent
-                visible: notes.count === 0
-                text: qsTr("No notes")
-                color: QuveraTheme.text3
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            ComboBox {
-                id: symbol
-                model: details.symbols
-                textRole: "name"
-                valueRole: "value"
-            }
-            TextField {
-                id: noteText
-                objectName: "noteField"
+            RowLayout {
                 Layout.fillWidth: true
-                placeholderText: qsTr("Write a note")
-                onAccepted: if (addNote.enabled) addNote.clicked()
-            }
-            Button {
-                id: addNote
-                text: qsTr("Add note")
-                enabled: noteText.text.trim() !== "" && details.entry && details.entry.annotatable
-                onClicked: {
-                    JournalController.doSendJournalNote(details.entry.name, noteText.text.trim(), symbol.currentValue);
-                    noteText.text = "";
+                ComboBox {
+                    id: symbol
+                    model: details.symbols
+                    textRole: "name"
+                    valueRole: "value"
+                }
+                TextField {
+                    id: noteText
+                    objectName: "noteField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Write a note")
+                    onAccepted: if (addNote.enabled) addNote.clicked()
+                }
+                Button {
+                    id: addNote
+                    text: qsTr("Add note")
+                    enabled: noteText.text.trim() !== "" && details.entry && details.entry.annotatable
+                    onClicked: {
+                        JournalController.doSendJournalNote(details.entry.name, noteText.text.trim(), symbol.currentValue);
+                        noteText.text = "";
+                    }
                 }
             }
-        }
-        Label { text: qsTr("Labels"); font.bold: true }
-        Flow {
-            Layout.fillWidth: true
-            spacing: 6
-            Repeater {
-                model: details.entry ? details.entry.labelListPtr : null
-                delegate: RoundButton {
-                    required property string displayName
-                    required property string value
-                    text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
-                    radius: 10
-                    font.pointSize: QuveraTheme.fontSmaller
-                    onClicked: JournalController.doRemoveJournalLabel(details.entry.name, displayName)
-                }
-            }
-            Label {
-                visible: details.entry && details.entry.labelListPtr.count === 0
-                text: qsTr("No labels")
-                color: QuveraTheme.text3
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            // The PBX's label catalogue, fetched again each time the list opens; a name may also be typed.
-            ComboBox {
-                id: labelName
-                readonly property string text: editText
-                objectName: "labelCatalogue"
+            Label { text: qsTr("Labels"); font.bold: true }
+            Flow {
                 Layout.fillWidth: true
-                editable: true
-                model: account.allLabels
-                textRole: "displayName"
-                onPressedChanged: if (pressed) account.allLabels.doRefresh()
+                spacing: 6
+                Repeater {
+                    model: details.entry ? details.entry.labelListPtr : null
+                    delegate: RoundButton {
+                        required property string displayName
+                        required property string value
+                        text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
+                        radius: 10
+                        font.pointSize: QuveraTheme.fontSmaller
+                        onClicked: JournalController.doRemoveJournalLabel(details.entry.name, displayName)
+                    }
+                }
+                Label {
+                    visible: details.entry && details.entry.labelListPtr.count === 0
+                    text: qsTr("No labels")
+                    color: QuveraTheme.text3
+                }
             }
-            TextField { id: labelValue; Layout.fillWidth: true; placeholderText: qsTr("Value") }
-            Button {
-                text: qsTr("Add label")
-                enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
-                onClicked: {
-                    JournalController.doSendJournalLabel(details.entry.name, labelName.text.trim(), labelValue.text);
-                    labelName.editText = "";
-                    labelValue.text = "";
+            RowLayout {
+                Layout.fillWidth: true
+                // The PBX's label catalogue, fetched again each time the list opens; a name may also be typed.
+                ComboBox {
+                    id: labelName
+                    readonly property string text: editText
+                    objectName: "labelCatalogue"
+                    Layout.fillWidth: true
+                    editable: true
+                    model: account.allLabels
+                    textRole: "displayName"
+                    onPressedChanged: if (pressed) account.allLabels.doRefresh()
+                }
+                TextField { id: labelValue; Layout.fillWidth: true; placeholderText: qsTr("Value") }
+                Button {
+                    text: qsTr("Add label")
+                    enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
+                    onClicked: {
+                        JournalController.doSendJournalLabel(details.entry.name, labelName.text.trim(), labelValue.text);
+                        labelName.editText = "";
+                        labelValue.text = "";
+                    }
                 }
             }
         }
-
     }
 }
