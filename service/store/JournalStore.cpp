@@ -53,10 +53,13 @@ const QString kAgentJoin = QStringLiteral("LEFT JOIN roster as td on td.name = '
                                           "(select instr(j.target, 'user-') position), "
                                           "(length(j.target))) ");
 
+// The team an entry belongs to: a queue's agents, voicemail box or fax device, or the queue itself. The
+// user's own voicemail box belongs to no team.
 const QString kTeamJoin = QStringLiteral(
     "LEFT JOIN roster as tn on tn.name = substr(j.target, 0, (select instr(j.target, '/agents') position)) "
     "OR "
-    "tn.name = substr(j.target, 0, (select instr(j.target, '/voicemails/') position)) OR (tn.name = "
+    "(tn.name = substr(j.target, 0, (select instr(j.target, '/voicemails/') position)) AND j.target LIKE "
+    "'queues%') OR (tn.name = "
     "substr(j.target, 0, (select instr(j.target, '/faxdevices/') position)) AND j.target LIKE 'queues%') OR "
     "tn.name = j.target AND j.target LIKE 'queues%' ");
 

@@ -310,6 +310,32 @@ private Q_SLOTS:
         QVERIFY(names(none).isEmpty());
     }
 
+    // The team of an entry: a team's agents and voicemail box belong to the team; the user's own
+    // voicemail box names no team, though the user's row is in the roster too.
+    void teamNameOfAnEntry_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("team");
+        QTest::newRow("team's agent") << kTeam + "/agents/agent-3" << "Hotline";
+        QTest::newRow("team's voicemail") << kTeam + "/voicemails/voicemail-4" << "Hotline";
+        QTest::newRow("the team") << kTeam << "Hotline";
+        QTest::newRow("own voicemail") << kAccount + "/voicemails/voicemail-2" << "";
+        QTest::newRow("the user") << kAccount << "";
+    }
+
+    void teamNameOfAnEntry()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, team);
+        QVERIFY(f->exec(QStringLiteral("INSERT INTO roster (name, username, display_name, type) VALUES "
+                                       "('%1', 'queue-7', 'Hotline', 3), ('%2', 'user-0', 'Own User', 1)")
+                            .arg(kTeam, kAccount)));
+        QVERIFY(store->writeJournalEntries({ entryOf({ 20, "trunks/trunk-1", target, "Max Ott", "+4940777" }) }));
+        const data::JournalEntryPtr entry = store->findJournalEntryByName(ev(20));
+        QVERIFY(entry);
+        QCOMPARE(entry->teamName(), team);
+    }
+
     void search_data()
     {
         QTest::addColumn<QString>("text");
