@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 
 namespace data {
@@ -40,7 +41,10 @@ private:
     ClientStateTypeEnum m_type = Offline;
 };
 
-// Hands the object to QML as a copyable value; the views reach it through `item`.
+// Hands the object to QML as a copyable value; the views reach it through `item`. The value does
+// not own the object: a copy held by a script lives until the script engine collects it, and an
+// object let go there would die in the middle of the collection, with the views' bindings on it
+// evaluated while the engine frees its values. Its owner keeps it; once replaced, it goes at once.
 class ClientStateQmlProxy
 {
     Q_GADGET
@@ -49,12 +53,12 @@ class ClientStateQmlProxy
 public:
     ClientStateQmlProxy() = default;
     explicit ClientStateQmlProxy(const QSharedPointer<ClientState>& object)
-        : m_object(object)
+        : m_object(object.data())
     { }
     ClientState* item() const { return m_object.data(); }
 
 private:
-    QSharedPointer<ClientState> m_object;
+    QPointer<ClientState> m_object;
 };
 
 } // namespace data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -43,7 +44,10 @@ private:
     QString m_redirection;
 };
 
-// Hands the object to QML as a copyable value; the views reach it through `item`.
+// Hands the object to QML as a copyable value; the views reach it through `item`. The value does
+// not own the object: a copy held by a script lives until the script engine collects it, and an
+// object let go there would die in the middle of the collection, with the views' bindings on it
+// evaluated while the engine frees its values. Its owner keeps it; once replaced, it goes at once.
 class PhoneStateQmlProxy
 {
     Q_GADGET
@@ -52,12 +56,12 @@ class PhoneStateQmlProxy
 public:
     PhoneStateQmlProxy() = default;
     explicit PhoneStateQmlProxy(const QSharedPointer<PhoneState>& object)
-        : m_object(object)
+        : m_object(object.data())
     { }
     PhoneState* item() const { return m_object.data(); }
 
 private:
-    QSharedPointer<PhoneState> m_object;
+    QPointer<PhoneState> m_object;
 };
 
 } // namespace data

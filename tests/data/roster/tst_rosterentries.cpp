@@ -12,10 +12,16 @@
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
 
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +45,84 @@ class TestRosterEntries : public QObject
     Q_OBJECT
 
 private slots:
+    // A view binds to a contact's phone or client state through the value its property hands out;
+    // the script engine keeps copies of that value until it collects them. A state the contact
+    // replaces must go at once, with the view following the new one: kept alive by such a copy, it
+    // would die inside the engine's collection and run the view's bindings in the middle of it.
+    void replacedStatesGoAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("property");
+        QTest::newRow("user's phone state") << QStringLiteral("user") << QStringLiteral("phoneState");
+        QTest::newRow("user's client state") << QStringLiteral("user") << QStringLiteral("clientState");
+        QTest::newRow("doorbell's phone state") << QStringLiteral("doorbell") << QStringLiteral("phoneState");
+        QTest::newRow("guest's client state") << QStringLiteral("guest") << QStringLiteral("clientState");
+    }
+    void replacedStatesGoAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, property);
+        const bool phone = property == QLatin1String("phoneState");
+        QSharedPointer<data::RosterItem> item;
+        if (kind == QLatin1String("doorbell"))
+            item = data::Doorbell::newShared(QStringLiteral("doorbells/doorbell-1"));
+        else if (kind == QLatin1String("guest"))
+            item = data::Guest::newShared(QStringLiteral("guests/guest-1"));
+        else
+            item = data::RosterUser::newShared(QStringLiteral("users/user-1"));
+        // The state object behind the value the property hands out.
+        const auto current = [&]() -> QObject* {
+            const QVariant value = item->property(property.toLatin1());
+            const QMetaObject* meta = value.metaType().metaObject();
+            const QMetaProperty handle = meta->property(meta->indexOfProperty("item"));
+            return handle.readOnGadget(value.constData()).value<QObject*>();
+        };
+        const auto replace = [&](int type) {
+            if (phone) {
+                const auto next = data::PhoneState::newShared();
+                next->setType(data::PhoneState::PhoneStateTypeEnum(type));
+                if (const auto user = item.objectCast<data::RosterUser>())
+                    user->setPhoneState(next);
+                else
+                    item.objectCast<data::Doorbell>()->setPhoneState(next);
+            } else {
+                const auto next = data::ClientState::newShared();
+                next->setType(data::ClientState::ClientStateTypeEnum(type));
+                if (const auto user = item.objectCast<data::RosterUser>())
+                    user->setClientState(next);
+                else
+                    item.objectCast<data::Guest>()->setClientState(next);
+            }
+        };
+
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("entry"), item.data());
+        QQmlComponent component(&engine);
+        component.setData(
+            QStringLiteral("import QtQml\n"
+                           "QtObject {\n"
+                           "    readonly property var state: entry.%1.item\n"
+                           "    readonly property string shown: state ? String(state.type) : \"none\"\n"
+                           "}\n")
+                .arg(property)
+                .toUtf8(),
+            QUrl());
+        const std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("0"));
+
+        for (const int type : { 2, 3 }) {
+            const QPointer<QObject> replaced = current();
+            QVERIFY(replaced);
+            replace(type);
+            QVERIFY2(replaced.isNull(), "the replaced state outlives its replacement");
+            QCOMPARE(view->property("shown").toString(), QString::number(type));
+            QCOMPARE(view->property("state").value<QObject*>(), current());
+        }
+        engine.collectGarbage();
+        QCOMPARE(view->property("shown").toString(), QStringLiteral("3"));
+    }
+
     void newContact()
     {
         const auto contact = data::Contact::newShared(QStringLiteral("users/user-3"));
@@ -220,7 +304,8 @@ private slots:
     {
         const QSqlRecord bell = row({ { "name", "telephony/doorbell-1" }, { "phone_state", 2 },
             { "doorbell_image_url", "https://door/snap.jpg" },
-            { "doorbell_video_url", "rtsp://admin:secret@door:554/live?x=1" }, { "doorbell_can_open_door", 1 } });
+            { "doorbell_video_url", "rtsp://admin:secret@door:554/live?x=1" },
+            { "doorbell_can_open_door", 1 } });
         const auto doorbell = data::Doorbell::newShared(QStringLiteral("telephony/doorbell-1"));
         doorbell->fromRecord(bell);
         QVERIFY(doorbell->canOpen());
@@ -236,9 +321,10 @@ private slots:
         QCOMPARE(phone.size(), 1);
         QCOMPARE(doorbell->presence(), 0);
 
-        const QSqlRecord switchRow
-            = row({ { "name", "telephony/extensionswitch-1" }, { "switch_state", 1 }, { "extension", "77" } });
-        const auto extensionSwitch = data::ExtensionSwitch::newShared(QStringLiteral("telephony/extensionswitch-1"));
+        const QSqlRecord switchRow = row(
+            { { "name", "telephony/extensionswitch-1" }, { "switch_state", 1 }, { "extension", "77" } });
+        const auto extensionSwitch
+            = data::ExtensionSwitch::newShared(QStringLiteral("telephony/extensionswitch-1"));
         QSignalSpy state(extensionSwitch.data(), &data::ExtensionSwitch::stateChanged);
         QSignalSpy extension(extensionSwitch.data(), &data::ExtensionSwitch::extensionChanged);
         extensionSwitch->fromRecord(switchRow);

@@ -44,6 +44,9 @@ Pane {
         target: JournalController
         function onFetchDetailsFailed() { details.serverData = false; }
     }
+    // Hidden or gone, the details show nobody: their people are no longer watched.
+    onVisibleChanged: if (!visible) JournalController.onJournalDetailsClosed()
+    Component.onDestruction: JournalController.onJournalDetailsClosed()
 
     // What needs the PBX (voicemail, recordings) is asked for again once the connection is back.
     Connections {
