@@ -24,10 +24,14 @@ echo "run-tests: build took $((built - start)) s"
 
 status=0
 ctestfailed=""
+ctestwhere=""
 if ! (cd "$build" && ctest --output-on-failure -j "$jobs" "$@"); then
     status=8
     # The names of the failed tests again, at the end of the output where a truncated log keeps them.
     ctestfailed=$(sed 's/^[0-9]*:/ /' "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | tr -d '\n' || true)
+    # And where they failed: the test library's failure lines and the sanitizers' reports.
+    ctestwhere=$(grep -E -A4 '^FAIL!  :|ERROR: AddressSanitizer|runtime error:' \
+        "$build/Testing/Temporary/LastTest.log" 2>/dev/null | head -n 80 || true)
 fi
 echo "run-tests: tests took $(($(date +%s) - built)) s"
 
@@ -74,6 +78,7 @@ runfuzzer openid 5 -max_len=2048
 runfuzzer chatevents 10 -max_len=4096
 echo "run-tests: fuzzing took $(($(date +%s) - fuzzbuilt)) s after a build of $((fuzzbuilt - fuzzstart)) s"
 
+if [ -n "$ctestwhere" ]; then echo "run-tests: where the tests failed:"; echo "$ctestwhere"; fi
 if [ -n "$ctestfailed" ]; then echo "run-tests: failed tests:$ctestfailed"; fi
 if [ -n "$fuzzfailed" ]; then echo "run-tests: failed fuzzers:$fuzzfailed"; fi
 exit $status

@@ -280,7 +280,7 @@ void OAuthService::onDiscoveryFinished(QNetworkReply* reply, const QUrl& url, bo
     qCWarning(lcOAuth).noquote() << "Failed to discover openid configuration urls for endpoint:" << url.toString()
                                  << errorName(reply->error()) << errorText(reply);
     if (m_flow) {
-        m_flow->deleteLater();
+        releaseFlow(m_flow);
         m_flow.clear();
     }
     emit oAuthActiveChanged();
@@ -297,7 +297,7 @@ void OAuthService::startAuthorization(const OpenidConfiguration& configuration)
 {
     auto* flow = new QOAuth2AuthorizationCodeFlow(this);
     if (m_flow)
-        m_flow->deleteLater();
+        releaseFlow(m_flow);
     m_flow = flow;
     emit oAuthActiveChanged();
 
@@ -379,7 +379,7 @@ void OAuthService::abandonFlow(QOAuth2AuthorizationCodeFlow* failedFlow, const Q
     if (failedFlow != m_flow)
         return;
     qCWarning(lcOAuth).noquote() << reason;
-    m_flow->deleteLater();
+    releaseFlow(m_flow);
     m_flow.clear();
     emit oAuthActiveChanged();
 }
@@ -392,7 +392,7 @@ void OAuthService::storeServer()
 
 void OAuthService::onGranted(QOAuth2AuthorizationCodeFlow* grantedFlow)
 {
-    grantedFlow->deleteLater();
+    releaseFlow(grantedFlow);
     const util::token::KeycloakAccessToken token = util::token::KeycloakAccessToken::fromJwt(grantedFlow->token());
     qCDebug(lcOAuth).noquote() << "Received OAuth access token:" << redactTokenForLog(token.jwt());
     data::Environment* environment = account()->environment();
@@ -438,9 +438,18 @@ void OAuthService::cancelOAuthFlow()
 {
     qCDebug(lcOAuth) << "Cancel OAuthFlow";
     if (m_flow)
-        m_flow->deleteLater();
+        releaseFlow(m_flow);
     m_flow.clear();
     emit oAuthActiveChanged();
+}
+
+void OAuthService::releaseFlow(QOAuth2AuthorizationCodeFlow* flow)
+{
+    // The flow goes later, but its callback port is free at once: the next login may draw the
+    // same port while the old flow still waits for its deletion.
+    for (auto* handler : flow->findChildren<QOAuthHttpServerReplyHandler*>(Qt::FindDirectChildrenOnly))
+        handler->close();
+    flow->deleteLater();
 }
 
 } // namespace service

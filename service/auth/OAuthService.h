@@ -73,6 +73,7 @@ private:
     void startAuthorization(const OpenidConfiguration& configuration);
     void onGranted(QOAuth2AuthorizationCodeFlow* grantedFlow);
     void abandonFlow(QOAuth2AuthorizationCodeFlow* failedFlow, const QString& reason);
+    static void releaseFlow(QOAuth2AuthorizationCodeFlow* flow);
     bool forcePrompt() const;
     void storeServer();
 

@@ -7,6 +7,7 @@
 #include "service/auth/OAuthService.h"
 #include "service/settings/SettingsKeys.h"
 #include "support/FakeBrowser.h"
+#include "util/Rng.h"
 #include "util/token/ApiToken.h"
 
 #include <QTcpServer>
@@ -14,6 +15,7 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 using service::OAuthService;
@@ -283,15 +285,21 @@ private slots:
         }());
     }
 
-    // A second start while the first login waits in the browser replaces it.
+    // A second start while the first login waits in the browser replaces it, also when it draws
+    // the callback port of the first, whose flow is not deleted yet.
     void restartReplacesTheRunningLogin()
     {
+        std::mt19937& rng = util::rng::random_number_generator();
+        const std::mt19937 beforeFirst = rng;
         const FakeBrowser browser(FakeBrowser::Action::Ignore);
         oauth->startOAuthFlow();
         QTRY_COMPARE_WITH_TIMEOUT(provider->authorizationRequests().size(), 1, loginTimeoutMs);
+        rng = beforeFirst;
         FakeBrowser allowing;
         QCOMPARE(login(), Outcome::AuthDone);
-        QCOMPARE(provider->authorizationRequests().size(), 2);
+        const QList<QUrlQuery> requests = provider->authorizationRequests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(1).queryItemValue("redirect_uri"), requests.at(0).queryItemValue("redirect_uri"));
         QCOMPARE(provider->tokenRequests().size(), 1);
     }
 

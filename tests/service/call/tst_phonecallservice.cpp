@@ -291,7 +291,9 @@ private Q_SLOTS:
             call.channels.append({ desk, QString(), QString() });
             const quint64 id = m_area->ringIn(m_connection, call);
             PhonecallPtr found;
-            QTest::qWaitFor([&] { return !(found = m_calls->findPhonecall(int(id))).isNull(); }, 5000);
+            // A null result fails the caller's check.
+            if (!QTest::qWaitFor([&] { return !(found = m_calls->findPhonecall(int(id))).isNull(); }, 10000))
+                return PhonecallPtr();
             return found;
         };
         const PhonecallPtr queued = ringThrough(team->name());

@@ -66,10 +66,21 @@ inline service::ConnectionTimings fastTimings()
     return timings;
 }
 
+// The short timings with a patient watchdog: the simulator runs in the test's own thread, so a
+// large body it serves or a loaded machine can hold the event loop past the short watchdog and
+// drop the connection under a test that is not about the watchdog.
+inline service::ConnectionTimings steadyTimings()
+{
+    service::ConnectionTimings timings = fastTimings();
+    timings.watchdogIdle = { 150, 250, 10000 };
+    timings.watchdogInCall = { 150, 250, 10000 };
+    return timings;
+}
+
 // A client's connection services on a temporary user directory, the way the client wires them,
-// with short timings, a fake sleep monitor and the credential store switched off (secrets in the
-// settings table), and a simulator on its own test host. One per test program: the settings
-// store locks the user directory for the life of the process.
+// with short timings and a patient watchdog, a fake sleep monitor and the credential store
+// switched off (secrets in the settings table), and a simulator on its own test host. One per
+// test program: the settings store locks the user directory for the life of the process.
 class ConnectionFixture
 {
 public:
@@ -96,7 +107,7 @@ public:
         transport = new service::WebSocketConnectionTransport(&registry);
         transport->setParent(&registry);
         connection = service::ConnectionService::createAndRegister(&registry, transport);
-        connection->setTimings(fastTimings());
+        connection->setTimings(steadyTimings());
         if (withMachine)
             machine = add(new service::TransportStateMachine, 85);
         add(new service::IdentityService, 100);

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         f = std::make_unique<ConnectionFixture>(hostNumber);
+        // The watchdog's own cases need its short rhythm.
+        f->connection->setTimings(fastTimings());
         QVERIFY(f->startSimulator());
         connect(f->account(), &Account::connectionStateChanged, this,
             [this] { m_states.append(f->connectionState()); });

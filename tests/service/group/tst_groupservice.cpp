@@ -111,7 +111,7 @@ private Q_SLOTS:
     {
         f = std::make_unique<ConnectionFixture>(hostNumber);
         // Every case waits for the server's answer: give requests 10 s, also on a loaded machine.
-        service::ConnectionTimings timings = fastTimings();
+        service::ConnectionTimings timings = steadyTimings();
         timings.dispatcherBudget = 200;
         f->connection->setTimings(timings);
         f->add(new GroupService, 100);

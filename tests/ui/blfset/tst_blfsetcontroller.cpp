@@ -77,13 +77,9 @@ class TestBlfSetController : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The fixture's patient watchdog lets the editor's views take their seconds to build on
+        // a loaded machine.
         f = std::make_unique<ConnectionFixture>(hostNumber);
-        // Building the editor's views holds the event loop for a second or more on a loaded
-        // machine: the idle watchdog must not take that for a lost connection.
-        service::ConnectionTimings timings = fastTimings();
-        timings.watchdogIdle = { 150, 250, 10000 };
-        timings.watchdogInCall = { 150, 250, 10000 };
-        f->connection->setTimings(timings);
         m_service = f->add(new service::BlfSetService, 100);
         QVERIFY(f->startSimulator());
         m_sets = f->sim->area<BlfSetArea>();
