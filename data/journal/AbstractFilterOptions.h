@@ -26,4 +26,6 @@ struct AbstractFilterOptions
     bool showFaxes = true;
     // Teams unchecked in the user's journal.
     QStringList excludedTeams;
+
+    bool operator==(const AbstractFilterOptions& other) const = default;
 };

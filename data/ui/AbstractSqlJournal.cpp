@@ -113,8 +113,7 @@ void AbstractSqlJournal::setPairFlag(bool& flag, bool value, bool& first, bool& 
         return;
     flag = value;
     // A pair never ends with both flags off: that shows both.
-    if (writeIndex(indexOf(first, second), first, second))
-        Q_EMIT filterOptionsChanged();
+    writeIndex(indexOf(first, second), first, second);
     Q_EMIT filterOptionsChanged();
 }
 
@@ -234,22 +233,13 @@ void AbstractSqlJournal::resetFilterOptions()
     all.showInternal = all.showExternal = all.showCompletedElsewhere = all.showVoicemails = true;
     all.showTransfered = all.showSystemCalls = all.showWhatsAppMessages = all.showAllTeamCalls = true;
     all.showFaxes = true;
-    const AbstractFilterOptions before = m_options;
+    const bool changed = m_options != all;
+    const bool filterCleared = m_options.filter != all.filter;
     m_options = all;
-    updateOutcomeIndex();
-    updateDirectionIndex();
-    updateTypeIndex();
     // The views follow the switches through this signal.
-    if (before.filter != all.filter || before.showAll != all.showAll
-        || before.showIncoming != all.showIncoming || before.showOutgoing != all.showOutgoing
-        || before.showMissed != all.showMissed || before.showAccepted != all.showAccepted
-        || before.showInternal != all.showInternal || before.showExternal != all.showExternal
-        || before.showSystemCalls != all.showSystemCalls
-        || before.showWhatsAppMessages != all.showWhatsAppMessages
-        || before.showAllTeamCalls != all.showAllTeamCalls || !before.excludedTeams.isEmpty()) {
+    if (changed)
         Q_EMIT filterOptionsChanged();
-    }
-    if (before.filter != all.filter)
+    if (filterCleared)
         Q_EMIT filterChanged();
     restartInvalidationTimer();
 }
@@ -257,6 +247,14 @@ void AbstractSqlJournal::resetFilterOptions()
 void AbstractSqlJournal::resetFilter()
 {
     setShowAll(true);
+}
+
+bool AbstractSqlJournal::everyFlagOn() const
+{
+    const AbstractFilterOptions& o = m_options;
+    return o.showMissed && o.showIncoming && o.showOutgoing && o.showAccepted && o.showInternal
+        && o.showExternal && o.showVoicemails && o.showTransfered && o.showSystemCalls
+        && o.showWhatsAppMessages && o.showCompletedElsewhere && o.showFaxes;
 }
 
 QJsonObject AbstractSqlJournal::flagsJson() const

@@ -127,6 +127,8 @@ protected:
     void setExcludedTeams(const QStringList& teams) { m_options.excludedTeams = teams; }
     // Turns every flag on through its setter.
     void showEverything();
+    // Whether every stored flag is on.
+    bool everyFlagOn() const;
     // The twelve stored flags.
     QJsonObject flagsJson() const;
     // Applies the stored flags of `json`; a flag it lacks stays as it is. Each pair is applied as a

@@ -110,6 +110,8 @@ void JournalFilterModel::clear()
 void JournalFilterModel::connectDataChanged(const QSharedPointer<data::TeamEntry>& team)
 {
     const QString name = team->name();
+    // Once per team, also when the roster is initialized again.
+    disconnect(team.data(), &data::Contact::fullNameChanged, this, nullptr);
     connect(team.data(), &data::Contact::fullNameChanged, this, [this, name] {
         const int row = rowOf(name);
         if (row >= 0)
@@ -121,17 +123,16 @@ void JournalFilterModel::onRosterInitialized()
 {
     beginResetModel();
     m_teams.clear();
-    endResetModel();
-    int added = 0;
     for (const QSharedPointer<data::RosterItem>& item : m_account->roster()->items()) {
         if (!item || !item->isTeam() || item->isHidden())
             continue;
-        if (const auto team = item.objectCast<data::TeamEntry>()) {
-            addTeam({ team, true });
-            ++added;
-        }
+        if (const auto team = item.objectCast<data::TeamEntry>())
+            m_teams.append({ team, true });
     }
-    qCDebug(lcJournalFilterModel) << "Rosterlist initialized, added" << added << "teams to" << this;
+    endResetModel();
+    for (const SelectableTeam& team : std::as_const(m_teams))
+        connectDataChanged(team.team);
+    qCDebug(lcJournalFilterModel) << "Rosterlist initialized, added" << m_teams.size() << "teams to" << this;
     Q_EMIT initialized();
 }
 

@@ -78,10 +78,7 @@ void SqlJournal::save()
     const QList<JournalFilterModel::SelectableTeam> teams = m_teamFilter->teams();
     setShowAllTeamCalls(
         std::all_of(teams.cbegin(), teams.cend(), [](const auto& team) { return team.checked; }));
-    const AbstractFilterOptions o = filterOptions();
-    setShowAll(o.showMissed && o.showIncoming && o.showOutgoing && o.showAccepted && o.showInternal
-        && o.showExternal && o.showVoicemails && o.showTransfered && o.showSystemCalls
-        && o.showWhatsAppMessages && o.showCompletedElsewhere && o.showAllTeamCalls && o.showFaxes);
+    setShowAll(everyFlagOn() && showAllTeamCalls());
     QJsonObject json = flagsJson();
     QStringList excluded;
     for (const JournalFilterModel::SelectableTeam& team : teams) {

@@ -34,10 +34,7 @@ void TeamSqlJournal::initFilterOptions(const QJsonObject& json)
 
 void TeamSqlJournal::save()
 {
-    const AbstractFilterOptions o = filterOptions();
-    setShowAll(o.showMissed && o.showIncoming && o.showOutgoing && o.showAccepted && o.showInternal
-        && o.showExternal && o.showVoicemails && o.showTransfered && o.showSystemCalls
-        && o.showWhatsAppMessages && o.showCompletedElsewhere && o.showFaxes);
+    setShowAll(everyFlagOn());
     Q_EMIT saveToDb(flagsJson());
 }
 

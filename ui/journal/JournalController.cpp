@@ -317,25 +317,25 @@ void JournalController::onHideSystemCallsChanged(bool value)
         m_settings->setBool(service::keys::journalHideSystemCalls, value);
 }
 
-int JournalController::unreadEntries() const
+AbstractFilterOptions JournalController::accountListOptions() const
 {
     const data::ui::SqlJournal* journal = account() ? account()->journal() : nullptr;
-    return m_store
-        ? m_store->unreadJournalEntries(journal ? journal->filterOptions() : AbstractFilterOptions())
-        : 0;
+    return journal ? journal->filterOptions() : AbstractFilterOptions();
+}
+
+int JournalController::unreadEntries() const
+{
+    return m_store ? m_store->unreadJournalEntries(accountListOptions()) : 0;
 }
 
 int JournalController::unreadCalls() const
 {
-    const data::ui::SqlJournal* journal = account() ? account()->journal() : nullptr;
-    return m_store ? m_store->unreadCalls(journal ? journal->filterOptions() : AbstractFilterOptions()) : 0;
+    return m_store ? m_store->unreadCalls(accountListOptions()) : 0;
 }
 
 int JournalController::unreadMessages() const
 {
-    const data::ui::SqlJournal* journal = account() ? account()->journal() : nullptr;
-    return m_store ? m_store->unreadMessages(journal ? journal->filterOptions() : AbstractFilterOptions())
-                   : 0;
+    return m_store ? m_store->unreadMessages(accountListOptions()) : 0;
 }
 
 int JournalController::allUnreadEntries() const
@@ -412,12 +412,7 @@ void JournalController::onMarkAllHandled(const QString& target)
 {
     if (!m_service)
         return;
-    if (target.isEmpty()) {
-        data::ui::SqlJournal* journal = account()->journal();
-        m_service->markAllHandled(journal ? journal->filterOptions() : AbstractFilterOptions());
-        return;
-    }
-    m_service->markAllHandled(m_teamJournal->filterOptions());
+    m_service->markAllHandled(target.isEmpty() ? accountListOptions() : m_teamJournal->filterOptions());
 }
 
 void JournalController::doOpenDetails(

@@ -192,6 +192,8 @@ private:
         QObject* parent, int id, std::function<void(const qv::cmd::phonebook::PhonebookEntry&)> onReply);
     QSharedPointer<service::AbstractPhonebookService> phonebookServiceFor(bool isPrivate) const;
     void initTeamJournal();
+    // The filter of the account's own list (every switch off without one).
+    AbstractFilterOptions accountListOptions() const;
     void showTeam(const QString& teamName, data::RosterItem* item);
     // The unread calls and messages of the counted team with its list's filter, on its roster item.
     void updateTeamCounters();

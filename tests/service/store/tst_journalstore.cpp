@@ -285,7 +285,7 @@ private Q_SLOTS:
         options.showAllTeamCalls = true;
         QSqlQuery query = store->selectQueryWithFilter(options);
         QVERIFY2(query.isActive(), qPrintable(store->lastQueryError().text()));
-        QCOMPARE(numbers(names(query)), expected);
+        QCOMPARE(numbers(names(std::move(query))), expected);
     }
 
     void teamsAreBoundNotWritten()
@@ -298,7 +298,7 @@ private Q_SLOTS:
         options.excludedTeams = { kTeam, odd };
         QSqlQuery query = store->selectQueryWithFilter(options);
         QVERIFY(query.isActive());
-        QCOMPARE(numbers(names(query)), QStringList({ "7", "6", "5", "3", "2", "1" }));
+        QCOMPARE(numbers(names(std::move(query))), QStringList({ "7", "6", "5", "3", "2", "1" }));
 
         AbstractFilterOptions team = options;
         team.excludedTeams.clear();
@@ -307,7 +307,7 @@ private Q_SLOTS:
         team.teamName = odd;
         QSqlQuery none = store->selectQueryWithFilter(team);
         QVERIFY(none.isActive());
-        QVERIFY(names(none).isEmpty());
+        QVERIFY(names(std::move(none)).isEmpty());
     }
 
     // The team of an entry: a team's agents and voicemail box belong to the team; the user's own
