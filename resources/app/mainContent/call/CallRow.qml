@@ -128,7 +128,9 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        // Wraps in a narrow pane instead of widening the row past it.
+        Flow {
+            Layout.fillWidth: true
             spacing: 4
 
             Button {

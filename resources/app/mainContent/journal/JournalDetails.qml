@@ -170,7 +170,9 @@ Pane {
                     color: QuveraTheme.text2
                 }
             }
-            RowLayout {
+            // Wraps in a narrow window instead of cutting the last buttons off.
+            Flow {
+                Layout.fillWidth: true
                 spacing: 8
                 Button {
                     objectName: "callBackButton"
@@ -225,7 +227,9 @@ Pane {
                 }
                 Label {
                     objectName: "voicemailFileName"
+                    width: Math.min(implicitWidth, voicemailRow.width)
                     height: 32
+                    elide: Text.ElideMiddle
                     verticalAlignment: Text.AlignVCenter
                     text: voicemailRow.voicemail ? voicemailRow.voicemail.expectedFileName() + ".wav" : ""
                     textFormat: Text.PlainText
