@@ -2,13 +2,14 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/chat/Conversation.h"
 #include "data/device/DeviceList.h"
 #include "data/ui/Toast.h"
+#include "platform/Platform.h"
 #include "service/platform/IpcService.h"
 #include "service/platform/PlatformService.h"
-#include "platform/Platform.h"
 #include "service/registry/Registry.h"
 #include "service/settings/Options.h"
 #include "service/settings/SettingsKeys.h"
@@ -134,7 +135,7 @@ void MainFormController::initController()
     connect(this, &MainFormController::currentViewChanged, this, &MainFormController::onChatViewActiveChanged);
     connect(this, &MainFormController::showMainForm, this, &MainFormController::onShowMainForm);
     // Every new call shows the call view (the window itself is not raised).
-    connect(account->calls(), &QAbstractItemModel::rowsInserted, this, [this] {
+    connect(account->calls(), &data::call::PhonecallList::newPhonecall, this, [this] {
         Q_EMIT closeAllDrawerIfNeccessary();
         openCall();
     });
@@ -778,12 +779,18 @@ void MainFormController::restartCallButtonsCooldownTimer()
 void MainFormController::openCall(const QString& view)
 {
     Q_EMIT closeAllDrawerIfNeccessary();
-    if (view == QLatin1String("AndroidSwipeControlCallLayout")) {
-        // Stand-in until calls land: the call list holds no waiting or doorbell call yet.
-        Q_EMIT openAndroidSwipeControlCallLayout();
+    const bool swipeLayout = view == QLatin1String("AndroidSwipeControlCallLayout");
+    const data::call::PhonecallList* calls = account()->calls();
+    // A waiting call is shown in the main layout's call view.
+    if (swipeLayout && !calls->waitingCall()) {
+        const data::call::PhonecallPtr active = calls->activeCall(QString());
+        if (active && active->isDoorbellCall())
+            Q_EMIT openIncomingDoorbellCallLayout();
+        else
+            Q_EMIT openAndroidSwipeControlCallLayout();
         return;
     }
-    if (!view.isEmpty())
+    if (!view.isEmpty() && !swipeLayout)
         return;
     if (d->layout != QLatin1String("MainLayout"))
         openMainLayout();
@@ -793,19 +800,27 @@ void MainFormController::openCall(const QString& view)
 
 void MainFormController::openCallView(const QString& view)
 {
-    // Until devices and calls land their lists hold no rows, and no call is waiting or ringing:
-    // the rules on a GSM-only device, a waiting and an inbound ringing call join them.
+    // The first rule that matches wins.
     const data::Account* account = this->account();
-    if (view == QLatin1String("NoPhoneView") || account->devices()->rowCount() == 0)
+    const data::call::PhonecallList* calls = account->calls();
+    if (account->devices()->isSelectedDeviceGsmOnly() || view == QLatin1String("NoPhoneView")
+        || account->devices()->rowCount() == 0) {
         Q_EMIT openNoPhoneView();
-    else if (view == QLatin1String("NoCallActiveView") || account->calls()->rowCount() == 0)
+    } else if (view == QLatin1String("NoCallActiveView") || calls->rowCount() == 0) {
         Q_EMIT openNoCallActiveView();
-    else if (view == QLatin1String("CallWaitingView"))
+    } else if (view == QLatin1String("CallWaitingView") || calls->waitingCall()) {
         Q_EMIT openCallWaitingView();
-    else if (view == QLatin1String("IncomingCallView"))
-        Q_EMIT openIncomingCallView();
-    else
+    } else if (view == QLatin1String("IncomingCallView") || calls->hasInboundRingingCall()) {
+        const data::call::PhonecallPtr active = calls->activeCall(QString());
+        if (active && active->isDoorbellCall()) {
+            Q_EMIT doorbellToForeground();
+            Q_EMIT openIncomingDoorbellCallView();
+        } else {
+            Q_EMIT openIncomingCallView();
+        }
+    } else {
         Q_EMIT openCallActiveView();
+    }
 }
 
 void MainFormController::openCurrentCall()
@@ -830,8 +845,16 @@ void MainFormController::copyNumberToDialpad(const QString& number)
 void MainFormController::onGlobalShortcutPressed(const QString& actionName)
 {
     if (actionName == QLatin1String("smartOffhook")) {
-        // Stand-in until calls land: there is no ringing call to accept or busy call to hang up.
-        openCall();
+        // Takes a ringing call, ends a connected one, else shows the call view.
+        const data::call::PhonecallPtr active = account()->calls()->activeCall(QString());
+        if (active && active->state() == data::call::Phonecall::Ringing) {
+            Q_EMIT active->doAccept();
+        } else if (active && active->state() == data::call::Phonecall::Busy) {
+            qCDebug(lcMainFormController) << "hangup call:" << active->id();
+            Q_EMIT active->doHangup();
+        } else {
+            openCall();
+        }
     } else if (actionName == QLatin1String("showWindow")) {
         const QWindow* window = d->uiLoader ? d->uiLoader->mainWindow() : nullptr;
         if (window && window->visibility() != QWindow::Hidden && d->mainFormActive)

@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/chat/Conversation.h"
 #include "service/registry/Registry.h"
+#include "service/store/JournalStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/QuveraTheme.h"
 #include "ui/toast/ToastModel.h"
@@ -90,8 +91,10 @@ void ToastController::initController()
 
 int ToastController::badgeCount() const
 {
-    // Stand-in until the call history lands: its unread entries count as none.
-    const int unreadJournalEntries = 0;
+    const service::Registry* registry = getRegistry();
+    const int unreadJournalEntries = registry && registry->has<service::store::JournalStore>()
+        ? registry->get<service::store::JournalStore>()->allUnreadJournalEntries()
+        : 0;
     return account()->conversation()->unreadMessagesSum() + unreadJournalEntries;
 }
 

@@ -1,7 +1,12 @@
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
 #include "data/chat/Conversation.h"
+#include "data/device/Device.h"
+#include "data/device/DeviceList.h"
+#include "data/roster/Doorbell.h"
 #include "data/roster/RosterUser.h"
-#include "support/FakeDesktop.h"
 #include "service/platform/PlatformService.h"
+#include "support/FakeDesktop.h"
 #include "support/StoreFixture.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
@@ -52,6 +57,21 @@ public:
             [this] { names << u"reloadViewFromDatabase"_s; });
         connect(controller, &ui::MainFormController::appStateChanged, this,
             [this] { names << u"appStateChanged"_s; });
+        // The call views.
+        const std::pair<void (ui::MainFormController::*)(), QString> callViews[] = {
+            { &ui::MainFormController::openNoPhoneView, u"openNoPhoneView"_s },
+            { &ui::MainFormController::openNoCallActiveView, u"openNoCallActiveView"_s },
+            { &ui::MainFormController::openCallWaitingView, u"openCallWaitingView"_s },
+            { &ui::MainFormController::openIncomingCallView, u"openIncomingCallView"_s },
+            { &ui::MainFormController::doorbellToForeground, u"doorbellToForeground"_s },
+            { &ui::MainFormController::openIncomingDoorbellCallView, u"openIncomingDoorbellCallView"_s },
+            { &ui::MainFormController::openCallActiveView, u"openCallActiveView"_s },
+            { &ui::MainFormController::openAndroidSwipeControlCallLayout,
+                u"openAndroidSwipeControlCallLayout"_s },
+            { &ui::MainFormController::openIncomingDoorbellCallLayout, u"openIncomingDoorbellCallLayout"_s },
+        };
+        for (const auto& [signal, name] : callViews)
+            connect(controller, signal, this, [this, name = name] { names << name; });
     }
 
     QStringList names;
@@ -469,6 +489,152 @@ private Q_SLOTS:
             QCOMPARE(toast->getType(), int(data::ui::Toast::Warning));
             QVERIFY(desktop.opened().isEmpty());
         }
+    }
+
+private:
+    // The user's calls, one letter each: "b" connected, "r" ringing in, "o" ringing out, "h" on
+    // hold, "d" the door intercom ringing; on a desk phone.
+    void setCalls(const QString& calls)
+    {
+        data::Account* account = m_fixture->account();
+        const QList<data::DevicePtr> desk { data::DevicePtr::create(
+            u"11"_s, u"desk"_s, u"SIP Phone"_s, QStringList()) };
+        account->devices()->setDevices(desk);
+        data::call::PhonecallList* list = account->calls();
+        while (list->rowCount() > 0)
+            list->removeById(list->index(0)
+                                 .data(data::call::PhonecallList::PhonecallRole)
+                                 .value<data::call::PhonecallQmlProxy>()
+                                 .item()
+                                 ->id());
+        using data::call::Phonecall;
+        int id = 0;
+        for (const QChar kind : calls) {
+            auto call = data::call::PhonecallPtr::create();
+            call->initializeId(++id);
+            call->setPreferredDevice(desk.first());
+            call->setOutbound(kind == u'o');
+            call->setState(kind == u'b' ? Phonecall::Busy
+                    : kind == u'h'      ? Phonecall::Hold
+                                        : Phonecall::Ringing);
+            if (kind == u'd')
+                call->setParticipant(data::Doorbell::newShared(u"doorbells/doorbell-1"_s));
+            list->addNewCall(call);
+        }
+    }
+
+private Q_SLOTS:
+    void innerCallView_data()
+    {
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no call") << ""
+                                 << "" << QStringList { "openNoCallActiveView" };
+        QTest::newRow("no call, asked for the waiting view")
+            << ""
+            << "CallWaitingView" << QStringList { "openNoCallActiveView" };
+        QTest::newRow("connected") << "b"
+                                   << "" << QStringList { "openCallActiveView" };
+        QTest::newRow("connected, asked for no call")
+            << "b"
+            << "NoCallActiveView" << QStringList { "openNoCallActiveView" };
+        QTest::newRow("ringing in") << "r"
+                                    << "" << QStringList { "openIncomingCallView" };
+        QTest::newRow("ringing out") << "o"
+                                     << "" << QStringList { "openCallActiveView" };
+        QTest::newRow("waiting") << "br"
+                                 << "" << QStringList { "openCallWaitingView" };
+        QTest::newRow("door intercom")
+            << "d"
+            << "" << QStringList { "doorbellToForeground", "openIncomingDoorbellCallView" };
+        QTest::newRow("asked for the phone view") << "b"
+                                                  << "NoPhoneView" << QStringList { "openNoPhoneView" };
+    }
+
+    void innerCallView()
+    {
+        QFETCH(QString, calls);
+        QFETCH(QString, view);
+        QFETCH(QStringList, expected);
+        ui::MainFormController* controller = newController();
+        setCalls(calls);
+        Recorder recorder(controller);
+        controller->openCallView(view);
+        QCOMPARE(recorder.names, expected);
+    }
+
+    void noDeviceShowsTheNoPhoneView()
+    {
+        ui::MainFormController* controller = newController();
+        setCalls(u"b"_s);
+        m_fixture->account()->devices()->setDevices({});
+        Recorder recorder(controller);
+        controller->openCallView();
+        QCOMPARE(recorder.names, QStringList { "openNoPhoneView" });
+    }
+
+    // The swipe layout: the door intercom's layout for its call, the main layout's call view for a
+    // waiting call.
+    void swipeLayout_data()
+    {
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no call") << ""
+                                 << QStringList { "closeAllDrawerIfNeccessary",
+                                        "openAndroidSwipeControlCallLayout" };
+        QTest::newRow("door intercom")
+            << "d" << QStringList { "closeAllDrawerIfNeccessary", "openIncomingDoorbellCallLayout" };
+        QTest::newRow("waiting") << "br" << QStringList { "closeAllDrawerIfNeccessary", "openView CallView" };
+    }
+
+    void swipeLayout()
+    {
+        QFETCH(QString, calls);
+        QFETCH(QStringList, expected);
+        ui::MainFormController* controller = newController();
+        controller->setLayout(u"MainLayout"_s);
+        setCalls(calls);
+        Recorder recorder(controller);
+        controller->openCall(u"AndroidSwipeControlCallLayout"_s);
+        QCOMPARE(recorder.names, expected);
+    }
+
+    // The smart off-hook key takes a ringing call, ends a connected one, else shows the call view.
+    void smartOffhook_data()
+    {
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("ringing") << "r"
+                                 << "accept";
+        QTest::newRow("connected") << "b"
+                                   << "hangup";
+        QTest::newRow("on hold") << "h"
+                                 << "view";
+        QTest::newRow("no call") << ""
+                                 << "view";
+    }
+
+    void smartOffhook()
+    {
+        QFETCH(QString, calls);
+        QFETCH(QString, outcome);
+        ui::MainFormController* controller = newController();
+        controller->setLayout(u"MainLayout"_s);
+        setCalls(calls);
+        const data::call::PhonecallPtr call = m_fixture->account()->calls()->activeCall(QString());
+        QStringList requests;
+        if (call) {
+            connect(call.data(), &data::call::Phonecall::doAccept, this,
+                [&requests] { requests << u"accept"_s; });
+            connect(call.data(), &data::call::Phonecall::doHangup, this,
+                [&requests] { requests << u"hangup"_s; });
+        }
+        Recorder recorder(controller);
+        Q_EMIT m_fixture->registry.get<service::PlatformService>()->globalShortcutPressed(u"smartOffhook"_s);
+        if (recorder.names.contains(u"openView CallView"_s))
+            requests << u"view"_s;
+        QCOMPARE(requests, QStringList { outcome });
     }
 
     void callButtonCooldown()

@@ -3,6 +3,7 @@
 // the counters of the selected team, the events it follows, the main window requests of opening
 // an entry, and its icon and colour tables.
 #include "../../service/connection/ConnectionFixture.h"
+#include "data/chat/Conversation.h"
 #include "data/journal/NoteSymbolList.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
@@ -15,6 +16,7 @@
 #include "service/store/WhatsappStore.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
+#include "ui/ToastController.h"
 #include "ui/journal/JournalController.h"
 
 #include <QJsonDocument>
@@ -160,6 +162,18 @@ private Q_SLOTS:
         contacts.reset();
         settings.reset();
         f.reset();
+    }
+
+    // The dock badge counts the unread history besides the unread chat messages.
+    void badgeCountsTheUnreadHistory()
+    {
+        auto* toasts = new ui::ToastController;
+        f->registry.add(toasts);
+        toasts->setRegistry(&f->registry);
+        toasts->initController();
+        const int unread = store->allUnreadJournalEntries();
+        QVERIFY(unread > 0);
+        QCOMPARE(toasts->badgeCount(), f->account()->conversation()->unreadMessagesSum() + unread);
     }
 
     // Every select announces the opening; the selection, the services and the watched people
