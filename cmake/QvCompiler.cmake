@@ -1,14 +1,34 @@
 # Compiler settings shared by every target of the project.
 
+# The compiler cache, when present. scripts/run-tests.sh keeps it in the user's cache folder with the
+# clone as its base directory, so that a clone in another folder hits the objects of an earlier build.
 find_program(QV_CCACHE ccache)
 if(QV_CCACHE)
     set(CMAKE_C_COMPILER_LAUNCHER ${QV_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${QV_CCACHE})
 endif()
 
+set(QV_CLANG OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(QV_CLANG ON)
+    # lld links the test build's two hundred programs in a fraction of the default linker's time.
+    find_program(QV_LLD ld.lld)
+    if(QV_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 if(QV_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+# The fuzz targets (tests/fuzz) are part of the clang sanitizer build: its libraries carry libFuzzer's
+# coverage, so the fuzzers link the same libraries as the tests.
+if(QV_SANITIZE AND QV_CLANG)
+    set(QV_FUZZERS ON)
+else()
+    set(QV_FUZZERS OFF)
 endif()
 
 # Warnings for the project's own targets (not for generated code).
@@ -21,6 +41,9 @@ endfunction()
 function(qv_add_library name)
     add_library(${name} ${QV_LIBRARY_TYPE} ${ARGN})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    if(QV_FUZZERS)
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
 endfunction()
 
 # A layer of the client: a library (QV_LIBRARY_TYPE) that links the given layers below it and the Qt modules
@@ -34,12 +57,22 @@ function(qv_add_layer name)
     qv_target_defaults(${name})
 endfunction()
 
+# The Qt headers and the generated protobuf headers that nearly every source includes (the protobuf
+# headers cost more to parse than Qt's). They are named by their include paths, not wrapped in a
+# header of the tree, so that the precompiled header does not depend on the clone's folder.
+set(QV_PCH_HEADERS <QtCore> <QtGui> <QtQml> <QtSql> <QtNetwork>)
+file(GLOB qv_proto_schemas RELATIVE ${PROJECT_SOURCE_DIR}/proto CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/proto/*.proto)
+foreach(schema ${qv_proto_schemas})
+    string(REGEX REPLACE "\\.proto$" ".pb.h" header ${schema})
+    list(APPEND QV_PCH_HEADERS <${header}>)
+endforeach()
+
 # Precompiled Qt headers for the big targets.
 function(qv_use_pch target)
     if(NOT QV_USE_PCH)
         return()
     endif()
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qv_pch.h)
+    target_precompile_headers(${target} PRIVATE ${QV_PCH_HEADERS})
 endfunction()
 
 # The precompiled headers of one target for others built with the same flags and definitions.

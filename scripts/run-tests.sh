@@ -11,13 +11,20 @@ bash scripts/check-layers.sh
 
 build=${QV_TEST_BUILD_DIR:-$root/build-tests}
 jobs=$(nproc)
-# The compiler cache only pays where a cache directory is given (a developer's machine); on a fresh
-# machine every object is a miss and the cache only costs time and disk.
-if [ -z "${CCACHE_DIR:-}" ]; then export CCACHE_DISABLE=1; fi
+# The compiler cache lives in the user's cache folder, with the clone as its base directory: a clone in
+# another folder (CI's) hits the objects of a developer's build; on a fresh machine a miss costs little.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+export CCACHE_BASEDIR=$root
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+unset CCACHE_DISABLE
 
+# One build for the tests and the fuzzers: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
+# line tables for the sanitizers' stack traces.
 start=$(date +%s)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCHMARKS=ON -DQV_SHARED_LAYERS=ON
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_SHARED_LAYERS=ON \
+    -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
 echo "run-tests: build took $((built - start)) s"
@@ -35,20 +42,17 @@ if ! (cd "$build" && ctest --output-on-failure -j "$jobs" "$@"); then
 fi
 echo "run-tests: tests took $(($(date +%s) - built)) s"
 
-# The fuzzers: a clang build of their own, each run for a bounded time from its seed corpus (copied,
-# so that the run adds nothing to the tree); a crash fails the run. Their chatter goes to a log file
-# each; a failing run prints its end.
+# The fuzzers, built above: each runs for a bounded time from its seed corpus (copied, so that the run
+# adds nothing to the tree); a crash fails the run. Their chatter goes to a log file each; a failing
+# run prints its end.
 fuzz="$build/fuzz"
-fuzzstart=$(date +%s)
 fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid chatevents"
-CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_FUZZ=ON >/dev/null
-cmake --build "$fuzz" -j "$jobs" --target $(printf 'fuzz_%s ' $fuzzers)
 fuzzbuilt=$(date +%s)
 fuzzfailed=""
 runfuzzer() { # name seconds [libFuzzer options...]
     local name=$1 seconds=$2 corpus="$fuzz/corpus/$1"
     shift 2
-    if ! "$fuzz/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+    if ! "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$fuzz/$name-" "$@" "$corpus" >"$fuzz/$name.log" 2>&1; then
         tail -n 40 "$fuzz/$name.log"
         fuzzfailed="$fuzzfailed fuzz_$name"
@@ -57,7 +61,7 @@ runfuzzer() { # name seconds [libFuzzer options...]
     echo "run-tests: fuzz_$name ran ${seconds} s: $(grep -m1 -o 'Done [0-9]* runs' "$fuzz/$name.log" || echo 'no summary')"
 }
 for name in $fuzzers; do
-    rm -rf "$fuzz/corpus/$name"
+    rm -rf "${fuzz:?}/corpus/$name"
     mkdir -p "$fuzz/corpus/$name"
     if [ -d "tests/fuzz/corpus/$name" ]; then cp tests/fuzz/corpus/$name/* "$fuzz/corpus/$name/"; fi
 done
@@ -76,7 +80,7 @@ done
 runfuzzer commands 20
 runfuzzer openid 5 -max_len=2048
 runfuzzer chatevents 10 -max_len=4096
-echo "run-tests: fuzzing took $(($(date +%s) - fuzzbuilt)) s after a build of $((fuzzbuilt - fuzzstart)) s"
+echo "run-tests: fuzzing took $(($(date +%s) - fuzzbuilt)) s"
 
 if [ -n "$ctestwhere" ]; then echo "run-tests: where the tests failed:"; echo "$ctestwhere"; fi
 if [ -n "$ctestfailed" ]; then echo "run-tests: failed tests:$ctestfailed"; fi

@@ -26,7 +26,7 @@ class JournalAnnotation : public QObject
     Q_PROPERTY(QString authorName READ authorName NOTIFY authorChanged)
 
 public:
-    enum NoteSymbol {
+    enum NoteSymbol : int {
         None = 0,
         Note = 1,
         ExclamationMark = 2,

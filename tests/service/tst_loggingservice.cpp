@@ -259,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(LoggingService::qtLoglevelToString(QtDebugMsg), "debug");
         QCOMPARE(LoggingService::qtLoglevelToString(QtInfoMsg), "info");
         QCOMPARE(LoggingService::qtLoglevelToString(QtFatalMsg), "fatal");
-        QCOMPARE(LoggingService::qtLoglevelToString(static_cast<QtMsgType>(17)), "critical");
+        QCOMPARE(LoggingService::qtLoglevelToString(static_cast<QtMsgType>(5)), "critical");
     }
 };
 

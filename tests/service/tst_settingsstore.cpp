@@ -164,6 +164,14 @@ QJsonArray query(const QString& option, const QString& key, const QString& envNa
     return QJsonArray { option, key, envName, defaultValue, emptyDefault };
 }
 
+// A task's list of one query. Braces around a single array would copy that array instead.
+QJsonArray oneQuery(const QJsonArray& query)
+{
+    QJsonArray queries;
+    queries.append(query);
+    return queries;
+}
+
 } // namespace
 
 class TestSettingsStore : public QObject
@@ -256,9 +264,9 @@ void TestSettingsStore::lookupOrder_data()
     const QJsonArray proxyPort = query("proxyPort", "proxyDetails~port", "PROXYPORT", "3128", "3128");
     const QJsonObject stored { { "settings", QJsonObject { { "proxyDetails~port", "8080" } } },
         { "cache", QJsonObject { { "proxyDetails~port", "7070" } } },
-        { "queries", QJsonArray { proxyPort } } };
+        { "queries", oneQuery(proxyPort) } };
     const QJsonObject cacheOnly { { "cache", QJsonObject { { "proxyDetails~port", "7070" } } },
-        { "queries", QJsonArray { proxyPort } } };
+        { "queries", oneQuery(proxyPort) } };
 
     QTest::newRow("option beats all") << QStringList { "--proxyPort", "1111" }
                                       << Env { { "QV_PROXYPORT", "2222" } } << stored << QJsonValue("1111");
@@ -267,43 +275,43 @@ void TestSettingsStore::lookupOrder_data()
     QTest::newRow("table beats cache") << QStringList() << Env() << stored << QJsonValue("8080");
     QTest::newRow("cache beats default") << QStringList() << Env() << cacheOnly << QJsonValue("7070");
     QTest::newRow("default") << QStringList() << Env()
-                             << QJsonObject { { "queries", QJsonArray { proxyPort } } } << QJsonValue("3128");
+                             << QJsonObject { { "queries", oneQuery(proxyPort) } } << QJsonValue("3128");
     QTest::newRow("option with empty value gives the empty default")
         << QStringList { "--server=" } << Env { { "QV_SERVER", "env.example" } }
         << QJsonObject { { "queries",
-               QJsonArray { query("server", "connection~server", "SERVER", "d", "d") } } }
+               oneQuery(query("server", "connection~server", "SERVER", "d", "d")) } }
         << QJsonValue("d");
     QTest::newRow("flag gives the empty default")
         << QStringList { "--debugMode" } << Env()
         << QJsonObject { { "settings", QJsonObject { { "client~debugMode", "0" } } },
                { "queries",
-                   QJsonArray { query("debugMode", "client~debugMode", "DEBUGMODE", false, true) } } }
+                   oneQuery(query("debugMode", "client~debugMode", "DEBUGMODE", false, true)) } }
         << QJsonValue("true");
     QTest::newRow("variable set to 0 is the text 0")
         << QStringList() << Env { { "QV_DEBUGMODE", "0" } }
         << QJsonObject { { "settings", QJsonObject { { "client~debugMode", "1" } } },
                { "queries",
-                   QJsonArray { query("debugMode", "client~debugMode", "DEBUGMODE", false, true) } } }
+                   oneQuery(query("debugMode", "client~debugMode", "DEBUGMODE", false, true)) } }
         << QJsonValue("0");
     QTest::newRow("empty variable counts")
         << QStringList() << Env { { "QV_CALLWAVFILE", "" } }
         << QJsonObject { { "queries",
-               QJsonArray { query("callWavFile", "", "CALLWAVFILE", "none", "none") } } }
+               oneQuery(query("callWavFile", "", "CALLWAVFILE", "none", "none")) } }
         << QJsonValue("");
     QTest::newRow("option file beats variable file")
         << QStringList { "--callWavFile", "/a.wav" } << Env { { "QV_CALLWAVFILE", "/b.wav" } }
-        << QJsonObject { { "queries", QJsonArray { query("callWavFile", "", "CALLWAVFILE", "", "") } } }
+        << QJsonObject { { "queries", oneQuery(query("callWavFile", "", "CALLWAVFILE", "", "")) } }
         << QJsonValue("/a.wav");
     QTest::newRow("variable name is the caller's, not the option's")
         << QStringList() << Env { { "QV_DISABLEHEADSETSUPPORT", "1" } }
         << QJsonObject { { "queries",
-               QJsonArray {
-                   query("disableHeadsetSupport", "", "HEADSET_SUPPORT_DISABLED", "unset", true) } } }
+               oneQuery(
+                   query("disableHeadsetSupport", "", "HEADSET_SUPPORT_DISABLED", "unset", true)) } }
         << QJsonValue("unset");
     QTest::newRow("empty key skips the table")
         << QStringList() << Env()
         << QJsonObject { { "settings", QJsonObject { { "", "stored" } } },
-               { "queries", QJsonArray { query("", "", "", "default", "default") } } }
+               { "queries", oneQuery(query("", "", "", "default", "default")) } }
         << QJsonValue("default");
 }
 

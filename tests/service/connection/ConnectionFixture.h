@@ -1,10 +1,10 @@
 #pragma once
 
+#include "support/FakeSleepMonitor.h"
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "platform/SleepMonitor.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/StoredCredentials.h"
@@ -33,17 +33,6 @@
 #include <QTest>
 
 #include <memory>
-
-// Sleep and wake-up on demand.
-class FakeSleepMonitor : public platform::SleepMonitor
-{
-    Q_OBJECT
-
-public:
-    bool isAvailable() const override { return true; }
-    void sleep() { emit aboutToSleep(); }
-    void wake() { emit wokeUp(); }
-};
 
 // Short timings: every time-out and delay of the connection in tens or hundreds of milliseconds.
 inline service::ConnectionTimings fastTimings()

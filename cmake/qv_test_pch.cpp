@@ -1,0 +1,5 @@
+// The stub program that makes the test programs' precompiled header.
+int main()
+{
+    return 0;
+}
