@@ -11,6 +11,9 @@ endif()
 set(QV_CLANG OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(QV_CLANG ON)
+    # Precompiled headers without the times of their headers: made from the same headers under the
+    # same paths, they are the same bytes, and the compiler cache hits the objects that use them.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     # lld links the test build's two hundred programs in a fraction of the default linker's time.
     find_program(QV_LLD ld.lld)
     if(QV_LLD)

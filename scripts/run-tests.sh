@@ -9,21 +9,42 @@ bash scripts/install-deps.sh
 # No file includes a header of a layer above its own.
 bash scripts/check-layers.sh
 
-build=${QV_TEST_BUILD_DIR:-$root/build-tests}
 jobs=$(nproc)
-# The compiler cache lives in the user's cache folder, with the clone as its base directory: a clone in
-# another folder (CI's) hits the objects of a developer's build; on a fresh machine a miss costs little.
-export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
-export CCACHE_BASEDIR=$root
+cache=${XDG_CACHE_HOME:-$HOME/.cache}
+# The compiler cache lives in the user's cache folder; on a fresh machine a miss costs little.
+export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache}
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-20G}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 unset CCACHE_DISABLE
+# The build runs under fixed paths in the user's cache folder, the clone reached through a link, so
+# that the build of any clone (CI's fresh one in another folder) hits the objects of an earlier one:
+# the precompiled headers carry the paths they were made from, and every object that uses them
+# depends on their bytes. A build tree made from another clone is made anew; only the compiler cache
+# carries over. QV_TEST_BUILD_DIR builds the clone where it is instead.
+if [ -n "${QV_TEST_BUILD_DIR:-}" ]; then
+    src=$root
+    build=$QV_TEST_BUILD_DIR
+else
+    fixed=$cache/quvera-tests
+    mkdir -p "$fixed"
+    ln -sfn "$root" "$fixed/src"
+    src=$fixed/src
+    build=$fixed/build
+    if [ "$(cat "$build/.clone" 2>/dev/null || true)" != "$root" ]; then
+        rm -rf "$build"
+        mkdir -p "$build"
+        echo "$root" >"$build/.clone"
+    fi
+    cd "$src"
+fi
+export CCACHE_BASEDIR=$src
+echo "run-tests: building $root in $build"
 
 # One build for the tests and the fuzzers: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
 # line tables for the sanitizers' stack traces.
 start=$(date +%s)
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_SHARED_LAYERS=ON \
+CC=clang CXX=clang++ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_SHARED_LAYERS=ON \
     -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
