@@ -53,7 +53,9 @@ echo "run-tests: build took $((built - start)) s"
 status=0
 ctestfailed=""
 ctestwhere=""
-if ! (cd "$build" && ctest --output-on-failure -j "$jobs" "$@"); then
+# Most test programs wait on timers and sockets: a small machine runs more of them than it has cores.
+testjobs=$((jobs < 4 ? 2 * jobs + 1 : jobs))
+if ! (cd "$build" && ctest --output-on-failure -j "$testjobs" "$@"); then
     status=8
     # The names of the failed tests again, at the end of the output where a truncated log keeps them.
     ctestfailed=$(sed 's/^[0-9]*:/ /' "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | tr -d '\n' || true)
@@ -70,19 +72,28 @@ fuzz="$build/fuzz"
 fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid chatevents"
 fuzzbuilt=$(date +%s)
 fuzzfailed=""
+# Each fuzzer runs in the background, as many at a time as there are cores; its result lands in
+# <name>.status beside its log.
+running=0
 runfuzzer() { # name seconds [libFuzzer options...]
     local name=$1 seconds=$2 corpus="$fuzz/corpus/$1"
     shift 2
-    if ! "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$fuzz/$name-" "$@" "$corpus" >"$fuzz/$name.log" 2>&1; then
-        tail -n 40 "$fuzz/$name.log"
-        fuzzfailed="$fuzzfailed fuzz_$name"
-        status=1
+    (
+        if "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="$fuzz/$name-" "$@" "$corpus" >"$fuzz/$name.log" 2>&1; then
+            echo "$seconds" >"$fuzz/$name.status"
+        else
+            echo "failed" >"$fuzz/$name.status"
+        fi
+    ) &
+    running=$((running + 1))
+    if ((running >= jobs)); then
+        wait -n || true
+        running=$((running - 1))
     fi
-    echo "run-tests: fuzz_$name ran ${seconds} s: $(grep -m1 -o 'Done [0-9]* runs' "$fuzz/$name.log" || echo 'no summary')"
 }
 for name in $fuzzers; do
-    rm -rf "${fuzz:?}/corpus/$name"
+    rm -rf "${fuzz:?}/corpus/$name" "$fuzz/$name.status"
     mkdir -p "$fuzz/corpus/$name"
     if [ -d "tests/fuzz/corpus/$name" ]; then cp tests/fuzz/corpus/$name/* "$fuzz/corpus/$name/"; fi
 done
@@ -101,6 +112,16 @@ done
 runfuzzer commands 20
 runfuzzer openid 5 -max_len=2048
 runfuzzer chatevents 10 -max_len=4096
+wait
+for name in $fuzzers; do
+    result=$(cat "$fuzz/$name.status" 2>/dev/null || echo "failed")
+    if [ "$result" = "failed" ]; then
+        tail -n 40 "$fuzz/$name.log"
+        fuzzfailed="$fuzzfailed fuzz_$name"
+        status=1
+    fi
+    echo "run-tests: fuzz_$name ran ${result/%[0-9]/& s}: $(grep -m1 -o 'Done [0-9]* runs' "$fuzz/$name.log" || echo 'no summary')"
+done
 echo "run-tests: fuzzing took $(($(date +%s) - fuzzbuilt)) s"
 
 if [ -n "$ctestwhere" ]; then echo "run-tests: where the tests failed:"; echo "$ctestwhere"; fi

@@ -1,5 +1,8 @@
 #include "data/journal/JournalJson.h"
 
+#include "data/journal/JournalAnnotation.h"
+#include "data/roster/Contact.h"
+
 #include <QJsonDocument>
 
 namespace data {
@@ -52,6 +55,12 @@ QJsonObject JournalJson::noteObject(
 QByteArray JournalJson::toText(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject JournalJson::noteObject(const JournalAnnotation& note)
+{
+    return noteObject(note.author() ? note.author()->name() : QString(), note.text(), note.eventId(),
+        note.time().toMSecsSinceEpoch(), int(note.symbol()));
 }
 
 } // namespace data

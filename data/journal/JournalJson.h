@@ -9,6 +9,8 @@
 
 namespace data {
 
+class JournalAnnotation;
+
 // The JSON documents of the journal table: the labels column (one member per label, keyed by its
 // display name) and the note objects of the annotations column.
 class JournalJson
@@ -22,6 +24,7 @@ public:
     // One item of "notes" or "annotations".
     static QJsonObject noteObject(
         const QString& author, const QString& message, const QString& eventId, qint64 msecs, int symbol);
+    static QJsonObject noteObject(const JournalAnnotation& note);
     // The indented UTF-8 text the writers store.
     static QByteArray toText(const QJsonObject& object);
 };

@@ -1,26 +1,13 @@
 #include "data/roster/Contact.h"
 
 #include "data/roster/AvatarCache.h"
+#include "util/AssignChanged.h"
 #include "util/SharedPointerParent.h"
 #include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
 
 namespace data {
-
-namespace {
-
-// Stores the value and reports whether it changed.
-template<typename T>
-bool assign(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
 
 Contact::Contact(const QString& name)
     : QObject(util::qvSharedPointerHolder())
@@ -40,67 +27,67 @@ QSharedPointer<Contact> Contact::newShared(const QString& name)
 
 void Contact::setId(const QString& id)
 {
-    if (assign(m_id, id))
+    if (util::assignChanged(m_id, id))
         emit idChanged();
 }
 
 void Contact::setFullName(const QString& fullName)
 {
-    if (assign(m_fullName, fullName))
+    if (util::assignChanged(m_fullName, fullName))
         emit fullNameChanged();
 }
 
 void Contact::setFirstName(const QString& firstName)
 {
-    if (assign(m_firstName, firstName))
+    if (util::assignChanged(m_firstName, firstName))
         emit firstNameChanged();
 }
 
 void Contact::setLastName(const QString& lastName)
 {
-    if (assign(m_lastName, lastName))
+    if (util::assignChanged(m_lastName, lastName))
         emit lastNameChanged();
 }
 
 void Contact::setPhoneNumber(const QString& phoneNumber)
 {
-    if (assign(m_phoneNumber, phoneNumber))
+    if (util::assignChanged(m_phoneNumber, phoneNumber))
         emit phoneNumberChanged();
 }
 
 void Contact::setMobileNumber(const QString& mobileNumber)
 {
-    if (assign(m_mobileNumber, mobileNumber))
+    if (util::assignChanged(m_mobileNumber, mobileNumber))
         emit mobileNumberChanged();
 }
 
 void Contact::setHomeNumber(const QString& homeNumber)
 {
-    if (assign(m_homeNumber, homeNumber))
+    if (util::assignChanged(m_homeNumber, homeNumber))
         emit homeNumberChanged();
 }
 
 void Contact::setFaxNumber(const QString& faxNumber)
 {
-    if (assign(m_faxNumber, faxNumber))
+    if (util::assignChanged(m_faxNumber, faxNumber))
         emit faxNumberChanged();
 }
 
 void Contact::setEmail(const QString& email)
 {
-    if (assign(m_email, email))
+    if (util::assignChanged(m_email, email))
         emit emailChanged();
 }
 
 void Contact::setOrganisation(const QString& organisation)
 {
-    if (assign(m_organisation, organisation))
+    if (util::assignChanged(m_organisation, organisation))
         emit organisationChanged();
 }
 
 void Contact::setName(const QString& name)
 {
-    if (assign(m_name, name))
+    if (util::assignChanged(m_name, name))
         emit nameChanged();
 }
 

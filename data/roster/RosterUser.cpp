@@ -1,6 +1,7 @@
 #include "data/roster/RosterUser.h"
 
 #include "data/roster/NameUtils.h"
+#include "util/AssignChanged.h"
 #include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>
@@ -8,15 +9,6 @@
 namespace data {
 
 namespace {
-
-template<typename T>
-bool assign(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 
 // The column holds text: empty, "0" and "false" in any case mean false.
 bool textFlag(const QVariant& value)
@@ -57,31 +49,31 @@ void RosterUser::setClientState(const QSharedPointer<ClientState>& clientState)
 
 void RosterUser::setLocation(const QString& location)
 {
-    if (assign(m_location, location))
+    if (util::assignChanged(m_location, location))
         emit locationChanged();
 }
 
 void RosterUser::setActivityDescription(const QString& text)
 {
-    if (assign(m_activityDescription, text))
+    if (util::assignChanged(m_activityDescription, text))
         emit activityDescriptionChanged();
 }
 
 void RosterUser::setStatusIcon(int icon)
 {
-    if (assign(m_statusIcon, icon))
+    if (util::assignChanged(m_statusIcon, icon))
         emit statusIconChanged();
 }
 
 void RosterUser::setStatusColor(int color)
 {
-    if (assign(m_statusColor, color))
+    if (util::assignChanged(m_statusColor, color))
         emit statusColorChanged();
 }
 
 void RosterUser::setProfileDisplayName(const QString& name)
 {
-    if (assign(m_profileDisplayName, name))
+    if (util::assignChanged(m_profileDisplayName, name))
         emit profileDisplayNameChanged();
 }
 
@@ -92,13 +84,13 @@ QString RosterUser::translatedProfileDisplayName() const
 
 void RosterUser::setStatusText(const QString& text)
 {
-    if (assign(m_statusText, text))
+    if (util::assignChanged(m_statusText, text))
         emit statusTextChanged();
 }
 
 void RosterUser::setPublishIcon(bool publish)
 {
-    if (assign(m_publishIcon, publish))
+    if (util::assignChanged(m_publishIcon, publish))
         emit publishIconChanged();
 }
 

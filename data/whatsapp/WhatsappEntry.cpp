@@ -4,6 +4,7 @@
 #include "data/SqlRecordValues.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
+#include "util/AssignChanged.h"
 #include "util/SharedPointerParent.h"
 
 #include <QJsonDocument>
@@ -24,16 +25,6 @@ using record::text;
 int fileSizeOf(const QJsonValue& value)
 {
     return value.isString() ? value.toString().toInt() : value.toInt();
-}
-
-// Stores a changed value; false when it was equal.
-template<typename T>
-bool assign(T& member, const T& value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
 }
 
 } // namespace
@@ -109,97 +100,97 @@ QString WhatsappEntry::preview() const
 
 void WhatsappEntry::setName(const QString& value)
 {
-    if (assign(m_name, value))
+    if (util::assignChanged(m_name, value))
         Q_EMIT nameChanged();
 }
 
 void WhatsappEntry::setSource(const QString& value)
 {
-    if (assign(m_source, value))
+    if (util::assignChanged(m_source, value))
         Q_EMIT sourceChanged();
 }
 
 void WhatsappEntry::setTarget(const QString& value)
 {
-    if (assign(m_target, value))
+    if (util::assignChanged(m_target, value))
         Q_EMIT targetChanged();
 }
 
 void WhatsappEntry::setTime(const QDateTime& value)
 {
-    if (assign(m_time, value))
+    if (util::assignChanged(m_time, value))
         Q_EMIT timeChanged();
 }
 
 void WhatsappEntry::setTimeNanos(int value)
 {
-    if (assign(m_timeNanos, value))
+    if (util::assignChanged(m_timeNanos, value))
         Q_EMIT timeNanosChanged();
 }
 
 void WhatsappEntry::setWamid(const QString& value)
 {
-    if (assign(m_wamid, value))
+    if (util::assignChanged(m_wamid, value))
         Q_EMIT wamidChanged();
 }
 
 void WhatsappEntry::setNumber(const QString& value)
 {
-    if (assign(m_number, value))
+    if (util::assignChanged(m_number, value))
         Q_EMIT numberChanged();
 }
 
 void WhatsappEntry::setDisplayName(const QString& value)
 {
-    if (assign(m_displayName, value))
+    if (util::assignChanged(m_displayName, value))
         Q_EMIT displayNameChanged();
 }
 
 void WhatsappEntry::setMsg(const QString& value)
 {
-    if (assign(m_msg, value))
+    if (util::assignChanged(m_msg, value))
         Q_EMIT msgChanged();
 }
 
 void WhatsappEntry::setBody(const QString& value)
 {
-    if (assign(m_body, value))
+    if (util::assignChanged(m_body, value))
         Q_EMIT bodyChanged();
 }
 
 void WhatsappEntry::setHandled(int value)
 {
-    if (assign(m_handled, value))
+    if (util::assignChanged(m_handled, value))
         Q_EMIT handledChanged();
 }
 
 void WhatsappEntry::setLastHandled(const QString& value)
 {
-    if (assign(m_lastHandled, value))
+    if (util::assignChanged(m_lastHandled, value))
         Q_EMIT lastHandledChanged();
 }
 
 void WhatsappEntry::setSymbol(const JournalAnnotation::NoteSymbol& value)
 {
-    if (assign(m_symbol, value))
+    if (util::assignChanged(m_symbol, value))
         Q_EMIT symbolChanged();
 }
 
 void WhatsappEntry::setWhatsappEntryType(const WhatsappEntryType& value)
 {
-    if (assign(m_type, value))
+    if (util::assignChanged(m_type, value))
         Q_EMIT typeChanged();
 }
 
 void WhatsappEntry::setSender(QSharedPointer<Contact> value)
 {
-    if (assign(m_sender, value))
+    if (util::assignChanged(m_sender, value))
         Q_EMIT senderChanged();
 }
 
 void WhatsappEntry::setTeam(QSharedPointer<Contact> value)
 {
-    if (assign(m_team, value))
+    if (util::assignChanged(m_team, value))
         Q_EMIT teamChanged();
 }
 

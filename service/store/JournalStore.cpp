@@ -102,13 +102,6 @@ QJsonObject parseObject(const QString& text, bool* isObject)
     return document.object();
 }
 
-QJsonObject noteOf(const data::JournalAnnotation& annotation)
-{
-    return data::JournalJson::noteObject(annotation.author() ? annotation.author()->name() : QString(),
-        annotation.text(), annotation.eventId(), annotation.time().toMSecsSinceEpoch(),
-        int(annotation.symbol()));
-}
-
 void bindAll(QSqlQuery& query, const JournalStore::Conditions& conditions)
 {
     for (const auto& [placeholder, value] : conditions.values)
@@ -351,7 +344,7 @@ bool JournalStore::appendNotes(
         QJsonArray items = root.value(member).toArray();
         for (const data::JournalAnnotationPtr& note : notes) {
             if (note)
-                items.append(noteOf(*note));
+                items.append(data::JournalJson::noteObject(*note));
         }
         root.insert(member, items);
         if (notes.last() && notes.last()->symbol() != data::JournalAnnotation::None)
@@ -394,7 +387,7 @@ bool JournalStore::updateAnnotationsByRecord(
             QJsonArray items = root.value(QStringLiteral("annotations")).toArray();
             for (const data::JournalAnnotationPtr& annotation : annotations) {
                 if (annotation)
-                    items.append(noteOf(*annotation));
+                    items.append(data::JournalJson::noteObject(*annotation));
             }
             root.insert(QStringLiteral("annotations"), items);
             QSqlQuery update = prepareQuery(QStringLiteral(

@@ -31,13 +31,6 @@ QList<StoredRow> rowsOf(QSqlQuery& query)
     return rows;
 }
 
-QJsonObject noteOf(const data::JournalAnnotation& annotation)
-{
-    return data::JournalJson::noteObject(annotation.author() ? annotation.author()->name() : QString(),
-        annotation.text(), annotation.eventId(), annotation.time().toMSecsSinceEpoch(),
-        int(annotation.symbol()));
-}
-
 // The stored text with the items appended to member, and "last_symbol" following the last item's
 // symbol; false for text that is neither empty nor a JSON object.
 bool appendItems(const QString& stored, const QString& member, const QList<data::JournalAnnotationPtr>& items,
@@ -53,7 +46,7 @@ bool appendItems(const QString& stored, const QString& member, const QList<data:
     QJsonArray array = root.value(member).toArray();
     for (const data::JournalAnnotationPtr& item : items) {
         if (item)
-            array.append(noteOf(*item));
+            array.append(data::JournalJson::noteObject(*item));
     }
     root.insert(member, array);
     const data::JournalAnnotationPtr& last = items.last();

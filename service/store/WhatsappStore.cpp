@@ -204,8 +204,7 @@ bool WhatsappStore::updateNotesByEventId(const QString& name, const QList<data::
         for (const data::JournalAnnotationPtr& note : notes) {
             if (!note)
                 continue;
-            items.append(data::JournalJson::noteObject(note->author() ? note->author()->name() : QString(),
-                note->text(), note->eventId(), note->time().toMSecsSinceEpoch(), int(note->symbol())));
+            items.append(data::JournalJson::noteObject(*note));
         }
         root.insert(QStringLiteral("notes"), items);
         // As for calls: the symbol quick filters of the list read the last note's symbol.
