@@ -14,6 +14,7 @@
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
+#include "service/toast/ToastService.h"
 #include "support/Sqlite3.h"
 
 #include <QJsonDocument>
@@ -332,6 +333,8 @@ private Q_SLOTS:
     {
         const auto events = f->registry.get<service::EventService>();
         events->setRefetchDelay(100);
+        // A failure that ends is retried for as long as it lasts here.
+        events->setFailureLimit(1000000);
         db("CREATE TRIGGER injected_fault BEFORE INSERT ON journal WHEN NEW.displayName = 'Poison' "
            "BEGIN SELECT RAISE(ABORT, 'injected fault'); END;");
         const auto fetches
@@ -353,6 +356,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!events->refetchPending());
         QCOMPARE(db("SELECT value FROM settings WHERE key = 'eventsEvent~lastCached';"),
             QStringList({ f->sim->lastEventName() }));
+    }
+
+    // An event that fails each time it comes is skipped after a bounded number of attempts, and the
+    // stream goes on with the events after it; the user is warned once, however many are skipped.
+    void unstorableEventIsSkipped()
+    {
+        const auto events = f->registry.get<service::EventService>();
+        events->setRefetchDelay(50);
+        events->setFailureLimit(service::EventService::defaultFailureLimit);
+        db("CREATE TRIGGER injected_fault BEFORE INSERT ON journal WHEN NEW.displayName LIKE 'Broken%' "
+           "BEGIN SELECT RAISE(ABORT, 'injected fault'); END;");
+        const auto fetches
+            = [this] { return f->received(qv::proto::message::ClientMessage::kGetEventsRequest).size(); };
+        const qsizetype fetchesBefore = fetches();
+        QSignalSpy warnings(f->registry.get<service::ToastService>().data(), &service::ToastService::warning);
+        for (const char* name : { "Broken 1", "Fine 1", "Broken 2", "Fine 2" })
+            f->sim->pushEvent(
+                journalEvent("trunks/trunk-1", kAccount, name, QStringLiteral("pcrs/%1/1").arg(name)));
+        QTRY_COMPARE_WITH_TIMEOUT(db("SELECT displayName FROM journal WHERE displayName LIKE 'Broken%' OR "
+                                     "displayName LIKE 'Fine%' ORDER BY CAST(substr(name, 14) AS INT);"),
+            QStringList({ "Fine 1", "Fine 2" }), 20000);
+        QTRY_VERIFY(!events->refetchPending());
+        QCOMPARE(db("SELECT value FROM settings WHERE key = 'eventsEvent~lastCached';"),
+            QStringList({ f->sim->lastEventName() }));
+        // Each broken event came the number of times allowed: no more fetches than that.
+        QVERIFY(fetches() - fetchesBefore <= 2 * service::EventService::defaultFailureLimit);
+        QCOMPARE(warnings.size(), 1);
+        db("DROP TRIGGER injected_fault;");
     }
 };
 

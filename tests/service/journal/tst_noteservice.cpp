@@ -149,8 +149,10 @@ private Q_SLOTS:
     void init() { area()->clearRecord(); }
 
     // A text makes a note, an empty text a symbol change, a note of label operations nothing here.
+    // An entry whose stored document is no JSON object takes the note as its first.
     void noteEvents_data()
     {
+        QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("hasMessage");
         QTest::addColumn<QString>("text");
@@ -158,22 +160,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("lastSymbol");
-        QTest::newRow("note with clock") << kAccount << true << "<b>call back</b>" << 3 << "notes"
-                                         << "<b>call back</b>" << 3;
-        QTest::newRow("symbol change") << kAccount << true << "" << 3 << "annotations"
+        QTest::newRow("note with clock")
+            << QString() << kAccount << true << "<b>call back</b>" << 3 << "notes"
+            << "<b>call back</b>" << 3;
+        QTest::newRow("symbol change") << QString() << kAccount << true << "" << 3 << "annotations"
                                        << "Alice Example changed the symbol to Clock" << 3;
-        QTest::newRow("symbol change to none") << kAccount << true << "" << 0 << "annotations"
+        QTest::newRow("symbol change to none") << QString() << kAccount << true << "" << 0 << "annotations"
                                                << "Alice Example changed the symbol to Unknown" << -1;
-        QTest::newRow("symbol out of range") << kAccount << true << "x" << 7 << "notes"
+        QTest::newRow("symbol out of range") << QString() << kAccount << true << "x" << 7 << "notes"
                                              << "x" << -1;
-        QTest::newRow("unknown author") << "users/user-99" << true << "" << 1 << "annotations"
+        QTest::newRow("unknown author") << QString() << "users/user-99" << true << "" << 1 << "annotations"
                                         << "Someone changed the symbol to Note" << 1;
-        QTest::newRow("labels only") << kAccount << false << "" << 2 << ""
+        QTest::newRow("labels only") << QString() << kAccount << false << "" << 2 << ""
                                      << "" << -1;
+        QTest::newRow("note on an array") << "[]" << kAccount << true << "after the damage" << 2 << "notes"
+                                          << "after the damage" << 2;
+        QTest::newRow("symbol change on text") << "damaged" << kAccount << true << "" << 5 << "annotations"
+                                               << "Alice Example changed the symbol to Check Mark" << 5;
     }
 
     void noteEvents()
     {
+        QFETCH(QString, document);
         QFETCH(QString, source);
         QFETCH(bool, hasMessage);
         QFETCH(QString, text);
@@ -184,6 +192,9 @@ private Q_SLOTS:
         const QString record = pushCalls(1);
         QVERIFY(!record.isEmpty());
         const QString entry = nameOf(record);
+        if (!document.isNull())
+            db(QStringLiteral("UPDATE journal SET annotations = '%1' WHERE name = '%2';")
+                    .arg(document, entry));
         f->sim->pushEvent(noteEvent(source, entry, hasMessage ? &text : nullptr, symbol));
         if (!hasMessage) {
             // The labels arrive with the line of their change; no note is written.
