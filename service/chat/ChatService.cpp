@@ -99,6 +99,12 @@ void ChatService::init()
     }
 
     data::Conversation* conversation = account()->conversation();
+    connect(m_eventService.data(), &EventService::fastForwardEventReceivedChanged, this, [this] {
+        if (!m_awaitingFetch || !m_eventService->fastForwardEventReceived())
+            return;
+        m_awaitingFetch = false;
+        onFastForwardReceived();
+    });
     if (m_chatStore) {
         using Group = EventService::GroupedPayload;
         m_eventService->subscribe(this, &ChatService::onChatEvents, Group::Chat);
@@ -145,6 +151,7 @@ void ChatService::init()
         case data::Account::ConnectionConnecting:
             ++m_queueRound;
             m_offlineSendInFlight = false;
+            m_awaitingFetch = false;
             if (m_textInFlight)
                 m_unconfirmedText = m_textInFlight;
             m_textInFlight.reset();
@@ -582,8 +589,7 @@ void ChatService::sendOldestOfflineChatMessage()
     if (m_queueRetry.isActive())
         return;
     const data::ChatMessagePtr row = m_chatStore ? m_chatStore->findOldestOfflineMessage() : nullptr;
-    if (row && m_unconfirmedText && row->eventId() == m_unconfirmedText->eventId()
-        && account()->connectionState().value() != data::Account::ConnectionFastForward) {
+    if (row && m_unconfirmedText && row->eventId() == m_unconfirmedText->eventId()) {
         // Sent before without an answer: the queue waits for the server's events, which may hold it.
         qCDebug(lcChatService) << "Holding a text whose answer was lost until the server's events are in";
         if (account()->connectionState().value() == data::Account::ConnectionSyncing)
@@ -636,13 +642,19 @@ void ChatService::offlineRowUnanswered(quint64 round)
         return;
     }
     m_offlineSendInFlight = false;
-    // Off the live stream the server may have taken the text without the answer coming through;
-    // its events, fetched next, tell.
-    if (m_textInFlight && account()->connectionState().value() != data::Account::ConnectionFastForward)
+    // The server may have taken the text without the answer coming through, on a live connection
+    // as much as on a lost one: its events tell, and until they are in the text is not sent again.
+    if (m_textInFlight)
         m_unconfirmedText = m_textInFlight;
     m_textInFlight.reset();
     if (!canSendRequests())
         return; // the next connection restarts the queue
+    if (m_unconfirmedText && account()->connectionState().value() == data::Account::ConnectionFastForward) {
+        // The live stream brings the text's event only if it comes at all: a fetch ends in a
+        // fast-forward point, after which a text not among the events was not taken.
+        m_awaitingFetch = true;
+        m_eventService->getEvents();
+    }
     m_queueRetry.start();
     if (account()->connectionState().value() == data::Account::ConnectionSyncing)
         Q_EMIT finishedOfflineMessageTransmission();

@@ -172,10 +172,12 @@ private:
     // The text row whose request is out; its echo (the server's event of it) may come before the
     // answer, or instead of an answer that got lost.
     data::ChatMessagePtr m_textInFlight;
-    // The text whose request went out on a connection that was lost before the answer came: the
-    // server may hold it already. It is not sent again before the server's events since then are
-    // in; its own event among them takes the row's place.
+    // The text whose request got no answer, whether the connection was lost or not: the server may
+    // hold it already. It is not sent again before the server's events since then are in; its own
+    // event among them takes the row's place.
     data::ChatMessagePtr m_unconfirmedText;
+    // Set while the events fetched for an unconfirmed text on a live connection are on their way.
+    bool m_awaitingFetch = false;
     QList<PendingRosterMessage> m_pendingRosterMessages;
     QHash<QString, int> m_refusals; // temporary event id of a row to the server's refusals of it
     QSet<QString> m_deleteWhenSent; // texts and files deleted while their request was out

@@ -224,6 +224,28 @@ private Q_SLOTS:
         QVERIFY(area()->texts().size() > before);
     }
 
+    // A text that the server took on a live connection without its answer or its event coming
+    // through: the events fetched after the time-out show it taken, and it is not sent again.
+    void aTextTakenWithoutAnAnswerIsNotSentAgain()
+    {
+        QVERIFY(waitOnline());
+        pbxsim::EventArea* events = f->sim->area<pbxsim::EventArea>();
+        f->sim->setHandler(ClientMessage::kSendMessageRequest, [events](const ClientMessage& request) {
+            events->appendEvent(
+                textEvent(kAccount, QString::fromStdString(request.sendmessagerequest().target()),
+                    QString::fromStdString(request.sendmessagerequest().textmessage().message())));
+            return QList<PbxSimulator::ServerMessage> {};
+        });
+        const qsizetype sendsBefore = f->received(ClientMessage::kSendMessageRequest).size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sendMessageRequest got no answer"));
+        QCOMPARE(chat->sendMessage(kBob, "taken silently"), SendMessageStatus::Queued);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            db("SELECT type, substr(event_id, 1, 13) FROM chatmessage WHERE content = 'taken silently';"),
+            QStringList { "0|events/event-" }, 10000);
+        QCOMPARE(f->received(ClientMessage::kSendMessageRequest).size(), sendsBefore + 1);
+        f->sim->resetScript(ClientMessage::kSendMessageRequest);
+    }
+
     void pushedEventsBecomeRowsAndOneNotification()
     {
         data::Conversation* conversation = f->account()->conversation();
