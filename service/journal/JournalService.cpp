@@ -25,6 +25,7 @@
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace service {
 
@@ -35,6 +36,8 @@ namespace {
 constexpr int kToastMs = 5000;
 // From this many unread entries on, "mark all read" sends one mark for everything up to the newest.
 constexpr int kHandledAllBeforeCount = 50;
+// How many entries "mark all read" marks one by one in one turn of the event loop.
+constexpr int kMarkChunkSize = 50;
 
 QString str(const std::string& text)
 {
@@ -424,13 +427,19 @@ bool JournalService::requestsGoOut() const
 
 void JournalService::onToggleHandled(const QString& name, bool handled)
 {
+    if (setHandled(name, handled))
+        refreshJournal(false);
+}
+
+bool JournalService::setHandled(const QString& name, bool handled)
+{
     // A call goes out by its record, a WhatsApp entry by its name.
     QString record;
     if (const data::JournalEntryPtr entry = m_store->findJournalEntryByEventId(name)) {
         if (!entry->annotatable()) {
             qCDebug(lcJournalService)
                 << "Journal entry is not annotatable, cannot mark/unmark as read/unread.";
-            return;
+            return false;
         }
         record = entry->record();
     } else if (isWhatsappEntry(name)) {
@@ -438,18 +447,18 @@ void JournalService::onToggleHandled(const QString& name, bool handled)
     } else {
         qCDebug(lcJournalService)
             << "Could not find a journal/whatsapp entry, cannot mark/unmark as read/unread.";
-        return;
+        return false;
     }
     const int value = handled ? int(QDateTime::currentSecsSinceEpoch()) : 0;
     if (handled)
         Q_EMIT markHandled(name);
     // Journal rows only: a WhatsApp entry's stored flag follows with the PBX's annotation event.
     m_store->updateHandledByEventId(name, value);
-    refreshJournal(false);
     if (requestsGoOut())
         sendHandled(record, handled);
     else
         m_pendingHandled.insert(record, handled);
+    return true;
 }
 
 void JournalService::sendHandled(const QString& record, bool handled)
@@ -486,20 +495,34 @@ void JournalService::markAllHandled(const AbstractFilterOptions& options)
 {
     QStringList names;
     if (m_mode == Calls)
-        names = m_store->findAllUnhandled(options, options.teamName);
+        names = m_store->findAllUnhandled(options);
     else if (m_mode == Messages && m_whatsapp)
         names = m_whatsapp->findAllUnhandled(QString(), QString());
     if (names.isEmpty()) {
         qCDebug(lcJournalService) << "Did not find unread entries, return";
         return;
     }
-    if (names.size() >= kHandledAllBeforeCount) {
+    // The PBX's mark for everything up to an entry reaches the user's whole history: only the own
+    // call list that shows all of it may use it. Any other list marks the entries it shows.
+    const bool wholeHistory
+        = m_mode == Calls && options.showsEverything() && m_store->selectedPredicate().isEmpty();
+    if (wholeHistory && names.size() >= kHandledAllBeforeCount) {
         sendHandledAllBefore(m_store->lastRecord());
         return;
     }
-    for (const QString& name : names)
-        onToggleHandled(name, true);
+    markHandledInChunks(names);
+}
+
+void JournalService::markHandledInChunks(QStringList names)
+{
+    const QStringList chunk = names.mid(0, kMarkChunkSize);
+    names.remove(0, chunk.size());
+    for (const QString& name : chunk)
+        setHandled(name, true);
     refreshJournal(false);
+    // The rest follows in later turns of the event loop, so that the view stays responsive.
+    if (!names.isEmpty())
+        QTimer::singleShot(0, this, [this, names] { markHandledInChunks(names); });
 }
 
 void JournalService::processTemporaryNoteForNewEntry(const data::JournalEntryPtr& entry)

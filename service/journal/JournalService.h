@@ -69,8 +69,9 @@ public:
     // Marks one entry read or unread here and at the PBX. While no request can go out the mark waits
     // and is sent once the connection is back.
     Q_INVOKABLE void onToggleHandled(const QString& name, bool handled);
-    // Marks read the unread entries of the list in view: a few one by one, many with one mark for
-    // everything up to the newest entry, which the PBX applies and reports back.
+    // Marks read the unread entries of the list in view, one by one in chunks; many of the own
+    // unfiltered call list, which is the whole history, with one mark for everything up to the
+    // newest entry, which the PBX applies and reports back.
     void markAllHandled(const AbstractFilterOptions& options);
     int pendingHandledCount() const { return int(m_pendingHandled.size()); }
 
@@ -101,6 +102,10 @@ Q_SIGNALS:
 private:
     enum class Request { Note, Label, RemoveLabel };
     void sendNote(const qv::proto::call::JournalNote& note, Request kind);
+    // Marks the entry here and sends the mark (or keeps it for the next connection); false for a
+    // name that no entry has or an entry that cannot be marked.
+    bool setHandled(const QString& name, bool handled);
+    void markHandledInChunks(QStringList names);
     void sendHandled(const QString& record, bool handled);
     void sendHandledAllBefore(const QString& record);
     void sendAnnotation(const qv::proto::call::JournalAnnotation& annotation);

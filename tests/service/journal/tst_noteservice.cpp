@@ -96,14 +96,14 @@ private:
 
     // Pushes calls and waits until they are stored; returns the record of the last, empty when
     // they were not stored in time.
-    QString pushCalls(int calls)
+    QString pushCalls(int calls, const QString& target = kAccount)
     {
         const int expected = count("SELECT count(*) FROM journal;") + calls;
         QString record;
         for (int i = 0; i < calls; ++i) {
             record = QStringLiteral("pcrs/n%1/1").arg(++m_records);
             // Later calls are newer, also within one second.
-            qv::proto::event::Event event = journaltest::journalCall("trunks/trunk-1", kAccount, record);
+            qv::proto::event::Event event = journaltest::journalCall("trunks/trunk-1", target, record);
             event.mutable_update_time()->set_nanos(m_records * 1000);
             f->sim->pushEvent(event);
         }
@@ -276,20 +276,35 @@ private Q_SLOTS:
     }
 
     // Up to 49 unread entries are marked one by one; from 50 on, one mark for everything up to the
-    // newest entry goes out, and its echo marks every unread call and conversation of the file.
+    // newest entry goes out, and its echo marks every unread call and conversation of the file. A
+    // list that shows less than the whole history (a team's, a search's) marks its entries one by
+    // one however many there are.
     void markAllRead_data()
     {
         QTest::addColumn<int>("unread");
-        QTest::newRow("49") << 49;
-        QTest::newRow("50") << 50;
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("49") << 49 << QString() << QString();
+        QTest::newRow("50") << 50 << QString() << QString();
+        QTest::newRow("50 of a team") << 50 << "queues/queue-3" << QString();
+        QTest::newRow("50 found by a search") << 50 << QString() << "4930123";
     }
 
     void markAllRead()
     {
         QFETCH(int, unread);
+        QFETCH(QString, team);
+        QFETCH(QString, search);
         db("UPDATE journal SET handled = 1 WHERE handled <= 0;");
         db("DELETE FROM whatsapp;");
-        const QString newest = pushCalls(unread);
+        const bool wholeHistory = team.isEmpty() && search.isEmpty();
+        // An unread call that the list does not show: of the user, or no match of the search.
+        const QString outside = wholeHistory ? QString() : pushCalls(1);
+        if (!wholeHistory) {
+            QVERIFY(!outside.isEmpty());
+            db(QStringLiteral("UPDATE journal SET number = '+4940999' WHERE record = '%1';").arg(outside));
+        }
+        const QString newest = pushCalls(unread, team.isEmpty() ? kAccount : team);
         QVERIFY(!newest.isEmpty());
         // Two messages of one conversation, older than the newest call.
         auto message = [](const QString& name, qint64 time) {
@@ -308,13 +323,21 @@ private Q_SLOTS:
 
         AbstractFilterOptions options;
         options.showAll = true;
+        options.teamName = team;
+        options.filter = search;
         journal->markAllHandled(options);
-        if (unread < 50) {
+        if (unread < 50 || !wholeHistory) {
             QTRY_COMPARE(area()->annotations().size(), unread);
             for (const Annotation& sent : area()->annotations())
                 QCOMPARE(sent.handled_type(), Annotation::HANDLED);
-            QTRY_COMPARE(count("SELECT count(*) FROM journal WHERE handled <= 0 AND annotatable = 1;"), 0);
+            QTRY_COMPARE(count("SELECT count(*) FROM journal WHERE handled <= 0 AND annotatable = 1;"),
+                wholeHistory ? 0 : 1);
+            // The echoes of the marks are in once a later call is.
+            QVERIFY(!pushCalls(1).isEmpty());
             QCOMPARE(count("SELECT count(*) FROM whatsapp WHERE handled <= 0;"), 2);
+            if (!wholeHistory)
+                QCOMPARE(db(QStringLiteral("SELECT handled FROM journal WHERE record = '%1';").arg(outside)),
+                    QStringList({ "0" }));
             return;
         }
         QTRY_COMPARE(area()->annotations().size(), 1);
