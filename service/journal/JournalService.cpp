@@ -420,9 +420,9 @@ bool JournalService::requestsGoOut() const
 {
     if (!account())
         return false;
+    // In the loss state the connection is gone: a request would be refused as offline.
     const int state = account()->connectionStateValue();
-    return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
-        || state == data::Account::ConnectionLoss;
+    return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward;
 }
 
 void JournalService::onToggleHandled(const QString& name, bool handled)
@@ -479,6 +479,20 @@ void JournalService::sendAnnotation(const qv::proto::call::JournalAnnotation& an
     dispatcher->messageListener.addListener<qv::proto::call::UpdateJournalAnnotationResponse>(
         qv::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
         [](const qv::proto::call::UpdateJournalAnnotationResponse&) {});
+    // A mark refused as offline waits for the next connection, unless a newer one for the same
+    // entry waits already.
+    connect(
+        dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, annotation](QString, int code) {
+            if (code != util::AbstractDispatcher::OfflineCode)
+                return;
+            const QString record = str(annotation.record());
+            if (annotation.handled_type() == qv::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE)
+                m_pendingAllBefore = record;
+            else if (!m_pendingHandled.contains(record))
+                m_pendingHandled.insert(record,
+                    annotation.handled_type() == qv::proto::call::JournalAnnotation::HANDLED
+                        || annotation.handled());
+        });
     qv::proto::message::ClientMessage request;
     *request.mutable_updatejournalannotationrequest()->mutable_annotation() = annotation;
     dispatcher->sendMessage(request);
@@ -489,6 +503,8 @@ void JournalService::flushPendingHandled()
     const QHash<QString, bool> pending = std::exchange(m_pendingHandled, {});
     for (auto it = pending.cbegin(); it != pending.cend(); ++it)
         sendHandled(it.key(), it.value());
+    if (const QString allBefore = std::exchange(m_pendingAllBefore, {}); !allBefore.isEmpty())
+        sendHandledAllBefore(allBefore);
 }
 
 void JournalService::markAllHandled(const AbstractFilterOptions& options)
@@ -507,7 +523,10 @@ void JournalService::markAllHandled(const AbstractFilterOptions& options)
     const bool wholeHistory
         = m_mode == Calls && options.showsEverything() && m_store->selectedPredicate().isEmpty();
     if (wholeHistory && names.size() >= kHandledAllBeforeCount) {
-        sendHandledAllBefore(m_store->lastRecord());
+        if (requestsGoOut())
+            sendHandledAllBefore(m_store->lastRecord());
+        else
+            m_pendingAllBefore = m_store->lastRecord();
         return;
     }
     markHandledInChunks(names);

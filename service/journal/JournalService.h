@@ -73,7 +73,10 @@ public:
     // unfiltered call list, which is the whole history, with one mark for everything up to the
     // newest entry, which the PBX applies and reports back.
     void markAllHandled(const AbstractFilterOptions& options);
-    int pendingHandledCount() const { return int(m_pendingHandled.size()); }
+    int pendingHandledCount() const
+    {
+        return int(m_pendingHandled.size()) + (m_pendingAllBefore.isEmpty() ? 0 : 1);
+    }
 
     // The keeper of the notes typed during calls (null: none); it unregisters itself before it goes.
     void setTemporaryNoteKeeper(TemporaryNoteKeeper* keeper) { m_noteKeeper = keeper; }
@@ -123,6 +126,8 @@ private:
     QSharedPointer<ToastService> m_toasts;
     // Read marks waiting for the connection: record -> handled.
     QHash<QString, bool> m_pendingHandled;
+    // The record of a mark for everything up to it that waits for the connection.
+    QString m_pendingAllBefore;
     JournalMode m_mode = Calls;
     TemporaryNoteKeeper* m_noteKeeper = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
+#include "data/device/Device.h"
 #include "data/label/LabelListModel.h"
 #include "data/ui/SqlJournal.h"
 #include "service/journal/JournalService.h"
@@ -269,18 +272,45 @@ private Q_SLOTS:
         QVERIFY(db("SELECT handled FROM journal WHERE name = 'events/event-4';").first().toLongLong() > 0);
     }
 
+    // Without a connection, also in the loss state of a connection dropped during a call, a read
+    // mark waits and goes out with the next connection.
+    void readMarkWaitsWhileOffline_data()
+    {
+        QTest::addColumn<bool>("duringCall");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("offline") << false << "events/event-5"
+                                 << "pcrs/c5/1";
+        QTest::newRow("connection lost during a call") << true << "events/event-6"
+                                                       << "pcrs/c6/1";
+    }
+
     void readMarkWaitsWhileOffline()
     {
+        QFETCH(bool, duringCall);
+        QFETCH(QString, entry);
+        QFETCH(QString, record);
+        QVERIFY(waitOnline());
         area()->clearRecord();
+        auto call = QSharedPointer<data::call::Phonecall>::create();
+        if (duringCall) {
+            call->setCurrentDevice(QSharedPointer<data::Device>::create(QStringLiteral("Desk phone")));
+            f->account()->calls()->addNewCall(call);
+        }
         f->sim->refuseNextUpgrades(1000);
         f->sim->closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(!f->account()->isOnline(), onlineTimeoutMs);
-        journal->onToggleHandled("events/event-5", true);
+        if (duringCall)
+            QTRY_COMPARE_WITH_TIMEOUT(f->connectionState(), int(Account::ConnectionLoss), onlineTimeoutMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!f->account()->isOnline(), onlineTimeoutMs);
+        journal->onToggleHandled(entry, true);
         QCOMPARE(journal->pendingHandledCount(), 1);
+        if (duringCall)
+            f->account()->calls()->removeById(call->id());
         f->sim->refuseNextUpgrades(0);
         QVERIFY(waitOnline());
         QTRY_COMPARE(area()->annotations().size(), 1);
-        QCOMPARE(QString::fromStdString(area()->annotations().first().record()), QString("pcrs/c5/1"));
+        QCOMPARE(QString::fromStdString(area()->annotations().first().record()), record);
         QCOMPARE(journal->pendingHandledCount(), 0);
     }
 
