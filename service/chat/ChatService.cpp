@@ -1005,9 +1005,14 @@ void ChatService::queueDeletion(data::ChatMessage* chatMessage, ChatMessage::Typ
             Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
         return;
     }
+    // The item as it was, so that it comes back should the server keep it.
+    const QJsonObject kept { { QStringLiteral("id"), chatMessage->id() },
+        { QStringLiteral("type"), int(type) }, { QStringLiteral("content"), chatMessage->body() },
+        { QStringLiteral("time"), chatMessage->dateTime().toMSecsSinceEpoch() } };
     const data::ChatMessagePtr row = buildOfflineRow(chatMessage,
         file ? ChatMessage::OfflineDeleteAsset : ChatMessage::OfflineDeleteMessage,
-        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
+        QJsonObject {
+            { QStringLiteral("event_id"), chatMessage->eventId() }, { QStringLiteral("kept"), kept } });
     if (!m_chatStore->writeMessages({ row })) {
         qCWarning(lcChatService) << (file ? "Can't write offline delete asset to DB" : "Can't write offline delete message to DB");
         if (m_toastService)
@@ -1134,12 +1139,53 @@ void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& re
     sendOldestOfflineChatMessage();
 }
 
+void ChatService::undoOfflineRow(const data::ChatMessagePtr& row)
+{
+    const QJsonObject body = QJsonDocument::fromJson(row->body().toUtf8()).object();
+    const QString eventId = body.value(QStringLiteral("event_id")).toString();
+    switch (row->type()) {
+    case ChatMessage::OfflineEmojiReaction: {
+        const QString own = account()->name();
+        const QString emoji = body.value(QStringLiteral("reaction")).toString();
+        if (body.value(QStringLiteral("remove")).toBool())
+            m_chatStore->writeEmojiReaction(eventId, row->eventId(), own, emoji);
+        else
+            m_chatStore->deleteEmojiReaction(eventId, row->eventId(), own, emoji);
+        break;
+    }
+    case ChatMessage::OfflineDeleteMessage:
+    case ChatMessage::OfflineDeleteAsset: {
+        const QJsonObject kept = body.value(QStringLiteral("kept")).toObject();
+        if (kept.isEmpty() || m_chatStore->findMessageByName(eventId))
+            break;
+        auto message = data::ChatMessagePtr::create();
+        message->setId(kept.value(QStringLiteral("id")).toInteger());
+        message->setType(ChatMessage::Type(kept.value(QStringLiteral("type")).toInt()));
+        message->setEventId(eventId);
+        message->setSender(row->sender());
+        message->setReceiver(row->receiver());
+        message->setOutbound(true);
+        message->setBody(kept.value(QStringLiteral("content")).toString());
+        message->setTime(
+            QDateTime::fromMSecsSinceEpoch(kept.value(QStringLiteral("time")).toInteger(), Qt::UTC));
+        if (!m_chatStore->writeMessages({ message }))
+            qCWarning(lcChatService) << "Could not restore the message whose deletion was refused:"
+                                     << eventId;
+        break;
+    }
+    default:
+        return;
+    }
+    m_refreshTimer.start();
+}
+
 void ChatService::offlineRowRefused(const data::ChatMessagePtr& row, const QString& toast, const QString& tag)
 {
     const int refusals = ++m_refusals[row->eventId()];
     if (refusals >= maxRefusals) {
         // Refused again and again: the row would hold up the queue for good.
         m_refusals.remove(row->eventId());
+        undoOfflineRow(row);
         m_chatStore->deleteChatMessage(row->eventId());
         if (m_toastService)
             Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
@@ -1173,11 +1219,13 @@ void ChatService::dispatchDeleteChatMessage(const data::ChatMessagePtr& row)
                 qCWarning(lcChatService) << "Could not delete message, message is too old:" << eventId;
                 if (m_toastService)
                     Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                undoOfflineRow(row);
                 break;
             default:
                 qCDebug(lcChatService) << "Some error occured, could not delete message:" << eventId;
                 if (m_toastService)
                     Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                undoOfflineRow(row);
                 break;
             }
             m_refusals.remove(row->eventId());
@@ -1201,10 +1249,18 @@ void ChatService::dispatchEmojiReactionMessage(const data::ChatMessagePtr& row)
     create->set_name(eventId.toStdString());
     create->set_reaction(reaction.toStdString());
     create->set_remove(body.value(QStringLiteral("remove")).toBool());
-    dispatchRow(row, request, ServerMessage::kCreateReactionResponse,
+    dispatchRow(
+        row, request, ServerMessage::kCreateReactionResponse,
         [this, row, eventId](const ServerMessage& answer) {
-            qCDebug(lcChatService) << "Successfully dispatched CreateReactionRequest for event id" << eventId
+            qCDebug(lcChatService) << "Dispatched CreateReactionRequest for event id" << eventId
                                    << ", response:" << answer.createreactionresponse().outcome();
+            if (answer.createreactionresponse().outcome()
+                != qv::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS) {
+                if (m_toastService)
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send reaction"),
+                        QStringLiteral("sendMessageFailed"), kToastMs);
+                undoOfflineRow(row);
+            }
             m_refusals.remove(row->eventId());
             m_chatStore->deleteChatMessage(row->eventId());
             offlineRowAnswered();

@@ -140,8 +140,11 @@ private:
     void dropFileRow(const data::ChatMessagePtr& row);
     // Deletes an offline row (of the offline kinds only) once it is finished with.
     void cleanupOfflineMessage(const data::ChatMessage* message);
+    // A deletion or reaction that the server will not apply: the item it removed comes back, the
+    // reaction it showed goes (or the one it removed comes back).
+    void undoOfflineRow(const data::ChatMessagePtr& row);
     // A refusal of the server for a deletion or reaction row: the row is tried again, up to
-    // maxRefusals times, then dropped with the toast.
+    // maxRefusals times, then dropped with the toast and undone.
     void offlineRowRefused(const data::ChatMessagePtr& row, const QString& toast, const QString& tag);
     // Sends request for row through a dispatcher: onAnswer runs for the answer of that case,
     // onRefused for a failure answer; no answer at all holds the queue (offlineRowUnanswered).
