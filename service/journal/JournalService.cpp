@@ -256,6 +256,9 @@ void JournalService::onJournalNoteEvents(const EventList& events)
                                                                                         : data::Label::User;
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(
             event.update_time().seconds() * 1000 + event.update_time().nanos() / 1000000);
+        // Each change is a line of its own, named by its event (and its place in the event).
+        const QString eventName = str(event.name());
+        int index = 0;
         for (const qv::proto::call::LabelOp& op : note.label_operations()) {
             const QString displayName = str(op.display_name());
             QString text;
@@ -270,7 +273,9 @@ void JournalService::onJournalNoteEvents(const EventList& events)
                 added[key] << data::Label::newShared(displayName, str(op.value()), origin);
             }
             auto annotation = data::JournalAnnotation::newShared(author);
-            annotation->setEventId(QStringLiteral("%1-%2").arg(key, displayName));
+            annotation->setEventId(
+                index == 0 ? eventName : QStringLiteral("%1/%2").arg(eventName).arg(index));
+            ++index;
             annotation->setTime(time);
             annotation->setText(text);
             annotations[key] << annotation;

@@ -228,11 +228,23 @@ private Q_SLOTS:
                  "WHERE name = 'events/event-2';");
         QCOMPARE(texts.size(), before + 4);
         const QStringList last = texts.mid(before);
-        QVERIFY2(last.at(0).endsWith(" added the label first@events/event-2-first"), qPrintable(last.at(0)));
-        QVERIFY2(
-            last.at(1).endsWith(" removed the label first@events/event-2-first"), qPrintable(last.at(1)));
-        QVERIFY2(
-            last.at(3).endsWith(" added the label second@events/event-2-second"), qPrintable(last.at(3)));
+        const QString name = f->sim->lastEventName();
+        QVERIFY2(last.at(0).endsWith(" added the label first@" + name), qPrintable(last.at(0)));
+        QVERIFY2(last.at(1).endsWith(" removed the label first@" + name + "/1"), qPrintable(last.at(1)));
+        QVERIFY2(last.at(3).endsWith(" added the label second@" + name + "/3"), qPrintable(last.at(3)));
+
+        // A later change of the same label is a line of its own in the entry's list.
+        note->clear_label_operations();
+        auto* again = note->add_label_operations();
+        again->set_type(qv::proto::call::LabelOp::SET);
+        again->set_display_name("first");
+        again->set_value("w");
+        f->sim->pushEvent(event);
+        QTRY_COMPARE(db(count), QStringList({ QString::number(before + 5) }));
+        const data::JournalEntryPtr entry
+            = f->registry.get<service::store::JournalStore>()->findJournalEntryByName("events/event-2");
+        QVERIFY(entry);
+        QCOMPARE(entry->journalAnnotationList()->rowCount(), before + 5);
     }
 
     void outcomeToasts_data()

@@ -197,14 +197,15 @@ private Q_SLOTS:
                     .arg(document, entry));
         f->sim->pushEvent(noteEvent(source, entry, hasMessage ? &text : nullptr, symbol));
         if (!hasMessage) {
-            // The labels arrive with the line of their change; no note is written.
+            // The labels arrive with the line of their change, named by its event; no note is
+            // written.
             QTRY_COMPARE(db(QStringLiteral("SELECT json_extract(labels, '$.Topic.val'), "
                                            "json_array_length(annotations, '$.annotations'), "
                                            "ifnull(json_type(annotations, '$.notes'), 'none'), "
                                            "json_extract(annotations, '$.annotations[0].eventId') "
                                            "FROM journal WHERE name = '%1';")
                                  .arg(entry)),
-                QStringList({ QStringLiteral("billing|1|none|%1-Topic").arg(entry) }));
+                QStringList({ QStringLiteral("billing|1|none|%1").arg(f->sim->lastEventName()) }));
             return;
         }
         const QString path = QStringLiteral("$.%1[0]").arg(member);
