@@ -347,6 +347,26 @@ private Q_SLOTS:
         QCOMPARE(sent(ClientMessage::kHold).size(), 2);
     }
 
+    // A hold on its way when the connection drops brings no event: once the client is back, the
+    // next press sends the hold again.
+    void holdOnItsWayWhenTheConnectionDrops()
+    {
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        m_area->setOutcome(ClientMessage::kHold, CallArea::Outcome::NoReply);
+        Q_EMIT call->doHold();
+        QTRY_COMPARE(sent(ClientMessage::kHold).size(), 1);
+        const int before = m_connection;
+        f->sim->closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f->sim->connections().value(0, before) != before && f->state() == QLatin1String("FastForward"),
+            20000);
+        m_connection = f->sim->connections().first();
+        QCOMPARE(call->state(), Phonecall::Busy);
+        Q_EMIT call->doHold();
+        QTRY_COMPARE(sent(ClientMessage::kHold).size(), 2);
+    }
+
     // A hang-up that the PBX confirms without a hangup event ends the call about 2.5 s later.
     void hangupWithoutEventIsCleanedUp()
     {
