@@ -386,7 +386,8 @@ private Q_SLOTS:
         // The queue goes on behind it.
         const QString after = QStringLiteral("after the refusals %1").arg(QTest::currentDataTag());
         QCOMPARE(chat->sendMessage(kBob, after), SendMessageStatus::Queued);
-        QTRY_COMPARE(db("SELECT type FROM chatmessage WHERE content = '" + after + "';"), QStringList { "0" });
+        QTRY_COMPARE(
+            db("SELECT type FROM chatmessage WHERE content = '" + after + "';"), QStringList { "0" });
     }
 
     void reactionsGoOutAndComeBackAsTheServersRow()
