@@ -105,6 +105,9 @@ ChatMessage* ChatMessage::fromRecord(const QSqlRecord& record, Account& account)
     }
 
     const quint64 own = NameUtils::eventIdToNumber(message->m_eventId);
+    // A row queued here has no event of the server yet: sent, nobody can have read it.
+    if (own == 0)
+        return message;
     const quint64 seen = NameUtils::eventIdToNumber(record.value(QStringLiteral("seen_event_id")).toString());
     const quint64 displayed
         = NameUtils::eventIdToNumber(record.value(QStringLiteral("displayed_event_id")).toString());

@@ -230,8 +230,11 @@ void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& m
         if (message->type() != ChatMessage::Message && message->type() != ChatMessage::FileAsset)
             return;
         if (m_activeParticipant && m_chatViewActive && participantName() == key
-            && m_messageModel->autoUpdate())
+            && m_messageModel->autoUpdate()) {
+            // The user sees it arrive: read, without a notice.
+            Q_EMIT doMarkAllRead(key);
             return;
+        }
         Q_EMIT doMarkAllDisplayed(key);
         if (notify)
             Q_EMIT newChatMessage(message, false);

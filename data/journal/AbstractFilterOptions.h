@@ -28,4 +28,16 @@ struct AbstractFilterOptions
     QStringList excludedTeams;
 
     bool operator==(const AbstractFilterOptions& other) const = default;
+
+    // The user's own list with no search and nothing switched off: it shows the whole history.
+    bool showsEverything() const
+    {
+        if (!filter.isEmpty() || !teamName.isEmpty())
+            return false;
+        if (showAll)
+            return true;
+        return showIncoming && showOutgoing && showMissed && showAccepted && showInternal && showExternal
+            && showCompletedElsewhere && showVoicemails && showTransfered && showSystemCalls
+            && showWhatsAppMessages && showFaxes && (excludedTeams.isEmpty() || showAllTeamCalls);
+    }
 };

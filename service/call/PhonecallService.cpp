@@ -89,6 +89,12 @@ void PhonecallService::init()
         &PhonecallService::onSelectedDeviceChanged);
     connect(account()->roster(), &data::roster::RosterList::itemAdded, this,
         &PhonecallService::onRosterItemAdded);
+    // Off the connection no answer or event of a request on its way comes any more.
+    connect(account(), &data::Account::connectionStateChanged, this, [this] {
+        const auto state = account()->connectionState().value();
+        if (state != data::Account::ConnectionSyncing && state != data::Account::ConnectionFastForward)
+            m_holdInProgress.clear();
+    });
     onSelectedDeviceChanged();
     enableDefaultDialer();
 }
@@ -801,11 +807,20 @@ void PhonecallService::holdCall(data::call::Phonecall* phonecall)
             << "holdCall: hold already in progress for call " << phonecall->id() << ", ignoring duplicate";
         return;
     }
-    m_holdInProgress.insert(phonecall->id());
+    const int id = phonecall->id();
+    m_holdInProgress.insert(id);
     auto hold = QSharedPointer<qv::cmd::phone::Hold>::create();
     hold->setChannel(phonecall->channelForCurrentDevice());
     hold->setDevice(deviceIdentifier(phonecall));
-    m_connectionService->sendCommand(hold, true);
+    auto* dispatcher = new IQDispatcher(m_connectionService);
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
+    // A hold that was refused (also as offline) or got no answer brings no hold event: the call
+    // can be held again.
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, id](QString reason, int code) {
+        qCDebug(lcPhonecallService) << "Hold of call" << id << "not done:" << reason << code;
+        m_holdInProgress.remove(id);
+    });
+    dispatcher->sendCommand(hold, true);
 }
 
 void PhonecallService::unholdCall(data::call::Phonecall* phonecall)

@@ -99,6 +99,12 @@ void ChatService::init()
     }
 
     data::Conversation* conversation = account()->conversation();
+    connect(m_eventService.data(), &EventService::fastForwardEventReceivedChanged, this, [this] {
+        if (!m_awaitingFetch || !m_eventService->fastForwardEventReceived())
+            return;
+        m_awaitingFetch = false;
+        onFastForwardReceived();
+    });
     if (m_chatStore) {
         using Group = EventService::GroupedPayload;
         m_eventService->subscribe(this, &ChatService::onChatEvents, Group::Chat);
@@ -145,6 +151,7 @@ void ChatService::init()
         case data::Account::ConnectionConnecting:
             ++m_queueRound;
             m_offlineSendInFlight = false;
+            m_awaitingFetch = false;
             if (m_textInFlight)
                 m_unconfirmedText = m_textInFlight;
             m_textInFlight.reset();
@@ -582,8 +589,7 @@ void ChatService::sendOldestOfflineChatMessage()
     if (m_queueRetry.isActive())
         return;
     const data::ChatMessagePtr row = m_chatStore ? m_chatStore->findOldestOfflineMessage() : nullptr;
-    if (row && m_unconfirmedText && row->eventId() == m_unconfirmedText->eventId()
-        && account()->connectionState().value() != data::Account::ConnectionFastForward) {
+    if (row && m_unconfirmedText && row->eventId() == m_unconfirmedText->eventId()) {
         // Sent before without an answer: the queue waits for the server's events, which may hold it.
         qCDebug(lcChatService) << "Holding a text whose answer was lost until the server's events are in";
         if (account()->connectionState().value() == data::Account::ConnectionSyncing)
@@ -636,13 +642,19 @@ void ChatService::offlineRowUnanswered(quint64 round)
         return;
     }
     m_offlineSendInFlight = false;
-    // Off the live stream the server may have taken the text without the answer coming through;
-    // its events, fetched next, tell.
-    if (m_textInFlight && account()->connectionState().value() != data::Account::ConnectionFastForward)
+    // The server may have taken the text without the answer coming through, on a live connection
+    // as much as on a lost one: its events tell, and until they are in the text is not sent again.
+    if (m_textInFlight)
         m_unconfirmedText = m_textInFlight;
     m_textInFlight.reset();
     if (!canSendRequests())
         return; // the next connection restarts the queue
+    if (m_unconfirmedText && account()->connectionState().value() == data::Account::ConnectionFastForward) {
+        // The live stream brings the text's event only if it comes at all: a fetch ends in a
+        // fast-forward point, after which a text not among the events was not taken.
+        m_awaitingFetch = true;
+        m_eventService->getEvents();
+    }
     m_queueRetry.start();
     if (account()->connectionState().value() == data::Account::ConnectionSyncing)
         Q_EMIT finishedOfflineMessageTransmission();
@@ -993,9 +1005,14 @@ void ChatService::queueDeletion(data::ChatMessage* chatMessage, ChatMessage::Typ
             Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
         return;
     }
+    // The item as it was, so that it comes back should the server keep it.
+    const QJsonObject kept { { QStringLiteral("id"), chatMessage->id() },
+        { QStringLiteral("type"), int(type) }, { QStringLiteral("content"), chatMessage->body() },
+        { QStringLiteral("time"), chatMessage->dateTime().toMSecsSinceEpoch() } };
     const data::ChatMessagePtr row = buildOfflineRow(chatMessage,
         file ? ChatMessage::OfflineDeleteAsset : ChatMessage::OfflineDeleteMessage,
-        QJsonObject { { QStringLiteral("event_id"), chatMessage->eventId() } });
+        QJsonObject {
+            { QStringLiteral("event_id"), chatMessage->eventId() }, { QStringLiteral("kept"), kept } });
     if (!m_chatStore->writeMessages({ row })) {
         qCWarning(lcChatService) << (file ? "Can't write offline delete asset to DB" : "Can't write offline delete message to DB");
         if (m_toastService)
@@ -1122,12 +1139,53 @@ void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& re
     sendOldestOfflineChatMessage();
 }
 
+void ChatService::undoOfflineRow(const data::ChatMessagePtr& row)
+{
+    const QJsonObject body = QJsonDocument::fromJson(row->body().toUtf8()).object();
+    const QString eventId = body.value(QStringLiteral("event_id")).toString();
+    switch (row->type()) {
+    case ChatMessage::OfflineEmojiReaction: {
+        const QString own = account()->name();
+        const QString emoji = body.value(QStringLiteral("reaction")).toString();
+        if (body.value(QStringLiteral("remove")).toBool())
+            m_chatStore->writeEmojiReaction(eventId, row->eventId(), own, emoji);
+        else
+            m_chatStore->deleteEmojiReaction(eventId, row->eventId(), own, emoji);
+        break;
+    }
+    case ChatMessage::OfflineDeleteMessage:
+    case ChatMessage::OfflineDeleteAsset: {
+        const QJsonObject kept = body.value(QStringLiteral("kept")).toObject();
+        if (kept.isEmpty() || m_chatStore->findMessageByName(eventId))
+            break;
+        auto message = data::ChatMessagePtr::create();
+        message->setId(kept.value(QStringLiteral("id")).toInteger());
+        message->setType(ChatMessage::Type(kept.value(QStringLiteral("type")).toInt()));
+        message->setEventId(eventId);
+        message->setSender(row->sender());
+        message->setReceiver(row->receiver());
+        message->setOutbound(true);
+        message->setBody(kept.value(QStringLiteral("content")).toString());
+        message->setTime(
+            QDateTime::fromMSecsSinceEpoch(kept.value(QStringLiteral("time")).toInteger(), Qt::UTC));
+        if (!m_chatStore->writeMessages({ message }))
+            qCWarning(lcChatService) << "Could not restore the message whose deletion was refused:"
+                                     << eventId;
+        break;
+    }
+    default:
+        return;
+    }
+    m_refreshTimer.start();
+}
+
 void ChatService::offlineRowRefused(const data::ChatMessagePtr& row, const QString& toast, const QString& tag)
 {
     const int refusals = ++m_refusals[row->eventId()];
     if (refusals >= maxRefusals) {
         // Refused again and again: the row would hold up the queue for good.
         m_refusals.remove(row->eventId());
+        undoOfflineRow(row);
         m_chatStore->deleteChatMessage(row->eventId());
         if (m_toastService)
             Q_EMIT m_toastService->warning(lcChatService(), toast, tag, kToastMs);
@@ -1161,11 +1219,13 @@ void ChatService::dispatchDeleteChatMessage(const data::ChatMessagePtr& row)
                 qCWarning(lcChatService) << "Could not delete message, message is too old:" << eventId;
                 if (m_toastService)
                     Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                undoOfflineRow(row);
                 break;
             default:
                 qCDebug(lcChatService) << "Some error occured, could not delete message:" << eventId;
                 if (m_toastService)
                     Q_EMIT m_toastService->warning(lcChatService(), tr("Can't delete message"), QStringLiteral("deleteMessageFailed"), kToastMs);
+                undoOfflineRow(row);
                 break;
             }
             m_refusals.remove(row->eventId());
@@ -1189,10 +1249,18 @@ void ChatService::dispatchEmojiReactionMessage(const data::ChatMessagePtr& row)
     create->set_name(eventId.toStdString());
     create->set_reaction(reaction.toStdString());
     create->set_remove(body.value(QStringLiteral("remove")).toBool());
-    dispatchRow(row, request, ServerMessage::kCreateReactionResponse,
+    dispatchRow(
+        row, request, ServerMessage::kCreateReactionResponse,
         [this, row, eventId](const ServerMessage& answer) {
-            qCDebug(lcChatService) << "Successfully dispatched CreateReactionRequest for event id" << eventId
+            qCDebug(lcChatService) << "Dispatched CreateReactionRequest for event id" << eventId
                                    << ", response:" << answer.createreactionresponse().outcome();
+            if (answer.createreactionresponse().outcome()
+                != qv::proto::chat::CreateReactionResponse::OUTCOME_SUCCESS) {
+                if (m_toastService)
+                    Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send reaction"),
+                        QStringLiteral("sendMessageFailed"), kToastMs);
+                undoOfflineRow(row);
+            }
             m_refusals.remove(row->eventId());
             m_chatStore->deleteChatMessage(row->eventId());
             offlineRowAnswered();

@@ -140,8 +140,11 @@ private:
     void dropFileRow(const data::ChatMessagePtr& row);
     // Deletes an offline row (of the offline kinds only) once it is finished with.
     void cleanupOfflineMessage(const data::ChatMessage* message);
+    // A deletion or reaction that the server will not apply: the item it removed comes back, the
+    // reaction it showed goes (or the one it removed comes back).
+    void undoOfflineRow(const data::ChatMessagePtr& row);
     // A refusal of the server for a deletion or reaction row: the row is tried again, up to
-    // maxRefusals times, then dropped with the toast.
+    // maxRefusals times, then dropped with the toast and undone.
     void offlineRowRefused(const data::ChatMessagePtr& row, const QString& toast, const QString& tag);
     // Sends request for row through a dispatcher: onAnswer runs for the answer of that case,
     // onRefused for a failure answer; no answer at all holds the queue (offlineRowUnanswered).
@@ -172,10 +175,12 @@ private:
     // The text row whose request is out; its echo (the server's event of it) may come before the
     // answer, or instead of an answer that got lost.
     data::ChatMessagePtr m_textInFlight;
-    // The text whose request went out on a connection that was lost before the answer came: the
-    // server may hold it already. It is not sent again before the server's events since then are
-    // in; its own event among them takes the row's place.
+    // The text whose request got no answer, whether the connection was lost or not: the server may
+    // hold it already. It is not sent again before the server's events since then are in; its own
+    // event among them takes the row's place.
     data::ChatMessagePtr m_unconfirmedText;
+    // Set while the events fetched for an unconfirmed text on a live connection are on their way.
+    bool m_awaitingFetch = false;
     QList<PendingRosterMessage> m_pendingRosterMessages;
     QHash<QString, int> m_refusals; // temporary event id of a row to the server's refusals of it
     QSet<QString> m_deleteWhenSent; // texts and files deleted while their request was out

@@ -25,6 +25,7 @@
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace service {
 
@@ -35,6 +36,8 @@ namespace {
 constexpr int kToastMs = 5000;
 // From this many unread entries on, "mark all read" sends one mark for everything up to the newest.
 constexpr int kHandledAllBeforeCount = 50;
+// How many entries "mark all read" marks one by one in one turn of the event loop.
+constexpr int kMarkChunkSize = 50;
 
 QString str(const std::string& text)
 {
@@ -253,6 +256,9 @@ void JournalService::onJournalNoteEvents(const EventList& events)
                                                                                         : data::Label::User;
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(
             event.update_time().seconds() * 1000 + event.update_time().nanos() / 1000000);
+        // Each change is a line of its own, named by its event (and its place in the event).
+        const QString eventName = str(event.name());
+        int index = 0;
         for (const qv::proto::call::LabelOp& op : note.label_operations()) {
             const QString displayName = str(op.display_name());
             QString text;
@@ -267,7 +273,9 @@ void JournalService::onJournalNoteEvents(const EventList& events)
                 added[key] << data::Label::newShared(displayName, str(op.value()), origin);
             }
             auto annotation = data::JournalAnnotation::newShared(author);
-            annotation->setEventId(QStringLiteral("%1-%2").arg(key, displayName));
+            annotation->setEventId(
+                index == 0 ? eventName : QStringLiteral("%1/%2").arg(eventName).arg(index));
+            ++index;
             annotation->setTime(time);
             annotation->setText(text);
             annotations[key] << annotation;
@@ -417,12 +425,18 @@ bool JournalService::requestsGoOut() const
 {
     if (!account())
         return false;
+    // In the loss state the connection is gone: a request would be refused as offline.
     const int state = account()->connectionStateValue();
-    return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
-        || state == data::Account::ConnectionLoss;
+    return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward;
 }
 
 void JournalService::onToggleHandled(const QString& name, bool handled)
+{
+    if (setHandled(name, handled))
+        refreshJournal(false);
+}
+
+bool JournalService::setHandled(const QString& name, bool handled)
 {
     // A call goes out by its record, a WhatsApp entry by its name.
     QString record;
@@ -430,7 +444,7 @@ void JournalService::onToggleHandled(const QString& name, bool handled)
         if (!entry->annotatable()) {
             qCDebug(lcJournalService)
                 << "Journal entry is not annotatable, cannot mark/unmark as read/unread.";
-            return;
+            return false;
         }
         record = entry->record();
     } else if (isWhatsappEntry(name)) {
@@ -438,18 +452,18 @@ void JournalService::onToggleHandled(const QString& name, bool handled)
     } else {
         qCDebug(lcJournalService)
             << "Could not find a journal/whatsapp entry, cannot mark/unmark as read/unread.";
-        return;
+        return false;
     }
     const int value = handled ? int(QDateTime::currentSecsSinceEpoch()) : 0;
     if (handled)
         Q_EMIT markHandled(name);
     // Journal rows only: a WhatsApp entry's stored flag follows with the PBX's annotation event.
     m_store->updateHandledByEventId(name, value);
-    refreshJournal(false);
     if (requestsGoOut())
         sendHandled(record, handled);
     else
         m_pendingHandled.insert(record, handled);
+    return true;
 }
 
 void JournalService::sendHandled(const QString& record, bool handled)
@@ -470,6 +484,20 @@ void JournalService::sendAnnotation(const qv::proto::call::JournalAnnotation& an
     dispatcher->messageListener.addListener<qv::proto::call::UpdateJournalAnnotationResponse>(
         qv::proto::message::ServerMessage::kUpdateJournalAnnotationResponse,
         [](const qv::proto::call::UpdateJournalAnnotationResponse&) {});
+    // A mark refused as offline waits for the next connection, unless a newer one for the same
+    // entry waits already.
+    connect(
+        dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, annotation](QString, int code) {
+            if (code != util::AbstractDispatcher::OfflineCode)
+                return;
+            const QString record = str(annotation.record());
+            if (annotation.handled_type() == qv::proto::call::JournalAnnotation::HANDLED_ALL_BEFORE)
+                m_pendingAllBefore = record;
+            else if (!m_pendingHandled.contains(record))
+                m_pendingHandled.insert(record,
+                    annotation.handled_type() == qv::proto::call::JournalAnnotation::HANDLED
+                        || annotation.handled());
+        });
     qv::proto::message::ClientMessage request;
     *request.mutable_updatejournalannotationrequest()->mutable_annotation() = annotation;
     dispatcher->sendMessage(request);
@@ -480,26 +508,45 @@ void JournalService::flushPendingHandled()
     const QHash<QString, bool> pending = std::exchange(m_pendingHandled, {});
     for (auto it = pending.cbegin(); it != pending.cend(); ++it)
         sendHandled(it.key(), it.value());
+    if (const QString allBefore = std::exchange(m_pendingAllBefore, {}); !allBefore.isEmpty())
+        sendHandledAllBefore(allBefore);
 }
 
 void JournalService::markAllHandled(const AbstractFilterOptions& options)
 {
     QStringList names;
     if (m_mode == Calls)
-        names = m_store->findAllUnhandled(options, options.teamName);
+        names = m_store->findAllUnhandled(options);
     else if (m_mode == Messages && m_whatsapp)
         names = m_whatsapp->findAllUnhandled(QString(), QString());
     if (names.isEmpty()) {
         qCDebug(lcJournalService) << "Did not find unread entries, return";
         return;
     }
-    if (names.size() >= kHandledAllBeforeCount) {
-        sendHandledAllBefore(m_store->lastRecord());
+    // The PBX's mark for everything up to an entry reaches the user's whole history: only the own
+    // call list that shows all of it may use it. Any other list marks the entries it shows.
+    const bool wholeHistory
+        = m_mode == Calls && options.showsEverything() && m_store->selectedPredicate().isEmpty();
+    if (wholeHistory && names.size() >= kHandledAllBeforeCount) {
+        if (requestsGoOut())
+            sendHandledAllBefore(m_store->lastRecord());
+        else
+            m_pendingAllBefore = m_store->lastRecord();
         return;
     }
-    for (const QString& name : names)
-        onToggleHandled(name, true);
+    markHandledInChunks(names);
+}
+
+void JournalService::markHandledInChunks(QStringList names)
+{
+    const QStringList chunk = names.mid(0, kMarkChunkSize);
+    names.remove(0, chunk.size());
+    for (const QString& name : chunk)
+        setHandled(name, true);
     refreshJournal(false);
+    // The rest follows in later turns of the event loop, so that the view stays responsive.
+    if (!names.isEmpty())
+        QTimer::singleShot(0, this, [this, names] { markHandledInChunks(names); });
 }
 
 void JournalService::processTemporaryNoteForNewEntry(const data::JournalEntryPtr& entry)

@@ -69,10 +69,14 @@ public:
     // Marks one entry read or unread here and at the PBX. While no request can go out the mark waits
     // and is sent once the connection is back.
     Q_INVOKABLE void onToggleHandled(const QString& name, bool handled);
-    // Marks read the unread entries of the list in view: a few one by one, many with one mark for
-    // everything up to the newest entry, which the PBX applies and reports back.
+    // Marks read the unread entries of the list in view, one by one in chunks; many of the own
+    // unfiltered call list, which is the whole history, with one mark for everything up to the
+    // newest entry, which the PBX applies and reports back.
     void markAllHandled(const AbstractFilterOptions& options);
-    int pendingHandledCount() const { return int(m_pendingHandled.size()); }
+    int pendingHandledCount() const
+    {
+        return int(m_pendingHandled.size()) + (m_pendingAllBefore.isEmpty() ? 0 : 1);
+    }
 
     // The keeper of the notes typed during calls (null: none); it unregisters itself before it goes.
     void setTemporaryNoteKeeper(TemporaryNoteKeeper* keeper) { m_noteKeeper = keeper; }
@@ -101,6 +105,10 @@ Q_SIGNALS:
 private:
     enum class Request { Note, Label, RemoveLabel };
     void sendNote(const qv::proto::call::JournalNote& note, Request kind);
+    // Marks the entry here and sends the mark (or keeps it for the next connection); false for a
+    // name that no entry has or an entry that cannot be marked.
+    bool setHandled(const QString& name, bool handled);
+    void markHandledInChunks(QStringList names);
     void sendHandled(const QString& record, bool handled);
     void sendHandledAllBefore(const QString& record);
     void sendAnnotation(const qv::proto::call::JournalAnnotation& annotation);
@@ -118,6 +126,8 @@ private:
     QSharedPointer<ToastService> m_toasts;
     // Read marks waiting for the connection: record -> handled.
     QHash<QString, bool> m_pendingHandled;
+    // The record of a mark for everything up to it that waits for the connection.
+    QString m_pendingAllBefore;
     JournalMode m_mode = Calls;
     TemporaryNoteKeeper* m_noteKeeper = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "service/settings/SettingsKeys.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/toast/ToastService.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -236,8 +237,11 @@ void EventService::processBatch()
     elapsed.start();
 
     QMap<GroupedPayload, EventList> groups;
+    QString firstId;
     QString lastId;
-    for (quint32 taken = 0; taken < m_batchSize && !m_pending.empty(); ++taken) {
+    quint32 events = 0;
+    const quint32 size = m_singleSteps > 0 ? 1 : m_batchSize;
+    for (quint32 taken = 0; taken < size && !m_pending.empty(); ++taken) {
         Event event = std::move(m_pending.front());
         m_pending.pop();
         const GroupedPayload group = groupOf(event);
@@ -256,6 +260,9 @@ void EventService::processBatch()
             continue;
         }
         lastId = QString::fromStdString(event.name());
+        if (firstId.isNull())
+            firstId = lastId;
+        ++events;
         groups[group].append(std::move(event));
     }
 
@@ -283,15 +290,65 @@ void EventService::processBatch()
         return true;
     });
     if (!stored) {
-        batchNotStored();
+        batchNotStored(firstId, events);
         return;
     }
 
-    m_batchSize = adaptBatchSize(m_batchSize, elapsed.elapsed());
+    if (m_singleSteps > 0) {
+        --m_singleSteps;
+        if (lastId == m_failingEvent) {
+            m_failingEvent.clear();
+            m_failures = 0;
+        }
+    } else {
+        m_batchSize = adaptBatchSize(m_batchSize, elapsed.elapsed());
+    }
     scheduleProcessing();
 }
 
-void EventService::batchNotStored()
+void EventService::batchNotStored(const QString& firstId, quint32 events)
+{
+    if (events > 1) {
+        // One of them fails: the next attempts take them one by one to find it.
+        m_singleSteps = events;
+    } else if (events == 1) {
+        m_singleSteps = std::max<quint32>(m_singleSteps, 1);
+        if (firstId == m_failingEvent) {
+            ++m_failures;
+        } else {
+            m_failingEvent = firstId;
+            m_failures = 1;
+        }
+        if (m_failures >= m_failureLimit && skipEvent(firstId)) {
+            // The events after it are still queued.
+            --m_singleSteps;
+            m_failingEvent.clear();
+            m_failures = 0;
+            scheduleProcessing();
+            return;
+        }
+    }
+    refetch();
+}
+
+bool EventService::skipEvent(const QString& eventId)
+{
+    const bool skipped = m_rosterStore->withTransaction(
+        [&] { return m_settings->setString(keys::eventsEventLastCached, eventId); });
+    if (!skipped)
+        return false;
+    qCWarning(lcEvents).noquote() << "Event" << eventId << "could not be stored in" << m_failures
+                                  << "attempts and is skipped";
+    if (!m_skipReported && getRegistry()->has<ToastService>()) {
+        m_skipReported = true;
+        Q_EMIT getRegistry()->get<ToastService>()->warning(lcEvents(),
+            tr("A change from the server could not be stored and was skipped. The history or a chat may "
+               "miss it."));
+    }
+    return true;
+}
+
+void EventService::refetch()
 {
     // The last cached event rolled back with the batch, so the fetch starts before it again.
     qCWarning(lcEvents).noquote() << "Event batch not stored, fetching it again from" << lastCached();

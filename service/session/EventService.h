@@ -99,6 +99,9 @@ public:
     bool fastForwardEventReceived() const { return m_fastForward; }
     // How long after a batch that could not be stored its events are asked for again.
     void setRefetchDelay(int ms) { m_refetchTimer.setInterval(ms); }
+    // How many times one event may fail to be stored before it is skipped.
+    void setFailureLimit(int attempts) { m_failureLimit = attempts; }
+    static constexpr int defaultFailureLimit = 3;
     bool refetchPending() const { return m_refetching; }
     bool processingEvents() const { return !m_pending.empty(); }
     quint32 batchSize() const { return m_batchSize; }
@@ -123,8 +126,12 @@ private:
     void processPendingEvents();
     void processBatch();
     void processIdle();
-    // A batch whose transaction rolled back: its events and everything after it come again.
-    void batchNotStored();
+    // A batch whose transaction rolled back: its events and everything after it come again, one at
+    // a time until the one that fails is found. One event that fails failureLimit times is skipped.
+    void batchNotStored(const QString& firstId, quint32 events);
+    void refetch();
+    // Moves the stored position past an event that cannot be stored; false when that fails too.
+    bool skipEvent(const QString& eventId);
     QString lastCached() const;
 
     QList<ProtoEventHandler> m_handlers;
@@ -143,6 +150,12 @@ private:
     // Set from a batch that was not stored until the fetch that brings it again.
     bool m_refetching = false;
     QTimer m_refetchTimer;
+    // After a failed batch, its events are taken one per batch, so that a failure names its event.
+    quint32 m_singleSteps = 0;
+    QString m_failingEvent;
+    int m_failures = 0;
+    int m_failureLimit = defaultFailureLimit;
+    bool m_skipReported = false;
 
     QSharedPointer<store::RosterStore> m_rosterStore;
     QSharedPointer<ConnectionService> m_connectionService;

@@ -467,12 +467,18 @@ bool ChatMessageStore::setConversationDisplayedEventId(const QString& eventId)
 bool ChatMessageStore::setConversationOfflineSeenEventId(const QString& sender, const QString& receiver)
 {
     StoreTransaction transaction(db());
+    // The conversation's newest event of the server, as latestChatEventId() finds it: a row queued
+    // here has a temporary name, which stands for no position and would leave the chat unread.
     QSqlQuery query = prepareQuery(QStringLiteral(
-        "UPDATE chatmarker SET offline_seen_event_id = (SELECT event_id FROM chatmessage ORDER BY id DESC LIMIT 1) "
+        "UPDATE chatmarker SET offline_seen_event_id = (SELECT 'events/event-' || MAX(%1) FROM "
+        "chatmessage WHERE %1 > 0 AND receiver_id = (SELECT id FROM roster WHERE name = :receiver) "
+        "AND (:group OR sender_id = (SELECT id FROM roster WHERE name = :sender))) "
         "WHERE receiver_id = (SELECT id FROM roster WHERE name = :receiver) "
-        "AND sender_id = (SELECT id FROM roster WHERE name = :sender);"));
+        "AND sender_id = (SELECT id FROM roster WHERE name = :sender);")
+                                       .arg(num(QStringLiteral("event_id"))));
     query.bindValue(QStringLiteral(":receiver"), receiver);
     query.bindValue(QStringLiteral(":sender"), sender);
+    query.bindValue(QStringLiteral(":group"), int(receiver.startsWith(QLatin1String("groups/group-"))));
     if (!transaction.isActive() || !execQuery(query))
         return false;
     return transaction.commit();

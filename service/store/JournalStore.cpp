@@ -866,24 +866,16 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
     return query;
 }
 
-QStringList JournalStore::findAllUnhandled(const AbstractFilterOptions& options, const QString& target)
+QStringList JournalStore::findAllUnhandled(const AbstractFilterOptions& options)
 {
-    if (!db().isOpen())
-        return {};
-    const Conditions conditions = getFilterConditions(options, false);
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "\nSELECT name, NULL as wamid, json_extract(annotations, '$.last_symbol') as last_symbol, "
-            "annotatable FROM journal WHERE handled <= 0 AND annotatable = 1 %1 %2\n")
-            .arg(target.isEmpty() ? QString() : QStringLiteral("AND target = :name"), conditions.sql));
-    if (!target.isEmpty())
-        query.bindValue(QStringLiteral(":name"), target);
-    bindAll(query, conditions);
+    // The list's own statement: its search, team and switches pick the entries, nothing else.
+    QSqlQuery query = selectQueryWithFilter(options);
     QStringList names;
-    if (!execQuery(query))
-        return names;
-    while (query.next())
-        names << query.value(0).toString();
+    while (query.isActive() && query.next()) {
+        if (query.value(QStringLiteral("handled")).toLongLong() <= 0
+            && query.value(QStringLiteral("annotatable")).toInt() == 1)
+            names << query.value(QStringLiteral("name")).toString();
+    }
     return names;
 }
 

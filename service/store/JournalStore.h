@@ -92,7 +92,8 @@ public:
         const QString& prefix = QStringLiteral("c")) const;
     QSqlQuery selectQueryWithFilter(const AbstractFilterOptions& options);
     QSqlQuery findJournalEntries(const QString& text, int limit);
-    QStringList findAllUnhandled(const AbstractFilterOptions& options, const QString& target);
+    // The unread annotatable entries that the list of these options shows, newest first.
+    QStringList findAllUnhandled(const AbstractFilterOptions& options);
     int unreadJournalEntries(const AbstractFilterOptions& options);
     int unreadCalls(const AbstractFilterOptions& options);
     // The unread WhatsApp entries under the list's filter.

@@ -31,18 +31,25 @@ QList<StoredRow> rowsOf(QSqlQuery& query)
     return rows;
 }
 
-// The stored text with the items appended to member, and "last_symbol" following the last item's
-// symbol; false for text that is neither empty nor a JSON object.
-bool appendItems(const QString& stored, const QString& member, const QList<data::JournalAnnotationPtr>& items,
-    QString* document)
+// The stored document of a row. Text that is no JSON object cannot be read by any view: it counts
+// as empty and is replaced by the next write, so that a damaged row does not refuse every later note.
+QJsonObject documentOf(const QString& stored, const QString& rowName)
 {
-    QJsonObject root;
-    if (!stored.isEmpty()) {
-        const QJsonDocument parsed = QJsonDocument::fromJson(stored.toUtf8());
-        if (!parsed.isObject())
-            return false;
-        root = parsed.object();
-    }
+    if (stored.isEmpty())
+        return {};
+    const QJsonDocument parsed = QJsonDocument::fromJson(stored.toUtf8());
+    if (parsed.isObject())
+        return parsed.object();
+    qCWarning(lcNoteStore) << "The stored document of" << rowName << "is no JSON object; it is rewritten";
+    return {};
+}
+
+// The stored document with the items appended to member, and "last_symbol" following the last item's
+// symbol.
+QString appendItems(
+    const StoredRow& row, const QString& member, const QList<data::JournalAnnotationPtr>& items)
+{
+    QJsonObject root = documentOf(row.text, row.name);
     QJsonArray array = root.value(member).toArray();
     for (const data::JournalAnnotationPtr& item : items) {
         if (item)
@@ -52,26 +59,17 @@ bool appendItems(const QString& stored, const QString& member, const QList<data:
     const data::JournalAnnotationPtr& last = items.last();
     if (last && last->symbol() != data::JournalAnnotation::None)
         root.insert(QStringLiteral("last_symbol"), int(last->symbol()));
-    *document = QString::fromUtf8(data::JournalJson::toText(root));
-    return true;
+    return QString::fromUtf8(data::JournalJson::toText(root));
 }
 
-// The stored text with the read mark appended to "annotations"; false for text that is neither
-// empty nor a JSON object, which is left as it is.
-bool appendMark(const QString& stored, const QJsonObject& mark, QString* document)
+// The stored document with the read mark appended to "annotations".
+QString appendMark(const QString& stored, const QString& rowName, const QJsonObject& mark)
 {
-    QJsonObject root;
-    if (!stored.isEmpty()) {
-        const QJsonDocument parsed = QJsonDocument::fromJson(stored.toUtf8());
-        if (!parsed.isObject())
-            return false;
-        root = parsed.object();
-    }
+    QJsonObject root = documentOf(stored, rowName);
     QJsonArray annotations = root.value(QStringLiteral("annotations")).toArray();
     annotations.append(mark);
     root.insert(QStringLiteral("annotations"), annotations);
-    *document = QString::fromUtf8(data::JournalJson::toText(root));
-    return true;
+    return QString::fromUtf8(data::JournalJson::toText(root));
 }
 
 } // namespace
@@ -143,9 +141,7 @@ bool NoteStore::appendToRows(const QList<StoredRow>& rows, bool isWhatsapp, cons
         for (const StoredRow& row : rows) {
             if (row.isWhatsapp != isWhatsapp)
                 continue;
-            QString document;
-            if (!appendItems(row.text, member, items, &document))
-                return false;
+            const QString document = appendItems(row, member, items);
             QSqlQuery update = prepareQuery(updateSql);
             update.bindValue(QStringLiteral(":annotations"), document);
             update.bindValue(QStringLiteral(":name"), row.name);
@@ -201,8 +197,8 @@ bool NoteStore::updateAllUnhandledBeforeEventId(
         // One read mark per conversation; every row of it becomes read.
         QSet<QString> marked;
         for (const Unread& row : std::as_const(unread)) {
-            QString document;
-            const bool withMark = !marked.contains(row.number) && appendMark(row.text, mark, &document);
+            const bool withMark = !marked.contains(row.number);
+            const QString document = withMark ? appendMark(row.text, row.name, mark) : QString();
             QSqlQuery update = prepareQuery(withMark
                     ? QStringLiteral(
                         "UPDATE whatsapp SET handled = :handled, content = :content WHERE name = "
@@ -229,18 +225,11 @@ bool NoteStore::updateAllUnhandledBeforeEventId(
         while (journal.next())
             calls.append({ journal.value(0).toString(), journal.value(1).toString() });
         for (const auto& [name, text] : std::as_const(calls)) {
-            QString document;
-            const bool withMark = appendMark(text, mark, &document);
-            QSqlQuery update = prepareQuery(withMark
-                    ? QStringLiteral(
-                        "UPDATE journal SET handled = :handled, annotations = :annotations WHERE "
-                        "name = :name AND annotatable = 1 AND handled <= 0;")
-                    : QStringLiteral(
-                        "UPDATE journal SET handled = :handled WHERE name = :name AND annotatable = "
-                        "1 AND handled <= 0;"));
+            QSqlQuery update = prepareQuery(QStringLiteral(
+                "UPDATE journal SET handled = :handled, annotations = :annotations WHERE name = :name AND "
+                "annotatable = 1 AND handled <= 0;"));
             update.bindValue(QStringLiteral(":handled"), handled);
-            if (withMark)
-                update.bindValue(QStringLiteral(":annotations"), document);
+            update.bindValue(QStringLiteral(":annotations"), appendMark(text, name, mark));
             update.bindValue(QStringLiteral(":name"), name);
             if (!execQuery(update))
                 return false;

@@ -11,7 +11,8 @@ namespace service::store {
 
 // The notes and system annotations that the PBX reports for history entries, written into the
 // annotations JSON of journal rows or into the content JSON of WhatsApp rows, and the read marks of
-// "everything up to this event is read". Every value and every key is a bound parameter.
+// "everything up to this event is read". Every value and every key is a bound parameter. A stored
+// document that is no JSON object counts as empty and is replaced by the write.
 class NoteStore : public AbstractStore
 {
     Q_OBJECT

@@ -305,15 +305,21 @@ private Q_SLOTS:
         QCOMPARE(opened.count(), 2);
         QCOMPARE(opened.last().first().toString(), u"SelectFileTransferTargetView"_s);
 
-        // Files win over text; temporary files of the user directory go.
+        // Files win over text, and wait in the chat's list of files to send; the copy of an upload
+        // in the queue stays.
         const QString temporary = QDir(m_fixture->dir.path()).filePath(u"tmp~123.png"_s);
         QVERIFY(makeFile(temporary, 0));
         QSignalSpy conversation(m_chat, &ui::ChatController::conversationOpened);
         controller->startFileTransferForFileOpenedWith(u"users/user-2"_s);
         QCOMPARE(conversation.count(), 1);
-        QCOMPARE(m_fixture->account()->conversation()->fileTransferInfos(u"users/user-2"_s).size(), 1);
+        const QList<util::FileTransferInfo> staged
+            = m_fixture->account()->conversation()->fileTransferInfoModel()->allFileTransferInfos();
+        QCOMPARE(staged.size(), 1);
+        QCOMPARE(staged.first().localFilePath, existing);
+        QCOMPARE(staged.first().targetName, u"users/user-2"_s);
+        QVERIFY(controller->pendingFiles().isEmpty());
         QVERIFY(m_fixture->account()->conversation()->text(u"users/user-2"_s).isEmpty());
-        QVERIFY(!QFile::exists(temporary));
+        QVERIFY(QFile::exists(temporary));
         QVERIFY(QFile::exists(existing));
 
         // A JSON text that is no array leaves nothing pending; the text goes to the chat once.

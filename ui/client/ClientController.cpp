@@ -372,15 +372,12 @@ void ClientController::startFileTransferForFileOpenedWith(const QString& target)
     data::Conversation* conversation = account()->conversation();
     if (!m_pendingFiles.isEmpty()) {
         m_chatController->openConversation(target, -1);
-        conversation->setFileTransferInfos(m_pendingFiles, target);
-        const QDir userDir = service::SettingsStore::findUserDir();
-        const QStringList files = userDir.entryList(QDir::Files);
-        for (const QString& name : files) {
-            if (!name.startsWith(QLatin1String("tmp~")))
-                continue;
-            qCDebug(lcClientController).noquote() << "Removing temporary file" << name;
-            QFile::remove(userDir.filePath(name));
-        }
+        // The files wait in the chat's own list of files to send, where its view shows them. The
+        // copies in the user directory belong to uploads in the queue and stay.
+        QList<util::FileTransferInfo> files = std::exchange(m_pendingFiles, {});
+        for (util::FileTransferInfo& file : files)
+            file.targetName = target;
+        conversation->handleFilePaste(files);
         return;
     }
     if (!m_pendingText.isEmpty()) {

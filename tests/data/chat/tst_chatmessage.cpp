@@ -135,7 +135,12 @@ private Q_SLOTS:
         QTest::newRow("displayed") << "events/event-5" << "events/event-4" << "events/event-9"
                                    << ChatMessage::Displayed;
         QTest::newRow("received") << "events/event-5" << "" << "" << ChatMessage::Received;
-        QTest::newRow("offline row") << "tmp/message-0f8fad5b-d9cb-469f-a165-70867728950e" << "" << "" << ChatMessage::Acknowledged;
+        QTest::newRow("offline row") << "tmp/message-0f8fad5b-d9cb-469f-a165-70867728950e"
+                                     << ""
+                                     << "" << ChatMessage::Sent;
+        QTest::newRow("offline row, chat read") << "tmp/message-0f8fad5b-d9cb-469f-a165-70867728950e"
+                                                << "events/event-9"
+                                                << "events/event-9" << ChatMessage::Sent;
         QTest::newRow("past 32 bits") << "events/event-4294967297" << "events/event-4294967296" << ""
                                       << ChatMessage::Received;
     }
@@ -290,18 +295,26 @@ private Q_SLOTS:
         group->setMutedUntil(QDateTime());
     }
 
-    void openVisibleChatIsNeitherMarkedNorNotified()
+    // A text that arrives in the open chat the user looks at is read at once, without a notice.
+    void openVisibleChatIsReadNotNotified()
     {
         data::Conversation conversation(account.data());
         conversation.setActiveParticipant(account->roster()->findItem(kBob));
         QSignalSpy marks(&conversation, &data::Conversation::doMarkAllDisplayed);
+        QSignalSpy reads(&conversation, &data::Conversation::doMarkAllRead);
+        QSignalSpy notices(&conversation, &data::Conversation::newChatMessage);
         const data::ChatMessagePtr message(fromRow(row(0, "x")).release());
         conversation.setIsChatViewActive(true);
         conversation.newChatMessagesAvailable({ message });
         QCOMPARE(marks.size(), 0);
-        conversation.setIsChatViewActive(false); // hidden view: marked and notified
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.first().first().toString(), kBob);
+        QCOMPARE(notices.size(), 0);
+        conversation.setIsChatViewActive(false); // hidden view: marked and notified, not read
         conversation.newChatMessagesAvailable({ message });
         QCOMPARE(marks.size(), 1);
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(notices.size(), 1);
     }
 
     void autoUpdateSignalsOnlyOnChange()

@@ -333,6 +333,40 @@ private Q_SLOTS:
         QCOMPARE(sent(ClientMessage::kHold).size(), 3);
     }
 
+    // A hold that the PBX refuses brings no hold event: the next press sends the hold again, and
+    // presses while it is on its way still send nothing.
+    void refusedHoldCanBePressedAgain()
+    {
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        m_area->setOutcome(ClientMessage::kHold, CallArea::Outcome::Failure, QStringLiteral("refused"));
+        Q_EMIT call->doHold();
+        QTRY_COMPARE(sent(ClientMessage::kHold).size(), 1);
+        m_area->setOutcome(ClientMessage::kHold, CallArea::Outcome::Success);
+        QTRY_VERIFY(call->state() == Phonecall::Hold || (Q_EMIT call->doHold(), false));
+        QCOMPARE(sent(ClientMessage::kHold).size(), 2);
+    }
+
+    // A hold on its way when the connection drops brings no event: once the client is back, the
+    // next press sends the hold again.
+    void holdOnItsWayWhenTheConnectionDrops()
+    {
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        m_area->setOutcome(ClientMessage::kHold, CallArea::Outcome::NoReply);
+        Q_EMIT call->doHold();
+        QTRY_COMPARE(sent(ClientMessage::kHold).size(), 1);
+        const int before = m_connection;
+        f->sim->closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f->sim->connections().value(0, before) != before && f->state() == QLatin1String("FastForward"),
+            20000);
+        m_connection = f->sim->connections().first();
+        QCOMPARE(call->state(), Phonecall::Busy);
+        Q_EMIT call->doHold();
+        QTRY_COMPARE(sent(ClientMessage::kHold).size(), 2);
+    }
+
     // A hang-up that the PBX confirms without a hangup event ends the call about 2.5 s later.
     void hangupWithoutEventIsCleanedUp()
     {

@@ -224,6 +224,28 @@ private Q_SLOTS:
         QVERIFY(area()->texts().size() > before);
     }
 
+    // A text that the server took on a live connection without its answer or its event coming
+    // through: the events fetched after the time-out show it taken, and it is not sent again.
+    void aTextTakenWithoutAnAnswerIsNotSentAgain()
+    {
+        QVERIFY(waitOnline());
+        pbxsim::EventArea* events = f->sim->area<pbxsim::EventArea>();
+        f->sim->setHandler(ClientMessage::kSendMessageRequest, [events](const ClientMessage& request) {
+            events->appendEvent(
+                textEvent(kAccount, QString::fromStdString(request.sendmessagerequest().target()),
+                    QString::fromStdString(request.sendmessagerequest().textmessage().message())));
+            return QList<PbxSimulator::ServerMessage> {};
+        });
+        const qsizetype sendsBefore = f->received(ClientMessage::kSendMessageRequest).size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sendMessageRequest got no answer"));
+        QCOMPARE(chat->sendMessage(kBob, "taken silently"), SendMessageStatus::Queued);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            db("SELECT type, substr(event_id, 1, 13) FROM chatmessage WHERE content = 'taken silently';"),
+            QStringList { "0|events/event-" }, 10000);
+        QCOMPARE(f->received(ClientMessage::kSendMessageRequest).size(), sendsBefore + 1);
+        f->sim->resetScript(ClientMessage::kSendMessageRequest);
+    }
+
     void pushedEventsBecomeRowsAndOneNotification()
     {
         data::Conversation* conversation = f->account()->conversation();
@@ -320,28 +342,52 @@ private Q_SLOTS:
         f->sim->setReplyDelay(0);
     }
 
+    // A deletion that the server refuses, again and again or as too old, brings the message back.
+    void refusedDeletionsAreRetriedThenReported_data()
+    {
+        QTest::addColumn<bool>("tooOld");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("refused") << false << int(ChatService::maxRefusals);
+        QTest::newRow("too old") << true << 1;
+    }
+
     void refusedDeletionsAreRetriedThenReported()
     {
+        QFETCH(bool, tooOld);
+        QFETCH(int, requests);
         auto toasts = f->registry.get<service::ToastService>();
         QSignalSpy warnings(toasts.data(), &service::ToastService::warning);
-        f->sim->pushEvent(textEvent(kAccount, kBob, "undeletable"));
-        QTRY_COMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE content = 'undeletable';"), QStringList { "1" });
+        const QString text = QStringLiteral("undeletable %1").arg(QTest::currentDataTag());
+        f->sim->pushEvent(textEvent(kAccount, kBob, text));
+        QTRY_COMPARE(
+            db("SELECT COUNT(*) FROM chatmessage WHERE content = '" + text + "';"), QStringList { "1" });
         const data::ChatMessagePtr sent = store->findMessageByName(f->sim->lastEventName());
         QVERIFY(sent);
         f->sim->clearRecord();
-        f->sim->setFailure(ClientMessage::kDeleteMessageRequest, qv::proto::base::Failure::FAILURE_UNKNOWN, "nope");
-        QTest::ignoreMessage(QtCriticalMsg, "sendDeleteMessageRequest failed: \"nope\"");
-        QTest::ignoreMessage(QtCriticalMsg, "sendDeleteMessageRequest failed: \"nope\"");
-        QTest::ignoreMessage(QtCriticalMsg, "sendDeleteMessageRequest failed: \"nope\"");
+        if (tooOld) {
+            qv::proto::message::ServerMessage answer;
+            answer.mutable_deletemessageresponse()->set_outcome(
+                qv::proto::chat::DeleteMessageResponse::OUTCOME_TOO_OLD);
+            f->sim->setReply(ClientMessage::kDeleteMessageRequest, answer);
+        } else {
+            f->sim->setFailure(
+                ClientMessage::kDeleteMessageRequest, qv::proto::base::Failure::FAILURE_UNKNOWN, "nope");
+            for (int i = 0; i < requests; ++i)
+                QTest::ignoreMessage(QtCriticalMsg, "sendDeleteMessageRequest failed: \"nope\"");
+        }
         chat->sendDeleteChatMessage(sent.data());
         QTRY_COMPARE(warnings.size(), 1);
         QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("Can't delete message"));
-        QCOMPARE(positions(ClientMessage::kDeleteMessageRequest).size(), ChatService::maxRefusals);
+        QCOMPARE(positions(ClientMessage::kDeleteMessageRequest).size(), requests);
         QTRY_VERIFY(!store->findOldestOfflineMessage());
+        QCOMPARE(db("SELECT event_id, type FROM chatmessage WHERE content = '" + text + "';"),
+            QStringList { sent->eventId() + "|0" });
         f->sim->resetScript(ClientMessage::kDeleteMessageRequest);
         // The queue goes on behind it.
-        QCOMPARE(chat->sendMessage(kBob, "after the refusals"), SendMessageStatus::Queued);
-        QTRY_COMPARE(db("SELECT type FROM chatmessage WHERE content = 'after the refusals';"), QStringList { "0" });
+        const QString after = QStringLiteral("after the refusals %1").arg(QTest::currentDataTag());
+        QCOMPARE(chat->sendMessage(kBob, after), SendMessageStatus::Queued);
+        QTRY_COMPARE(
+            db("SELECT type FROM chatmessage WHERE content = '" + after + "';"), QStringList { "0" });
     }
 
     void reactionsGoOutAndComeBackAsTheServersRow()
@@ -362,16 +408,41 @@ private Q_SLOTS:
         QTRY_VERIFY(area()->notices().contains("unreact " + target + " +1"));
         QTRY_COMPARE(db("SELECT COUNT(*) FROM emojireaction WHERE receiving_event_id = '" + target + "';"),
             QStringList { "0" });
+
+        // A reaction that the server refuses is taken back.
+        qv::proto::message::ServerMessage refusal;
+        refusal.mutable_createreactionresponse()->set_outcome(
+            qv::proto::chat::CreateReactionResponse::OUTCOME_TOO_MANY_ELEMENTS);
+        f->sim->setReply(ClientMessage::kCreateReactionRequest, refusal);
+        chat->sendEmojiReaction(message.data(), "heart", false);
+        QCOMPARE(db("SELECT COUNT(*) FROM emojireaction WHERE receiving_event_id = '" + target + "';"),
+            QStringList { "1" });
+        QTRY_VERIFY(!store->findOldestOfflineMessage());
+        QCOMPARE(db("SELECT COUNT(*) FROM emojireaction WHERE receiving_event_id = '" + target + "';"),
+            QStringList { "0" });
+        f->sim->resetScript(ClientMessage::kCreateReactionRequest);
+    }
+
+    // Also when a text was queued just before: its row has no server position yet.
+    void aChatReadOfflineIsMarkedReadWhenBackOnline_data()
+    {
+        QTest::addColumn<QString>("queued");
+        QTest::newRow("nothing queued") << QString();
+        QTest::newRow("a text queued just before") << "queued before reading";
     }
 
     void aChatReadOfflineIsMarkedReadWhenBackOnline()
     {
+        QFETCH(QString, queued);
+        QVERIFY(waitOnline());
         chat->markAllRead(kBob);
         QTRY_COMPARE(f->account()->conversation()->unreadMessagesFor(kBob), 0);
         f->sim->pushEvent(textEvent(kBob, kAccount, "read me offline"));
         QTRY_COMPARE(f->account()->conversation()->unreadMessagesFor(kBob), 1);
         QVERIFY(goOffline());
         area()->clearRecord();
+        if (!queued.isEmpty())
+            QCOMPARE(chat->sendMessage(kBob, queued), SendMessageStatus::Queued);
         chat->markAllRead(kBob);
         QCOMPARE(f->account()->conversation()->unreadMessagesFor(kBob), 0);
         QCOMPARE(store->findOfflineReadConversations(), QStringList { kBob });

@@ -6,6 +6,9 @@
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
+#include "data/device/Device.h"
 #include "data/label/LabelListModel.h"
 #include "data/ui/SqlJournal.h"
 #include "service/journal/JournalService.h"
@@ -14,6 +17,7 @@
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
+#include "service/toast/ToastService.h"
 #include "support/Sqlite3.h"
 
 #include <QJsonDocument>
@@ -224,11 +228,23 @@ private Q_SLOTS:
                  "WHERE name = 'events/event-2';");
         QCOMPARE(texts.size(), before + 4);
         const QStringList last = texts.mid(before);
-        QVERIFY2(last.at(0).endsWith(" added the label first@events/event-2-first"), qPrintable(last.at(0)));
-        QVERIFY2(
-            last.at(1).endsWith(" removed the label first@events/event-2-first"), qPrintable(last.at(1)));
-        QVERIFY2(
-            last.at(3).endsWith(" added the label second@events/event-2-second"), qPrintable(last.at(3)));
+        const QString name = f->sim->lastEventName();
+        QVERIFY2(last.at(0).endsWith(" added the label first@" + name), qPrintable(last.at(0)));
+        QVERIFY2(last.at(1).endsWith(" removed the label first@" + name + "/1"), qPrintable(last.at(1)));
+        QVERIFY2(last.at(3).endsWith(" added the label second@" + name + "/3"), qPrintable(last.at(3)));
+
+        // A later change of the same label is a line of its own in the entry's list.
+        note->clear_label_operations();
+        auto* again = note->add_label_operations();
+        again->set_type(qv::proto::call::LabelOp::SET);
+        again->set_display_name("first");
+        again->set_value("w");
+        f->sim->pushEvent(event);
+        QTRY_COMPARE(db(count), QStringList({ QString::number(before + 5) }));
+        const data::JournalEntryPtr entry
+            = f->registry.get<service::store::JournalStore>()->findJournalEntryByName("events/event-2");
+        QVERIFY(entry);
+        QCOMPARE(entry->journalAnnotationList()->rowCount(), before + 5);
     }
 
     void outcomeToasts_data()
@@ -268,18 +284,45 @@ private Q_SLOTS:
         QVERIFY(db("SELECT handled FROM journal WHERE name = 'events/event-4';").first().toLongLong() > 0);
     }
 
+    // Without a connection, also in the loss state of a connection dropped during a call, a read
+    // mark waits and goes out with the next connection.
+    void readMarkWaitsWhileOffline_data()
+    {
+        QTest::addColumn<bool>("duringCall");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("offline") << false << "events/event-5"
+                                 << "pcrs/c5/1";
+        QTest::newRow("connection lost during a call") << true << "events/event-6"
+                                                       << "pcrs/c6/1";
+    }
+
     void readMarkWaitsWhileOffline()
     {
+        QFETCH(bool, duringCall);
+        QFETCH(QString, entry);
+        QFETCH(QString, record);
+        QVERIFY(waitOnline());
         area()->clearRecord();
+        auto call = QSharedPointer<data::call::Phonecall>::create();
+        if (duringCall) {
+            call->setCurrentDevice(QSharedPointer<data::Device>::create(QStringLiteral("Desk phone")));
+            f->account()->calls()->addNewCall(call);
+        }
         f->sim->refuseNextUpgrades(1000);
         f->sim->closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(!f->account()->isOnline(), onlineTimeoutMs);
-        journal->onToggleHandled("events/event-5", true);
+        if (duringCall)
+            QTRY_COMPARE_WITH_TIMEOUT(f->connectionState(), int(Account::ConnectionLoss), onlineTimeoutMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!f->account()->isOnline(), onlineTimeoutMs);
+        journal->onToggleHandled(entry, true);
         QCOMPARE(journal->pendingHandledCount(), 1);
+        if (duringCall)
+            f->account()->calls()->removeById(call->id());
         f->sim->refuseNextUpgrades(0);
         QVERIFY(waitOnline());
         QTRY_COMPARE(area()->annotations().size(), 1);
-        QCOMPARE(QString::fromStdString(area()->annotations().first().record()), QString("pcrs/c5/1"));
+        QCOMPARE(QString::fromStdString(area()->annotations().first().record()), record);
         QCOMPARE(journal->pendingHandledCount(), 0);
     }
 
@@ -332,6 +375,8 @@ private Q_SLOTS:
     {
         const auto events = f->registry.get<service::EventService>();
         events->setRefetchDelay(100);
+        // A failure that ends is retried for as long as it lasts here.
+        events->setFailureLimit(1000000);
         db("CREATE TRIGGER injected_fault BEFORE INSERT ON journal WHEN NEW.displayName = 'Poison' "
            "BEGIN SELECT RAISE(ABORT, 'injected fault'); END;");
         const auto fetches
@@ -353,6 +398,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!events->refetchPending());
         QCOMPARE(db("SELECT value FROM settings WHERE key = 'eventsEvent~lastCached';"),
             QStringList({ f->sim->lastEventName() }));
+    }
+
+    // An event that fails each time it comes is skipped after a bounded number of attempts, and the
+    // stream goes on with the events after it; the user is warned once, however many are skipped.
+    void unstorableEventIsSkipped()
+    {
+        const auto events = f->registry.get<service::EventService>();
+        events->setRefetchDelay(50);
+        events->setFailureLimit(service::EventService::defaultFailureLimit);
+        db("CREATE TRIGGER injected_fault BEFORE INSERT ON journal WHEN NEW.displayName LIKE 'Broken%' "
+           "BEGIN SELECT RAISE(ABORT, 'injected fault'); END;");
+        const auto fetches
+            = [this] { return f->received(qv::proto::message::ClientMessage::kGetEventsRequest).size(); };
+        const qsizetype fetchesBefore = fetches();
+        QSignalSpy warnings(f->registry.get<service::ToastService>().data(), &service::ToastService::warning);
+        for (const char* name : { "Broken 1", "Fine 1", "Broken 2", "Fine 2" })
+            f->sim->pushEvent(
+                journalEvent("trunks/trunk-1", kAccount, name, QStringLiteral("pcrs/%1/1").arg(name)));
+        QTRY_COMPARE_WITH_TIMEOUT(db("SELECT displayName FROM journal WHERE displayName LIKE 'Broken%' OR "
+                                     "displayName LIKE 'Fine%' ORDER BY CAST(substr(name, 14) AS INT);"),
+            QStringList({ "Fine 1", "Fine 2" }), 20000);
+        QTRY_VERIFY(!events->refetchPending());
+        QCOMPARE(db("SELECT value FROM settings WHERE key = 'eventsEvent~lastCached';"),
+            QStringList({ f->sim->lastEventName() }));
+        // Each broken event came the number of times allowed: no more fetches than that.
+        QVERIFY(fetches() - fetchesBefore <= 2 * service::EventService::defaultFailureLimit);
+        QCOMPARE(warnings.size(), 1);
+        db("DROP TRIGGER injected_fault;");
     }
 };
 

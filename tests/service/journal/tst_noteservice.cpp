@@ -96,14 +96,14 @@ private:
 
     // Pushes calls and waits until they are stored; returns the record of the last, empty when
     // they were not stored in time.
-    QString pushCalls(int calls)
+    QString pushCalls(int calls, const QString& target = kAccount)
     {
         const int expected = count("SELECT count(*) FROM journal;") + calls;
         QString record;
         for (int i = 0; i < calls; ++i) {
             record = QStringLiteral("pcrs/n%1/1").arg(++m_records);
             // Later calls are newer, also within one second.
-            qv::proto::event::Event event = journaltest::journalCall("trunks/trunk-1", kAccount, record);
+            qv::proto::event::Event event = journaltest::journalCall("trunks/trunk-1", target, record);
             event.mutable_update_time()->set_nanos(m_records * 1000);
             f->sim->pushEvent(event);
         }
@@ -149,8 +149,10 @@ private Q_SLOTS:
     void init() { area()->clearRecord(); }
 
     // A text makes a note, an empty text a symbol change, a note of label operations nothing here.
+    // An entry whose stored document is no JSON object takes the note as its first.
     void noteEvents_data()
     {
+        QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("hasMessage");
         QTest::addColumn<QString>("text");
@@ -158,22 +160,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("lastSymbol");
-        QTest::newRow("note with clock") << kAccount << true << "<b>call back</b>" << 3 << "notes"
-                                         << "<b>call back</b>" << 3;
-        QTest::newRow("symbol change") << kAccount << true << "" << 3 << "annotations"
+        QTest::newRow("note with clock")
+            << QString() << kAccount << true << "<b>call back</b>" << 3 << "notes"
+            << "<b>call back</b>" << 3;
+        QTest::newRow("symbol change") << QString() << kAccount << true << "" << 3 << "annotations"
                                        << "Alice Example changed the symbol to Clock" << 3;
-        QTest::newRow("symbol change to none") << kAccount << true << "" << 0 << "annotations"
+        QTest::newRow("symbol change to none") << QString() << kAccount << true << "" << 0 << "annotations"
                                                << "Alice Example changed the symbol to Unknown" << -1;
-        QTest::newRow("symbol out of range") << kAccount << true << "x" << 7 << "notes"
+        QTest::newRow("symbol out of range") << QString() << kAccount << true << "x" << 7 << "notes"
                                              << "x" << -1;
-        QTest::newRow("unknown author") << "users/user-99" << true << "" << 1 << "annotations"
+        QTest::newRow("unknown author") << QString() << "users/user-99" << true << "" << 1 << "annotations"
                                         << "Someone changed the symbol to Note" << 1;
-        QTest::newRow("labels only") << kAccount << false << "" << 2 << ""
+        QTest::newRow("labels only") << QString() << kAccount << false << "" << 2 << ""
                                      << "" << -1;
+        QTest::newRow("note on an array") << "[]" << kAccount << true << "after the damage" << 2 << "notes"
+                                          << "after the damage" << 2;
+        QTest::newRow("symbol change on text") << "damaged" << kAccount << true << "" << 5 << "annotations"
+                                               << "Alice Example changed the symbol to Check Mark" << 5;
     }
 
     void noteEvents()
     {
+        QFETCH(QString, document);
         QFETCH(QString, source);
         QFETCH(bool, hasMessage);
         QFETCH(QString, text);
@@ -184,16 +192,20 @@ private Q_SLOTS:
         const QString record = pushCalls(1);
         QVERIFY(!record.isEmpty());
         const QString entry = nameOf(record);
+        if (!document.isNull())
+            db(QStringLiteral("UPDATE journal SET annotations = '%1' WHERE name = '%2';")
+                    .arg(document, entry));
         f->sim->pushEvent(noteEvent(source, entry, hasMessage ? &text : nullptr, symbol));
         if (!hasMessage) {
-            // The labels arrive with the line of their change; no note is written.
+            // The labels arrive with the line of their change, named by its event; no note is
+            // written.
             QTRY_COMPARE(db(QStringLiteral("SELECT json_extract(labels, '$.Topic.val'), "
                                            "json_array_length(annotations, '$.annotations'), "
                                            "ifnull(json_type(annotations, '$.notes'), 'none'), "
                                            "json_extract(annotations, '$.annotations[0].eventId') "
                                            "FROM journal WHERE name = '%1';")
                                  .arg(entry)),
-                QStringList({ QStringLiteral("billing|1|none|%1-Topic").arg(entry) }));
+                QStringList({ QStringLiteral("billing|1|none|%1").arg(f->sim->lastEventName()) }));
             return;
         }
         const QString path = QStringLiteral("$.%1[0]").arg(member);
@@ -265,20 +277,35 @@ private Q_SLOTS:
     }
 
     // Up to 49 unread entries are marked one by one; from 50 on, one mark for everything up to the
-    // newest entry goes out, and its echo marks every unread call and conversation of the file.
+    // newest entry goes out, and its echo marks every unread call and conversation of the file. A
+    // list that shows less than the whole history (a team's, a search's) marks its entries one by
+    // one however many there are.
     void markAllRead_data()
     {
         QTest::addColumn<int>("unread");
-        QTest::newRow("49") << 49;
-        QTest::newRow("50") << 50;
+        QTest::addColumn<QString>("team");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("49") << 49 << QString() << QString();
+        QTest::newRow("50") << 50 << QString() << QString();
+        QTest::newRow("50 of a team") << 50 << "queues/queue-3" << QString();
+        QTest::newRow("50 found by a search") << 50 << QString() << "4930123";
     }
 
     void markAllRead()
     {
         QFETCH(int, unread);
+        QFETCH(QString, team);
+        QFETCH(QString, search);
         db("UPDATE journal SET handled = 1 WHERE handled <= 0;");
         db("DELETE FROM whatsapp;");
-        const QString newest = pushCalls(unread);
+        const bool wholeHistory = team.isEmpty() && search.isEmpty();
+        // An unread call that the list does not show: of the user, or no match of the search.
+        const QString outside = wholeHistory ? QString() : pushCalls(1);
+        if (!wholeHistory) {
+            QVERIFY(!outside.isEmpty());
+            db(QStringLiteral("UPDATE journal SET number = '+4940999' WHERE record = '%1';").arg(outside));
+        }
+        const QString newest = pushCalls(unread, team.isEmpty() ? kAccount : team);
         QVERIFY(!newest.isEmpty());
         // Two messages of one conversation, older than the newest call.
         auto message = [](const QString& name, qint64 time) {
@@ -297,13 +324,21 @@ private Q_SLOTS:
 
         AbstractFilterOptions options;
         options.showAll = true;
+        options.teamName = team;
+        options.filter = search;
         journal->markAllHandled(options);
-        if (unread < 50) {
+        if (unread < 50 || !wholeHistory) {
             QTRY_COMPARE(area()->annotations().size(), unread);
             for (const Annotation& sent : area()->annotations())
                 QCOMPARE(sent.handled_type(), Annotation::HANDLED);
-            QTRY_COMPARE(count("SELECT count(*) FROM journal WHERE handled <= 0 AND annotatable = 1;"), 0);
+            QTRY_COMPARE(count("SELECT count(*) FROM journal WHERE handled <= 0 AND annotatable = 1;"),
+                wholeHistory ? 0 : 1);
+            // The echoes of the marks are in once a later call is.
+            QVERIFY(!pushCalls(1).isEmpty());
             QCOMPARE(count("SELECT count(*) FROM whatsapp WHERE handled <= 0;"), 2);
+            if (!wholeHistory)
+                QCOMPARE(db(QStringLiteral("SELECT handled FROM journal WHERE record = '%1';").arg(outside)),
+                    QStringList({ "0" }));
             return;
         }
         QTRY_COMPARE(area()->annotations().size(), 1);

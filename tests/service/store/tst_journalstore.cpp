@@ -472,7 +472,7 @@ private Q_SLOTS:
         options.showMissed = true;
         options.excludedTeams = { kTeam };
         QCOMPARE(store->unreadCalls(options), 4);
-        QCOMPARE(store->findAllUnhandled(options, QString()).size(), 4);
+        QCOMPARE(store->findAllUnhandled(options).size(), 4);
         AbstractFilterOptions team = all();
         team.teamName = kTeam;
         QCOMPARE(store->unreadCallsForTeamWithFilter(team), 1);

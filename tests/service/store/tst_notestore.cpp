@@ -235,7 +235,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::newRow("no such entry") << ev(99) << QString();
-        QTest::newRow("annotations no JSON object") << ev(9) << "[1, 2]";
     }
 
     void notesThatFindNoPlace()
@@ -345,20 +344,60 @@ private Q_SLOTS:
             QStringList({ ev(2), ev(11), ev(12) }));
     }
 
-    // Stored text that is no JSON object is kept: the row only becomes read.
-    void unreadableTextIsKept()
+    // A stored document that is no JSON object counts as empty: the note, annotation or read mark
+    // replaces it, instead of failing every later write to the row.
+    void unreadableDocumentsAreRewritten_data()
     {
-        QVERIFY(f->exec("UPDATE journal SET annotations = 'broken' WHERE name = 'events/event-5'"));
-        QVERIFY(f->exec("UPDATE whatsapp SET content = 'plain text' WHERE name = 'events/event-2'"));
-        QVERIFY(store->updateAllUnhandledBeforeEventId(
-            kColleague, ev(8), QDateTime::fromSecsSinceEpoch(1750000000)));
-        QCOMPARE(db("SELECT handled, annotations FROM journal WHERE name = 'events/event-5';"),
-            QStringList({ "1750000000|broken" }));
-        // The conversation's mark goes to its next row.
-        QCOMPARE(db("SELECT name, handled, CASE WHEN json_valid(content) THEN json_extract(content, "
-                    "'$.annotations[0].eventId') IS NOT NULL ELSE content END FROM whatsapp WHERE number = "
-                    "'+4930111' ORDER BY name;"),
-            QStringList({ "events/event-2|1750000000|plain text", "events/event-3|1750000000|1" }));
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("array, note") << "journal" << ev(9) << "[1, 2]"
+                                     << "note"
+                                     << "$.notes[0].message"
+                                     << "note 0";
+        QTest::newRow("text, annotation") << "journal" << ev(7) << "broken"
+                                          << "annotation"
+                                          << "$.annotations[0].message"
+                                          << "note 0";
+        QTest::newRow("string, read mark") << "journal" << ev(5) << "\"read\""
+                                           << "read mark"
+                                           << "$.annotations[0].message"
+                                           << "Eve Fox marked this entry as read";
+        QTest::newRow("conversation, note") << "whatsapp" << ev(3) << "plain text"
+                                            << "note"
+                                            << "$.notes[0].message"
+                                            << "note 0";
+        QTest::newRow("conversation, read mark") << "whatsapp" << ev(2) << "null"
+                                                 << "read mark"
+                                                 << "$.annotations[0].message"
+                                                 << "Eve Fox marked this entry as read";
+    }
+
+    void unreadableDocumentsAreRewritten()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        QFETCH(QString, write);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        const QString column = table == "journal" ? QStringLiteral("annotations") : QStringLiteral("content");
+        QVERIFY(f->exec(
+            QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE name = '%4'").arg(table, column, stored, name)));
+        bool isWhatsapp = false;
+        if (write == "note")
+            QVERIFY(store->updateNotesByEventId(name, notes({ 1 }), isWhatsapp));
+        else if (write == "annotation")
+            QVERIFY(store->updateAnnotationsBySelector(name, notes({ 1 }), isWhatsapp));
+        else
+            QVERIFY(store->updateAllUnhandledBeforeEventId(
+                kColleague, ev(8), QDateTime::fromSecsSinceEpoch(1750000000)));
+        QCOMPARE(db(QStringLiteral("SELECT json_type(%1), json_extract(%1, '%2') FROM %3 WHERE name = '%4';")
+                         .arg(column, path, table, name)),
+            QStringList({ "object|" + message }));
     }
 
     void invalidLimitsChangeNothing_data()
