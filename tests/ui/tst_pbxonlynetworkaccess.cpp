@@ -6,6 +6,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -131,6 +132,35 @@ private Q_SLOTS:
         QCOMPARE(remote.connections, 1);
     }
 
+    // An image of a view, loaded on the engine's image thread with a manager of its own: another
+    // host's image fails to load; the PBX's image, asked for after it, is the only one requested.
+    void imageOfAnotherHostFailsToLoad()
+    {
+        PathServer remote;
+        QVERIFY(remote.listen());
+        ui::PbxOnlyNetworkAccessManagerFactory factory;
+        factory.setServer(u"pbx.quvera.test"_s);
+        QQmlEngine engine;
+        engine.setNetworkAccessManagerFactory(&factory);
+        const auto image = [&engine](const QString& source) {
+            QQmlComponent component(&engine);
+            component.setData(u"import QtQuick\nImage { asynchronous: true; source: \"%1\" }"_s.arg(source).toUtf8(),
+                QUrl(u"qrc:/test/Image.qml"_s));
+            return std::unique_ptr<QObject>(component.create());
+        };
+        constexpr int kImageError = 3; // Image.Error
+
+        std::unique_ptr<QObject> refused = image(remote.base() + u"/x.png"_s);
+        QVERIFY(refused);
+        QTRY_COMPARE(refused->property("status").toInt(), kImageError);
+
+        factory.setServer(u"127.0.0.77"_s);
+        std::unique_ptr<QObject> marker = image(remote.base() + u"/marker.png"_s);
+        QVERIFY(marker);
+        QTRY_COMPARE(remote.paths, QStringList({ u"/marker.png"_s }));
+        QCOMPARE(remote.connections, 1);
+    }
+
     void localFilesStayReadable()
     {
         QTemporaryFile file;
@@ -148,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPbxOnlyNetworkAccess)
+QTEST_MAIN(TestPbxOnlyNetworkAccess)
 #include "tst_pbxonlynetworkaccess.moc"
