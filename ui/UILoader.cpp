@@ -1,10 +1,12 @@
 #include "ui/UILoader.h"
 
 #include "data/Account.h"
+#include "data/Environment.h"
 #include "service/registry/Registry.h"
 #include "ui/DataModels.h"
 #include "ui/QuveraTheme.h"
 #include "ui/avatar/AvatarImageProvider.h"
+#include "ui/network/PbxOnlyNetworkAccessManagerFactory.h"
 #include "util/ProcessExit.h"
 #include "util/image/AsyncHttpImageProvider.h"
 
@@ -44,6 +46,10 @@ UILoader::~UILoader()
 void UILoader::init()
 {
     m_engine = new QQmlApplicationEngine();
+    // The views load from the network only what the PBX's hosts serve: an address named in a text
+    // from outside loads nothing. Set before the engine makes its first network access manager.
+    m_networkFactory = std::make_unique<PbxOnlyNetworkAccessManagerFactory>();
+    m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     // The engine owns its image providers.
     m_engine->addImageProvider(QStringLiteral("avatar"), new avatar::AvatarImageProvider());
@@ -83,6 +89,11 @@ void UILoader::initController()
 {
     connect(qApp, &QCoreApplication::aboutToQuit, getRegistry(), &service::Registry::stopServices);
     m_engine->rootContext()->setContextProperty(QStringLiteral("account"), account());
+    if (data::Environment* environment = account() ? account()->environment() : nullptr) {
+        m_networkFactory->setServer(environment->loginDetailsServer());
+        connect(environment, &data::Environment::loginDetailsServerChanged, this,
+            [this, environment] { m_networkFactory->setServer(environment->loginDetailsServer()); });
+    }
     m_theme = getRegistry()->get<QuveraTheme>();
     registerDataModels();
 }

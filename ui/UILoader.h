@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 class QQmlApplicationEngine;
 class QQmlComponent;
 class QQmlContext;
@@ -14,6 +16,7 @@ class QWindow;
 
 namespace ui {
 
+class PbxOnlyNetworkAccessManagerFactory;
 class QuveraTheme;
 
 // Owner of the client's one QML engine: sets it up before any controller publishes itself, loads
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void onObjectCreated(QObject* obj, const QUrl& url);
 
 private:
+    // Outlives the engine, which the destructor and stop() delete first.
+    std::unique_ptr<PbxOnlyNetworkAccessManagerFactory> m_networkFactory;
     QQmlApplicationEngine* m_engine = nullptr;
     QList<QPointer<QObject>> m_windows;
     bool m_started = false;

@@ -1,4 +1,5 @@
 #include "data/Account.h"
+#include "data/Environment.h"
 #include "service/registry/Registry.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
@@ -12,12 +13,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QWindow>
 
@@ -150,6 +154,32 @@ private Q_SLOTS:
         frame.loader()->moveEntryToQml(QVariant());
         frame.loader()->moveEntryToQml(QVariant::fromValue<QObject*>(nullptr));
         frame.loader()->moveEntryToQml(QVariant(42));
+    }
+
+    // The views' network access follows the account's server: a host that is not the PBX's is
+    // refused without a connection; once the environment names that host as the server, a request to
+    // it goes out (the marker: a connection to the same local server).
+    void viewsLoadOnlyFromThePbxHosts()
+    {
+        Frame frame;
+        QTcpServer remote;
+        QVERIFY(remote.listen(QHostAddress(QStringLiteral("127.0.0.77"))));
+        const QUrl url(QStringLiteral("http://127.0.0.77:%1/x.png").arg(remote.serverPort()));
+        data::Environment* environment = frame.registry.accountShared()->environment();
+        environment->setLoginDetailsServer(QStringLiteral("pbx.quvera.test"));
+        QNetworkAccessManager* manager = frame.loader()->getEngine()->networkAccessManager();
+        QSignalSpy connected(&remote, &QTcpServer::newConnection);
+
+        std::unique_ptr<QNetworkReply> refused(manager->get(QNetworkRequest(url)));
+        QSignalSpy refusedDone(refused.get(), &QNetworkReply::finished);
+        QVERIFY(refusedDone.wait());
+        QCOMPARE(refused->error(), QNetworkReply::ContentAccessDenied);
+
+        environment->setLoginDetailsServer(QStringLiteral("127.0.0.77"));
+        std::unique_ptr<QNetworkReply> marker(manager->get(QNetworkRequest(url)));
+        QVERIFY(connected.wait());
+        QCOMPARE(connected.size(), 1);
+        marker->abort();
     }
 
     // The main view draws every toast, with its own component or the plain one.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Layouts
 
 // The account reaches several telephone systems: the user picks one.
@@ -27,9 +28,19 @@ AuthView {
         clip: true
         model: view.environment.accessTokenInstances
         delegate: ItemDelegate {
+            id: instance
             required property string instanceName
             width: list.width
             text: instanceName
+            contentItem: Text {
+                text: instance.text
+                textFormat: Text.PlainText
+                font: instance.font
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                color: instance.Universal.foreground
+                opacity: instance.enabled ? 1.0 : 0.2
+            }
             highlighted: instanceName === view.selected
             onClicked: view.selected = instanceName
         }

@@ -26,6 +26,7 @@ ColumnLayout {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: view.message
+        textFormat: Text.PlainText
         color: QuveraTheme.text1
     }
     ColumnLayout {

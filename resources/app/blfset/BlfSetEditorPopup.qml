@@ -114,7 +114,7 @@ Popup {
                         color: QuveraTheme.text1
                         Layout.preferredWidth: 90
                     }
-                    ComboBox {
+                    PlainComboBox {
                         objectName: "keyType"
                         enabled: keyRow.editable
                         model: editor.typeNames

@@ -110,14 +110,14 @@ Item {
             Layout.fillWidth: true
             spacing: 8
 
-            ComboBox {
+            PlainComboBox {
                 objectName: "rosterSort"
                 Layout.fillWidth: true
                 model: pane.sortNames
                 currentIndex: RosterController.sortTypeIndex
                 onActivated: (index) => RosterController.sortTypeIndex = index
             }
-            ComboBox {
+            PlainComboBox {
                 objectName: "rosterPredicate"
                 Layout.fillWidth: true
                 model: pane.predicateChoices
@@ -219,6 +219,7 @@ Item {
                             Label {
                                 anchors.centerIn: parent
                                 text: row.entry ? row.entry.fullName.substring(0, 1) : ""
+                                textFormat: Text.PlainText
                                 color: QuveraTheme.text2
                             }
                         }
@@ -248,6 +249,7 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: row.entry ? row.entry.fullName : ""
+                            textFormat: Text.PlainText
                             color: QuveraTheme.text1
                             elide: Text.ElideRight
                         }
@@ -255,6 +257,7 @@ Item {
                             Layout.fillWidth: true
                             visible: RosterController.showDetails
                             text: row.entry ? (row.entry.statusText || row.entry.phoneNumber) : ""
+                            textFormat: Text.PlainText
                             color: QuveraTheme.text2
                             font.pointSize: QuveraTheme.fontSmaller
                             elide: Text.ElideRight

@@ -129,6 +129,7 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         text: contentLoader.item ? contentLoader.item.title : ""
+                        textFormat: Text.PlainText
                         color: QuveraTheme.text1
                         font.pointSize: QuveraTheme.fontBigger
                         font.weight: Font.DemiBold

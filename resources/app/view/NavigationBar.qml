@@ -58,6 +58,7 @@ Rectangle {
                 Label {
                     anchors.centerIn: parent
                     text: (account.fullName || account.name || "?").charAt(0).toUpperCase()
+                    textFormat: Text.PlainText
                     color: QuveraTheme.text3
                     font.pointSize: QuveraTheme.fontBigger
                     font.weight: Font.Bold
@@ -116,6 +117,7 @@ Rectangle {
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: entry.modelData.title
+                        textFormat: Text.PlainText
                         color: entry.current ? QuveraTheme.highlightBlue1 : "#e6e6e6"
                         font.pointSize: 9
                     }
@@ -132,6 +134,7 @@ Rectangle {
                     anchors.topMargin: 4
                     anchors.rightMargin: 6
                     text: count > 99 ? "99+" : count
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pointSize: 8
                     font.bold: true
@@ -140,7 +143,7 @@ Rectangle {
                     background: Rectangle { radius: height / 2; color: QuveraTheme.highlightRed }
                 }
                 ToolTip.visible: hovered && !bar.horizontal
-                ToolTip.text: modelData.title
+                ToolTip.text: modelData.title // qml-text: literal (the titles of the areas)
             }
         }
 

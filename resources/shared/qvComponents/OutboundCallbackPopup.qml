@@ -88,7 +88,7 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            ComboBox {
+            PlainComboBox {
                 id: ruleBox
                 objectName: "callbackRuleBox"
                 Layout.fillWidth: true

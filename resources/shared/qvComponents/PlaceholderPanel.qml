@@ -19,6 +19,7 @@ Item {
         Label {
             visible: panel.withSearch
             text: panel.title
+            textFormat: Text.PlainText
             color: QuveraTheme.text1
             font.pointSize: QuveraTheme.fontBigger
             font.weight: Font.DemiBold
@@ -47,6 +48,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !panel.withSearch
                     text: panel.title
+                    textFormat: Text.PlainText
                     color: QuveraTheme.text2
                 }
             }

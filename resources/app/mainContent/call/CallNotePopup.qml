@@ -70,7 +70,7 @@ Popup {
         }
         RowLayout {
             Layout.fillWidth: true
-            ComboBox {
+            PlainComboBox {
                 id: symbol
                 objectName: "callNoteSymbol"
                 Layout.fillWidth: true

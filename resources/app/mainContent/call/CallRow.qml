@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.phonecall 1.0
 import "../../qvComponents"
@@ -123,6 +124,7 @@ Rectangle {
             Label {
                 objectName: "callDuration"
                 text: row.call ? row.call.formattedDuration : ""
+                textFormat: Text.PlainText
                 color: QuveraTheme.text2
                 font.pointSize: QuveraTheme.fontBigger
             }
@@ -164,12 +166,16 @@ Rectangle {
                 onClicked: row.showTransfer = !row.showTransfer
             }
             IconButton {
+                id: attendedTransferButton
                 objectName: "attendedTransferButton"
                 visible: row.busy && row.active && row.calls.attendedTransferAvailable
                 iconName: "call_merge"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Connect with %1").arg(row.calls.transferCandidateNameOrNumber)
                 onClicked: row.call.doAttendedTransfer()
+                // Names the other party: plain text.
+                PlainToolTip {
+                    visible: attendedTransferButton.hovered
+                    text: qsTr("Connect with %1").arg(row.calls.transferCandidateNameOrNumber)
+                }
             }
             IconButton {
                 id: switchDeviceButton
@@ -282,12 +288,22 @@ Rectangle {
             clip: true
             model: visible ? RosterController.rosterProxyModelTransferTarget : null
             delegate: ItemDelegate {
+                id: target
                 required property var rosterItem
                 readonly property var entry: rosterItem.item
 
                 width: ListView.view.width
                 enabled: entry !== null && entry.phoneNumber !== ""
                 text: entry ? entry.fullName + "  " + entry.phoneNumber : ""
+                contentItem: Text {
+                    text: target.text
+                    textFormat: Text.PlainText
+                    font: target.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: target.Universal.foreground
+                    opacity: target.enabled ? 1.0 : 0.2
+                }
                 onClicked: transferField.text = entry.phoneNumber
             }
         }
@@ -325,7 +341,7 @@ Rectangle {
             Repeater {
                 model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "*", "0", "#"]
                 delegate: Button {
-                    text: modelData
+                    text: modelData // qml-text: literal (the keys of the pad)
                     implicitWidth: 48
                     onClicked: row.call.doSendDtmf(modelData)
                 }

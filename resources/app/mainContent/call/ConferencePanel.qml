@@ -93,6 +93,7 @@ Rectangle {
                         Label {
                             anchors.centerIn: parent
                             text: participantRow.call ? participantRow.call.callDisplayNameWithoutNumber.substring(0, 1) : ""
+                            textFormat: Text.PlainText
                             color: QuveraTheme.text2
                             font.pointSize: QuveraTheme.fontSmaller
                         }
@@ -116,6 +117,7 @@ Rectangle {
                 }
                 Label {
                     text: participantRow.call ? participantRow.call.formattedDuration : ""
+                    textFormat: Text.PlainText
                     color: QuveraTheme.text2
                 }
             }

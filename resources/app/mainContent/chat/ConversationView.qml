@@ -192,10 +192,12 @@ Item {
                             visible: !cell.meta
                             Label {
                                 text: cell.chatMessage ? cell.chatMessage.reactionsString : ""
+                                textFormat: Text.PlainText
                                 visible: text !== ""
                             }
                             Label {
                                 text: cell.chatMessage ? Qt.formatTime(cell.chatMessage.time, "hh:mm") : ""
+                                textFormat: Text.PlainText
                                 color: QuveraTheme.text3
                                 font.pointSize: QuveraTheme.fontSmaller
                             }
@@ -296,6 +298,7 @@ Item {
                         }
                         Label {
                             text: info.formattedFileSize()
+                            textFormat: Text.PlainText
                             color: QuveraTheme.text2
                             font.pixelSize: 11
                         }

@@ -104,7 +104,7 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
 
-            ComboBox {
+            PlainComboBox {
                 id: mute
                 objectName: "groupMute"
                 Layout.fillWidth: true
@@ -163,7 +163,7 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
 
-            ComboBox {
+            PlainComboBox {
                 id: newParticipant
                 objectName: "newParticipant"
                 Layout.fillWidth: true

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.audioEntry 1.0
 import "../../qvComponents"
@@ -99,13 +100,14 @@ Pane {
                     textFormat: Text.PlainText
                 }
                 Label { text: qsTr("Call"); color: QuveraTheme.text2 }
-                Label { text: details.entry ? details.entry.typeText : "" }
+                Label { text: details.entry ? details.entry.typeText : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Time"); color: QuveraTheme.text2 }
-                Label { text: details.entry ? Qt.formatDateTime(details.entry.time, "dd.MM.yyyy HH:mm:ss") : "" }
+                Label { text: details.entry ? Qt.formatDateTime(details.entry.time, "dd.MM.yyyy HH:mm:ss") : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Duration"); color: QuveraTheme.text2 }
                 Label {
                     objectName: "durationText"
                     text: details.entry ? details.seconds(details.entry.duration) : ""
+                    textFormat: Text.PlainText
                 }
                 Label { text: qsTr("Team"); color: QuveraTheme.text2; visible: details.entry && details.entry.teamName !== "" }
                 Label {
@@ -153,12 +155,14 @@ Pane {
                     objectName: "ownHopRinging"
                     visible: details.ownHop !== null
                     text: details.ownHop ? details.seconds(details.ownHop.ringingDuration) : ""
+                    textFormat: Text.PlainText
                 }
                 Label { text: qsTr("Hold time"); color: QuveraTheme.text2; visible: details.ownHop !== null }
                 Label {
                     objectName: "ownHopHold"
                     visible: details.ownHop !== null
                     text: details.ownHop ? details.seconds(details.ownHop.holdDuration) : ""
+                    textFormat: Text.PlainText
                 }
                 Label { text: qsTr("Call ID"); color: QuveraTheme.text2; visible: callId.visible }
                 Label {
@@ -215,6 +219,7 @@ Pane {
                         : voicemailRow.voicemail.folder === "" ? qsTr("Voicemail")
                         : qsTr("Voicemail, %1 s, %2").arg(voicemailRow.voicemail.duration)
                               .arg(voicemailRow.voicemail.isRead ? qsTr("heard") : qsTr("new"))
+                    textFormat: Text.PlainText
                     font.bold: voicemailRow.voicemail && voicemailRow.voicemail.folder !== "" && !voicemailRow.voicemail.isRead
                 }
                 Button {
@@ -311,6 +316,7 @@ Pane {
                         height: 32
                         verticalAlignment: Text.AlignVCenter
                         text: qsTr("Recording %1, %2 s").arg(recordingRow.index + 1).arg(recordingRow.record.duration)
+                        textFormat: Text.PlainText
                     }
                     Button {
                         readonly property bool playing: recordingRow.record.state === AudioEntry.Playing
@@ -438,7 +444,7 @@ Pane {
             }
             RowLayout {
                 Layout.fillWidth: true
-                ComboBox {
+                PlainComboBox {
                     id: symbol
                     model: details.symbols
                     textRole: "name"
@@ -468,11 +474,22 @@ Pane {
                 Repeater {
                     model: details.entry ? details.entry.labelListPtr : null
                     delegate: RoundButton {
+                        id: labelChip
                         required property string displayName
                         required property string value
+                        objectName: "labelChip"
                         text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
                         radius: 10
                         font.pointSize: QuveraTheme.fontSmaller
+                        contentItem: Text {
+                            text: labelChip.text
+                            textFormat: Text.PlainText
+                            font: labelChip.font
+                            color: labelChip.Universal.foreground
+                            opacity: labelChip.enabled ? 1.0 : 0.2
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
                         onClicked: JournalController.doRemoveJournalLabel(details.entry.name, displayName)
                     }
                 }
@@ -485,7 +502,7 @@ Pane {
             RowLayout {
                 Layout.fillWidth: true
                 // The PBX's label catalogue, fetched again each time the list opens; a name may also be typed.
-                ComboBox {
+                PlainComboBox {
                     id: labelName
                     readonly property string text: editText
                     objectName: "labelCatalogue"

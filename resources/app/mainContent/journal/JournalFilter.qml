@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import "../../qvComponents"
 
@@ -82,10 +83,23 @@ ColumnLayout {
             objectName: "teamSwitches"
             model: journalFilter.teams
             delegate: Switch {
+                id: teamSwitch
                 required property string teamName
                 required property string teamId
                 required property bool teamChecked
                 text: teamName
+                // A team's name comes from the PBX: shown as it is, never as HTML.
+                contentItem: Text {
+                    leftPadding: teamSwitch.indicator && !teamSwitch.mirrored ? teamSwitch.indicator.width + teamSwitch.spacing : 0
+                    rightPadding: teamSwitch.indicator && teamSwitch.mirrored ? teamSwitch.indicator.width + teamSwitch.spacing : 0
+                    text: teamSwitch.text
+                    textFormat: Text.PlainText
+                    font: teamSwitch.font
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    opacity: enabled ? 1.0 : 0.2
+                    color: teamSwitch.Universal.foreground
+                }
                 checked: teamChecked
                 onToggled: journalFilter.journal.updateTeamEntry(teamId, checked)
             }

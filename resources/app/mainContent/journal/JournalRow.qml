@@ -147,6 +147,7 @@ ItemDelegate {
                     text: !row.voicemailKnown ? qsTr("Voicemail")
                           : row.voicemail.isRead ? qsTr("Voicemail, %1 s, heard").arg(row.voicemail.duration)
                           : qsTr("Voicemail, %1 s, new").arg(row.voicemail.duration)
+                    textFormat: Text.PlainText
                     font.bold: row.voicemailKnown && !row.voicemail.isRead
                     color: QuveraTheme.text2
                     font.pointSize: QuveraTheme.fontSmaller
@@ -170,6 +171,7 @@ ItemDelegate {
         Label {
             Layout.alignment: Qt.AlignTop
             text: row.entry ? Qt.formatDateTime(row.entry.time, "dd.MM. HH:mm") : ""
+            textFormat: Text.PlainText
             color: QuveraTheme.text2
             font.pointSize: QuveraTheme.fontSmaller
         }

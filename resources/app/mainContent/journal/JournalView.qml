@@ -36,6 +36,7 @@ Item {
                 Layout.fillWidth: true
                 Label {
                     text: journalView.title
+                    textFormat: Text.PlainText
                     font.pointSize: QuveraTheme.fontBigger
                     font.bold: true
                 }
@@ -65,13 +66,13 @@ Item {
                 currentIndex: journalView.messages ? 1 : 0
                 TabButton {
                     objectName: "callsTab"
-                    text: JournalController.unreadCalls > 0 ? qsTr("Calls (%1)").arg(JournalController.unreadCalls)
-                                                            : qsTr("Calls")
+                    text: JournalController.unreadCalls > 0 // qml-text: literal (a count)
+                          ? qsTr("Calls (%1)").arg(JournalController.unreadCalls) : qsTr("Calls")
                     onClicked: JournalController.journalMode = JournalService.Calls
                 }
                 TabButton {
                     objectName: "messagesTab"
-                    text: JournalController.unreadMessages > 0
+                    text: JournalController.unreadMessages > 0 // qml-text: literal (a count)
                           ? qsTr("WhatsApp (%1)").arg(JournalController.unreadMessages) : qsTr("WhatsApp")
                     onClicked: JournalController.journalMode = JournalService.Messages
                 }
@@ -82,7 +83,7 @@ Item {
                 placeholderText: qsTr("Search name, number, label or note")
                 onTextChanged: journalView.journal.filter = text
             }
-            ComboBox {
+            PlainComboBox {
                 objectName: "quickFilter"
                 Layout.fillWidth: true
                 textRole: "text"
@@ -124,6 +125,7 @@ Item {
                     topPadding: 8
                     bottomPadding: 4
                     text: Qt.formatDate(section, "dddd, dd.MM.yyyy")
+                    textFormat: Text.PlainText
                     color: QuveraTheme.text2
                     font.pointSize: QuveraTheme.fontSmaller
                     font.bold: true

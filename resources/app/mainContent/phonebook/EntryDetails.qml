@@ -37,6 +37,7 @@ Item {
         Label {
             Layout.fillWidth: true
             text: details.entry ? details.entry.sourceName : ""
+            textFormat: Text.PlainText
             color: QuveraTheme.text2
             font.pointSize: QuveraTheme.fontSmaller
         }
@@ -53,6 +54,7 @@ Item {
                     Layout.row: index
                     Layout.column: 0
                     text: modelData.title
+                    textFormat: Text.PlainText
                     color: QuveraTheme.text2
                 }
             }

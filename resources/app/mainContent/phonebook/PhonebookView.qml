@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import net.quvera.phonebookFilterResultList 1.0
+import "../../qvComponents"
 
 // The phonebooks: the book chooser and the search field, the paged list of the chosen book with
 // a letter bar (or the search's results), and the details of the selected entry, editable where
@@ -46,7 +47,7 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                ComboBox {
+                PlainComboBox {
                     id: bookChooser
                     objectName: "phonebookChooser"
                     Layout.fillWidth: true
@@ -88,6 +89,7 @@ Item {
                     section.delegate: Label {
                         width: ListView.view.width
                         text: section
+                        textFormat: Text.PlainText
                         font.bold: true
                         color: QuveraTheme.text2
                         leftPadding: 4
@@ -143,6 +145,7 @@ Item {
                             width: 18
                             height: Math.max(12, (entryList.height) / phonebookView.letters.length)
                             text: modelData
+                            textFormat: Text.PlainText
                             horizontalAlignment: Text.AlignHCenter
                             font.pointSize: QuveraTheme.fontSmaller
                             color: QuveraTheme.textLink

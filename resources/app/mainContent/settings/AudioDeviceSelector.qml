@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../../qvComponents"
 
 // One preference list of audio devices: the present devices by caption; picking one makes it the
 // list's first preference.
@@ -19,8 +20,9 @@ RowLayout {
         Layout.preferredWidth: 160
         wrapMode: Text.Wrap
         text: selector.label
+        textFormat: Text.PlainText
     }
-    ComboBox {
+    PlainComboBox {
         id: combo
         objectName: selector.objectName + "Combo"
         Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../../qvComponents"
 
 // The audio settings: the devices of calls, tones and handsfree mode, the ringtones with their
 // test, the notification tone, and the rescan of the devices.
@@ -136,6 +137,7 @@ ColumnLayout {
     Label {
         visible: page.playbackError !== ""
         text: page.playbackError
+        textFormat: Text.PlainText
         color: "#c62828"
     }
 
@@ -152,7 +154,7 @@ ColumnLayout {
             wrapMode: Text.Wrap
             text: qsTr("Notification tone")
         }
-        ComboBox {
+        PlainComboBox {
             objectName: "notificationtoneCombo"
             Layout.fillWidth: true
             model: DesktopAudioController.notificationtones

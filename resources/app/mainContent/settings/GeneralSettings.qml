@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../../qvComponents"
 
 // The client controller's settings: language, download folder and two display preferences; the
 // contact list's order and style.
@@ -17,7 +18,7 @@ ColumnLayout {
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
     }
-    ComboBox {
+    PlainComboBox {
         objectName: "languageBox"
         Layout.fillWidth: true
         model: parent.languages
@@ -56,14 +57,14 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
 
-        ComboBox {
+        PlainComboBox {
             objectName: "rosterSortSetting"
             Layout.fillWidth: true
             model: [qsTr("by name"), qsTr("by extension"), qsTr("by recent")]
             currentIndex: RosterController.sortTypeIndex
             onActivated: (index) => RosterController.sortTypeIndex = index
         }
-        ComboBox {
+        PlainComboBox {
             objectName: "rosterStyleSetting"
             Layout.fillWidth: true
             model: [qsTr("Details"), qsTr("List View")]

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../../qvComponents"
 
 // One tone choice: the tones by name and a button that plays the chosen one (and stops it again).
 RowLayout {
@@ -19,8 +20,9 @@ RowLayout {
         Layout.preferredWidth: 160
         wrapMode: Text.Wrap
         text: selector.label
+        textFormat: Text.PlainText
     }
-    ComboBox {
+    PlainComboBox {
         objectName: selector.objectName + "Combo"
         Layout.fillWidth: true
         model: DesktopAudioController.ringtones
@@ -30,7 +32,7 @@ RowLayout {
     }
     Button {
         objectName: selector.objectName + "Test"
-        text: selector.testText
+        text: selector.testText // qml-text: literal (Stop or Test)
         enabled: selector.currentIndex > 0
         onClicked: selector.test()
     }

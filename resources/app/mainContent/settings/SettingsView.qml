@@ -58,7 +58,7 @@ Item {
                 required property var modelData
                 required property int index
                 width: sectionList.width
-                text: modelData.title
+                text: modelData.title // qml-text: literal (the titles of the sections)
                 highlighted: ListView.isCurrentItem
                 onClicked: sectionList.currentIndex = index
             }

@@ -35,11 +35,13 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 text: modelData.title
+                textFormat: Text.PlainText
                 color: QuveraTheme.text1
             }
             Label {
                 readonly property string sequence: ShortcutController[modelData.name]
                 text: sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(sequence)
+                textFormat: Text.PlainText
                 color: QuveraTheme.text2
             }
         }

@@ -171,6 +171,7 @@ Item {
                 Label {
                     objectName: "waitingHeading"
                     text: qsTr("Waiting calls: %1").arg(teamView.team ? teamView.team.waitingCalls.waitingCallsCount : 0)
+                    textFormat: Text.PlainText
                     font.bold: true
                     color: QuveraTheme.text1
                 }
@@ -213,6 +214,7 @@ Item {
                             Label {
                                 objectName: "waitingTime"
                                 text: teamView.waitedText(waitingCall.waitingTime)
+                                textFormat: Text.PlainText
                                 font.family: "monospace"
                                 color: QuveraTheme.highlightYellow
                             }
@@ -237,6 +239,7 @@ Item {
                     text: teamView.team && teamView.team.unreadCalls > 0
                           ? qsTr("Calls of the team: %1 unread").arg(teamView.team.unreadCalls)
                           : qsTr("Calls of the team")
+                    textFormat: Text.PlainText
                     font.bold: true
                     color: QuveraTheme.text1
                 }

@@ -27,6 +27,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             visible: pane.heading !== ""
             text: pane.heading
+            textFormat: Text.PlainText
             color: QuveraTheme.text1
             font.pointSize: QuveraTheme.fontBigger
         }

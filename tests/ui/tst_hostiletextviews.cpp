@@ -1,0 +1,450 @@
+// Text from the PBX or other users in the views, with markup in it: a contact's name and status in
+// the roster row, the label chips of a history entry's details, and a chat message's sender and
+// reactions line. Each view comes from the resource bundle with stand-ins for its controllers and
+// must show the string as it is (its text items in plain-text format), load nothing it names (a local
+// TCP server on 127.0.0.77 stands in for the remote image host) and survive the string being
+// updated. The engine here has Qt's own network access: the views alone must keep the image out.
+#include "ui/DataModels.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stand-ins of the controllers and the theme, as root-context properties of the views.
+constexpr const char* kStandIns = R"(
+import QtQuick
+
+QtObject {
+    id: root
+
+    property QtObject theme: QtObject {
+        property color text1: "#202020"
+        property color text2: "#606060"
+        property color text3: "#909090"
+        property color textLink: "#0060c0"
+        property color background1: "#ffffff"
+        property color background2: "#f0f0f0"
+        property color background3: "#e0e0e0"
+        property color highlightGreen: "green"
+        property color highlightYellow: "yellow"
+        property color highlightRed: "red"
+        property color highlightGrey: "grey"
+        property color highlightBlue1: "lightblue"
+        property color highlightBlue2: "blue"
+        property color highlightBorder: "#d0d0d0"
+        property color highlightHover: "#e8e8e8"
+        property color highlightTransparent: "#200060c0"
+        property real fontSmaller: 9
+        property real fontBigger: 12
+        property real fontBigger2: 14
+        property real fontHuge: 20
+    }
+
+    property QtObject roster: QtObject {
+        property bool showDetails: true
+        property string selectedPredicate: ""
+        property int sortTypeIndex: 0
+        property ListModel rosterProxyModel: ListModel { property string filter: "" }
+        property ListModel rosterProxyModelDialpad: ListModel { }
+        property QtObject viewPortManager: QtObject {
+            function toggleViewPort(out, name) { }
+            function clearViewPort(all) { }
+        }
+        signal predicatesChanged()
+        signal resetRosterFilter()
+        function allRoles() { return []; }
+        function applyFilterSubscription(text) { }
+    }
+
+    property QtObject journalController: QtObject {
+        property var selectedEntry: null
+        signal fetchDetailsFailed()
+        function getName(symbol) { return "Symbol " + symbol; }
+        function getIcon(symbol) { return ""; }
+        function onJournalDetailsClosed() { }
+        function updateSelectedEntry() { }
+    }
+
+    property QtObject textConverter: QtObject {
+        function formatSecondsAsTimestamp(seconds) { return seconds; }
+        function materialCodePoint(icon) { return ""; }
+    }
+
+    property QtObject chatController: QtObject {
+        property string lastConversation: ""
+        property int maxTextLength: 1000
+        signal fileAssetTransferProgressChanged(var eventId, real progress)
+        function getColorForParticipant(name) { return ""; }
+    }
+
+    property QtObject conversation: QtObject {
+        property string participantName: "groups/group-1"
+        property string participantFullName: "Release planning"
+        property ListModel messageModel: ListModel { property bool autoUpdate: true }
+        property var typingParticipants: []
+        property ListModel fileTransferInfoModel: ListModel { }
+        property bool showFileTransfers: false
+        property var activeParticipant: null
+        function markAllRead() { }
+        function sendTypingEvent() { }
+    }
+
+    property QtObject account: QtObject {
+        property int connectionState: 10
+        property string fullName: "Alice"
+        property string name: "users/user-7"
+        property QtObject environment: QtObject { property bool featureFlagWhatsapp: false }
+        property ListModel allLabels: ListModel { function doRefresh() { } }
+        property QtObject conversation: root.conversation
+    }
+
+    property Component contact: Component {
+        QtObject {
+            property string fullName
+            property string statusText
+            property string phoneNumber: "+49 30 1234"
+            property string avatarId: ""
+            property int presence: 0
+            property var phoneState: null
+            property bool isFavorite: false
+            property string name: "users/user-9"
+            function toggleFavorite() { }
+        }
+    }
+    property Component holder: Component { QtObject { property var item } }
+    property Component historyEntry: Component {
+        QtObject {
+            property string name: "journal/entry-1"
+            property string otherParty: "Erin Evans"
+            property string formattedNumberAndLocation: "+49 30 1234"
+            property string number: "+49301234"
+            property string typeText: "Incoming call"
+            property var time: new Date()
+            property int duration: 42
+            property string teamName: ""
+            property QtObject phonebookEntry: QtObject { property var item: null }
+            property var callChain: null
+            property int handled: 1
+            property bool annotatable: true
+            property var voicemailEntry: null
+            property bool isFax: false
+            property bool inbound: true
+            property var recordings: null
+            property var journalAnnotationList: null
+            property ListModel labelListPtr: ListModel { }
+        }
+    }
+    property Component message: Component {
+        QtObject {
+            property bool isParticipantAdded: false
+            property bool isParticipantDeleted: false
+            property bool isJournalEntry: false
+            property bool isMissedCall: false
+            property bool isDeleted: false
+            property bool isFileAsset: false
+            property int type: 0
+            property bool outbound: false
+            property bool isGroupMessage: true
+            property QtObject sender: QtObject {
+                property string name: "users/user-9"
+                property string fullName
+            }
+            property string body: "See you at ten"
+            property string reactionsString
+            property var time: new Date()
+            property int marker: 0
+            property var eventId: 1
+            property string previewImage: ""
+            property string fileName: ""
+            property string fileTypeIcon: ""
+        }
+    }
+
+    property var lastContact: null
+    property var lastMessage: null
+
+    // A roster row for a contact of that name and status.
+    function addContact(fullName, statusText) {
+        lastContact = contact.createObject(root, { fullName: fullName, statusText: statusText });
+        roster.rosterProxyModel.append({ rosterItem: holder.createObject(root, { item: lastContact }),
+                                         name: lastContact.name, isFavorite: "ALL" });
+        return lastContact;
+    }
+    function updateContact(text) {
+        lastContact.fullName = text;
+        lastContact.statusText = text;
+    }
+    // A history entry with one label of that name and value.
+    function makeHistoryEntry(labelName, labelValue) {
+        const entry = historyEntry.createObject(root);
+        entry.labelListPtr.append({ displayName: labelName, value: labelValue });
+        return entry;
+    }
+    // A group message from that sender with that reactions line.
+    function addMessage(senderName, reactions) {
+        lastMessage = message.createObject(root, { reactionsString: reactions });
+        lastMessage.sender.fullName = senderName;
+        conversation.messageModel.append({ chatMessage: lastMessage, time: "10:00" });
+        return lastMessage;
+    }
+    function updateMessage(text) {
+        lastMessage.sender.fullName = text;
+        lastMessage.reactionsString = text;
+    }
+    function clear() {
+        roster.rosterProxyModel.clear();
+        conversation.messageModel.clear();
+    }
+}
+)";
+
+// A web server for the image host: notes the path of each request and answers it with nothing.
+class ImageHost : public QObject
+{
+public:
+    ImageHost()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QByteArray& buffer = m_buffers[socket];
+                    buffer += socket->readAll();
+                    if (!buffer.contains("\r\n\r\n"))
+                        return;
+                    paths << QString::fromLatin1(buffer.split(' ').value(1));
+                    m_buffers.remove(socket);
+                    socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress(u"127.0.0.77"_s)); }
+    QString url(const QString& path) const
+    {
+        return u"http://127.0.0.77:%1%2"_s.arg(m_server.serverPort()).arg(path);
+    }
+
+    QStringList paths;
+
+private:
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+// The text items under item (labels, the labels inside buttons), delegates included.
+QList<QQuickItem*> textItems(QQuickItem* item)
+{
+    QList<QQuickItem*> found;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (child->inherits("QQuickText") || child->inherits("QQuickTextEdit"))
+            found << child;
+        found << textItems(child);
+    }
+    return found;
+}
+
+// Text.PlainText
+constexpr int kPlainText = 0;
+
+} // namespace
+
+class TestHostileTextViews : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ImageHost> m_host;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_standIns;
+    int m_row = 0;
+
+    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
+
+    // The hostile text of a case, with the image host's address where it names an image.
+    QString hostile(QString text) const
+    {
+        return text.replace(u"$HOST"_s, m_host->url(u"/leak-%1.png"_s.arg(m_row)));
+    }
+
+    // A window showing the view, made from the resource bundle.
+    std::unique_ptr<QQuickWindow> openView(const QString& folder, const QString& view)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(
+            u"import QtQuick\nimport \"qrc:/%1\"\nWindow { width: 900; height: 800; visible: true\n"
+            "    property Item view: content\n    %2 { id: content; anchors.fill: parent } }"_s
+                .arg(folder, view)
+                .toUtf8(),
+            QUrl(u"qrc:/test/HostileText.qml"_s));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window)
+            qWarning().noquote() << component.errorString();
+        return window;
+    }
+
+    // Waits until the window has drawn what it shows now.
+    static bool drawn(QQuickWindow* window)
+    {
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->requestUpdate();
+        return frames.wait(5000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ui::registerDataModels();
+        m_host = std::make_unique<ImageHost>();
+        QVERIFY(m_host->listen());
+        m_engine = std::make_unique<QQmlEngine>();
+        // The views' controls as the client styles them.
+        m_engine->addImportPath(u"qrc:/"_s);
+        QQuickStyle::setStyle(u"quvera"_s);
+        QQuickStyle::setFallbackStyle(u"Universal"_s);
+
+        QQmlComponent standIns(m_engine.get());
+        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
+        m_standIns.reset(standIns.create());
+        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
+        QQmlContext* context = m_engine->rootContext();
+        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        context->setContextProperty(u"RosterController"_s, standIn("roster"));
+        context->setContextProperty(u"JournalController"_s, standIn("journalController"));
+        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
+        context->setContextProperty(u"ChatController"_s, standIn("chatController"));
+        context->setContextProperty(u"account"_s, standIn("account"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_standIns.reset();
+        m_engine.reset();
+    }
+
+    // Each case starts with empty lists of the stand-ins and its own image addresses.
+    void init()
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "clear"));
+        m_host->paths.clear();
+        ++m_row;
+    }
+
+    void shownAsPlainText_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("text");
+
+        const QStringList views = { u"roster"_s, u"history details"_s, u"chat"_s };
+        const QList<std::pair<const char*, QString>> texts = {
+            { "image", uR"(<img src="$HOST">)"_s },
+            { "bold", u"<b>bold</b>"_s },
+            { "link", uR"(<a href="x">link</a>)"_s },
+            { "image with text", uR"(Erin <img src="$HOST" width="400"> Evans)"_s },
+        };
+        for (const QString& view : views) {
+            for (const auto& [name, text] : texts)
+                QTest::addRow("%s, %s", qPrintable(view), name) << view << text;
+        }
+    }
+
+    void shownAsPlainText()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, text);
+        const QString shown = hostile(text);
+        const QString updated = hostile(text + u" (2)"_s);
+
+        // The view with the string in it, then with the string changed, as a new value arrives.
+        std::unique_ptr<QQuickWindow> window;
+        QObject* item = nullptr;
+        QVariant returned;
+        if (view == u"roster"_s) {
+            window = openView(u"roster"_s, u"RosterPane"_s);
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addContact",
+                Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
+        } else if (view == u"history details"_s) {
+            window = openView(u"mainContent/journal"_s, u"JournalDetails"_s);
+            QVariant entry;
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeHistoryEntry",
+                Q_RETURN_ARG(QVariant, entry), Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
+            item = entry.value<QObject*>();
+            QVERIFY(window);
+            // Opened: the details show the entry.
+            QVERIFY(
+                window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(item)));
+        } else {
+            window = openView(u"mainContent/chat"_s, u"ConversationView"_s);
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addMessage",
+                Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
+        }
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(drawn(window.get()));
+
+        const auto checkShown = [&](const QString& expected) {
+            int showing = 0;
+            for (QQuickItem* textItem : textItems(window->contentItem())) {
+                const QString itemText = textItem->property("text").toString();
+                if (!itemText.contains(expected))
+                    continue;
+                ++showing;
+                QVERIFY2(textItem->property("textFormat").toInt() == kPlainText,
+                    qPrintable(u"%1 shows \"%2\" in format %3"_s.arg(
+                        QString::fromLatin1(textItem->metaObject()->className()), itemText,
+                        QString::number(textItem->property("textFormat").toInt()))));
+            }
+            QVERIFY2(showing > 0, qPrintable(u"nothing shows \"%1\" as it is"_s.arg(expected)));
+        };
+        checkShown(shown);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Updated: the string changes while it is shown.
+        if (view == u"roster"_s) {
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateContact", Q_ARG(QVariant, updated)));
+        } else if (view == u"history details"_s) {
+            QObject* labels = item->property("labelListPtr").value<QObject*>();
+            QVERIFY(QMetaObject::invokeMethod(
+                labels, "setProperty", Q_ARG(int, 0), Q_ARG(QString, u"value"_s), Q_ARG(QVariant, updated)));
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateMessage", Q_ARG(QVariant, updated)));
+        }
+        QVERIFY(drawn(window.get()));
+        checkShown(updated);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The marker: an image of the same engine from the same host arrives; nothing came before it.
+        QQmlComponent marker(m_engine.get());
+        marker.setData(
+            u"import QtQuick\nImage { source: \"%1\" }"_s.arg(m_host->url(u"/marker-%1.png"_s.arg(m_row)))
+                .toUtf8(),
+            QUrl(u"qrc:/test/Marker.qml"_s));
+        std::unique_ptr<QObject> image(marker.create());
+        QVERIFY2(image, qPrintable(marker.errorString()));
+        QTRY_VERIFY(image->property("status").toInt() == 3); // Image.Error: the host answers 404
+        QCOMPARE(m_host->paths, QStringList({ u"/marker-%1.png"_s.arg(m_row) }));
+    }
+};
+
+QTEST_MAIN(TestHostileTextViews)
+#include "tst_hostiletextviews.moc"
