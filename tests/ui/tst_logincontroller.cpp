@@ -258,6 +258,38 @@ private slots:
         resetClient();
     }
 
+    // The PBX refuses the token at the upgrade (the sign-in was revoked): after the retry on the
+    // other route the client asks to sign in again, and nothing is left stored to retry with at
+    // the next start. Signed in again, it leaves the sign-in for the main layout.
+    void refusedTokenAsksToSignInAgain()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(controller->stateMachineRunning(), timeoutMs);
+        QCOMPARE(controller->view(), QStringLiteral("NoCredentials"));
+        const FakeBrowser browser;
+        emit controller->onNextState();
+        QVERIFY(waitOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(environment()->isInitialized(), timeoutMs);
+        QCOMPARE(mainForm->layout(), QStringLiteral("MainLayout"));
+
+        f->sim->clearRecord();
+        f->sim->refuseNextUpgrades(1000, 401);
+        f->sim->closeConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f->connectionState(), int(Account::ConnectionCredentialsInvalid), timeoutMs);
+        QVERIFY(waitForView(QStringLiteral("AuthInvalid")));
+        QCOMPARE(mainForm->layout(), QStringLiteral("LoginPane"));
+        QCOMPARE(f->state(), QStringLiteral("FailurePermanent"));
+        QCOMPARE(f->sim->upgrades().size(), 2);
+        data::Environment nextStart;
+        QVERIFY(!service::loadStoredCredentials(f->registry.get<service::SettingsStore>().data(), f->secrets,
+            nextStart, QDateTime::currentDateTimeUtc()));
+
+        f->sim->refuseNextUpgrades(0);
+        emit controller->onNextState();
+        QVERIFY(waitOnline());
+        QTRY_COMPARE_WITH_TIMEOUT(mainForm->layout(), QStringLiteral("MainLayout"), timeoutMs);
+    }
+
     // A first sign-in whose client version the PBX refuses: no synchronisation follows, so its
     // pane gives way to the main layout with the connection error.
     void versionRefusedAtFirstSignIn()
