@@ -5,6 +5,7 @@
 #include "desktop-app/update/UpdateSignature.h"
 #include "service/store/SettingsStore.h"
 #include "ui/update/UpdateFiles.h"
+#include "util/ClientVersion.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -56,6 +57,16 @@ QString updateScript(const QString& unpackDir)
     return script.absoluteFilePath();
 }
 
+// The version the unpacked image carries (".updater/version", the build's version text), as the
+// version pattern reads it; empty when the image names none that parses.
+QVersionNumber imageVersion(const QString& unpackDir)
+{
+    QFile file(unpackDir + QStringLiteral("/.updater/version"));
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return util::clientVersionToQVersion(QString::fromUtf8(file.read(256)).trimmed());
+}
+
 bool install(
     const QString& imagePath, const QDir& userDir, const QString& installDir, const QString& workingDir)
 {
@@ -63,6 +74,15 @@ bool install(
         QStringLiteral("quveraClient_update_%1").arg(QDateTime::currentMSecsSinceEpoch()));
     if (!verifyAndUnpack(imagePath, unpackDir))
         return false;
+    // A genuine but older image (an old download, or an old release served again) is no update:
+    // the version is read from the verified content, never from the file's name.
+    const QVersionNumber version = imageVersion(unpackDir);
+    if (version.isNull() || version < util::clientVersionToQVersion(util::clientVersion())) {
+        qWarning().noquote() << "Not installing an update image older than the running version"
+                             << util::clientVersion();
+        QDir(unpackDir).removeRecursively();
+        return false;
+    }
     const QString script = updateScript(unpackDir);
     if (script.isEmpty()) {
         QDir(unpackDir).removeRecursively();

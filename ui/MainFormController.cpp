@@ -44,6 +44,10 @@ const QString NORMAL_MODE = QStringLiteral("normalMode");
 const QString EXPANDED_MODE = QStringLiteral("expandedMode");
 const QString ROSTER_VIEW = QStringLiteral("RosterView");
 const QString START_VIEW = QStringLiteral("StartView");
+// The top-level panes by the names the main window gives them.
+const QString LOGIN_PANE = QStringLiteral("LoginPane");
+const QString WRONG_CREDENTIALS_PANE = QStringLiteral("WrongCredentials");
+const QString SYNCHRONIZATION_PANE = QStringLiteral("ClientSynchronizationPane");
 
 constexpr int NormalModeWidth = 728;
 constexpr int ExpandedModeWidth = 1195;
@@ -623,8 +627,23 @@ void MainFormController::onConnectionStateChanged()
         if (!account->environment()->isInitialized())
             Q_EMIT loadClientSynchronizationPane();
         break;
+    case data::Account::ConnectionHandShake:
+        // A sign-in again (after credentials the server no longer took) ends at the handshake:
+        // a client that has synchronised before leaves the sign-in for the main layout. A first
+        // sign-in waits on the synchronisation pane, whose end opens the main layout.
+        if (account->environment()->isInitialized()
+            && (d->layout == LOGIN_PANE || d->layout == WRONG_CREDENTIALS_PANE))
+            openMainLayout();
+        break;
     case data::Account::ConnectionFailed:
         Q_EMIT closeAllDrawerIfNeccessary();
+        break;
+    case data::Account::ConnectionError:
+        // The server refused this client for good (its version, the instance): no synchronisation
+        // follows, so its pane gives way to the main layout, where the error toast and the update
+        // offer are seen.
+        if (d->layout == SYNCHRONIZATION_PANE)
+            openMainLayout();
         break;
     default:
         break;

@@ -153,6 +153,26 @@ QString callbackPage()
         rosettePath(), OAuthService::tr("Open quvera app"));
 }
 
+// The answer to a callback that is not the one of the running login (another state, or none).
+QString foreignCallbackPage()
+{
+    static const QString page = QStringLiteral(
+        "<html><body>"
+        "<h1 style=\"text-align: center; color: #868a95; margin: 50px; font-family: %1;\">%2</h1>"
+        "<p style=\"text-align: center; margin: 50px; font-family: %1;\">%3</p>"
+        "</body></html>");
+    return page.arg(fontFamily,
+        OAuthService::tr("This sign-in answer does not belong to the sign-in in progress."),
+        OAuthService::tr("Nothing was changed. Continue the sign-in in the browser window the app opened."));
+}
+
+// Whether the https scheme is the endpoint's: the code and the token travel to it.
+bool isHttps(const QString& endpoint)
+{
+    const QUrl url(endpoint, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
 } // namespace
 
 OAuthService::OAuthService() = default;
@@ -265,6 +285,14 @@ void OAuthService::onDiscoveryFinished(QNetworkReply* reply, const QUrl& url, bo
     OpenidConfiguration configuration;
     if (reply->error() == QNetworkReply::NoError)
         configuration = OpenidConfiguration::fromDocument(reply->readAll());
+    if (configuration.isComplete()
+        && !(isHttps(configuration.authorizationEndpoint) && isHttps(configuration.tokenEndpoint))) {
+        qCWarning(lcOAuth).noquote()
+            << "The openid configuration names endpoints that are not https:"
+            << QUrl(configuration.authorizationEndpoint).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+            << QUrl(configuration.tokenEndpoint).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        configuration = OpenidConfiguration();
+    }
     if (configuration.isComplete()) {
         startAuthorization(configuration);
         return;
@@ -333,7 +361,8 @@ void OAuthService::startAuthorization(const OpenidConfiguration& configuration)
     flow->setNetworkAccessManager(manager);
     auto* handler = new QuveraQOAuthHttpServerReplyHandler(port, flow);
     handler->setCallbackPath(QStringLiteral("/app/user/"));
-    handler->setCallbackText(callbackPage());
+    const QString receivedPage = callbackPage();
+    handler->setCallbackText(receivedPage);
     if (!handler->isListening()) {
         abandonFlow(flow, QStringLiteral("Failed to listen on port, aborting auth flow %1").arg(port));
         return;
@@ -344,16 +373,26 @@ void OAuthService::startAuthorization(const OpenidConfiguration& configuration)
         [](const QUrl& url) { platform::openWithDesktop(url); });
     connect(flow, &QOAuth2AuthorizationCodeFlow::granted, this, [this, flow] { onGranted(flow); });
     // What the library only logs: a refused or broken authorization and a failed token request.
-    connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, this, [this, flow](const QVariantMap& values) {
-        const QString error = values.value(QStringLiteral("error")).toString();
-        if (!error.isEmpty()) {
-            abandonFlow(flow, QStringLiteral("The authorization was refused: ") + error);
-        } else if (values.value(QStringLiteral("code")).toString().isEmpty()) {
-            abandonFlow(flow, QStringLiteral("The authorization callback carried no code"));
-        } else if (values.value(QStringLiteral("state")).toString() != flow->state()) {
-            abandonFlow(flow, QStringLiteral("The authorization callback carried another state"));
-        }
-    });
+    // Any process or web page can reach the callback port: a callback without the state of this
+    // login is not the browser's answer, so it is refused with a page of its own and the login
+    // waits on (the library ignores it as well). The handler writes its page once this signal has
+    // been handled, so the page set here is the answer to this very callback.
+    connect(handler, &QAbstractOAuthReplyHandler::callbackReceived, this,
+        [this, flow, handler, receivedPage](const QVariantMap& values) {
+            const QString state
+                = QUrl::fromPercentEncoding(values.value(QStringLiteral("state")).toByteArray());
+            if (state.isEmpty() || state != flow->state()) {
+                qCWarning(lcOAuth) << "Ignored an authorization callback that is not the one of this login";
+                handler->setCallbackText(foreignCallbackPage());
+                return;
+            }
+            handler->setCallbackText(receivedPage);
+            const QString error = values.value(QStringLiteral("error")).toString();
+            if (!error.isEmpty())
+                abandonFlow(flow, QStringLiteral("The authorization was refused: ") + error);
+            else if (values.value(QStringLiteral("code")).toString().isEmpty())
+                abandonFlow(flow, QStringLiteral("The authorization callback carried no code"));
+        });
     // The manager reports a reply before the flow reads it: the outcome is looked at once the
     // flow has had its turn.
     connect(manager, &QNetworkAccessManager::finished, this,

@@ -28,7 +28,8 @@ class ToastService;
 // authorization request, its verifier with the token request). Every way a login can end without
 // a token (the callback port taken, the authorization refused or broken, the token request
 // failed) drops the flow and reports it through oAuthActiveChanged, so no login stays active
-// for ever.
+// for ever. A callback without the login's state is someone else's: it is answered with an
+// error page and changes nothing. Endpoints that are not https are refused with the discovery.
 //
 // Independently, it writes the environment's API token to "connection~apitoken" whenever it
 // changes.

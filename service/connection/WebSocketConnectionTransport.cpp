@@ -17,6 +17,7 @@
 
 #include <QLoggingCategory>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <limits>
@@ -37,6 +38,15 @@ bool isSendState(data::Account::ConnectionStateEnum state)
 {
     return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
         || state == data::Account::ConnectionLoss;
+}
+
+// The HTTP status with which the server refused an upgrade, read from the socket's error text
+// (the socket tells it no other way); 0 when the text names none.
+int refusedUpgradeStatus(const QString& errorText)
+{
+    static const QRegularExpression pattern(QStringLiteral("status code: (\\d{3})\\b"));
+    const QRegularExpressionMatch match = pattern.match(errorText);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 template<typename Message>
@@ -63,6 +73,8 @@ WebSocketConnectionTransport::WebSocketConnectionTransport(Registry* registry)
         [] { qCDebug(lcTransport) << "WebSocket readChannelFinished"; });
     connect(&m_socket, &QWebSocket::aboutToClose, this, [] { qCDebug(lcTransport) << "WebSocket aboutToClose"; });
     connect(&m_socket, &QWebSocket::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
+    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+        &WebSocketConnectionTransport::onOpenError);
 }
 
 WebSocketConnectionTransport::~WebSocketConnectionTransport()
@@ -195,6 +207,9 @@ void WebSocketConnectionTransport::openWebSocket()
 
 void WebSocketConnectionTransport::open(const OpenAttempt& attempt)
 {
+    // What the previous socket still reports as it goes is no answer to this upgrade: it goes
+    // before the open timer runs again.
+    m_socket.abort();
     if (attempt.useProxy && getRegistry() && getRegistry()->has<ProxyService>())
         m_socket.setProxy(getRegistry()->get<ProxyService>()->proxy());
     else
@@ -208,8 +223,37 @@ void WebSocketConnectionTransport::open(const OpenAttempt& attempt)
     m_socket.open(request);
 }
 
+void WebSocketConnectionTransport::onOpenError(QAbstractSocket::SocketError error)
+{
+    // Only an upgrade under way; the errors of a connected socket go to onWebSocketError, and what
+    // else fails while opening is left to the open timer.
+    if (!m_openTimer || !m_openTimer->isActive() || refusedUpgradeStatus(m_socket.errorString()) != 401)
+        return;
+    m_attempt.refusedRoutes |= m_attempt.retried ? 2u : 1u;
+    qCWarning(lcTransport) << "The server refused the token at the WebSocket upgrade:" << error;
+    // The open timer's step follows at once (the other route, or the end of the attempt), once the
+    // socket has finished with the refused handshake; what the socket reports until then (the
+    // server closing the connection) is not another answer.
+    m_openTimer->stop();
+    QMetaObject::invokeMethod(
+        this,
+        [this, timer = m_openTimer] {
+            if (timer && timer == m_openTimer)
+                onOpenTimeout();
+        },
+        Qt::QueuedConnection);
+}
+
 void WebSocketConnectionTransport::onOpenTimeout()
 {
+    if (m_attempt.retried && m_attempt.refusedRoutes == 3u) {
+        qCWarning(lcTransport) << "The server refused the token on both routes, the user must sign in again";
+        discardOpenTimer();
+        m_watchdog.disable();
+        m_socket.abort();
+        reportFailure(Failed::Outcome::CredentialsInvalid);
+        return;
+    }
     if (!m_attempt.retried) {
         qCDebug(lcTransport) << "Timeout while establishing Websocket. Trying again";
         m_attempt.retried = true;

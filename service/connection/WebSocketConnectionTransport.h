@@ -24,6 +24,11 @@ class ToastService;
 // requests (odd ids from 3, one counter for the life of the process), sends events, decodes every
 // received frame and hands it on, keeps the connection alive with the watchdog, and reports every
 // failure as failed() to the transport state machine.
+//
+// One open attempt tries the configured route (through the proxy or direct) and, when that fails,
+// once more the other one. An upgrade the server refuses with HTTP 401 has been refused for the
+// token: when both routes were refused so, the attempt ends as CredentialsInvalid, so that the user
+// is asked to sign in instead of the client retrying with the refused token for ever.
 class WebSocketConnectionTransport : public AbstractConnectionTransport
 {
     Q_OBJECT
@@ -74,11 +79,15 @@ private:
         QString wsUrl;
         bool useProxy = false;
         bool retried = false;
+        // The routes on which the server refused the token at the upgrade (HTTP 401): bit 0 the
+        // first route, bit 1 the other one.
+        unsigned refusedRoutes = 0;
     };
 
     bool maySend(const ClientMessage& msg) const;
     void open(const OpenAttempt& attempt);
     void onOpenTimeout();
+    void onOpenError(QAbstractSocket::SocketError error);
     void discardOpenTimer();
     void cutSocketHandlers();
     void updateWatchdog();

@@ -20,8 +20,9 @@ Registry::~Registry()
     stopServices();
     // Services that are still shared elsewhere leave the QObject tree, so that their last shared
     // pointer, not the QObject destructor, deletes them.
-    const QList<QSharedPointer<QObject>> services = m_services.values();
+    const QList<QSharedPointer<QObject>> services = listServices();
     m_services.clear();
+    m_order.clear();
     for (const QSharedPointer<QObject>& service : services)
         service->setParent(nullptr);
 }
@@ -31,17 +32,30 @@ void Registry::insert(const QString& name, const QSharedPointer<QObject>& servic
     service->setObjectName(name.split(QStringLiteral("::")).last());
     service->setParent(this);
     const QSharedPointer<QObject> previous = m_services.value(name);
+    if (!m_services.contains(name))
+        m_order.append(name);
     m_services.insert(name, service);
     if (previous && previous != service)
         previous->setParent(nullptr);
 }
 
+QList<QSharedPointer<QObject>> Registry::listServices() const
+{
+    QList<QSharedPointer<QObject>> services;
+    services.reserve(m_order.size());
+    for (const QString& name : m_order)
+        services.append(m_services.value(name));
+    return services;
+}
+
 QList<QSharedPointer<AbstractService>> Registry::sortServices() const
 {
+    // The hash's order changes with its seed at every start: the stable sort works on the order
+    // of registration instead.
     QList<QSharedPointer<AbstractService>> services;
-    services.reserve(m_services.size());
-    for (const QSharedPointer<QObject>& object : m_services)
-        services.append(object.staticCast<AbstractService>());
+    services.reserve(m_order.size());
+    for (const QString& name : m_order)
+        services.append(m_services.value(name).staticCast<AbstractService>());
     std::stable_sort(services.begin(), services.end(),
         [](const auto& left, const auto& right) { return left->getPriority() < right->getPriority(); });
     return services;

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 namespace data {
 class Account;
@@ -16,6 +17,8 @@ class AbstractService;
 
 // The service locator of the client: holds every long-lived component under its full class name,
 // hands them out by type, runs their configure, init and stop passes by priority and owns the account.
+// Services of equal priority keep the order in which they were added (a replacement keeps the
+// place of the service it replaces), so that every start runs the passes in the same order.
 class Registry : public QObject
 {
     Q_OBJECT
@@ -53,7 +56,8 @@ public:
 
     QSharedPointer<data::Account> accountShared() const { return m_account; }
 
-    QList<QSharedPointer<QObject>> listServices() const { return m_services.values(); }
+    // In the order in which they were added.
+    QList<QSharedPointer<QObject>> listServices() const;
     QList<QSharedPointer<AbstractService>> sortServices() const;
 
     void configureServices();
@@ -71,6 +75,8 @@ private:
     void insert(const QString& name, const QSharedPointer<QObject>& service);
 
     QHash<QString, QSharedPointer<QObject>> m_services;
+    // The class names in the order of their first registration.
+    QStringList m_order;
     QSharedPointer<data::Account> m_account;
     bool m_initialized = false;
     bool m_configured = false;

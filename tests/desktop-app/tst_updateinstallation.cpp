@@ -1,6 +1,7 @@
 #include "desktop-app/UpdateInstallation.h"
 #include "support/ClientProcess.h"
 #include "support/UpdateImage.h"
+#include "util/ClientVersion.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,52 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(userDir.filePath(u"doupdate"_s)));
         for (const QString& image : images)
             QVERIFY(QFile::exists(userDir.filePath(image)));
+    }
+
+    // A signed image is installed only when it is not older than the running client: the version
+    // it carries decides, in the form of the build's version text.
+    void olderImageIsNotInstalled_data()
+    {
+        const QString running = util::clientVersion();
+        const QVersionNumber parts = util::clientVersionToQVersion(running);
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("newer release") << UpdateImage::newerVersion().toUtf8() << true;
+        QTest::newRow("same version") << running.toUtf8() << true;
+        QTest::newRow("next build")
+            << u"%1.R%2_next"_s.arg(parts.majorVersion()).arg(parts.microVersion() + 1).toUtf8() << true;
+        QTest::newRow("with a line end") << (UpdateImage::newerVersion() + u'\n').toUtf8() << true;
+        QTest::newRow("older release") << UpdateImage::olderVersion().toUtf8() << false;
+        QTest::newRow("earlier build")
+            << u"%1.R%2_old"_s.arg(parts.majorVersion()).arg(parts.microVersion() - 1).toUtf8() << false;
+        QTest::newRow("development build of the same major")
+            << u"%1.D%2_dev"_s.arg(parts.majorVersion()).arg(parts.microVersion() + 1).toUtf8() << false;
+        QTest::newRow("no version") << QByteArray() << false;
+        QTest::newRow("version that does not parse") << QByteArray("121.Z5172_afee97e09") << false;
+    }
+
+    void olderImageIsNotInstalled()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, installed);
+        QTemporaryDir userDir;
+        Entries entries = UpdateImage::scriptEntries(QString::fromUtf8(version));
+        if (version.isEmpty())
+            entries.removeIf(
+                [](const UpdateImage::Entry& entry) { return entry.name == u".updater/version"_s; });
+        QVERIFY(addSignedImage(userDir.path(), u"quvera-a.zip"_s, entries));
+        QVERIFY(writeFile(userDir.filePath(u"doupdate"_s), "quvera-a.zip"));
+
+        QCOMPARE(installUpdate({ clientPath }, QDir(userDir.path()), u"/opt/quvera-test"_s, userDir.path()),
+            installed);
+        QVERIFY(!QFile::exists(userDir.filePath(u"doupdate"_s)));
+        if (installed) {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(userDir.filePath(u"update-ran"_s)), 30000);
+        } else {
+            // Nothing of a refused image stays unpacked; the image waits for the next start's clean-up.
+            QCOMPARE(unpackDirs(userDir.path()), QStringList());
+            QVERIFY(QFile::exists(userDir.filePath(u"quvera-a.zip"_s)));
+        }
     }
 
     // Without a marker every image goes, whatever its letter case, with its signature.

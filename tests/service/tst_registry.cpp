@@ -35,6 +35,23 @@ class HighService : public RecordingService
     Q_OBJECT
 };
 
+// More services for ties: with six of equal priority a hash order cannot pass for the order of
+// registration by chance.
+class FourthService : public RecordingService
+{
+    Q_OBJECT
+};
+
+class FifthService : public RecordingService
+{
+    Q_OBJECT
+};
+
+class SixthService : public RecordingService
+{
+    Q_OBJECT
+};
+
 } // namespace
 
 namespace sample::nested {
@@ -123,6 +140,57 @@ private Q_SLOTS:
         QStringList stopOrder = steps("stop:");
         std::reverse(stopOrder.begin(), stopOrder.end());
         QCOMPARE(stopOrder, steps("init:"));
+    }
+
+    // Ties run in the order in which the services were added, so that every start runs the passes
+    // in the same order; a replaced service keeps the place of the one it replaces.
+    void equalPrioritiesKeepRegistrationOrder_data()
+    {
+        QTest::addColumn<QStringList>("addOrder");
+        QTest::newRow("declaration order") << QStringList { "LowService", "MiddleService", "HighService",
+            "FourthService", "FifthService", "SixthService" };
+        QTest::newRow("reverse order") << QStringList { "SixthService", "FifthService", "FourthService",
+            "HighService", "MiddleService", "LowService" };
+        QTest::newRow("mixed order") << QStringList { "FourthService", "LowService", "SixthService",
+            "MiddleService", "FifthService", "HighService" };
+    }
+
+    void equalPrioritiesKeepRegistrationOrder()
+    {
+        QFETCH(QStringList, addOrder);
+        service::Registry registry;
+        for (const QString& name : addOrder) {
+            if (name == QLatin1String("LowService"))
+                addService<LowService>(registry, 50);
+            else if (name == QLatin1String("MiddleService"))
+                addService<MiddleService>(registry, 50);
+            else if (name == QLatin1String("HighService"))
+                addService<HighService>(registry, 50);
+            else if (name == QLatin1String("FourthService"))
+                addService<FourthService>(registry, 50);
+            else if (name == QLatin1String("FifthService"))
+                addService<FifthService>(registry, 50);
+            else
+                addService<SixthService>(registry, 50);
+        }
+        // A lower priority still goes first, wherever it was added.
+        addService<sample::nested::NamespacedService>(registry, 10);
+        // The replacement of the second service takes its place.
+        if (addOrder.at(1) == QLatin1String("LowService"))
+            addService<LowService>(registry, 50);
+        registry.initServices();
+        registry.stopServices();
+
+        QCOMPARE(steps("configure:"), addOrder);
+        QCOMPARE(steps("init:"), addOrder);
+        QStringList reversed = addOrder;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(steps("stop:"), reversed);
+        QCOMPARE(registry.sortServices().first()->objectName(), QStringLiteral("NamespacedService"));
+        QStringList listed;
+        for (const QSharedPointer<QObject>& service : registry.listServices())
+            listed.append(service->objectName());
+        QCOMPARE(listed, QStringList { addOrder } << QStringLiteral("NamespacedService"));
     }
 
     void initWithoutConfigureConfiguresFirst()

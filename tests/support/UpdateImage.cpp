@@ -1,5 +1,7 @@
 #include "support/UpdateImage.h"
 
+#include "util/ClientVersion.h"
+
 #include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -50,10 +52,23 @@ QByteArray UpdateImage::zip(const QList<Entry>& entries)
     return buffer.data();
 }
 
-QList<UpdateImage::Entry> UpdateImage::scriptEntries()
+QString UpdateImage::newerVersion()
+{
+    const QVersionNumber running = util::clientVersionToQVersion(util::clientVersion());
+    return QStringLiteral("%1.R1_test").arg(running.majorVersion() + 1);
+}
+
+QString UpdateImage::olderVersion()
+{
+    const QVersionNumber running = util::clientVersionToQVersion(util::clientVersion());
+    return QStringLiteral("%1.R1_test").arg(running.majorVersion() - 1);
+}
+
+QList<UpdateImage::Entry> UpdateImage::scriptEntries(const QString& version)
 {
     return {
         { QStringLiteral(".updater/"), {}, Directory },
+        { QStringLiteral(".updater/version"), version.toUtf8(), File },
         { QStringLiteral(".updater/update.sh"),
             QByteArrayLiteral("#!/bin/bash\n"
                               "printf '%s\\n%s\\n' \"$1\" \"$2\" > \"$(dirname \"$2\")/update-ran.part\"\n"

@@ -21,9 +21,13 @@ public:
 
     // The archive of the entries, in order.
     static QByteArray zip(const QList<Entry>& entries);
-    // The entries of a good image: its update script writes "update-ran" beside the unpack
-    // directory (into the user directory), holding the script's two arguments, one a line.
-    static QList<Entry> scriptEntries();
+    // The entries of a good image of the version (".updater/version"): its update script writes
+    // "update-ran" beside the unpack directory (into the user directory), holding the script's two
+    // arguments, one a line.
+    static QList<Entry> scriptEntries(const QString& version = newerVersion());
+    // A release newer than the build's version (the next major number), and one older than it.
+    static QString newerVersion();
+    static QString olderVersion();
 
     // The private key that the client's built-in public key belongs to.
     static QString testKeyPath();

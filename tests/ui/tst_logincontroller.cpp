@@ -9,12 +9,16 @@
 #include "service/settings/SettingsKeys.h"
 #include "support/FakeBrowser.h"
 #include "support/Sqlite3.h"
+#include "ui/MainFormController.h"
+#include "ui/ToastController.h"
+#include "ui/UILoader.h"
 #include "ui/auth/LoginController.h"
 
 #include <memory>
 
 using data::Account;
 using data::transportstates::Failed;
+using qv::proto::auth::AuthResponseV3;
 using service::OAuthService;
 using ui::LoginController;
 
@@ -34,6 +38,7 @@ private:
     std::unique_ptr<pbxsim::OpenIdProvider> provider;
     std::unique_ptr<LoginController> controller;
     OAuthService* oauth = nullptr;
+    ui::MainFormController* mainForm = nullptr;
 
     data::Environment* environment() const { return f->account()->environment(); }
     QString clientDb() const { return f->dir.filePath(QStringLiteral("client.db")); }
@@ -76,6 +81,32 @@ private slots:
         controller->setRegistry(&f->registry);
         controller->initController();
         f->start();
+
+        // The main window's controller, with the window's part played here: it shows the pane
+        // the controller asks for and reports its name back.
+        auto* toasts = new ui::ToastController;
+        f->registry.add(toasts);
+        toasts->setRegistry(&f->registry);
+        toasts->initController();
+        f->registry.add(new ui::UILoader);
+        ui::MainFormController().configure();
+        mainForm = new ui::MainFormController;
+        f->registry.add(mainForm);
+        mainForm->setRegistry(&f->registry);
+        const std::pair<void (ui::MainFormController::*)(), QString> panes[] = {
+            { &ui::MainFormController::loadLoginPane, QStringLiteral("LoginPane") },
+            { &ui::MainFormController::loadClientInitializationPane,
+                QStringLiteral("ClientInitializationPane") },
+            { &ui::MainFormController::loadClientSynchronizationPane,
+                QStringLiteral("ClientSynchronizationPane") },
+            { &ui::MainFormController::loadStoreFailedPane, QStringLiteral("StoreFailedPane") },
+        };
+        for (const auto& [signal, name] : panes)
+            connect(mainForm, signal, mainForm, [this, name = name] { mainForm->setLayout(name); });
+        connect(mainForm, &ui::MainFormController::loadMainLayout, mainForm,
+            [this] { mainForm->setLayout(QStringLiteral("MainLayout")); });
+        mainForm->initController();
+        mainForm->openMainLayout();
     }
 
     void cleanupTestCase()
@@ -224,6 +255,57 @@ private slots:
             QVERIFY(environment()->loginDetailsInstanceName().isEmpty());
             return;
         }
+        resetClient();
+    }
+
+    // The PBX refuses the token at the upgrade (the sign-in was revoked): after the retry on the
+    // other route the client asks to sign in again, and nothing is left stored to retry with at
+    // the next start. Signed in again, it leaves the sign-in for the main layout.
+    void refusedTokenAsksToSignInAgain()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(controller->stateMachineRunning(), timeoutMs);
+        QCOMPARE(controller->view(), QStringLiteral("NoCredentials"));
+        const FakeBrowser browser;
+        emit controller->onNextState();
+        QVERIFY(waitOnline());
+        QTRY_VERIFY_WITH_TIMEOUT(environment()->isInitialized(), timeoutMs);
+        QCOMPARE(mainForm->layout(), QStringLiteral("MainLayout"));
+
+        f->sim->clearRecord();
+        f->sim->refuseNextUpgrades(1000, 401);
+        f->sim->closeConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f->connectionState(), int(Account::ConnectionCredentialsInvalid), timeoutMs);
+        QVERIFY(waitForView(QStringLiteral("AuthInvalid")));
+        QCOMPARE(mainForm->layout(), QStringLiteral("LoginPane"));
+        QCOMPARE(f->state(), QStringLiteral("FailurePermanent"));
+        QCOMPARE(f->sim->upgrades().size(), 2);
+        data::Environment nextStart;
+        QVERIFY(!service::loadStoredCredentials(f->registry.get<service::SettingsStore>().data(), f->secrets,
+            nextStart, QDateTime::currentDateTimeUtc()));
+
+        f->sim->refuseNextUpgrades(0);
+        emit controller->onNextState();
+        QVERIFY(waitOnline());
+        QTRY_COMPARE_WITH_TIMEOUT(mainForm->layout(), QStringLiteral("MainLayout"), timeoutMs);
+    }
+
+    // A first sign-in whose client version the PBX refuses: no synchronisation follows, so its
+    // pane gives way to the main layout with the connection error.
+    void versionRefusedAtFirstSignIn()
+    {
+        resetClient();
+        QVERIFY(!environment()->isInitialized());
+        f->sim->enqueueAuthAnswer(pbxsim::PbxSimulator::authOutcome(AuthResponseV3::OUTCOME_CLIENT_TOO_OLD));
+        const FakeBrowser browser;
+        QStringList shown;
+        const QMetaObject::Connection watch = connect(mainForm, &ui::MainFormController::layoutChanged, this,
+            [&] { shown.append(mainForm->layout()); });
+        emit controller->onNextState();
+        QTRY_COMPARE_WITH_TIMEOUT(f->connectionState(), int(Account::ConnectionError), timeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.value(shown.size() - 1), QStringLiteral("MainLayout"), timeoutMs);
+        disconnect(watch);
+        QCOMPARE(shown.first(), QStringLiteral("ClientSynchronizationPane"));
         resetClient();
     }
 };

@@ -381,6 +381,49 @@ private Q_SLOTS:
         }
     }
 
+    // The pane shown when the connection goes on: a sign-in again leaves the login pane at the
+    // handshake once the client has synchronised before; a server that refuses the client for good
+    // ends the synchronisation pane. Elsewhere the pane stays.
+    void paneLeftAsTheConnectionGoesOn_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("initialized");
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList mainLayout { u"loadMainLayout"_s, u"openView JournalView"_s };
+        QTest::newRow("signed in again")
+            << u"LoginPane"_s << true << int(Account::ConnectionHandShake) << mainLayout;
+        QTest::newRow("signed in again from the credentials pane")
+            << u"WrongCredentials"_s << true << int(Account::ConnectionHandShake) << mainLayout;
+        QTest::newRow("first sign-in")
+            << u"LoginPane"_s << false << int(Account::ConnectionHandShake) << QStringList();
+        QTest::newRow("reconnected") << u"MainLayout"_s << true << int(Account::ConnectionHandShake)
+                                     << QStringList();
+        QTest::newRow("version refused while synchronising")
+            << u"ClientSynchronizationPane"_s << false << int(Account::ConnectionError) << mainLayout;
+        QTest::newRow("version refused in the main layout")
+            << u"MainLayout"_s << true << int(Account::ConnectionError) << QStringList();
+        QTest::newRow("temporary failure while synchronising")
+            << u"ClientSynchronizationPane"_s << false << int(Account::ConnectionFailed)
+            << QStringList { u"closeAllDrawerIfNeccessary"_s };
+    }
+
+    void paneLeftAsTheConnectionGoesOn()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, initialized);
+        QFETCH(int, connection);
+        QFETCH(QStringList, expected);
+        setStates(Account::ConnectionConnecting, Account::StoreReady);
+        m_fixture->account()->environment()->setIsInitialized(initialized);
+        ui::MainFormController* controller = newController();
+        controller->setCurrentView(u"JournalView"_s);
+        controller->setLayout(layout);
+        Recorder recorder(controller);
+        m_fixture->account()->setConnectionState(Account::ConnectionStateEnum(connection));
+        QCOMPARE(recorder.names, expected);
+    }
+
     void openMainLayout_data()
     {
         QTest::addColumn<int>("connection");

@@ -313,6 +313,20 @@ private Q_SLOTS:
         QVERIFY(readFile(f->dbPath()).startsWith("SQLite format 3"));
     }
 
+    // The descriptor names what gets installed: it is not asked for over plain http.
+    void descriptorOnlyOverHttps()
+    {
+        QUrl plain = qv::QVHttpUpdateDownloader::downloadUrl(u"cloud"_s);
+        plain.setScheme(u"http"_s);
+        QNetworkAccessManager network;
+        qv::QVHttpUpdateDownloader downloader(&network, f->registry.get<ui::ToastController>());
+        QSignalSpy error(&downloader, &qv::QVHttpUpdateDownloader::error);
+        downloader.start(plain, u"test"_s, u"linux"_s, QVersionNumber(12),
+            util::clientVersionToQVersion(kRunning), true, true, true);
+        QCOMPARE(error.size(), 1);
+        QVERIFY(network.findChildren<QNetworkReply*>().isEmpty());
+    }
+
     // With automatic update off the descriptor is still asked for, and the answer is dropped.
     void switchedOffCheckOnlyAsks()
     {

@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("local file address")
             << QByteArray("{'linux':{'version':'122.R1','url':'file:///etc/passwd'}}") << "121.R1"
             << "12" << id00 << false << int(UpdateOffer::InvalidUrl);
+        QTest::newRow("plain http address")
+            << QByteArray("{'linux':{'version':'122.R1','url':'http://u.test/quvera-122.zip'}}") << "121.R1"
+            << "12" << id00 << false << int(UpdateOffer::InvalidUrl);
         QTest::newRow("address without host")
             << QByteArray("{'linux':{'version':'122.R1','url':'https:///q.zip'}}") << "121.R1"
             << "12" << id00 << false << int(UpdateOffer::InvalidUrl);

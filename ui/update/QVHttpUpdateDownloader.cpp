@@ -53,6 +53,13 @@ void QVHttpUpdateDownloader::start(const QUrl& server, const QString& userAgent,
     const QVersionNumber& osVersion, const QVersionNumber& appVersion, bool updateEnabled, bool verbose,
     bool skipThresholdCheck)
 {
+    // The descriptor decides what is downloaded and installed: it comes over https only.
+    if (server.scheme().toLower() != QLatin1String("https")) {
+        qCWarning(lcUpdateDownloader).noquote() << "Not asking an update server that is not https:"
+                                                << server.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        emit error(verbose);
+        return;
+    }
     QNetworkReply* reply = get(server, userAgent);
     qCDebug(lcUpdateDownloader).noquote()
         << "start update check to" << server.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery) << "with ua"

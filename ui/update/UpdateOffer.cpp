@@ -74,10 +74,10 @@ UpdateOffer UpdateOffer::evaluate(const QJsonObject& descriptor, const QString& 
         return offer;
     }
     offer.url = QUrl(platform.value(QLatin1String("url")).toString(), QUrl::TolerantMode);
-    // Only the schemes of a download; anything else (a local file, say) is no image address.
-    const QString scheme = offer.url.scheme().toLower();
-    const bool web = scheme == QLatin1String("https") || scheme == QLatin1String("http");
-    offer.outcome = offer.url.isValid() && web && !offer.url.host().isEmpty() ? Download : InvalidUrl;
+    // Only https: the image and its signature come from where the descriptor says, unaltered on the
+    // way; anything else (plain http, a local file) is no image address.
+    const bool https = offer.url.scheme().toLower() == QLatin1String("https");
+    offer.outcome = offer.url.isValid() && https && !offer.url.host().isEmpty() ? Download : InvalidUrl;
     return offer;
 }
 

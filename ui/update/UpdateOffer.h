@@ -17,7 +17,7 @@ public:
         NotNewer, // nothing to install
         NotEligible, // newer, but this installation is outside the staged rollout
         OsTooOld, // the running system is below the descriptor's minimum
-        InvalidUrl, // newer and due, but the image address cannot be used
+        InvalidUrl, // newer and due, but the image address cannot be used (not https)
         Download, // newer and due: download url
     };
 

@@ -4,12 +4,17 @@
 #include "../connection/ConnectionFixture.h"
 
 #include "OpenIdProvider.h"
+#include "platform/Platform.h"
 #include "service/auth/OAuthService.h"
 #include "service/settings/SettingsKeys.h"
 #include "support/FakeBrowser.h"
 #include "util/Rng.h"
 #include "util/token/ApiToken.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -234,6 +239,8 @@ private slots:
         QTest::newRow("token request refused") << "token" << 1;
         QTest::newRow("discovery answers 500") << "discovery500" << 0;
         QTest::newRow("discovery without token endpoint") << "discoveryIncomplete" << 0;
+        QTest::newRow("discovery with an http authorization endpoint") << "discoveryHttpAuthorization" << 0;
+        QTest::newRow("discovery with an http token endpoint") << "discoveryHttpToken" << 0;
         QTest::newRow("every callback port taken") << "ports" << 0;
     }
 
@@ -249,6 +256,19 @@ private slots:
             provider->setDiscoveryAnswer(500, "{}");
         if (fault == QLatin1String("discoveryIncomplete"))
             provider->setDiscoveryAnswer(200, "{\"authorization_endpoint\":\"https://x.quvera.test/a\"}");
+        const QString authorization = provider->authorizationEndpoint().toString();
+        const QString token = provider->tokenEndpoint().toString();
+        const auto document = [](const QString& authorization, const QString& token) {
+            return QJsonDocument(
+                QJsonObject { { "authorization_endpoint", authorization }, { "token_endpoint", token } })
+                .toJson();
+        };
+        if (fault == QLatin1String("discoveryHttpAuthorization"))
+            provider->setDiscoveryAnswer(
+                200, document(QString(authorization).replace("https:", "http:"), token));
+        if (fault == QLatin1String("discoveryHttpToken"))
+            provider->setDiscoveryAnswer(
+                200, document(authorization, QString(token).replace("https:", "http:")));
         if (fault == QLatin1String("ports")) {
             for (quint16 port = OAuthService::firstCallbackPort; port <= OAuthService::lastCallbackPort; ++port) {
                 auto server = std::make_unique<QTcpServer>();
@@ -262,6 +282,51 @@ private slots:
         QCOMPARE(provider->tokenRequests().size(), tokenRequests);
         if (fault == QLatin1String("ports") || fault.startsWith(QLatin1String("discovery")))
             QVERIFY(browser.log().isEmpty());
+    }
+
+    // A callback that does not carry the state of the running login comes from someone else (any
+    // process or web page can reach the callback port): it gets an error page and the login waits
+    // on for the browser's callback.
+    void foreignCallbackIsIgnored_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("code with another state") << "code=forged&state=forged";
+        QTest::newRow("code without state") << "code=forged";
+        QTest::newRow("refusal with another state") << "error=access_denied&state=forged";
+        QTest::newRow("refusal without state") << "error=access_denied";
+        QTest::newRow("empty") << "";
+    }
+
+    void foreignCallbackIsIgnored()
+    {
+        QFETCH(QString, query);
+        FakeBrowser browser(FakeBrowser::Action::Ignore);
+        QSignalSpy done(oauth, &OAuthService::authDone);
+        oauth->startOAuthFlow();
+        QTRY_COMPARE_WITH_TIMEOUT(provider->authorizationRequests().size(), 1, loginTimeoutMs);
+        const QUrlQuery authorization = provider->authorizationRequests().first();
+        QUrl callback(authorization.queryItemValue("redirect_uri", QUrl::FullyDecoded));
+        callback.setQuery(query);
+
+        QNetworkAccessManager manager;
+        std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(callback)));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), loginTimeoutMs);
+        const QString page = QString::fromUtf8(reply->readAll());
+        QVERIFY2(!page.contains("Authentication credentials received"), qPrintable(page));
+        QVERIFY2(page.contains("This sign-in answer does not belong to the sign-in in progress"),
+            qPrintable(page));
+        // The callback is answered after it was looked at: the login is still on.
+        QVERIFY(oauth->oAuthActive());
+
+        // The user allows in the browser after all.
+        browser.setAction(FakeBrowser::Action::Allow);
+        QUrl authorize = provider->authorizationEndpoint();
+        authorize.setQuery(authorization);
+        QVERIFY(platform::openWithDesktop(authorize));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, loginTimeoutMs);
+        QCOMPARE(browser.steps(QStringLiteral("callback")), QStringList { QStringLiteral("callback 200") });
+        QCOMPARE(provider->tokenRequests().size(), 1);
+        QCOMPARE(environment()->accessToken().jwt(), provider->issuedTokens().value(0));
     }
 
     // Cancelling always reports the end, and closes the callback server of a running login.

@@ -289,6 +289,23 @@ private Q_SLOTS:
         QCOMPARE(sessions, 1);
     }
 
+    // A token the server refuses at the upgrade on both routes is not tried again: the machine
+    // waits for the user with the credentials invalid and the token gone.
+    void tokenRefusedOnBothRoutes()
+    {
+        QVERIFY(waitOnline());
+        f->sim->clearRecord();
+        f->sim->refuseNextUpgrades(1000, 401);
+        f->sim->closeConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FailurePermanent"), onlineTimeoutMs);
+        QCOMPARE(f->connectionState(), int(Account::ConnectionCredentialsInvalid));
+        QCOMPARE(f->sim->upgrades().size(), 2);
+        QVERIFY(f->account()->environment()->apiToken().isEmpty());
+
+        f->sim->refuseNextUpgrades(0);
+        QVERIFY(f->goOnline());
+    }
+
     // A refused session ends the handshake as a failed connection, and the client tries again.
     void sessionRefusedIsAFailedConnection()
     {
