@@ -190,14 +190,15 @@ private Q_SLOTS:
         TeamWaitingCalls calls;
         QAbstractItemModelTester tester(&calls, QAbstractItemModelTester::FailureReportingMode::QtTest);
         calls.updateCalls(commandList({ 5, 6 }));
-        const TeamCallWaiting* first = calls.at(0).data();
+        // Held here, the replaced row stays alive: a new row can't take over its address.
+        const data::queue::TeamCallWaitingPtr first = calls.at(0);
         QSignalSpy reset(&calls, &QAbstractItemModel::modelReset);
         QSignalSpy announced(&calls, &TeamWaitingCalls::newWaitingCall);
         calls.updateCalls(commandList({ 5, 6 }));
         QCOMPARE(reset.count(), 1);
         QCOMPARE(announced.count(), 2);
         QCOMPARE(ids(&calls), (QList<int> { 5, 6 }));
-        QVERIFY(calls.at(0).data() != first);
+        QVERIFY(calls.at(0) != first);
         QCOMPARE(calls.at(0)->waitingSeconds(), qint64(5));
     }
 
