@@ -749,20 +749,25 @@ void PhonecallService::hangupCall(data::call::Phonecall* phonecall)
 {
     if (!phonecall)
         return;
-    const int id = phonecall->id();
+    const qint64 id = phonecall->id();
     qCDebug(lcPhonecallService) << "Send hangup for call " << id;
     auto* dispatcher = new IQDispatcher(m_connectionService);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([this, id](
+    const QPointer<Phonecall> guard(phonecall);
+    // The clean-up is for this call only: looked up by id, a temporary call would find the next
+    // dial's call.
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([this, guard](
                                                                           const qv::cmd::base::Success&) {
-        QTimer::singleShot(m_hangupCleanupMs, Qt::CoarseTimer, this, [this, id] {
-            if (const PhonecallPtr call = m_calls->findPhonecall(id)) {
-                qCInfo(lcPhonecallService).noquote().nospace()
-                    << "Did not receive hangup for already ended " << id << " call after 2.5s, cleaning up";
-                call->markFinished(false);
-            }
+        QTimer::singleShot(m_hangupCleanupMs, Qt::CoarseTimer, this, [this, guard] {
+            if (!guard || guard->isFinished())
+                return;
+            const PhonecallPtr call = m_calls->findPhonecall(guard->id());
+            if (call.data() != guard.data())
+                return;
+            qCInfo(lcPhonecallService).noquote().nospace() << "Did not receive hangup for already ended "
+                                                           << call->id() << " call after 2.5s, cleaning up";
+            call->markFinished(false);
         });
     });
-    const QPointer<Phonecall> guard(phonecall);
     connect(
         dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, guard](QString reason, int code) {
             qCDebug(lcPhonecallService) << "Failed to send hangup" << reason << code;

@@ -350,6 +350,34 @@ private Q_SLOTS:
         QVERIFY2(elapsed.elapsed() >= 2350, qPrintable(QString::number(elapsed.elapsed())));
     }
 
+    // A dial hung up before the PBX reported it: the clean-up after the PBX's confirmation of that
+    // hang-up leaves the next dial alone.
+    void hangupOfAnUnreportedDialSparesTheNextDial()
+    {
+        m_service->setHangupCleanupDelay(300);
+        const PhonecallPtr marker = busyCall();
+        QVERIFY(marker);
+        m_area->setOutcome(ClientMessage::kDial, CallArea::Outcome::SuccessWithoutEvents);
+        m_area->setOutcome(ClientMessage::kHangup, CallArea::Outcome::SuccessWithoutEvents);
+        m_service->dial(QStringLiteral("0301234567"));
+        const PhonecallPtr first = m_calls->findPhonecall(-1);
+        QVERIFY(first);
+        Q_EMIT first->doHangup();
+        QVERIFY(first->isFinished());
+        QTRY_COMPARE(sent(ClientMessage::kHangup).size(), 1);
+
+        m_service->dial(QStringLiteral("0307654321"));
+        const PhonecallPtr second = m_calls->findPhonecall(-1);
+        QVERIFY(second);
+        QVERIFY(second != first);
+        // The marker's hang-up, confirmed after the first one, is cleaned up after it.
+        Q_EMIT marker->doHangup();
+        QTRY_VERIFY(marker->isFinished());
+        QVERIFY(!second->isFinished());
+        QCOMPARE(m_calls->findPhonecall(-1), second);
+        m_service->setHangupCleanupDelay(2500);
+    }
+
     void transferAndDtmf()
     {
         const PhonecallPtr call = busyCall();
