@@ -502,8 +502,15 @@ QSharedPointer<data::OutboundRule> PhonecallService::activeOutboundRule(bool log
 {
     if (!getRegistry()->has<OutboundService>())
         return {};
-    const QString route = getRegistry()->get<OutboundService>()->activeRoute();
-    const QSharedPointer<data::OutboundRule> rule = account()->outboundRuleList()->findRuleByName(route);
+    const QSharedPointer<OutboundService> outbound = getRegistry()->get<OutboundService>();
+    const QString route = outbound->activeRoute();
+    QSharedPointer<data::OutboundRule> rule = account()->outboundRuleList()->findRuleByName(route);
+    // Until the route list is fetched, the rule that the PBX announced for the route.
+    if (!rule) {
+        const QSharedPointer<data::OutboundRule> selected = outbound->selectedRule();
+        if (selected && selected->contact() && selected->contact()->name() == route)
+            rule = selected;
+    }
     if (!rule && logMissing)
         qDebug() << "No outbound route found for" << route;
     return rule;
