@@ -231,9 +231,12 @@ QList<PhonecallService::PhonecallPtr> PhonecallService::callsOfStream(const QStr
     QList<PhonecallPtr> result;
     if (!mediaName.startsWith(phonecallMediaPrefix))
         return result;
-    const QString id = data::NameUtils::mediaNameToPhonecallId(mediaName);
+    bool ok = false;
+    const qint64 id = data::NameUtils::mediaNameToPhonecallId(mediaName).toLongLong(&ok);
+    if (!ok)
+        return result;
     for (const PhonecallPtr& call : m_calls->allCalls()) {
-        if (QString::number(call->id()) == id)
+        if (call->id() == id)
             result.append(call);
     }
     return result;
@@ -278,7 +281,7 @@ void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
     if (type == constants::PHONESTATE_POSTCALL && event.device().isEmpty())
         return;
 
-    const int id = int(event.phonecallId());
+    const qint64 id = qint64(event.phonecallId());
     data::DeviceList* devices = account()->devices();
     const PhonecallPtr call = m_calls->findPhonecall(id);
     if (!call && !devices->at(event.device())) {
@@ -388,7 +391,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
         }
         call->setFromContact(roster->findItem(data::NameUtils::contactNameToName(event.fromResource())));
     }
-    call->setPhonecallId(int(event.phonecallId()));
+    call->setPhonecallId(qint64(event.phonecallId()));
 
     QSharedPointer<data::Contact> participant;
     if (event.outbound() && m_pendingDialParticipant) {
@@ -403,7 +406,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
     }
     call->setParticipant(participant);
     call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
-    call->initializeId(int(event.phonecallId()));
+    call->initializeId(qint64(event.phonecallId()));
     updatePhonecallFromChannelEvent(call, event);
 }
 

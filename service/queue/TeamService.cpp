@@ -367,13 +367,13 @@ void TeamService::onNewWaitingCall(QSharedPointer<data::queue::TeamCallWaiting> 
 {
     if (!waitingCall)
         return;
-    const int id = waitingCall->phonecall();
+    const qint64 id = waitingCall->phonecall();
     const QString number = waitingCall->number();
     connect(waitingCall.data(), &data::queue::TeamCallWaiting::doPickup, this,
         [this, id, number] { pickupWaitingCall(id, number); });
 }
 
-void TeamService::pickupWaitingCall(int waitingPhonecallId, QString waitingNumber)
+void TeamService::pickupWaitingCall(qint64 waitingPhonecallId, QString waitingNumber)
 {
     data::Account* own = account();
     const QSharedPointer<data::PhoneState> phoneState = own->phoneState();
@@ -404,7 +404,7 @@ void TeamService::pickupWaitingCall(int waitingPhonecallId, QString waitingNumbe
         own, &data::RosterUser::phoneStateChanged, guard, [this, guard, waitingPhonecallId, waitingNumber] {
             const QSharedPointer<data::PhoneState> state = account()->phoneState();
             if (state && state->type() == data::PhoneState::Available) {
-                const int id = waitingPhonecallId;
+                const qint64 id = waitingPhonecallId;
                 const QString number = waitingNumber;
                 delete guard; // ends this wait and its connections
                 pickupWaitingCall(id, number);

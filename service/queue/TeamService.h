@@ -87,7 +87,7 @@ private Q_SLOTS:
     void unpauseAgent(QString teamName);
     void onDisconnected();
     void onNewWaitingCall(QSharedPointer<data::queue::TeamCallWaiting> waitingCall);
-    void pickupWaitingCall(int waitingPhonecallId, QString waitingNumber);
+    void pickupWaitingCall(qint64 waitingPhonecallId, QString waitingNumber);
     void onCallPickedup(QString waitingNumber);
 
 private:

@@ -55,10 +55,10 @@ QList<int> ids(const QAbstractItemModel* model)
 {
     QList<int> result;
     for (int row = 0; row < model->rowCount(); ++row)
-        result.append(model->index(row, 0)
-                          .data(TeamWaitingCalls::WaitingCallRole)
-                          .value<TeamCallWaiting*>()
-                          ->phonecall());
+        result.append(int(model->index(row, 0)
+                              .data(TeamWaitingCalls::WaitingCallRole)
+                              .value<TeamCallWaiting*>()
+                              ->phonecall()));
     return result;
 }
 
@@ -164,7 +164,7 @@ private Q_SLOTS:
         TeamWaitingCalls calls;
         calls.updateCalls(callEvent(before));
         QAbstractItemModelTester tester(&calls, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QHash<int, TeamCallWaiting*> kept;
+        QHash<qint64, TeamCallWaiting*> kept;
         for (int row = 0; row < calls.rowCount(); ++row)
             kept.insert(calls.at(row)->phonecall(), calls.at(row).data());
         QSignalSpy insertedSpy(&calls, &QAbstractItemModel::rowsInserted);

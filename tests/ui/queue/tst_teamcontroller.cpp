@@ -360,7 +360,7 @@ private Q_SLOTS:
         m_service->onCommand(state);
         m_team->setFullName(QStringLiteral("Support"));
         QCOMPARE(m_team->waitingCalls()->waitingCallsCount(), 1);
-        QCOMPARE(m_team->waitingCalls()->at(0)->phonecall(), 9001);
+        QCOMPARE(m_team->waitingCalls()->at(0)->phonecall(), qint64(9001));
         m_team->setFullName(QStringLiteral("Sales"));
     }
 };
