@@ -384,8 +384,10 @@ void TeamService::pickupWaitingCall(qint64 waitingPhonecallId, QString waitingNu
     if (!phoneState || phoneState->type() == data::PhoneState::Available) {
         auto* dispatcher = new IQDispatcher(m_connectionService, this);
         dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
-        connect(dispatcher, &IQDispatcher::requestSuccessful, this,
-            [this, waitingNumber] { onCallPickedup(waitingNumber); });
+        // The PBX may report the transferred call before it confirms the transfer: the call is
+        // watched for from the start, and a refused transfer ends the watch.
+        QObject* watch = answerTransferredCall(waitingNumber);
+        connect(dispatcher, &IQDispatcher::requestFailed, watch, [watch] { watch->deleteLater(); });
         auto* transfer = new qv::cmd::base::Transfer;
         transfer->setPhonecall(waitingPhonecallId);
         transfer->setTarget(own->phoneNumber());
@@ -415,7 +417,7 @@ void TeamService::pickupWaitingCall(qint64 waitingPhonecallId, QString waitingNu
     emit active->doHangup();
 }
 
-void TeamService::onCallPickedup(QString waitingNumber)
+QObject* TeamService::answerTransferredCall(const QString& waitingNumber)
 {
     auto* guard = new QObject(this);
     data::Account* own = account();
@@ -440,6 +442,7 @@ void TeamService::onCallPickedup(QString waitingNumber)
             });
         });
     QTimer::singleShot(m_answerWaitMs, Qt::CoarseTimer, guard, [guard] { delete guard; });
+    return guard;
 }
 
 } // namespace service
