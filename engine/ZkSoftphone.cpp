@@ -48,7 +48,7 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString pickupDestination(int phonecallId)
+QString pickupDestination(qint64 phonecallId)
 {
     return QStringLiteral("***#%1").arg(phonecallId);
 }
@@ -745,7 +745,7 @@ bool ZkSoftphone::accept(const ZkCallPtr& call)
     return true;
 }
 
-bool ZkSoftphone::accept(const QString& channel, int phonecallId)
+bool ZkSoftphone::accept(const QString& channel, qint64 phonecallId)
 {
     const data::Account* user = signedInAccount();
     if (!(user && user->environment()->featureFlagRegisterless())) {
@@ -837,7 +837,7 @@ bool ZkSoftphone::holdAll(const ZkCallPtr& except)
     return true;
 }
 
-void ZkSoftphone::scheduleResumeCall(const QString& channel, int phonecallId)
+void ZkSoftphone::scheduleResumeCall(const QString& channel, qint64 phonecallId)
 {
     if (m_hasAccount) {
         dial(pickupDestination(phonecallId), pickupHeaders(channel));

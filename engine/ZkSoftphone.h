@@ -165,8 +165,8 @@ public Q_SLOTS:
     bool toggleHold(const QString& sipcallid);
     bool accept(const QString& sipcallid);
     // Registerless: picks the PBX call up by calling its service code.
-    bool accept(const QString& channel, int phonecallId);
-    void scheduleResumeCall(const QString& channel, int phonecallId);
+    bool accept(const QString& channel, qint64 phonecallId);
+    void scheduleResumeCall(const QString& channel, qint64 phonecallId);
     // Attended transfer of the held call's far end to the other call's far end; sipcallid must be
     // empty.
     bool transfer(const QString& sipcallid);

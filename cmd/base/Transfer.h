@@ -15,8 +15,8 @@ public:
 
     QString channel() const { return m_channel; }
     void setChannel(QString channel) { m_channel = std::move(channel); }
-    int phonecall() const { return m_phonecall; }
-    void setPhonecall(int phonecall) { m_phonecall = phonecall; }
+    qint64 phonecall() const { return m_phonecall; }
+    void setPhonecall(qint64 phonecall) { m_phonecall = phonecall; }
     QString target() const { return m_target; }
     void setTarget(QString target) { m_target = std::move(target); }
     QString prefix() const { return m_prefix; }
@@ -29,7 +29,7 @@ public:
 
 private:
     QString m_channel;
-    int m_phonecall = 0;
+    qint64 m_phonecall = 0;
     QString m_target;
     QString m_prefix;
     bool m_both = false;

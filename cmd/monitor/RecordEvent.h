@@ -28,8 +28,8 @@ public:
     void setHeadchannel(QString headchannel) { m_headchannel = std::move(headchannel); }
     QString tailchannel() const { return m_tailchannel; }
     void setTailchannel(QString tailchannel) { m_tailchannel = std::move(tailchannel); }
-    int phonecallId() const { return m_phonecallId; }
-    void setPhonecallId(int phonecallId) { m_phonecallId = phonecallId; }
+    qint64 phonecallId() const { return m_phonecallId; }
+    void setPhonecallId(qint64 phonecallId) { m_phonecallId = phonecallId; }
 
     void describe(CommandDescription& description) const override;
 
@@ -42,7 +42,7 @@ private:
     QString m_file;
     QString m_headchannel;
     QString m_tailchannel;
-    int m_phonecallId = 0;
+    qint64 m_phonecallId = 0;
 };
 
 } // namespace qv::cmd::monitor

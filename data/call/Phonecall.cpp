@@ -45,7 +45,7 @@ QString nameOf(const DevicePtr& device)
 
 struct Phonecall::Private
 {
-    int id = -1;
+    qint64 id = -1;
     bool inConference = false;
     DevicePtr preferredDevice;
     DevicePtr currentDevice;
@@ -61,7 +61,7 @@ struct Phonecall::Private
     util::NumberInfo numberInfo;
     QString from;
     QString fromResource;
-    int phonecallId = 0;
+    qint64 phonecallId = 0;
     qint64 participantPhonebookId = 0;
     bool finished = false;
     bool resume = false;
@@ -167,7 +167,7 @@ Phonecall::PhoneStateType Phonecall::previousState() const
     return d->previousState;
 }
 
-void Phonecall::initializeId(int id)
+void Phonecall::initializeId(qint64 id)
 {
     if (id == -1 || d->id != -1)
         return;
@@ -176,17 +176,17 @@ void Phonecall::initializeId(int id)
     Q_EMIT idInitialized();
 }
 
-int Phonecall::id() const
+qint64 Phonecall::id() const
 {
     return d->id;
 }
 
-void Phonecall::setPhonecallId(int id)
+void Phonecall::setPhonecallId(qint64 id)
 {
     d->phonecallId = id;
 }
 
-int Phonecall::phonecallId() const
+qint64 Phonecall::phonecallId() const
 {
     return d->phonecallId;
 }

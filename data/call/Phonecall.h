@@ -53,7 +53,7 @@ public:
     Q_ENUM(PhoneStateType)
 
 private:
-    Q_PROPERTY(int id READ id NOTIFY idInitialized)
+    Q_PROPERTY(qint64 id READ id NOTIFY idInitialized)
     Q_PROPERTY(bool isTemporaryCall READ isTemporaryCall NOTIFY idInitialized)
     Q_PROPERTY(bool isFromPush READ isFromPush NOTIFY isFromPushChanged)
     Q_PROPERTY(bool outbound READ outbound NOTIFY outboundChanged)
@@ -119,11 +119,11 @@ public:
     bool isHold() const { return state() == Hold; }
 
     // Identity: -1 until the PBX reported the call (a temporary call).
-    void initializeId(int id);
-    int id() const;
+    void initializeId(qint64 id);
+    qint64 id() const;
     bool isTemporaryCall() const { return id() == -1; }
-    void setPhonecallId(int id);
-    int phonecallId() const;
+    void setPhonecallId(qint64 id);
+    qint64 phonecallId() const;
 
     // Devices.
     void setPreferredDevice(const DevicePtr& device);

@@ -154,7 +154,7 @@ void PhonecallList::removeCall(const PhonecallPtr& call)
     onAudioOnlyChanged();
 }
 
-void PhonecallList::removeById(int id)
+void PhonecallList::removeById(qint64 id)
 {
     removeCall(findPhonecall(id));
 }
@@ -226,7 +226,7 @@ PhonecallPtr PhonecallList::waitingCall() const
     return {};
 }
 
-PhonecallPtr PhonecallList::findPhonecall(int id) const
+PhonecallPtr PhonecallList::findPhonecall(qint64 id) const
 {
     for (const PhonecallPtr& call : m_calls) {
         if (call->id() == id)
@@ -278,7 +278,7 @@ QList<PhonecallPtr> PhonecallList::conferenceCalls() const
 
 QList<PhonecallPtr> PhonecallList::otherCalls(const QString& id) const
 {
-    const int number = id.toInt();
+    const qint64 number = id.toLongLong();
     QList<PhonecallPtr> result;
     for (const PhonecallPtr& call : m_calls) {
         if (call->id() != number)
@@ -408,7 +408,7 @@ bool PhonecallList::isConferencePossible() const
         && active->preferredDevice()->hasCapability(QStringLiteral("conference"));
 }
 
-PhonecallPtr PhonecallList::transferCandidate(int id) const
+PhonecallPtr PhonecallList::transferCandidate(qint64 id) const
 {
     const PhonecallPtr call = findPhonecall(id);
     if (!call || !call->preferredDevice())
@@ -480,7 +480,7 @@ void PhonecallList::hangupAllCalls()
     }
 }
 
-void PhonecallList::hangupOtherCalls(int id)
+void PhonecallList::hangupOtherCalls(qint64 id)
 {
     qCDebug(lcPhonecallList) << "PhonecallList::hangupOtherCalls()";
     const QList<PhonecallPtr> snapshot = m_calls;
@@ -492,7 +492,7 @@ void PhonecallList::hangupOtherCalls(int id)
     }
 }
 
-void PhonecallList::hangupAndAcceptPhonecallById(int id)
+void PhonecallList::hangupAndAcceptPhonecallById(qint64 id)
 {
     qCDebug(lcPhonecallList) << "PhonecallList::hangupAndAcceptPhonecallById()";
     auto* watcher = new QObject;
@@ -506,7 +506,7 @@ void PhonecallList::hangupAndAcceptPhonecallById(int id)
     hangupOtherCalls(id);
 }
 
-void PhonecallList::holdOtherCalls(int id)
+void PhonecallList::holdOtherCalls(qint64 id)
 {
     const QList<PhonecallPtr> snapshot = m_calls;
     for (const PhonecallPtr& call : snapshot) {

@@ -52,7 +52,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void addNewCall(PhonecallPtr call);
-    void removeById(int id);
+    void removeById(qint64 id);
     // Moves the call to the first row; among calls of one state the first row is the active one.
     void updateActiveCall(PhonecallPtr call);
     // Marks every call as in conference while two or more are busy on one device.
@@ -64,7 +64,7 @@ public:
     PhonecallPtr waitingCall() const;
     PhonecallQmlProxy waitingCallQmlProxy() const { return PhonecallQmlProxy(waitingCall()); }
 
-    PhonecallPtr findPhonecall(int id) const;
+    PhonecallPtr findPhonecall(qint64 id) const;
     PhonecallPtr findPhonecall(const Phonecall::PhoneStateType& state, const QString& deviceId) const;
     PhonecallPtr findPhonecall(const QString& number) const;
 
@@ -97,7 +97,7 @@ public:
     bool canSwap() const;
     bool hasAnyVideoInCall() const { return m_hasAnyVideoInCall; }
 
-    PhonecallPtr transferCandidate(int id) const;
+    PhonecallPtr transferCandidate(qint64 id) const;
     QString transferCandidateNameOrNumber() const;
 
     bool muted() const { return m_muted; }
@@ -110,9 +110,9 @@ public:
 
 public Q_SLOTS:
     void hangupAllCalls();
-    void hangupOtherCalls(int id);
-    void hangupAndAcceptPhonecallById(int id);
-    void holdOtherCalls(int id);
+    void hangupOtherCalls(qint64 id);
+    void hangupAndAcceptPhonecallById(qint64 id);
+    void holdOtherCalls(qint64 id);
     void swapCalls();
     void clear();
     // Moves the active call to the target (the user's own number) by a transfer.

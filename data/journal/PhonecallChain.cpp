@@ -35,7 +35,7 @@ void PhonecallChain::setChainId(const QString& chainId)
     m_chainId = chainId;
 }
 
-void PhonecallChain::setRecordId(int recordId)
+void PhonecallChain::setRecordId(qint64 recordId)
 {
     if (m_recordId == recordId)
         return;

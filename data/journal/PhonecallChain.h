@@ -34,8 +34,8 @@ public:
     QString chainId() const { return m_chainId; }
     Q_INVOKABLE QString id() const { return m_chainId; }
     void setChainId(const QString& chainId);
-    int recordId() const { return m_recordId; }
-    void setRecordId(int recordId);
+    qint64 recordId() const { return m_recordId; }
+    void setRecordId(qint64 recordId);
     void clear();
 
     // Replaces the records with the server's answer; userName tells which hops the user placed.
@@ -51,7 +51,7 @@ Q_SIGNALS:
 private:
     QList<PhonecallRecord*> m_records;
     QString m_chainId;
-    int m_recordId = 0;
+    qint64 m_recordId = 0;
 };
 
 } // namespace data

@@ -25,7 +25,7 @@ TeamCallWaiting::TeamCallWaiting(const qv::cmd::queue::QueueCallEntry& entry, QO
     , m_fullName(commandFullName(entry.phonebookEntry()))
     , m_number(entry.phonebookEntry().phone())
     , m_waitingSeconds(entry.waitingTime())
-    , m_phonecall(int(entry.phonecall()))
+    , m_phonecall(qint64(entry.phonecall()))
     , m_labels(new LabelListModel(entry.labelList(), this))
 {
     startTicking();
@@ -36,7 +36,7 @@ TeamCallWaiting::TeamCallWaiting(const qv::proto::team::QueueCallEntry& entry, Q
     , m_fullName(QString::fromStdString(entry.display_name()))
     , m_number(QString::fromStdString(entry.number()))
     , m_waitingSeconds(QDateTime::currentSecsSinceEpoch() - entry.since().seconds())
-    , m_phonecall(int(entry.phonecall()))
+    , m_phonecall(qint64(entry.phonecall()))
     , m_labels(new LabelListModel(this))
 {
     for (const qv::proto::call::Label& label : entry.labels())

@@ -28,7 +28,7 @@ class TeamCallWaiting : public QObject
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString number READ number CONSTANT)
     Q_PROPERTY(QString caption READ caption CONSTANT)
-    Q_PROPERTY(int phonecall READ phonecall CONSTANT)
+    Q_PROPERTY(qint64 phonecall READ phonecall CONSTANT)
     Q_PROPERTY(QTime waitingTime READ waitingTime NOTIFY waitingTimeChanged)
     Q_PROPERTY(data::LabelListModel* labels READ labels CONSTANT)
 
@@ -44,7 +44,7 @@ public:
     QString number() const { return m_number; }
     // "Unknown" for a caller known only by number.
     QString caption() const;
-    int phonecall() const { return m_phonecall; }
+    qint64 phonecall() const { return m_phonecall; }
     // Midnight plus the waiting seconds: wraps after a day, before midnight while negative.
     QTime waitingTime() const;
     qint64 waitingSeconds() const { return m_waitingSeconds; }
@@ -61,7 +61,7 @@ private:
     QString m_fullName;
     QString m_number;
     qint64 m_waitingSeconds = 0;
-    int m_phonecall = 0;
+    qint64 m_phonecall = 0;
     LabelListModel* m_labels = nullptr;
     QTimer m_tick;
 };

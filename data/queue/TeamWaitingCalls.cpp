@@ -46,14 +46,14 @@ void TeamWaitingCalls::updateCalls(const qv::cmd::queue::QueueCallEntryList& ent
 
 void TeamWaitingCalls::updateCalls(const qv::proto::team::QueueCallEntryListEvent& event)
 {
-    QSet<int> present;
+    QSet<qint64> present;
     present.reserve(m_rows.size());
     for (const TeamCallWaitingPtr& row : std::as_const(m_rows))
         present.insert(row->phonecall());
-    QSet<int> listed;
+    QSet<qint64> listed;
     listed.reserve(event.call_entries_size());
     for (const qv::proto::team::QueueCallEntry& entry : event.call_entries()) {
-        const int phonecall = int(entry.phonecall());
+        const qint64 phonecall = entry.phonecall();
         listed.insert(phonecall);
         if (present.contains(phonecall))
             continue;

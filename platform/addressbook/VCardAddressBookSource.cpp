@@ -12,12 +12,25 @@ namespace platform {
 
 namespace {
 
+// A regular file (also behind a link) up to the size cap: a device or a FIFO would never end
+// or would block the import.
+bool isReadable(const QFileInfo& info)
+{
+    return info.isFile() && info.size() <= VCardAddressBookSource::MaxFileBytes;
+}
+
 bool readFile(const QString& path, QList<AddressBookCard>* cards)
 {
+    if (!isReadable(QFileInfo(path)))
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    cards->append(VCardParser::parse(file.readAll()));
+    // A file that grew since its size was taken is refused rather than read on.
+    const QByteArray data = file.read(VCardAddressBookSource::MaxFileBytes + 1);
+    if (data.size() > VCardAddressBookSource::MaxFileBytes)
+        return false;
+    cards->append(VCardParser::parse(data));
     return true;
 }
 
@@ -40,8 +53,12 @@ AddressBookSource::Outcome VCardAddressBookSource::read(QList<AddressBookCard>* 
     QStringList files;
     QDirIterator it(info.absoluteFilePath(), { QStringLiteral("*.vcf"), QStringLiteral("*.vcard") },
         QDir::Files | QDir::Readable, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
+    while (it.hasNext()) {
+        it.next();
+        // Other entries are passed over like files of other names.
+        if (isReadable(it.fileInfo()))
+            files.append(it.filePath());
+    }
     std::sort(files.begin(), files.end());
     for (const QString& file : files) {
         if (!readFile(file, cards)) {

@@ -11,6 +11,9 @@ namespace platform {
 class VCardAddressBookSource : public AddressBookSource
 {
 public:
+    // A larger file is passed over: an address book export is far smaller.
+    static constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
     explicit VCardAddressBookSource(const QString& location);
 
     // No location: refused, as the user chose no address book. A location that is missing or a

@@ -237,9 +237,12 @@ QList<PhonecallService::PhonecallPtr> PhonecallService::callsOfStream(const QStr
     QList<PhonecallPtr> result;
     if (!mediaName.startsWith(phonecallMediaPrefix))
         return result;
-    const QString id = data::NameUtils::mediaNameToPhonecallId(mediaName);
+    bool ok = false;
+    const qint64 id = data::NameUtils::mediaNameToPhonecallId(mediaName).toLongLong(&ok);
+    if (!ok)
+        return result;
     for (const PhonecallPtr& call : m_calls->allCalls()) {
-        if (QString::number(call->id()) == id)
+        if (call->id() == id)
             result.append(call);
     }
     return result;
@@ -284,7 +287,7 @@ void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
     if (type == constants::PHONESTATE_POSTCALL && event.device().isEmpty())
         return;
 
-    const int id = int(event.phonecallId());
+    const qint64 id = qint64(event.phonecallId());
     data::DeviceList* devices = account()->devices();
     const PhonecallPtr call = m_calls->findPhonecall(id);
     if (!call && !devices->at(event.device())) {
@@ -394,7 +397,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
         }
         call->setFromContact(roster->findItem(data::NameUtils::contactNameToName(event.fromResource())));
     }
-    call->setPhonecallId(int(event.phonecallId()));
+    call->setPhonecallId(qint64(event.phonecallId()));
 
     QSharedPointer<data::Contact> participant;
     if (event.outbound() && m_pendingDialParticipant) {
@@ -409,7 +412,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
     }
     call->setParticipant(participant);
     call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
-    call->initializeId(int(event.phonecallId()));
+    call->initializeId(qint64(event.phonecallId()));
     updatePhonecallFromChannelEvent(call, event);
 }
 
@@ -508,8 +511,15 @@ QSharedPointer<data::OutboundRule> PhonecallService::activeOutboundRule(bool log
 {
     if (!getRegistry()->has<OutboundService>())
         return {};
-    const QString route = getRegistry()->get<OutboundService>()->activeRoute();
-    const QSharedPointer<data::OutboundRule> rule = account()->outboundRuleList()->findRuleByName(route);
+    const QSharedPointer<OutboundService> outbound = getRegistry()->get<OutboundService>();
+    const QString route = outbound->activeRoute();
+    QSharedPointer<data::OutboundRule> rule = account()->outboundRuleList()->findRuleByName(route);
+    // Until the route list is fetched, the rule that the PBX announced for the route.
+    if (!rule) {
+        const QSharedPointer<data::OutboundRule> selected = outbound->selectedRule();
+        if (selected && selected->contact() && selected->contact()->name() == route)
+            rule = selected;
+    }
     if (!rule && logMissing)
         qDebug() << "No outbound route found for" << route;
     return rule;
@@ -755,20 +765,25 @@ void PhonecallService::hangupCall(data::call::Phonecall* phonecall)
 {
     if (!phonecall)
         return;
-    const int id = phonecall->id();
+    const qint64 id = phonecall->id();
     qCDebug(lcPhonecallService) << "Send hangup for call " << id;
     auto* dispatcher = new IQDispatcher(m_connectionService);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([this, id](
+    const QPointer<Phonecall> guard(phonecall);
+    // The clean-up is for this call only: looked up by id, a temporary call would find the next
+    // dial's call.
+    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>([this, guard](
                                                                           const qv::cmd::base::Success&) {
-        QTimer::singleShot(m_hangupCleanupMs, Qt::CoarseTimer, this, [this, id] {
-            if (const PhonecallPtr call = m_calls->findPhonecall(id)) {
-                qCInfo(lcPhonecallService).noquote().nospace()
-                    << "Did not receive hangup for already ended " << id << " call after 2.5s, cleaning up";
-                call->markFinished(false);
-            }
+        QTimer::singleShot(m_hangupCleanupMs, Qt::CoarseTimer, this, [this, guard] {
+            if (!guard || guard->isFinished())
+                return;
+            const PhonecallPtr call = m_calls->findPhonecall(guard->id());
+            if (call.data() != guard.data())
+                return;
+            qCInfo(lcPhonecallService).noquote().nospace() << "Did not receive hangup for already ended "
+                                                           << call->id() << " call after 2.5s, cleaning up";
+            call->markFinished(false);
         });
     });
-    const QPointer<Phonecall> guard(phonecall);
     connect(
         dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, guard](QString reason, int code) {
             qCDebug(lcPhonecallService) << "Failed to send hangup" << reason << code;

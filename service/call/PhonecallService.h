@@ -145,7 +145,7 @@ private:
     QSharedPointer<qv::ZkSoftphone> m_softphone;
     data::call::PhonecallList* m_calls = nullptr;
     QSharedPointer<data::Contact> m_pendingDialParticipant;
-    QSet<int> m_holdInProgress;
+    QSet<qint64> m_holdInProgress;
     QPointer<data::Device> m_dialingDevice;
     int m_setupTimeoutMs = 30000;
     int m_phoneNumberWaitMs = 5000;

@@ -367,13 +367,13 @@ void TeamService::onNewWaitingCall(QSharedPointer<data::queue::TeamCallWaiting> 
 {
     if (!waitingCall)
         return;
-    const int id = waitingCall->phonecall();
+    const qint64 id = waitingCall->phonecall();
     const QString number = waitingCall->number();
     connect(waitingCall.data(), &data::queue::TeamCallWaiting::doPickup, this,
         [this, id, number] { pickupWaitingCall(id, number); });
 }
 
-void TeamService::pickupWaitingCall(int waitingPhonecallId, QString waitingNumber)
+void TeamService::pickupWaitingCall(qint64 waitingPhonecallId, QString waitingNumber)
 {
     data::Account* own = account();
     const QSharedPointer<data::PhoneState> phoneState = own->phoneState();
@@ -384,8 +384,10 @@ void TeamService::pickupWaitingCall(int waitingPhonecallId, QString waitingNumbe
     if (!phoneState || phoneState->type() == data::PhoneState::Available) {
         auto* dispatcher = new IQDispatcher(m_connectionService, this);
         dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
-        connect(dispatcher, &IQDispatcher::requestSuccessful, this,
-            [this, waitingNumber] { onCallPickedup(waitingNumber); });
+        // The PBX may report the transferred call before it confirms the transfer: the call is
+        // watched for from the start, and a refused transfer ends the watch.
+        QObject* watch = answerTransferredCall(waitingNumber);
+        connect(dispatcher, &IQDispatcher::requestFailed, watch, [watch] { watch->deleteLater(); });
         auto* transfer = new qv::cmd::base::Transfer;
         transfer->setPhonecall(waitingPhonecallId);
         transfer->setTarget(own->phoneNumber());
@@ -404,7 +406,7 @@ void TeamService::pickupWaitingCall(int waitingPhonecallId, QString waitingNumbe
         own, &data::RosterUser::phoneStateChanged, guard, [this, guard, waitingPhonecallId, waitingNumber] {
             const QSharedPointer<data::PhoneState> state = account()->phoneState();
             if (state && state->type() == data::PhoneState::Available) {
-                const int id = waitingPhonecallId;
+                const qint64 id = waitingPhonecallId;
                 const QString number = waitingNumber;
                 delete guard; // ends this wait and its connections
                 pickupWaitingCall(id, number);
@@ -415,7 +417,7 @@ void TeamService::pickupWaitingCall(int waitingPhonecallId, QString waitingNumbe
     emit active->doHangup();
 }
 
-void TeamService::onCallPickedup(QString waitingNumber)
+QObject* TeamService::answerTransferredCall(const QString& waitingNumber)
 {
     auto* guard = new QObject(this);
     data::Account* own = account();
@@ -440,6 +442,7 @@ void TeamService::onCallPickedup(QString waitingNumber)
             });
         });
     QTimer::singleShot(m_answerWaitMs, Qt::CoarseTimer, guard, [guard] { delete guard; });
+    return guard;
 }
 
 } // namespace service

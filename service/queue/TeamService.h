@@ -87,10 +87,13 @@ private Q_SLOTS:
     void unpauseAgent(QString teamName);
     void onDisconnected();
     void onNewWaitingCall(QSharedPointer<data::queue::TeamCallWaiting> waitingCall);
-    void pickupWaitingCall(int waitingPhonecallId, QString waitingNumber);
-    void onCallPickedup(QString waitingNumber);
+    void pickupWaitingCall(qint64 waitingPhonecallId, QString waitingNumber);
 
 private:
+    // Answers the call from that number that rings next on the selected device (within the
+    // answer wait); the returned watch ends when deleted.
+    QObject* answerTransferredCall(const QString& waitingNumber);
+
     QSharedPointer<data::RosterItem> findUser(const QString& username) const;
     QSharedPointer<data::TeamEntry> findTeam(const QString& queueDisplayName) const;
     bool mayChangeMembership(

@@ -127,7 +127,7 @@ void ResolveService::applyToCall(const PhonecallPtr& call, const QSharedPointer<
     // A queue's call gets the name once it is answered on this client's softphone, and only once:
     // the watcher goes with the first update, or with the call.
     auto* watcher = new QObject(call.data());
-    const int id = call->id();
+    const qint64 id = call->id();
     data::call::PhonecallList* calls = account()->calls();
     const QSharedPointer<PhonecallService> phonecalls = m_phonecallService;
     const QPointer<QObject> guard(watcher);

@@ -3,7 +3,10 @@
 #include "platform/addressbook/VCardParser.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using platform::AddressBookCard;
 using platform::AddressBookSource;
@@ -148,6 +151,51 @@ private Q_SLOTS:
             names.append(card.familyName);
         QCOMPARE(int(got), outcome);
         QCOMPARE(names, families);
+    }
+
+    // Only regular files are read, each up to the size cap: a link to a device or a FIFO would
+    // never end.
+    void specialFilesAndOversizedFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("inFolder");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("link to a device in a folder")
+            << "device" << true << int(AddressBookSource::Outcome::Read);
+        QTest::newRow("FIFO in a folder") << "fifo" << true << int(AddressBookSource::Outcome::Read);
+        QTest::newRow("oversized file in a folder") << "big" << true << int(AddressBookSource::Outcome::Read);
+        QTest::newRow("link to a device") << "device" << false << int(AddressBookSource::Outcome::Failed);
+        QTest::newRow("FIFO") << "fifo" << false << int(AddressBookSource::Outcome::Failed);
+        QTest::newRow("oversized file") << "big" << false << int(AddressBookSource::Outcome::Failed);
+    }
+
+    void specialFilesAndOversizedFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, inFolder);
+        QFETCH(int, outcome);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::copy(fixture(QStringLiteral("folder/a.vcf")), dir.filePath(QStringLiteral("a.vcf"))));
+        const QString special = dir.filePath(QStringLiteral("b.vcf"));
+        if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), special));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(special).constData(), 0600), 0);
+        } else {
+            QFile big(special);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QByteArray card("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Big;Bert;;;\r\nTEL:0301\r\nNOTE:");
+            card.append(QByteArray(platform::VCardAddressBookSource::MaxFileBytes, 'x'));
+            card.append("\r\nEND:VCARD\r\n");
+            QCOMPARE(big.write(card), card.size());
+        }
+        AddressBookSource::Outcome got;
+        QStringList names;
+        for (const AddressBookCard& card : read(inFolder ? dir.path() : special, &got))
+            names.append(card.familyName);
+        QCOMPARE(int(got), outcome);
+        QCOMPARE(names, inFolder ? QStringList { "Anders" } : QStringList());
     }
 
     void unusualData_data()

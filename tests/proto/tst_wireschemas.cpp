@@ -48,7 +48,7 @@ const MessagePin kMessages[] = {
         "int32, "
         "9 queue string, 10 queueName string, 11 labelList LabelList" },
     { "qv.proto.legacy.Transfer",
-        "1 channel string, 2 phonecall int32, 3 target string, 4 prefix string, 5 both bool" },
+        "1 channel string, 2 phonecall int64, 3 target string, 4 prefix string, 5 both bool" },
     { "qv.proto.legacy.Identity",
         "1 userId int32, 2 extension string, 3 phonebookId int32, 4 callWaiting bool, "
         "5 authMethod Identity.AuthMethod, 6 authRole string, 7 display_name string, 8 userName string, "
@@ -98,7 +98,7 @@ const MessagePin kMessages[] = {
         "6 audioFiles AudioFile[]" },
     { "qv.proto.legacy.AudioFile", "1 format string, 2 size uint64" },
     { "qv.proto.legacy.RecordEvent",
-        "1 phonecallId int32, 2 eventType string, 3 eventId string, 4 ruleId int32, 5 file string, "
+        "1 phonecallId int64, 2 eventType string, 3 eventId string, 4 ruleId int32, 5 file string, "
         "6 permission string, 7 identity string, 8 headchannel string, 9 tailchannel string" },
     // phone
     { "qv.proto.legacy.Conference", "1 device string, 2 userName string" },

@@ -248,7 +248,29 @@ private Q_SLOTS:
         QCOMPARE(toast->getQmlPath(), u"qvComponents/FileToast.qml"_s);
         QCOMPARE(toast->getInterval(), -1);
         QCOMPARE(toast->getType(), int(data::ui::Toast::Success));
-        QCOMPARE(toast->getOptions(), QVariantMap({ { u"fileUrl"_s, u"file:/tmp/a/one.pdf"_s } }));
+        QCOMPARE(toast->getOptions(), QVariantMap({ { u"fileUrl"_s, u"file:///tmp/a/one.pdf"_s } }));
+    }
+
+    // The toast's buttons hand its URL text back as a QUrl: it names the saved file, whatever
+    // characters the file name holds.
+    void savedFileToastUrl_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("hash") << u"/tmp/a/one #2.pdf"_s;
+        QTest::newRow("question mark") << u"/tmp/a/why?.pdf"_s;
+        QTest::newRow("percent") << u"/tmp/a/100%25.pdf"_s;
+        QTest::newRow("umlaut and space") << u"/tmp/Ä b/über.pdf"_s;
+    }
+
+    void savedFileToastUrl()
+    {
+        QFETCH(QString, path);
+        newController();
+        emit m_transfers->fileDownloaded(path, QString());
+        QCOMPARE(toasts().size(), 1);
+        const QUrl url(toasts().first()->getOptions().value(u"fileUrl"_s).toString());
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), path);
     }
 
     void clipboard()

@@ -25,7 +25,7 @@ class TestPhonecallListProxyModel : public QObject
     std::unique_ptr<QAbstractItemModelTester> m_listTester;
     std::unique_ptr<QAbstractItemModelTester> m_proxyTester;
 
-    PhonecallPtr add(int id, Phonecall::PhoneStateType state)
+    PhonecallPtr add(qint64 id, Phonecall::PhoneStateType state)
     {
         auto call = PhonecallPtr::create();
         call->initializeId(id);
@@ -57,26 +57,34 @@ private Q_SLOTS:
     void filterModes_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("activeCallId");
-        QTest::addColumn<QList<int>>("ids");
-        QTest::newRow("all") << int(PhonecallListProxyModel::ShowAll) << -2 << QList<int> { 1, 2, 3 };
-        QTest::newRow("all but the active call") << int(PhonecallListProxyModel::ShowAll) << 2 << QList<int> { 1, 3 };
-        QTest::newRow("held, without the busy one") << int(PhonecallListProxyModel::ShowHoldCalls) << 1 << QList<int> { 2 };
-        QTest::newRow("busy") << int(PhonecallListProxyModel::ShowBusyCalls) << -2 << QList<int> { 1 };
-        QTest::newRow("conference") << int(PhonecallListProxyModel::ShowConferenceCalls) << -2 << QList<int> { 3 };
+        QTest::addColumn<qint64>("activeCallId");
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::newRow("all") << int(PhonecallListProxyModel::ShowAll) << qint64(-2)
+                             << QList<qint64> { 1, 2, 3 };
+        QTest::newRow("all but the active call")
+            << int(PhonecallListProxyModel::ShowAll) << qint64(2) << QList<qint64> { 1, 3 };
+        QTest::newRow("held, without the busy one")
+            << int(PhonecallListProxyModel::ShowHoldCalls) << qint64(1) << QList<qint64> { 2 };
+        QTest::newRow("busy") << int(PhonecallListProxyModel::ShowBusyCalls) << qint64(-2)
+                              << QList<qint64> { 1 };
+        QTest::newRow("conference") << int(PhonecallListProxyModel::ShowConferenceCalls) << qint64(-2)
+                                    << QList<qint64> { 3 };
+        // Its low 32 bits name the busy call.
+        QTest::newRow("active call id beyond 32 bits")
+            << int(PhonecallListProxyModel::ShowAll) << qint64(0x100000001) << QList<qint64> { 1, 2, 3 };
     }
 
     void filterModes()
     {
         QFETCH(int, mode);
-        QFETCH(int, activeCallId);
-        QFETCH(QList<int>, ids);
+        QFETCH(qint64, activeCallId);
+        QFETCH(QList<qint64>, ids);
         add(1, Phonecall::Busy);
         add(2, Phonecall::Hold);
         add(3, Phonecall::Ringing)->setInConference(true);
         m_proxy->setFilterMode(PhonecallListProxyModel::FilterMode(mode));
         m_proxy->setActiveCallId(activeCallId);
-        QList<int> shown;
+        QList<qint64> shown;
         for (int row = 0; row < m_proxy->rowCount(); ++row) {
             shown.append(m_proxy->index(row, 0)
                              .data(data::call::PhonecallList::PhonecallRole)

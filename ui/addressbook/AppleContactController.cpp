@@ -12,6 +12,8 @@
 #include "service/registry/Registry.h"
 #include "ui/addressbook/AppleContactWorker.h"
 
+#include <utility>
+
 namespace ui {
 
 AppleContactController::AppleContactController(bool keepEntries)
@@ -45,6 +47,12 @@ void AppleContactController::initController()
             onConnected();
     });
     connect(account->environment(), &data::Environment::isInitializedChanged, this, &AppleContactController::onConnected);
+    connect(&m_thread, &QThread::finished, this, [this] {
+        if (!std::exchange(m_fetchAnew, false))
+            return;
+        m_thread.wait(); // finished comes just before the thread is done
+        doFetchContacts();
+    });
 }
 
 void AppleContactController::activate()
@@ -92,11 +100,22 @@ void AppleContactController::doFetchContacts()
     m_thread.start(QThread::InheritPriority);
 }
 
+void AppleContactController::fetchContactsAnew()
+{
+    if (m_thread.isRunning()) {
+        m_fetchAnew = true;
+        return;
+    }
+    doFetchContacts();
+}
+
 void AppleContactController::onContactImported(QList<ui::AppleContact> entries)
 {
     emit doStopImporting();
     data::AbstractPhonebookListModel* model = m_phonebook->entries();
     model->setState(data::AbstractPhonebookListModel::PhonebookIsReady);
+    if (m_fetchAnew)
+        return;
     QList<data::PhonebookEntryPtr> list;
     list.reserve(entries.size());
     for (const AppleContact& record : entries) {

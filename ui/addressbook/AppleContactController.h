@@ -39,6 +39,9 @@ public:
     void deactivate();
     // Starts an import unless one runs, the book is busy or the environment is not initialised.
     void doFetchContacts();
+    // Imports anew: at once, or right after the running import, whose cards are then dropped
+    // (it read what the user has since replaced).
+    void fetchContactsAnew();
     bool isImportRunning() const { return m_thread.isRunning(); }
 
 public Q_SLOTS:
@@ -58,6 +61,7 @@ private Q_SLOTS:
 
 private:
     bool m_keepEntries = false;
+    bool m_fetchAnew = false;
     QThread m_thread;
     data::ApplePhonebook* m_phonebook = nullptr;
     QSharedPointer<service::provider::AppleResolveProvider> m_resolveProvider;

@@ -80,8 +80,10 @@ void DesktopContactController::setLocation(const QString& location)
     if (m_settings)
         m_settings->setString(service::keys::applecontactsLocation, path);
     emit locationChanged();
-    if (m_enabled)
-        refreshContacts(true);
+    if (m_enabled) {
+        activate();
+        fetchContactsAnew();
+    }
 }
 
 bool DesktopContactController::importingRunning() const

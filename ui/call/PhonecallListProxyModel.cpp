@@ -18,7 +18,7 @@ void PhonecallListProxyModel::setFilterMode(FilterMode mode)
     Q_EMIT countChanged();
 }
 
-void PhonecallListProxyModel::setActiveCallId(int id)
+void PhonecallListProxyModel::setActiveCallId(qint64 id)
 {
     if (m_activeCallId == id)
         return;

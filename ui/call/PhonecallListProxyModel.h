@@ -10,7 +10,7 @@ class PhonecallListProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
     Q_PROPERTY(FilterMode filterMode READ filterMode WRITE setFilterMode NOTIFY filterModeChanged)
-    Q_PROPERTY(int activeCallId READ activeCallId WRITE setActiveCallId NOTIFY activeCallIdChanged)
+    Q_PROPERTY(qint64 activeCallId READ activeCallId WRITE setActiveCallId NOTIFY activeCallIdChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -23,7 +23,7 @@ public:
     Q_ENUM(FilterMode)
 
     // The id with which the views say that no call is left out.
-    static constexpr int NoCall = -2;
+    static constexpr qint64 NoCall = -2;
 
     explicit PhonecallListProxyModel(QObject* parent = nullptr);
     ~PhonecallListProxyModel() override;
@@ -31,8 +31,8 @@ public:
     FilterMode filterMode() const { return m_filterMode; }
     // Always re-runs the filter and signals, also with the same mode.
     void setFilterMode(FilterMode mode);
-    int activeCallId() const { return m_activeCallId; }
-    void setActiveCallId(int id);
+    qint64 activeCallId() const { return m_activeCallId; }
+    void setActiveCallId(qint64 id);
     int count() const { return rowCount(); }
 
 Q_SIGNALS:
@@ -45,7 +45,7 @@ protected:
 
 private:
     FilterMode m_filterMode = ShowAll;
-    int m_activeCallId = NoCall;
+    qint64 m_activeCallId = NoCall;
 };
 
 } // namespace ui

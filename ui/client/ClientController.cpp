@@ -280,7 +280,7 @@ void ClientController::onFileDownloaded(const QString& file, const QString& even
     m_toastController->addCustomToast(lcClientController(), data::ui::Toast::Success,
         tr("Saved file %1").arg(QFileInfo(file).fileName()), data::ui::Toast::Permanent,
         QStringLiteral("qvComponents/FileToast.qml"), QStringLiteral("downloadedFile") + file,
-        { { QStringLiteral("fileUrl"), QString(QStringLiteral("file:") + file) } }, false);
+        { { QStringLiteral("fileUrl"), QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) } }, false);
 }
 
 void ClientController::doOpenFileForChatMessage(data::ChatMessage* msg)

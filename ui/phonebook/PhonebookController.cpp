@@ -92,8 +92,14 @@ void PhonebookController::setFilter(const QString& filter)
 void PhonebookController::find(const QString& text)
 {
     data::AbstractPhonebook* book = account()->phonebooks()->get(m_currentIdx);
-    if (!book)
+    if (!book) {
+        // The chosen book is gone (the address book switched off): nothing to find, and an
+        // answer still under way is stale.
+        ++m_generation;
+        m_filtered->clear();
+        m_filtered->setState(PhonebookFilterResultList::PhonebookReady);
         return;
+    }
     const QString name = book->name();
     if (name != QLatin1String("QuveraPrivatePhonebook") && name != QLatin1String("QuveraGlobalPhonebook")) {
         // The address book is searched here, at once.

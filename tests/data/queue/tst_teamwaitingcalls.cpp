@@ -55,10 +55,10 @@ QList<int> ids(const QAbstractItemModel* model)
 {
     QList<int> result;
     for (int row = 0; row < model->rowCount(); ++row)
-        result.append(model->index(row, 0)
-                          .data(TeamWaitingCalls::WaitingCallRole)
-                          .value<TeamCallWaiting*>()
-                          ->phonecall());
+        result.append(int(model->index(row, 0)
+                              .data(TeamWaitingCalls::WaitingCallRole)
+                              .value<TeamCallWaiting*>()
+                              ->phonecall()));
     return result;
 }
 
@@ -164,7 +164,7 @@ private Q_SLOTS:
         TeamWaitingCalls calls;
         calls.updateCalls(callEvent(before));
         QAbstractItemModelTester tester(&calls, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QHash<int, TeamCallWaiting*> kept;
+        QHash<qint64, TeamCallWaiting*> kept;
         for (int row = 0; row < calls.rowCount(); ++row)
             kept.insert(calls.at(row)->phonecall(), calls.at(row).data());
         QSignalSpy insertedSpy(&calls, &QAbstractItemModel::rowsInserted);
@@ -190,14 +190,15 @@ private Q_SLOTS:
         TeamWaitingCalls calls;
         QAbstractItemModelTester tester(&calls, QAbstractItemModelTester::FailureReportingMode::QtTest);
         calls.updateCalls(commandList({ 5, 6 }));
-        const TeamCallWaiting* first = calls.at(0).data();
+        // Held here, the replaced row stays alive: a new row can't take over its address.
+        const data::queue::TeamCallWaitingPtr first = calls.at(0);
         QSignalSpy reset(&calls, &QAbstractItemModel::modelReset);
         QSignalSpy announced(&calls, &TeamWaitingCalls::newWaitingCall);
         calls.updateCalls(commandList({ 5, 6 }));
         QCOMPARE(reset.count(), 1);
         QCOMPARE(announced.count(), 2);
         QCOMPARE(ids(&calls), (QList<int> { 5, 6 }));
-        QVERIFY(calls.at(0).data() != first);
+        QVERIFY(calls.at(0) != first);
         QCOMPARE(calls.at(0)->waitingSeconds(), qint64(5));
     }
 

@@ -24,6 +24,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
+#include <QScopeGuard>
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
@@ -59,7 +60,7 @@ class TestPhonecallService : public QObject
     {
         const quint64 id = m_area->ringIn(m_connection, devices, QStringLiteral("Bob Baker"), QStringLiteral("0301234567"));
         PhonecallPtr call;
-        [&] { QTRY_VERIFY((call = m_calls->findPhonecall(int(id)))); }();
+        [&] { QTRY_VERIFY((call = m_calls->findPhonecall(qint64(id)))); }();
         if (call)
             [&] { QTRY_COMPARE(call->channels().size(), devices.size()); }();
         return QTest::currentTestFailed() ? PhonecallPtr() : call;
@@ -384,6 +385,67 @@ private Q_SLOTS:
         QVERIFY2(elapsed.elapsed() >= 2350, qPrintable(QString::number(elapsed.elapsed())));
     }
 
+    // A dial hung up before the PBX reported it: the clean-up after the PBX's confirmation of that
+    // hang-up leaves the next dial alone.
+    void hangupOfAnUnreportedDialSparesTheNextDial()
+    {
+        m_service->setHangupCleanupDelay(300);
+        const PhonecallPtr marker = busyCall();
+        QVERIFY(marker);
+        m_area->setOutcome(ClientMessage::kDial, CallArea::Outcome::SuccessWithoutEvents);
+        m_area->setOutcome(ClientMessage::kHangup, CallArea::Outcome::SuccessWithoutEvents);
+        m_service->dial(QStringLiteral("0301234567"));
+        const PhonecallPtr first = m_calls->findPhonecall(-1);
+        QVERIFY(first);
+        Q_EMIT first->doHangup();
+        QVERIFY(first->isFinished());
+        QTRY_COMPARE(sent(ClientMessage::kHangup).size(), 1);
+
+        m_service->dial(QStringLiteral("0307654321"));
+        const PhonecallPtr second = m_calls->findPhonecall(-1);
+        QVERIFY(second);
+        QVERIFY(second != first);
+        // The marker's hang-up, confirmed after the first one, is cleaned up after it.
+        Q_EMIT marker->doHangup();
+        QTRY_VERIFY(marker->isFinished());
+        QVERIFY(!second->isFinished());
+        QCOMPARE(m_calls->findPhonecall(-1), second);
+        m_service->setHangupCleanupDelay(2500);
+    }
+
+    // Call ids beyond 32 bits name their call in every request and lookup.
+    void callControlKeepsTheWholeCallId_data()
+    {
+        QTest::addColumn<quint64>("id");
+        QTest::newRow("small") << quint64(5001);
+        QTest::newRow("32nd bit set") << quint64(0x80001389);
+        QTest::newRow("beyond 32 bits") << quint64(0x100001389);
+    }
+
+    void callControlKeepsTheWholeCallId()
+    {
+        QFETCH(quint64, id);
+        m_area->setNextCallId(id);
+        // The calls of later tests count on from small ids again.
+        const auto restore = qScopeGuard([this] { m_area->setNextCallId(9001); });
+        const PhonecallPtr call = busyCall();
+        QVERIFY(call);
+        QCOMPARE(quint64(call->id()), id);
+        QCOMPARE(quint64(call->phonecallId()), id);
+        QCOMPARE(m_calls->findPhonecall(qint64(id)), call);
+
+        Q_EMIT call->doTransfer(QStringLiteral("0309999"));
+        QTRY_COMPARE(m_calls->callsCount(), 0);
+        QCOMPARE(quint64(sent(ClientMessage::kTransfer).first().message.transfer().phonecall()), id);
+
+        const PhonecallPtr next = busyCall();
+        QVERIFY(next);
+        Q_EMIT next->doHangup();
+        QTRY_COMPARE(m_calls->callsCount(), 0);
+        QCOMPARE(QString::fromStdString(sent(ClientMessage::kHangup).first().message.hangup().phonecall()),
+            QString::number(id + 1));
+    }
+
     void transferAndDtmf()
     {
         const PhonecallPtr call = busyCall();
@@ -677,9 +739,9 @@ private Q_SLOTS:
         const QString user = f->account()->username();
         QVERIFY(!user.isEmpty());
         QList<qv::proto::legacy::PhonecallRecord> records;
-        for (const int id : { 1, call->id() }) {
+        for (const qint64 id : { qint64(1), call->id() }) {
             qv::proto::legacy::PhonecallRecord record;
-            record.set_id(id);
+            record.set_id(qint32(id));
             record.set_srcusername(id == 1 ? "bob" : user.toStdString());
             record.set_srclocationname("office");
             record.set_dstlocationname("home");

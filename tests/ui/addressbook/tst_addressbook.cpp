@@ -239,6 +239,20 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
     }
 
+    // A location chosen while an import runs is read once that import has ended; the cards of
+    // the location left behind do not stay.
+    void newLocationDuringAnImport()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isImportRunning(), 20000);
+        QCOMPARE(fullNames(model()), (QStringList { "Berta Anders", "Carl Carlsen" }));
+        m_controller->setLocation(fixture(QStringLiteral("desktop-3.0.vcf")));
+        QVERIFY(m_controller->isImportRunning());
+        m_controller->setLocation(fixture(QStringLiteral("phone-2.1.vcf")));
+        QTRY_COMPARE_WITH_TIMEOUT(fullNames(model()), QStringList { "Björn Grüßner" }, 20000);
+        QTRY_VERIFY(!m_controller->isImportRunning());
+        QCOMPARE(fullNames(model()), QStringList { "Björn Grüßner" });
+    }
+
     void letterJumps_data()
     {
         QTest::addColumn<QChar>("letter");

@@ -110,6 +110,13 @@ private Q_SLOTS:
 
     void init() { m_toasts.clear(); }
 
+    // A test's calls end with it, also when it failed half-way.
+    void cleanup()
+    {
+        f->sim->area<pbxsim::CallArea>()->reset();
+        account()->calls()->clear();
+    }
+
     // The login reply named the trunk: it is selected and active, before any announcement.
     void loginReplySelectsItsRoute()
     {
@@ -124,6 +131,32 @@ private Q_SLOTS:
         m_service->onMessage(session());
         QCOMPARE(selected.count(), 1);
         QCOMPARE(active.count(), 0);
+    }
+
+    // Before any route list was fetched, a dial and a transfer to an outside number take the
+    // prefix of the route that the login reply named.
+    void firstDialAndTransferTakeTheLoginRoute()
+    {
+        QCOMPARE(account()->outboundRuleList()->rowCount(), 0);
+        auto* calls = f->sim->area<pbxsim::CallArea>();
+        const int dials = int(received(ClientMessage::kDial).size());
+        m_phone->dial(QStringLiteral("0301234567"));
+        QTRY_COMPARE(received(ClientMessage::kDial).size(), dials + 1);
+        QCOMPARE(QString::fromStdString(received(ClientMessage::kDial).last().dial().prefix()),
+            QStringLiteral("0"));
+
+        data::call::PhonecallPtr call;
+        QTRY_VERIFY((call = account()->calls()->callsCount() == 1 ? account()->calls()->allCalls().first()
+                                                                  : data::call::PhonecallPtr())
+            && !call->isTemporaryCall());
+        calls->answerFarEnd(f->sim->connections().value(0, -1), quint64(call->id()));
+        QTRY_COMPARE(call->state(), data::call::Phonecall::Busy);
+        const int transfers = int(received(ClientMessage::kTransfer).size());
+        Q_EMIT call->doTransfer(QStringLiteral("0309876543"));
+        QTRY_COMPARE(received(ClientMessage::kTransfer).size(), transfers + 1);
+        QCOMPARE(QString::fromStdString(received(ClientMessage::kTransfer).last().transfer().prefix()),
+            QStringLiteral("0"));
+        QCOMPARE(account()->outboundRuleList()->rowCount(), 0);
     }
 
     void openingTheDropDownFetchesTheRules()

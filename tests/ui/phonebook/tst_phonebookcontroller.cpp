@@ -92,6 +92,7 @@ private Q_SLOTS:
         QTest::newRow("company, two words") << 0 << "an we" << QStringList({ "Anton Weber" });
         QTest::newRow("private") << 1 << "an" << QStringList({ "Anwalt Kanzlei" });
         QTest::newRow("nothing") << 0 << "zz" << QStringList();
+        QTest::newRow("a book no longer listed") << 2 << "an" << QStringList();
     }
 
     // The filter is searched on the server in the chosen book.

@@ -30,6 +30,8 @@
 #include <QImage>
 #include <QTimer>
 
+#include <limits>
+
 using ClientMessage = qv::proto::message::ClientMessage;
 using pbxsim::QueueArea;
 
@@ -260,35 +262,65 @@ private Q_SLOTS:
     }
 
     // The PBX transfers the waiting call to the user's number; the call that then rings on the
-    // selected device is answered.
+    // selected device is answered, also when its first event comes before the PBX's answer.
+    void pickupAnswersTheTransferredCall_data()
+    {
+        QTest::addColumn<bool>("eventsFirst");
+        QTest::addColumn<qint64>("phonecall");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("answer first") << false << qint64(7001) << "0309999";
+        QTest::newRow("event first") << true << qint64(7001) << "0309999";
+        QTest::newRow("call id beyond 32 bits") << false << qint64(0x100001b5a) << "0307777";
+    }
+
     void pickupAnswersTheTransferredCall()
     {
+        QFETCH(bool, eventsFirst);
+        QFETCH(qint64, phonecall);
+        QFETCH(QString, number);
         account()->phoneState()->setType(data::PhoneState::Available);
+        if (phonecall > std::numeric_limits<qint32>::max()) {
+            QueueArea::Queue queue = m_queues->queue(sales);
+            queue.calls.append(QueueArea::call(phonecall, QStringLiteral("Emil Ernst"), number, 5));
+            m_queues->setQueue(sales, queue);
+            f->sim->push(m_queues->callEntriesEvent(sales));
+            QTRY_COMPARE(m_team->waitingCalls()->waitingCallsCount(), 3);
+        }
         auto* callArea = f->sim->area<pbxsim::CallArea>();
         const int connection = f->sim->connections().value(0, -1);
-        f->sim->setHandler(ClientMessage::kTransfer, [callArea, connection](const ClientMessage& request) {
-            qv::proto::message::ServerMessage reply;
-            reply.set_id(request.id());
-            reply.mutable_success();
-            QTimer::singleShot(50, [callArea, connection] {
-                callArea->ringIn(connection, { QStringLiteral("desk") }, QStringLiteral("Dora Diaz"),
-                    QStringLiteral("0309999"));
+        f->sim->setHandler(ClientMessage::kTransfer,
+            [callArea, connection, eventsFirst, number](const ClientMessage& request) {
+                qv::proto::message::ServerMessage reply;
+                reply.set_id(request.id());
+                reply.mutable_success();
+                const auto ring = [callArea, connection, number] {
+                    callArea->ringIn(
+                        connection, { QStringLiteral("desk") }, QStringLiteral("Dora Diaz"), number);
+                };
+                if (eventsFirst)
+                    ring();
+                else
+                    QTimer::singleShot(50, ring);
+                return QList<qv::proto::message::ServerMessage> { reply };
             });
-            return QList<qv::proto::message::ServerMessage> { reply };
-        });
         data::queue::TeamCallWaiting* waiting = nullptr;
         for (int row = 0; row < m_team->waitingCalls()->rowCount(); ++row) {
-            if (m_team->waitingCalls()->at(row)->number() == QLatin1String("0309999"))
+            if (m_team->waitingCalls()->at(row)->number() == number)
                 waiting = m_team->waitingCalls()->at(row).data();
         }
         QVERIFY(waiting);
+        QCOMPARE(qint64(waiting->phonecall()), phonecall);
+        const int transfers = int(received(ClientMessage::kTransfer).size());
+        const int offhooks = int(received(ClientMessage::kOffhook).size());
         emit waiting->doPickup();
-        QTRY_COMPARE(received(ClientMessage::kTransfer).size(), 1);
-        const auto transfer = received(ClientMessage::kTransfer).first().transfer();
-        QCOMPARE(transfer.phonecall(), 7001);
+        QTRY_COMPARE(received(ClientMessage::kTransfer).size(), transfers + 1);
+        const auto transfer = received(ClientMessage::kTransfer).last().transfer();
+        QCOMPARE(qint64(transfer.phonecall()), phonecall);
         QCOMPARE(QString::fromStdString(transfer.target()), QStringLiteral("101"));
-        QTRY_COMPARE(received(ClientMessage::kOffhook).size(), 1);
+        QTRY_COMPARE(received(ClientMessage::kOffhook).size(), offhooks + 1);
         f->sim->resetScript(ClientMessage::kTransfer);
+        callArea->reset();
+        account()->calls()->clear();
     }
 
     void pickupRefusedWhileRedirected()
@@ -360,7 +392,7 @@ private Q_SLOTS:
         m_service->onCommand(state);
         m_team->setFullName(QStringLiteral("Support"));
         QCOMPARE(m_team->waitingCalls()->waitingCallsCount(), 1);
-        QCOMPARE(m_team->waitingCalls()->at(0)->phonecall(), 9001);
+        QCOMPARE(m_team->waitingCalls()->at(0)->phonecall(), qint64(9001));
         m_team->setFullName(QStringLiteral("Sales"));
     }
 };

@@ -68,6 +68,8 @@ public:
     void setDeviceIds(const QHash<QString, QString>& nameById) { m_nameById = nameById; }
     void setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
     void setEventsBeforeAnswer(bool before) { m_eventsBeforeAnswer = before; }
+    // The id of the next new call; later calls count on from it.
+    void setNextCallId(quint64 id) { m_nextCallId = id; }
     void reset();
 
     // A call from outside rings on the devices; the call id.

@@ -81,7 +81,7 @@ SimulatorArea::ServerMessage RecordingArea::recordEvent(
 {
     ServerMessage message;
     qv::proto::legacy::RecordEvent* event = message.mutable_recordevent();
-    event->set_phonecallid(int(callId));
+    event->set_phonecallid(qint64(callId));
     event->set_eventtype(type.toStdString());
     event->set_eventid(QStringLiteral("record-%1").arg(m_nextEvent++).toStdString());
     event->set_ruleid(ruleId);

@@ -31,7 +31,7 @@ Item {
                                         && activeCall.outbound && activeCall.state === Phonecall.Ringing
                                         ? activeCall : null
     // The call the list leaves out because it shows above the list; -2 leaves none out.
-    readonly property int leftOutId: waitingCall ? waitingCall.id : (outgoingCall ? outgoingCall.id : -2)
+    readonly property double leftOutId: waitingCall ? waitingCall.id : (outgoingCall ? outgoingCall.id : -2)
     readonly property int listMode: conference ? PhonecallListProxyModel.ShowConferenceCalls
                                                : PhonecallListProxyModel.ShowAll
     readonly property var doorbell: listController && activeCall && activeCall.isDoorbellCall
