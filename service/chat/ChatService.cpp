@@ -1114,7 +1114,7 @@ void ChatService::dispatchRow(const data::ChatMessagePtr& row, ClientMessage& re
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, this);
     auto answered = QSharedPointer<bool>::create(false);
     dispatcher->messageListener.addListener(answerCase,
-        [this, answered, onAnswer, answerCase](const google::protobuf::MessageLite& payload) {
+        [answered, onAnswer, answerCase](const google::protobuf::MessageLite& payload) {
             *answered = true;
             ServerMessage message;
             // The envelope of the answer, rebuilt for the handler from its member.

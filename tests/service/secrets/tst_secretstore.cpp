@@ -22,7 +22,6 @@ class TestSecretStore : public QObject
     service::SecretStore* secrets = nullptr;
     QSharedPointer<service::SettingsStore> settings;
     const bool keyring = qEnvironmentVariable("QV_EXPECT_KEYRING") == QLatin1String("1");
-    int warnings = 0;
 
     // A second store on the same user directory, as at the next start.
     QString reread(const QString& key)
