@@ -50,8 +50,10 @@ const char* const lastNames[] = { "Albrecht", "Becker", "Claassen", "Dietz", "En
     "Hoffmann", "Imhof", "Jansen", "Keller", "Lorenz", "Maier", "Neumann", "Otto", "Peters", "Quast",
     "Richter", "Schulz", "Thiele", "Ulrich", "Vogel", "Wagner", "Zimmer" };
 const char* const departments[] = { "Sales", "Support", "Engineering", "Finance", "Marketing", "Operations" };
-const char* const statusTexts[]
-    = { "", "", "", "In a meeting until 3", "On the road", "Working from home", "Back on Monday", "" };
+// One status text holds markup and names an image on a host that serves nothing: the client shows it
+// as typed and loads nothing.
+const char* const statusTexts[] = { "", "", "", "In a meeting until 3", "On the road", "Working from home",
+    "Back on Monday", "<b>Focus time</b> <img src=\"http://127.0.0.254:8/pixel.png\">" };
 constexpr int kColleagues = 300;
 constexpr int kFavorites[] = { 2, 3, 5, 8, 13 };
 
@@ -687,7 +689,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     const QList<DemoCall> calls {
         { true, pbxsim::userName(3), own, "", "103", qv::proto::call::RESULT_HANGUP, 184, 5 * 3600, "pcrs/demo-1/1" },
         { false, own, trunk, "Customer Service", "+49301234567", qv::proto::call::RESULT_HANGUP, 612,
-            4 * 3600, "pcrs/demo-2/1", QString(), { { "Topic", "Billing" }, { "Priority", "high" } } },
+            4 * 3600, "pcrs/demo-2/1", QString(),
+            { { "Topic", "Billing" }, { "Priority", "high" }, { "Ticket", "<i>#4711</i> <img src=\"http://127.0.0.254:8/t.png\">" } } },
         { true, trunk, team + "/agents/agent-1", "Berger GmbH", "+4940555123", qv::proto::call::RESULT_HANGUP,
             95, 3 * 3600, "pcrs/demo-3/1", QString(), { { "Campaign", "Spring offer" } }, QStringLiteral("demo-rec-3") },
         { true, trunk, team, "", "+4922155501", qv::proto::call::RESULT_NOANSWER, 0, 2 * 3600 + 600,
