@@ -10,7 +10,7 @@ bash scripts/install-deps.sh
 bash scripts/check-layers.sh
 
 jobs=$(nproc)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}
+cache=${XDG_CACHE_HOME:-${HOME:-/root}/.cache}
 # The compiler cache lives in the user's cache folder; on a fresh machine a miss costs little.
 export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache}
 export CCACHE_NOHASHDIR=1
