@@ -341,33 +341,31 @@ def is_translation(tokens):
     return True
 
 
-def is_literal(tokens):
-    tokens = strip_parens(tokens)
-    if not tokens:
-        return True
-    # A condition: every outcome must be literal.
-    question = None
+def top_level(tokens):
+    """The (index, token) pairs of the tokens outside brackets (the brackets themselves left out)."""
     depth = 0
     for index, token in enumerate(tokens):
         if token.kind == "op" and token.text in "([{":
             depth += 1
         elif token.kind == "op" and token.text in ")]}":
             depth -= 1
-        elif depth == 0 and token.text == "?":
-            question = index
-            break
+        elif depth == 0:
+            yield index, token
+
+
+def is_literal(tokens):
+    tokens = strip_parens(tokens)
+    if not tokens:
+        return True
+    # A condition: every outcome must be literal.
+    question = next((index for index, token in top_level(tokens) if token.text == "?"), None)
     if question is not None:
         rest = tokens[question + 1:]
-        depth = 0
         nested = 0
-        for index, token in enumerate(rest):
-            if token.kind == "op" and token.text in "([{":
-                depth += 1
-            elif token.kind == "op" and token.text in ")]}":
-                depth -= 1
-            elif depth == 0 and token.text == "?":
+        for index, token in top_level(rest):
+            if token.text == "?":
                 nested += 1
-            elif depth == 0 and token.text == ":":
+            elif token.text == ":":
                 if nested == 0:
                     return is_literal(rest[:index]) and is_literal(rest[index + 1:])
                 nested -= 1
