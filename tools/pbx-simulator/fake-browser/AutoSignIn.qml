@@ -1,7 +1,8 @@
 import QtQuick
 
 // A user script for a client that nobody sits at (loaded with --script): once the client shows
-// its sign-in without an account, it presses "Sign in"; the fake browser does the rest.
+// its sign-in, without an account or after the PBX refused the stored one, it presses "Sign in";
+// the fake browser does the rest.
 Item {
     property bool pressed: false
 
@@ -10,7 +11,9 @@ Item {
         repeat: true
         running: !parent.pressed
         onTriggered: {
-            if (account.connectionState === 2 && LoginController.view === "NoCredentials") {
+            const signedOut = account.connectionState === 2 || account.connectionState === 6;
+            const view = LoginController.view;
+            if (signedOut && (view === "NoCredentials" || view === "AuthInvalid")) {
                 console.log("AutoSignIn: pressing Sign in");
                 parent.pressed = true;
                 LoginController.onNextState();
