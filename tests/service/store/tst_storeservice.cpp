@@ -1,3 +1,4 @@
+#include "service/store/RoleStore.h"
 #include "support/Sqlite3.h"
 #include "support/StoreFixture.h"
 
@@ -320,6 +321,23 @@ private Q_SLOTS:
             QStringList({ "mine", "settings" }));
         QCOMPARE(sqlite3(m_elsewhere, "SELECT count(*) FROM settings;"), QStringList { "0" });
         QCOMPARE(sqlite3(m_elsewhere, "SELECT v FROM mine;"), QStringList { "untouched" });
+    }
+
+    // A store's statements, and the empty queries that clear the models, run on the store's
+    // connection; a store that has been handed none yet runs them on no database at all, not on the
+    // default connection that is open beside it.
+    void queriesKeepToTheStore()
+    {
+        const QSqlDatabase other
+            = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        QVERIFY(other.isOpen());
+        QCOMPARE(f->settings->emptyQuery().driver(), f->storeService->store().driver());
+
+        service::store::RoleStore unconnected;
+        QVERIFY(unconnected.emptyQuery().driver() != other.driver());
+        QSqlQuery query = unconnected.prepareQuery("SELECT count(*) FROM mine");
+        QVERIFY(query.driver() != other.driver());
+        QVERIFY(!query.exec());
     }
 
     // The store removes its connection when it goes; the default connection stays.
