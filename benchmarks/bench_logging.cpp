@@ -115,14 +115,14 @@ void BM_OpenAndMigrateClientDb(benchmark::State& state)
 {
     int run = 0;
     for (auto _ : state) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("client"));
         db.setDatabaseName(s_dir->filePath(QStringLiteral("client-%1.db").arg(run++)));
         db.open();
         qv::migration::MigrationManager manager;
         manager.doMigration(db);
         db.close();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        QSqlDatabase::removeDatabase(QStringLiteral("client"));
     }
 }
 

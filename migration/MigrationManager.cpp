@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -28,9 +29,9 @@ Q_LOGGING_CATEGORY(lcMigrationManager, "MigrationManager")
 namespace {
 
 // Whether the table "version" exists; ok is set to false when that cannot be read.
-bool versionTableExists(bool* ok)
+bool versionTableExists(const QSqlDatabase& db, bool* ok)
 {
-    QSqlQuery query(QSqlDatabase::database());
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT * FROM sqlite_master WHERE type='table' AND name='version';"))) {
         step::MigrationStepBase::setLastErrorCode(query.lastError().nativeErrorCode().toInt());
         *ok = false;
@@ -80,17 +81,17 @@ void MigrationManager::addMigrationStep(MigrationSteps& steps, quint32 version, 
     steps[version] = std::move(step);
 }
 
-bool MigrationManager::needToRunMigrationStep(unsigned version, bool* ok)
+bool MigrationManager::needToRunMigrationStep(const QSqlDatabase& db, unsigned version, bool* ok)
 {
     bool readable = true;
-    const bool exists = versionTableExists(&readable);
+    const bool exists = versionTableExists(db, &readable);
     if (ok)
         *ok = readable;
     if (!exists)
         return true;
     // A table of an older shape may hold several rows of a step (it has no key): one that says
     // done decides.
-    QSqlQuery query(QSqlDatabase::database());
+    QSqlQuery query(db);
     const bool prepared = query.prepare(
         QStringLiteral("SELECT result FROM version WHERE key=(:key) ORDER BY result = 1 LIMIT 1"));
     query.bindValue(QStringLiteral(":key"), version);
@@ -105,21 +106,22 @@ bool MigrationManager::needToRunMigrationStep(unsigned version, bool* ok)
     return query.value(QStringLiteral("result")).toInt() == StepFailure;
 }
 
-bool MigrationManager::addVersionTableEntry(unsigned version, int result, unsigned timestamp)
+bool MigrationManager::addVersionTableEntry(
+    const QSqlDatabase& db, unsigned version, int result, unsigned timestamp)
 {
     bool readable = true;
-    if (!versionTableExists(&readable))
+    if (!versionTableExists(db, &readable))
         return readable;
     // A row keeps its first outcome, except that a failure is replaced once the step has
     // succeeded; otherwise a step that once failed would run again on every later run. Written
     // without relying on a key: a table of an older shape has none.
-    QSqlQuery update(QSqlDatabase::database());
+    QSqlQuery update(db);
     update.prepare(QStringLiteral(
         "UPDATE version SET result = :result, tmstmp = :tmstmp WHERE key = :key AND result = 1;"));
     update.bindValue(QStringLiteral(":key"), version);
     update.bindValue(QStringLiteral(":result"), result);
     update.bindValue(QStringLiteral(":tmstmp"), timestamp);
-    QSqlQuery insert(QSqlDatabase::database());
+    QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO version (key, result, tmstmp) SELECT :key, :result, :tmstmp "
                                   "WHERE NOT EXISTS (SELECT 1 FROM version WHERE key = :existing);"));
     insert.bindValue(QStringLiteral(":key"), version);
@@ -144,12 +146,20 @@ void MigrationManager::doMigration(const QSqlDatabase& db)
     qCDebug(lcMigrationManager) << "Migration worker started";
     m_context.db = db;
     m_lastErrorCode = 0;
+    // The handle is not kept past the run: the connection belongs to the caller, who removes it.
+    const auto release = qScopeGuard([this] { m_context.db = QSqlDatabase(); });
+    // A query on an invalid handle would run on Qt's default connection, some other database.
+    if (!db.isValid()) {
+        qCCritical(lcMigrationManager) << "Migration worker has no database";
+        Q_EMIT finished(Failure);
+        return;
+    }
 
     const MigrationSteps steps = migrationSteps();
     for (const auto& [version, step] : steps) {
         step::MigrationStepBase::clearLastError();
         bool readable = true;
-        const bool due = needToRunMigrationStep(version, &readable);
+        const bool due = needToRunMigrationStep(m_context.db, version, &readable);
         if (!readable) {
             m_lastErrorCode = step::MigrationStepBase::lastErrorCode();
             qCCritical(lcMigrationManager)
@@ -189,7 +199,7 @@ MigrationStepResult MigrationManager::runStep(quint32 version, const MigrationSt
 
     MigrationStepResult result = step(m_context);
     const auto now = static_cast<unsigned>(QDateTime::currentSecsSinceEpoch());
-    if (result != StepFailure && !addVersionTableEntry(version, result, now))
+    if (result != StepFailure && !addVersionTableEntry(m_context.db, version, result, now))
         result = StepFailure;
 
     if (result != StepFailure) {
@@ -205,14 +215,13 @@ MigrationStepResult MigrationManager::runStep(quint32 version, const MigrationSt
     if (!m_context.db.rollback())
         qCWarning(lcMigrationManager)
             << "Could not roll back step" << version << m_context.db.lastError().text();
-    addVersionTableEntry(version, StepFailure, now);
+    addVersionTableEntry(m_context.db, version, StepFailure, now);
     return StepFailure;
 }
 
 void MigrationManager::vacuum()
 {
-    QSqlDatabase defaultDb = QSqlDatabase::database();
-    QSqlQuery vacuumQuery(defaultDb);
+    QSqlQuery vacuumQuery(m_context.db);
     if (!vacuumQuery.exec(QStringLiteral("VACUUM"))) {
         qCWarning(lcMigrationManager) << "Failed to vacuum database";
         return;
@@ -225,13 +234,13 @@ void MigrationManager::vacuum()
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QString key = QStringLiteral("client~lastVacuum");
-    QSqlQuery find(defaultDb);
+    QSqlQuery find(m_context.db);
     find.prepare(QStringLiteral("SELECT * FROM settings WHERE key=(:key)"));
     find.bindValue(QStringLiteral(":key"), key);
     const bool exists = find.exec() && find.next();
     find.finish();
 
-    QSqlQuery write(defaultDb);
+    QSqlQuery write(m_context.db);
     write.prepare(exists
             ? QStringLiteral("UPDATE settings SET value=(:value), updated=(:updated) WHERE key=(:key);")
             : QStringLiteral(

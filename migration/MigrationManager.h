@@ -32,18 +32,19 @@ public:
 
     static MigrationSteps migrationSteps();
     static void addMigrationStep(MigrationSteps& steps, quint32 version, MigrationStep step);
-    // Whether the step must run. When the table "version" cannot be read, ok (if given) is set to
-    // false: the answer is unknown, and running a step on a guess could undo what it did before.
-    static bool needToRunMigrationStep(unsigned version, bool* ok = nullptr);
-    // Records a step's outcome; false when the row could not be written.
-    static bool addVersionTableEntry(unsigned version, int result, unsigned timestamp);
+    // Whether the step must run on db. When the table "version" cannot be read, ok (if given) is set
+    // to false: the answer is unknown, and running a step on a guess could undo what it did before.
+    static bool needToRunMigrationStep(const QSqlDatabase& db, unsigned version, bool* ok = nullptr);
+    // Records a step's outcome in db; false when the row could not be written.
+    static bool addVersionTableEntry(
+        const QSqlDatabase& db, unsigned version, int result, unsigned timestamp);
 
     // The SQLite result code (as reported, possibly extended) of the statement that made the last
     // run fail; 0 when a step failed without one.
     int lastErrorCode() const { return m_lastErrorCode; }
 
 public Q_SLOTS:
-    // Runs the due steps on db, which must be the open default connection.
+    // Runs the due steps on db, the open client database; no other connection is used.
     // Emits finished() exactly once before it returns.
     void doMigration(const QSqlDatabase& db);
 

@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMimeData>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace data {
@@ -93,7 +92,7 @@ void Conversation::switchTo(RosterItem* participant, const QSharedPointer<Roster
     m_activeParticipantPtr = shared;
     m_typingParticipants.clear();
     m_messageModel->setAutoUpdate(true);
-    m_messageModel->setQuery(QSqlQuery());
+    m_messageModel->clearRows();
     if (participant) {
         m_participantConnections << connect(
             participant, &Contact::nameChanged, this, &Conversation::participantNameChanged)
@@ -115,7 +114,7 @@ void Conversation::closeConversation()
     if (!m_activeParticipant)
         return;
     m_typingTimer.stop();
-    m_messageModel->setQuery(QSqlQuery());
+    m_messageModel->clearRows();
     setActiveParticipant(static_cast<RosterItem*>(nullptr));
     Q_EMIT conversationClosed();
 }

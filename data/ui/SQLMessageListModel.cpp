@@ -58,4 +58,15 @@ void SQLMessageListModel::setAutoUpdate(bool autoUpdate)
     Q_EMIT autoUpdateChanged();
 }
 
+void SQLMessageListModel::setEmptyQuery(std::function<QSqlQuery()> emptyQuery)
+{
+    m_emptyQuery = std::move(emptyQuery);
+}
+
+void SQLMessageListModel::clearRows()
+{
+    // A default QSqlQuery would belong to Qt's default connection.
+    setQuery(m_emptyQuery ? m_emptyQuery() : QSqlQuery(static_cast<QSqlResult*>(nullptr)));
+}
+
 } // namespace data::ui

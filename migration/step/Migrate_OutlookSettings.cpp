@@ -48,10 +48,9 @@ QStringList Migrate_OutlookSettings::getValueAsStringList(MigrationContext& cont
 }
 
 bool Migrate_OutlookSettings::setValueFromQByteArray(
-    MigrationContext& /*context*/, const QString& key, const QByteArray& bytes)
+    MigrationContext& context, const QString& key, const QByteArray& bytes)
 {
-    // Written through the default connection, which is the same client database.
-    QSqlQuery query(QSqlDatabase::database());
+    QSqlQuery query(context.db);
     query.prepare(
         QStringLiteral("INSERT INTO settings (key, value, updated) values(:key, :value, :updated);"));
     query.bindValue(QStringLiteral(":key"), key);

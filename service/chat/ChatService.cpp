@@ -83,8 +83,16 @@ void ChatService::init()
     m_eventService = registry->get<EventService>();
     if (registry->has<ToastService>())
         m_toastService = registry->get<ToastService>();
-    if (registry->has<store::ChatMessageStore>())
+    if (registry->has<store::ChatMessageStore>()) {
         m_chatStore = registry->get<store::ChatMessageStore>();
+        // The open chat's list is emptied on the store's connection, as its queries run there.
+        if (data::Account* account = this->account()) {
+            account->conversation()->messageModel()->setEmptyQuery(
+                [chatStore = QPointer<store::ChatMessageStore>(m_chatStore.data())] {
+                    return chatStore ? chatStore->emptyQuery() : QSqlQuery(static_cast<QSqlResult*>(nullptr));
+                });
+        }
+    }
     if (registry->has<store::RosterStore>())
         m_rosterStore = registry->get<store::RosterStore>();
 
@@ -490,7 +498,7 @@ void ChatService::onRefreshMessages()
     const QString name = conversation->participantName();
     if (name.isEmpty() || !conversation->messageModel()->autoUpdate() || !m_chatStore)
         return;
-    conversation->messageModel()->setQuery(QSqlQuery());
+    conversation->messageModel()->setQuery(m_chatStore->emptyQuery());
     if (NameUtils::isGroupName(name))
         conversation->messageModel()->setQuery(m_chatStore->selectGroupQuery(name));
     else

@@ -95,7 +95,11 @@ void JournalService::init()
         });
         if (data::ui::SqlJournal* journal = account->journal()) {
             connect(journal, &data::ui::SqlJournal::resetQuery, this, [this, journal] {
-                journal->setQuery(QSqlQuery(QString(), QSqlDatabase()));
+                // Emptied at once, on the store's connection.
+                if (m_store)
+                    journal->setQuery(m_store->emptyQuery());
+                else
+                    journal->clear();
                 if (m_mode == Calls)
                     journal->setQuery(m_store->selectQueryWithFilter(journal->filterOptions()));
                 else if (m_mode == Messages && m_whatsapp)

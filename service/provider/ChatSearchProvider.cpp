@@ -37,7 +37,7 @@ void ChatSearchProvider::find(const QString& text, int limit)
     setAllCount(0);
     setAllCount(m_store->countForQuery(text));
     // An empty query first clears the view at once.
-    m_model->setQuery(QSqlQuery(QString(), QSqlDatabase()));
+    m_model->setQuery(m_store->emptyQuery());
     m_model->setQuery(m_store->findMessages(text, limit));
 }
 

@@ -37,7 +37,7 @@ void JournalSearchProvider::find(const QString& needle, int first)
 {
     setAllCount(0);
     // An empty query first clears the view at once.
-    m_model->setQuery(QSqlQuery(QString(), QSqlDatabase()));
+    m_model->setQuery(m_store->emptyQuery());
     m_model->setQuery(m_store->findJournalEntries(needle, first));
     // The total from a second, unlimited statement: its last row's index, no rows fetched into a model.
     QSqlQuery counting = m_store->findJournalEntries(needle, -1);

@@ -25,9 +25,18 @@ QSqlDatabase AbstractStore::db()
     return m_database;
 }
 
+QSqlQuery AbstractStore::emptyQuery()
+{
+    // A query on an invalid handle would be made on Qt's default connection.
+    const QSqlDatabase database = db();
+    if (!database.isValid())
+        return QSqlQuery(static_cast<QSqlResult*>(nullptr));
+    return QSqlQuery(database);
+}
+
 QSqlQuery AbstractStore::prepareQuery(const QString& text)
 {
-    QSqlQuery query(db());
+    QSqlQuery query = emptyQuery();
     query.prepare(text);
     return query;
 }

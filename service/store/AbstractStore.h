@@ -32,6 +32,9 @@ public:
     void setDatabase(const QSqlDatabase& database) { m_database = database; }
     void setToastSink(const QSharedPointer<ToastSink>& toastSink) { m_toastSink = toastSink; }
 
+    // A query without rows on the store's connection, for a model that shows nothing. Without a
+    // connection it belongs to no database: never to Qt's default connection.
+    QSqlQuery emptyQuery();
     QSqlQuery prepareQuery(const QString& text);
     // Runs the query; on failure logs it with SQLite's reason (unless silent) and raises the
     // disk-full toast when SQLite reports the disk full or the file unopenable. Inside a transaction

@@ -635,12 +635,12 @@ JournalStore::JournalEntryPtr JournalStore::findJournalEntryByName(const QString
 QSqlQuery JournalStore::selectLast3Query(const QString& number)
 {
     if (!db().isOpen())
-        return QSqlQuery();
+        return emptyQuery();
     QSqlQuery query = prepareQuery(QStringLiteral(
         "SELECT * FROM journal WHERE number = (:number) ORDER BY time DESC, timeNanos DESC LIMIT 3;"));
     query.bindValue(QStringLiteral(":number"), number);
     if (!execQuery(query))
-        return QSqlQuery();
+        return emptyQuery();
     return query;
 }
 
@@ -745,7 +745,7 @@ JournalStore::Conditions JournalStore::getFilterConditions(
 QSqlQuery JournalStore::selectQueryWithFilter(const AbstractFilterOptions& options)
 {
     if (!db().isOpen())
-        return QSqlQuery();
+        return emptyQuery();
     const QStringList tokens = searchTokens(options.filter);
     const int n = int(tokens.size());
     const bool isNumber = numberPattern().match(options.filter).hasMatch();
@@ -808,7 +808,7 @@ QSqlQuery JournalStore::selectQueryWithFilter(const AbstractFilterOptions& optio
         query.bindValue(QStringLiteral(":teamName"), options.teamName);
     bindAll(query, conditions);
     if (!execQuery(query))
-        return QSqlQuery();
+        return emptyQuery();
     return query;
 }
 
@@ -817,7 +817,7 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
     const QStringList tokens = searchTokens(text);
     // A text of separators alone has no token: nothing to search for.
     if (tokens.isEmpty() || !db().isOpen())
-        return QSqlQuery();
+        return emptyQuery();
     const int n = int(tokens.size());
     const bool isNumber = numberPattern().match(text).hasMatch();
     const QString labelRows
@@ -862,7 +862,7 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
         isNumber ? QVariant(like(util::canonicalizeNumber(text))) : QVariant(QMetaType(QMetaType::QString)));
     query.bindValue(QStringLiteral(":limit"), limit);
     if (!execQuery(query))
-        return QSqlQuery();
+        return emptyQuery();
     return query;
 }
 

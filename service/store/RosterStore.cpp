@@ -218,7 +218,7 @@ bool RosterStore::writeRow(
     const QString& name, const Columns& update, const Columns& insert, bool insertOrIgnore)
 {
     // Column names are fixed by the writers; every value is bound.
-    QSqlQuery query(db());
+    QSqlQuery query = emptyQuery();
     if (itemExists(name)) {
         QStringList assignments;
         for (const auto& column : update)

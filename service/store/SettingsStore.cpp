@@ -526,7 +526,7 @@ bool SettingsStore::deleteAny(const QString& prefix)
         return false;
     // An exact prefix match: a prefix holding "%" or "_" (a location's name, say) must not reach
     // other keys.
-    QSqlQuery query(db());
+    QSqlQuery query = emptyQuery();
     query.prepare(QStringLiteral("DELETE FROM settings WHERE substr(key, 1, length(:keyLength)) = :key"));
     query.bindValue(QStringLiteral(":keyLength"), prefix);
     query.bindValue(QStringLiteral(":key"), prefix);

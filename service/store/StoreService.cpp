@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,6 +30,7 @@ using qv::migration::MigrationManager;
 
 struct StoreService::Private
 {
+    QString connectionName;
     QSqlDatabase database;
     QSharedPointer<SettingsStore> settingsStore;
     QSharedPointer<store::ToastSink> toastSink;
@@ -44,6 +46,8 @@ struct StoreService::Private
     QElapsedTimer waitingSince;
     int retryInterval = 250;
     int retryLimit = 10000;
+    // The stores that were handed the connection.
+    QList<QPointer<store::AbstractStore>> stores;
 };
 
 namespace {
@@ -94,7 +98,10 @@ QString diskFullText()
 StoreService::StoreService()
     : d(std::make_unique<Private>())
 {
-    d->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    d->connectionName = QStringLiteral("client");
+    for (int n = 2; QSqlDatabase::contains(d->connectionName); ++n)
+        d->connectionName = QStringLiteral("client-%1").arg(n);
+    d->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
     d->database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     connect(&d->migrationManager, &MigrationManager::finished, this, &StoreService::onMigrationFinished);
     d->retryTimer.setSingleShot(true);
@@ -105,6 +112,13 @@ StoreService::~StoreService()
 {
     if (d->database.isOpen())
         d->database.close();
+    // The stores' copies of the handle go first, so that the connection is removed unused.
+    for (const QPointer<store::AbstractStore>& store : std::as_const(d->stores)) {
+        if (store && store->db().connectionName() == d->connectionName)
+            store->setDatabase(QSqlDatabase());
+    }
+    d->database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(d->connectionName);
 }
 
 QString StoreService::cloudDomain()
@@ -143,6 +157,7 @@ void StoreService::configure()
     AbstractService::configure();
     for (const QSharedPointer<QObject>& service : getRegistry()->listServices()) {
         if (auto* store = qobject_cast<store::AbstractStore*>(service.data())) {
+            d->stores.append(store);
             store->setDatabase(d->database);
             store->setToastSink(d->toastSink);
         }
@@ -502,6 +517,11 @@ bool StoreService::isStoreOpened() const
 QSqlDatabase StoreService::store() const
 {
     return d->database;
+}
+
+QString StoreService::connectionName() const
+{
+    return d->connectionName;
 }
 
 } // namespace service

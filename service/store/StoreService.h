@@ -14,7 +14,9 @@ namespace service {
 
 class SettingsStore;
 
-// Owns the client database "client.db": opens it as the default SQL connection, decides whether
+// Owns the client database "client.db": opens it as a named SQL connection of its own (never Qt's
+// default connection, which is left to others) and removes that connection when it is destroyed. It
+// decides whether
 // its data stay, are migrated or are discarded, vacuums it monthly, resets it on request and
 // publishes its progress as the account's store state. In its configure() it hands the connection
 // and its toast sink to every store of the registry.
@@ -44,6 +46,8 @@ public:
     void closeStore();
     bool isStoreOpened() const;
     QSqlDatabase store() const;
+    // The name of the store's SQL connection: "client", or "client-N" while another store holds it.
+    QString connectionName() const;
 
     // The running client's version text; the build's by default.
     QString clientVersion() const;

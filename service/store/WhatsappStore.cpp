@@ -270,7 +270,7 @@ int WhatsappStore::latestTimestamp(const QString& number, const QString& team)
 QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString& team)
 {
     if (!db().isOpen())
-        return QSqlQuery(QString(), QSqlDatabase());
+        return emptyQuery();
     // The team is bound like every other value.
     const QString where = QStringLiteral("WHERE number = :number ")
         + (team.isEmpty()
@@ -308,7 +308,7 @@ QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString&
         query.bindValue(QStringLiteral(":teamFilter"), QStringLiteral("%1/%").arg(team));
     }
     if (!execQuery(query))
-        return QSqlQuery(QString(), QSqlDatabase());
+        return emptyQuery();
     return query;
 }
 
@@ -350,7 +350,7 @@ QStringList WhatsappStore::findAllUnhandled(const QString& number, const QString
 QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& options)
 {
     if (!db().isOpen())
-        return QSqlQuery(QString(), QSqlDatabase());
+        return emptyQuery();
     const QStringList words = JournalStore::searchTokens(options.filter);
     const int n = int(words.size());
     const bool byTeam = !options.teamName.isEmpty();
@@ -418,7 +418,7 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
                 : QVariant(QMetaType(QMetaType::QString)));
     bindAll(query, conditions);
     if (!execQuery(query))
-        return QSqlQuery(QString(), QSqlDatabase());
+        return emptyQuery();
     return query;
 }
 

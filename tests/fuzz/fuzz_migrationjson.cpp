@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QSqlDatabase db = QSqlDatabase::database();
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("fuzz"));
     QSqlQuery query(db);
     query.exec(QStringLiteral("DROP TABLE IF EXISTS journal"));
     if (!query.exec(QStringLiteral("CREATE TABLE journal (name TEXT, labels TEXT)")))

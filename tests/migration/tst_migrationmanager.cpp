@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -180,7 +181,8 @@ private:
     QTemporaryDir m_dir;
     QString m_file;
 
-    QSqlDatabase db() const { return QSqlDatabase::database(); }
+    // The client database of a test: a named connection, as the store service opens it.
+    QSqlDatabase db() const { return QSqlDatabase::database(QStringLiteral("migration"), false); }
 
     bool exec(const QString& sql)
     {
@@ -210,7 +212,7 @@ private:
                 break;
             const auto result = step(context);
             QVERIFY2(result != qv::migration::StepFailure, qPrintable(QString::number(version)));
-            MigrationManager::addVersionTableEntry(version, result, 1);
+            MigrationManager::addVersionTableEntry(db(), version, result, 1);
         }
     }
 
@@ -245,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath(QStringLiteral("client-%1.db").arg(QTest::currentTestFunction()));
         QFile::remove(m_file);
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        QSqlDatabase database
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("migration"));
         database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
         database.setDatabaseName(m_file);
         QVERIFY(database.open());
@@ -253,8 +256,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QSqlDatabase::database().close();
-        QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        db().close();
+        QSqlDatabase::removeDatabase(QStringLiteral("migration"));
     }
 
     void newDatabaseGetsTheWholeSchema()
@@ -294,6 +297,39 @@ private Q_SLOTS:
                                     .value(0)
                                     .toLongLong();
         QVERIFY(qAbs(vacuumed - QDateTime::currentSecsSinceEpoch()) < 60);
+    }
+
+    // The manager works on the database it is handed alone. A default connection that someone else
+    // opened on another file, whose table "version" says every step is done, is neither read nor
+    // written.
+    void defaultConnectionIsLeftAlone()
+    {
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere.db"));
+        QFile::remove(elsewhere);
+        const auto removeDefault = qScopeGuard([] {
+            QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
+            QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+        });
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+            other.setDatabaseName(elsewhere);
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(
+                query.exec("CREATE TABLE version (key INTEGER PRIMARY KEY, result INTEGER, tmstmp INTEGER)"));
+            QVERIFY(query.exec("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT, updated INTEGER)"));
+            for (unsigned step : kSteps)
+                QVERIFY(query.exec(QStringLiteral("INSERT INTO version VALUES (%1, 0, 1)").arg(step)));
+        }
+
+        QCOMPARE(migrate(), MigrationManager::Success);
+        QCOMPARE(versionRows().size(), kSteps.size());
+        QVERIFY(db().tables().contains("journal"));
+        QCOMPARE(sqlite3(elsewhere, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;"),
+            QStringList({ "settings", "version" }));
+        QCOMPARE(sqlite3(elsewhere, "SELECT count(*), max(tmstmp) FROM version;"),
+            QStringList { QStringLiteral("%1|1").arg(kSteps.size()) });
+        QCOMPARE(sqlite3(elsewhere, "SELECT count(*) FROM settings;"), QStringList { "0" });
     }
 
     void migratedDatabaseRunsNoStep()

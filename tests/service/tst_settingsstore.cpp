@@ -84,7 +84,7 @@ int runChild(int argc, char** argv)
     settings->configure();
     settings->init();
 
-    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    QSqlDatabase db = storeService->store();
     db.setDatabaseName(settings->userDir().filePath("client.db"));
     if (!db.open())
         qFatal("cannot open database");
@@ -219,6 +219,10 @@ private:
     QTemporaryDir m_userDir;
     service::Registry* m_registry = nullptr;
     QSharedPointer<SettingsStore> m_settings;
+    QSharedPointer<service::StoreService> m_storeService;
+
+    // The store service's connection, that the settings store uses.
+    QSqlDatabase db() const { return m_storeService->store(); }
 };
 
 void TestSettingsStore::initTestCase()
@@ -236,19 +240,18 @@ void TestSettingsStore::initTestCase()
     settings->setDatabase(storeService->store());
     settings->setRegistry(m_registry);
     m_settings = m_registry->get<SettingsStore>();
+    m_storeService = m_registry->get<service::StoreService>();
 
-    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    db.setDatabaseName(m_userDir.filePath("client.db"));
-    QVERIFY(db.open());
-    createTables(db, false);
+    db().setDatabaseName(m_userDir.filePath("client.db"));
+    QVERIFY(db().open());
+    createTables(db(), false);
 }
 
 void TestSettingsStore::init()
 {
-    QSqlDatabase db = QSqlDatabase::database();
-    if (!db.isOpen())
-        QVERIFY(db.open());
-    QSqlQuery query(db);
+    if (!db().isOpen())
+        QVERIFY(db().open());
+    QSqlQuery query(db());
     QVERIFY(query.exec("DELETE FROM settings"));
     QVERIFY(query.exec("DROP TABLE IF EXISTS cache"));
     QVERIFY(query.exec("DROP TRIGGER IF EXISTS refuse_b"));
@@ -571,7 +574,7 @@ void TestSettingsStore::updateRenewsUpdatedTime()
 {
     QVERIFY(!m_settings->getUpdated("client~debugMode").isValid());
     QVERIFY(m_settings->setBool("client~debugMode", true));
-    QSqlQuery query;
+    QSqlQuery query(db());
     QVERIFY(query.exec("UPDATE settings SET updated = 1000, created = 5 WHERE key = 'client~debugMode'"));
     QCOMPARE(m_settings->getUpdated("client~debugMode").toLongLong(), 1000);
 
@@ -591,7 +594,7 @@ void TestSettingsStore::isSetSources()
     QVERIFY(!m_settings->isSet("", "client~x", "NOSUCHVARIABLE"));
     QVERIFY(m_settings->setString("client~x", "1"));
     QVERIFY(m_settings->isSet("", "client~x", ""));
-    QSqlQuery query;
+    QSqlQuery query(db());
     QVERIFY(query.exec("CREATE TABLE cache (key TEXT PRIMARY KEY, value TEXT)"));
     QVERIFY(query.exec("INSERT INTO cache VALUES ('client~cached', 'v')"));
     // The cache does not count.
@@ -602,7 +605,7 @@ void TestSettingsStore::isSetSources()
 void TestSettingsStore::stringMapAllOrNothing()
 {
     QVERIFY(m_settings->setString("a", "old-a"));
-    QSqlQuery query;
+    QSqlQuery query(db());
     QVERIFY(query.exec("CREATE TRIGGER refuse_b BEFORE INSERT ON settings WHEN NEW.key = 'b' "
                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
 
@@ -666,7 +669,7 @@ void TestSettingsStore::cacheFallbackWithoutTable()
 void TestSettingsStore::closedDatabaseGivesDefaults()
 {
     QVERIFY(m_settings->setString("client~x", "stored"));
-    QSqlDatabase::database().close();
+    db().close();
     QTest::failOnWarning(QRegularExpression(".*"));
     QVERIFY(!m_settings->isStoreOpened());
     QCOMPARE(m_settings->getValueAsString("client~x", "d"), QStringLiteral("d"));
@@ -675,7 +678,7 @@ void TestSettingsStore::closedDatabaseGivesDefaults()
     QVERIFY(!m_settings->deleteAny("client~"));
     QVERIFY(!m_settings->clearCacheTables());
     QCOMPARE(m_settings->getValues("client", { { "d", "1" } }).value("d"), QStringLiteral("1"));
-    QVERIFY(QSqlDatabase::database().open());
+    QVERIFY(db().open());
     QCOMPARE(m_settings->getValueAsString("client~x", "d"), QStringLiteral("stored"));
 }
 
@@ -694,7 +697,7 @@ void TestSettingsStore::clearCacheTables_data()
 void TestSettingsStore::clearCacheTables()
 {
     QFETCH(QString, refused);
-    QSqlQuery query;
+    QSqlQuery query(db());
     for (const char* table : kCacheTables)
         QVERIFY(query.exec(QStringLiteral("INSERT INTO %1 VALUES ('row')").arg(table)));
     QVERIFY(m_settings->setString("eventsEvent~lastCached", "e42"));
@@ -776,7 +779,7 @@ void TestSettingsStore::writeUnderLockReportsFailure()
 // values, not a failure.
 void TestSettingsStore::readBeforeTableExists()
 {
-    QSqlQuery query;
+    QSqlQuery query(db());
     QVERIFY(query.exec("ALTER TABLE settings RENAME TO settings_aside"));
     QtMessageHandler previous
         = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {

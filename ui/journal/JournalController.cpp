@@ -202,7 +202,11 @@ void JournalController::initTeamJournal()
     });
     // The team's statement: the store binds the team's name as a value.
     connect(m_teamJournal, &data::ui::SqlJournal::resetQuery, this, [this] {
-        m_teamJournal->setQuery(QSqlQuery(QString(), QSqlDatabase()));
+        // Emptied at once, on the store's connection.
+        if (m_store)
+            m_teamJournal->setQuery(m_store->emptyQuery());
+        else
+            m_teamJournal->clear();
         if (!m_teamJournal->teamName().isEmpty()) {
             if (journalMode() == service::JournalService::Messages) {
                 if (m_whatsapp)

@@ -1,3 +1,4 @@
+#include "service/store/RoleStore.h"
 #include "support/Sqlite3.h"
 #include "support/StoreFixture.h"
 
@@ -14,6 +15,9 @@ class TestStoreService : public QObject
 
 private:
     StoreFixture* f = nullptr;
+    // A database of someone else, opened as Qt's default connection before the store starts.
+    QTemporaryDir m_otherDir;
+    QString m_elsewhere;
 
     // Stores the values, then closes and opens the database again as a client of `version` would.
     void reopen(const QString& version, const QMap<QString, QString>& settings = {})
@@ -38,6 +42,18 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // Its table "settings" would take any statement of the stores that went astray.
+        QVERIFY(m_otherDir.isValid());
+        m_elsewhere = m_otherDir.filePath("elsewhere.db");
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE");
+        other.setDatabaseName(m_elsewhere);
+        QVERIFY(other.open());
+        QSqlQuery query(other);
+        QVERIFY(query.exec(
+            "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT, created INTEGER, updated INTEGER)"));
+        QVERIFY(query.exec("CREATE TABLE mine (v TEXT)"));
+        QVERIFY(query.exec("INSERT INTO mine VALUES ('untouched')"));
+
         f = new StoreFixture;
         f->storeService->setClientVersion(QStringLiteral("121.R5_abc"));
         QSignalSpy states(f->account(), &data::Account::storeStateChanged);
@@ -287,6 +303,52 @@ private Q_SLOTS:
         QVERIFY(!hasMarker());
         // The user's reset deletes: nothing of the old data stays behind.
         QCOMPARE(replaced(), replacedBefore);
+    }
+
+    // The store keeps to a connection of its own through everything above (openings, migrations,
+    // replacements, resets): the default connection is left open on its file, and unused.
+    void defaultConnectionIsLeftAlone()
+    {
+        QCOMPARE(f->storeService->store().databaseName(), f->dbPath());
+        QVERIFY(f->settings->setString("client~marker", "mine"));
+        QCOMPARE(f->scalar("SELECT value FROM settings WHERE key = 'client~marker'").toString(), "mine");
+
+        const QSqlDatabase other
+            = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        QVERIFY(other.isOpen());
+        QCOMPARE(other.databaseName(), m_elsewhere);
+        QCOMPARE(sqlite3(m_elsewhere, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;"),
+            QStringList({ "mine", "settings" }));
+        QCOMPARE(sqlite3(m_elsewhere, "SELECT count(*) FROM settings;"), QStringList { "0" });
+        QCOMPARE(sqlite3(m_elsewhere, "SELECT v FROM mine;"), QStringList { "untouched" });
+    }
+
+    // A store's statements, and the empty queries that clear the models, run on the store's
+    // connection; a store that has been handed none yet runs them on no database at all, not on the
+    // default connection that is open beside it.
+    void queriesKeepToTheStore()
+    {
+        const QSqlDatabase other
+            = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        QVERIFY(other.isOpen());
+        QCOMPARE(f->settings->emptyQuery().driver(), f->storeService->store().driver());
+
+        service::store::RoleStore unconnected;
+        QVERIFY(unconnected.emptyQuery().driver() != other.driver());
+        QSqlQuery query = unconnected.prepareQuery("SELECT count(*) FROM mine");
+        QVERIFY(query.driver() != other.driver());
+        QVERIFY(!query.exec());
+    }
+
+    // The store removes its connection when it goes; the default connection stays.
+    void cleanupTestCase()
+    {
+        const QString connection = f->storeService->connectionName();
+        QVERIFY(QSqlDatabase::contains(connection));
+        delete f;
+        f = nullptr;
+        QVERIFY(!QSqlDatabase::contains(connection));
+        QVERIFY(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen());
     }
 };
 
