@@ -339,6 +339,9 @@ ZkSoftphone::CallModelFacts ZkSoftphone::callModelFacts() const
         return facts;
     const data::call::PhonecallList* model = user->calls();
     facts.callWaiting = model->callWaitingEnabled();
+    facts.waitingCall = !model->waitingCall().isNull();
+    facts.groupCall = model->hasGroupCall();
+    facts.callsCount = model->callsCount();
     return facts;
 }
 

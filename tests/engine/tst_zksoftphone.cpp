@@ -7,6 +7,7 @@
 #include "data/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
+#include "data/chat/Group.h"
 #include "data/device/Device.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/ZkTonePlayer.h"
@@ -72,6 +73,20 @@ public:
         return id;
     }
 
+    // A call in the user's call list on the PBX (any of the user's devices); a group call when
+    // group is set.
+    data::call::PhonecallPtr pbxCall(data::call::Phonecall::PhoneStateType state, bool group = false)
+    {
+        static qint64 nextId = 500;
+        const auto call = data::call::PhonecallPtr::create();
+        call->initializeId(nextId++);
+        call->setState(state);
+        if (group)
+            call->setParticipant(data::Group::newShared(QStringLiteral("groups/group-1"), user()));
+        user()->calls()->addNewCall(call);
+        return call;
+    }
+
     // An established call (Busy): incoming, rung and answered.
     int connected(const QString& sipCallId)
     {
@@ -119,6 +134,7 @@ private Q_SLOTS:
     void callWaitingTone();
     void transferredCallEndsOnce();
     void cleanupHangsUpCallsThePbxForgot();
+    void cleanupSparesCallsThePbxStillLists();
 
     void qualityReportsWaitForTheirJournalEntry();
     void qualityReportsExpire();
@@ -313,24 +329,43 @@ void TestZkSoftphone::incomingCallRules_data()
 {
     QTest::addColumn<int>("existingCalls");
     QTest::addColumn<bool>("callWaiting");
+    // What the user's call list on the PBX shows besides: a busy call and an inbound call that
+    // waits, or a group call.
+    QTest::addColumn<bool>("pbxWaitingCall");
+    QTest::addColumn<bool>("pbxGroupCall");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("first call rings") << 0 << false << "ring %1";
-    QTest::newRow("first call, call waiting on") << 0 << true << "ring %1";
-    QTest::newRow("second call without call waiting") << 1 << false << "decline %1 603";
-    QTest::newRow("second call with call waiting") << 1 << true << "ring %1";
-    QTest::newRow("third call without call waiting") << 2 << false << "decline %1 603";
+    QTest::newRow("first call rings") << 0 << false << false << false << "ring %1";
+    QTest::newRow("first call, call waiting on") << 0 << true << false << false << "ring %1";
+    QTest::newRow("second call without call waiting") << 1 << false << false << false << "decline %1 603";
+    QTest::newRow("second call with call waiting") << 1 << true << false << false << "ring %1";
+    QTest::newRow("third call without call waiting") << 2 << false << false << false << "decline %1 603";
+    QTest::newRow("third call with call waiting, none waits") << 2 << true << false << false << "ring %1";
+    QTest::newRow("third call while a call waits") << 2 << true << true << false << "decline %1 603";
+    QTest::newRow("second call while a call waits") << 1 << true << true << false << "ring %1";
+    QTest::newRow("first call beside a group call") << 0 << true << false << true << "decline %1 603";
+    QTest::newRow("second call beside a group call") << 1 << true << false << true << "decline %1 603";
+    QTest::newRow("group call without call waiting") << 0 << false << false << true << "ring %1";
 }
 
 void TestZkSoftphone::incomingCallRules()
 {
     QFETCH(int, existingCalls);
     QFETCH(bool, callWaiting);
+    QFETCH(bool, pbxWaitingCall);
+    QFETCH(bool, pbxGroupCall);
     QFETCH(QString, answer);
 
     Engine engine;
     engine.bringUp();
     engine.user()->calls()->setCallWaitingEnabled(callWaiting);
+    if (pbxWaitingCall) {
+        engine.pbxCall(data::call::Phonecall::Busy);
+        engine.pbxCall(data::call::Phonecall::Ringing);
+        QVERIFY(engine.user()->calls()->waitingCall());
+    }
+    if (pbxGroupCall)
+        engine.pbxCall(data::call::Phonecall::Busy, true);
     for (int i = 0; i < existingCalls; ++i)
         engine.connected(QStringLiteral("existing%1").arg(i));
     engine.stack.takeCommands();
@@ -646,6 +681,18 @@ void TestZkSoftphone::cleanupHangsUpCallsThePbxForgot()
     calls->addNewCall(pbxCall);
     pbxCall->markFinished(false);
     QTRY_VERIFY(engine.stack.commands().contains(QStringLiteral("hangup %1").arg(second)));
+}
+
+void TestZkSoftphone::cleanupSparesCallsThePbxStillLists()
+{
+    Engine engine;
+    engine.bringUp();
+    engine.pbxCall(data::call::Phonecall::Busy);
+    engine.connected(QStringLiteral("a"));
+    engine.stack.takeCommands();
+    engine.phone->cleanupCalls();
+    QCOMPARE(engine.stack.takeCommands(), QStringList());
+    QCOMPARE(engine.phone->countCalls(), 1);
 }
 
 void TestZkSoftphone::qualityReportsWaitForTheirJournalEntry()
