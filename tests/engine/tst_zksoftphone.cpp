@@ -121,6 +121,8 @@ private Q_SLOTS:
     void incomingCallRules_data();
     void incomingCallRules();
     void acceptOnlyARingingIncomingCall();
+    void callIdLookup_data();
+    void callIdLookup();
     void registerlessPickup();
 
     void dialHoldsTheOthersAndEscapesTheDestination();
@@ -405,6 +407,55 @@ void TestZkSoftphone::acceptOnlyARingingIncomingCall()
     engine.stack.injectCallState(outgoing->id(), SipCallState::Ringing, 180);
     QVERIFY(!engine.phone->accept(outgoing));
     QCOMPARE(engine.stack.takeCommands().filter("answer"), QStringList());
+}
+
+void TestZkSoftphone::callIdLookup_data()
+{
+    // Established incoming calls with these Call-IDs, then, when dialling, an outgoing call whose
+    // Call-ID has not arrived yet.
+    QTest::addColumn<QStringList>("incomingIds");
+    QTest::addColumn<bool>("dialling");
+    QTest::addColumn<QString>("searched");
+    // The index of the call found (the outgoing call comes last), or -1.
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("empty id, the only call") << QStringList { "a" } << false << "" << 0;
+    QTest::newRow("empty id, the only call still without id") << QStringList() << true << "" << 0;
+    QTest::newRow("empty id, two calls") << QStringList { "a", "b" } << false << "" << -1;
+    QTest::newRow("empty id beside a call without id") << QStringList { "a" } << true << "" << -1;
+    QTest::newRow("id beside a call without id") << QStringList { "a" } << true << "a" << 0;
+    QTest::newRow("second id") << QStringList { "a", "b" } << false << "b" << 1;
+    QTest::newRow("unknown id") << QStringList { "a" } << true << "x" << -1;
+    QTest::newRow("ids are case-sensitive") << QStringList { "a" } << false << "A" << -1;
+}
+
+void TestZkSoftphone::callIdLookup()
+{
+    QFETCH(QStringList, incomingIds);
+    QFETCH(bool, dialling);
+    QFETCH(QString, searched);
+    QFETCH(int, found);
+
+    Engine engine;
+    engine.bringUp();
+    engine.user()->calls()->setCallWaitingEnabled(true);
+    QList<ZkCallPtr> calls;
+    for (const QString& id : std::as_const(incomingIds)) {
+        engine.connected(id);
+        calls << engine.phone->findCall(id);
+    }
+    if (dialling) {
+        calls << engine.phone->dial(QStringLiteral("300"));
+        QVERIFY(calls.last());
+        QCOMPARE(calls.last()->sipCallId(), QString());
+    }
+    engine.stack.takeCommands();
+
+    QCOMPARE(engine.phone->findCall(searched), found < 0 ? ZkCallPtr() : calls.at(found));
+    // What the commands by Call-ID reach.
+    QCOMPARE(engine.phone->hangup(searched), found >= 0);
+    QCOMPARE(engine.stack.takeCommands(),
+        found < 0 ? QStringList() : QStringList { QStringLiteral("hangup %1").arg(calls.at(found)->id()) });
 }
 
 void TestZkSoftphone::registerlessPickup()
