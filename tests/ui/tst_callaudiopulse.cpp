@@ -7,6 +7,7 @@
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
 #include "platform/Platform.h"
+#include "support/DeviceFixture.h"
 #include "support/PulseServer.h"
 #include "ui/audio/AudioDeviceListModel.h"
 
@@ -22,7 +23,6 @@ using qv::test::SipRegistrar;
 namespace {
 
 constexpr int hostNumber = 58;
-const QString softphoneType = QStringLiteral("Integrated Softphone");
 
 // The caption under which the stack lists the sound server's device of this description.
 QString captionOf(const ui::AudioDeviceListModel* list, const QString& description)
@@ -103,14 +103,13 @@ void TestCallAudioPulse::initTestCase()
     m_controller->setTimerIntervals(100, 50, 50, 50);
     m_controller->initController();
 
-    const auto softphone = data::DevicePtr::create(QStringLiteral("17"), QStringLiteral("Softphone"),
-        softphoneType, QStringList { QStringLiteral("dial") });
-    user->devices()->setDevices({ softphone });
-    user->devices()->selectDevice(QStringLiteral("Softphone"));
     user->environment()->setLoginDetailsInstanceName(m_registrar.hostName());
     user->environment()->setCurrentServerAddress(m_registrar.hostName());
-    m_phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("17"),
-        QStringLiteral("1001"), m_registrar.password(), true });
+    // The user's softphone 1001, from the account's locations.
+    DeviceFixture::setDevices(user,
+        { DeviceFixture::softphone(
+            17, QStringLiteral("Softphone"), QStringLiteral("1001"), m_registrar.password()) });
+    user->devices()->selectDevice(QStringLiteral("Softphone"));
     user->setConnectionState(data::Account::ConnectionSyncing);
     QTRY_VERIFY_WITH_TIMEOUT(m_phone->isRegistered(), 20000);
     user->setConnectionState(data::Account::ConnectionFastForward);
