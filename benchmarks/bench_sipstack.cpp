@@ -4,7 +4,7 @@
 // and events across threads) and with a bare liblinphone core on the caller's thread, iterated
 // every 20 ms (the library's advice) or every 10 ms (the argument), all against the same kamailio
 // (TLS, digest) on 127.0.0.52 and the same far end, which answers at once. All use TLS, mandatory
-// SRTP and WAV files for sound.
+// SRTP and WAV files for sound. The run ends with the engine's means divided by the bare core's.
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
 #include "WaitUntil.h"
@@ -24,9 +24,13 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <functional>
 #include <linphone++/linphone.hh>
+#include <map>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -445,6 +449,59 @@ BENCHMARK(BM_CallSetup_BareCore)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
+// Prints the figures as the console does and, at the end, each engine figure beside the bare
+// core's: the ratio of the means, for the bare core iterated every 10 ms (the pace of our stack's
+// thread) and every 20 ms. The goal is at most 1.2.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    // Colours only on a terminal.
+    RatioReporter()
+        : ConsoleReporter(::isatty(::fileno(stdout)) ? OO_Defaults : OO_Tabular)
+    { }
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                m_means[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nEngine beside a bare liblinphone core (ratio of the means, goal <= 1.2):\n");
+        for (const char* what : { "Register", "CallSetup" }) {
+            const std::string name = std::string("BM_") + what;
+            const auto engine = find(name + "_Engine/");
+            for (const char* pace : { "10", "20" }) {
+                const auto bare = find(name + "_BareCore/" + pace + "/");
+                if (engine == m_means.end() || bare == m_means.end() || bare->second <= 0) {
+                    std::printf("  %-10s bare core every %s ms: not measured\n", what, pace);
+                    continue;
+                }
+                const double ratio = engine->second / bare->second;
+                std::printf("  %-10s engine %.2f ms, bare core every %s ms %.2f ms: ratio %.2f %s\n", what,
+                    engine->second, pace, bare->second, ratio,
+                    ratio <= 1.2 ? "(within the goal)" : "(over the goal)");
+            }
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    // The run whose name starts so ("BM_Register_BareCore/10/iterations:20/manual_time").
+    std::map<std::string, double>::const_iterator find(const std::string& prefix) const
+    {
+        const auto it = m_means.lower_bound(prefix);
+        return it != m_means.end() && it->first.compare(0, prefix.size(), prefix) == 0 ? it : m_means.end();
+    }
+
+    std::map<std::string, double> m_means;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -453,7 +510,8 @@ int main(int argc, char** argv)
     QLoggingCategory::setFilterRules(QStringLiteral("sipstack.*.info=false\nservice.*.info=false\n"
                                                     "util.*.debug=false\nservice.*.debug=false"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // Before the application object goes: the stack's thread and the cores.
     theEngine.reset();

@@ -371,6 +371,9 @@ ZkSoftphone::CallModelFacts ZkSoftphone::callModelFacts() const
         return facts;
     const data::call::PhonecallList* model = user->calls();
     facts.callWaiting = model->callWaitingEnabled();
+    facts.waitingCall = !model->waitingCall().isNull();
+    facts.groupCall = model->hasGroupCall();
+    facts.callsCount = model->callsCount();
     return facts;
 }
 
@@ -690,11 +693,17 @@ ZkCallPtr ZkSoftphone::findCall(int id) const
 
 ZkCallPtr ZkSoftphone::findCall(const QString& sipcallid) const
 {
-    if (m_calls.size() == 1 && sipcallid.isEmpty())
-        return m_calls.first();
-    for (const ZkCallPtr& call : m_calls) {
-        if (call->sipCallId() == sipcallid)
-            return call;
+    // An empty id names the only call, whatever its Call-ID; beside other calls it names none. A
+    // call whose Call-ID has not arrived yet (an outgoing call before the stack reported it) has
+    // none, and no call without a Call-ID is the one an empty id means.
+    if (sipcallid.isEmpty()) {
+        if (m_calls.size() == 1)
+            return m_calls.first();
+    } else {
+        for (const ZkCallPtr& call : m_calls) {
+            if (call->sipCallId() == sipcallid)
+                return call;
+        }
     }
     qCDebug(lcSoftphone) << "ZkCall with sipCallID" << sipcallid << "not found";
     return {};

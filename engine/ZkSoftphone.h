@@ -83,6 +83,7 @@ public:
     QString generateStatsPrefix() const;
 
     ZkCallPtr findCall(int id) const;
+    // The call of this SIP Call-ID; an empty id names the only call, and no call beside others.
     ZkCallPtr findCall(const QString& sipcallid) const;
     QList<int> allCallIds() const;
     QStringList allSipCallIds() const;

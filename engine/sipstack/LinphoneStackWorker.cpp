@@ -1,5 +1,6 @@
 #include "engine/sipstack/LinphoneStackWorker.h"
 
+#include "engine/sipstack/PulseStreamMover.h"
 #include "engine/sipstack/SipLogMasker.h"
 
 #include <QDir>
@@ -1037,8 +1038,9 @@ void LinphoneStackWorker::setAudioDevices(const QString& inputId, const QString&
             output = device;
         }
     }
-    // The core moves only its current call: held and waiting calls follow here, so that every
-    // call is on the chosen devices when it becomes the current one.
+    // Every call, held and waiting ones too, opens its sound on the chosen devices from now on
+    // (when it is resumed or answered).
+    bool callSoundRuns = false;
     for (auto& [callId, rec] : m_calls) {
         if (rec.ended || !rec.call)
             continue;
@@ -1046,7 +1048,16 @@ void LinphoneStackWorker::setAudioDevices(const QString& inputId, const QString&
             rec.call->setInputAudioDevice(input);
         if (output)
             rec.call->setOutputAudioDevice(output);
+        callSoundRuns = true;
     }
+    // Sound that already runs stays where it was opened: on PulseAudio the library moves no
+    // stream. Its streams (the call's and the tone's) are moved on the server.
+    const auto pulseName = [](const std::shared_ptr<linphone::AudioDevice>& device) {
+        return device && device->getDriverName() == "PulseAudio" ? fromStd(device->getDeviceName())
+                                                                 : QString();
+    };
+    if (callSoundRuns || m_tonePlayer)
+        PulseStreamMover::move(pulseName(output), pulseName(input));
     emitDevices();
 }
 

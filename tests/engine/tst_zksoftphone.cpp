@@ -6,6 +6,7 @@
 #include "data/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
+#include "data/chat/Group.h"
 #include "data/device/Device.h"
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
@@ -82,6 +83,20 @@ public:
         return id;
     }
 
+    // A call in the user's call list on the PBX (any of the user's devices); a group call when
+    // group is set.
+    data::call::PhonecallPtr pbxCall(data::call::Phonecall::PhoneStateType state, bool group = false)
+    {
+        static qint64 nextId = 500;
+        const auto call = data::call::PhonecallPtr::create();
+        call->initializeId(nextId++);
+        call->setState(state);
+        if (group)
+            call->setParticipant(data::Group::newShared(QStringLiteral("groups/group-1"), user()));
+        user()->calls()->addNewCall(call);
+        return call;
+    }
+
     // An established call (Busy): incoming, rung and answered.
     int connected(const QString& sipCallId)
     {
@@ -118,6 +133,8 @@ private Q_SLOTS:
     void incomingCallRules_data();
     void incomingCallRules();
     void acceptOnlyARingingIncomingCall();
+    void callIdLookup_data();
+    void callIdLookup();
     void registerlessPickup();
 
     void dialHoldsTheOthersAndEscapesTheDestination();
@@ -131,6 +148,7 @@ private Q_SLOTS:
     void callWaitingTone();
     void transferredCallEndsOnce();
     void cleanupHangsUpCallsThePbxForgot();
+    void cleanupSparesCallsThePbxStillLists();
 
     void qualityReportsWaitForTheirJournalEntry();
     void qualityReportsExpire();
@@ -376,24 +394,43 @@ void TestZkSoftphone::incomingCallRules_data()
 {
     QTest::addColumn<int>("existingCalls");
     QTest::addColumn<bool>("callWaiting");
+    // What the user's call list on the PBX shows besides: a busy call and an inbound call that
+    // waits, or a group call.
+    QTest::addColumn<bool>("pbxWaitingCall");
+    QTest::addColumn<bool>("pbxGroupCall");
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("first call rings") << 0 << false << "ring %1";
-    QTest::newRow("first call, call waiting on") << 0 << true << "ring %1";
-    QTest::newRow("second call without call waiting") << 1 << false << "decline %1 603";
-    QTest::newRow("second call with call waiting") << 1 << true << "ring %1";
-    QTest::newRow("third call without call waiting") << 2 << false << "decline %1 603";
+    QTest::newRow("first call rings") << 0 << false << false << false << "ring %1";
+    QTest::newRow("first call, call waiting on") << 0 << true << false << false << "ring %1";
+    QTest::newRow("second call without call waiting") << 1 << false << false << false << "decline %1 603";
+    QTest::newRow("second call with call waiting") << 1 << true << false << false << "ring %1";
+    QTest::newRow("third call without call waiting") << 2 << false << false << false << "decline %1 603";
+    QTest::newRow("third call with call waiting, none waits") << 2 << true << false << false << "ring %1";
+    QTest::newRow("third call while a call waits") << 2 << true << true << false << "decline %1 603";
+    QTest::newRow("second call while a call waits") << 1 << true << true << false << "ring %1";
+    QTest::newRow("first call beside a group call") << 0 << true << false << true << "decline %1 603";
+    QTest::newRow("second call beside a group call") << 1 << true << false << true << "decline %1 603";
+    QTest::newRow("group call without call waiting") << 0 << false << false << true << "ring %1";
 }
 
 void TestZkSoftphone::incomingCallRules()
 {
     QFETCH(int, existingCalls);
     QFETCH(bool, callWaiting);
+    QFETCH(bool, pbxWaitingCall);
+    QFETCH(bool, pbxGroupCall);
     QFETCH(QString, answer);
 
     Engine engine;
     engine.bringUp();
     engine.user()->calls()->setCallWaitingEnabled(callWaiting);
+    if (pbxWaitingCall) {
+        engine.pbxCall(data::call::Phonecall::Busy);
+        engine.pbxCall(data::call::Phonecall::Ringing);
+        QVERIFY(engine.user()->calls()->waitingCall());
+    }
+    if (pbxGroupCall)
+        engine.pbxCall(data::call::Phonecall::Busy, true);
     for (int i = 0; i < existingCalls; ++i)
         engine.connected(QStringLiteral("existing%1").arg(i));
     engine.stack.takeCommands();
@@ -433,6 +470,55 @@ void TestZkSoftphone::acceptOnlyARingingIncomingCall()
     engine.stack.injectCallState(outgoing->id(), SipCallState::Ringing, 180);
     QVERIFY(!engine.phone->accept(outgoing));
     QCOMPARE(engine.stack.takeCommands().filter("answer"), QStringList());
+}
+
+void TestZkSoftphone::callIdLookup_data()
+{
+    // Established incoming calls with these Call-IDs, then, when dialling, an outgoing call whose
+    // Call-ID has not arrived yet.
+    QTest::addColumn<QStringList>("incomingIds");
+    QTest::addColumn<bool>("dialling");
+    QTest::addColumn<QString>("searched");
+    // The index of the call found (the outgoing call comes last), or -1.
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("empty id, the only call") << QStringList { "a" } << false << "" << 0;
+    QTest::newRow("empty id, the only call still without id") << QStringList() << true << "" << 0;
+    QTest::newRow("empty id, two calls") << QStringList { "a", "b" } << false << "" << -1;
+    QTest::newRow("empty id beside a call without id") << QStringList { "a" } << true << "" << -1;
+    QTest::newRow("id beside a call without id") << QStringList { "a" } << true << "a" << 0;
+    QTest::newRow("second id") << QStringList { "a", "b" } << false << "b" << 1;
+    QTest::newRow("unknown id") << QStringList { "a" } << true << "x" << -1;
+    QTest::newRow("ids are case-sensitive") << QStringList { "a" } << false << "A" << -1;
+}
+
+void TestZkSoftphone::callIdLookup()
+{
+    QFETCH(QStringList, incomingIds);
+    QFETCH(bool, dialling);
+    QFETCH(QString, searched);
+    QFETCH(int, found);
+
+    Engine engine;
+    engine.bringUp();
+    engine.user()->calls()->setCallWaitingEnabled(true);
+    QList<ZkCallPtr> calls;
+    for (const QString& id : std::as_const(incomingIds)) {
+        engine.connected(id);
+        calls << engine.phone->findCall(id);
+    }
+    if (dialling) {
+        calls << engine.phone->dial(QStringLiteral("300"));
+        QVERIFY(calls.last());
+        QCOMPARE(calls.last()->sipCallId(), QString());
+    }
+    engine.stack.takeCommands();
+
+    QCOMPARE(engine.phone->findCall(searched), found < 0 ? ZkCallPtr() : calls.at(found));
+    // What the commands by Call-ID reach.
+    QCOMPARE(engine.phone->hangup(searched), found >= 0);
+    QCOMPARE(engine.stack.takeCommands(),
+        found < 0 ? QStringList() : QStringList { QStringLiteral("hangup %1").arg(calls.at(found)->id()) });
 }
 
 void TestZkSoftphone::registerlessPickup()
@@ -708,6 +794,18 @@ void TestZkSoftphone::cleanupHangsUpCallsThePbxForgot()
     calls->addNewCall(pbxCall);
     pbxCall->markFinished(false);
     QTRY_VERIFY(engine.stack.commands().contains(QStringLiteral("hangup %1").arg(second)));
+}
+
+void TestZkSoftphone::cleanupSparesCallsThePbxStillLists()
+{
+    Engine engine;
+    engine.bringUp();
+    engine.pbxCall(data::call::Phonecall::Busy);
+    engine.connected(QStringLiteral("a"));
+    engine.stack.takeCommands();
+    engine.phone->cleanupCalls();
+    QCOMPARE(engine.stack.takeCommands(), QStringList());
+    QCOMPARE(engine.phone->countCalls(), 1);
 }
 
 void TestZkSoftphone::qualityReportsWaitForTheirJournalEntry()

@@ -89,14 +89,23 @@ QString PulseServer::pactl(const QStringList& arguments, bool* ok) const
     return good ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
 }
 
-int PulseServer::plugSink(const QString& name, const QString& description)
+int PulseServer::loadModule(const QStringList& arguments)
 {
     bool ok = false;
-    const QString output = pactl({ QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                     QStringLiteral("sink_name=") + name,
-                                     QStringLiteral("sink_properties=device.description=") + description },
-        &ok);
+    const QString output = pactl(QStringList { QStringLiteral("load-module") } + arguments, &ok);
     return ok ? output.trimmed().toInt() : -1;
+}
+
+int PulseServer::plugSink(const QString& name, const QString& description)
+{
+    return loadModule({ QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + name,
+        QStringLiteral("sink_properties=device.description=") + description });
+}
+
+int PulseServer::plugSource(const QString& name, const QString& description)
+{
+    return loadModule({ QStringLiteral("module-null-source"), QStringLiteral("source_name=") + name,
+        QStringLiteral("description=") + description });
 }
 
 bool PulseServer::unplug(int module)
@@ -122,21 +131,35 @@ int PulseServer::sinkIndex(const QString& name) const
 
 QStringList PulseServer::sinkInputSinks() const
 {
-    // "Sink Input #3" blocks, each with a line "Sink: <index>".
+    return streamDevices(QStringLiteral("sink"));
+}
+
+QStringList PulseServer::sourceOutputSources() const
+{
+    return streamDevices(QStringLiteral("source"));
+}
+
+QStringList PulseServer::streamDevices(const QString& kind) const
+{
+    // "Sink Input #3" blocks, each with a line "Sink: <index>" ("Source Output #4" blocks with
+    // "Source: <index>").
     QHash<int, QString> names;
-    const QStringList sinks
-        = pactl({ QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks") })
+    const QStringList devices
+        = pactl({ QStringLiteral("list"), QStringLiteral("short"), kind + QLatin1Char('s') })
               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : sinks) {
+    for (const QString& line : devices) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() > 1)
             names.insert(fields.at(0).toInt(), fields.at(1));
     }
+    const bool sinks = kind == QLatin1String("sink");
     QStringList result;
-    static const QRegularExpression sinkLine(
-        QStringLiteral("^\\s*Sink:\\s*(\\d+)\\s*$"), QRegularExpression::MultilineOption);
-    const QString listing = pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") });
-    auto matches = sinkLine.globalMatch(listing);
+    const QRegularExpression deviceLine(
+        QStringLiteral("^\\s*%1:\\s*(\\d+)\\s*$").arg(sinks ? "Sink" : "Source"),
+        QRegularExpression::MultilineOption);
+    const QString listing = pactl(
+        { QStringLiteral("list"), sinks ? QStringLiteral("sink-inputs") : QStringLiteral("source-outputs") });
+    auto matches = deviceLine.globalMatch(listing);
     while (matches.hasNext())
         result << names.value(matches.next().captured(1).toInt());
     return result;

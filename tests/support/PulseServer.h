@@ -21,12 +21,16 @@ public:
     // not come up within a few seconds.
     bool start(const QList<QPair<QString, QString>>& sinks);
 
-    // Plugs a null sink; the module's index, or -1.
+    // Plugs a null sink (or a null source, a microphone that records silence); the module's
+    // index, or -1.
     int plugSink(const QString& name, const QString& description);
+    int plugSource(const QString& name, const QString& description);
     bool unplug(int module);
 
     // The name of the sink of every playback stream ("pactl list sink-inputs").
     QStringList sinkInputSinks() const;
+    // The name of the source of every recording stream ("pactl list source-outputs").
+    QStringList sourceOutputSources() const;
     // The index of the sink of that name, or -1.
     int sinkIndex(const QString& name) const;
 
@@ -36,6 +40,10 @@ public:
     QString serverAddress() const;
 
 private:
+    int loadModule(const QStringList& arguments);
+    // kind: "sink" or "source"; the name of the device of every stream of that kind.
+    QStringList streamDevices(const QString& kind) const;
+
     QTemporaryDir m_dir;
     QProcess m_server;
 };
