@@ -319,6 +319,9 @@ private Q_SLOTS:
         const int before = int(area()->texts().size());
         QCOMPARE(chat->sendMessage(kBob, "keep then delete"), SendMessageStatus::Queued);
         QCOMPARE(chat->sendMessage(kBob, "drop"), SendMessageStatus::Queued);
+        // The queue may still pause after the previous case's unanswered text: "keep" is on its way
+        // once the server has it (its answer comes 300 ms later).
+        QTRY_COMPARE(area()->texts().size(), before + 1);
         auto rowOf = [&](const QString& text) {
             const QString id = db("SELECT event_id FROM chatmessage WHERE content = '" + text + "';").value(0);
             auto message = data::ChatMessagePtr::create();
