@@ -190,19 +190,41 @@ private Q_SLOTS:
         QVERIFY(m_requests->pendingRequests().isEmpty());
     }
 
-    // A logout the server does not answer frees the views at its time-out.
-    void unansweredLogoutUnlocksAtItsTimeout()
+    // A logout the server does not answer frees the views at its time-out; one it refuses frees them
+    // at once and says so. The location stays.
+    void logoutWithoutLocations_data()
     {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no answer") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void logoutWithoutLocations()
+    {
+        QFETCH(bool, refused);
         Q_EMIT m_locations->doLocationChange(LocationArea::resourceName(3));
         QTRY_COMPARE(dynamicName(), reception);
-        f->sim->setNoReply(ClientMessage::kLogoutUser);
+        if (refused)
+            f->sim->setFailure(ClientMessage::kLogoutUser, qv::proto::base::Failure::FAILURE_UNKNOWN,
+                QStringLiteral("busy"));
+        else
+            f->sim->setNoReply(ClientMessage::kLogoutUser);
+        QStringList toasts;
+        QMetaObject::Connection warnings
+            = connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
+                [&toasts](const QLoggingCategory&, const QString& message) { toasts << message; });
         QSignalSpy unlocked(m_requests, &ui::UIRequestController::unlockUi);
         m_service->logoutFromLocation();
         QVERIFY(!m_requests->pendingRequests().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(m_requests->pendingRequests().isEmpty(), 10000);
         QTRY_COMPARE(unlocked.count(), 1);
+        disconnect(warnings);
         QCOMPARE(dynamicName(), reception);
-        f->sim->resetScript(ClientMessage::kLogoutUser);
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY2(toasts.first().startsWith(QStringLiteral("The logout from the location failed")),
+            qPrintable(toasts.first()));
+        if (refused)
+            QVERIFY2(toasts.first().contains(QStringLiteral("busy")), qPrintable(toasts.first()));
     }
 
     // Locations pushed while a call runs on the softphone wait until no call is left there, and
