@@ -197,7 +197,13 @@ void LocationsService::sendLogout()
     dispatcher->sendCommand(new qv::cmd::location::LogoutUser, true);
 }
 
-void LocationsService::onLocationChanged() { }
+void LocationsService::onLocationChanged()
+{
+    // The same dynamic location stays across many changes: connected once.
+    if (const data::DynamicLocationPtr dynamic = account()->locations()->dynamicLocation())
+        connect(dynamic.data(), &data::DynamicLocation::doLocationLogout, this,
+            &LocationsService::logoutFromLocation, Qt::UniqueConnection);
+}
 
 void LocationsService::onCommand(const qv::cmd::location::SetLocation& command)
 {

@@ -50,7 +50,7 @@ class TestLocationsService : public QObject
 
     QString dynamicName() const
     {
-        return m_locations->hasDynamicLocation() ? m_locations->dynamicLocation().displayName() : QString();
+        return m_locations->hasDynamicLocation() ? m_locations->dynamicLocation()->displayName() : QString();
     }
 
     QList<LocationArea::Request> sent(ClientMessage::MsgCase kind) const { return m_area->requests(kind); }
@@ -150,8 +150,12 @@ private Q_SLOTS:
         QVERIFY(f->account()->devices()->at(QStringLiteral("meeting-conf")));
         QVERIFY(f->account()->devices()->at(QStringLiteral("desk")));
 
-        m_service->logoutFromLocation();
-        QTRY_COMPARE(changed.count(), 2);
+        // Many reports of the same dynamic location: one logout request for one emission.
+        for (int i = 0; i < 3; ++i)
+            m_locations->onCurrentLocationReceived(m_locations->locationList());
+        changed.clear();
+        Q_EMIT m_locations->dynamicLocation()->doLocationLogout();
+        QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(sent(ClientMessage::kLogoutUser).size(), 1);
         QVERIFY(dynamicName().isEmpty());
         QVERIFY(!f->account()->devices()->at(QStringLiteral("meeting-conf")));
