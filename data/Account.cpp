@@ -194,7 +194,10 @@ void Account::setUserInfo(const qv::cmd::xmppuser::UserInfo& info)
 {
     m_userInfo = info;
     setPhoneNumber(info.identity().value(qv::cmd::constants::IDENTITY_EXTENSION));
-    m_locations->onCurrentLocationReceived(info.locationList());
+    if (m_currentLocationHandler)
+        m_currentLocationHandler(info.locationList());
+    else
+        m_locations->onCurrentLocationReceived(info.locationList());
 
     const qv::cmd::faxserver::Faxdevice fax = info.faxdevice();
     setFaxNumber(

@@ -11,6 +11,7 @@
 #include <QWeakPointer>
 
 #include <cstdint>
+#include <functional>
 
 namespace util::ui {
 class Callback;
@@ -163,6 +164,15 @@ public:
 
     qv::cmd::xmppuser::UserInfo userInfo() const;
     void setUserInfo(const qv::cmd::xmppuser::UserInfo& info);
+    // Who applies the current locations that come with the user's configuration: the location list
+    // itself unless a handler is set. The locations service sets one, so that these locations wait
+    // like the server's pushed changes while a call runs on a softphone. An empty handler restores
+    // the default.
+    using CurrentLocationHandler = std::function<void(const qv::cmd::location::LocationList&)>;
+    void setCurrentLocationHandler(CurrentLocationHandler handler)
+    {
+        m_currentLocationHandler = std::move(handler);
+    }
 
     QList<QSharedPointer<Role>> roles() const;
     void setRoles(const QList<QSharedPointer<Role>>& roles);
@@ -228,6 +238,7 @@ private:
     QList<QSharedPointer<Role>> m_roles;
     QList<qv::cmd::event::Subscription> m_subscriptions;
     qv::cmd::xmppuser::UserInfo m_userInfo;
+    CurrentLocationHandler m_currentLocationHandler;
     LocationList* m_locations = nullptr;
     DeviceList* m_devices = nullptr;
     OutboundRuleList* m_outboundRuleList = nullptr;

@@ -393,6 +393,16 @@ void DeviceService::onSelectedDeviceChanged()
         qCDebug(lcDeviceService) << "No device selected, will not update preferred device on the server";
         return;
     }
+    // Before the connection syncs the request would only be refused; the start of syncing sends it.
+    switch (account()->connectionStateValue()) {
+    case data::Account::ConnectionSyncing:
+    case data::Account::ConnectionFastForward:
+    case data::Account::ConnectionNoEventReplication:
+        break;
+    default:
+        qCDebug(lcDeviceService) << "Not connected, the preferred device is sent when syncing starts";
+        return;
+    }
     qv::proto::message::ClientMessage message;
     message.mutable_setpreferreddevicerequest()->set_name(
         QStringLiteral("devices/device-%1").arg(device->id()).toStdString());

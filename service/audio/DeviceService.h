@@ -31,7 +31,7 @@ namespace service {
 // device that comes or goes.
 //
 // Besides, it tells the PBX which of the user's telephony devices is the preferred one, whenever
-// the selection changes and each time the connection starts syncing.
+// the selection changes while connected and each time the connection starts syncing.
 class DeviceService : public AbstractService
 {
     Q_OBJECT

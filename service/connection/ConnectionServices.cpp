@@ -7,6 +7,7 @@
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
 #include "service/group/GroupService.h"
+#include "service/location/LocationsService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/ProxyService.h"
@@ -47,6 +48,7 @@ void registerConnectionServices(Registry* registry)
     add<ContactService>(registry, 100);
     add<DoorbellService>(registry, 100);
     add<GroupService>(registry, 100);
+    add<LocationsService>(registry, 100);
 }
 
 } // namespace service

@@ -2,6 +2,7 @@
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "TokenMinter.h"
+#include "areas/LocationArea.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -916,6 +917,96 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(second->messages.last().eventsevent().events(0).name()),
             m_sim->lastEventName());
         QCOMPARE(m_sim->push(refresh, 999), 0);
+    }
+
+    // The locations: all of them on request; a change answers its outcome and, when it succeeds,
+    // pushes the static and the new dynamic location; a logout pushes the static one alone.
+    void locations_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("pushed");
+        QTest::newRow("dynamic") << "locations/location-2"
+                                 << int(qv::proto::user::ChangeUserLocationResponse::OUTCOME_SUCCESS)
+                                 << QStringList { "Office", "Meeting room" };
+        QTest::newRow("static") << "locations/location-1"
+                                << int(qv::proto::user::ChangeUserLocationResponse::OUTCOME_SUCCESS)
+                                << QStringList { "Office" };
+        QTest::newRow("unknown") << "locations/location-9"
+                                 << int(qv::proto::user::ChangeUserLocationResponse::OUTCOME_FAILED)
+                                 << QStringList {};
+        QTest::newRow("display name")
+            << "Meeting room" << int(qv::proto::user::ChangeUserLocationResponse::OUTCOME_FAILED)
+            << QStringList {};
+    }
+
+    void locations()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, outcome);
+        QFETCH(QStringList, pushed);
+        qv::proto::api::CreateSessionResponse session;
+        qv::proto::legacy::Location* office
+            = session.mutable_user_info()->mutable_locationlist()->add_locations();
+        office->set_id(1);
+        office->set_name("Office");
+        office->set_isstatic(true);
+        m_sim->setSessionResponse(session);
+        auto* area = m_sim->area<pbxsim::LocationArea>();
+        QVERIFY(area);
+        qv::proto::legacy::Location room;
+        room.set_id(2);
+        room.set_name("Meeting room");
+        room.add_deviceentries()->mutable_phonedevice()->set_name("meeting-conf");
+        area->setDynamicLocations({ room });
+        const auto names = [](const qv::proto::legacy::LocationList& list) {
+            QStringList result;
+            for (const auto& location : list.locations())
+                result << QString::fromStdString(location.name());
+            return result;
+        };
+
+        auto client = connectedSocket();
+        QVERIFY(client);
+        ClientMessage find;
+        find.set_id(3);
+        find.mutable_getdynamiclocationsrequest();
+        client->send(find);
+        QVERIFY(client->waitForMessages(1));
+        QCOMPARE(client->messages.at(0).id(), 3u);
+        QCOMPARE(names(client->messages.at(0).locationlist()), (QStringList { "Office", "Meeting room" }));
+        QCOMPARE(client->messages.at(0).locationlist().locations(1).deviceentries(0).phonedevice().name(),
+            "meeting-conf");
+
+        ClientMessage change;
+        change.set_id(5);
+        change.mutable_changeuserlocationrequest()->set_name(target.toStdString());
+        client->send(change);
+        QVERIFY(client->waitForMessages(2));
+        QCOMPARE(client->messages.at(1).id(), 5u);
+        QCOMPARE(int(client->messages.at(1).changeuserlocationresponse().outcome()), outcome);
+
+        ClientMessage logout;
+        logout.set_id(7);
+        logout.mutable_logoutuser();
+        client->send(logout);
+        const int expected = pushed.isEmpty() ? 3 : 4;
+        QVERIFY(client->waitForMessages(expected));
+        if (!pushed.isEmpty()) {
+            QCOMPARE(client->messages.at(2).msg_case(), ServerMessage::kSetLocation);
+            QCOMPARE(client->messages.at(2).id(), 0u);
+            QCOMPARE(names(client->messages.at(2).setlocation().locationlist()), pushed);
+        }
+        const ServerMessage& afterLogout = client->messages.at(expected - 1);
+        QCOMPARE(afterLogout.msg_case(), ServerMessage::kSetLocation);
+        QCOMPARE(names(afterLogout.setlocation().locationlist()), QStringList { "Office" });
+
+        const auto requests = area->requests();
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.at(1).kind, ClientMessage::kChangeUserLocationRequest);
+        QCOMPARE(requests.at(1).location, target);
+        QCOMPARE(requests.at(2).kind, ClientMessage::kLogoutUser);
+        m_sim->setSessionResponse({});
     }
 
     void disconnects()

@@ -439,6 +439,29 @@ private Q_SLOTS:
         QCOMPARE(rig.sentPreferredDevices, (QStringList { "devices/device-42", "devices/device-42" }));
     }
 
+    // A selection made before the connection syncs is refused by the server's side; it goes out
+    // once, when syncing starts.
+    void preferredDeviceWaitsForTheConnection_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("initial") << int(data::Account::ConnectionInitial);
+        QTest::newRow("connecting") << int(data::Account::ConnectionConnecting);
+        QTest::newRow("handshake") << int(data::Account::ConnectionHandShake);
+        QTest::newRow("loss") << int(data::Account::ConnectionLoss);
+    }
+
+    void preferredDeviceWaitsForTheConnection()
+    {
+        QFETCH(int, state);
+        AudioFixture& rig = *m_rig;
+        rig.account()->setConnectionState(data::Account::ConnectionStateEnum(state));
+        rig.selectDevice(softphoneType, QStringLiteral("42"));
+        QVERIFY(rig.account()->devices()->selectedDevice());
+        QCOMPARE(rig.sentPreferredDevices, QStringList());
+        rig.account()->setConnectionState(data::Account::ConnectionSyncing);
+        QCOMPARE(rig.sentPreferredDevices, QStringList { "devices/device-42" });
+    }
+
 private:
     AudioStore* m_store = nullptr;
     std::unique_ptr<AudioFixture> m_rig;

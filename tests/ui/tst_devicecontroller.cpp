@@ -26,7 +26,7 @@ DeviceFixture::Spec device(int id, const QString& type, const QStringList& capab
     return spec;
 }
 
-QString cachedList(const QString& password, int locations = 1)
+QString cachedList(const QString& password, int locations = 1, const QString& user = QStringLiteral("peer17"))
 {
     qv::proto::legacy::LocationList list;
     for (int i = 0; i < locations; ++i) {
@@ -37,7 +37,7 @@ QString cachedList(const QString& password, int locations = 1)
         qv::proto::legacy::Phonedevice* phone = location->add_deviceentries()->mutable_phonedevice();
         phone->set_id(17);
         phone->set_name("Softphone");
-        phone->set_peeruser("peer17");
+        phone->set_peeruser(user.toStdString());
         phone->set_peerpass(password.toStdString());
     }
     const std::string bytes = list.SerializeAsString();
@@ -129,7 +129,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cached");
         QTest::addColumn<bool>("applied");
         QTest::addColumn<bool>("rewritten");
-        QTest::newRow("list without passwords") << cachedList(QString()) << true << false;
+        QTest::newRow("list without credentials") << cachedList(QString(), 1, QString()) << true << false;
+        QTest::newRow("list with a SIP user alone") << cachedList(QString()) << true << true;
         QTest::newRow("list with a password") << cachedList(QStringLiteral("s3cret")) << true << true;
         QTest::newRow("empty list") << QString() << false << false;
         QTest::newRow("list of no locations") << cachedList(QString(), 0) << false << false;
@@ -172,6 +173,22 @@ private Q_SLOTS:
         QCOMPARE(stored.join(QString()) != cached, rewritten);
         const QByteArray bytes = QByteArray::fromBase64(stored.join(QString()).toUtf8());
         QVERIFY(!bytes.contains("s3cret"));
+        QVERIFY(!bytes.contains("peer17"));
+    }
+
+    // Each start of syncing offers the devices anew.
+    void syncingRebuildsTheOffer()
+    {
+        DeviceFixture::setDevices(m_store->account(), { DeviceFixture::desk(5, QStringLiteral("desk")) });
+        QSignalSpy listChanged(m_controller, &ui::DeviceController::listChanged);
+        QSignalSpy nameChanged(m_controller, &ui::DeviceController::selectedDeviceNameChanged);
+        m_store->account()->setConnectionState(data::Account::ConnectionFastForward);
+        QCOMPARE(listChanged.size(), 0);
+        m_store->account()->setConnectionState(data::Account::ConnectionSyncing);
+        QCOMPARE(listChanged.size(), 1);
+        QCOMPARE(nameChanged.size(), 1);
+        QCOMPARE(m_controller->allDevices().size(), 1);
+        m_store->account()->setConnectionState(data::Account::ConnectionInitial);
     }
 
 private:

@@ -1,6 +1,7 @@
 // Text from the PBX or other users in the views, with markup in it: a contact's name and status in
-// the roster row, the label chips of a history entry's details, and a chat message's sender and
-// reactions line. Each view comes from the resource bundle with stand-ins for its controllers and
+// the roster row, the label chips of a history entry's details, a chat message's sender and
+// reactions line, a location's name in the location picker and a device's caption in the device
+// chooser. Each view comes from the resource bundle with stand-ins for its controllers and
 // must show the string as it is (its text items in plain-text format), load nothing it names (a local
 // TCP server on 127.0.0.77 stands in for the remote image host) and survive the string being
 // updated. The engine here has Qt's own network access: the views alone must keep the image out.
@@ -103,8 +104,28 @@ QtObject {
         function sendTypingEvent() { }
     }
 
+    property QtObject locations: QtObject {
+        property ListModel allLocationsProxyModel: ListModel { property string filter: "" }
+        signal doRequestAllLocations()
+        signal doLocationChange(string name)
+    }
+
+    property QtObject locationsController: QtObject {
+        property ListModel recentLocations: ListModel { }
+        property int recentLocationIndex: 0
+        signal locationChanged()
+    }
+
+    property QtObject deviceController: QtObject {
+        property string selectedDeviceName: "device-1"
+        property var devices: []
+        signal listChanged()
+        function allDevices() { return devices; }
+    }
+
     property QtObject account: QtObject {
         property int connectionState: 10
+        property QtObject locations: root.locations
         property string fullName: "Alice"
         property string name: "users/user-7"
         property QtObject environment: QtObject { property bool featureFlagWhatsapp: false }
@@ -205,9 +226,28 @@ QtObject {
         lastMessage.sender.fullName = text;
         lastMessage.reactionsString = text;
     }
+    // A location of that name among all locations, and among the recent ones.
+    function addLocation(displayName) {
+        locations.allLocationsProxyModel.append({ location: holder.createObject(root, { item: null }),
+                                                  displayName: displayName });
+        locationsController.recentLocations.append({ display: displayName });
+        locationsController.locationChanged();
+    }
+    function updateLocation(text) {
+        locations.allLocationsProxyModel.setProperty(0, "displayName", text);
+    }
+    // The device that places calls, with that caption.
+    function setDevice(caption) {
+        deviceController.devices = [{ name: "device-1", caption: caption }];
+        deviceController.listChanged();
+    }
     function clear() {
         roster.rosterProxyModel.clear();
         conversation.messageModel.clear();
+        locations.allLocationsProxyModel.clear();
+        locationsController.recentLocations.clear();
+        locationsController.recentLocations.append({ display: "No Location" });
+        deviceController.devices = [];
     }
 }
 )";
@@ -332,6 +372,8 @@ private Q_SLOTS:
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
         context->setContextProperty(u"account"_s, standIn("account"));
+        context->setContextProperty(u"LocationsController"_s, standIn("locationsController"));
+        context->setContextProperty(u"DeviceController"_s, standIn("deviceController"));
     }
 
     void cleanupTestCase()
@@ -353,7 +395,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("text");
 
-        const QStringList views = { u"roster"_s, u"history details"_s, u"chat"_s };
+        const QStringList views
+            = { u"roster"_s, u"history details"_s, u"chat"_s, u"location picker"_s, u"device chooser"_s };
         const QList<std::pair<const char*, QString>> texts = {
             { "image", uR"(<img src="$HOST">)"_s },
             { "bold", u"<b>bold</b>"_s },
@@ -376,6 +419,8 @@ private Q_SLOTS:
         // The view with the string in it, then with the string changed, as a new value arrives.
         std::unique_ptr<QQuickWindow> window;
         QObject* item = nullptr;
+        // A popup that shows the text once it is open.
+        QObject* toOpen = nullptr;
         QVariant returned;
         if (view == u"roster"_s) {
             window = openView(u"roster"_s, u"RosterPane"_s);
@@ -391,6 +436,16 @@ private Q_SLOTS:
             // Opened: the details show the entry.
             QVERIFY(
                 window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(item)));
+        } else if (view == u"location picker"_s) {
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addLocation", Q_ARG(QVariant, shown)));
+            window = openView(u"location"_s, u"LocationChooser"_s);
+            QVERIFY(window);
+            toOpen = window->findChild<QObject*>(u"locationPicker"_s);
+        } else if (view == u"device chooser"_s) {
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "setDevice", Q_ARG(QVariant, shown)));
+            window = openView(u"device"_s, u"DeviceChooser"_s);
+            QVERIFY(window);
+            toOpen = window->property("view").value<QObject*>()->property("popup").value<QObject*>();
         } else {
             window = openView(u"mainContent/chat"_s, u"ConversationView"_s);
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addMessage",
@@ -398,7 +453,19 @@ private Q_SLOTS:
         }
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QVERIFY(drawn(window.get()));
+        // A popup's view draws once it is open; a scene that no longer changes may draw no new frame,
+        // so it is drawn by a grab.
+        const bool popupView = view == u"location picker"_s || view == u"device chooser"_s;
+        const auto draw = [&window, popupView] {
+            return popupView ? !window->grabWindow().isNull() : drawn(window.get());
+        };
+        QVERIFY(draw());
+        if (popupView) {
+            QVERIFY(toOpen);
+            QVERIFY(QMetaObject::invokeMethod(toOpen, "open"));
+            QTRY_VERIFY(toOpen->property("opened").toBool());
+            QVERIFY(draw());
+        }
 
         const auto checkShown = [&](const QString& expected) {
             int showing = 0;
@@ -425,10 +492,14 @@ private Q_SLOTS:
             QObject* labels = item->property("labelListPtr").value<QObject*>();
             QVERIFY(QMetaObject::invokeMethod(
                 labels, "setProperty", Q_ARG(int, 0), Q_ARG(QString, u"value"_s), Q_ARG(QVariant, updated)));
+        } else if (view == u"location picker"_s) {
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateLocation", Q_ARG(QVariant, updated)));
+        } else if (view == u"device chooser"_s) {
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "setDevice", Q_ARG(QVariant, updated)));
         } else {
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateMessage", Q_ARG(QVariant, updated)));
         }
-        QVERIFY(drawn(window.get()));
+        QVERIFY(draw());
         checkShown(updated);
         if (QTest::currentTestFailed())
             return;

@@ -6,13 +6,14 @@
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
 #include "areas/ChatArea.h"
-#include "areas/LabelArea.h"
 #include "areas/ContactArea.h"
 #include "areas/JournalArea.h"
+#include "areas/LabelArea.h"
+#include "areas/LocationArea.h"
+#include "areas/PhonebookArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
-#include "areas/PhonebookArea.h"
 #include "areas/VoicemailArea.h"
 #include "util/ClientVersion.h"
 
@@ -155,6 +156,25 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
     addDevice(location, 11, "desk", "Desk phone", "Yealink T54W", true);
     addDevice(location, 12, "softphone", "Softphone", "Integrated Softphone");
     return response;
+}
+
+// The locations the user can log into besides the office, each with its own phones.
+QList<qv::proto::legacy::Location> dynamicLocations()
+{
+    QList<qv::proto::legacy::Location> locations;
+    const auto location = [&locations](int id, const char* name) {
+        qv::proto::legacy::Location entry;
+        entry.set_id(id);
+        entry.set_name(name);
+        entry.set_isstatic(false);
+        locations.append(entry);
+        return &locations.last();
+    };
+    addDevice(location(2, "Meeting room"), 21, "meeting-conf", "Conference phone", "Yealink CP965");
+    qv::proto::legacy::Location* reception = location(3, "Reception desk");
+    addDevice(reception, 31, "reception-desk", "Reception phone", "Yealink T46U", true);
+    addDevice(location(4, "Home office"), 41, "home-desk", "Home desk phone", "Yealink T33G");
+    return locations;
 }
 
 QString contactName(const QString& kind, int id)
@@ -643,6 +663,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     simulator.addUser(userName, password);
     const qv::proto::api::CreateSessionResponse session = sessionResponse(userName);
     simulator.setSessionResponse(session);
+    if (auto* locations = simulator.area<LocationArea>())
+        locations->setDynamicLocations(dynamicLocations());
     simulator.setContactList(contactList());
     // The demo user is user 1: texts, files, notes and read marks the user sends come back as that user's.
     if (auto* chats = simulator.area<ChatArea>())

@@ -10,8 +10,8 @@
 #include "areas/EventArea.h"
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
-#include "areas/VoicemailArea.h"
 #include "areas/LabelArea.h"
+#include "areas/LocationArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
@@ -19,6 +19,7 @@
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
 #include "areas/SessionArea.h"
+#include "areas/VoicemailArea.h"
 #include "proto/Envelope.h"
 
 #include <QHttpServerRequest>
@@ -98,6 +99,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<PhonebookArea>());
     addArea(std::make_unique<VoicemailArea>());
     addArea(std::make_unique<LabelArea>());
+    addArea(std::make_unique<LocationArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

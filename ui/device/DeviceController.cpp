@@ -27,8 +27,10 @@ bool dropSipPasswords(qv::proto::legacy::LocationList& list)
     bool dropped = false;
     for (qv::proto::legacy::Location& location : *list.mutable_locations()) {
         for (qv::proto::legacy::DeviceEntry& entry : *location.mutable_deviceentries()) {
-            if (!entry.has_phonedevice() || entry.phonedevice().peerpass().empty())
+            if (!entry.has_phonedevice()
+                || (entry.phonedevice().peerpass().empty() && entry.phonedevice().peeruser().empty()))
                 continue;
+            entry.mutable_phonedevice()->clear_peeruser();
             entry.mutable_phonedevice()->clear_peerpass();
             dropped = true;
         }

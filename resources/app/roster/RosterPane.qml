@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../qvComponents"
+import "../location"
 
 // The roster pane: the search field, the sort and online switches, and the contacts with their
 // avatar, presence and phone state, favourites in their own section above all others.
@@ -94,6 +95,11 @@ Item {
             color: QuveraTheme.text1
             font.pointSize: QuveraTheme.fontBigger
             font.weight: Font.DemiBold
+        }
+        LocationChooser {
+            objectName: "rosterLocation"
+            Layout.fillWidth: true
+            compact: true
         }
         TextField {
             id: search

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import "../qvComponents"
+import "../device"
 
 // The main layout of a signed-in client: the navigation between the main areas, the roster
 // column, the view of the main column chosen through the main window controller, with its back
@@ -134,6 +135,13 @@ Item {
                         font.pointSize: QuveraTheme.fontBigger
                         font.weight: Font.DemiBold
                         elide: Text.ElideRight
+                    }
+                    // The device that places the user's calls, where the user always sees it.
+                    Loader {
+                        objectName: "headerDeviceChooser"
+                        active: typeof DeviceController !== "undefined"
+                        Layout.preferredWidth: Math.min(220, mainLayout.width / 3)
+                        sourceComponent: DeviceChooser {}
                     }
                 }
                 Rectangle {

@@ -15,9 +15,14 @@ QList<SimulatorArea::ServerMessage> SessionArea::answer(const ClientMessage& mes
         return {};
     ServerMessage reply;
     reply.set_id(message.id());
-    const PbxSimulator::UserAccount* account = simulator()->accountOf(connection);
-    *reply.mutable_createsessionresponse() = account ? account->session : m_response;
+    *reply.mutable_createsessionresponse() = sessionFor(connection);
     return { reply };
+}
+
+qv::proto::api::CreateSessionResponse SessionArea::sessionFor(int connection) const
+{
+    const PbxSimulator::UserAccount* account = simulator() ? simulator()->accountOf(connection) : nullptr;
+    return account ? account->session : m_response;
 }
 
 } // namespace pbxsim

@@ -15,6 +15,8 @@ public:
     QList<ServerMessage> answer(const ClientMessage& message, int connection) override;
 
     void setSessionResponse(const qv::proto::api::CreateSessionResponse& response) { m_response = response; }
+    // The session answer for a connection: its user's, or the configured one.
+    qv::proto::api::CreateSessionResponse sessionFor(int connection) const;
 
 private:
     qv::proto::api::CreateSessionResponse m_response;

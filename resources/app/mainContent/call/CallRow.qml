@@ -108,7 +108,7 @@ Rectangle {
                     objectName: "callDetails"
                     Layout.fillWidth: true
                     text: row.call ? [row.call.formattedNumberAndLocation, row.stateText(),
-                                      row.call.currentDevice.item ? row.call.currentDevice.item.name : ""]
+                                      row.call.currentDevice.item ? row.call.currentDevice.item.caption : ""]
                                      .filter(part => part !== "").join(" · ")
                                    : ""
                     color: QuveraTheme.text2

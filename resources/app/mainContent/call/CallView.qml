@@ -120,7 +120,7 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            text: callView.device ? qsTr("Calls go out from %1").arg(callView.device.name)
+            text: callView.device ? qsTr("Calls go out from %1").arg(callView.device.caption)
                                   : qsTr("No phone selected")
             color: QuveraTheme.text2
             font.pointSize: QuveraTheme.fontSmaller

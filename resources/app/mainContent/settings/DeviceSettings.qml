@@ -1,38 +1,85 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "../../qvComponents"
+import "../../device"
+import "../../location"
 
-// The device that rings for the user and, for the integrated softphone, whether it is registered
+// Location and devices: the location the user is in (the recent ones and every other), the device
+// on which the user's calls are placed, and, for the integrated softphone, whether it is registered
 // with the PBX.
 ColumnLayout {
     id: page
 
-    readonly property var device: account.devices.selectedDevice.item
+    readonly property var device: account.devices.selectedDevice ? account.devices.selectedDevice.item : null
+    // The integrated softphone is one of the user's devices (with its SIP account or still without).
+    readonly property bool hasSoftphone: {
+        const count = account.devices.count;
+        for (let i = 0; i < count; ++i) {
+            const entry = account.devices.deviceListModel.data(account.devices.deviceListModel.index(i, 0), 256);
+            if (entry && entry.item && entry.item.isIntegratedSoftphone)
+                return true;
+        }
+        return false;
+    }
 
     spacing: 10
 
     Label {
+        text: qsTr("Location")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    LocationChooser {
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+    }
+
+    Label {
+        Layout.topMargin: 10
         text: qsTr("Selected device")
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
     }
-    RowLayout {
+    DeviceChooser {
+        objectName: "settingsDeviceChooser"
         Layout.fillWidth: true
+        Layout.maximumWidth: 420
+    }
+    Label {
+        objectName: "selectedDeviceName"
+        Layout.fillWidth: true
+        text: page.device ? qsTr("Calls are placed on: %1").arg(page.device.caption)
+                          : qsTr("No device selected")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: QuveraTheme.text2
+    }
+
+    Label {
+        Layout.topMargin: 10
+        visible: page.hasSoftphone
+        text: qsTr("Softphone")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    RowLayout {
+        visible: page.hasSoftphone
         spacing: 8
 
-        Label {
-            objectName: "selectedDeviceName"
-            Layout.fillWidth: true
-            text: page.device ? page.device.name : qsTr("No device selected")
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: QuveraTheme.text2
+        Rectangle {
+            width: 10
+            height: 10
+            radius: 5
+            color: SoftphoneController.sipRegistered ? QuveraTheme.highlightGreen : QuveraTheme.highlightRed
         }
         Label {
             objectName: "sipRegistration"
-            visible: page.device !== null && page.device.isIntegratedSoftphone
-            text: SoftphoneController.sipRegistered ? qsTr("registered") : qsTr("not registered")
+            text: SoftphoneController.sipRegistered ? qsTr("Registered with the PBX") : qsTr("Not registered")
             color: SoftphoneController.sipRegistered ? QuveraTheme.text2 : QuveraTheme.highlightRed
         }
+    }
+    Item {
+        Layout.fillHeight: true
     }
 }

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../qvComponents"
+
+// Every location the user may log into, filtered by what the user types; picking one asks the PBX
+// to move the user there. The list is fetched anew each time the popup opens.
+Popup {
+    id: picker
+
+    objectName: "locationPicker"
+
+    readonly property var locations: account.locations
+
+    modal: true
+    focus: true
+    padding: 12
+    width: Math.min(360, parent ? parent.width - 24 : 360)
+    height: Math.min(420, parent ? parent.height - 24 : 420)
+
+    function choose(location) {
+        if (!location)
+            return;
+        picker.locations.doLocationChange(location.name);
+        picker.close();
+    }
+
+    onAboutToShow: {
+        picker.locations.allLocationsProxyModel.filter = "";
+        filterField.text = "";
+        picker.locations.doRequestAllLocations();
+        filterField.forceActiveFocus();
+    }
+    onClosed: picker.locations.allLocationsProxyModel.filter = ""
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            text: qsTr("Choose a location")
+            color: QuveraTheme.text1
+            font.weight: Font.DemiBold
+        }
+        TextField {
+            id: filterField
+            objectName: "locationFilter"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Filter locations")
+            onTextEdited: picker.locations.allLocationsProxyModel.filter = text
+            Keys.onReturnPressed: {
+                if (list.count === 1 && list.itemAtIndex(0))
+                    picker.choose(list.itemAtIndex(0).location);
+            }
+        }
+        ListView {
+            id: list
+            objectName: "locationList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: picker.locations.allLocationsProxyModel
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ItemDelegate {
+                id: row
+
+                required property var location
+                required property string displayName
+                readonly property var item: location ? location.item : null
+
+                width: ListView.view.width
+                onClicked: picker.choose(row.item)
+                contentItem: Text {
+                    text: row.displayName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    color: QuveraTheme.text1
+                    font: row.font
+                }
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: list.count === 0
+                text: qsTr("No locations")
+                color: QuveraTheme.text2
+            }
+        }
+        Button {
+            Layout.alignment: Qt.AlignRight
+            text: qsTr("Cancel")
+            onClicked: picker.close()
+        }
+    }
+}

@@ -1,0 +1,262 @@
+#include "ui/location/LocationsController.h"
+
+#include "data/Account.h"
+#include "data/device/DeviceList.h"
+#include "data/device/LocationList.h"
+#include "legacy.pb.h"
+#include "service/location/LocationsService.h"
+#include "service/registry/Registry.h"
+#include "service/store/SettingsStore.h"
+#include "service/toast/ToastService.h"
+
+#include <QLoggingCategory>
+
+namespace ui {
+
+namespace {
+Q_LOGGING_CATEGORY(lcLocationsController, "controller.LocationsController")
+
+// The wire form of the list, as the server sends it.
+qv::proto::legacy::LocationList toProto(const qv::cmd::location::LocationList& list)
+{
+    qv::proto::legacy::LocationList result;
+    for (const qv::cmd::location::Location& location : list.items) {
+        qv::proto::legacy::Location* wire = result.add_locations();
+        // The command layer names a location "locations/location-<id>".
+        wire->set_id(location.name().section(QLatin1Char('-'), -1).toLongLong());
+        wire->set_name(location.displayName().toStdString());
+        wire->set_isstatic(location.isstatic());
+        wire->set_username(location.username().toStdString());
+        for (const qv::cmd::location::DeviceEntry& entry : location.items) {
+            qv::proto::legacy::DeviceEntry* wireEntry = wire->add_deviceentries();
+            wireEntry->set_delayinternal(entry.delayinternal());
+            wireEntry->set_timeoutinternal(entry.timeoutinternal());
+            wireEntry->set_delayexternal(entry.delayexternal());
+            wireEntry->set_timeoutexternal(entry.timeoutexternal());
+            wireEntry->set_delayqueue(entry.delayqueue());
+            wireEntry->set_timeoutqueue(entry.timeoutqueue());
+            wireEntry->set_configurable(entry.configurable());
+            const qv::cmd::phone::Phonedevice& device = entry.phonedevice();
+            qv::proto::legacy::Phonedevice* wireDevice = wireEntry->mutable_phonedevice();
+            wireDevice->set_id(device.id());
+            wireDevice->set_name(device.name().toStdString());
+            wireDevice->set_caption(device.caption().toStdString());
+            wireDevice->set_type(device.type().toStdString());
+            for (const QString& capability : device.capabilities())
+                wireDevice->add_capabilities(capability.toStdString());
+            wireDevice->set_srtp(device.srtp());
+            wireDevice->set_paired(device.paired());
+            wireDevice->set_gsmonly(device.gsmOnly());
+            wireDevice->set_gsmnumber(device.gsmNumber().toStdString());
+            // The SIP credentials stay in memory: the cache is readable by anyone with the user
+            // directory, and the server sends them again at every sign-in.
+            wireDevice->clear_peeruser();
+            wireDevice->clear_peerpass();
+        }
+    }
+    return result;
+}
+
+bool isUsable(const data::DevicePtr& device)
+{
+    return device && (!device->isIntegratedExternalPhone() || device->paired());
+}
+} // namespace
+
+const QString LocationsController::S_DEVICE_HISTORY = QStringLiteral("location~history~devices");
+const QString LocationsController::S_LOCATION_HISTORY = QStringLiteral("location~history~recent");
+const QString LocationsController::S_CACHED_LOCATIONS = QStringLiteral("client~locations");
+
+LocationsController::LocationsController(QObject* parent)
+    : AbstractController(parent)
+{ }
+
+LocationsController::~LocationsController() = default;
+
+void LocationsController::initController()
+{
+    data::Account* user = account();
+    connect(user->locations(), &data::LocationList::currentLocationChanged, this,
+        &LocationsController::onLocationChanged);
+    connect(user->locations(), &data::LocationList::allLocationsChanged, this,
+        &LocationsController::onAllLocationsChanged);
+    connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this,
+        &LocationsController::onSelectedDeviceChanged);
+    service::Registry* registry = getRegistry();
+    m_settings = registry->get<service::SettingsStore>();
+    if (registry->has<service::LocationsService>())
+        m_service = registry->get<service::LocationsService>();
+    if (registry->has<service::ToastService>())
+        m_toasts = registry->get<service::ToastService>();
+}
+
+QString LocationsController::deviceKey(const QString& locationName)
+{
+    return S_DEVICE_HISTORY + QLatin1Char('~') + locationName;
+}
+
+QString LocationsController::currentDynamicName() const
+{
+    const data::DynamicLocationPtr dynamic = account()->locations()->dynamicLocation();
+    return dynamic ? dynamic->displayName() : QString();
+}
+
+QString LocationsController::currentName() const
+{
+    // After a logout the dynamic location stays, emptied: the user is back at the static location.
+    const QString dynamic = currentDynamicName();
+    if (!dynamic.isEmpty())
+        return dynamic;
+    const data::StaticLocationPtr staticLocation = account()->locations()->staticLocation();
+    return staticLocation ? staticLocation->displayName() : QString();
+}
+
+void LocationsController::cacheLocations()
+{
+    const std::string bytes = toProto(account()->locations()->locationList()).SerializeAsString();
+    m_settings->setString(S_CACHED_LOCATIONS,
+        QString::fromLatin1(QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64()));
+}
+
+void LocationsController::onLocationChanged()
+{
+    cacheLocations();
+    data::LocationList* locations = account()->locations();
+    if (!locations->staticLocation() && !locations->dynamicLocation())
+        return;
+
+    QStringList history = m_settings->getValueAsStringList(S_LOCATION_HISTORY);
+    // A location without a name (what remains of the dynamic location after a logout) is none.
+    history.removeAll(QString());
+    const QString dynamicName = currentDynamicName();
+    if (!dynamicName.isEmpty()) {
+        history.removeAll(dynamicName);
+        history.prepend(dynamicName);
+    }
+
+    QMap<QString, QString> deviceHistory;
+    if (const data::StaticLocationPtr staticLocation = locations->staticLocation();
+        staticLocation && !staticLocation->displayName().isEmpty()) {
+        const QString key = deviceKey(staticLocation->displayName());
+        deviceHistory.insert(key, m_settings->getValueAsString(key));
+    }
+    while (history.size() > MaxRecentLocations)
+        history.removeLast();
+    m_settings->setStringList(S_LOCATION_HISTORY, history);
+    for (const QString& name : std::as_const(history))
+        deviceHistory.insert(deviceKey(name), m_settings->getValueAsString(deviceKey(name)));
+
+    QStringList rows = history;
+    rows.prepend(tr("No Location"));
+
+    selectDeviceForCurrentLocation(deviceHistory);
+
+    m_settings->deleteAny(S_DEVICE_HISTORY);
+    m_settings->setStringMap(deviceHistory);
+
+    m_recentLocations.setStringList(rows);
+    Q_EMIT locations->doRequestAllLocations();
+    Q_EMIT locationChanged();
+}
+
+void LocationsController::selectDeviceForCurrentLocation(QMap<QString, QString>& deviceHistory)
+{
+    const QString name = currentName();
+    if (name.isEmpty())
+        return;
+    data::DeviceList* devices = account()->devices();
+    const QString key = deviceKey(name);
+    const data::DevicePtr preferred = devices->at(deviceHistory.value(key));
+    if (isUsable(preferred)) {
+        devices->selectDevice(preferred->name());
+        return;
+    }
+    const data::DevicePtr selected = devices->at(devices->selectedDeviceName());
+    if (selected && !selected->isSoftphone()) {
+        const data::DynamicLocationPtr dynamic = account()->locations()->dynamicLocation();
+        if (dynamic && !dynamic->devices().isEmpty()) {
+            const QString first = dynamic->devices().first()->name();
+            devices->selectDevice(first);
+            deviceHistory.insert(key, first);
+        }
+        return;
+    }
+    QString candidate;
+    for (const data::DevicePtr& device : devices->allDevices()) {
+        if (device->hasPeerInfo()) {
+            candidate = device->name();
+            break;
+        }
+        if (device->capabilities().contains(QStringLiteral("dial")))
+            candidate = device->name();
+    }
+    if (!candidate.isEmpty())
+        devices->selectDevice(candidate);
+}
+
+void LocationsController::onAllLocationsChanged()
+{
+    const QString noLocation = tr("No Location");
+    const data::LocationList* locations = account()->locations();
+    QStringList rows = m_recentLocations.stringList();
+    rows.erase(
+        std::remove_if(rows.begin(), rows.end(),
+            [&](const QString& row) { return row != noLocation && !locations->allLocationsContains(row); }),
+        rows.end());
+    m_recentLocations.setStringList(rows);
+    Q_EMIT locationChanged();
+}
+
+void LocationsController::onSelectedDeviceChanged()
+{
+    const data::DevicePtr device = account()->devices()->selectedDevice();
+    if (!device || device->name() == m_lastSelectedDevice)
+        return;
+    m_lastSelectedDevice = device->name();
+    const QString name = currentName();
+    // Without a location there is nothing to remember the device for.
+    if (!name.isEmpty()) {
+        if (!m_lastSelectedDevice.isEmpty())
+            m_settings->setString(deviceKey(name), m_lastSelectedDevice);
+        else
+            m_settings->deleteAny(deviceKey(name));
+    }
+    if (m_toasts)
+        Q_EMIT m_toasts->info(lcLocationsController(),
+            tr("The new preferred device is: %1").arg(device->caption()), QString(), 5000);
+}
+
+int LocationsController::recentLocationIndex() const
+{
+    const QString name = currentDynamicName();
+    if (name.isEmpty())
+        return 0;
+    return qMax(0, int(m_recentLocations.stringList().indexOf(name)));
+}
+
+void LocationsController::setRecentLocationIndex(int index)
+{
+    if (index == recentLocationIndex())
+        return;
+    const QStringList rows = m_recentLocations.stringList();
+    if (index < 0 || index >= rows.size())
+        return;
+    data::LocationList* locations = account()->locations();
+    if (index == 0) {
+        if (const data::DynamicLocationPtr dynamic = locations->dynamicLocation();
+            dynamic && !dynamic->displayName().isEmpty())
+            Q_EMIT dynamic->doLocationLogout();
+        return;
+    }
+    const QString name = locations->getLocationByName(rows.at(index)).name();
+    if (name.isEmpty()) {
+        // Not in the last list the server sent: ask for all locations rather than for no location.
+        qCInfo(lcLocationsController).noquote()
+            << "Unknown location" << rows.at(index) << "- fetching all locations";
+        Q_EMIT locations->doRequestAllLocations();
+        return;
+    }
+    Q_EMIT locations->doLocationChange(name);
+}
+
+} // namespace ui
