@@ -13,6 +13,7 @@
 #include "engine/sipstack/LinphoneSipStack.h"
 #include "platform/AudioDeviceWatcher.h"
 #include "service/audio/DeviceService.h"
+#include "support/DeviceFixture.h"
 #include "support/PulseServer.h"
 #include "support/StoreFixture.h"
 #include "ui/MainFormController.h"
@@ -105,10 +106,12 @@ struct Rig
         if (bare->start() != 0)
             return;
 
-        softphone = data::DevicePtr::create(QStringLiteral("17"), QStringLiteral("Softphone"),
-            QStringLiteral("Integrated Softphone"), QStringList());
-        store->account()->devices()->setDevices({ softphone });
-        store->account()->devices()->selectDevice(softphone->name());
+        DeviceFixture::Spec spec
+            = DeviceFixture::softphone(17, QStringLiteral("Softphone"), QString(), QString());
+        spec.capabilities.clear();
+        DeviceFixture::setDevices(store->account(), { spec });
+        store->account()->devices()->selectDevice(spec.name);
+        softphone = store->account()->devices()->selectedDevice();
         store->account()->setConnectionState(data::Account::ConnectionFastForward);
         ready
             = waitUntil([this] { return controller->ringtoneSpeaker() && controller->ringtoneIndex() > 0; });

@@ -13,6 +13,7 @@
 #include "service/platform/ProxyService.h"
 #include "service/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "support/DeviceFixture.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -71,8 +72,9 @@ struct Client
         transport->watchdog()->reconfigureTimers(false);
         data::Account* account = registry.accountShared().data();
         account->calls()->setCallWaitingEnabled(true);
-        account->devices()->setDevices({ data::DevicePtr::create(
-            QStringLiteral("11"), QStringLiteral("desk"), QStringLiteral("sip"), QStringList { "hold" }) });
+        DeviceFixture::Spec desk = DeviceFixture::desk(11, QStringLiteral("desk"));
+        desk.capabilities = QStringList { QStringLiteral("hold") };
+        DeviceFixture::setDevices(account, { desk });
         account->devices()->selectDevice(QStringLiteral("desk"));
         for (int id = 1; id <= callCount; ++id) {
             receive(channelEvent(id, "ringing"));

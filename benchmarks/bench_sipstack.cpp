@@ -13,6 +13,7 @@
 #include "engine/ZkSoftphone.h"
 #include "engine/sipstack/LinphoneSipStack.h"
 #include "service/registry/Registry.h"
+#include "support/DeviceFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,8 +79,12 @@ struct Engine
         data::Account* user = registry.accountShared().data();
         user->environment()->setLoginDetailsInstanceName(peers().registrar.hostName());
         user->environment()->setCurrentServerAddress(peers().registrar.hostName());
-        phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("1"),
-            QStringLiteral("2103"), peers().registrar.password(), false });
+        // The softphone with the registrar's credentials, beside the selected desk phone: the
+        // benchmark registers by itself.
+        DeviceFixture::setDevices(user,
+            { DeviceFixture::desk(2, QStringLiteral("Desk")),
+                DeviceFixture::softphone(
+                    1, QStringLiteral("Softphone"), QStringLiteral("2103"), peers().registrar.password()) });
         user->setStoreState(data::Account::StoreReady);
         if (!waitUntil([this] { return phone->isStackReady(); }))
             return;

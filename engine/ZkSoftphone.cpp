@@ -4,6 +4,7 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"
+#include "data/device/DeviceList.h"
 #include "engine/CallQualityMeasurement.h"
 #include "engine/SipLogWriter.h"
 #include "engine/ZkTonePlayer.h"
@@ -210,6 +211,14 @@ void ZkSoftphone::init()
     }
 
     connect(environment, &data::Environment::debugModeChanged, this, &ZkSoftphone::reinitializeSipAccount);
+    // The devices arrive with the locations, also after the connection is up; their credentials may
+    // change with any later list. Queued: the device for the user's calls is chosen on the same
+    // change of the locations, and the new account registers when that is the softphone. Once the
+    // account exists, the softphone controller follows the selection.
+    connect(user->devices(), &data::DeviceList::listChanged, this, &ZkSoftphone::followSoftphoneDevice,
+        Qt::QueuedConnection);
+    connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this,
+        &ZkSoftphone::followSoftphoneDevice, Qt::QueuedConnection);
     connect(user, &data::Account::clearData, this, [this] { stopPjSip(false); });
 
     // SIP calls that outlive every call the server reports are ended after a while.
@@ -324,11 +333,34 @@ QString ZkSoftphone::busyToastText(int statusCode)
     }
 }
 
-ZkSoftphone::SoftphoneDevice ZkSoftphone::softphoneDevice() const
+data::DevicePtr ZkSoftphone::softphoneDevice() const
 {
-    if (m_deviceOverride)
-        return *m_deviceOverride;
-    return {};
+    const data::Account* user = signedInAccount();
+    return user ? user->devices()->softphoneDevice() : data::DevicePtr();
+}
+
+void ZkSoftphone::followSoftphoneDevice()
+{
+    const data::Account* user = signedInAccount();
+    if (!user)
+        return;
+    const auto state = user->connectionState().value();
+    if (state != data::Account::ConnectionSyncing && state != data::Account::ConnectionFastForward)
+        return;
+    const data::DevicePtr device = softphoneDevice();
+    if (!device)
+        return;
+    if (m_hasAccount) {
+        if (device->peeruser() == m_peerUser && device->peerpass() == m_peerPassword)
+            return;
+        qCInfo(lcSoftphone)
+            << "The SIP credentials of the softphone device changed, creating the SIP account again";
+        destroySipAccount(true);
+    } else if (m_accountWanted) {
+        // Created as soon as the stack runs, with the device's credentials of that moment.
+        return;
+    }
+    initSipAccount();
 }
 
 ZkSoftphone::CallModelFacts ZkSoftphone::callModelFacts() const
@@ -479,11 +511,11 @@ bool ZkSoftphone::initSipAccount()
     const data::Account* user = signedInAccount();
     if (!user)
         return false;
-    const SoftphoneDevice device = softphoneDevice();
+    const data::DevicePtr device = softphoneDevice();
     const QString serverAddress = user->environment()->currentServerAddress();
     const QString instanceName = user->environment()->loginDetailsInstanceName();
     if (!m_hasAccount) {
-        if (!device.exists) {
+        if (!device) {
             qCInfo(lcSoftphone) << "Can't enable softphone because user doesn't have softphone device";
             return false;
         }
@@ -491,7 +523,7 @@ bool ZkSoftphone::initSipAccount()
             qCDebug(lcSoftphone) << "Can't enable softphone because connection is not correctly established yet";
             return false;
         }
-        if (device.peerUser.isEmpty() || device.peerPassword.isEmpty()) {
+        if (!device->hasPeerInfo()) {
             qCCritical(lcSoftphone) << "Can't register softphone because user doesn't have peer info";
             return false;
         }
@@ -502,10 +534,12 @@ bool ZkSoftphone::initSipAccount()
             return false;
         }
         qCDebug(lcSoftphone) << "Initializing softphone";
-        qCDebug(lcSoftphone) << "Setting SIP peer user:" << device.peerUser;
-        m_config = { device.name, device.id };
-        m_peerUser = device.peerUser;
-        const SipAccountConfig config = accountConfig(device.peerUser, device.peerPassword, serverAddress, instanceName);
+        qCDebug(lcSoftphone) << "Setting SIP peer user:" << device->peeruser();
+        m_config = { device->name(), device->id() };
+        m_peerUser = device->peeruser();
+        m_peerPassword = device->peerpass();
+        const SipAccountConfig config
+            = accountConfig(m_peerUser, m_peerPassword, serverAddress, instanceName);
         qCDebug(lcSoftphone) << "idUri:" << config.identity << "registrarUri:" << config.registrar
                              << "proxy:" << config.outboundProxy;
         m_stack->setAccount(config);
@@ -514,7 +548,11 @@ bool ZkSoftphone::initSipAccount()
         m_registrationInProgress = false;
     }
     m_accountWanted = false;
-    if (device.selected && !user->environment()->featureFlagRegisterless()) {
+    const data::DevicePtr selected = user->devices()->selectedDevice();
+    const bool softphoneSelected = selected
+        && (selected->isIntegratedSoftphone()
+            || (selected->isIntegratedExternalPhone() && !selected->gsmOnly()));
+    if (softphoneSelected && !user->environment()->featureFlagRegisterless()) {
         qCDebug(lcSoftphone) << "Softphone is selected device, register it";
         registerSoftphone(true);
     }
@@ -549,6 +587,8 @@ void ZkSoftphone::forgetSipAccount()
     m_registrationWanted = false;
     m_hasAccount = false;
     m_registered = false;
+    m_peerUser.clear();
+    m_peerPassword.clear();
 }
 
 bool ZkSoftphone::registerSoftphone(bool newRegisterState)
@@ -628,7 +668,8 @@ void ZkSoftphone::onRegisterEvent(const QString& peerName, const QString& userAg
         qCDebug(lcSoftphone) << "registerless mode, ignoring register cmd";
         return;
     }
-    if (peerName.isEmpty() || peerName != m_peerUser)
+    const data::DevicePtr device = softphoneDevice();
+    if (!device || peerName.isEmpty() || peerName != device->peeruser())
         return;
     m_registeredUserAgent = userAgent;
     const bool thisClient = thisClientRegistered();

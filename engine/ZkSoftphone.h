@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/device/Device.h"
 #include "engine/CallQualityReport.h"
 #include "engine/ZkCall.h"
 #include "engine/ZkSoftphoneConfig.h"
@@ -134,21 +135,6 @@ public:
     // Calls play and record files instead of the sound devices (no sound card).
     void setUseFiles(bool useFiles) { m_useFiles = useFiles; }
 
-    // The user's softphone device as the engine reads it: its name and id, the SIP peer credentials
-    // and whether the user selected it for calls (a softphone or an integrated external phone that
-    // is not GSM-only).
-    struct SoftphoneDevice
-    {
-        bool exists = false;
-        QString name;
-        QString id;
-        QString peerUser;
-        QString peerPassword;
-        bool selected = false;
-    };
-    // Stand-in until the user's devices carry their SIP peer: the device to use.
-    void setSoftphoneDevice(const SoftphoneDevice& device) { m_deviceOverride = device; }
-
     // The account of the softphone device: identity and registrar of the login's server, outbound
     // proxy over TLS, this installation in the Contact, digest credentials for any realm.
     static SipAccountConfig accountConfig(const QString& peerUser, const QString& peerPassword,
@@ -216,7 +202,12 @@ private:
         int callsCount = 0;
     };
     CallModelFacts callModelFacts() const;
-    SoftphoneDevice softphoneDevice() const;
+    // The user's device that carries the SIP peer credentials (the account's first device with
+    // them); null when the user has none or nobody is signed in.
+    data::DevicePtr softphoneDevice() const;
+    // The account's devices changed: creates the SIP account once the softphone device is there, and
+    // creates it again when the device's credentials changed.
+    void followSoftphoneDevice();
     void removeConnectionLostToast();
     SipStack* stack();
     void connectStack();
@@ -244,12 +235,13 @@ private:
     QList<ZkCallPtr> m_calls;
     QList<CallQualityReport> m_pendingReports;
     ReportSender m_reportSender;
-    std::optional<SoftphoneDevice> m_deviceOverride;
     const QList<int> m_busyToneCodes { 486, 600, 480, 403, 404 };
 
     QString m_dataDirectory;
     QString m_rootCertificateFile;
+    // The credentials the SIP account was created with.
     QString m_peerUser;
+    QString m_peerPassword;
     QString m_callWavFile;
     QString m_registeredUserAgent;
     bool m_stackStarting = false;

@@ -1,5 +1,4 @@
 #include "ui/DataModels.h"
-#include "util/ui/Callback.h"
 
 #include "data/Account.h"
 #include "data/blfset/BlfSet.h"
@@ -9,55 +8,59 @@
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferList.h"
-#include "data/ui/MediaProxyModel.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/chat/ParticipantListProxyModel.h"
+#include "data/device/DeviceListModel.h"
+#include "data/device/DeviceQmlProxy.h"
+#include "data/device/DynamicLocationQmlProxy.h"
+#include "data/journal/JournalAnnotationListModel.h"
+#include "data/journal/JournalEntry.h"
+#include "data/journal/VoicemailEntry.h"
 #include "data/label/Label.h"
 #include "data/label/LabelListModel.h"
-#include "data/pickup/PickupEntry.h"
-#include "data/pickup/PickupList.h"
-#include "data/queue/TeamCallWaiting.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "data/phonebook/QuveraPhonebookListModel.h"
-#include "ui/phonebook/PhonebookFilterResultList.h"
+#include "data/pickup/PickupEntry.h"
+#include "data/pickup/PickupList.h"
+#include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
 #include "data/queue/TeamWaitingCalls.h"
+#include "data/recording/Record.h"
 #include "data/recording/RecordEvent.h"
+#include "data/recording/Recordings.h"
 #include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
-#include "data/roster/TeamEntry.h"
-#include "data/roster/TeamPresence.h"
-#include "data/recording/Record.h"
-#include "data/recording/Recordings.h"
-#include "data/journal/JournalAnnotationListModel.h"
-#include "data/journal/JournalEntry.h"
-#include "data/whatsapp/WhatsappEntry.h"
-#include "service/journal/JournalService.h"
-#include "data/journal/VoicemailEntry.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/ui/SQLMessageListModel.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
 #include "data/ui/JournalFilterModel.h"
+#include "data/ui/MediaProxyModel.h"
+#include "data/ui/SQLMessageListModel.h"
 #include "data/ui/SqlJournal.h"
 #include "data/ui/TeamSqlJournal.h"
 #include "data/ui/Toast.h"
 #include "data/ui/ToastQmlProxy.h"
+#include "data/whatsapp/WhatsappEntry.h"
+#include "service/journal/JournalService.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
+#include "ui/phonebook/PhonebookFilterResultList.h"
 #include "ui/queue/TeamDetailsProxyModel.h"
 #include "ui/redirection/RedirectionController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/toast/ToastProxyModel.h"
 #include "util/audio/AudioDevice.h"
+#include "util/ui/Callback.h"
 
 #include <QQmlEngine>
 
@@ -213,7 +216,15 @@ void registerDataModels()
     qRegisterMetaType<data::RosterItemQmlProxy>("data::RosterItemQmlProxy");
     qRegisterMetaType<data::RosterUserQmlProxy>("data::RosterUserQmlProxy");
     qRegisterMetaType<data::ContactQmlProxy>("data::ContactQmlProxy");
+    qmlRegisterUncreatableType<data::Device>(
+        "net.quvera.device", 1, 0, "Device", cantCreateUseAccount(QStringLiteral("Device")));
     qRegisterMetaType<data::DeviceQmlProxy>("data::DeviceQmlProxy");
+    qRegisterMetaType<data::DevicePtr>("data::DevicePtr");
+    qmlRegisterUncreatableType<data::DeviceListModel>("net.quvera.deviceListModel", 1, 0, "DeviceListModel",
+        QStringLiteral("It's not possible to create DeviceListModel instance from QML"));
+    qmlRegisterUncreatableType<data::DynamicLocation>("net.quvera.dynamicLocation", 1, 0, "DynamicLocation",
+        cantCreateUseAccount(QStringLiteral("DynamicLocation")));
+    qRegisterMetaType<data::DynamicLocationQmlProxy>("data::DynamicLocationQmlProxy");
     qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
     qmlRegisterUncreatableType<data::TeamEntry>("net.quvera.teamEntry", 1, 0, "TeamEntry",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));

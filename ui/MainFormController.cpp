@@ -823,7 +823,7 @@ void MainFormController::openCallView(const QString& view)
     const data::Account* account = this->account();
     const data::call::PhonecallList* calls = account->calls();
     if (account->devices()->isSelectedDeviceGsmOnly() || view == QLatin1String("NoPhoneView")
-        || account->devices()->rowCount() == 0) {
+        || account->devices()->size() == 0) {
         Q_EMIT openNoPhoneView();
     } else if (view == QLatin1String("NoCallActiveView") || calls->rowCount() == 0) {
         Q_EMIT openNoCallActiveView();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/device/Device.h"
+#include "data/device/DeviceQmlProxy.h"
 #include "data/journal/PhonecallChain.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/Contact.h"

@@ -1,121 +1,103 @@
 #include "data/device/DeviceList.h"
 
 #include "data/Account.h"
+#include "data/device/DeviceListModel.h"
+#include "data/device/LocationList.h"
 
 namespace data {
 
-DeviceList::DeviceList(data::Account* parent, LocationList* locations)
-    : QAbstractListModel(parent)
+DeviceList::DeviceList(data::Account* account, LocationList* locations)
+    : QObject(account)
     , m_locations(locations)
+    , m_model(new DeviceListModel(this))
 {
     if (m_locations)
-        connect(m_locations, &LocationList::currentLocationChanged, this, &DeviceList::takeDevicesOfLocations);
-}
-
-void DeviceList::takeDevicesOfLocations()
-{
-    QList<qv::cmd::location::Location> locations;
-    if (m_locations->hasDynamicLocation())
-        locations.append(m_locations->dynamicLocation());
-    if (m_locations->hasStaticLocation())
-        locations.append(m_locations->staticLocation());
-    QList<DevicePtr> devices;
-    for (const qv::cmd::location::Location& location : std::as_const(locations)) {
-        for (const qv::cmd::location::DeviceEntry& entry : location.items) {
-            const qv::cmd::phone::Phonedevice phone = entry.phonedevice();
-            const QString id = QString::number(phone.id());
-            DevicePtr device = at(phone.name());
-            if (!device || device->id() != id || device->type() != phone.type())
-                device = DevicePtr::create(id, phone.name(), phone.type(), phone.capabilities());
-            device->setPaired(phone.paired());
-            device->setGsmOnly(phone.gsmOnly());
-            if (!devices.contains(device))
-                devices.append(device);
-        }
-    }
-    const QString selected = selectedDeviceName();
-    setDevices(devices);
-    if (!selected.isEmpty())
-        selectDevice(selected);
-    // Until the user's choice is kept, the first device that can dial is the user's own.
-    for (int i = 0; !m_selected && i < m_devices.size(); ++i) {
-        if (m_devices.at(i)->hasCapability(QStringLiteral("dial")))
-            setSelected(m_devices.at(i));
-    }
+        connect(
+            m_locations, &LocationList::currentLocationChanged, this, &DeviceList::onCurrentLocationChanged);
+    if (account)
+        connect(account, &Account::clearData, this, &DeviceList::onClearData);
 }
 
 DeviceList::~DeviceList() = default;
 
-int DeviceList::rowCount(const QModelIndex&) const
+DevicePtr DeviceList::at(int index) const
 {
-    return m_devices.size();
-}
-
-QVariant DeviceList::data(const QModelIndex& index, int role) const
-{
-    const DevicePtr device = at(index.row());
-    if (!device || role != Qt::DisplayRole)
+    if (index < 0 || index >= m_devices.size())
         return {};
-    return device->name();
+    return m_devices.at(index);
 }
 
-void DeviceList::setDevices(const QList<DevicePtr>& devices)
+DevicePtr DeviceList::at(const QString& identifier) const
 {
-    beginResetModel();
-    m_devices = devices;
-    endResetModel();
-    markCurrentPairedDevice();
-    if (m_selected && !m_devices.contains(m_selected))
-        setSelected({});
-    Q_EMIT listChanged();
-}
-
-DevicePtr DeviceList::at(const QString& nameOrId) const
-{
-    if (nameOrId.isEmpty())
+    if (identifier.isEmpty())
         return {};
-    for (const DevicePtr& device : std::as_const(m_devices)) {
-        if (device->name() == nameOrId)
-            return device;
-    }
-    for (const DevicePtr& device : std::as_const(m_devices)) {
-        if (device->id() == nameOrId)
+    for (const DevicePtr& device : m_devices) {
+        if (device->name() == identifier || device->id() == identifier)
             return device;
     }
     return {};
 }
 
-QString DeviceList::identifierFromDevice(const DevicePtr& device)
+namespace {
+QString identifierOf(const Device* device)
 {
     if (!device)
         return {};
-    return device->id().isEmpty() ? device->name() : device->id();
+    const QString id = device->id();
+    return id.isEmpty() ? device->name() : id;
+}
+} // namespace
+
+QString DeviceList::identifierFromDevice(const DevicePtr& device)
+{
+    return identifierOf(device.data());
 }
 
-void DeviceList::selectDevice(const QString& nameOrId)
+QString DeviceList::identifierFromDevicePtr(data::Device* device) const
 {
-    DevicePtr found;
-    for (const DevicePtr& device : std::as_const(m_devices)) {
-        if (device->name() == nameOrId) {
-            found = device;
-            break;
-        }
+    return identifierOf(device);
+}
+
+DevicePtr DeviceList::softphoneDevice() const
+{
+    for (const DevicePtr& device : m_devices) {
+        if (device->hasPeerInfo())
+            return device;
     }
-    if (!found) {
-        for (const DevicePtr& device : std::as_const(m_devices)) {
-            if (device->id() == nameOrId) {
-                found = device;
-                break;
-            }
-        }
+    return {};
+}
+
+DevicePtr DeviceList::currentPairedDevice() const
+{
+    for (const DevicePtr& device : m_devices) {
+        if (device->isCurrentPairedDevice())
+            return device;
     }
-    setSelected(found);
+    return {};
+}
+
+bool DeviceList::isCurrentPairedDeviceGsmOnly() const
+{
+    const DevicePtr device = currentPairedDevice();
+    return device && device->gsmOnly();
 }
 
 void DeviceList::setCurrentPairedDeviceId(int id)
 {
     m_currentPairedDeviceId = id;
-    markCurrentPairedDevice();
+    for (const DevicePtr& device : std::as_const(m_devices))
+        markCurrentPairedDevice(device);
+}
+
+void DeviceList::markCurrentPairedDevice(const DevicePtr& device) const
+{
+    device->setIsCurrentPairedDevice(
+        m_currentPairedDeviceId > 0 && device->phonedeviceId() == m_currentPairedDeviceId);
+}
+
+void DeviceList::selectDevice(const QString& identifier)
+{
+    setSelected(at(identifier));
 }
 
 void DeviceList::setSelected(const DevicePtr& device)
@@ -126,11 +108,57 @@ void DeviceList::setSelected(const DevicePtr& device)
     Q_EMIT selectedDeviceChanged();
 }
 
-void DeviceList::markCurrentPairedDevice()
+void DeviceList::onCurrentLocationChanged()
 {
-    for (const DevicePtr& device : std::as_const(m_devices))
-        device->setCurrentPairedDevice(
-            m_currentPairedDeviceId != 0 && device->id() == QString::number(m_currentPairedDeviceId));
+    QList<DevicePtr> wanted;
+    if (const StaticLocationPtr location = m_locations->staticLocation())
+        wanted = location->devices();
+    if (const DynamicLocationPtr location = m_locations->dynamicLocation())
+        wanted.append(location->devices());
+
+    for (const DevicePtr& device : std::as_const(wanted)) {
+        if (m_devices.contains(device))
+            continue;
+        m_devices.append(device);
+        m_model->addDevice(device, -1);
+    }
+    const QList<DevicePtr> known = m_devices;
+    for (const DevicePtr& device : known) {
+        if (!wanted.contains(device)) {
+            m_devices.removeOne(device);
+            m_model->removeDevice(device);
+            continue;
+        }
+        markCurrentPairedDevice(device);
+    }
+    Q_EMIT listChanged();
+    selectFirstDialingDevice();
+}
+
+void DeviceList::selectFirstDialingDevice()
+{
+    if (m_selected)
+        return;
+    for (const DevicePtr& device : std::as_const(m_devices)) {
+        if (device->hasCapability(QStringLiteral("dial"))) {
+            setSelected(device);
+            return;
+        }
+    }
+}
+
+void DeviceList::clear()
+{
+    m_devices.clear();
+    m_model->clear();
+    m_selected.reset();
+    Q_EMIT selectedDeviceChanged();
+}
+
+void DeviceList::onClearData()
+{
+    m_currentPairedDeviceId = 0;
+    clear();
 }
 
 } // namespace data

@@ -1,64 +1,95 @@
 #pragma once
 
 #include "data/device/Device.h"
-#include "data/device/LocationList.h"
+#include "data/device/DeviceQmlProxy.h"
 
-#include <QAbstractListModel>
 #include <QList>
+#include <QObject>
 
 namespace data {
 
 class Account;
+class DeviceListModel;
+class LocationList;
 
-// The user's devices on the PBX and the one selected as the user's own.
-// Minimal until its subsystem lands: the devices are set as a whole (setDevices), and the
-// selection and this client's own paired device are kept.
-class DeviceList : public QAbstractListModel
+// The user's devices: those of the current static location, then those of the dynamic location,
+// and the one device selected as the user's own, from which the client dials and for which it
+// rings. Follows the location list: devices that stay keep their objects.
+class DeviceList : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(data::Device* selectedDevice READ selectedDeviceObject NOTIFY selectedDeviceChanged)
+    Q_MOC_INCLUDE("data/device/DeviceListModel.h")
+    Q_PROPERTY(int count READ size NOTIFY listChanged)
+    Q_PROPERTY(data::DeviceListModel* deviceListModel READ deviceListModel CONSTANT)
+    Q_PROPERTY(bool hasSoftphone READ hasSoftphone NOTIFY listChanged)
+    Q_PROPERTY(data::DeviceQmlProxy selectedDevice READ selectedDeviceProxy NOTIFY selectedDeviceChanged)
+    Q_PROPERTY(bool isDeviceSelected READ isDeviceSelected NOTIFY selectedDeviceChanged)
+    Q_PROPERTY(
+        QString selectedDeviceName READ selectedDeviceName WRITE selectDevice NOTIFY selectedDeviceChanged)
 
 public:
-    explicit DeviceList(data::Account* parent, LocationList* locations);
+    DeviceList(data::Account* account, LocationList* locations);
     ~DeviceList() override;
 
     LocationList* locations() const { return m_locations; }
+    DeviceListModel* deviceListModel() const { return m_model; }
+    QList<DevicePtr> allDevices() const { return m_devices; }
+    Q_INVOKABLE int size() const { return int(m_devices.size()); }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-    int size() const { return m_devices.size(); }
-    DevicePtr at(int index) const { return m_devices.value(index); }
-    // Replaces the devices; a selected device that is gone leaves no device selected.
-    void setDevices(const QList<DevicePtr>& devices);
+    // Null when the index is outside the list.
+    DevicePtr at(int index) const;
+    // The first device whose name, or whose id text, is the identifier; null when none.
+    DevicePtr at(const QString& identifier) const;
+    DevicePtr findByIdentifier(const QString& identifier) const { return at(identifier); }
 
     DevicePtr selectedDevice() const { return m_selected; }
-    Device* selectedDeviceObject() const { return m_selected.data(); }
+    DeviceQmlProxy selectedDeviceProxy() const { return DeviceQmlProxy(m_selected); }
+    bool isDeviceSelected() const { return !m_selected.isNull(); }
     QString selectedDeviceName() const { return m_selected ? m_selected->name() : QString(); }
-    // Selects the device whose name, or else whose id, equals the text; none matches: no device.
-    void selectDevice(const QString& nameOrId);
-    void setCurrentPairedDeviceId(int id);
-
-    // The device whose name, or else whose id, equals the text; null when none (or the text is empty).
-    DevicePtr at(const QString& nameOrId) const;
-    DevicePtr findByIdentifier(const QString& nameOrId) const { return at(nameOrId); }
-    // What the PBX's commands name a device by: its id, or its name when the id is empty.
-    static QString identifierFromDevice(const DevicePtr& device);
     QString selectedDeviceNameOrId() const { return identifierFromDevice(m_selected); }
     bool isSelectedDeviceGsmOnly() const { return m_selected && m_selected->gsmOnly(); }
 
+    // What the PBX's commands name a device by: its id text, or its name when that is empty; "" for
+    // no device.
+    static QString identifierFromDevice(const DevicePtr& device);
+    Q_INVOKABLE QString identifierFromDevicePtr(data::Device* device) const;
+
+    // The device that carries SIP credentials: the first with peer user and password.
+    DevicePtr softphoneDevice() const;
+    bool hasSoftphone() const { return !softphoneDevice().isNull(); }
+
+    // This installation's own paired (mobile) device, by the id it was paired under.
+    DevicePtr currentPairedDevice() const;
+    bool isCurrentPairedDeviceGsmOnly() const;
+    // Marks the devices at once (no list signal) and at every change of the current locations.
+    void setCurrentPairedDeviceId(int id);
+    int currentPairedDeviceId() const { return m_currentPairedDeviceId; }
+
+public Q_SLOTS:
+    // Selects the device of that name or id text; an identifier that matches none clears the
+    // selection.
+    void selectDevice(const QString& identifier);
+
 Q_SIGNALS:
     void listChanged();
-    void selectedDeviceChanged();
+    // The views changed follow-me or GSM settings of a device: they are to be sent.
     void doSaveConfiguration();
+    void selectedDeviceChanged();
+
+private Q_SLOTS:
+    void onCurrentLocationChanged();
+    void clear();
+    void onClearData();
 
 private:
-    // Stand-in until the telephony settings land: the devices of the current locations.
-    void takeDevicesOfLocations();
     void setSelected(const DevicePtr& device);
-    void markCurrentPairedDevice();
+    void markCurrentPairedDevice(const DevicePtr& device) const;
+    // Until the location history chooses the device of a location, the first device that can dial
+    // becomes the user's own while none is.
+    void selectFirstDialingDevice();
 
     LocationList* m_locations = nullptr;
+    DeviceListModel* m_model = nullptr;
     QList<DevicePtr> m_devices;
     DevicePtr m_selected;
     int m_currentPairedDeviceId = 0;

@@ -1,6 +1,8 @@
 #include "data/device/LocationList.h"
 
 #include "cmd/location/SetLocation.h"
+#include "data/device/LocationListModel.h"
+#include "data/device/LocationListProxyModel.h"
 
 namespace data {
 
@@ -8,73 +10,20 @@ namespace {
 
 using qv::cmd::location::DeviceEntry;
 using qv::cmd::location::Location;
-using qv::cmd::phone::Phonedevice;
 
-bool hasPeerInfo(const Phonedevice& device)
+Location outgoingLocation(const StaticLocation& from, bool isStatic)
 {
-    return !device.peeruser().isEmpty() && !device.peerpass().isEmpty();
-}
-
-// The device of the current location that an entry of a new list stands for: the one whose name,
-// or else whose id, is the entry's device name.
-const DeviceEntry* findDevice(const Location& location, const QString& identifier)
-{
-    for (const DeviceEntry& entry : location.items) {
-        const Phonedevice& device = entry.phonedevice();
-        if (device.name() == identifier || QString::number(device.id()) == identifier)
-            return &entry;
-    }
-    return nullptr;
-}
-
-// The received location; a device that arrives without SIP credentials keeps those it already had
-// (the stored copy of the locations carries none), while credentials that arrive replace the old.
-Location updatedLocation(const Location& current, const Location& received)
-{
-    Location updated = received;
-    for (DeviceEntry& entry : updated.items) {
-        if (hasPeerInfo(entry.phonedevice()))
-            continue;
-        const DeviceEntry* known = findDevice(current, entry.phonedevice().name());
-        if (!known || !hasPeerInfo(known->phonedevice()))
-            continue;
-        entry.phonedeviceRef().setPeeruser(known->phonedevice().peeruser());
-        entry.phonedeviceRef().setPeerpass(known->phonedevice().peerpass());
-    }
-    return updated;
-}
-
-DeviceEntry outgoingEntry(const DeviceEntry& entry)
-{
-    const Phonedevice& known = entry.phonedevice();
-    Phonedevice device;
-    device.setName(known.name());
-    device.setId(known.id());
-    device.setType(known.type());
-    device.setCaption(known.caption().isEmpty() ? known.name() : known.caption());
-    device.setGsmOnly(known.gsmOnly());
-
-    DeviceEntry outgoing;
-    outgoing.setConfigurable(entry.configurable());
-    outgoing.setPhonedevice(device);
-    outgoing.setDelayinternal(entry.delayinternal());
-    outgoing.setDelayexternal(entry.delayexternal());
-    outgoing.setDelayqueue(entry.delayqueue());
-    outgoing.setTimeoutinternal(entry.timeoutinternal());
-    outgoing.setTimeoutexternal(entry.timeoutexternal());
-    outgoing.setTimeoutqueue(entry.timeoutqueue());
-    return outgoing;
-}
-
-Location outgoingLocation(const Location& location, bool isStatic)
-{
+    const Location stored = from.location();
     Location outgoing;
-    outgoing.setDisplayName(location.displayName());
-    outgoing.setUsername(location.username());
+    outgoing.setDisplayName(from.displayName());
+    outgoing.setUsername(stored.username());
     outgoing.setIsstatic(isStatic);
-    outgoing.setName(location.name());
-    for (const DeviceEntry& entry : location.items)
-        outgoing.items.append(outgoingEntry(entry));
+    outgoing.setName(stored.name());
+    for (const DevicePtr& device : from.devices()) {
+        DeviceEntry entry;
+        device->fillCommand(entry);
+        outgoing.items.append(entry);
+    }
     return outgoing;
 }
 
@@ -82,31 +31,60 @@ Location outgoingLocation(const Location& location, bool isStatic)
 
 LocationList::LocationList(QObject* parent)
     : QObject(parent)
-{ }
+    , m_model(new LocationListModel(this))
+    , m_proxy(new LocationListProxyModel(this))
+{
+    m_proxy->setSourceModel(m_model);
+}
 
 LocationList::~LocationList() = default;
 
 void LocationList::onCurrentLocationReceived(const qv::cmd::location::LocationList& list)
 {
     m_lastList = list;
-    m_staticLocation = updatedLocation(m_staticLocation, location(list, true));
-    m_hasStaticLocation = true;
+    const Location staticRecord = location(list, true);
+    if (m_staticLocation)
+        m_staticLocation->setLocation(staticRecord);
+    else
+        m_staticLocation = StaticLocation::newShared(staticRecord);
     if (hasDynamicLocation(list)) {
-        m_dynamicLocation = updatedLocation(m_dynamicLocation, location(list, false));
-        m_hasDynamicLocation = true;
-    } else if (m_hasDynamicLocation) {
-        m_dynamicLocation = Location();
+        const Location dynamicRecord = location(list, false);
+        if (m_dynamicLocation)
+            m_dynamicLocation->setLocation(dynamicRecord);
+        else
+            m_dynamicLocation = DynamicLocation::newShared(dynamicRecord);
+    } else if (m_dynamicLocation) {
+        m_dynamicLocation->setLocation(Location());
     }
-    emit currentLocationChanged();
+    Q_EMIT currentLocationChanged();
 }
 
 void LocationList::onAllLocationsReceived(const qv::cmd::location::LocationList& list)
 {
     m_lastList = list;
     m_allLocationNames.clear();
-    for (const Location& location : list.items)
+    QList<DynamicLocationPtr> rows;
+    for (const Location& location : list.items) {
+        rows.append(DynamicLocation::newShared(location));
         m_allLocationNames.append(location.displayName());
-    emit allLocationsChanged();
+    }
+    m_proxy->setSourceModel(nullptr);
+    m_model->setLocations(rows);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->sort(0, Qt::AscendingOrder);
+    Q_EMIT allLocationsChanged();
+}
+
+qv::cmd::location::LocationList LocationList::withoutCredentials(const qv::cmd::location::LocationList& list)
+{
+    qv::cmd::location::LocationList clean = list;
+    for (Location& location : clean.items) {
+        for (DeviceEntry& entry : location.items) {
+            entry.phonedeviceRef().setPeeruser(QString());
+            entry.phonedeviceRef().setPeerpass(QString());
+        }
+    }
+    return clean;
 }
 
 qv::cmd::location::Location LocationList::getLocationByName(const QString& displayName) const
@@ -121,10 +99,10 @@ qv::cmd::location::Location LocationList::getLocationByName(const QString& displ
 void LocationList::fillCommand(qv::cmd::location::SetLocation* setLocation) const
 {
     qv::cmd::location::LocationList locations;
-    if (m_hasDynamicLocation)
-        locations.items.append(outgoingLocation(m_dynamicLocation, false));
-    if (m_hasStaticLocation)
-        locations.items.append(outgoingLocation(m_staticLocation, true));
+    if (m_dynamicLocation)
+        locations.items.append(outgoingLocation(*m_dynamicLocation, false));
+    if (m_staticLocation)
+        locations.items.append(outgoingLocation(*m_staticLocation, true));
     setLocation->setLocationList(locations);
 }
 

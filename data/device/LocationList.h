@@ -1,6 +1,8 @@
 #pragma once
 
 #include "cmd/location/LocationList.h"
+#include "data/device/DynamicLocation.h"
+#include "data/device/StaticLocation.h"
 
 #include <QObject>
 #include <QStringList>
@@ -11,36 +13,41 @@ class SetLocation;
 
 namespace data {
 
-// The user's follow-me locations: the current static and dynamic location as the server sent them
-// last, and the names of all locations the user may log into.
-// Stand-in for the location model of the telephony settings (location and device objects, the list
-// models of the views): it keeps the location records themselves. The devices' SIP credentials
-// stay in these records, in memory only; what the list hands back to the server carries none.
+class LocationListModel;
+class LocationListProxyModel;
+
+// The user's locations: the current static location, the dynamic location the user logged into
+// (once one was seen it stays, emptied when the server names none), and the list of all locations
+// the user may log into, for the location picker.
 class LocationList : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("data/device/LocationListProxyModel.h")
+    Q_PROPERTY(data::LocationListProxyModel* allLocationsProxyModel READ allLocationsProxyModel CONSTANT)
 
 public:
     explicit LocationList(QObject* parent);
     ~LocationList() override;
 
-    // Applies a list of current locations: the first static location of the list, and the first
-    // dynamic one. A dynamic location, once seen, stays and is emptied when a list has none. A device
-    // that already had SIP credentials keeps them when the new list carries none for it (as the
-    // stored copy of the list does); credentials that arrive replace the old ones.
-    // Emits currentLocationChanged.
+    // Applies a list of current locations: the first static location of the list and the first
+    // dynamic one. The location objects stay and are updated. Emits currentLocationChanged.
     void onCurrentLocationReceived(const qv::cmd::location::LocationList& list);
     // Takes the list of all locations the user may log into. Emits allLocationsChanged.
     void onAllLocationsReceived(const qv::cmd::location::LocationList& list);
 
-    // The last list received, of either kind.
-    qv::cmd::location::LocationList locationList() const { return m_lastList; }
-
-    bool hasStaticLocation() const { return m_hasStaticLocation; }
-    qv::cmd::location::Location staticLocation() const { return m_staticLocation; }
+    // Null until the first current-location list.
+    StaticLocationPtr staticLocation() const { return m_staticLocation; }
+    // Null until a current-location list first named a dynamic location.
+    DynamicLocationPtr dynamicLocation() const { return m_dynamicLocation; }
     // True once a current list named a dynamic location, also after a list without one.
-    bool hasDynamicLocation() const { return m_hasDynamicLocation; }
-    qv::cmd::location::Location dynamicLocation() const { return m_dynamicLocation; }
+    bool hasDynamicLocation() const { return !m_dynamicLocation.isNull(); }
+    LocationListProxyModel* allLocationsProxyModel() const { return m_proxy; }
+    LocationListModel* allLocationsModel() const { return m_model; }
+
+    // The last list received, of either kind, with the devices' SIP credentials as they arrived.
+    qv::cmd::location::LocationList locationList() const { return m_lastList; }
+    // A copy of the list without any SIP credentials, for storing.
+    static qv::cmd::location::LocationList withoutCredentials(const qv::cmd::location::LocationList& list);
 
     // The first location of the last list with this display name, or an empty record.
     qv::cmd::location::Location getLocationByName(const QString& displayName) const;
@@ -50,9 +57,8 @@ public:
     }
 
     // The locations to send back: the dynamic location first (when one was seen), then the static
-    // one, each with its name, display name and user name, and for every device only what the user
-    // may change (follow-me times, GSM-only) beside the device's name, id, type and caption. No SIP
-    // credentials, capabilities or pairing. eventType and userName are the caller's.
+    // one, each with its name, display name and user name, and its devices as Device::fillCommand
+    // writes them. eventType and userName are the caller's.
     void fillCommand(qv::cmd::location::SetLocation* setLocation) const;
 
     // The first location of the list that is (or is not) static, or an empty record.
@@ -67,12 +73,12 @@ Q_SIGNALS:
     void doRequestAllLocations();
 
 private:
-    qv::cmd::location::LocationList m_lastList;
-    qv::cmd::location::Location m_staticLocation;
-    qv::cmd::location::Location m_dynamicLocation;
-    bool m_hasStaticLocation = false;
-    bool m_hasDynamicLocation = false;
+    LocationListModel* m_model = nullptr;
+    LocationListProxyModel* m_proxy = nullptr;
+    StaticLocationPtr m_staticLocation;
+    DynamicLocationPtr m_dynamicLocation;
     QStringList m_allLocationNames;
+    qv::cmd::location::LocationList m_lastList;
 };
 
 } // namespace data

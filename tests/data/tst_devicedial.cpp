@@ -2,6 +2,7 @@
 // through dial(), as the views send it, without a warning; the signal called with null still
 // arrives, though QML warns that null does not convert to the entry's proxy.
 #include "data/device/Device.h"
+#include "support/DeviceFixture.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -32,7 +33,7 @@ private Q_SLOTS:
         QFETCH(bool, warningFree);
         if (warningFree)
             QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        data::Device device(QStringLiteral("11"), QStringLiteral("desk"), QStringLiteral("phone"), {});
+        data::Device device(DeviceFixture::entry(DeviceFixture::desk(11, QStringLiteral("desk"))));
         QQmlEngine engine;
         QQmlEngine::setObjectOwnership(&device, QQmlEngine::CppOwnership);
         engine.globalObject().setProperty(QStringLiteral("device"), engine.newQObject(&device));

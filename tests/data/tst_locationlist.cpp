@@ -5,7 +5,11 @@
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/Account.h"
 #include "data/call/PhonecallList.h"
+#include "data/device/DynamicLocationQmlProxy.h"
 #include "data/device/LocationList.h"
+#include "data/device/LocationListModel.h"
+#include "data/device/LocationListProxyModel.h"
+#include "support/DeviceFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -31,6 +35,22 @@ ServerMessage sessionUserInfo()
     addDevice(office, 6, "Mobile", false)->mutable_phonedevice()->set_caption("My mobile");
     addDevice(addLocation(info->mutable_locationlist(), 12, "Meeting room", false), 9, "Room phone", false);
     return message;
+}
+
+QStringList names(const QList<data::DevicePtr>& devices)
+{
+    QStringList result;
+    for (const data::DevicePtr& device : devices)
+        result << device->name();
+    return result;
+}
+
+QStringList displayNames(const QAbstractItemModel* model)
+{
+    QStringList result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->index(row, 0).data(data::LocationListModel::DisplayNameRole).toString();
+    return result;
 }
 
 qv::cmd::location::LocationList currentList(const ServerMessage& setLocation)
@@ -62,12 +82,12 @@ private Q_SLOTS:
         QVERIFY(account->calls()->callWaitingEnabled());
         QCOMPARE(changed.count(), 1);
         const data::LocationList* locations = account->locations();
-        QVERIFY(locations->hasStaticLocation());
-        QCOMPARE(locations->staticLocation().displayName(), QStringLiteral("Office"));
-        QCOMPARE(locations->staticLocation().name(), QStringLiteral("locations/location-3"));
-        QCOMPARE(locations->staticLocation().items.at(0).phonedevice().peerpass(), QStringLiteral("s3cret"));
+        QVERIFY(locations->staticLocation());
+        QCOMPARE(locations->staticLocation()->displayName(), QStringLiteral("Office"));
+        QCOMPARE(locations->staticLocation()->name(), QStringLiteral("locations/location-3"));
+        QCOMPARE(locations->staticLocation()->devices().at(0)->peerpass(), QStringLiteral("s3cret"));
         QVERIFY(locations->hasDynamicLocation());
-        QCOMPARE(locations->dynamicLocation().name(), QStringLiteral("locations/location-12"));
+        QCOMPARE(locations->dynamicLocation()->name(), QStringLiteral("locations/location-12"));
     }
 
     // A location change sends the ids the locations arrived with, dynamic location first, and for every
@@ -125,14 +145,14 @@ private Q_SLOTS:
         ServerMessage message;
         *message.mutable_setlocation()->mutable_locationlist() = restored;
         account->locations()->onCurrentLocationReceived(currentList(message));
-        const auto desk = account->locations()->staticLocation().items.at(0).phonedevice();
-        QCOMPARE(desk.peeruser(), QStringLiteral("sip-201"));
-        QCOMPARE(desk.peerpass(), QStringLiteral("s3cret"));
+        const auto desk = account->locations()->staticLocation()->devices().at(0);
+        QCOMPARE(desk->peeruser(), QStringLiteral("sip-201"));
+        QCOMPARE(desk->peerpass(), QStringLiteral("s3cret"));
 
         // A fresh account restores the copy without any credentials.
         const auto fresh = Account::create();
         fresh->locations()->onCurrentLocationReceived(currentList(message));
-        QVERIFY(fresh->locations()->staticLocation().items.at(0).phonedevice().peerpass().isEmpty());
+        QVERIFY(fresh->locations()->staticLocation()->devices().at(0)->peerpass().isEmpty());
     }
 
     // New credentials from the server replace the old ones; a device with only one of the two keeps
@@ -153,7 +173,7 @@ private Q_SLOTS:
                            ->mutable_phonedevice();
         device->set_peerpass("n3w");
         locations.onCurrentLocationReceived(currentList(second));
-        QCOMPARE(locations.staticLocation().items.at(0).phonedevice().peerpass(), QStringLiteral("n3w"));
+        QCOMPARE(locations.staticLocation()->devices().at(0)->peerpass(), QStringLiteral("n3w"));
 
         // Matched by id as well as by name.
         ServerMessage byId = first;
@@ -166,7 +186,7 @@ private Q_SLOTS:
         renamed->clear_peeruser();
         renamed->clear_peerpass();
         locations.onCurrentLocationReceived(currentList(byId));
-        QCOMPARE(locations.staticLocation().items.at(0).phonedevice().peeruser(), QStringLiteral("sip-201"));
+        QCOMPARE(locations.staticLocation()->devices().at(0)->peeruser(), QStringLiteral("sip-201"));
 
         data::LocationList half(nullptr);
         ServerMessage onlyUser = first;
@@ -178,14 +198,14 @@ private Q_SLOTS:
             ->clear_peerpass();
         half.onCurrentLocationReceived(currentList(onlyUser));
         half.onCurrentLocationReceived(currentList(byId));
-        QVERIFY(half.staticLocation().items.at(0).phonedevice().peeruser().isEmpty());
+        QVERIFY(half.staticLocation()->devices().at(0)->peeruser().isEmpty());
     }
 
     // The first static and the first dynamic location; a dynamic location stays, emptied, once seen.
     void currentLocations()
     {
         data::LocationList locations(nullptr);
-        QVERIFY(!locations.hasStaticLocation());
+        QVERIFY(!locations.staticLocation());
         QVERIFY(!locations.hasDynamicLocation());
 
         ServerMessage both;
@@ -195,15 +215,15 @@ private Q_SLOTS:
         addLocation(list, 4, "Second office", true);
         addLocation(list, 13, "Room B", false);
         locations.onCurrentLocationReceived(currentList(both));
-        QCOMPARE(locations.staticLocation().displayName(), QStringLiteral("Office"));
-        QCOMPARE(locations.dynamicLocation().displayName(), QStringLiteral("Room A"));
+        QCOMPARE(locations.staticLocation()->displayName(), QStringLiteral("Office"));
+        QCOMPARE(locations.dynamicLocation()->displayName(), QStringLiteral("Room A"));
 
         ServerMessage onlyStatic;
         addLocation(onlyStatic.mutable_setlocation()->mutable_locationlist(), 3, "Office", true);
         locations.onCurrentLocationReceived(currentList(onlyStatic));
         QVERIFY(locations.hasDynamicLocation());
-        QVERIFY(locations.dynamicLocation().displayName().isEmpty());
-        QVERIFY(locations.dynamicLocation().items.isEmpty());
+        QVERIFY(locations.dynamicLocation()->displayName().isEmpty());
+        QVERIFY(locations.dynamicLocation()->devices().isEmpty());
 
         // The server then receives an empty dynamic location before the static one.
         qv::cmd::location::SetLocation change;
@@ -229,7 +249,78 @@ private Q_SLOTS:
         QCOMPARE(locations.getLocationByName("Room A").name(), QStringLiteral("locations/location-12"));
         QVERIFY(locations.getLocationByName("Nowhere").name().isEmpty());
         // Not a current location: nothing to send back yet.
-        QVERIFY(!locations.hasStaticLocation());
+        QVERIFY(!locations.staticLocation());
+    }
+
+    // An update keeps the objects of the devices that stay, in their places, appends the new ones
+    // and removes the others; an entry named like a device's id text is that device.
+    void locationUpdateKeepsDevices()
+    {
+        using Spec = DeviceFixture::Spec;
+        const QList<Spec> ab { DeviceFixture::desk(1, QStringLiteral("A")),
+            DeviceFixture::desk(2, QStringLiteral("B")) };
+        const auto office
+            = data::StaticLocation::newShared(DeviceFixture::location(QStringLiteral("Office"), true, ab));
+        const data::DevicePtr b = office->devices().at(1);
+
+        Spec renamed = DeviceFixture::desk(2, QStringLiteral("2"));
+        renamed.capabilities << QStringLiteral("hold");
+        office->setLocation(DeviceFixture::location(
+            QStringLiteral("Office"), true, { renamed, DeviceFixture::desk(3, QStringLiteral("C")) }));
+        QCOMPARE(names(office->devices()), (QStringList { "2", "C" }));
+        QCOMPARE(office->devices().first(), b);
+        QVERIFY(b->hasCapability(QStringLiteral("hold")));
+        QCOMPARE(office->findByIdentifier(QStringLiteral("3")), office->devices().at(1));
+        QVERIFY(!office->findByIdentifier(QStringLiteral("A")));
+    }
+
+    // The rows of all locations, sorted and filtered by display name ignoring letter case.
+    void allLocationsModel()
+    {
+        data::LocationList locations(nullptr);
+        ServerMessage message;
+        addLocation(message.mutable_locationlist(), 12, "b", false);
+        addLocation(message.mutable_locationlist(), 13, "A", false);
+        addLocation(message.mutable_locationlist(), 3, "c", true);
+        locations.onAllLocationsReceived(
+            *CommandFactory::Instance().Create(message).dynamicCast<qv::cmd::location::LocationList>());
+        data::LocationListProxyModel* proxy = locations.allLocationsProxyModel();
+        QCOMPARE(displayNames(proxy), (QStringList { "A", "b", "c" }));
+
+        const QModelIndex first = locations.allLocationsModel()->index(0, 0);
+        const auto row
+            = first.data(data::LocationListModel::LocationRole).value<data::DynamicLocationQmlProxy>();
+        QVERIFY(row.item());
+        QCOMPARE(row.item()->name(), QStringLiteral("locations/location-12"));
+        QVERIFY(!first.data(Qt::DisplayRole).value<data::DynamicLocationQmlProxy>().item());
+
+        QSignalSpy filterChanged(proxy, &data::LocationListProxyModel::filterChanged);
+        proxy->setFilter(QStringLiteral("B"));
+        proxy->setFilter(QStringLiteral("B"));
+        QCOMPARE(filterChanged.count(), 1);
+        QCOMPARE(displayNames(proxy), QStringList { "b" });
+        proxy->setFilter(QString());
+        QCOMPARE(displayNames(proxy), (QStringList { "A", "b", "c" }));
+    }
+
+    // The copy for storing carries no credentials; the list itself keeps them.
+    void copyWithoutCredentials()
+    {
+        const auto account = Account::create();
+        account->setUserInfo(
+            *CommandFactory::Instance().Create(sessionUserInfo()).dynamicCast<qv::cmd::xmppuser::UserInfo>());
+        const qv::cmd::location::LocationList clean
+            = data::LocationList::withoutCredentials(account->locations()->locationList());
+        QCOMPARE(clean.items.size(), 2);
+        for (const qv::cmd::location::Location& location : clean.items) {
+            for (const qv::cmd::location::DeviceEntry& entry : location.items) {
+                QVERIFY(entry.phonedevice().peeruser().isEmpty());
+                QVERIFY(entry.phonedevice().peerpass().isEmpty());
+                QVERIFY(!entry.phonedevice().name().isEmpty());
+            }
+        }
+        QCOMPARE(account->locations()->locationList().items.at(0).items.at(0).phonedevice().peerpass(),
+            QStringLiteral("s3cret"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "data/chat/ParticipantListModel.h"
 #include "data/label/LabelListModel.h"
 #include "data/recording/RecordEvent.h"
+#include "support/DeviceFixture.h"
 
 #include <QJSEngine>
 #include <QPointer>
@@ -22,7 +23,9 @@ namespace {
 
 data::DevicePtr device(const QString& name)
 {
-    return data::DevicePtr::create(name + QStringLiteral("-id"), name, QStringLiteral("sip"), QStringList());
+    DeviceFixture::Spec spec = DeviceFixture::desk(11, name);
+    spec.capabilities.clear();
+    return DeviceFixture::device(spec);
 }
 
 QSharedPointer<data::Contact> contact(const QString& fullName)

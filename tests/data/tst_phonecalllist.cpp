@@ -1,6 +1,7 @@
 #include "data/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/ui/MediaStream.h"
+#include "support/DeviceFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -15,7 +16,10 @@ namespace {
 data::DevicePtr device(const QString& name, const QString& type = QStringLiteral("sip"),
     const QStringList& capabilities = { QStringLiteral("conference") })
 {
-    return data::DevicePtr::create(name + QStringLiteral("-id"), name, type, capabilities);
+    DeviceFixture::Spec spec = DeviceFixture::desk(11, name);
+    spec.type = type;
+    spec.capabilities = capabilities;
+    return DeviceFixture::device(spec);
 }
 
 } // namespace
@@ -119,9 +123,9 @@ private Q_SLOTS:
         auto call = PhonecallPtr::create();
         call->initializeId(1);
         m_list->addNewCall(call);
-        QVERIFY(!m_list->activeCall(QStringLiteral("desk-id")));
+        QVERIFY(!m_list->activeCall(QStringLiteral("11")));
         call->setPreferredDevice(m_desk);
-        QCOMPARE(m_list->activeCall(QStringLiteral("desk-id")), call);
+        QCOMPARE(m_list->activeCall(QStringLiteral("11")), call);
     }
 
     void waitingCall()

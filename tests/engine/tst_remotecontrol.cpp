@@ -4,17 +4,17 @@
 // dial and a conference, and registerless an answer picks the PBX's call up; the server's Register
 // event reaches the engine; a call-quality report goes out once its call-journal entry arrives.
 #include "../service/connection/ConnectionFixture.h"
-
 #include "FakeSipStack.h"
 #include "areas/PhoneArea.h"
+#include "call.pb.h"
 #include "data/call/PhonecallList.h"
+#include "data/device/DeviceList.h"
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
-#include "service/call/PhonecallService.h"
-#include "util/phone/NumberCanonicalizer.h"
-
-#include "call.pb.h"
 #include "event.pb.h"
+#include "service/call/PhonecallService.h"
+#include "support/DeviceFixture.h"
+#include "util/phone/NumberCanonicalizer.h"
 
 #include <QStandardPaths>
 
@@ -52,7 +52,14 @@ class TestRemoteControl : public QObject
     {
         const PhonecallPtr call
             = phonecalls->createTemporaryPhonecall(QStringLiteral("300"), device, false, {}, false, false);
-        call->setPreferredDevice(data::DevicePtr::create(device, device, QStringLiteral("phone"), QStringList()));
+        // The user's device of that name, or another one's phone.
+        data::DevicePtr onDevice = f->account()->devices()->at(device);
+        if (!onDevice) {
+            DeviceFixture::Spec other = DeviceFixture::desk(0, device);
+            other.capabilities.clear();
+            onDevice = DeviceFixture::device(other);
+        }
+        call->setPreferredDevice(onDevice);
         call->addNewChannel(device, channel);
         call->setPhonecallId(id);
         call->initializeId(id);
@@ -94,7 +101,20 @@ private Q_SLOTS:
         QVERIFY(f->startSimulator());
         phone = f->add(new qv::ZkSoftphone(&stack), 95);
         phone->setDataDirectory(f->dir.filePath(QStringLiteral("sip")));
-        phone->setSoftphoneDevice({ true, deviceName, deviceId, QStringLiteral("peer17"), QStringLiteral("secret"), false });
+        // The user's devices arrive with the session: a desk phone and the softphone with its SIP
+        // credentials, neither of them selected.
+        qv::proto::api::CreateSessionResponse session = ConnectionFixture::deskSession({});
+        qv::proto::legacy::Phonedevice* softphone = session.mutable_user_info()
+                                                        ->mutable_locationlist()
+                                                        ->mutable_locations(0)
+                                                        ->add_deviceentries()
+                                                        ->mutable_phonedevice();
+        softphone->set_id(deviceId.toInt());
+        softphone->set_name(deviceName.toStdString());
+        softphone->set_type(data::Device::IntegratedSoftphoneType);
+        softphone->set_peeruser("peer17");
+        softphone->set_peerpass("secret");
+        f->sim->setSessionResponse(session);
         remote = f->add(new qv::RemoteControl, 100);
         phonecalls = f->add(new service::PhonecallService, 100);
         remote->setDtmfInterval(60);

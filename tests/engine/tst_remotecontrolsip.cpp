@@ -64,13 +64,23 @@ private Q_SLOTS:
         phone = f->add(new qv::ZkSoftphone, 95);
         phone->setDataDirectory(f->dir.filePath(QStringLiteral("sip")));
         phone->setUseFiles(true);
-        phone->setSoftphoneDevice(
-            { true, calltest::softphone, softphoneId, QStringLiteral("1001"), registrar.password(), true });
         f->add(new qv::RemoteControl, 100);
         f->add(new service::PhonecallService, 100);
-        connection = calltest::comeOnline(*f, calltest::session(QStringLiteral("alice"), true));
+        // The softphone device carries the registrar's SIP credentials for the user 1001.
+        qv::proto::api::CreateSessionResponse session = calltest::session(QStringLiteral("alice"), true);
+        qv::proto::legacy::Phonedevice* softphone = session.mutable_user_info()
+                                                        ->mutable_locationlist()
+                                                        ->mutable_locations(0)
+                                                        ->mutable_deviceentries(1)
+                                                        ->mutable_phonedevice();
+        QCOMPARE(QString::fromStdString(softphone->name()), calltest::softphone);
+        softphone->set_peeruser("1001");
+        softphone->set_peerpass(registrar.password().toStdString());
+        connection = calltest::comeOnline(*f, session);
         QVERIFY(connection >= 0);
         f->account()->devices()->selectDevice(calltest::softphone);
+        // What the softphone controller does when the user selects the softphone.
+        phone->registerSoftphone(true);
         QTRY_VERIFY_WITH_TIMEOUT(phone->isRegistered(), 15000);
     }
 

@@ -2,19 +2,19 @@
 // signed-in user, registration, incoming calls and call waiting, call control, the tones and toasts
 // of the call-state tracking, mute, and the call-quality reports waiting for their journal entry.
 #include "FakeSipStack.h"
-
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/Device.h"
+#include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/ZkTonePlayer.h"
-#include "service/registry/Registry.h"
-#include "service/toast/ToastService.h"
-
 #include "event.pb.h"
 #include "message.pb.h"
+#include "service/registry/Registry.h"
+#include "service/toast/ToastService.h"
+#include "support/DeviceFixture.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -54,14 +54,24 @@ public:
 
     data::Account* user() const { return registry.accountShared().data(); }
 
+    // The user's devices: a desk phone and the softphone with these SIP credentials; the softphone
+    // is the selected device when selected, else the desk phone.
+    void setSoftphone(bool selected, const QString& peerUser = QStringLiteral("peer17"),
+        const QString& peerPassword = QStringLiteral("secret"))
+    {
+        DeviceFixture::setDevices(user(),
+            { DeviceFixture::desk(11, QStringLiteral("Desk")),
+                DeviceFixture::softphone(17, QStringLiteral("Softphone"), peerUser, peerPassword) });
+        user()->devices()->selectDevice(selected ? QStringLiteral("Softphone") : QStringLiteral("Desk"));
+    }
+
     // The stack comes up (the store became ready) and the account is created (the connection
     // synchronises); the softphone is the selected device when selected.
     void bringUp(bool selected = false)
     {
         user()->setStoreState(data::Account::StoreReady);
         stack.injectStackState(qv::SipStackState::Running);
-        phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("17"),
-            QStringLiteral("peer17"), QStringLiteral("secret"), selected });
+        setSoftphone(selected);
         user()->setConnectionState(data::Account::ConnectionSyncing);
         stack.takeCommands();
     }
@@ -102,6 +112,8 @@ private Q_SLOTS:
     void accountAndRegistration();
     void failedRegistrationIsTriedAgain();
     void registerEventOfThisOrAnotherInstallation();
+    void accountFollowsTheSoftphoneDevice_data();
+    void accountFollowsTheSoftphoneDevice();
 
     void incomingCallRules_data();
     void incomingCallRules();
@@ -173,8 +185,7 @@ void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
 
     // The connection synchronises: the stack is started again and the account follows once it
     // runs.
-    engine.phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("17"),
-        QStringLiteral("peer17"), QStringLiteral("secret"), false });
+    engine.setSoftphone(false);
     QSignalSpy initialised(engine.phone, &ZkSoftphone::sipAccountInitialized);
     engine.stack.takeCommands();
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
@@ -226,15 +237,13 @@ void TestZkSoftphone::accountAndRegistration()
     // No device, no peer information: no account.
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
     QVERIFY(!engine.phone->hasSipAccount());
-    engine.phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("17"), QString(),
-        QString(), true });
+    engine.setSoftphone(true, QString(), QString());
     engine.user()->setConnectionState(data::Account::ConnectionFastForward);
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
     QVERIFY(!engine.phone->hasSipAccount());
     QCOMPARE(engine.stack.takeCommands(), QStringList());
 
-    engine.phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("17"),
-        QStringLiteral("peer17"), QStringLiteral("secret"), true });
+    engine.setSoftphone(true);
     engine.user()->setConnectionState(data::Account::ConnectionFastForward);
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
     QCOMPARE(engine.stack.takeCommands(),
@@ -272,6 +281,60 @@ void TestZkSoftphone::accountAndRegistration()
     engine.user()->environment()->setIsRdpMode(true);
     QVERIFY(!engine.phone->registerSoftphone(true));
     QCOMPARE(engine.stack.takeCommands(), QStringList());
+}
+
+void TestZkSoftphone::accountFollowsTheSoftphoneDevice_data()
+{
+    QTest::addColumn<QString>("peerUser");
+    QTest::addColumn<QString>("peerPassword");
+    QTest::addColumn<QStringList>("commands");
+    const QStringList again { "removeAccount", "setAccount sip:peer17@pbx7.quvera.test",
+        "setRegistration on" };
+    QTest::newRow("same credentials") << "peer17"
+                                      << "secret" << QStringList();
+    // The stored copy of the locations carries no credentials: the device keeps its own.
+    QTest::newRow("no credentials") << ""
+                                    << "" << QStringList();
+    QTest::newRow("new password") << "peer17"
+                                  << "n3w" << again;
+    QTest::newRow("new user") << "peer18"
+                              << "secret"
+                              << QStringList { "removeAccount", "setAccount sip:peer18@pbx7.quvera.test",
+                                     "setRegistration on" };
+}
+
+// The devices arrive after the connection is up: the account follows the softphone device at once,
+// registers when it is the selected device, and is created again, with the new credentials, when
+// the server sends other ones.
+void TestZkSoftphone::accountFollowsTheSoftphoneDevice()
+{
+    QFETCH(QString, peerUser);
+    QFETCH(QString, peerPassword);
+    QFETCH(QStringList, commands);
+    Engine engine;
+    engine.user()->setStoreState(data::Account::StoreReady);
+    engine.stack.injectStackState(qv::SipStackState::Running);
+    engine.user()->setConnectionState(data::Account::ConnectionSyncing);
+    engine.stack.takeCommands();
+    QVERIFY(!engine.phone->hasSipAccount());
+
+    engine.setSoftphone(true);
+    QTRY_VERIFY(engine.phone->hasSipAccount());
+    QCOMPARE(engine.stack.takeCommands(),
+        (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
+    engine.stack.injectRegistration({ qv::SipRegistrationState::Registered, 200, QStringLiteral("OK"), 0 });
+    QTRY_VERIFY(engine.phone->isRegistered());
+
+    engine.setSoftphone(true, peerUser, peerPassword);
+    // The engine follows the devices through the event queue: a marker queued behind them.
+    bool followed = false;
+    QMetaObject::invokeMethod(
+        engine.phone, [&followed] { followed = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(followed);
+    QCOMPARE(engine.stack.takeCommands(), commands);
+    if (!commands.isEmpty())
+        QCOMPARE(engine.stack.lastAccountConfig().password, peerPassword);
+    QVERIFY(engine.phone->hasSipAccount());
 }
 
 void TestZkSoftphone::failedRegistrationIsTriedAgain()
@@ -394,8 +457,7 @@ void TestZkSoftphone::registerlessPickup()
     later.stack.injectStackState(qv::SipStackState::Running);
     later.phone->scheduleResumeCall(QStringLiteral("SIP/peer-2"), 12);
     later.stack.takeCommands();
-    later.phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("17"),
-        QStringLiteral("peer17"), QStringLiteral("secret"), false });
+    later.setSoftphone(false);
     later.user()->setConnectionState(data::Account::ConnectionSyncing);
     QTRY_COMPARE(later.stack.commands().filter("***%2312@").size(), 1);
     QMetaObject::invokeMethod(later.phone, "initSipAccount");
@@ -641,8 +703,8 @@ void TestZkSoftphone::cleanupHangsUpCallsThePbxForgot()
     engine.stack.takeCommands();
     data::call::PhonecallList* calls = engine.user()->calls();
     const auto pbxCall = QSharedPointer<data::call::Phonecall>::create();
-    pbxCall->setCurrentDevice(
-        QSharedPointer<data::Device>::create(QString::fromLatin1(data::Device::IntegratedSoftphoneType)));
+    pbxCall->setCurrentDevice(DeviceFixture::device(DeviceFixture::softphone(
+        17, QStringLiteral("Softphone"), QStringLiteral("peer17"), QStringLiteral("secret"))));
     calls->addNewCall(pbxCall);
     pbxCall->markFinished(false);
     QTRY_VERIFY(engine.stack.commands().contains(QStringLiteral("hangup %1").arg(second)));

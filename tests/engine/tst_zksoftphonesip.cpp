@@ -3,13 +3,14 @@
 // once). The engine is the user's softphone 1001, brought up as the signed-in account brings it up.
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
-
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/ZkTonePlayer.h"
 #include "service/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "support/DeviceFixture.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -77,8 +78,10 @@ void TestZkSoftphoneSip::initTestCase()
     data::Account* user = m_registry.accountShared().data();
     user->environment()->setLoginDetailsInstanceName(m_registrar.hostName());
     user->environment()->setCurrentServerAddress(m_registrar.hostName());
-    m_phone->setSoftphoneDevice({ true, QStringLiteral("Softphone"), QStringLiteral("17"), QStringLiteral("1001"),
-        m_registrar.password(), true });
+    DeviceFixture::setDevices(user,
+        { DeviceFixture::softphone(
+            17, QStringLiteral("Softphone"), QStringLiteral("1001"), m_registrar.password()) });
+    user->devices()->selectDevice(QStringLiteral("Softphone"));
 
     QSignalSpy ready(m_phone, &ZkSoftphone::pjSipReady);
     QSignalSpy registration(m_phone, &ZkSoftphone::registerStateChanged);

@@ -9,11 +9,12 @@
 #include "message.pb.h"
 #include "platform/AudioDeviceWatcher.h"
 #include "service/audio/DeviceService.h"
+#include "support/DeviceFixture.h"
 #include "support/StoreFixture.h"
 #include "ui/MainFormController.h"
 #include "ui/ToastController.h"
-#include "ui/toast/ToastModel.h"
 #include "ui/audio/DesktopAudioController.h"
+#include "ui/toast/ToastModel.h"
 #include "util/ui/Callback.h"
 
 #include <QSignalSpy>
@@ -64,7 +65,7 @@ public:
 
         data::Account* user = account();
         user->setConnectionState(data::Account::ConnectionInitial);
-        user->devices()->setDevices({});
+        DeviceFixture::clearDevices(user);
         user->calls()->clear();
         user->calls()->setCallWaitingEnabled(false);
         user->environment()->setIsRdpMode(false);
@@ -128,10 +129,11 @@ public:
     data::DevicePtr selectDevice(const QString& type, const QString& id = QStringLiteral("17"),
         const QString& name = QStringLiteral("Softphone"))
     {
-        const auto device = data::DevicePtr::create(id, name, type, QStringList { QStringLiteral("dial") });
-        account()->devices()->setDevices({ device });
+        DeviceFixture::Spec spec = DeviceFixture::desk(id.toInt(), name);
+        spec.type = type;
+        DeviceFixture::setDevices(account(), { spec });
         account()->devices()->selectDevice(name);
-        return device;
+        return account()->devices()->selectedDevice();
     }
 
     QStringList toastTexts() const

@@ -362,8 +362,8 @@ private Q_SLOTS:
         for (int i = 0; i < states.size(); ++i) {
             const PhonecallPtr added = call(Phonecall::PhoneStateType(states.at(i)), outbound.at(i), softphone);
             if (!ownDevice)
-                added->setPreferredDevice(data::DevicePtr::create(
-                    QStringLiteral("9"), QStringLiteral("Desk phone"), QStringLiteral("Desk phone"), QStringList()));
+                added->setPreferredDevice(
+                    DeviceFixture::device(DeviceFixture::desk(9, QStringLiteral("Desk phone"))));
             rig.account()->calls()->addNewCall(added);
         }
         QTRY_VERIFY(!ringingChanged.isEmpty() || !ownDevice);

@@ -4,6 +4,7 @@
 #include "AudioFixture.h"
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
+#include "support/DeviceFixture.h"
 #include "support/Sqlite3.h"
 #include "ui/device/DeviceController.h"
 
@@ -14,11 +15,15 @@ using data::DevicePtr;
 
 namespace {
 
-DevicePtr device(const QString& id, const QString& type, const QStringList& capabilities, bool paired = false)
+DeviceFixture::Spec device(int id, const QString& type, const QStringList& capabilities, bool paired = false)
 {
-    const auto result = DevicePtr::create(id, QStringLiteral("Device ") + id, type, capabilities);
-    result->setPaired(paired);
-    return result;
+    DeviceFixture::Spec spec;
+    spec.id = id;
+    spec.name = QStringLiteral("Device %1").arg(id);
+    spec.type = type;
+    spec.capabilities = capabilities;
+    spec.paired = paired;
+    return spec;
 }
 
 QString cachedList(const QString& password, int locations = 1)
@@ -59,7 +64,7 @@ private Q_SLOTS:
     void init()
     {
         m_store->toasts->toasts()->clear();
-        m_store->account()->devices()->setDevices({});
+        DeviceFixture::clearDevices(m_store->account());
     }
 
     void offeredDevices_data()
@@ -83,20 +88,21 @@ private Q_SLOTS:
         QFETCH(bool, paired);
         QFETCH(bool, offered);
         QSignalSpy listChanged(m_controller, &ui::DeviceController::listChanged);
-        m_store->account()->devices()->setDevices(
-            { device(QStringLiteral("1"), type, capabilities, paired) });
+        DeviceFixture::setDevices(m_store->account(), { device(1, type, capabilities, paired) });
         QCOMPARE(listChanged.size(), 1);
         QCOMPARE(m_controller->allDevices().size(), offered ? 1 : 0);
     }
 
     void invalidSelectedDeviceToast()
     {
-        const DevicePtr mobile = device(QStringLiteral("3"), QStringLiteral("Integrated External Phone"),
-            { QStringLiteral("dial") }, true);
-        mobile->setGsmOnly(true);
-        const DevicePtr desk
-            = device(QStringLiteral("4"), QStringLiteral("SIP Phone"), { QStringLiteral("dial") });
-        m_store->account()->devices()->setDevices({ mobile, desk });
+        DeviceFixture::Spec gsmMobile
+            = device(3, QStringLiteral("Integrated External Phone"), { QStringLiteral("dial") }, true);
+        gsmMobile.gsmOnly = true;
+        DeviceFixture::setDevices(m_store->account(),
+            { gsmMobile, device(4, QStringLiteral("SIP Phone"), { QStringLiteral("dial") }) });
+        const DevicePtr mobile = m_store->account()->devices()->at(QStringLiteral("3"));
+        const DevicePtr desk = m_store->account()->devices()->at(QStringLiteral("4"));
+        QVERIFY(mobile && desk);
         m_controller->setSelectedDeviceName(mobile->name());
         QCOMPARE(m_store->account()->devices()->selectedDevice(), mobile);
         QTRY_COMPARE(texts(), QStringList { "Invalid selected device configured." });
@@ -137,28 +143,27 @@ private Q_SLOTS:
         QFETCH(bool, rewritten);
         data::Account* user = m_store->account();
         // What the locations had before: a list the server sent, which a bad cache must not wipe.
+        DeviceFixture::Spec softphone = device(17, QStringLiteral("Integrated Softphone"), { "dial" });
+        softphone.name = QStringLiteral("Softphone");
         qv::cmd::location::LocationList before;
-        qv::cmd::location::Location home;
-        home.setIsstatic(true);
-        home.setDisplayName(QStringLiteral("Home"));
-        before.items << home;
+        before.items << DeviceFixture::location(QStringLiteral("Home"), true, { softphone });
         user->locations()->onCurrentLocationReceived(before);
+        const DevicePtr own = user->devices()->at(QStringLiteral("17"));
+        QVERIFY(own);
 
         m_store->store.settings->setString(QStringLiteral("client~locations"), cached);
         m_store->store.settings->setString(QStringLiteral("loginDetails~deviceId"), QStringLiteral("17"));
-        const DevicePtr own
-            = device(QStringLiteral("17"), QStringLiteral("Integrated Softphone"), { "dial" });
-        user->devices()->setDevices({ own });
         user->setStoreState(data::Account::StoreMigrating);
         user->setStoreState(data::Account::StoreReady);
 
         QVERIFY(own->isCurrentPairedDevice());
-        QCOMPARE(user->locations()->staticLocation().displayName(),
+        QCOMPARE(user->locations()->staticLocation()->displayName(),
             applied ? QStringLiteral("Office") : QStringLiteral("Home"));
         if (applied) {
-            const auto& entries = user->locations()->staticLocation().items;
+            const QList<DevicePtr> entries = user->locations()->staticLocation()->devices();
             QCOMPARE(entries.size(), 1);
-            QCOMPARE(entries.first().phonedevice().peerpass(), QString());
+            QCOMPARE(entries.first(), own);
+            QCOMPARE(entries.first()->peerpass(), QString());
         }
         bool ok = false;
         const QStringList stored = testsupport::sqlite3(m_store->store.dbPath(),

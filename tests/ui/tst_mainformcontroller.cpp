@@ -6,6 +6,7 @@
 #include "data/roster/Doorbell.h"
 #include "data/roster/RosterUser.h"
 #include "service/platform/PlatformService.h"
+#include "support/DeviceFixture.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreFixture.h"
 #include "ui/MainFormController.h"
@@ -540,9 +541,9 @@ private:
     void setCalls(const QString& calls)
     {
         data::Account* account = m_fixture->account();
-        const QList<data::DevicePtr> desk { data::DevicePtr::create(
-            u"11"_s, u"desk"_s, u"SIP Phone"_s, QStringList()) };
-        account->devices()->setDevices(desk);
+        DeviceFixture::Spec desk = DeviceFixture::desk(11, u"desk"_s);
+        desk.capabilities.clear();
+        DeviceFixture::setDevices(account, { desk });
         data::call::PhonecallList* list = account->calls();
         while (list->rowCount() > 0)
             list->removeById(list->index(0)
@@ -555,7 +556,7 @@ private:
         for (const QChar kind : calls) {
             auto call = data::call::PhonecallPtr::create();
             call->initializeId(++id);
-            call->setPreferredDevice(desk.first());
+            call->setPreferredDevice(account->devices()->at(u"desk"_s));
             call->setOutbound(kind == u'o');
             call->setState(kind == u'b' ? Phonecall::Busy
                     : kind == u'h'      ? Phonecall::Hold
@@ -611,7 +612,7 @@ private Q_SLOTS:
     {
         ui::MainFormController* controller = newController();
         setCalls(u"b"_s);
-        m_fixture->account()->devices()->setDevices({});
+        DeviceFixture::clearDevices(m_fixture->account());
         Recorder recorder(controller);
         controller->openCallView();
         QCOMPARE(recorder.names, QStringList { "openNoPhoneView" });

@@ -3,7 +3,6 @@
 // is the selected device, re-registers on request, and tells the user through one error toast when
 // another client of the user holds the registration.
 #include "SipRegistrar.h"
-
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"
@@ -11,6 +10,7 @@
 #include "data/ui/Toast.h"
 #include "engine/ZkSoftphone.h"
 #include "service/store/SettingsStore.h"
+#include "support/DeviceFixture.h"
 #include "support/StoreFixture.h"
 #include "ui/ToastController.h"
 #include "ui/call/SoftphoneController.h"
@@ -86,18 +86,16 @@ private Q_SLOTS:
         m_phone->init();
 
         data::Account* user = account();
-        user->devices()->setDevices({ data::DevicePtr::create(QStringLiteral("11"), deskName,
-                                          QStringLiteral("Yealink T54W"), QStringList { QStringLiteral("dial") }),
-            data::DevicePtr::create(QStringLiteral("17"), softphoneName,
-                QString::fromLatin1(data::Device::IntegratedSoftphoneType), QStringList { QStringLiteral("dial") }) });
+        DeviceFixture::setDevices(user,
+            { DeviceFixture::desk(11, deskName),
+                DeviceFixture::softphone(
+                    17, softphoneName, QStringLiteral("1001"), m_registrar.password()) });
         user->devices()->selectDevice(softphoneName);
         m_controller = add(new ui::SoftphoneController);
         m_controller->initController();
 
         user->environment()->setLoginDetailsInstanceName(m_registrar.hostName());
         user->environment()->setCurrentServerAddress(m_registrar.hostName());
-        m_phone->setSoftphoneDevice({ true, softphoneName, QStringLiteral("17"), QStringLiteral("1001"),
-            m_registrar.password(), true });
         QSignalSpy ready(m_phone, &ZkSoftphone::pjSipReady);
         // The store came up before the engine: it comes up again, as at a sign-in.
         user->setStoreState(data::Account::StoreInitial);

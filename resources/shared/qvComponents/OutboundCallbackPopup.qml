@@ -39,7 +39,7 @@ Popup {
     }
 
     function startCall() {
-        const device = account.devices.selectedDevice;
+        const device = account.devices.selectedDevice.item;
         const rule = ruleBox.currentIndex >= 0 ? rules.data(rules.index(ruleBox.currentIndex, 0), Qt.UserRole + 2) : null;
         if (device && entry)
             device.dial(entry.number, rule && rule.item ? rule.item.prefix : "");

@@ -1,13 +1,13 @@
 // The transport and its state machine against the PBX simulator: coming online with stored
 // credentials, request numbering, the ways a connection fails and recovers, sleep and calls.
 #include "ConnectionFixture.h"
-
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/Device.h"
 #include "proto/Envelope.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/connection/StoredCredentials.h"
+#include "support/DeviceFixture.h"
 #include "util/token/ApiToken.h"
 
 #include <QJsonObject>
@@ -64,8 +64,10 @@ class TestConnection : public QObject
     // A call on the local softphone (or another device).
     QSharedPointer<data::call::Phonecall> addCall(bool softphone)
     {
-        auto device = QSharedPointer<data::Device>::create(
-            softphone ? QString::fromLatin1(data::Device::IntegratedSoftphoneType) : QStringLiteral("Desk phone"));
+        const data::DevicePtr device
+            = DeviceFixture::device(softphone ? DeviceFixture::softphone(17, QStringLiteral("softphone"),
+                                        QStringLiteral("1001"), QStringLiteral("secret"))
+                                              : DeviceFixture::desk(11, QStringLiteral("desk")));
         auto call = QSharedPointer<data::call::Phonecall>::create();
         call->setCurrentDevice(device);
         f->account()->calls()->addNewCall(call);

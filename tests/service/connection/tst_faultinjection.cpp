@@ -4,12 +4,12 @@
 // and leave no request waiting for ever. Timers are short and the clock runs faster, so that the
 // server's Retry-After waits pass quickly.
 #include "ConnectionFixture.h"
-
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/Device.h"
 #include "service/connection/AbstractDispatcher.h"
 #include "service/connection/StoredCredentials.h"
+#include "support/DeviceFixture.h"
 
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -100,8 +100,8 @@ private Q_SLOTS:
             QSharedPointer<data::call::Phonecall> call;
             if (round % 7 == 3) {
                 call = QSharedPointer<data::call::Phonecall>::create();
-                call->setCurrentDevice(QSharedPointer<data::Device>::create(
-                    QString::fromLatin1(data::Device::IntegratedSoftphoneType)));
+                call->setCurrentDevice(DeviceFixture::device(DeviceFixture::softphone(
+                    17, QStringLiteral("softphone"), QStringLiteral("1001"), QStringLiteral("secret"))));
                 f->account()->calls()->addNewCall(call);
             }
             const int faultsBefore = int(faults.count());

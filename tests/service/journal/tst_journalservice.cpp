@@ -18,6 +18,7 @@
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
 #include "service/toast/ToastService.h"
+#include "support/DeviceFixture.h"
 #include "support/Sqlite3.h"
 
 #include <QJsonDocument>
@@ -306,7 +307,7 @@ private Q_SLOTS:
         area()->clearRecord();
         auto call = QSharedPointer<data::call::Phonecall>::create();
         if (duringCall) {
-            call->setCurrentDevice(QSharedPointer<data::Device>::create(QStringLiteral("Desk phone")));
+            call->setCurrentDevice(DeviceFixture::device(DeviceFixture::desk(11, QStringLiteral("desk"))));
             f->account()->calls()->addNewCall(call);
         }
         f->sim->refuseNextUpgrades(1000);

@@ -355,12 +355,12 @@ private Q_SLOTS:
         QCOMPARE(f->account()->faxNumber(), QStringLiteral("299"));
         QVERIFY(f->account()->calls()->callWaitingEnabled());
         data::LocationList* locations = f->account()->locations();
-        QVERIFY(locations->hasStaticLocation());
-        QCOMPARE(locations->staticLocation().name(), QStringLiteral("locations/location-3"));
-        QCOMPARE(locations->staticLocation().items.size(), 1);
-        QCOMPARE(locations->staticLocation().items.first().phonedevice().id(), 5);
+        QVERIFY(locations->staticLocation());
+        QCOMPARE(locations->staticLocation()->name(), QStringLiteral("locations/location-3"));
+        QCOMPARE(locations->staticLocation()->devices().size(), 1);
+        QCOMPARE(locations->staticLocation()->devices().first()->phonedeviceId(), 5);
         QVERIFY(locations->hasDynamicLocation());
-        QCOMPARE(locations->dynamicLocation().name(), QStringLiteral("locations/location-8"));
+        QCOMPARE(locations->dynamicLocation()->name(), QStringLiteral("locations/location-8"));
 
         // The change the follow-me settings send.
         auto change = QSharedPointer<qv::cmd::location::SetLocation>::create();
@@ -388,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(sentOffice.deviceentries(0).phonedevice().peeruser().empty());
         QVERIFY(sentOffice.deviceentries(0).phonedevice().peerpass().empty());
         // The credentials stay in memory for the softphone.
-        QCOMPARE(locations->staticLocation().items.first().phonedevice().peerpass(), QStringLiteral("secret"));
+        QCOMPARE(locations->staticLocation()->devices().first()->peerpass(), QStringLiteral("secret"));
 
         // The preferred device reaches the server when the user picks it and at each start of syncing.
         auto* phone = f->sim->area<pbxsim::PhoneArea>();

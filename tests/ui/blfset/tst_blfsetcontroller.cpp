@@ -9,7 +9,9 @@
 #include "data/blfset/BlfSetModel.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/device/DeviceList.h"
+#include "data/device/LocationList.h"
 #include "service/blfset/BlfSetService.h"
+#include "support/DeviceFixture.h"
 #include "ui/DataModels.h"
 #include "ui/blfset/BlfSetController.h"
 #include "util/ui/Callback.h"
@@ -325,15 +327,12 @@ private Q_SLOTS:
         QFETCH(QStringList, capabilities);
         QFETCH(bool, shown);
         data::DeviceList* devices = account()->devices();
-        const QList<data::DevicePtr> before = [devices] {
-            QList<data::DevicePtr> list;
-            for (int i = 0; i < devices->size(); ++i)
-                list.append(devices->at(i));
-            return list;
-        }();
+        const qv::cmd::location::LocationList before = account()->locations()->locationList();
         const QString selectedBefore = devices->selectedDeviceName();
-        devices->setDevices({ data::DevicePtr::create(
-            QStringLiteral("31"), QStringLiteral("phone"), QStringLiteral("Yealink T54W"), capabilities) });
+        DeviceFixture::Spec phone = DeviceFixture::desk(31, QStringLiteral("phone"));
+        phone.type = QStringLiteral("Yealink T54W");
+        phone.capabilities = capabilities;
+        DeviceFixture::setDevices(account(), { phone });
         devices->selectDevice(QStringLiteral("phone"));
 
         QQmlEngine engine;
@@ -346,7 +345,7 @@ private Q_SLOTS:
         QVERIFY(button);
         QCOMPARE(button->isVisible(), shown);
         view.reset();
-        devices->setDevices(before);
+        account()->locations()->onCurrentLocationReceived(before);
         devices->selectDevice(selectedBefore);
     }
 

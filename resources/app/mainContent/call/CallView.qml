@@ -17,7 +17,7 @@ Item {
     property string title: ""
     property string icon: ""
     readonly property var calls: account.calls
-    readonly property var device: account.devices.selectedDevice
+    readonly property var device: account.devices.selectedDevice.item
     readonly property var pickups: account.pickups
     readonly property var listController: typeof PhonecallListController !== "undefined" ? PhonecallListController : null
     readonly property var callProxy: listController ? listController.callListProxyModel : null

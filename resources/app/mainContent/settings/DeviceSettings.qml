@@ -7,7 +7,7 @@ import QtQuick.Layouts
 ColumnLayout {
     id: page
 
-    readonly property var device: account.devices.selectedDevice
+    readonly property var device: account.devices.selectedDevice.item
 
     spacing: 10
 
