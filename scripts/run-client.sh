@@ -33,7 +33,7 @@ host=pbx.quvera.test
 # The SIP password of the demo's softphone and far end, new each run: the simulator hands it to the
 # client with the softphone device, the registrar checks it.
 sip_password=$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
-rm -rf "$root/.run/farend/core"
+rm -rf "$root/.run/farend/core" "$root/.run/farend/record.wav"
 mkdir -p "$root/.run/farend"
 
 "$build/tools/pbx-simulator/pbx-simulator" --address "$address" --host "$host" \
