@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the client and the PBX simulator, starts the simulator
-# with its demo data set on 127.0.0.2 (pbx.quvera.test, its sign-in at login.pbx.quvera.test) and
-# the client against it. A new client shows its sign-in: "Sign in" opens the demo sign-in page in
-# the browser, and after "Allow" the client comes online.
+# with its demo data set on 127.0.0.2 (pbx.quvera.test, its sign-in at login.pbx.quvera.test),
+# kamailio beside it as the demo softphone's SIP registrar (TLS on 127.0.0.2:5061, a new random
+# password each run), the far end of the softphone's calls (the sip-farend program, driven by the
+# simulator) and the client against it. A new client shows its sign-in: "Sign in" opens the demo
+# sign-in page in the browser, and after "Allow" the client comes online.
 #   bash scripts/run-client.sh [client options...]
 # Without a display the client runs under Xvfb and the simulator's fake browser (on PATH as
 # xdg-open) allows the sign-in by itself; QV_FAKE_BROWSER=1 uses it with a display too. The
-# client's user directory is .run/client (or $QV_RUN_USER_DIR); the simulator ends with the client.
+# client's user directory is .run/client (or $QV_RUN_USER_DIR); the simulator, kamailio and the far
+# end end with the client. Without a sound card the client's softphone plays a tone into its calls
+# ($QV_CALLWAVFILE, .run/client-tone.wav).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -17,23 +21,66 @@ build=${QV_BUILD_DIR:-$root/build}
 export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
-cmake --build "$build" -j "$(nproc)" --target quveraClient quveraClientYealinkAdapter pbx-simulator
+cmake --build "$build" -j "$(nproc)" --target quveraClient quveraClientYealinkAdapter pbx-simulator sip-farend
 
 mkdir -p "$root/.run"
 userdir=${QV_RUN_USER_DIR:-$root/.run/client}
 # The server of the first sign-in; later starts use the one stored then.
 export QV_SERVER=pbx.quvera.test
 
-"$build/tools/pbx-simulator/pbx-simulator" --address 127.0.0.2 --host pbx.quvera.test \
-    --user alice --password secret > "$root/.run/pbx-simulator.log" 2>&1 &
+address=127.0.0.2
+host=pbx.quvera.test
+# The SIP password of the demo's softphone and far end, new each run: the simulator hands it to the
+# client with the softphone device, the registrar checks it.
+sip_password=$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
+rm -rf "$root/.run/farend/core" "$root/.run/farend/record.wav"
+mkdir -p "$root/.run/farend"
+
+"$build/tools/pbx-simulator/pbx-simulator" --address "$address" --host "$host" \
+    --user alice --password secret --sip-password "$sip_password" \
+    --sip-farend "$build/tools/sip-farend/sip-farend" --sip-farend-dir "$root/.run/farend" \
+    > "$root/.run/pbx-simulator.log" 2>&1 &
 simulator=$!
-trap 'kill "$simulator" 2>/dev/null || true' EXIT
-# The simulator prints its address once it listens.
+registrar=
+trap 'kill $simulator $registrar 2>/dev/null || true' EXIT
+# The simulator prints its address once it listens (and has made the host's certificate).
 for _ in $(seq 1 100); do
     grep -q '^Serving instance' "$root/.run/pbx-simulator.log" && break
     kill -0 "$simulator" 2>/dev/null || { cat "$root/.run/pbx-simulator.log" >&2; exit 1; }
     sleep 0.1
 done
+grep -q '^Serving instance' "$root/.run/pbx-simulator.log" || { echo "The simulator did not start" >&2; exit 1; }
+
+# kamailio as the SIP registrar of the simulator's host, with the test authority's certificate of
+# the host; INVITEs to users who are not registered go to the far end (user "farend").
+pki=${QV_TEST_PKI_DIR:-/tmp/quvera-test-pki}
+sipdir="$root/.run/sip-registrar"
+rm -rf "$sipdir"
+mkdir -p "$sipdir"
+chmod 700 "$sipdir"
+sed -e "s|@KEY@|$pki/$host.key|" -e "s|@CERTIFICATE@|$pki/$host.crt|" \
+    tools/sip-registrar/tls.cfg.in > "$sipdir/tls.cfg"
+sed -e "s|@ADDRESS@|$address|g" -e "s|@HOST@|$host|g" -e "s|@TLS_CFG@|$sipdir/tls.cfg|" \
+    -e "s|@PASSWORD@|$sip_password|" -e "s|@FALLBACK_USER@|farend|" \
+    tools/sip-registrar/kamailio.cfg.in > "$sipdir/kamailio.cfg"
+# -DD: in the foreground, so that it ends with this script; -E: its log (with the QVSIP lines) on
+# standard error.
+kamailio -f "$sipdir/kamailio.cfg" -P "$sipdir/kamailio.pid" -Y "$sipdir" -DD -E \
+    > "$root/.run/kamailio.log" 2>&1 &
+registrar=$!
+for _ in $(seq 1 100); do
+    grep -q 'QVSIP READY' "$root/.run/kamailio.log" && break
+    kill -0 "$registrar" 2>/dev/null || { cat "$root/.run/kamailio.log" >&2; exit 1; }
+    sleep 0.1
+done
+grep -q 'QVSIP READY' "$root/.run/kamailio.log" || { echo "kamailio did not start" >&2; exit 1; }
+
+# A machine without a sound card: the softphone plays a tone (880 Hz) into its calls instead.
+if [ -z "${QV_CALLWAVFILE:-}" ] && ! ls /dev/snd/pcmC*c >/dev/null 2>&1; then
+    [ -f "$root/.run/client-tone.wav" ] \
+        || sox -n -r 16000 -c 1 -b 16 "$root/.run/client-tone.wav" synth 30 sine 880 vol 0.25
+    export QV_CALLWAVFILE="$root/.run/client-tone.wav"
+fi
 
 client=("$build/desktop-app/quveraClient" --userDir "$userdir" "$@")
 status=0

@@ -488,6 +488,9 @@ void LinphoneStackWorker::setAccount(const SipAccountConfig& account)
     const auto params = m_core->createAccountParams();
     params->setIdentityAddress(identity);
     params->setServerAddress(serverAddress);
+    // Every request goes through the outbound proxy: the domain of the identity (the login's
+    // instance name) need not name a host.
+    params->enableOutboundProxy(!account.outboundProxy.isEmpty());
     params->setContactUriParameters(toStd(account.contactUriParameters));
     params->setExpires(account.expires);
     params->enableRegister(account.registerEnabled);

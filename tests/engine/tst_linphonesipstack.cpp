@@ -115,6 +115,7 @@ private Q_SLOTS:
     void blindTransfer();
     void attendedTransfer();
     void registerlessAccountPlacesCalls();
+    void callsOfAnotherDomainGoThroughTheProxy();
     void redirectionInTheDomainIsFollowed();
     void dialRefusesWhatItCannotSend_data();
     void dialRefusesWhatItCannotSend();
@@ -641,6 +642,32 @@ void TestLinphoneSipStack::registerlessAccountPlacesCalls()
     QVERIFY(
         m_registrar.lines().matches(QRegularExpression(QStringLiteral("^REGISTER.* user=1005"))).isEmpty());
     QVERIFY(!events.hasRegistration(SipRegistrationState::Registered));
+}
+
+void TestLinphoneSipStack::callsOfAnotherDomainGoThroughTheProxy()
+{
+    // The SIP domain is the login's instance name, which names no host: the account registers and
+    // calls through its outbound proxy all the same, never resolving the domain.
+    const QString domain = QStringLiteral("quvera-test");
+    StackEvents events;
+    auto stack = makeStack(events);
+    stack->start(stackConfig(QStringLiteral("instance-domain")));
+    QTRY_VERIFY(events.hasState(SipStackState::Running));
+    SipAccountConfig config = account(QStringLiteral("1006"));
+    config.identity = SipStack::userUri(QStringLiteral("1006"), domain);
+    stack->setAccount(config);
+    QTRY_VERIFY_WITH_TIMEOUT(events.hasRegistration(SipRegistrationState::Registered), 10000);
+
+    const int call = stack->dial(SipStack::userUri(QStringLiteral("2002"), domain));
+    QVERIFY(call > 0);
+    QVERIFY(m_registrar
+                .waitForLine(QRegularExpression(
+                    QStringLiteral("^REQUEST method=INVITE from=1006 to=2002 ruri=2002 proto=tls ")))
+                .hasMatch());
+    QTRY_VERIFY_WITH_TIMEOUT(events.isTalking(call), 10000);
+    QVERIFY(m_bob.waitFor(QStringLiteral("^call \\d+ StreamsRunning .*enc=SRTP")).hasMatch());
+    stack->hangup(call);
+    QTRY_VERIFY(events.hasCallState(call, SipCallState::Disconnected));
 }
 
 void TestLinphoneSipStack::dialRefusesWhatItCannotSend_data()

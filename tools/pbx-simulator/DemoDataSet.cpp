@@ -116,8 +116,8 @@ QString userName(int id)
 
 // One of the user's telephony devices at the location, with the capabilities of a controllable phone
 // and, for a desk phone, key sets.
-void addDevice(qv::proto::legacy::Location* location, int id, const char* name, const char* caption,
-    const char* type, bool keySets = false)
+qv::proto::legacy::Phonedevice* addDevice(qv::proto::legacy::Location* location, int id, const char* name,
+    const char* caption, const char* type, bool keySets = false)
 {
     qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
     device->set_id(id);
@@ -128,9 +128,10 @@ void addDevice(qv::proto::legacy::Location* location, int id, const char* name, 
         device->add_capabilities(capability);
     if (keySets)
         device->add_capabilities("blfset");
+    return device;
 }
 
-qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
+qv::proto::api::CreateSessionResponse sessionResponse(const QString& login, const QString& sipPassword)
 {
     qv::proto::api::CreateSessionResponse response;
     qv::proto::legacy::UserInfo* user = response.mutable_user_info();
@@ -153,8 +154,13 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login)
     location->set_name("Office");
     location->set_isstatic(true);
     location->set_username(login.toStdString());
-    addDevice(location, 11, "desk", "Desk phone", "Yealink T54W", true);
-    addDevice(location, 12, "softphone", "Softphone", "Integrated Softphone");
+    addDevice(location, DemoDataSet::deskPhoneId, "desk", "Desk phone", "Yealink T54W", true);
+    qv::proto::legacy::Phonedevice* softphone
+        = addDevice(location, DemoDataSet::softphoneId, "softphone", "Softphone", "Integrated Softphone");
+    if (!sipPassword.isEmpty()) {
+        softphone->set_peeruser(DemoDataSet::softphonePeerUser(login).toStdString());
+        softphone->set_peerpass(sipPassword.toStdString());
+    }
     return response;
 }
 
@@ -658,10 +664,16 @@ qv::proto::legacy::PhonecallRecord ownHop(const QString& record, bool inbound, i
 
 } // namespace
 
-void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const QString& password)
+QString DemoDataSet::softphonePeerUser(const QString& userName)
+{
+    return userName + QStringLiteral("-softphone");
+}
+
+void DemoDataSet::apply(
+    PbxSimulator& simulator, const QString& userName, const QString& password, const QString& sipPassword)
 {
     simulator.addUser(userName, password);
-    const qv::proto::api::CreateSessionResponse session = sessionResponse(userName);
+    const qv::proto::api::CreateSessionResponse session = sessionResponse(userName, sipPassword);
     simulator.setSessionResponse(session);
     if (auto* locations = simulator.area<LocationArea>())
         locations->setDynamicLocations(dynamicLocations());
@@ -676,8 +688,8 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     // The client names its private book by the user name of its session (the user info's name).
     addPhonebooks(simulator, QString::fromStdString(session.user_info().name()));
     if (auto* calls = simulator.area<CallArea>())
-        calls->setDeviceIds({ { QStringLiteral("11"), QStringLiteral("desk") },
-            { QStringLiteral("12"), QStringLiteral("softphone") } });
+        calls->setDeviceIds({ { QString::number(deskPhoneId), QStringLiteral("desk") },
+            { QString::number(softphoneId), QStringLiteral("softphone") } });
 
     // The details come with the subscription to a contact, or on request.
     for (const qv::proto::contact::Contact& contact : contactDetails())

@@ -16,8 +16,17 @@ public:
     // The phonebook entry of the demo's ringing caller (in the signed-in user's private book).
     static constexpr int callerPhonebookId = 9001;
 
-    // Gives the simulator the data set and the login details that it accepts.
-    static void apply(PbxSimulator& simulator, const QString& userName, const QString& password);
+    // The device ids of the demo user's desk phone and softphone.
+    static constexpr int deskPhoneId = 11;
+    static constexpr int softphoneId = 12;
+
+    // Gives the simulator the data set and the login details that it accepts. With a SIP password,
+    // the softphone device carries SIP peer credentials (user softphonePeerUser(), that password)
+    // for the demo's SIP registrar.
+    static void apply(PbxSimulator& simulator, const QString& userName, const QString& password,
+        const QString& sipPassword = QString());
+    // The SIP peer user of the demo user's softphone.
+    static QString softphonePeerUser(const QString& userName);
     // Serves the door intercom's camera still and gives the intercom its address; once the
     // simulator serves, since the address names its host.
     static void applyDoorbellImage(PbxSimulator& simulator);

@@ -1,16 +1,19 @@
 #include "DemoDataSet.h"
 #include "OpenIdProvider.h"
 #include "PbxSimulator.h"
+#include "SoftphoneFarEnd.h"
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
 #include "areas/CallArea.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <google/protobuf/stubs/common.h>
 
 int main(int argc, char* argv[])
@@ -61,13 +64,30 @@ int main(int argc, char* argv[])
                        "call rings), \"held\" (a held call and a connected one), \"waiting\" (a second call\n"
                        "rings while one is connected), \"conference\" (two connected calls, which the client\n"
                        "shows as a conference), \"doorbell\" (the front door's intercom rings), \"pickup\" (a\n"
-                       "call rings at a colleague's phone). Default: the environment variable PBXSIM_CALLS."),
+                       "call rings at a colleague's phone), \"softphone\" (the far end of --sip-farend calls the\n"
+                       "softphone through the SIP registrar). Default: the environment variable PBXSIM_CALLS."),
         QStringLiteral("scenario"));
     const QCommandLineOption callsDelayOption(QStringLiteral("calls-delay"),
         QStringLiteral("Seconds from the client's event fetch to the calls of --calls."), QStringLiteral("seconds"),
         QStringLiteral("3"));
+    const QCommandLineOption sipPasswordOption(QStringLiteral("sip-password"),
+        QStringLiteral("SIP password of the demo's registrar (kamailio on the host's address, TLS on port 5061):\n"
+                       "the user's softphone device carries it with the peer user <user>-softphone, and the\n"
+                       "far end of --sip-farend registers with it. Also makes the host's certificate for the\n"
+                       "registrar (<pki-dir>/<host>.crt and .key)."),
+        QStringLiteral("password"));
+    const QCommandLineOption sipFarEndOption(QStringLiteral("sip-farend"),
+        QStringLiteral("The sip-farend program: run as the far end of the softphone's calls (SIP user \"farend\",\n"
+                       "which the registrar gives every call to a user who is not registered) once a client is\n"
+                       "online. Needs --sip-password."),
+        QStringLiteral("program"));
+    const QCommandLineOption sipFarEndDirOption(QStringLiteral("sip-farend-dir"),
+        QStringLiteral("Directory of the far end: it plays play.wav into its calls (a tone when missing) and\n"
+                       "records each call to record.wav."),
+        QStringLiteral("directory"), QDir::temp().filePath(QStringLiteral("pbxsim-farend")));
     parser.addOptions({ addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption,
-        pushSecretsOption, tokenInstancesOption, callsOption, callsDelayOption });
+        pushSecretsOption, tokenInstancesOption, callsOption, callsDelayOption, sipPasswordOption, sipFarEndOption,
+        sipFarEndDirOption });
     parser.process(app);
 
     const QHostAddress address(parser.value(addressOption));
@@ -94,9 +114,40 @@ int main(int argc, char* argv[])
     // The content of every message it receives and sends.
     QLoggingCategory::setFilterRules(QStringLiteral("pbxsim.*.debug=true"));
 
+    const QString sipPassword = parser.value(sipPasswordOption);
+    if (parser.isSet(sipFarEndOption) && sipPassword.isEmpty()) {
+        std::fprintf(stderr, "pbx-simulator: --sip-farend needs --sip-password\n");
+        return 2;
+    }
+    // The registrar's certificate names the host alone.
+    if (!sipPassword.isEmpty() && !authority.ensureServerCertificate(host, address)) {
+        std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(authority.errorString()));
+        return 1;
+    }
+
     pbxsim::PbxSimulator simulator;
     simulator.setInstanceName(parser.value(instanceOption));
-    pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption));
+    pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption), sipPassword);
+    std::unique_ptr<pbxsim::SoftphoneFarEnd> farEnd;
+    if (parser.isSet(sipFarEndOption)) {
+        pbxsim::SoftphoneFarEnd::Options options;
+        options.program = parser.value(sipFarEndOption);
+        options.directory = parser.value(sipFarEndDirOption);
+        options.host = host;
+        options.password = sipPassword;
+        options.softphoneUser = pbxsim::DemoDataSet::softphonePeerUser(parser.value(userOption));
+        options.softphoneDeviceId = QString::number(pbxsim::DemoDataSet::softphoneId);
+        options.callerName = QStringLiteral("Erin Evans");
+        options.callerNumber = QStringLiteral("0049891234567");
+        farEnd = std::make_unique<pbxsim::SoftphoneFarEnd>(simulator, options);
+        // The far end registers once the registrar runs, which the run command starts after the
+        // simulator: at the first client that comes online.
+        QObject::connect(&simulator, &pbxsim::PbxSimulator::messageReceived, farEnd.get(),
+            [&farEnd](int, quint64, int msgCase) {
+                if (msgCase == qv::proto::message::ClientMessage::kGetEventsRequest && !farEnd->isRunning())
+                    farEnd->start();
+            });
+    }
     pbxsim::OpenIdProvider openId(simulator);
     openId.setUserName(parser.value(userOption));
     if (parser.isSet(tokenInstancesOption))
@@ -133,9 +184,27 @@ int main(int argc, char* argv[])
     if (!scenario.isEmpty()) {
         const int delayMs = parser.value(callsDelayOption).toInt() * 1000;
         QObject::connect(&simulator, &pbxsim::PbxSimulator::messageReceived, &simulator,
-            [&simulator, scenario, delayMs](int connection, quint64, int msgCase) {
+            [&simulator, &farEnd, scenario, delayMs](int connection, quint64, int msgCase) {
                 if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest)
                     return;
+                if (scenario == QLatin1String("softphone")) {
+                    if (!farEnd) {
+                        std::printf("Calls: \"softphone\" needs --sip-farend\n");
+                        std::fflush(stdout);
+                        return;
+                    }
+                    // The far end calls once it is registered and the softphone had the time to.
+                    auto* far = farEnd.get();
+                    const auto call = [far, connection, delayMs] {
+                        QTimer::singleShot(delayMs, far, [far, connection] { far->callSoftphone(connection); });
+                    };
+                    if (far->isRegistered())
+                        call();
+                    else
+                        QObject::connect(far, &pbxsim::SoftphoneFarEnd::registered, far, call,
+                            Qt::SingleShotConnection);
+                    return;
+                }
                 // A pickup and the door intercom name a contact by extension: they wait for the
                 // roster's details too.
                 const bool byExtension

@@ -13,7 +13,7 @@ class SipRegistrar;
 // The far end of the softphone tests: a second, real SIP user agent (the sip-farend program, a
 // liblinphone core of its own) registered at the test registrar over TLS with SRTP mandatory and
 // WAV files for sound. The test cues it with commands ("answer", "decline 486", "hold", "dtmf
-// 12#", "transfer sip:...", "hangup", see farend/main.cpp) and waits for its reports ("call 1
+// 12#", "transfer sip:...", "hangup", see tools/sip-farend/main.cpp) and waits for its reports ("call 1
 // StreamsRunning ...", "dtmf 1 5", "stats 1 sent=.. recv=.. enc=SRTP ..."). It runs as a child
 // process and is ended by its process id.
 class SipFarEnd : public QObject

@@ -10,7 +10,7 @@ namespace {
 
 QString readTemplate(const QString& name)
 {
-    QFile file(QStringLiteral(QV_SIP_SUPPORT_DIR "/") + name);
+    QFile file(QStringLiteral(QV_SIP_REGISTRAR_DIR "/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -77,6 +77,7 @@ bool SipRegistrar::start(int timeoutMs)
     kamailio.replace(QLatin1String("@HOST@"), m_hostName);
     kamailio.replace(QLatin1String("@TLS_CFG@"), tlsConfig);
     kamailio.replace(QLatin1String("@PASSWORD@"), m_password);
+    kamailio.replace(QLatin1String("@FALLBACK_USER@"), m_fallbackUser);
     if (tls.isEmpty() || kamailio.isEmpty() || !writeFile(tlsConfig, tls) || !writeFile(config, kamailio)) {
         m_error = QStringLiteral("Configuration not written");
         return false;

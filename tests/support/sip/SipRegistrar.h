@@ -14,7 +14,8 @@ namespace qv::test {
 // kamailio as SIP registrar and proxy for one test host (pbx<n>.quvera.test on 127.0.0.<n>): UDP
 // and TCP on port 5060, TLS on 5061 with a certificate of the test authority naming the host.
 // Every user's password is password() ("secret"); the user "overload" gets 503 with
-// Retry-After: 120; an INVITE to "moved-<user>" gets 302 to <user> of the same host. The fixture
+// Retry-After: 120; an INVITE to "moved-<user>" gets 302 to <user> of the same host; with a
+// fallback user, an INVITE to a user who is not registered goes to that user instead. The fixture
 // starts kamailio as its child and ends it by its process id.
 //
 // What kamailio sees is reported in lines that the fixture collects, e.g.
@@ -24,6 +25,7 @@ namespace qv::test {
 //   REQUEST method=INVITE from=1001 to=2001 ruri=2001 proto=tls ua=[...] refer-to=[...] offhook=[...]
 //           body=[v=0\r\n...]
 //   REPLY status=200 method=INVITE proto=tls body=[...]
+//   FALLBACK ruri=sip:... user=farend
 //   NOT-FOUND ruri=sip:...
 class SipRegistrar : public QObject
 {
@@ -46,6 +48,9 @@ public:
     QString password() const { return m_password; }
     // Before start(): the password of every user (default "secret").
     void setPassword(const QString& password) { m_password = password; }
+    // Before start(): the registered user that takes the INVITEs to users who are not registered
+    // (default none: they get 404).
+    void setFallbackUser(const QString& user) { m_fallbackUser = user; }
     // "sip:<host>", "sip:<host>;transport=tls", "sip:<user>@<host>"
     QString registrarUri() const;
     QString proxyUri() const;
@@ -63,6 +68,7 @@ private:
     QString m_hostName;
     QHostAddress m_address;
     QString m_password = QStringLiteral("secret");
+    QString m_fallbackUser;
     QTemporaryDir m_runDirectory;
     QProcess m_process;
     QByteArray m_buffer;

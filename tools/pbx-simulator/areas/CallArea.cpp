@@ -100,8 +100,14 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         call.sourceName = m_userName;
         call.sourceNumber = m_userNumber;
         call.targetNumber = qtext(dial.prefix()) + target;
-        call.channels.append({ deviceName(dial.device()), newChannelId(deviceName(dial.device())), QString() });
+        const QString device = deviceName(dial.device());
+        const DeviceHooks hooks = m_hooks.value(device);
+        call.channels.append({ device, hooks.dial ? QString() : newChannelId(device), QString() });
         const quint64 id = newCall(connection, call);
+        if (hooks.dial && hooks.dial(connection, calls[id]))
+            break;
+        if (calls[id].channels.first().eventId.isEmpty())
+            calls[id].channels.first().eventId = newChannelId(device);
         events.append(change(calls[id], calls[id].channels.first(), ringing));
         break;
     }
@@ -123,11 +129,22 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         Call call = calls.take(id);
         for (const Channel& leg : std::as_const(call.channels))
             events.append(end(call, leg));
+        QStringList hooked;
+        for (const Channel& leg : std::as_const(call.channels)) {
+            const DeviceHooks hooks = m_hooks.value(leg.device);
+            if (hooks.hangup && !hooked.contains(leg.device)) {
+                hooked.append(leg.device);
+                hooks.hangup(connection, call);
+            }
+        }
         break;
     }
     case ClientMessage::kOffhook: {
         Call* call = findByChannel(connection, qtext(message.offhook().channel()), &channel);
         if (!call || channel->state != ringing)
+            break;
+        if (const DeviceHooks hooks = m_hooks.value(channel->device);
+            hooks.offhook && hooks.offhook(connection, *call, *channel))
             break;
         events.append(change(*call, *channel, busy));
         // The other devices stop ringing.
@@ -256,6 +273,17 @@ quint64 CallArea::connectIn(
     if (held)
         simulator()->push(change(call, call.channels.first(), hold), connection);
     return id;
+}
+
+void CallArea::ringOut(int connection, quint64 callId, const QString& channelId)
+{
+    if (!m_calls.value(connection).contains(callId))
+        return;
+    Call& call = m_calls[connection][callId];
+    if (call.channels.isEmpty())
+        return;
+    call.channels.first().eventId = channelId;
+    simulator()->push(change(call, call.channels.first(), ringing), connection);
 }
 
 void CallArea::answerFarEnd(int connection, quint64 callId)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace pbxsim {
 
 // The user's calls on the PBX, one call model per connection: every call has one channel per
@@ -46,6 +48,19 @@ public:
         QList<Channel> channels;
     };
 
+    // The calls of a device that a real SIP peer carries (the demo's softphone): a hook that returns
+    // true takes the step over, and whoever set it pushes the channel events once the SIP call
+    // gets there (ringOut, answerFarEnd, hangupFarEnd).
+    struct DeviceHooks
+    {
+        // The client dialled from the device; the new call has one channel without an id yet.
+        std::function<bool(int connection, const Call& call)> dial;
+        // The client answers the ringing channel of the device.
+        std::function<bool(int connection, const Call& call, const Channel& channel)> offhook;
+        // The client hung up a call that had a channel on the device; the call is gone already.
+        std::function<void(int connection, const Call& call)> hangup;
+    };
+
     struct Request
     {
         int connection = 0;
@@ -66,6 +81,7 @@ public:
     }
     // The user's devices by id, so that a command naming a device by its id finds its channels.
     void setDeviceIds(const QHash<QString, QString>& nameById) { m_nameById = nameById; }
+    void setDeviceHooks(const QString& device, const DeviceHooks& hooks) { m_hooks.insert(device, hooks); }
     void setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
     void setEventsBeforeAnswer(bool before) { m_eventsBeforeAnswer = before; }
     // The id of the next new call; later calls count on from it.
@@ -79,6 +95,8 @@ public:
     quint64 ringIn(int connection, Call call);
     // A connected call from outside on the device, held when asked; the call id.
     quint64 connectIn(int connection, const QString& device, const QString& name, const QString& number, bool held);
+    // An outbound call that a dial hook took rings at the far end: its channel gets the id and rings.
+    void ringOut(int connection, quint64 callId, const QString& channelId);
     // The far end of an outbound call answers: the ringing channels become busy.
     void answerFarEnd(int connection, quint64 callId);
     // Someone (an agent, a routing rule) labels the call: every channel reports the new labels in
@@ -116,6 +134,7 @@ private:
     QList<Request> m_requests;
     QHash<int, QPair<Outcome, QString>> m_outcomes;
     QHash<QString, QString> m_nameById;
+    QHash<QString, DeviceHooks> m_hooks;
     bool m_eventsBeforeAnswer = false;
     QString m_userName = QStringLiteral("Alice Example");
     QString m_userNumber = QStringLiteral("101");

@@ -1,7 +1,8 @@
-// sip-farend: a SIP user agent for the softphone tests (see FarEndAgent). Reads commands from
-// standard input, one per line, and writes its reports to standard output:
+// sip-farend: a SIP user agent for the softphone tests and the demo (see FarEndAgent). Reads
+// commands from standard input, one per line, and writes its reports to standard output:
 //   ready | registration <None|Progress|Ok|Cleared|Failed> <code>
 //   call <n> <State> code=<c> dir=<in|out> remote=<uri> [x-test=[..]] [replaces=<n>] [enc=<SRTP|none>]
+//        [callid=<SIP Call-ID>]
 //   dtmf <n> <digit> | transfer <n> <State>
 //   stats <n> sent=<packets> recv=<packets> enc=<SRTP|none> codec=<name> muted=<0|1>
 //   ok <command> | error <text>
@@ -24,7 +25,9 @@ int main(int argc, char** argv)
         { QStringLiteral("password"), QStringLiteral("SIP password"), QStringLiteral("password") },
         { QStringLiteral("registrar"), QStringLiteral("Registrar URI"), QStringLiteral("uri") },
         { QStringLiteral("proxy"), QStringLiteral("Proxy URI"), QStringLiteral("uri") },
-        { QStringLiteral("play"), QStringLiteral("WAV file played into calls"), QStringLiteral("file") },
+        { QStringLiteral("play"),
+            QStringLiteral("WAV file played into calls (a 660 Hz tone is written there when it is missing)"),
+            QStringLiteral("file") },
         { QStringLiteral("record"), QStringLiteral("WAV file of what calls receive"),
             QStringLiteral("file") },
         { QStringLiteral("auto"), QStringLiteral("ring, answer or none"), QStringLiteral("mode"),
@@ -33,7 +36,7 @@ int main(int argc, char** argv)
     });
     parser.process(app);
 
-    qv::test::FarEndAgent::Options options;
+    qv::farend::FarEndAgent::Options options;
     options.dataDirectory = parser.value(QStringLiteral("data-dir"));
     options.user = parser.value(QStringLiteral("user"));
     options.password = parser.value(QStringLiteral("password"));
@@ -44,10 +47,10 @@ int main(int argc, char** argv)
     options.autoMode = parser.value(QStringLiteral("auto"));
     options.logToStderr = parser.isSet(QStringLiteral("log"));
 
-    qv::test::FarEndAgent agent(options);
+    qv::farend::FarEndAgent agent(options);
     if (!agent.start())
         return 1;
-    QObject::connect(&agent, &qv::test::FarEndAgent::quitRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&agent, &qv::farend::FarEndAgent::quitRequested, &app, &QCoreApplication::quit);
 
     QByteArray input;
     QSocketNotifier notifier(STDIN_FILENO, QSocketNotifier::Read);

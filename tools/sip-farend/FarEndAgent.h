@@ -15,11 +15,12 @@ class LoggingService;
 class LoggingServiceListener;
 } // namespace linphone
 
-namespace qv::test {
+namespace qv::farend {
 
-// A SIP user agent on its own liblinphone core that a test drives line by line: commands on
-// standard input, reports on standard output (see main.cpp for both). It registers over TLS,
-// has SRTP mandatory and runs without a sound card: calls play and record WAV files.
+// A SIP user agent on its own liblinphone core that a test or the demo's PBX simulator drives line
+// by line: commands on standard input, reports on standard output (see main.cpp for both). It
+// registers over TLS, has SRTP mandatory and runs without a sound card: calls play and record WAV
+// files.
 class FarEndAgent : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     ~FarEndAgent() override;
 
     bool start();
+    // A WAV file of a 660 Hz tone (16 kHz, mono).
+    static bool writeToneFile(const QString& path, int durationMs = 1000);
     void command(const QString& line);
 
     void onCallState(const std::shared_ptr<linphone::Call>& call, int state);
@@ -69,4 +72,4 @@ private:
     int m_lastNumber = 0;
 };
 
-} // namespace qv::test
+} // namespace qv::farend

@@ -2,13 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
+#include <cmath>
 #include <cstdio>
 #include <linphone++/linphone.hh>
 #include <linphone/api/c-call-stats.h>
 #include <ortp/rtp.h>
 
-namespace qv::test {
+namespace qv::farend {
 
 namespace {
 
@@ -143,7 +145,31 @@ public:
     }
 };
 
+QByteArray littleEndian(quint32 value, int bytes)
+{
+    char buffer[4];
+    qToLittleEndian(value, buffer);
+    return QByteArray(buffer, bytes);
+}
+
 } // namespace
+
+bool FarEndAgent::writeToneFile(const QString& path, int durationMs)
+{
+    constexpr int rate = 16000;
+    constexpr int toneHz = 660;
+    QByteArray samples;
+    for (int i = 0; i < rate * durationMs / 1000; ++i) {
+        const auto value = qint16(8000 * std::sin(2 * M_PI * toneHz * i / rate));
+        samples += littleEndian(quint16(value), 2);
+    }
+    const QByteArray wav = "RIFF" + littleEndian(quint32(36 + samples.size()), 4) + "WAVEfmt "
+        + littleEndian(16, 4) + littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(rate, 4)
+        + littleEndian(rate * 2, 4) + littleEndian(2, 2) + littleEndian(16, 2) + "data"
+        + littleEndian(quint32(samples.size()), 4) + samples;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(wav) == wav.size();
+}
 
 FarEndAgent::FarEndAgent(const Options& options, QObject* parent)
     : QObject(parent)
@@ -188,6 +214,9 @@ bool FarEndAgent::start()
         m_logging->setLogLevel(linphone::LogLevel::Fatal);
     }
     QDir().mkpath(m_options.dataDirectory);
+    if (!m_options.playFile.isEmpty() && !QFile::exists(m_options.playFile)
+        && !writeToneFile(m_options.playFile))
+        return false;
     const QString rc = m_options.dataDirectory + QStringLiteral("/farendrc");
     QFile file(rc);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -299,6 +328,8 @@ void FarEndAgent::onCallState(const std::shared_ptr<linphone::Call>& call, int s
                 ? QStringLiteral("SRTP")
                 : QStringLiteral("none"));
     }
+    if (const auto log = call->getCallLog(); log && !log->getCallId().empty())
+        line += QStringLiteral(" callid=%1").arg(QString::fromStdString(log->getCallId()));
     if (state == linphone::Call::State::End || state == linphone::Call::State::Error)
         reportStats(number, call);
     report(line);
@@ -423,4 +454,4 @@ void FarEndAgent::command(const QString& line)
     m_core->iterate();
 }
 
-} // namespace qv::test
+} // namespace qv::farend
