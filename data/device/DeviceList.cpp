@@ -132,19 +132,6 @@ void DeviceList::onCurrentLocationChanged()
         markCurrentPairedDevice(device);
     }
     Q_EMIT listChanged();
-    selectFirstDialingDevice();
-}
-
-void DeviceList::selectFirstDialingDevice()
-{
-    if (m_selected)
-        return;
-    for (const DevicePtr& device : std::as_const(m_devices)) {
-        if (device->hasCapability(QStringLiteral("dial"))) {
-            setSelected(device);
-            return;
-        }
-    }
 }
 
 void DeviceList::clear()

@@ -84,9 +84,6 @@ private Q_SLOTS:
 private:
     void setSelected(const DevicePtr& device);
     void markCurrentPairedDevice(const DevicePtr& device) const;
-    // Until the location history chooses the device of a location, the first device that can dial
-    // becomes the user's own while none is.
-    void selectFirstDialingDevice();
 
     LocationList* m_locations = nullptr;
     DeviceListModel* m_model = nullptr;

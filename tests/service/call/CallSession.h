@@ -65,8 +65,11 @@ inline int comeOnline(ConnectionFixture& f, const qv::proto::api::CreateSessionR
     }
     if (!QTest::qWaitFor([&f] { return f.state() == QLatin1String("FastForward"); }, 20000))
         return -1;
-    if (!QTest::qWaitFor([&f] { return f.account()->devices()->selectedDeviceName() == desk; }, 5000))
+    // The user's devices arrive with the session; the user places calls from the desk phone (the
+    // running client's locations controller or the user chooses it).
+    if (!QTest::qWaitFor([&f] { return !f.account()->devices()->at(desk).isNull(); }, 5000))
         return -1;
+    f.account()->devices()->selectDevice(desk);
     return f.sim->connections().value(0, -1);
 }
 

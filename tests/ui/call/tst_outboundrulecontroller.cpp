@@ -97,7 +97,9 @@ private Q_SLOTS:
             });
         QTRY_COMPARE(account()->storeState(), data::Account::StoreReady);
         QVERIFY(f->goOnline());
-        QTRY_COMPARE(account()->devices()->selectedDeviceName(), QStringLiteral("desk"));
+        // The user places calls from the desk phone.
+        QTRY_VERIFY(account()->devices()->at(QStringLiteral("desk")));
+        account()->devices()->selectDevice(QStringLiteral("desk"));
         auto team = data::TeamEntry::newShared(team12);
         team->setFullName(QStringLiteral("Sales"));
         account()->roster()->addItem(team);

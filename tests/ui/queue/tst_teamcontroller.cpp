@@ -117,7 +117,9 @@ private Q_SLOTS:
         m_controller->initController();
         QTRY_COMPARE(account()->storeState(), data::Account::StoreReady);
         QVERIFY(f->goOnline());
-        QTRY_COMPARE(account()->devices()->selectedDeviceName(), QStringLiteral("desk"));
+        // The user places calls from the desk phone.
+        QTRY_VERIFY(account()->devices()->at(QStringLiteral("desk")));
+        account()->devices()->selectDevice(QStringLiteral("desk"));
         account()->setName(QStringLiteral("users/alice"));
         account()->setUsername(QStringLiteral("alice"));
         account()->roster()->addItem(user(QStringLiteral("bob"), QStringLiteral("Bob")));
