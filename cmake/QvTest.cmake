@@ -1,6 +1,14 @@
 # qv_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [LABELS <labels...>])
 # One QtTest program under CTest, run offscreen.
 
+# The sanitizers' options of every test program (and of the programs it starts, which inherit
+# them): LeakSanitizer reports what is left allocated at exit and fails the test, except what the
+# system libraries keep for the life of the process (tests/lsan.supp); UBSan prints its stack.
+set(QV_TEST_SANITIZER_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+
 # The test programs share one precompiled header. A stub program makes it, built with the tests' own
 # flags (a program's, not a library's: the position-independence of the code must match).
 function(qv_add_test_pch)
@@ -30,5 +38,13 @@ function(qv_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         LABELS "${ARG_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1;${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_SANITIZER_ENV};${ARG_ENV}")
+endfunction()
+
+# Tests whose programs still leave memory of ours behind at exit (the client's application object,
+# a proxy lookup, a view's textures): their leaks are not checked until these are mended.
+function(qv_test_without_leak_check)
+    foreach(name ${ARGN})
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+    endforeach()
 endfunction()

@@ -61,7 +61,8 @@ void LogWriteWorker::run(const QList<LogDbConfig>& configs)
         }
     }
 
-    auto* timer = new QTimer();
+    // The worker's child: it goes with the worker (run() runs in the worker's thread).
+    auto* timer = new QTimer(this);
     m_cleanupTimer = timer;
     std::uniform_int_distribution<int> interval(14400000, 21600000);
     timer->setInterval(interval(util::rng::random_number_generator()));

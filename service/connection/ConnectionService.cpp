@@ -67,8 +67,9 @@ void ConnectionService::init()
         m_transport->init();
     m_self = getRegistry()->get<ConnectionService>();
     if (getRegistry()->has<EventService>()) {
-        m_eventService = getRegistry()->get<EventService>();
-        connect(m_eventService.data(), &EventService::requestResync, this, &ConnectionService::resynchronize);
+        const QSharedPointer<EventService> events = getRegistry()->get<EventService>();
+        m_eventService = events;
+        connect(events.data(), &EventService::requestResync, this, &ConnectionService::resynchronize);
     }
     if (getRegistry()->has<SettingsStore>())
         m_settingsStore = getRegistry()->get<SettingsStore>();
@@ -173,7 +174,8 @@ void ConnectionService::setupLogger()
 
 bool ConnectionService::processingEvents() const
 {
-    return m_eventService && m_eventService->processingEvents();
+    const QSharedPointer<EventService> events = m_eventService.toStrongRef();
+    return events && events->processingEvents();
 }
 
 void ConnectionService::logout()

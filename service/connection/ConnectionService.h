@@ -89,7 +89,9 @@ Q_SIGNALS:
 private:
     QPointer<AbstractConnectionTransport> m_transport;
     QSharedPointer<SettingsStore> m_settingsStore;
-    QSharedPointer<EventService> m_eventService;
+    // Weak: the event service holds this service, and a strong pointer back would keep both alive
+    // past the registry's end.
+    QWeakPointer<EventService> m_eventService;
     // Weak: a strong pointer to itself would keep the service alive for ever.
     QWeakPointer<ConnectionService> m_self;
     ConnectionTimings m_timings;

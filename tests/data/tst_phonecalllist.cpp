@@ -273,7 +273,9 @@ private Q_SLOTS:
         const PhonecallPtr first = add(1, Phonecall::Busy);
         const PhonecallPtr second = add(2, Phonecall::Hold);
         // A hang-up that ends its call at once must not skip the next call.
-        connect(first.data(), &Phonecall::doHangup, first.data(), [first] { first->markFinished(false); });
+        // (The call itself, not a shared pointer: the connection lives in the call and would keep it.)
+        Phonecall* const ending = first.data();
+        connect(ending, &Phonecall::doHangup, ending, [ending] { ending->markFinished(false); });
         QSignalSpy secondHangup(second.data(), &Phonecall::doHangup);
         m_list->hangupAllCalls();
         QCOMPARE(secondHangup.count(), 1);

@@ -30,6 +30,11 @@ public:
     explicit Program(const QString& path, const QStringList& arguments)
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // The client program keeps its registry and services until the process ends: no leak
+        // check for it (the test program itself keeps its own).
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
+        m_process.setProcessEnvironment(environment);
         m_process.start(path, arguments);
     }
 

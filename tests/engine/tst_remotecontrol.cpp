@@ -229,9 +229,12 @@ private Q_SLOTS:
             expected.append(line.replace(QStringLiteral("%1"), QString::number(ids.value(0)))
                                 .replace(QStringLiteral("%2"), QString::number(ids.value(1))));
         QCOMPARE(stack.takeCommands(), expected);
-        // One answer for one command.
-        QTest::qWait(50);
-        QCOMPARE(area()->answers().size(), 1);
+        // One answer for one command: a later command, refused and harmless, has the next one.
+        const PhoneArea::Answer marker
+            = roundTrip(PhoneArea::command(Command::Hold, deviceId, QStringLiteral("zz"), QString()));
+        QVERIFY(!marker.success);
+        QCOMPARE(area()->answers().size(), 2);
+        QCOMPARE(stack.takeCommands(), QStringList());
     }
 
     // A dial starts a call to the target on the softphone.

@@ -26,6 +26,8 @@ private Q_SLOTS:
         controller->initController();
     }
 
+    void cleanupTestCase() { delete f; }
+
     void clientSwitchIsStored_data()
     {
         QTest::addColumn<bool>("serverSide");

@@ -180,6 +180,7 @@ class TestSettingsStore : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
 
     // Layered lookup, each case in a client process of its own.
@@ -245,6 +246,12 @@ void TestSettingsStore::initTestCase()
     db().setDatabaseName(m_userDir.filePath("client.db"));
     QVERIFY(db().open());
     createTables(db(), false);
+}
+
+void TestSettingsStore::cleanupTestCase()
+{
+    m_settings.reset();
+    delete m_registry;
 }
 
 void TestSettingsStore::init()

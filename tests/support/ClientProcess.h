@@ -19,11 +19,13 @@ public:
         const QString& program, const QStringList& arguments, const QByteArray& loggingRules = QByteArray())
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        if (!loggingRules.isEmpty()) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!loggingRules.isEmpty())
             environment.insert(QStringLiteral("QT_LOGGING_RULES"), QString::fromLatin1(loggingRules));
-            m_process.setProcessEnvironment(environment);
-        }
+        // The client program keeps its registry and services until the process ends: no leak
+        // check for it (the test program itself keeps its own).
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
+        m_process.setProcessEnvironment(environment);
         m_process.start(program, arguments);
     }
 

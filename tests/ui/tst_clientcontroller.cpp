@@ -201,10 +201,12 @@ private Q_SLOTS:
         ui::ClientController* controller = newController();
         controller->doOpenFile(QUrl(url));
         QTRY_COMPARE(desktop.opened(), QStringList({ expected }));
-        // A download with an event id belongs to its chat message: nothing opens.
+        // A download with an event id belongs to its chat message: nothing opens. The same
+        // download without one, after it, opens: the one before had opened nothing.
         emit m_transfers->openFile(url, u"event-1"_s);
-        QTest::qWait(100);
-        QCOMPARE(desktop.opened().size(), 1);
+        emit m_transfers->openFile(url, QString());
+        QTRY_COMPARE(desktop.opened().size(), 2);
+        QCOMPARE(desktop.opened(), QStringList({ expected, expected }));
     }
 
     void chatMessageFileIsDownloadedFirst()

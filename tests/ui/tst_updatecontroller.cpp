@@ -153,6 +153,7 @@ private Q_SLOTS:
     {
         delete updates;
         delete sim;
+        delete f;
     }
 
     void init()

@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(m_toasts.size(), 1);
         QCOMPARE(m_toasts.first().first, toast);
         QCOMPARE(m_calls->callsCount(), 0);
-        QTest::qWait(100);
+        QVERIFY(f->roundTrip());
         QVERIFY(sent(ClientMessage::kDial).isEmpty());
     }
 
@@ -510,7 +510,7 @@ private Q_SLOTS:
         Q_EMIT call->doSendDtmf(QStringLiteral("1"));
         QTest::ignoreMessage(QtCriticalMsg, "Can't create conference for call which is not on BUSY state");
         Q_EMIT call->doConference();
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QVERIFY(sent(ClientMessage::kHold).isEmpty());
         QVERIFY(sent(ClientMessage::kDtmf).isEmpty());
         QVERIFY(sent(ClientMessage::kConference).isEmpty());
@@ -651,7 +651,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(m_toasts.size(), 1);
             QCOMPARE(m_toasts.first().first, toast);
-            QTest::qWait(100);
+            QVERIFY(f->roundTrip());
             QVERIFY(sent(ClientMessage::kDial).isEmpty());
             QCOMPARE(m_calls->callsCount(), 0);
         }
@@ -708,7 +708,7 @@ private Q_SLOTS:
             QStringLiteral("104"));
         QTRY_VERIFY(onlyCall() && !onlyCall()->isTemporaryCall());
         dora->setPhoneNumber(QStringLiteral("105"));
-        QTest::qWait(600);
+        QVERIFY(f->roundTrip());
         QCOMPARE(sent(ClientMessage::kDial).size(), 1);
         QVERIFY(m_toasts.isEmpty());
 
@@ -717,7 +717,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_toasts.size(), 1);
         QCOMPARE(m_toasts.first().first, QStringLiteral("Dial failed."));
         dora->setPhoneNumber(QStringLiteral("106"));
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(sent(ClientMessage::kDial).size(), 1);
 
         QTest::ignoreMessage(QtCriticalMsg, "Can't find user with bareJid \"users/user-99\"");
@@ -765,7 +765,7 @@ private Q_SLOTS:
         data::PhonecallChain unnamed;
         m_service->fetchChain(&unnamed);
         m_service->fetchChain(nullptr);
-        QTest::qWait(100);
+        QVERIFY(f->roundTrip());
         QCOMPARE(recordings->requests(ClientMessage::kFindChain).size(), asked);
     }
 

@@ -1,6 +1,5 @@
 // The chat service against the simulator on 127.0.0.120: the offline queue, received events,
 // markers and typing notices, with the client database checked through sqlite3.
-#include "../connection/ConnectionFixture.h"
 #include "ChatPeers.h"
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
@@ -10,6 +9,7 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/store/ChatMessageStore.h"
+#include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 
 #include <QSignalSpy>
@@ -46,7 +46,7 @@ class TestChatService : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     QSharedPointer<ChatService> chat;
     QSharedPointer<service::store::ChatMessageStore> store;
 
@@ -67,23 +67,11 @@ private:
         return db("SELECT event_id, content, type FROM chatmessage WHERE type IN (0, 5) ORDER BY tmstmp, id;");
     }
 
-    bool waitOnline(int timeoutMs = onlineTimeoutMs)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (f->state() != QLatin1String("FastForward") && timer.elapsed() < timeoutMs)
-            QTest::qWait(10);
-        return f->state() == QLatin1String("FastForward");
-    }
-
     bool goOffline()
     {
         f->sim->refuseNextUpgrades(1000);
         f->sim->closeConnections();
-        QElapsedTimer timer;
-        timer.start();
-        while (f->account()->isOnline() && timer.elapsed() < onlineTimeoutMs)
-            QTest::qWait(10);
+        QTest::qWaitFor([this] { return !f->account()->isOnline(); }, onlineTimeoutMs);
         return !f->account()->isOnline() && f->connectionState() != Account::ConnectionSyncing
             && f->connectionState() != Account::ConnectionFastForward;
     }
@@ -91,7 +79,7 @@ private:
     bool goOnline()
     {
         f->sim->refuseNextUpgrades(0);
-        return waitOnline();
+        return f->waitOnline();
     }
 
     // Indexes of the received messages of a case, in arrival order.
@@ -118,18 +106,15 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::ChatMessageStore, 100);
+        f = std::make_unique<ServiceStack>(
+            hostNumber, ServiceStack::Services { { new service::store::ChatMessageStore, 100 } });
         store = f->registry.get<service::store::ChatMessageStore>();
         chat = f->registry.get<ChatService>();
         chat->setQueueRetryInterval(200);
         QVERIFY(f->startSimulator());
         // Bob is in the server's contact list too: the contact service replaces the roster with it.
         setUpAliceAndBob(f->sim.get());
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount));
         f->account()->setUsername(QStringLiteral("alice"));
         QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(f->account()));
         addUser(kBob, QStringLiteral("Bob"));
@@ -154,8 +139,7 @@ private Q_SLOTS:
         for (const QString& row : offline)
             QVERIFY2(row.startsWith("tmp/message-") && row.endsWith("|5"), qPrintable(row));
 
-        QVERIFY(f->connectWithStoredLogin());
-        QVERIFY(waitOnline());
+        QVERIFY(f->signIn());
         QTRY_COMPARE(area()->texts().size(), 3);
         QCOMPARE(area()->texts().at(0).second, QStringLiteral("one"));
         QCOMPARE(area()->texts().at(2).second, QStringLiteral("three"));
@@ -228,7 +212,7 @@ private Q_SLOTS:
     // through: the events fetched after the time-out show it taken, and it is not sent again.
     void aTextTakenWithoutAnAnswerIsNotSentAgain()
     {
-        QVERIFY(waitOnline());
+        QVERIFY(f->waitOnline());
         pbxsim::EventArea* events = f->sim->area<pbxsim::EventArea>();
         f->sim->setHandler(ClientMessage::kSendMessageRequest, [events](const ClientMessage& request) {
             events->appendEvent(
@@ -437,7 +421,7 @@ private Q_SLOTS:
     void aChatReadOfflineIsMarkedReadWhenBackOnline()
     {
         QFETCH(QString, queued);
-        QVERIFY(waitOnline());
+        QVERIFY(f->waitOnline());
         chat->markAllRead(kBob);
         QTRY_COMPARE(f->account()->conversation()->unreadMessagesFor(kBob), 0);
         f->sim->pushEvent(textEvent(kBob, kAccount, "read me offline"));

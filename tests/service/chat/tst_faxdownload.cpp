@@ -1,13 +1,13 @@
 // The document of a received fax against the simulator on 127.0.0.210: the history's selected
 // entry asks for it under its call chain, the file lands in the download folder and is opened;
 // a request that fails in any way shows one toast and writes nothing.
-#include "../connection/ConnectionFixture.h"
 #include "../journal/JournalEvents.h"
 #include "areas/AssetArea.h"
 #include "data/journal/JournalEntry.h"
 #include "service/chat/FileTransferService.h"
 #include "service/journal/JournalService.h"
 #include "service/store/JournalStore.h"
+#include "support/ServiceStack.h"
 #include "ui/journal/JournalController.h"
 
 #include <QSignalSpy>
@@ -44,7 +44,7 @@ class TestFaxDownload : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     QSharedPointer<FileTransferService> transfers;
     service::JournalService* journal = nullptr;
     ui::JournalController* controller = nullptr;
@@ -73,24 +73,18 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::JournalStore, 100);
-        journal = f->add(new service::JournalService, 99);
-        f->add(new FileTransferService, 100);
+        journal = new service::JournalService;
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new service::store::JournalStore, 100 }, { journal, 99 },
+                { new FileTransferService, 100 } });
         transfers = f->registry.get<FileTransferService>();
         // The controller without the views' engine: set up by hand once the services run.
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
-        QVERIFY(f->startSimulator());
-        f->start();
-        controller->initController();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount, [this] { controller->initController(); }));
         QVERIFY(f->registry.get<service::SettingsStore>()->setString(
             QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(downloads.path()).toString()));
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 20000);
+        QVERIFY(f->signIn());
         auto store = f->registry.get<service::store::JournalStore>();
         f->sim->pushEvent(receivedFax(QStringLiteral("pcrs/fax-3/1")));
         faxEntry = f->sim->lastEventName();
@@ -127,10 +121,14 @@ private Q_SLOTS:
         QCOMPARE(readFile(path), kDocument);
         // A fax belongs to no chat message.
         QVERIFY(opened.first().at(1).toString().isEmpty());
-        QTest::qWait(200);
-        QCOMPARE(opened.size(), 1);
+        // A second press goes the same way: once its document is open, the first press had
+        // opened one document and saved none.
+        Q_EMIT entry->doDownloadFax();
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 2, 10000);
+        QCOMPARE(assets()->requestedNames(), QStringList(2, "faxserver/received/fax-3.pdf"));
         QCOMPARE(saved.size(), 0);
         QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::remove(opened.last().at(0).toString()));
     }
 
     void noRequestWithoutACallChainOrAHistoryRow_data()
@@ -156,10 +154,18 @@ private Q_SLOTS:
             Q_EMIT journal->selectedEntryChanged(entry);
         }
         QVERIFY(entry);
+        QSignalSpy opened(transfers.data(), &FileTransferService::openFile);
         Q_EMIT entry->doDownloadFax();
-        QTest::qWait(300);
-        QVERIFY(assets()->requestedNames().isEmpty());
-        QVERIFY(downloaded().isEmpty());
+        // The fax with its chain, pressed next, asks through the same service: once its document
+        // is open, the press before had asked for nothing and written nothing.
+        const data::JournalEntryPtr marker = open(faxEntry);
+        QVERIFY(marker);
+        Q_EMIT marker->doDownloadFax();
+        QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+        QCOMPARE(assets()->requestedNames(), QStringList { "faxserver/received/fax-3.pdf" });
+        const QString path = opened.first().at(0).toString();
+        QCOMPARE(downloaded(), QStringList { QFileInfo(path).fileName() });
+        QVERIFY(QFile::remove(path));
     }
 
     // Refused by the server, not answered in time, or not sent at all: the same toast. The
@@ -197,9 +203,19 @@ private Q_SLOTS:
         QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("You're offline, download failed."));
         QCOMPARE(warnings.first().at(2).toString(), QStringLiteral("sendGetAssetRequestFailed"));
         QCOMPARE(warnings.first().at(3).toInt(), 5000);
-        QTest::qWait(200);
-        QCOMPARE(warnings.size(), 1);
         QCOMPARE(opened.size(), 0);
+        QVERIFY(downloaded().isEmpty());
+        // A second press takes the same way: once it has ended (the refusal was for one request
+        // only, so it opens the document; the others fail again), the first had left one toast.
+        Q_EMIT entry->doDownloadFax();
+        if (failure == QLatin1String("refused")) {
+            QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 10000);
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY(QFile::remove(opened.first().at(0).toString()));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 2, 10000);
+            QCOMPARE(opened.size(), 0);
+        }
         QVERIFY(downloaded().isEmpty());
         if (f->sim->isRunning())
             f->sim->resetScript(qv::proto::message::ClientMessage::kGetAssetRequest);

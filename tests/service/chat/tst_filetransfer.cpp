@@ -1,15 +1,15 @@
 // File uploads and downloads against the simulator on 127.0.0.122: the asset request, the
 // multipart upload and what becomes of the row and the upload copy; downloads checked on disk
 // with the size cap, the folder check, refusals, HTTP errors and a cancel.
-#include "../connection/ConnectionFixture.h"
 #include "ChatPeers.h"
 #include "areas/AssetArea.h"
-#include "data/journal/VoicemailEntry.h"
 #include "areas/ContactArea.h"
+#include "data/journal/VoicemailEntry.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/chat/FileTransferService.h"
 #include "service/store/ChatMessageStore.h"
+#include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 #include "util/file/FileUtil.h"
 
@@ -57,7 +57,7 @@ class TestFileTransfer : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     QSharedPointer<ChatService> chat;
     QSharedPointer<FileTransferService> transfers;
     QTemporaryDir sources;
@@ -95,18 +95,15 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::ChatMessageStore, 100);
-        f->add(new FileTransferService, 100);
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services {
+                { new service::store::ChatMessageStore, 100 }, { new FileTransferService, 100 } });
         chat = f->registry.get<ChatService>();
         transfers = f->registry.get<FileTransferService>();
         chat->setQueueRetryInterval(200);
         QVERIFY(f->startSimulator());
         setUpAliceAndBob(f->sim.get());
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount));
         f->account()->setUsername(QStringLiteral("alice"));
         QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(f->account()));
         auto user = data::RosterUser::newShared(kBob);
@@ -387,8 +384,10 @@ private Q_SLOTS:
         QTRY_COMPARE(played.size(), 1);
         QCOMPARE(played.first().at(0).value<data::AudioEntry*>(), &voicemail);
         QCOMPARE(voicemail.fileUrl().path(), url.path());
-        QTest::qWait(200);
-        QCOMPARE(played.size(), 1);
+        // The second press goes the same way: once it has played, the first had played once.
+        Q_EMIT voicemail.doPlay();
+        QTRY_COMPARE(played.size(), 2);
+        QCOMPARE(assets()->requestedNames().count(QStringLiteral("voicemail/200/17")), 2);
     }
 
     void aMissingDownloadFolderWritesNothing()

@@ -177,6 +177,28 @@ public:
         return QTest::qWaitFor([this] { return state() == QLatin1String("FastForward"); }, timeoutMs);
     }
 
+    // A marker for the checks that something did not happen: a ping goes out through the
+    // connection the way the services send their requests, and the wait ends once the simulator's
+    // answer to it (a failure: it handles no ping) has come back. By then what the client sent
+    // before has reached the simulator, and what the simulator answered before has been handled.
+    // False when the ping could not go out or no answer came.
+    bool roundTrip(int timeoutMs = 10000)
+    {
+        qv::proto::message::ClientMessage ping;
+        ping.mutable_ping();
+        QString id;
+        bool answered = false;
+        const QMetaObject::Connection listening
+            = QObject::connect(connection, &service::ConnectionService::serverMessageReceived,
+                [&id, &answered](const QString& iqId, const qv::proto::message::ServerMessage&) {
+                    answered = answered || (!id.isEmpty() && iqId == id);
+                });
+        id = connection->sendRequestInternal(ping, false);
+        const bool done = !id.isEmpty() && QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
+        QObject::disconnect(listening);
+        return done;
+    }
+
     // What the simulator received of one client message case, in order.
     QList<qv::proto::message::ClientMessage> received(qv::proto::message::ClientMessage::MsgCase msgCase) const
     {

@@ -93,6 +93,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        if (!f)
+            return;
         f->sim->clearFaults();
         for (const auto msgCase : { ClientMessage::kCreateSessionRequest, ClientMessage::kGetEventsRequest })
             f->sim->resetScript(msgCase);
@@ -468,6 +470,17 @@ private Q_SLOTS:
         QCOMPARE(failures.first().first().value<data::transportstates::Failed>().outcome,
             data::transportstates::Failed::Outcome::UnspecifiedFailure);
         f->account()->environment()->setApiToken(good);
+    }
+
+    // The connection and the event service end with the registry that holds them, although each
+    // refers to the other while they run. Last: it ends the fixture.
+    void servicesEndWithTheRegistry()
+    {
+        const QWeakPointer<service::ConnectionService> connection = f->registry.get<service::ConnectionService>();
+        const QWeakPointer<service::EventService> events = f->registry.get<service::EventService>();
+        f.reset();
+        QVERIFY(connection.isNull());
+        QVERIFY(events.isNull());
     }
 };
 

@@ -61,7 +61,8 @@ private Q_SLOTS:
         timings.watchdogIdle = { 100, 150, 700 };
         timings.watchdogInCall = { 60, 90, 500 };
         timings.stageTimeoutMs = 1500;
-        QElapsedTimer* sinceStart = new QElapsedTimer;
+        // Shared with the clock below, which the connection keeps: freed with the connection.
+        const auto sinceStart = std::make_shared<QElapsedTimer>();
         sinceStart->start();
         const QDateTime start = QDateTime::currentDateTimeUtc();
         timings.now = [sinceStart, start] { return start.addMSecs(sinceStart->elapsed() * clockSpeed); };

@@ -234,7 +234,8 @@ private Q_SLOTS:
         // An older change leaves the setting alone.
         bob.mutable_update_time()->set_seconds(1600000000);
         area()->changeContact(bob);
-        QTest::qWait(200);
+        // The change was pushed before the answer to a later ping: it has been handled by then.
+        QVERIFY(f->roundTrip());
         QCOMPARE(sql("SELECT value FROM settings WHERE key = 'contacts~lastChangedEvent';"),
             QStringList({ "1700000000500" }));
     }

@@ -1,7 +1,6 @@
 // The group service against the simulator on 127.0.0.121: group creation with its participant
 // queue, title, avatar and type changes, mutes and participant removals with the events the
 // server sends back, and the client database checked through sqlite3.
-#include "../connection/ConnectionFixture.h"
 #include "areas/GroupArea.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
@@ -10,6 +9,7 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/group/GroupService.h"
+#include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 #include "util/ui/Callback.h"
 
@@ -24,7 +24,6 @@ using service::GroupService;
 namespace {
 
 constexpr int hostNumber = 121;
-constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 const QString kGroup = QStringLiteral("groups/group-1");
 const QString kOwnParticipant = QStringLiteral("groups/group-1/participants/user-7");
@@ -68,7 +67,7 @@ class TestGroupService : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     QSharedPointer<GroupService> groups;
     QSharedPointer<Group> group;
     QStringList toasts;
@@ -109,19 +108,15 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
+        f = std::make_unique<ServiceStack>(hostNumber, ServiceStack::Services { { new GroupService, 100 } });
         // Every case waits for the server's answer: give requests 10 s, also on a loaded machine.
         service::ConnectionTimings timings = steadyTimings();
         timings.dispatcherBudget = 200;
         f->connection->setTimings(timings);
-        f->add(new GroupService, 100);
         groups = f->registry.get<GroupService>();
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse());
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount));
         QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(f->account()));
         addUser(QStringLiteral("users/user-1"), QStringLiteral("Bob"));
         addUser(QStringLiteral("users/user-2"), QStringLiteral("Carol"));
@@ -132,12 +127,7 @@ private Q_SLOTS:
                     toasts << tag + ": " + message;
                 });
         }
-        QVERIFY(f->connectWithStoredLogin());
-        QElapsedTimer timer;
-        timer.start();
-        while (f->state() != QLatin1String("FastForward") && timer.elapsed() < onlineTimeoutMs)
-            QTest::qWait(10);
-        QCOMPARE(f->state(), QStringLiteral("FastForward"));
+        QVERIFY(f->signIn());
     }
 
     // Every case starts with group 1 in the roster and the database, with the user, Bob and Carol.

@@ -1,7 +1,6 @@
 // The details of a call-history entry against the simulator on 127.0.0.104: opening an entry asks
 // the PBX for the hops of its call and for its recordings; the hops show with the entry's own hop
 // found, and every recorded file is announced so that it can be played.
-#include "../connection/ConnectionFixture.h"
 #include "JournalEvents.h"
 #include "areas/RecordingArea.h"
 #include "data/journal/PhonecallChain.h"
@@ -11,6 +10,7 @@
 #include "service/journal/JournalService.h"
 #include "service/recording/RecordingService.h"
 #include "service/store/JournalStore.h"
+#include "support/ServiceStack.h"
 #include "ui/journal/JournalController.h"
 
 #include <QSignalSpy>
@@ -22,7 +22,6 @@ using Msg = qv::proto::message::ClientMessage;
 namespace {
 
 constexpr int hostNumber = 104;
-constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 
 qv::proto::event::Event recordedCall(const QString& record, const QString& recordId)
@@ -54,7 +53,7 @@ class TestJournalDetails : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     ui::JournalController* controller = nullptr;
     service::JournalService* journal = nullptr;
 
@@ -63,22 +62,15 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::JournalStore, 100);
-        journal = f->add(new service::JournalService, 99);
-        f->add(new service::PhonecallService, 100);
-        f->add(new service::RecordingService, 100);
+        journal = new service::JournalService;
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new service::store::JournalStore, 100 }, { journal, 99 },
+                { new service::PhonecallService, 100 }, { new service::RecordingService, 100 } });
         // The controller without the views' engine: set up by hand once the services run.
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
-        QVERIFY(f->startSimulator());
-        f->start();
-        controller->initController();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        QVERIFY(f->startSignedOut(kAccount, [this] { controller->initController(); }));
+        QVERIFY(f->signIn());
         f->sim->pushEvent(recordedCall("pcrs/chain-7/5", "rec-7"));
         f->sim->pushEvent(recordedCall(QString(), QString()));
         QTRY_VERIFY(f->registry.get<service::store::JournalStore>()->findJournalEntryByRecord("pcrs/chain-7/5"));
@@ -120,16 +112,21 @@ private Q_SLOTS:
         QCOMPARE(announced, recordings->records());
     }
 
-    // An entry without record name or record id asks for neither.
+    // An entry without record name or record id asks for neither. The entry with both, opened
+    // next, asks through the same services: once its requests are in, none came before them.
     void entryWithoutRecordAsksNothing()
     {
         area()->clearRecord();
         controller->selectEntry(QStringLiteral("events/event-2"));
         QVERIFY(controller->selectedEntry());
         QVERIFY(!controller->selectedEntry()->callChain());
-        QTest::qWait(300);
-        QVERIFY(area()->requests(Msg::kFindChain).isEmpty());
-        QVERIFY(area()->requests(Msg::kFindRecord).isEmpty());
+        controller->selectEntry(QStringLiteral("events/event-1"));
+        QTRY_VERIFY(
+            !area()->requests(Msg::kFindChain).isEmpty() && !area()->requests(Msg::kFindRecord).isEmpty());
+        QCOMPARE(area()->requests(Msg::kFindChain).size(), 1);
+        QCOMPARE(QString::fromStdString(area()->requests(Msg::kFindChain).first().findchain().chain()),
+            QStringLiteral("chain-7"));
+        QCOMPARE(area()->requests(Msg::kFindRecord).size(), 1);
     }
 };
 

@@ -1,7 +1,6 @@
 // What the journal service makes of live events, against the simulator on 127.0.0.152: the texts,
 // results, authors and kinds of transcriptions; which live calls are announced by the user's state
 // in the call's team; whose last activity a call updates.
-#include "../connection/ConnectionFixture.h"
 #include "JournalEvents.h"
 #include "cmd/queue/QueueMemberState.h"
 #include "data/chat/Conversation.h"
@@ -12,6 +11,7 @@
 #include "data/ui/SqlJournal.h"
 #include "service/journal/JournalService.h"
 #include "service/store/JournalStore.h"
+#include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 
 #include <QSignalSpy>
@@ -21,7 +21,6 @@ using data::Account;
 namespace {
 
 constexpr int hostNumber = 152;
-constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 
 qv::proto::event::Event transcription(
@@ -46,7 +45,7 @@ class TestJournalIntake : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     QSharedPointer<service::JournalService> journal;
     service::store::JournalStore* store = nullptr;
     int m_calls = 0;
@@ -92,9 +91,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::JournalStore, 100);
-        f->add(new service::JournalService, 99);
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services {
+                { new service::store::JournalStore, 100 }, { new service::JournalService, 99 } });
         journal = f->registry.get<service::JournalService>();
         store = f->registry.get<service::store::JournalStore>().data();
         QVERIFY(f->startSimulator());
@@ -102,12 +101,8 @@ private Q_SLOTS:
         session.mutable_user_info()->set_name("Alice Example");
         session.mutable_user_info()->mutable_identity()->set_userid(7);
         f->sim->setSessionResponse(session);
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        QVERIFY(f->startSignedOut(kAccount));
+        QVERIFY(f->signIn());
         addTeam(QStringLiteral("queues/queue-1"), data::TeamPresence::AgentAvailable);
         addTeam(QStringLiteral("queues/queue-2"), data::TeamPresence::AgentPaused);
         addTeam(QStringLiteral("queues/queue-3"), data::TeamPresence::AgentOffline);

@@ -2,7 +2,6 @@
 // WhatsApp conversations of the WhatsApp store instead of the calls, a read mark of a conversation
 // goes out by its name and its echo lands in the whatsapp table, notes on a conversation land in its
 // content, and "mark all read" marks the unread WhatsApp entries.
-#include "../connection/ConnectionFixture.h"
 #include "JournalEvents.h"
 #include "areas/JournalArea.h"
 #include "data/ui/SqlJournal.h"
@@ -12,6 +11,7 @@
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
 #include "service/store/WhatsappStore.h"
+#include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 #include "ui/journal/JournalController.h"
 
@@ -27,7 +27,6 @@ using service::JournalService;
 namespace {
 
 constexpr int hostNumber = 191;
-constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 const QString kTeam = QStringLiteral("queues/queue-4");
 
@@ -60,7 +59,7 @@ class TestJournalMessages : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     ui::JournalController* controller = nullptr;
     QSharedPointer<JournalService> journal;
     QSharedPointer<service::store::WhatsappStore> whatsapp;
@@ -92,26 +91,18 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::JournalStore, 100);
-        f->add(new service::store::WhatsappStore, 100);
-        f->add(new service::store::NoteStore, 100);
-        f->add(new JournalService, 99);
-        f->add(new service::NoteService, 100);
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new service::store::JournalStore, 100 },
+                { new service::store::WhatsappStore, 100 }, { new service::store::NoteStore, 100 },
+                { new JournalService, 99 }, { new service::NoteService, 100 } });
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
-        QVERIFY(f->startSimulator());
-        f->start();
-        controller->initController();
         journal = f->registry.get<JournalService>();
         whatsapp = f->registry.get<service::store::WhatsappStore>();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount, [this] { controller->initController(); }));
         area()->setUserName(kAccount);
         list()->invalidationTimer()->setInterval(0);
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        QVERIFY(f->signIn());
         f->sim->pushEvent(call("A call", "pcrs/c1/1"));
         QTRY_COMPARE(db("SELECT count(*) FROM journal;"), QStringList({ "1" }));
         // Two conversations, one with two messages; the newest item of each is listed.

@@ -1,7 +1,6 @@
 // The journal service against the simulator on 127.0.0.160: pushed journal events of every kind
 // become rows of the client database (checked through sqlite3), notes go out and come back as
 // their echo, read marks, discards and the outcome toasts.
-#include "../connection/ConnectionFixture.h"
 #include "JournalEvents.h"
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
@@ -19,6 +18,7 @@
 #include "service/store/NoteStore.h"
 #include "service/toast/ToastService.h"
 #include "support/DeviceFixture.h"
+#include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 
 #include <QJsonDocument>
@@ -65,7 +65,7 @@ class TestJournalService : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     QSharedPointer<service::JournalService> journal;
 
     JournalArea* area() const { return f->sim->area<JournalArea>(); }
@@ -79,31 +79,17 @@ private:
         return rows;
     }
 
-    bool waitOnline()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (f->state() != QLatin1String("FastForward") && timer.elapsed() < onlineTimeoutMs)
-            QTest::qWait(10);
-        return f->state() == QLatin1String("FastForward");
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::JournalStore, 100);
-        f->add(new service::store::NoteStore, 100);
-        f->add(new service::JournalService, 99);
-        f->add(new service::NoteService, 100);
-        f->add(new service::LabelService, 100);
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new service::store::JournalStore, 100 },
+                { new service::store::NoteStore, 100 }, { new service::JournalService, 99 },
+                { new service::NoteService, 100 }, { new service::LabelService, 100 } });
         journal = f->registry.get<service::JournalService>();
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse());
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount));
         area()->setUserName(kAccount);
     }
 
@@ -119,8 +105,7 @@ private Q_SLOTS:
         // device, an AI agent, an unknown extension and a trunk; one before the connection.
         f->sim->area<pbxsim::EventArea>()->appendEvent(
             journalEvent("trunks/trunk-1", kAccount, "Before", "pcrs/c1/1", 2));
-        QVERIFY(f->connectWithStoredLogin());
-        QVERIFY(waitOnline());
+        QVERIFY(f->signIn());
         QTRY_COMPARE(
             db("SELECT name, displayName, result FROM journal;"), QStringList({ "events/event-1|Before|2" }));
 
@@ -303,7 +288,7 @@ private Q_SLOTS:
         QFETCH(bool, duringCall);
         QFETCH(QString, entry);
         QFETCH(QString, record);
-        QVERIFY(waitOnline());
+        QVERIFY(f->waitOnline());
         area()->clearRecord();
         auto call = QSharedPointer<data::call::Phonecall>::create();
         if (duringCall) {
@@ -321,7 +306,7 @@ private Q_SLOTS:
         if (duringCall)
             f->account()->calls()->removeById(call->id());
         f->sim->refuseNextUpgrades(0);
-        QVERIFY(waitOnline());
+        QVERIFY(f->waitOnline());
         QTRY_COMPARE(area()->annotations().size(), 1);
         QCOMPARE(QString::fromStdString(area()->annotations().first().record()), record);
         QCOMPARE(journal->pendingHandledCount(), 0);

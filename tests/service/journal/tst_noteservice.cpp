@@ -2,7 +2,6 @@
 // changes of their entry, read marks become annotations and the entry's read state, and "mark all
 // read" over many entries comes back as one mark for everything up to the newest entry (all checked
 // in client.db through sqlite3).
-#include "../connection/ConnectionFixture.h"
 #include "JournalEvents.h"
 #include "areas/JournalArea.h"
 #include "data/ui/SqlJournal.h"
@@ -12,6 +11,7 @@
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
 #include "service/store/WhatsappStore.h"
+#include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 
 #include <QJsonDocument>
@@ -24,7 +24,6 @@ using Annotation = qv::proto::call::JournalAnnotation;
 namespace {
 
 constexpr int hostNumber = 220;
-constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 
 qv::proto::api::CreateSessionResponse sessionResponse()
@@ -76,7 +75,7 @@ class TestNoteService : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     QSharedPointer<service::JournalService> journal;
     QSharedPointer<service::NoteService> notes;
     int m_records = 0;
@@ -120,23 +119,17 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::JournalStore, 100);
-        f->add(new service::store::WhatsappStore, 100);
-        f->add(new service::store::NoteStore, 100);
-        f->add(new service::JournalService, 99);
-        f->add(new service::NoteService, 100);
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new service::store::JournalStore, 100 },
+                { new service::store::WhatsappStore, 100 }, { new service::store::NoteStore, 100 },
+                { new service::JournalService, 99 }, { new service::NoteService, 100 } });
         journal = f->registry.get<service::JournalService>();
         notes = f->registry.get<service::NoteService>();
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse());
-        f->start();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount));
         area()->setUserName(kAccount);
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        QVERIFY(f->signIn());
     }
 
     void cleanupTestCase()

@@ -1,13 +1,13 @@
 // Voicemail against the simulator on 127.0.0.161: opening an entry with a voicemail fetches the
 // message's folder and length, a played message is moved to "Old" once, however often its details
 // were fetched, and moves that fail or go unanswered change nothing.
-#include "../connection/ConnectionFixture.h"
 #include "JournalEvents.h"
 #include "areas/VoicemailArea.h"
 #include "data/journal/VoicemailEntry.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/VoicemailService.h"
 #include "service/store/JournalStore.h"
+#include "support/ServiceStack.h"
 #include "ui/journal/JournalController.h"
 
 #include <QSignalSpy>
@@ -38,7 +38,7 @@ class TestVoicemailService : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     ui::JournalController* controller = nullptr;
     service::VoicemailService* voicemails = nullptr;
 
@@ -58,6 +58,17 @@ private:
         return voicemail;
     }
 
+    // Asks for the details of the message with that id through the voicemail service and waits
+    // for the answer: what the service sent before has reached the simulator, and what the
+    // simulator answered to it has come back.
+    bool askedAndAnswered(const QString& id)
+    {
+        VoicemailEntry marker(id, nullptr);
+        QSignalSpy answered(&marker, &VoicemailEntry::updated);
+        voicemails->updateVoicemailEntry(&marker);
+        return QTest::qWaitFor([&answered] { return !answered.isEmpty(); }, 10000);
+    }
+
     static void play(VoicemailEntry* voicemail)
     {
         Q_EMIT voicemail->doPlay();
@@ -68,24 +79,18 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        f->add(new service::store::JournalStore, 100);
-        f->add(new service::JournalService, 99);
-        voicemails = f->add(new service::VoicemailService, 100);
+        voicemails = new service::VoicemailService;
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new service::store::JournalStore, 100 },
+                { new service::JournalService, 99 }, { voicemails, 100 } });
         // The controller without the views' engine: set up by hand once the services run.
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
-        QVERIFY(f->startSimulator());
-        f->start();
-        controller->initController();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount, [this] { controller->initController(); }));
         area()->setMessage(QString(), "voicemail-1", { "INBOX", 41 });
         area()->setMessage(QString(), "voicemail-2", { "INBOX", 12 });
         area()->setMessage("301", "voicemail-3", { "INBOX", 7 });
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        QVERIFY(f->signIn());
         f->sim->pushEvent(voicemailCall(kAccount + "/voicemails/voicemail-1", "voicemail-1", "pcrs/v1/1"));
         f->sim->pushEvent(voicemailCall(kAccount + "/voicemails/voicemail-2", "voicemail-2", "pcrs/v2/1"));
         f->sim->pushEvent(voicemailCall("queues/queue-3/voicemails/voicemail-3", "voicemail-3", "pcrs/v3/1"));
@@ -118,12 +123,12 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Can't move folder because it's already in Old");
         voicemail->doMarkAsRead();
         play(voicemail);
-        QTest::qWait(200);
-        QCOMPARE(moves().size(), 1);
 
-        // Marked unread: back to the inbox.
+        // Marked unread: back to the inbox, the only move after the first.
         Q_EMIT voicemail->doMarkAsUnread();
         QTRY_VERIFY(!voicemail->isRead());
+        QCOMPARE(moves().size(), 2);
+        QCOMPARE(QString::fromStdString(moves().last().move().targetfolder()), QString("INBOX"));
         QCOMPARE(area()->message(QString(), "voicemail-1").folder, QString("INBOX"));
     }
 
@@ -133,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(voicemail);
         Q_EMIT voicemail->doPlay();
         voicemail->setState(AudioEntry::Stopped);
-        QTest::qWait(200);
+        QVERIFY(askedAndAnswered("voicemail-1"));
         QVERIFY(moves().isEmpty());
         QVERIFY(!voicemail->isRead());
     }
@@ -158,7 +163,8 @@ private Q_SLOTS:
         const qsizetype before = f->received(Msg::kMove).size();
         voicemails->moveToFolder(voicemail, "Old");
         QTRY_COMPARE(f->received(Msg::kMove).size(), before + 1);
-        QTest::qWait(300);
+        // The answer to a later request (of another message) is in: the move's, if any, came first.
+        QVERIFY(askedAndAnswered("voicemail-1"));
         QVERIFY(!voicemail->isRead());
         f->sim->resetScript(Msg::kMove);
     }
@@ -189,9 +195,14 @@ private Q_SLOTS:
         QSignalSpy failed(controller, &ui::JournalController::fetchDetailsFailed);
         controller->selectEntry("events/event-1");
         QCOMPARE(failed.size(), 1);
-        QTest::qWait(200);
-        QVERIFY(area()->requests(Msg::kFindVoicemailbox).isEmpty());
+        // Nor does the failed fetch go out once the connection is back: the only question that
+        // reaches the simulator is a later one of another message.
         f->sim->refuseNextUpgrades(0);
+        QVERIFY(f->waitOnline());
+        QVERIFY(askedAndAnswered("voicemail-2"));
+        const QList<Msg> finds = area()->requests(Msg::kFindVoicemailbox);
+        QCOMPARE(finds.size(), 1);
+        QCOMPARE(QString::fromStdString(finds.first().findvoicemailbox().id()), QString("voicemail-2"));
     }
 };
 

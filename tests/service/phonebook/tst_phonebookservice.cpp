@@ -207,7 +207,7 @@ private Q_SLOTS:
         area()->clearRecord();
         emit companyModel()->doFetchFromLetter(QLatin1Char('#'));
         QCOMPARE(companyModel()->scrollPosition(), 0);
-        QTest::qWait(100);
+        QVERIFY(f->roundTrip());
         QVERIFY(area()->searches().isEmpty());
     }
 

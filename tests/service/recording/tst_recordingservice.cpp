@@ -125,7 +125,7 @@ private Q_SLOTS:
 
         QTest::ignoreMessage(QtWarningMsg, "Can't start recording because it's already started");
         call->doStartRecord();
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(sent(ClientMessage::kStart), 1);
 
         call->doStopRecord();
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(sent(ClientMessage::kStop), 1);
         QTest::ignoreMessage(QtWarningMsg, "Can't stop recording because it's already stopped");
         call->doStopRecord();
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(sent(ClientMessage::kStop), 1);
     }
 
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(event->eventPermission(), expectedPermission);
         Q_EMIT event->doStart();
         QTRY_COMPARE(sent(ClientMessage::kStart), expectedPermission == RecordEvent::Allow ? 1 : 0);
-        QTest::qWait(100);
+        QVERIFY(f->roundTrip());
         QCOMPARE(sent(ClientMessage::kStart), expectedPermission == RecordEvent::Allow ? 1 : 0);
     }
 

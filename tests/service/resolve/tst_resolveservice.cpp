@@ -209,7 +209,7 @@ private Q_SLOTS:
             QCOMPARE(QString::fromStdString(update.calleridupdate().channel()), call->channelForCurrentDevice());
             QVERIFY(!call->participant()->avatar().isEmpty());
         } else {
-            QTest::qWait(300);
+            QVERIFY(f->roundTrip());
         }
         QCOMPARE(call->participant()->fullName(), shown);
         QCOMPARE(resolved.count(), updated ? 1 : 0);
@@ -220,7 +220,7 @@ private Q_SLOTS:
     {
         const PhonecallPtr call = ringIn(QStringLiteral("102"), true);
         QVERIFY(call);
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QVERIFY(m_addressBook.asked.isEmpty());
         QVERIFY(callerIdUpdates().isEmpty());
     }
@@ -253,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(call->isTeamCall());
         QTRY_COMPARE(resolved.count(), 1);
         QCOMPARE(call->participant()->fullName(), QStringLiteral("Carol Address Book"));
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QVERIFY(callerIdUpdates().isEmpty());
 
         Q_EMIT call->doAccept();
@@ -263,7 +263,7 @@ private Q_SLOTS:
         Q_EMIT call->doUnhold();
         QTRY_COMPARE(call->state(), Phonecall::Busy);
         QTRY_COMPARE(callerIdUpdates().size(), updates);
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(callerIdUpdates().size(), updates);
     }
 
@@ -282,7 +282,7 @@ private Q_SLOTS:
         m_addressBook.asked.clear();
         pushPickupEvent(QStringLiteral("ringing"), QStringLiteral("p-2"), QStringLiteral("102"));
         QTRY_COMPARE(pickups->rowCount(), 2);
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(pickups->entries().last()->source()->fullName(), QStringLiteral("Bob Colleague"));
         QVERIFY(m_addressBook.asked.isEmpty());
         pushPickupEvent(QStringLiteral("gone"), QStringLiteral("p-1"), QString());

@@ -62,6 +62,8 @@ private Q_SLOTS:
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
     }
 
+    void cleanupTestCase() { delete f; }
+
     void init()
     {
         QVERIFY(f->exec("DELETE FROM rosterrole"));

@@ -79,6 +79,8 @@ private Q_SLOTS:
             f->account()->roster()->addItem(data::RosterUser::newShared(QLatin1String(name)));
     }
 
+    void cleanupTestCase() { delete f; }
+
     void init()
     {
         for (const char* table : { "groupparticipant", "chatmarker", "roster" })

@@ -213,6 +213,8 @@ private Q_SLOTS:
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
     }
 
+    void cleanupTestCase() { delete f; }
+
     void init()
     {
         for (const char* table :

@@ -121,6 +121,8 @@ private Q_SLOTS:
         QVERIFY(f->exec("INSERT INTO role (id, name) VALUES (1, 'marker')"));
     }
 
+    void cleanupTestCase() { delete f; }
+
     void cleanup() { recover(); }
 
     // Another program holds the database at start: the store waits on a timer, the event loop runs

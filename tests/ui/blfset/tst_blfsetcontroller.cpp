@@ -222,7 +222,7 @@ private Q_SLOTS:
         m_controller->save();
         QCOMPARE(m_toasts.size(), 1);
         QCOMPARE(m_toasts.first().second, QStringLiteral("invalidKeyDefinitions"));
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(received(ClientMessage::kUpdateBlfSetRequest).size(), before);
     }
 
@@ -286,7 +286,7 @@ private Q_SLOTS:
         m_service->getBlfSet(QString());
         m_service->resetBlfSet(QString());
         m_service->saveBlfSet(QString(), model());
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(received(ClientMessage::kGetBlfSetRequest).size(), reads);
     }
 

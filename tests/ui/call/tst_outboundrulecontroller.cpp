@@ -184,7 +184,8 @@ private Q_SLOTS:
         const int before = int(received(ClientMessage::kGetOutboundRoutesRequest).size());
         emit m_controller->dropDownOpened();
         QTRY_COMPARE(received(ClientMessage::kGetOutboundRoutesRequest).size(), before + 1);
-        QTest::qWait(200);
+        // Once a later request has its answer, the refusal has been handled.
+        QVERIFY(f->roundTrip());
         QCOMPARE(account()->outboundRuleList()->rowCount(), 3);
         m_routes->setListOutcome(qv::proto::call::GetOutboundRoutesResponse::OUTCOME_SUCCESS);
     }
@@ -310,7 +311,7 @@ private Q_SLOTS:
     {
         const int before = int(received(ClientMessage::kSetOutboundRouteRequest).size());
         m_service->setOutboundRoute(QString());
-        QTest::qWait(100);
+        QVERIFY(f->roundTrip());
         QCOMPARE(received(ClientMessage::kSetOutboundRouteRequest).size(), before);
     }
 

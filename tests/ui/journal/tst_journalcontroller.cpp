@@ -2,7 +2,6 @@
 // fetches its records, announces each for the file service, and keeps them when the entry is read
 // again from the store; the team list gets its statement from the controller, with the team's name
 // as a bound value, keeps a filter per team and counts the team's unread calls.
-#include "../../service/connection/ConnectionFixture.h"
 #include "../../service/journal/JournalEvents.h"
 #include "areas/RecordingArea.h"
 #include "data/recording/Record.h"
@@ -13,6 +12,7 @@
 #include "service/journal/JournalService.h"
 #include "service/recording/RecordingService.h"
 #include "service/store/JournalStore.h"
+#include "support/ServiceStack.h"
 #include "ui/journal/JournalController.h"
 
 #include <QAbstractItemModelTester>
@@ -62,7 +62,7 @@ class TestJournalController : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     ui::JournalController* controller = nullptr;
     service::store::JournalStore* store = nullptr;
     QMetaObject::Connection m_refetch;
@@ -79,19 +79,14 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        store = f->add(new service::store::JournalStore, 100);
-        f->add(new service::JournalService, 99);
-        f->add(new service::RecordingService, 100);
+        store = new service::store::JournalStore;
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { store, 100 }, { new service::JournalService, 99 },
+                { new service::RecordingService, 100 } });
         // The controller without the views' engine: set up by hand once the services run.
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
-        QVERIFY(f->startSimulator());
-        f->start();
-        controller->initController();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
+        QVERIFY(f->startSignedOut(kAccount, [this] { controller->initController(); }));
         f->account()->roster()->addItem(data::TeamEntry::newShared(QStringLiteral("queues/queue-7")));
         area()->setRecords(QStringLiteral("rec-1"),
             { record(QStringLiteral("3"), QStringLiteral("a"), 61),
@@ -102,8 +97,7 @@ private Q_SLOTS:
             if (f->account()->connectionStateValue() == Account::ConnectionFastForward)
                 controller->updateSelectedEntry();
         });
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        QVERIFY(f->signIn());
         f->sim->pushEvent(call("trunks/trunk-1", kAccount, "pcrs/r1/1", "rec-1"));
         f->sim->pushEvent(call("trunks/trunk-1", kAccount, "pcrs/r2/1"));
         f->sim->pushEvent(call("trunks/trunk-1", "queues/queue-7", "pcrs/t1/1"));

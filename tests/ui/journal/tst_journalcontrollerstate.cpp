@@ -2,7 +2,6 @@
 // presence it watches, the quick filter, the details tab and the lists' filters in the settings,
 // the counters of the selected team, the events it follows, the main window requests of opening
 // an entry, and its icon and colour tables.
-#include "../../service/connection/ConnectionFixture.h"
 #include "data/chat/Conversation.h"
 #include "data/journal/NoteSymbolList.h"
 #include "data/roster/RosterList.h"
@@ -14,6 +13,7 @@
 #include "service/journal/JournalService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/WhatsappStore.h"
+#include "support/ServiceStack.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/ToastController.h"
@@ -90,7 +90,7 @@ class TestJournalControllerState : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     ui::JournalController* controller = nullptr;
     service::store::JournalStore* store = nullptr;
     service::store::WhatsappStore* whatsapp = nullptr;
@@ -121,23 +121,23 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber, false);
-        store = f->add(new service::store::JournalStore, 100);
-        whatsapp = f->add(new service::store::WhatsappStore, 100);
-        f->add(new service::JournalService, 99);
+        store = new service::store::JournalStore;
+        whatsapp = new service::store::WhatsappStore;
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { store, 100 }, { whatsapp, 100 }, { new service::JournalService, 99 } },
+            false);
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
-        f->start();
-        // The window's controller only carries its requests here; the theme reads its choice.
-        mainForm = new ui::MainFormController;
-        f->registry.add(mainForm);
-        theme = new ui::QuveraTheme;
-        f->registry.add(theme);
-        theme->setRegistry(&f->registry);
-        theme->initController();
-        controller->initController();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        f->account()->setName(kAccount);
+        QVERIFY(f->startServices(kAccount, [this] {
+            // The window's controller only carries its requests here; the theme reads its choice.
+            mainForm = new ui::MainFormController;
+            f->registry.add(mainForm);
+            theme = new ui::QuveraTheme;
+            f->registry.add(theme);
+            theme->setRegistry(&f->registry);
+            theme->initController();
+            controller->initController();
+        }));
         settings = f->registry.get<service::SettingsStore>();
         contacts = f->registry.get<service::ContactService>();
         f->account()->roster()->addItem(data::TeamEntry::newShared(kTeamA));

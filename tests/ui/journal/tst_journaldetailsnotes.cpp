@@ -1,7 +1,6 @@
 // The journal controller against the simulator on 127.0.0.230: the notes typed during a call wait
 // for the call's history entry and then reach the PBX as notes of that entry; the other party's
 // phonebook entry is looked up for an opened history entry and for a running call.
-#include "../../service/connection/ConnectionFixture.h"
 #include "../../service/journal/JournalEvents.h"
 #include "areas/JournalArea.h"
 #include "areas/PhonebookArea.h"
@@ -20,6 +19,7 @@
 #include "service/recording/RecordingService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
+#include "support/ServiceStack.h"
 #include "ui/journal/JournalController.h"
 
 #include <QSignalSpy>
@@ -30,7 +30,6 @@ using Msg = qv::proto::message::ClientMessage;
 namespace {
 
 constexpr int hostNumber = 230;
-constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 // The private book of the signed-in user ("alice").
 const QString kPrivateBook = QStringLiteral("alice");
@@ -61,7 +60,7 @@ class TestJournalDetailsNotes : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ServiceStack> f;
     ui::JournalController* controller = nullptr;
     service::JournalService* journal = nullptr;
     service::store::JournalStore* store = nullptr;
@@ -100,6 +99,19 @@ private:
         return count;
     }
 
+    // Asks the controller for the phonebook entry of a running internal call and waits for the
+    // answer: what the controller asked before has reached the simulator, and what the simulator
+    // answered before has come back.
+    bool lookupAnswered()
+    {
+        data::call::PhonecallPtr call(new data::call::Phonecall);
+        call->initializeId(++m_calls);
+        call->setInternal(true);
+        call->setParticipantPhonebookId(9102);
+        controller->fetchPhonebookEntry(data::call::PhonecallQmlProxy(call));
+        return QTest::qWaitFor([call] { return call->phonebookEntryProxy().item() != nullptr; }, 10000);
+    }
+
     void save(const QString& chain, const QString& number, const QString& text, int symbol = 1)
     {
         controller->saveTemporaryCallNote(chain, QString::number(++m_calls), number, false,
@@ -116,26 +128,18 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ConnectionFixture>(hostNumber);
-        store = f->add(new service::store::JournalStore, 100);
-        journal = f->add(new service::JournalService, 99);
-        // The echoes of notes land through the note service.
-        f->add(new service::store::NoteStore, 100);
-        f->add(new service::NoteService, 100);
-        f->add(new service::PhonecallService, 100);
-        f->add(new service::RecordingService, 100);
-        f->add(new service::PrivatePhonebookService, 80);
-        f->add(new service::GlobalPhonebookService, 80);
+        store = new service::store::JournalStore;
+        journal = new service::JournalService;
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { store, 100 }, { journal, 99 },
+                // The echoes of notes land through the note service.
+                { new service::store::NoteStore, 100 }, { new service::NoteService, 100 },
+                { new service::PhonecallService, 100 }, { new service::RecordingService, 100 },
+                { new service::PrivatePhonebookService, 80 }, { new service::GlobalPhonebookService, 80 } });
         controller = new ui::JournalController(&f->registry);
         controller->setRegistry(&f->registry);
-        QVERIFY(f->startSimulator());
-        f->start();
-        controller->initController();
-        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
-        QTRY_COMPARE(f->state(), QStringLiteral("FailurePermanent"));
-        f->account()->setName(kAccount);
-        QVERIFY(f->connectWithStoredLogin());
-        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), onlineTimeoutMs);
+        QVERIFY(f->startSignedOut(kAccount, [this] { controller->initController(); }));
+        QVERIFY(f->signIn());
         // What the phonebook controller does at start-up.
         f->account()->phonebooks()->addPhonebook(new data::QuveraGlobalPhonebook(f->account()));
         f->account()->phonebooks()->addPhonebook(new data::QuveraPrivatePhonebook(f->account()));
@@ -225,13 +229,14 @@ private Q_SLOTS:
 
         QVERIFY(!pushCall(QStringLiteral("pcrs/chain-4/1")).isEmpty());
         QVERIFY(!pushCall(QStringLiteral("pcrs/chain-400/1")).isEmpty());
-        QTest::qWait(300);
-        QVERIFY(receivedNotes().isEmpty());
         QVERIFY(controller->hasTemporaryNoteForCall(number));
 
+        // The entry of the note's chain, pushed after the others, sends it: the only note the
+        // PBX receives is the one for that entry.
         const QString name = pushCall(QStringLiteral("pcrs/chain-40/2"));
         QVERIFY(!name.isEmpty());
-        QTRY_COMPARE(receivedNotes(), QStringList { QStringLiteral("Wants an offer") });
+        QTRY_VERIFY(!receivedNotes().isEmpty());
+        QCOMPARE(receivedNotes(), QStringList { QStringLiteral("Wants an offer") });
         const qv::proto::call::JournalNote note = notesArea()->notes().first();
         QCOMPARE(QString::fromStdString(note.event_name()), name);
         QCOMPARE(int(note.symbol()), 4);
@@ -306,8 +311,9 @@ private Q_SLOTS:
         data::PhonecallChain* hops = controller->selectedEntry()->callChain();
         QTRY_VERIFY(hops->myPhonecallRecord());
         if (expected.isEmpty()) {
-            QTest::qWait(300);
-            QCOMPARE(phonebookLookups(), lookups);
+            // A later lookup through the controller is answered: the entry asked for none before.
+            QVERIFY(lookupAnswered());
+            QCOMPARE(phonebookLookups(), lookups + 1);
             QCOMPARE(entryPhonebookName(), QString());
             return;
         }
@@ -331,7 +337,8 @@ private Q_SLOTS:
         const data::JournalEntryPtr opened = controller->selectedEntry();
         QTRY_COMPARE(phonebookLookups(), lookups + 1);
         controller->selectEntry(second);
-        QTest::qWait(1500);
+        // A later lookup, delayed as much, is answered: the late answer has come back before it.
+        QVERIFY(lookupAnswered());
         QCOMPARE(controller->selectedEntry()->name(), second);
         QCOMPARE(entryPhonebookName(), QString());
         QVERIFY(!opened->phonebookEntryProxy().item());
@@ -365,8 +372,9 @@ private Q_SLOTS:
         const int lookups = phonebookLookups();
         controller->fetchPhonebookEntry(data::call::PhonecallQmlProxy(call));
         if (expected.isEmpty()) {
-            QTest::qWait(300);
-            QCOMPARE(phonebookLookups(), lookups);
+            // A later lookup through the controller is answered: this call asked for none before.
+            QVERIFY(lookupAnswered());
+            QCOMPARE(phonebookLookups(), lookups + 1);
             QVERIFY(!call->phonebookEntryProxy().item());
             return;
         }

@@ -330,7 +330,7 @@ private Q_SLOTS:
         account()->phoneState()->setRedirection(QStringLiteral("0301111"));
         const int before = int(received(ClientMessage::kTransfer).size());
         emit m_team->waitingCalls()->at(0)->doPickup();
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(received(ClientMessage::kTransfer).size(), before);
         account()->phoneState()->setRedirection(QString());
     }
@@ -354,7 +354,7 @@ private Q_SLOTS:
         const int before = int(received(ClientMessage::kUpdateQueueRequest).size());
         emit m_team->doChangeAvatar(bytes);
         if (!sent) {
-            QTest::qWait(200);
+            QVERIFY(f->roundTrip());
             QCOMPARE(received(ClientMessage::kUpdateQueueRequest).size(), before);
             return;
         }
@@ -376,7 +376,7 @@ private Q_SLOTS:
         const int before = int(received(ClientMessage::kSubscribeQueueRequest).size());
         m_controller->unsubscribeFromQueueStates();
         m_controller->subscribeToQueueStates(QStringLiteral("users/bob"), true, false);
-        QTest::qWait(200);
+        QVERIFY(f->roundTrip());
         QCOMPARE(received(ClientMessage::kSubscribeQueueRequest).size(), before);
     }
 
