@@ -62,8 +62,6 @@ private Q_SLOTS:
         QCOMPARE(states.size(), 3); // creating, migrating, ready
     }
 
-    void cleanupTestCase() { delete f; }
-
     void firstStartCreatesTheDatabase()
     {
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
