@@ -42,7 +42,8 @@ mkdir -p "$root/.run/farend"
     > "$root/.run/pbx-simulator.log" 2>&1 &
 simulator=$!
 registrar=
-trap 'kill $simulator $registrar 2>/dev/null || true' EXIT
+sound=
+trap 'kill $simulator $registrar $sound 2>/dev/null || true' EXIT
 # The simulator prints its address once it listens (and has made the host's certificate).
 for _ in $(seq 1 100); do
     grep -q '^Serving instance' "$root/.run/pbx-simulator.log" && break
@@ -74,6 +75,24 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 grep -q 'QVSIP READY' "$root/.run/kamailio.log" || { echo "kamailio did not start" >&2; exit 1; }
+
+# No sound server (a headless machine): a private PulseAudio with two null speakers and a microphone
+# that plays a tone, so that the audio settings list devices and a device can be switched in a call.
+if ! pactl info >/dev/null 2>&1; then
+    pulsedir="$root/.run/pulse"
+    rm -rf "$pulsedir" && mkdir -p "$pulsedir" && chmod 700 "$pulsedir"
+    cat > "$pulsedir/server.pa" <<'PA'
+load-module module-native-protocol-unix auth-anonymous=1
+load-module module-null-sink sink_name=speakers sink_properties=device.description=Speakers
+load-module module-null-sink sink_name=headset sink_properties=device.description=Headset
+load-module module-sine-source source_name=microphone frequency=880 source_properties=device.description=Microphone
+PA
+    XDG_RUNTIME_DIR="$pulsedir" HOME="$pulsedir" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+        --use-pid-file=no --log-level=error -F "$pulsedir/server.pa" > "$root/.run/pulseaudio.log" 2>&1 &
+    sound=$!
+    export PULSE_SERVER="unix:$pulsedir/pulse/native"
+    for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+fi
 
 # A machine without a sound card: the softphone plays a tone (880 Hz) into its calls instead.
 if [ -z "${QV_CALLWAVFILE:-}" ] && ! ls /dev/snd/pcmC*c >/dev/null 2>&1; then
