@@ -94,8 +94,9 @@ PA
     for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 
-# A machine without a sound card: the softphone plays a tone (880 Hz) into its calls instead.
-if [ -z "${QV_CALLWAVFILE:-}" ] && ! ls /dev/snd/pcmC*c >/dev/null 2>&1; then
+# A machine without a sound card or sound server of its own: the softphone plays a tone (880 Hz) into
+# its calls instead (the private server's microphone plays the same tone through the sound devices).
+if [ -z "${QV_CALLWAVFILE:-}" ] && [ -z "$sound" ] && ! ls /dev/snd/pcmC*c >/dev/null 2>&1; then
     [ -f "$root/.run/client-tone.wav" ] \
         || sox -n -r 16000 -c 1 -b 16 "$root/.run/client-tone.wav" synth 30 sine 880 vol 0.25
     export QV_CALLWAVFILE="$root/.run/client-tone.wav"
