@@ -1,14 +1,14 @@
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
 #include "service/platform/PlatformService.h"
+#include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
-#include "ui/call/OutboundRuleController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/call/OutboundRuleController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -70,7 +70,7 @@ class TestUILoader : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qApp->setProperty("RESOURCE_URL", QStringLiteral("qrc:/")); }
+    void initTestCase() { qApp->setProperty("RESOURCE_URL", QStringLiteral("qrc:/qt/qml/app/")); }
 
     void mainViewLoadsOnce()
     {
@@ -196,7 +196,8 @@ private Q_SLOTS:
 
         // The calls view of the main layout shows the outbound route (none selected here).
         auto* routes = new ui::OutboundRuleController(this);
-        frame.loader()->getEngine()->rootContext()->setContextProperty(QStringLiteral("OutboundRuleController"), routes);
+        frame.loader()->getEngine()->rootContext()->setContextProperty(
+            QStringLiteral("OutboundRuleController"), routes);
         QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
         QVERIFY(window);
         // Error toasts at the top edge, the others at the bottom edge.
@@ -219,6 +220,40 @@ private Q_SLOTS:
         toasts->removeByTag(QStringLiteral("debugMode"));
         QTRY_COMPARE(shownIn(QStringLiteral("toasts")), QStringList({ "disk full" }));
         frame.loader()->destroyWindow(window);
+    }
+
+    // A popup's path names a file under the views' root: an app view by its folder, a shared
+    // component by the shared module's name.
+    void popupsOpenByTheirPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("shared component") << QStringLiteral("qvComponents/RequestPopup.qml")
+                                          << QStringLiteral("qrc:/qt/qml/qvComponents/RequestPopup.qml");
+        QTest::newRow("app view") << QStringLiteral("call/SelectOutboundRulePopup.qml")
+                                  << QStringLiteral("qrc:/qt/qml/app/call/SelectOutboundRulePopup.qml");
+    }
+
+    void popupsOpenByTheirPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, url);
+        Frame frame;
+        // The popup's own file and the main form's loading of it warn of nothing.
+        QTest::failOnWarning(
+            QRegularExpression(QRegularExpression::escape(url) + QStringLiteral("|MainForm.qml")));
+        auto* routes = new ui::OutboundRuleController(this);
+        frame.loader()->getEngine()->rootContext()->setContextProperty(
+            QStringLiteral("OutboundRuleController"), routes);
+        QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
+        QVERIFY(window);
+        auto* popupLoader = window->findChild<QQuickItem*>(QStringLiteral("popupLoader"));
+        QVERIFY(popupLoader);
+        emit frame.registry.get<ui::MainFormController>()->openPopup(path);
+        QCOMPARE(popupLoader->property("source").toUrl().toString(), url);
+        QTRY_VERIFY(popupLoader->property("item").value<QObject*>());
+        frame.loader()->destroyWindow(window);
+        delete routes;
     }
 
     void registeredTypes_data()
@@ -268,7 +303,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--load-missing") == 0) {
         // The settings store reads the command line: the helper's option is one of its own.
-        service::SettingsStore::cmdLineParser()->addOption(QCommandLineOption(QStringLiteral("load-missing")));
+        service::SettingsStore::cmdLineParser()->addOption(
+            QCommandLineOption(QStringLiteral("load-missing")));
         Frame frame;
         frame.loader()->loadQmlComponent(QStringLiteral("view/NoSuchView.qml"));
         return 0;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../qvComponents"
+import qvComponents
 
 // All outbound rules to choose from, filtered by a text; a pick asks the server to switch the
 // route and closes the popup.

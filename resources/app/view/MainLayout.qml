@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
-import "../qvComponents"
+import qvComponents
 
 // The main layout of a signed-in client: the navigation between the main areas, the roster
 // column, the view of the main column chosen through the main window controller, with its back

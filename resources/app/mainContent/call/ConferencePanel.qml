@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The user's calls joined in a conference: one row per participant with the avatar and name, and
 // the button that ends the whole conference.

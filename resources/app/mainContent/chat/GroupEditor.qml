@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The settings of a group chat: its picture and title, its participants (added from the
 // contacts, removed one by one), the user's mute of it, and leaving it. Every change is a
