@@ -7,9 +7,7 @@ namespace testsupport {
 QStringList sqlite3(const QString& file, const QString& sql, bool* ok)
 {
     QProcess process;
-    // A client that writes holds the lock for a moment: wait for it rather than fail at once.
-    process.start(
-        QStringLiteral("sqlite3"), { QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), file, sql });
+    process.start(QStringLiteral("sqlite3"), { file, sql });
     const bool finished = process.waitForFinished(30000);
     if (ok)
         *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;

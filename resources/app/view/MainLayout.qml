@@ -17,6 +17,8 @@ Item {
 
     readonly property bool miniMode: MainFormController.appState === "miniMode"
     readonly property bool expandedMode: MainFormController.appState === "expandedMode"
+    // The view shown, which may name itself (title); the loader knows its item only as an object.
+    readonly property var shownView: contentLoader.item
     readonly property var views: ({
         "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
         "RosterView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Contacts"), icon: "people" },
@@ -128,7 +130,7 @@ Item {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: contentLoader.item ? contentLoader.item.title : ""
+                        text: mainLayout.shownView ? mainLayout.shownView.title : ""
                         textFormat: Text.PlainText
                         color: QuveraTheme.text1
                         font.pointSize: QuveraTheme.fontBigger

@@ -101,7 +101,8 @@ Rectangle {
                     Image {
                         id: avatar
                         anchors.fill: parent
-                        sourceSize: Qt.size(24, 24)
+                        sourceSize.width: 24
+                        sourceSize.height: 24
                         source: participantRow.contact && participantRow.contact.avatarId !== ""
                                 ? "image://avatar/" + participantRow.contact.avatarId : ""
                         asynchronous: true

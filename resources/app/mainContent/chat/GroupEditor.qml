@@ -59,7 +59,8 @@ Popup {
                 Image {
                     id: picture
                     anchors.fill: parent
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize.width: 64
+                    sourceSize.height: 64
                     source: editor.group && editor.group.avatarId !== "" ? "image://avatar/" + editor.group.avatarId : ""
                     asynchronous: true
                 }
@@ -211,7 +212,7 @@ Popup {
         id: leaveConfirmation
         text: qsTr("Leave this group?")
         informativeText: qsTr("You will no longer receive its messages.")
-        buttons: MessageDialog.Yes | MessageDialog.No
+        buttons: Dialog.Yes | Dialog.No
         onAccepted: {
             editor.group.doLeaveGroup()
             editor.close()
