@@ -60,7 +60,7 @@ void ZkApplication::setup()
         qFatal("Missing ssl support!");
 
     setProperty("RESOURCE_PATH", QStringLiteral(":"));
-    setProperty("RESOURCE_URL", QStringLiteral("qrc:/"));
+    setProperty("RESOURCE_URL", QStringLiteral("qrc:/qt/qml/app/"));
     setProperty("CLIENTINFO_OS", QStringLiteral("Linux ") + QSysInfo::productVersion());
 
     connect(

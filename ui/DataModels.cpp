@@ -103,10 +103,6 @@ QString cantCreateUseAccount(const QString& word)
 
 void registerDataModels()
 {
-    qmlRegisterUncreatableType<data::Account>(
-        "net.quvera.account", 1, 0, "StoreState", QStringLiteral("This is an enum"));
-    qmlRegisterUncreatableType<data::Account>(
-        "net.quvera.account", 1, 0, "Account", cantCreateFromQml(QStringLiteral("Account")));
     qmlRegisterType<data::Contact>("net.quvera.contact", 1, 0, "Contact");
     qmlRegisterUncreatableType<data::Label>(
         "net.quvera.label", 1, 0, "Label", notPossibleToCreate(QStringLiteral("Label")));
@@ -114,8 +110,6 @@ void registerDataModels()
     qRegisterMetaType<data::Label::Source>("Label::Source");
     qmlRegisterUncreatableType<data::LabelListModel>("net.quvera.labelListModel", 1, 0, "LabelListModel",
         notPossibleToCreate(QStringLiteral("LabelListModel")));
-    qmlRegisterUncreatableType<data::JournalEntry>("net.quvera.journalEntry", 1, 0, "JournalEntry",
-        QStringLiteral("It's not possible to create JournalEntry instance from QML"));
     qRegisterMetaType<data::JournalEntryQmlProxy>("data::JournalEntryQmlProxy");
     qRegisterMetaType<data::JournalEntry::JournalType>("data::JournalEntry::JournalType");
     qRegisterMetaType<data::JournalEntry::SourceType>("data::JournalEntry::SourceType");
@@ -123,16 +117,8 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::WhatsappEntry>("net.quvera.whatsappEntry", 1, 0, "WhatsappEntry",
         QStringLiteral("It's not possible to create WhatsappEntry instance from QML"));
     qRegisterMetaType<data::WhatsappEntryQmlProxy>("data::WhatsappEntryQmlProxy");
-    // The history's modes (calls or WhatsApp conversations) as JournalService.Calls and .Messages.
-    qmlRegisterUncreatableMetaObject(service::JournalService::staticMetaObject, "net.quvera.journalService", 1,
-        0, "JournalService", QStringLiteral("This is an enum"));
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
-    qmlRegisterType<util::ui::Callback>("net.quvera.callback", 1, 0, "Callback");
-    qmlRegisterUncreatableType<data::AudioEntry>(
-        "net.quvera.audioEntry", 1, 0, "AudioEntry", notPossibleToCreate(QStringLiteral("AudioEntry")));
-    qmlRegisterUncreatableType<data::VoicemailEntry>(
-        "net.quvera.audioEntry", 1, 0, "VoicemailEntry", notPossibleToCreate(QStringLiteral("VoicemailEntry")));
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",
         QStringLiteral("It's not possible to create JournalAnnotation instance from QML"));
     qRegisterMetaType<data::JournalAnnotationQmlProxy>("data::JournalAnnotationQmlProxy");
@@ -154,8 +140,6 @@ void registerDataModels()
         "AbstractPhonebookListModel", notPossibleToCreate(QStringLiteral("AbstractPhonebookListModel")));
     qmlRegisterUncreatableType<data::QuveraPhonebookListModel>("net.quvera.quveraPhonebookListModel", 1, 0,
         "QuveraPhonebookListModel", QStringLiteral("Cannot create QuveraPhonebookListModel from QML"));
-    qmlRegisterUncreatableType<PhonebookFilterResultList>("net.quvera.phonebookFilterResultList", 1, 0,
-        "PhonebookFilterResultList", notPossibleToCreate(QStringLiteral("PhonebookFilterResultList")));
     qmlRegisterUncreatableType<data::ui::SqlJournal>(
         "net.quvera.sqlJournal", 1, 0, "SqlJournal", notPossibleToCreate(QStringLiteral("SqlJournal")));
     qmlRegisterUncreatableType<data::ui::TeamSqlJournal>("net.quvera.teamSqlJournal", 1, 0, "TeamSqlJournal",
@@ -180,8 +164,6 @@ void registerDataModels()
         "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
     qmlRegisterUncreatableType<data::call::PhonecallList>("net.quvera.phonecallList", 1, 0, "PhonecallList",
         cantCreateInstance(QStringLiteral("PhonecallList")));
-    qmlRegisterUncreatableType<data::call::Phonecall>(
-        "net.quvera.phonecall", 1, 0, "Phonecall", cantCreateInstance(QStringLiteral("Phonecall")));
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
     qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
         cantCreateInstance(QStringLiteral("RecordEvent")));
@@ -189,8 +171,6 @@ void registerDataModels()
         "net.quvera.record", 1, 0, "Record", cantCreateInstance(QStringLiteral("Record")));
     qmlRegisterUncreatableType<data::recording::Recordings>(
         "net.quvera.recordings", 1, 0, "Recordings", cantCreateInstance(QStringLiteral("Recordings")));
-    qmlRegisterUncreatableType<PhonecallListProxyModel>("net.quvera.phonecallListProxyModel", 1, 0,
-        "PhonecallListProxyModel", cantCreateInstance(QStringLiteral("PhonecallListProxyModel")));
     qmlRegisterUncreatableType<data::OutboundRuleList>("net.quvera.outboundRuleList", 1, 0,
         "OutboundRuleList", cantCreateInstanceFromQml(QStringLiteral("OutboundRuleList")));
     qmlRegisterUncreatableType<data::OutboundRule>("net.quvera.outboundRule", 1, 0, "OutboundRule",
@@ -228,19 +208,11 @@ void registerDataModels()
     qRegisterMetaType<data::DoorbellQmlProxy>("data::DoorbellQmlProxy");
     qmlRegisterUncreatableType<data::TeamEntry>("net.quvera.teamEntry", 1, 0, "TeamEntry",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamEntry")));
-    qmlRegisterUncreatableType<data::TeamPresence>("net.quvera.teamPresence", 1, 0, "TeamPresence",
-        notPossibleToCreateInstanceOf(QStringLiteral("TeamPresence")));
-    qmlRegisterUncreatableType<data::queue::TeamMembers>("net.quvera.teamMembers", 1, 0, "TeamMembers",
-        notPossibleToCreateInstanceOf(QStringLiteral("TeamMembers")));
     qRegisterMetaType<data::TeamEntryQmlProxy>("data::TeamEntryQmlProxy");
     qmlRegisterUncreatableMetaObject(RedirectionController::staticMetaObject, "net.quvera.redirectionType", 1,
         0, "RedirectionType", QStringLiteral("Can't create RedirectionType from QML"));
     qmlRegisterUncreatableType<data::BlfSet>("net.quvera.blfSet", 1, 0, "BlfSet",
         QStringLiteral("A BlfSet can't be created from QML, use BlfSetController instead"));
-    qmlRegisterUncreatableMetaObject(data::KeyDefinition::staticMetaObject, "net.quvera.blfSetKeyType", 1, 0,
-        "KeyType", QStringLiteral("Can't create KeyType from QML"));
-    qmlRegisterUncreatableMetaObject(data::KeyDefinition::staticMetaObject, "net.quvera.blfSetKeyPermission",
-        1, 0, "KeyPermission", QStringLiteral("Can't create KeyPermission from QML"));
     qmlRegisterUncreatableType<data::queue::TeamCallWaiting>("net.quvera.teamCallWaiting", 1, 0,
         "TeamCallWaiting", QStringLiteral("It's not possible to create instance of TeamCallWaiting"));
     qmlRegisterUncreatableType<data::queue::TeamWaitingCalls>("net.quvera.teamWaitingCalls", 1, 0,
@@ -252,7 +224,6 @@ void registerDataModels()
         QMetaType::registerConverter<QSharedPointer<data::queue::TeamCallWaiting>, QObject*>(
             [](const QSharedPointer<data::queue::TeamCallWaiting>& call) -> QObject* { return call.data(); });
     }
-    qmlRegisterType<TeamDetailsProxyModel>("net.quvera.teamDetailsProxyModel", 1, 0, "TeamDetailsProxyModel");
     qmlRegisterUncreatableType<data::queue::TeamMember>("net.quvera.teamMember", 1, 0, "TeamMember",
         notPossibleToCreateInstanceOf(QStringLiteral("TeamMember")));
     qmlRegisterUncreatableType<data::Doorbell>("net.quvera.doorbell", 1, 0, "Doorbell",

@@ -99,9 +99,6 @@ void QuveraTheme::initController()
     connect(this, &QuveraTheme::useSystemThemeChanged, this,
         [this] { setTheme(m_useSystemTheme ? m_systemTheme : m_userTheme); });
 
-    qmlRegisterUncreatableType<QuveraTheme>("net.quvera.theme", 1, 0, "Quvera",
-        QStringLiteral(
-            "Can't create Instance from Quvera Theme. Please use 'QuveraTheme' or 'Quvera' instances"));
 }
 
 QuveraTheme::Theme QuveraTheme::readStoredTheme()

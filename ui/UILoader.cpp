@@ -18,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QUrl>
 #include <QWindow>
 
 Q_LOGGING_CATEGORY(lcUILoader, "service.UILoader")
@@ -26,10 +27,19 @@ namespace ui {
 
 namespace {
 
+// The views' root: the app module's folder.
 QString resourceUrl()
 {
     const QString url = qApp ? qApp->property("RESOURCE_URL").toString() : QString();
-    return url.isEmpty() ? QStringLiteral("qrc:/") : url;
+    return url.isEmpty() ? QStringLiteral("qrc:/qt/qml/app/") : url;
+}
+
+// A view's path under the views' root; one that starts with the shared components' module names
+// that module's file, beside the app module (as view/ViewPaths.js resolves it for the views).
+QUrl viewUrl(const QString& path)
+{
+    const bool shared = path.startsWith(QLatin1String("qvComponents/"));
+    return QUrl(resourceUrl()).resolved(QUrl(shared ? QStringLiteral("../") + path : path));
 }
 
 } // namespace
@@ -50,6 +60,8 @@ void UILoader::init()
     // from outside loads nothing. Set before the engine makes its first network access manager.
     m_networkFactory = std::make_unique<PbxOnlyNetworkAccessManagerFactory>();
     m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
+    // The views' modules lie under qrc:/qt/qml/, the Quick Controls style "quvera" under qrc:/.
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     // The engine owns its image providers.
     m_engine->addImageProvider(QStringLiteral("avatar"), new avatar::AvatarImageProvider());
@@ -103,7 +115,7 @@ bool UILoader::startQmlMain()
     if (m_started)
         return true;
     connect(m_engine, &QQmlApplicationEngine::objectCreated, this, &UILoader::onObjectCreated);
-    m_engine->load(QUrl(resourceUrl() + QStringLiteral("Main.qml")));
+    m_engine->load(viewUrl(QStringLiteral("Main.qml")));
     m_started = true;
     return false;
 }
@@ -120,7 +132,7 @@ void UILoader::onObjectCreated(QObject* obj, const QUrl& url)
 QQmlComponent* UILoader::loadQmlComponent(const QString& componentPath, QObject* parent) const
 {
     qCDebug(lcUILoader).nospace().noquote() << "Loading component " << componentPath;
-    auto* component = new QQmlComponent(m_engine, QUrl(resourceUrl() + componentPath), parent);
+    auto* component = new QQmlComponent(m_engine, viewUrl(componentPath), parent);
     if (component->status() == QQmlComponent::Ready) {
         Q_EMIT componentLoaded(component);
         return component;

@@ -34,6 +34,9 @@ class Recordings;
 class JournalEntry : public QObject
 {
     Q_OBJECT
+    // Several enumerations share value names (NoAnswer, Transfer, Pickup): the views name them by
+    // their enumeration, JournalEntry.JournalType.Outbound.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_MOC_INCLUDE("data/journal/JournalAnnotationListModel.h")
     Q_MOC_INCLUDE("data/label/LabelListModel.h")
     Q_MOC_INCLUDE("data/journal/VoicemailEntry.h")

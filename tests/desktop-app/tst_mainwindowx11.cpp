@@ -186,7 +186,9 @@ private Q_SLOTS:
             QVERIFY2(!window.isEmpty(), client->output().right(5000).constData());
             // 1280x720 about the centre of (0, 0) to (1919, 1079), divisions truncated.
             QCOMPARE(text(geometryOf(window)), text(QRect(319, 179, 1280, 720)));
-            QCOMPARE(storedGeometry(userDir.path()), QStringList());
+            // The client may still be writing its first settings when the window shows: the
+            // database is read once the client lets go of it ("<unreadable>" until then).
+            QTRY_COMPARE(storedGeometry(userDir.path()), QStringList());
 
             QElapsedTimer sinceMove;
             sinceMove.start();

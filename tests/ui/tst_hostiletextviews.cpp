@@ -329,7 +329,7 @@ private:
     {
         QQmlComponent component(m_engine.get());
         component.setData(
-            u"import QtQuick\nimport \"qrc:/%1\"\nWindow { width: 900; height: 800; visible: true\n"
+            u"import QtQuick\nimport \"qrc:/qt/qml/app/%1\"\nWindow { width: 900; height: 800; visible: true\n"
             "    property Item view: content\n    %2 { id: content; anchors.fill: parent } }"_s
                 .arg(folder, view)
                 .toUtf8(),
@@ -357,6 +357,7 @@ private Q_SLOTS:
         QVERIFY(m_host->listen());
         m_engine = std::make_unique<QQmlEngine>();
         // The views' controls as the client styles them.
+        m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->addImportPath(u"qrc:/"_s);
         QQuickStyle::setStyle(u"quvera"_s);
         QQuickStyle::setFallbackStyle(u"Universal"_s);

@@ -69,11 +69,12 @@ private Q_SLOTS:
         m_toasts->initController();
 
         m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->rootContext()->setContextProperty(u"ToastController"_s, m_toasts);
         QQmlComponent component(m_engine.get());
         component.setData(R"(
             import QtQuick
-            import "qrc:/view"
+            import "qrc:/qt/qml/app/view"
             Column {
                 width: 400
                 ToastArea { width: 400; model: ToastController.errorToastProxyModel }

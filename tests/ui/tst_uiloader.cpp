@@ -1,14 +1,16 @@
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
+#include "data/blfset/KeyDefinition.h"
+#include "data/journal/JournalEntry.h"
 #include "service/platform/PlatformService.h"
+#include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
-#include "ui/call/OutboundRuleController.h"
 #include "ui/QuveraTheme.h"
 #include "ui/ToastController.h"
 #include "ui/UILoader.h"
+#include "ui/call/OutboundRuleController.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -70,7 +72,7 @@ class TestUILoader : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { qApp->setProperty("RESOURCE_URL", QStringLiteral("qrc:/")); }
+    void initTestCase() { qApp->setProperty("RESOURCE_URL", QStringLiteral("qrc:/qt/qml/app/")); }
 
     void mainViewLoadsOnce()
     {
@@ -196,7 +198,8 @@ private Q_SLOTS:
 
         // The calls view of the main layout shows the outbound route (none selected here).
         auto* routes = new ui::OutboundRuleController(this);
-        frame.loader()->getEngine()->rootContext()->setContextProperty(QStringLiteral("OutboundRuleController"), routes);
+        frame.loader()->getEngine()->rootContext()->setContextProperty(
+            QStringLiteral("OutboundRuleController"), routes);
         QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
         QVERIFY(window);
         // Error toasts at the top edge, the others at the bottom edge.
@@ -221,41 +224,94 @@ private Q_SLOTS:
         frame.loader()->destroyWindow(window);
     }
 
+    // A popup's path names a file under the views' root: an app view by its folder, a shared
+    // component by the shared module's name.
+    void popupsOpenByTheirPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("shared component") << QStringLiteral("qvComponents/RequestPopup.qml")
+                                          << QStringLiteral("qrc:/qt/qml/qvComponents/RequestPopup.qml");
+        QTest::newRow("app view") << QStringLiteral("call/SelectOutboundRulePopup.qml")
+                                  << QStringLiteral("qrc:/qt/qml/app/call/SelectOutboundRulePopup.qml");
+    }
+
+    void popupsOpenByTheirPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, url);
+        Frame frame;
+        // The popup's own file and the main form's loading of it warn of nothing.
+        QTest::failOnWarning(
+            QRegularExpression(QRegularExpression::escape(url) + QStringLiteral("|MainForm.qml")));
+        auto* routes = new ui::OutboundRuleController(this);
+        frame.loader()->getEngine()->rootContext()->setContextProperty(
+            QStringLiteral("OutboundRuleController"), routes);
+        QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
+        QVERIFY(window);
+        auto* popupLoader = window->findChild<QQuickItem*>(QStringLiteral("popupLoader"));
+        QVERIFY(popupLoader);
+        emit frame.registry.get<ui::MainFormController>()->openPopup(path);
+        QCOMPARE(popupLoader->property("source").toUrl().toString(), url);
+        QTRY_VERIFY(popupLoader->property("item").value<QObject*>());
+        frame.loader()->destroyWindow(window);
+        delete routes;
+    }
+
+    // The types the views import, with their names, refusal texts and values.
     void registeredTypes_data()
     {
         QTest::addColumn<QByteArray>("qml");
         QTest::addColumn<QString>("error");
-        QTest::newRow("Account is uncreatable")
-            << QByteArray("import net.quvera.account 1.0\nAccount {}\n") << "Can't create Account from QML";
+        QTest::addColumn<int>("value");
+        QTest::newRow("Account is uncreatable") << QByteArray("import net.quvera.account 1.0\nAccount {}\n")
+                                                << "Can't create Account from QML" << 0;
         QTest::newRow("RosterItem is uncreatable")
             << QByteArray("import net.quvera.rosterItem 1.0\nRosterItem {}\n")
-            << "RosterItem is an abstract class and not creatable";
+            << "RosterItem is an abstract class and not creatable" << 0;
         QTest::newRow("Toast is uncreatable")
             << QByteArray("import net.quvera.toast 1.0\nToast {}\n")
-            << "A toast can't be created from QML, use ToastController instead";
+            << "A toast can't be created from QML, use ToastController instead" << 0;
+        QTest::newRow("Phonecall is uncreatable")
+            << QByteArray("import net.quvera.phonecall 1.0\nPhonecall {}\n")
+            << "Can't create Phonecall instance" << 0;
+        QTest::newRow("Quvera is uncreatable")
+            << QByteArray("import net.quvera.theme 1.0\nQuvera {}\n")
+            << "Can't create Instance from Quvera Theme. Please use 'QuveraTheme' or 'Quvera' instances" << 0;
         QTest::newRow("StoreState names the account's values")
             << QByteArray("import QtQml 2.15\nimport net.quvera.account 1.0\n"
-                          "QtObject { property int ready: StoreState.StoreReady }\n")
-            << QString();
+                          "QtObject { property int value: StoreState.StoreReady }\n")
+            << QString() << int(data::Account::StoreReady);
         QTest::newRow("ConnectionState names the account's values")
             << QByteArray("import QtQml 2.15\nimport net.quvera.connectionState 1.0\n"
-                          "QtObject { property int ready: ConnectionState.ConnectionSyncing }\n")
-            << QString();
+                          "QtObject { property int value: ConnectionState.ConnectionSyncing }\n")
+            << QString() << int(data::Account::ConnectionSyncing);
+        QTest::newRow("JournalEntry names its values by their enumeration")
+            << QByteArray("import QtQml 2.15\nimport net.quvera.journalEntry 1.0\n"
+                          "QtObject { property int value: JournalEntry.JournalType.OutboundRedirected }\n")
+            << QString() << int(data::JournalEntry::JournalType::OutboundRedirected);
+        QTest::newRow("KeyPermission names the key's values")
+            << QByteArray("import QtQml 2.15\nimport net.quvera.blfSetKeyPermission 1.0\n"
+                          "QtObject { property int value: KeyPermission.ReadWrite }\n")
+            << QString() << int(data::KeyDefinition::ReadWrite);
+        QTest::newRow("Callback is made by the views")
+            << QByteArray("import QtQml 2.15\nimport net.quvera.callback 1.0\n"
+                          "QtObject { property int value: cb ? 1 : 0; property QtObject cb: Callback {} }\n")
+            << QString() << 1;
     }
 
     void registeredTypes()
     {
         QFETCH(QByteArray, qml);
         QFETCH(QString, error);
+        QFETCH(int, value);
         Frame frame;
         QQmlComponent component(frame.loader()->getEngine());
         component.setData(qml, QUrl(QStringLiteral("qrc:/test.qml")));
         std::unique_ptr<QObject> object(component.create());
         if (error.isEmpty()) {
             QVERIFY2(object, qPrintable(component.errorString()));
-            const int expected = qml.contains("StoreReady") ? int(data::Account::StoreReady)
-                                                            : int(data::Account::ConnectionSyncing);
-            QCOMPARE(object->property("ready").toInt(), expected);
+            QCOMPARE(object->property("value").toInt(), value);
         } else {
             QVERIFY(!object);
             QVERIFY2(component.errorString().contains(error), qPrintable(component.errorString()));
@@ -268,7 +324,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--load-missing") == 0) {
         // The settings store reads the command line: the helper's option is one of its own.
-        service::SettingsStore::cmdLineParser()->addOption(QCommandLineOption(QStringLiteral("load-missing")));
+        service::SettingsStore::cmdLineParser()->addOption(
+            QCommandLineOption(QStringLiteral("load-missing")));
         Frame frame;
         frame.loader()->loadQmlComponent(QStringLiteral("view/NoSuchView.qml"));
         return 0;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../qvComponents"
+import qvComponents
 
 // All outbound rules to choose from, filtered by a text; a pick asks the server to switch the
 // route and closes the popup.
@@ -76,20 +76,21 @@ Popup {
                     Item {
                         implicitWidth: 28
                         implicitHeight: 28
-                        MaterialIcon {
-                            anchors.centerIn: parent
-                            visible: avatar.status !== Image.Ready
-                            icon: ruleName.startsWith("trunks") ? "call_split" : (ruleName.startsWith("queues/queue-") ? "groups" : "person")
-                            size: 20
-                            color: QuveraTheme.text2
-                        }
                         Image {
-                            id: avatar
                             anchors.fill: parent
                             source: avatarId !== "" ? "image://avatar/" + avatarId : ""
-                            sourceSize: Qt.size(56, 56)
+                            sourceSize.width: 56
+                            sourceSize.height: 56
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
+
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                visible: parent.status !== Image.Ready
+                                icon: ruleName.startsWith("trunks") ? "call_split" : (ruleName.startsWith("queues/queue-") ? "groups" : "person")
+                                size: 20
+                                color: QuveraTheme.text2
+                            }
                         }
                     }
                     Label {

@@ -1,7 +1,5 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
-import "../qvComponents"
+import qvComponents
 
 // The device on which the user's calls are placed: a combo box of the devices the client can place
 // calls on, each shown by its caption ("Desk phone"). Picking one makes it the user's device.

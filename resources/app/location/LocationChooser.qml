@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../qvComponents"
+import qvComponents
 
 // The user's location: a combo box of the recently visited dynamic locations, "No Location" first
 // (which leaves the dynamic location), and a button that lists every location to pick from.
@@ -45,13 +45,14 @@ RowLayout {
         onActivated: (index) => chooser.controller.recentLocationIndex = index
     }
     Button {
+        id: allButton
         objectName: "allLocationsButton"
         Layout.fillWidth: !combo.visible
         text: combo.visible ? qsTr("All…") : qsTr("Choose location…")
         onClicked: picker.open()
 
         PlainToolTip {
-            visible: parent.hovered
+            visible: allButton.hovered
             text: qsTr("Choose from all locations")
         }
     }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../qvComponents"
+import qvComponents
 
 // Every location the user may log into, filtered by what the user types; picking one asks the PBX
 // to move the user there. The list is fetched anew each time the popup opens.
@@ -49,8 +49,9 @@ Popup {
             placeholderText: qsTr("Filter locations")
             onTextEdited: picker.locations.allLocationsProxyModel.filter = text
             Keys.onReturnPressed: {
-                if (list.count === 1 && list.itemAtIndex(0))
-                    picker.choose(list.itemAtIndex(0).location);
+                const only = list.count === 1 ? list.itemAtIndex(0) : null;
+                if (only)
+                    picker.choose(only["location"]);
             }
         }
         ListView {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../qvComponents"
+import qvComponents
 
 // The view of an area that comes later: its icon and title.
 PlaceholderPanel {

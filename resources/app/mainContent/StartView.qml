@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../qvComponents"
+import qvComponents
 
 // The start page: a greeting and the way into the areas.
 Item {

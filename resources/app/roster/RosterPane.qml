@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../qvComponents"
-import "../location"
+import qvComponents
+import app
 
 // The roster pane: the search field, the sort and online switches, and the contacts with their
 // avatar, presence and phone state, favourites in their own section above all others.
@@ -216,25 +216,27 @@ Item {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
 
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: width / 2
-                            color: QuveraTheme.background3
-                            visible: avatarImage.status !== Image.Ready
-
-                            Label {
-                                anchors.centerIn: parent
-                                text: row.entry ? row.entry.fullName.substring(0, 1) : ""
-                                textFormat: Text.PlainText
-                                color: QuveraTheme.text2
-                            }
-                        }
                         Image {
-                            id: avatarImage
                             anchors.fill: parent
-                            sourceSize: Qt.size(40, 40)
+                            sourceSize.width: 40
+                            sourceSize.height: 40
                             source: row.entry && row.entry.avatarId !== "" ? "image://avatar/" + row.entry.avatarId : ""
                             asynchronous: true
+
+                            // The initial until the avatar is shown.
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: width / 2
+                                color: QuveraTheme.background3
+                                visible: parent.status !== Image.Ready
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: row.entry ? row.entry.fullName.substring(0, 1) : ""
+                                    textFormat: Text.PlainText
+                                    color: QuveraTheme.text2
+                                }
+                            }
                         }
                         Rectangle {
                             objectName: "presenceMark"

@@ -1,4 +1,5 @@
 import QtQuick
+import "ViewPaths.js" as ViewPaths
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import net.quvera.theme 1.0
@@ -109,7 +110,7 @@ ApplicationWindow {
         closeOpenPopup();
         popupCallback = callback;
         popupLoader.active = true;
-        popupLoader.setSource(Qt.resolvedUrl("../" + path), options || {});
+        popupLoader.setSource(ViewPaths.viewUrl(path), options || {});
     }
     function closeOpenPopup() {
         popupLoader.active = false;

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
-import "../qvComponents"
-import "../device"
+import qvComponents
+import app
 
 // The main layout of a signed-in client: the navigation between the main areas, the roster
 // column, the view of the main column chosen through the main window controller, with its back
@@ -18,6 +18,8 @@ Item {
 
     readonly property bool miniMode: MainFormController.appState === "miniMode"
     readonly property bool expandedMode: MainFormController.appState === "expandedMode"
+    // The view shown, which may name itself (title); the loader knows its item only as an object.
+    readonly property var shownView: contentLoader.item
     readonly property var views: ({
         "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
         "RosterView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Contacts"), icon: "people" },
@@ -129,7 +131,7 @@ Item {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: contentLoader.item ? contentLoader.item.title : ""
+                        text: mainLayout.shownView ? mainLayout.shownView.title : ""
                         textFormat: Text.PlainText
                         color: QuveraTheme.text1
                         font.pointSize: QuveraTheme.fontBigger

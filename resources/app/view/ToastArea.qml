@@ -1,4 +1,5 @@
 import QtQuick
+import "ViewPaths.js" as ViewPaths
 
 // One toast area: a column of the toasts of one proxy, each drawn by its own component, which
 // gets the toast and copies the toast's options onto itself.
@@ -24,7 +25,7 @@ Column {
                     return;
                 const properties = Object.assign({}, item.options);
                 properties.toast = toast;
-                setSource(Qt.resolvedUrl("../" + item.qmlPath), properties);
+                setSource(ViewPaths.viewUrl(item.qmlPath), properties);
             }
         }
     }

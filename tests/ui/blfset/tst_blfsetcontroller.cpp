@@ -336,9 +336,10 @@ private Q_SLOTS:
         devices->selectDevice(QStringLiteral("phone"));
 
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
         engine.rootContext()->setContextProperty(QStringLiteral("BlfSetController"), m_controller);
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/mainContent/call/CallView.qml")));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
         auto* button = view->findChild<QQuickItem*>(QStringLiteral("phoneKeysButton"));
@@ -361,6 +362,7 @@ private Q_SLOTS:
             set({ BlfSetArea::blfKey("Line Key 1", "Reception", "100", true) }));
         QVERIFY(load(QStringLiteral("13")));
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.rootContext()->setContextProperty(QStringLiteral("account"), account());
         engine.rootContext()->setContextProperty(QStringLiteral("BlfSetController"), m_controller);
         QQmlComponent component(&engine);
@@ -369,7 +371,7 @@ private Q_SLOTS:
             import QtQuick.Controls
             ApplicationWindow {
                 width: 900; height: 700; visible: true
-                Loader { source: "qrc:/blfset/BlfSetEditorPopup.qml" }
+                Loader { source: "qrc:/qt/qml/app/blfset/BlfSetEditorPopup.qml" }
             })",
             QUrl(QStringLiteral("qrc:/test/Editor.qml")));
         std::unique_ptr<QObject> window(component.create());

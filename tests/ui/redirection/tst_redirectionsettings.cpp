@@ -32,7 +32,7 @@ class TestRedirectionSettings : public QObject
     pbxsim::AccountArea* server() const { return f->sim->area<pbxsim::AccountArea>(); }
     std::unique_ptr<QObject> openPage()
     {
-        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/mainContent/settings/RedirectionSettings.qml")));
+        QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/RedirectionSettings.qml")));
         std::unique_ptr<QObject> page(component.create());
         if (!page)
             qWarning() << component.errorString();
@@ -55,6 +55,7 @@ private Q_SLOTS:
         QVERIFY(f->goOnline());
         account()->environment()->setFeatureFlags({ QStringLiteral("ZK-15660_redirect_type") });
         m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->rootContext()->setContextProperty(QStringLiteral("account"), account());
         m_engine->rootContext()->setContextProperty(QStringLiteral("RedirectionController"), m_controller);
     }

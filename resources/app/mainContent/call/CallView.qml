@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.phonecall 1.0
 import net.quvera.phonecallListProxyModel 1.0
-import "../../qvComponents"
-import "../../call"
+import qvComponents
+import app
 
 // The user's calls on all of their devices: the dial field, then one row per call with the other
 // party, the state, the device and the time connected, and the controls that fit the call. A

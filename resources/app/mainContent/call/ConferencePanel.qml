@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The user's calls joined in a conference: one row per participant with the avatar and name, and
 // the button that ends the whole conference.
@@ -101,7 +101,8 @@ Rectangle {
                     Image {
                         id: avatar
                         anchors.fill: parent
-                        sourceSize: Qt.size(24, 24)
+                        sourceSize.width: 24
+                        sourceSize.height: 24
                         source: participantRow.contact && participantRow.contact.avatarId !== ""
                                 ? "image://avatar/" + participantRow.contact.avatarId : ""
                         asynchronous: true

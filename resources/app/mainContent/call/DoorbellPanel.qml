@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.phonecall 1.0
-import "../../qvComponents"
+import qvComponents
 
 // The door intercom whose call is the active one: its name, the still image of its camera and,
 // once the call is connected, the door opener.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The open chat: its messages, newest at the bottom, with the delivery marks of the user's own
 // messages and the reactions, files with their previews (a click downloads them), who is typing,

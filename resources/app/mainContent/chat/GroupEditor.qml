@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The settings of a group chat: its picture and title, its participants (added from the
 // contacts, removed one by one), the user's mute of it, and leaving it. Every change is a
@@ -59,7 +59,8 @@ Popup {
                 Image {
                     id: picture
                     anchors.fill: parent
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize.width: 64
+                    sourceSize.height: 64
                     source: editor.group && editor.group.avatarId !== "" ? "image://avatar/" + editor.group.avatarId : ""
                     asynchronous: true
                 }
@@ -211,7 +212,7 @@ Popup {
         id: leaveConfirmation
         text: qsTr("Leave this group?")
         informativeText: qsTr("You will no longer receive its messages.")
-        buttons: MessageDialog.Yes | MessageDialog.No
+        buttons: Dialog.Yes | Dialog.No
         onAccepted: {
             editor.group.doLeaveGroup()
             editor.close()

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.audioEntry 1.0
-import "../../qvComponents"
+import qvComponents
 
 // The details of one history entry: the call, its labels, its notes and annotations, and the
 // fields to add a note or a label. Every user text is shown as plain text.
@@ -16,9 +16,12 @@ Pane {
     property bool serverData: true
     readonly property var ownHop: serverData && entry && entry.callChain ? entry.callChain.myPhonecallRecord : null
     // The symbols a note can carry, as the controller names them.
-    readonly property var symbols: [1, 2, 3, 4, 5].map(function (symbol) {
-        return { name: JournalController.getName(symbol), icon: JournalController.getIcon(symbol), value: symbol };
-    })
+    readonly property var symbols: {
+        const list = [];
+        for (let symbol = 1; symbol <= 5; ++symbol)
+            list.push({ name: JournalController.getName(symbol), icon: JournalController.getIcon(symbol), value: symbol });
+        return list;
+    }
 
     objectName: "journalDetails"
     padding: 16

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The switches of a call-history list: the kind, outcome and direction of the calls, system calls,
 // WhatsApp conversations and, for the user's own list, the teams whose calls it shows.

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.audioEntry 1.0
 import net.quvera.journalEntry 1.0
-import "../../qvComponents"
+import qvComponents
 
 // One call of the history: direction and outcome, the other party and number, the team, the time,
 // the labels and the latest note; bold while unread. A WhatsApp conversation shows its newest
@@ -15,9 +15,9 @@ ItemDelegate {
     property var entry: null
     property bool selected: false
     readonly property bool unread: entry && entry.annotatable && entry.handled < 1
-    readonly property bool whatsapp: entry && entry.sourceType === JournalEntry.Whatsapp
-    readonly property bool missed: entry && !whatsapp && (entry.type === JournalEntry.InboundFailed
-                                             || entry.type === JournalEntry.OutboundFailed)
+    readonly property bool whatsapp: entry && entry.sourceType === JournalEntry.SourceType.Whatsapp
+    readonly property bool missed: entry && !whatsapp && (entry.type === JournalEntry.JournalType.InboundFailed
+                                             || entry.type === JournalEntry.JournalType.OutboundFailed)
     readonly property bool hasVoicemail: entry !== null && !whatsapp && entry.voicemailId !== ""
     // The voicemail as the details fetched it: the open entry's, when this row is the open one.
     readonly property var voicemail: hasVoicemail && selected && JournalController.selectedEntry
@@ -77,16 +77,16 @@ ItemDelegate {
         if (entry.isFax)
             return "fax";
         switch (entry.type) {
-        case JournalEntry.InboundFailed: return "call_missed";
-        case JournalEntry.OutboundFailed: return "call_missed_outgoing";
-        case JournalEntry.Outbound:
-        case JournalEntry.OutboundRedirected: return "call_made";
+        case JournalEntry.JournalType.InboundFailed: return "call_missed";
+        case JournalEntry.JournalType.OutboundFailed: return "call_missed_outgoing";
+        case JournalEntry.JournalType.Outbound:
+        case JournalEntry.JournalType.OutboundRedirected: return "call_made";
         }
         return "call_received";
     }
 
     objectName: "journalRow"
-    implicitHeight: content.implicitHeight + 16
+    implicitHeight: contentItem.implicitHeight + 16
     highlighted: selected
     background: Rectangle {
         color: row.selected ? QuveraTheme.highlightTransparent
@@ -100,7 +100,6 @@ ItemDelegate {
     }
 
     contentItem: RowLayout {
-        id: content
         spacing: 12
 
         MaterialIcon {

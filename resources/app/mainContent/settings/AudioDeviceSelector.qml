@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // One preference list of audio devices: the present devices by caption; picking one makes it the
 // list's first preference.

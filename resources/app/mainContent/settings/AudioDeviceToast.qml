@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import "../../qvComponents"
+import qvComponents
 
 // The question whether newly plugged audio devices are to be used: "Yes" and "No" answer through
 // the callback of the toast's options and close the toast.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The audio settings: the devices of calls, tones and handsfree mode, the ringtones with their
 // test, the notification tone, and the rescan of the devices.

@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../qvComponents"
-import "../../device"
-import "../../location"
+import qvComponents
+import app
 
 // Location and devices: the location the user is in (the recent ones and every other), the device
 // on which the user's calls are placed, and, for the integrated softphone, whether it is registered

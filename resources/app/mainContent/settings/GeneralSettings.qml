@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The client controller's settings: language, download folder and two display preferences; the
 // contact list's order and style.

@@ -43,13 +43,19 @@ ColumnLayout {
     Callback {
         id: fetchCallback
         objectName: "fetchCallback"
-        onSuccess: additionalData => {
+        // The signals' arguments are optional in C++, and the tools know only their clones without
+        // arguments: the handlers read them from their arguments.
+        onSuccess: function () {
+            const additionalData = arguments[0];
             redirectSwitch.checked = additionalData.enabled;
             typeBox.currentIndex = additionalData.redirectType === 1 ? 1 : 0;
             targetBox.editText = additionalData.target;
             RedirectionController.setRedirectionState(additionalData.target, additionalData.redirectType);
         }
-        onFailure: reason => page.message = reason !== "" ? reason : qsTr("Failed to load redirection settings")
+        onFailure: function () {
+            const reason = arguments[0];
+            page.message = reason !== "" ? reason : qsTr("Failed to load redirection settings");
+        }
     }
     Callback {
         id: applyCallback
@@ -60,7 +66,10 @@ ColumnLayout {
                 RedirectionController.addNumberInHistory(target, type);
             RedirectionController.setRedirectionState(redirectSwitch.checked ? target : "", type);
         }
-        onFailure: reason => page.message = reason !== "" ? reason : qsTr("Failed to update redirection settings")
+        onFailure: function () {
+            const reason = arguments[0];
+            page.message = reason !== "" ? reason : qsTr("Failed to update redirection settings");
+        }
     }
 
     Label {

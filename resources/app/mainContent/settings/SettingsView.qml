@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../qvComponents"
+import qvComponents
 
 // The settings: the general settings of the client controller, the selected device, the theme, the
 // keyboard shortcuts, where the client plays sound the audio devices and tones, and, when the user

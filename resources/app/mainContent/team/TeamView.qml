@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.teamPresence 1.0
 import net.quvera.teamDetailsProxyModel 1.0
-import "../../qvComponents"
-import "../journal"
+import qvComponents
+import app
 
 // The selected team: the calls waiting in its queue (longest wait first, counting up) with their
 // pickup, its members with their agent states, and the user's own controls (log in or out,

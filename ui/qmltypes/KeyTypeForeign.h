@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/blfset/KeyDefinition.h"
+
+#include <QtQml/qqml.h>
+
+// The enumerations of data::KeyDefinition as KeyType in net.quvera.blfSetKeyType.
+namespace KeyTypeForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(data::KeyDefinition)
+QML_NAMED_ELEMENT(KeyType)
+} // namespace KeyTypeForeign

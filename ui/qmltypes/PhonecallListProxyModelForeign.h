@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/call/PhonecallListProxyModel.h"
+
+#include <QtQml/qqml.h>
+
+// ui::PhonecallListProxyModel as PhonecallListProxyModel in net.quvera.phonecallListProxyModel, made by the
+// client only.
+struct PhonecallListProxyModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ui::PhonecallListProxyModel)
+    QML_NAMED_ELEMENT(PhonecallListProxyModel)
+    QML_UNCREATABLE("Can't create PhonecallListProxyModel instance")
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/Account.h"
+
+#include <QtQml/qqml.h>
+
+// The enumerations of data::Account as StoreState in net.quvera.account.
+namespace StoreStateForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(data::Account)
+QML_NAMED_ELEMENT(StoreState)
+} // namespace StoreStateForeign

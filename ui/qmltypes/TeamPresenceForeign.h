@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/roster/TeamPresence.h"
+
+#include <QtQml/qqml.h>
+
+// data::TeamPresence as TeamPresence in net.quvera.teamPresence, made by the client only.
+struct TeamPresenceForeign
+{
+    Q_GADGET
+    QML_FOREIGN(data::TeamPresence)
+    QML_NAMED_ELEMENT(TeamPresence)
+    QML_UNCREATABLE("It's not possible to create instance of TeamPresence")
+};
