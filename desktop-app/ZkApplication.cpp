@@ -2,26 +2,17 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "desktop-app/ServiceList.h"
 #include "platform/ColorScheme.h"
 #include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
-#include "service/auth/OAuthService.h"
-#include "service/connection/ConnectionServices.h"
-#include "service/log/LoggingService.h"
-#include "service/platform/IpcService.h"
-#include "service/platform/PlatformService.h"
 #include "service/registry/Registry.h"
 #include "service/store/SettingsStore.h"
-#include "ui/audio/DesktopAudioController.h"
 #include "ui/DataModels.h"
 #include "ui/MainFormController.h"
 #include "ui/QuveraTheme.h"
-#include "ui/SharedServices.h"
 #include "ui/UILoader.h"
-#include "ui/auth/LoginController.h"
-#include "ui/shortcut/ShortcutController.h"
-#include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
 
 #include <QCommandLineParser>
@@ -125,42 +116,7 @@ int ZkApplication::run()
 
 void ZkApplication::registerDesktopServices()
 {
-    auto* loggingService = new service::log::LoggingService();
-    loggingService->setPriority(1);
-    m_registry->add<service::log::LoggingService>(loggingService);
-
-    // Before the connection stack and the main window controller, which follow its signals.
-    auto* platformService = new service::PlatformService();
-    platformService->setPriority(5);
-    m_registry->add<service::PlatformService>(platformService);
-
-    ui::registerSharedServices(m_registry);
-    service::registerConnectionServices(m_registry);
-
-    // The OpenID login and the login views.
-    auto* oauthService = new service::OAuthService();
-    oauthService->setPriority(100);
-    m_registry->add<service::OAuthService>(oauthService);
-    auto* loginController = new ui::LoginController();
-    loginController->setPriority(100);
-    m_registry->add<ui::LoginController>(loginController);
-
-    auto* shortcutController = new ui::ShortcutController();
-    shortcutController->setPriority(130);
-    m_registry->add<ui::ShortcutController>(shortcutController);
-
-    auto* ipcService = new service::IpcService();
-    ipcService->setPriority(100);
-    m_registry->add<service::IpcService>(ipcService);
-
-    auto* audioController = new ui::DesktopAudioController();
-    audioController->setPriority(100);
-    m_registry->add<ui::DesktopAudioController>(audioController);
-
-    auto* updateController = new ui::UpdateController();
-    updateController->setPriority(100);
-    m_registry->add<ui::UpdateController>(updateController);
-
+    ServiceList::registerAll(m_registry);
     followDesktopColorScheme();
 }
 
