@@ -155,7 +155,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::provider::ContactsSearchProvider>(registry, 100);
     add<service::provider::ChatSearchProvider>(registry, 100);
     add<service::provider::JournalSearchProvider>(registry, 100);
-    add<ui::PhonebookController>(registry, 100);
+    add<PhonebookController>(registry, 100);
     add<service::provider::PhonebookSearchProvider>(registry, 100);
     add<service::provider::QuveraPhonebookSearchProvider>(registry, 100);
     add<service::provider::AppleSearchProvider>(registry, 100);
