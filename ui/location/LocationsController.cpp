@@ -16,47 +16,6 @@ namespace ui {
 namespace {
 Q_LOGGING_CATEGORY(lcLocationsController, "controller.LocationsController")
 
-// The wire form of the list, as the server sends it.
-qv::proto::legacy::LocationList toProto(const qv::cmd::location::LocationList& list)
-{
-    qv::proto::legacy::LocationList result;
-    for (const qv::cmd::location::Location& location : list.items) {
-        qv::proto::legacy::Location* wire = result.add_locations();
-        // The command layer names a location "locations/location-<id>".
-        wire->set_id(location.name().section(QLatin1Char('-'), -1).toLongLong());
-        wire->set_name(location.displayName().toStdString());
-        wire->set_isstatic(location.isstatic());
-        wire->set_username(location.username().toStdString());
-        for (const qv::cmd::location::DeviceEntry& entry : location.items) {
-            qv::proto::legacy::DeviceEntry* wireEntry = wire->add_deviceentries();
-            wireEntry->set_delayinternal(entry.delayinternal());
-            wireEntry->set_timeoutinternal(entry.timeoutinternal());
-            wireEntry->set_delayexternal(entry.delayexternal());
-            wireEntry->set_timeoutexternal(entry.timeoutexternal());
-            wireEntry->set_delayqueue(entry.delayqueue());
-            wireEntry->set_timeoutqueue(entry.timeoutqueue());
-            wireEntry->set_configurable(entry.configurable());
-            const qv::cmd::phone::Phonedevice& device = entry.phonedevice();
-            qv::proto::legacy::Phonedevice* wireDevice = wireEntry->mutable_phonedevice();
-            wireDevice->set_id(device.id());
-            wireDevice->set_name(device.name().toStdString());
-            wireDevice->set_caption(device.caption().toStdString());
-            wireDevice->set_type(device.type().toStdString());
-            for (const QString& capability : device.capabilities())
-                wireDevice->add_capabilities(capability.toStdString());
-            wireDevice->set_srtp(device.srtp());
-            wireDevice->set_paired(device.paired());
-            wireDevice->set_gsmonly(device.gsmOnly());
-            wireDevice->set_gsmnumber(device.gsmNumber().toStdString());
-            // The SIP credentials stay in memory: the cache is readable by anyone with the user
-            // directory, and the server sends them again at every sign-in.
-            wireDevice->clear_peeruser();
-            wireDevice->clear_peerpass();
-        }
-    }
-    return result;
-}
-
 bool isUsable(const data::DevicePtr& device)
 {
     return device && (!device->isIntegratedExternalPhone() || device->paired());
@@ -113,7 +72,10 @@ QString LocationsController::currentName() const
 
 void LocationsController::cacheLocations()
 {
-    const std::string bytes = toProto(account()->locations()->locationList()).SerializeAsString();
+    // The command layer's wire form carries no SIP credentials: they stay in memory.
+    qv::proto::legacy::LocationList wire;
+    account()->locations()->locationList().fillProtoList(&wire);
+    const std::string bytes = wire.SerializeAsString();
     m_settings->setString(S_CACHED_LOCATIONS,
         QString::fromLatin1(QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64()));
 }
