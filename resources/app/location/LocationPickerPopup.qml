@@ -51,7 +51,7 @@ Popup {
             Keys.onReturnPressed: {
                 const only = list.count === 1 ? list.itemAtIndex(0) : null;
                 if (only)
-                    picker.choose(only["location"]);
+                    picker.choose(only["item"]);
             }
         }
         ListView {
