@@ -11,7 +11,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/platform/ProxyService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "support/DeviceFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"

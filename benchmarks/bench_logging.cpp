@@ -8,7 +8,7 @@
 #include "data/log/LogWriteWorker.h"
 #include "migration/MigrationManager.h"
 #include "service/log/LoggingService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QDir>

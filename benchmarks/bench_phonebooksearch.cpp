@@ -9,7 +9,7 @@
 #include "data/phonebook/PhonebookList.h"
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/PhonebookSearchProvider.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

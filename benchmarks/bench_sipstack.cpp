@@ -12,7 +12,7 @@
 #include "data/Environment.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/sipstack/LinphoneSipStack.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "support/DeviceFixture.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"

@@ -37,7 +37,7 @@
 #include "service/provider/RosterResolveProvider.h"
 #include "service/queue/TeamService.h"
 #include "service/recording/RecordingService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/resolve/ResolveService.h"
 #include "service/secrets/SecretStore.h"
 #include "service/session/EventService.h"

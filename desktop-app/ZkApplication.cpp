@@ -7,7 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "ui/DataModels.h"
 #include "ui/MainFormController.h"

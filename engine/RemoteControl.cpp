@@ -16,7 +16,7 @@
 #include "engine/sipstack/SipStack.h"
 #include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -13,7 +13,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/platform/PlatformService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "util/ClientVersion.h"

@@ -7,7 +7,7 @@
 #include "engine/sipstack/SipAccountConfig.h"
 #include "engine/sipstack/SipCodec.h"
 #include "engine/sipstack/SipHeader.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QList>
 #include <QPointer>

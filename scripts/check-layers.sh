@@ -21,7 +21,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         if (path ~ /^platform\//) return "platform"
         if (path ~ /^cmd\//) return "cmd"
         if (path ~ /^data\//) return "data"
-        if (path ~ /^(migration|service\/registry|service\/settings|service\/store)\//) return "store"
+        if (path ~ /^(migration|service\/store)\//) return "store"
         if (path ~ /^engine\/sipstack\//) return "sipstack"
         if (path ~ /^(service|engine)\//) return "service"
         if (path ~ /^ui\//) return "ui"

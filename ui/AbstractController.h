@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "ui/AbstractDynamicController.h"
 
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "ui/UILoader.h"
 
 #include <QQmlApplicationEngine>

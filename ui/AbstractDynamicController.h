@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/registry/AbstractDynamicService.h"
+#include "service/store/registry/AbstractDynamicService.h"
 
 namespace ui {
 

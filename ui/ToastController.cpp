@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "data/chat/Conversation.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/QuveraTheme.h"

@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "ui/DataModels.h"
 #include "ui/QuveraTheme.h"
 #include "ui/avatar/AvatarImageProvider.h"

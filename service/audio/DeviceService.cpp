@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QAudioDevice>
 #include <QLoggingCategory>

@@ -7,7 +7,7 @@
 #include "data/blfset/KeyDefinition.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "telephony.pb.h"
 #include "util/ui/Callback.h"

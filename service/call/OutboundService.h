@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/call/OutboundRule.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 #include "util/ui/Callback.h"
 
 #include <QSharedPointer>

@@ -32,7 +32,7 @@
 #include "service/call/OutboundService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/session/IdentityService.h"
 #include "service/toast/ToastService.h"
 #include "util/SharedPointerParent.h"

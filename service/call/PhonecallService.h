@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/call/Phonecall.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QPointer>
 #include <QSet>

@@ -13,7 +13,7 @@
 #include "service/chat/ServerHttpsUrl.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/contact/ContactService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"

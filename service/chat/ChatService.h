@@ -4,7 +4,7 @@
 #include "event.pb.h"
 #include "message.pb.h"
 #include "chat.pb.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include "util/file/FileTransferInfo.h"
 

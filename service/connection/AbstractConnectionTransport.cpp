@@ -1,7 +1,7 @@
 #include "service/connection/AbstractConnectionTransport.h"
 
 #include "data/Account.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 namespace service {
 

@@ -6,7 +6,7 @@
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/WebSocketConnectionTransport.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"

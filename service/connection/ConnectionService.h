@@ -6,7 +6,7 @@
 #include "proto/ServerMessageListener.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/ConnectionTimings.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QPointer>
 #include <QSharedPointer>

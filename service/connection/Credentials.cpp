@@ -1,7 +1,7 @@
 #include "service/connection/Credentials.h"
 
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 
 namespace service {

@@ -4,7 +4,7 @@
 #include "service/connection/CloudService.h"
 #include "service/connection/Credentials.h"
 #include "service/secrets/SecretStore.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 #include "util/token/ApiToken.h"

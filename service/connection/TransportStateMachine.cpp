@@ -13,7 +13,7 @@
 #include "service/connection/StoredCredentials.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/platform/PlatformService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"

@@ -2,7 +2,7 @@
 
 #include "data/connection/Failed.h"
 #include "message.pb.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QPointer>
 #include <QSharedPointer>

@@ -10,7 +10,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/Credentials.h"
 #include "service/platform/ProxyService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "util/log/Redaction.h"
 #include "util/token/ApiToken.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contact.pb.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QHash>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "data/roster/RosterList.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "telephony.pb.h"
 #include "util/ui/Callback.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/roster/Doorbell.h"
-#include "service/registry/AbstractDynamicService.h"
+#include "service/store/registry/AbstractDynamicService.h"
 
 #include <QByteArray>
 #include <QSharedPointer>

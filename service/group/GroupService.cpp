@@ -9,7 +9,7 @@
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
 #include "service/store/RosterStore.h"

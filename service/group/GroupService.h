@@ -2,7 +2,7 @@
 
 #include "data/chat/Group.h"
 #include "event.pb.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QByteArray>
 #include <QList>

@@ -13,7 +13,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/journal/TemporaryNoteKeeper.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"

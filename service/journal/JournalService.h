@@ -3,7 +3,7 @@
 #include "data/journal/AbstractFilterOptions.h"
 #include "data/journal/JournalEntry.h"
 #include "event.pb.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QHash>
 #include <QList>

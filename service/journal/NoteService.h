@@ -1,7 +1,7 @@
 #pragma once
 
 #include "event.pb.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QList>
 #include <QSharedPointer>

@@ -9,7 +9,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/journal/JournalService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

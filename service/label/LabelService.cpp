@@ -6,7 +6,7 @@
 #include "data/label/LabelListModel.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QLoggingCategory>
 

@@ -11,7 +11,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "user.pb.h"
 

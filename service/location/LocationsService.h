@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cmd/location/LocationList.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QPointer>
 #include <QSharedPointer>

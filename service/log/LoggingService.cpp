@@ -9,7 +9,7 @@
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "util/ClientVersion.h"
 

@@ -17,7 +17,7 @@
 #include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "util/ui/Callback.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/phonebook/PhonebookEntry.h"
-#include "service/registry/AbstractDynamicService.h"
+#include "service/store/registry/AbstractDynamicService.h"
 
 #include <QHash>
 #include <QSharedPointer>

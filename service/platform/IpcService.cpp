@@ -1,7 +1,7 @@
 #include "service/platform/IpcService.h"
 
 #include "service/call/PhonecallService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include "data/Account.h"
 #include "platform/Platform.h"

@@ -2,7 +2,7 @@
 
 #include "platform/GlobalHotKeys.h"
 #include "platform/SleepMonitor.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QString>
 

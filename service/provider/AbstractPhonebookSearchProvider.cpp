@@ -1,7 +1,7 @@
 #include "service/provider/AbstractPhonebookSearchProvider.h"
 
 #include "service/provider/PhonebookSearchProvider.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 namespace service::provider {
 

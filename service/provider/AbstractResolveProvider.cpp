@@ -1,7 +1,7 @@
 #include "service/provider/AbstractResolveProvider.h"
 
 #include "data/roster/Contact.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/resolve/ResolveService.h"
 
 namespace service::provider {

@@ -1,7 +1,7 @@
 #include "service/provider/ChatSearchProvider.h"
 
 #include "service/provider/ChatSqlQueryModel.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/roster/RosterList.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QSet>
 #include <QString>

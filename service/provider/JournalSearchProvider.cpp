@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "service/provider/JournalSqlQueryModel.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
 
 #include <QSqlQuery>

@@ -9,7 +9,7 @@
 #include "service/connection/IQDispatcher.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QLoggingCategory>
 

@@ -2,7 +2,7 @@
 
 #include "cmd/queue/QueueMemberState.h"
 #include "cmd/queue/QueueState.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QHash>
 #include <QSharedPointer>

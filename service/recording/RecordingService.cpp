@@ -13,7 +13,7 @@
 #include "data/roster/RosterList.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -9,7 +9,7 @@
 #include "data/roster/RosterItem.h"
 #include "service/call/PhonecallService.h"
 #include "service/provider/AbstractResolveProvider.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/resolve/ResolverContext.h"
 #include "service/session/IdentityService.h"
 #include "util/log/Redaction.h"

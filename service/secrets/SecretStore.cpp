@@ -2,8 +2,8 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 

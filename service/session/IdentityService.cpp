@@ -25,9 +25,9 @@
 #include <QRegularExpression>
 
 #include <random>
-#include "service/registry/Registry.h"
-#include "service/settings/Options.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/Options.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "util/token/ApiToken.h"

@@ -3,7 +3,7 @@
 #include "api.pb.h"
 #include "contact.pb.h"
 #include "message.pb.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 #include "session.pb.h"
 
 #include <QSharedPointer>

@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/settings/Options.h"
+#include "service/store/settings/Options.h"
 #include "service/store/StoreTransaction.h"
 #include "util/ProcessExit.h"
 

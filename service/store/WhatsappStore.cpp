@@ -4,7 +4,7 @@
 #include "data/journal/JournalJson.h"
 #include "data/roster/Contact.h"
 #include "data/ui/SqlJournal.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
 #include "util/phone/NumberCanonicalizer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ui/Toast.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
 
 #include <QList>

@@ -13,7 +13,7 @@
 #include "engine/ZkTonePlayer.h"
 #include "event.pb.h"
 #include "message.pb.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "support/DeviceFixture.h"
 

@@ -8,7 +8,7 @@
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/ZkTonePlayer.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "support/DeviceFixture.h"
 

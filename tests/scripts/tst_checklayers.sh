@@ -21,7 +21,7 @@ Q_LOGGING_CATEGORY(lcContact, "data.Contact")
 CODE
 cat >"$tree/service/store/RoleStore.cpp" <<'CODE'
 #include "data/Role.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "util/Rng.h"
 #include "adapter.pb.h"
 CODE

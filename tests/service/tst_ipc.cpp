@@ -5,7 +5,7 @@
 #include "platform/ipc/IpcMailbox.h"
 #include "service/platform/IpcService.h"
 #include "service/platform/PlatformService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"

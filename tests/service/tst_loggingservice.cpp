@@ -3,7 +3,7 @@
 #include "data/Environment.h"
 #include "data/log/LogWriteWorker.h"
 #include "service/log/LoggingService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "support/Sqlite3.h"
 
 #include <QCoreApplication>

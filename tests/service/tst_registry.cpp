@@ -1,5 +1,5 @@
-#include "service/registry/AbstractService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/AbstractService.h"
+#include "service/store/registry/Registry.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 
 #include "OpenIdProvider.h"
 #include "service/auth/OAuthService.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "support/FakeBrowser.h"
 #include "support/Sqlite3.h"
 #include "ui/MainFormController.h"

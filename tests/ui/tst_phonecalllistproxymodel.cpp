@@ -3,7 +3,7 @@
 #include "data/roster/Doorbell.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/call/PhonecallListProxyModel.h"
 

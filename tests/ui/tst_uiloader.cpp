@@ -3,7 +3,7 @@
 #include "data/blfset/KeyDefinition.h"
 #include "data/journal/JournalEntry.h"
 #include "service/platform/PlatformService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"

@@ -1,6 +1,6 @@
 #include "data/Account.h"
 #include "service/connection/ConnectionService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "ui/request/UIRequestController.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
 #include "data/ui/Toast.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "support/ClientProcess.h"
 #include "support/StoreFixture.h"
 #include "support/UpdateImage.h"

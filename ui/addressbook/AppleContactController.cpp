@@ -9,7 +9,7 @@
 #include "platform/addressbook/AddressBookSource.h"
 #include "service/provider/AppleResolveProvider.h"
 #include "service/provider/AppleSearchProvider.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "ui/addressbook/AppleContactWorker.h"
 
 #include <utility>

@@ -5,8 +5,8 @@
 #include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/AbstractPhonebookListModel.h"
 #include "platform/addressbook/VCardAddressBookSource.h"
-#include "service/registry/Registry.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
 
 #include <QUrl>

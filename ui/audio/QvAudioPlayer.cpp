@@ -7,7 +7,7 @@
 #include "engine/ZkSoftphone.h"
 #include "service/audio/DeviceService.h"
 #include "service/chat/FileTransferService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "util/audio/QtAudioPlayer.h"

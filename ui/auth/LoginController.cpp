@@ -5,7 +5,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/log/LoggingService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/StoreService.h"
 #include "ui/MainFormController.h"
 

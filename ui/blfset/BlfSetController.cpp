@@ -5,7 +5,7 @@
 #include "data/blfset/KeyDefinition.h"
 #include "data/device/DeviceList.h"
 #include "service/blfset/BlfSetService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/MainFormController.h"
 

@@ -6,8 +6,8 @@
 #include "ui/MainFormController.h"
 #include "util/ui/Callback.h"
 #include "service/call/OutboundService.h"
-#include "service/registry/Registry.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "ui/ToastController.h"
 

@@ -10,7 +10,7 @@
 #include "service/chat/ChatService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/group/GroupService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/SettingsStore.h"
 #include "ui/MainFormController.h"

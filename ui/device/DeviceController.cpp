@@ -7,7 +7,7 @@
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "ui/ToastController.h"
 

@@ -5,7 +5,7 @@
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
 #include "service/location/LocationsService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 

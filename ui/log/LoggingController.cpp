@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "ui/ToastController.h"
 

@@ -15,8 +15,8 @@
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/QuveraPhonebookSearchProvider.h"
-#include "service/registry/Registry.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
 #include "util/ui/Callback.h"
 

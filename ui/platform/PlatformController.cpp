@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "service/platform/PlatformService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "ui/client/ClientController.h"
 #include "util/ClientVersion.h"

@@ -3,8 +3,8 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/roster/PhoneState.h"
-#include "service/registry/Registry.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
 
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "service/connection/ConnectionService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/platform/PlatformService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 

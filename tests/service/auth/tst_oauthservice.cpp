@@ -6,7 +6,7 @@
 #include "OpenIdProvider.h"
 #include "platform/Platform.h"
 #include "service/auth/OAuthService.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "support/FakeBrowser.h"
 #include "util/Rng.h"
 #include "util/token/ApiToken.h"

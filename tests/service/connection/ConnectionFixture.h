@@ -13,7 +13,7 @@
 #include "service/contact/ContactService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
 #include "service/contact/DoorbellService.h"
 #include "service/session/EventService.h"

@@ -9,7 +9,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "util/ui/Callback.h"
 
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "../../util/TokenText.h"
 #include "service/connection/StoredCredentials.h"
 #include "service/secrets/SecretStore.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 #include "util/token/ApiToken.h"
 

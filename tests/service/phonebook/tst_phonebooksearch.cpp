@@ -11,7 +11,7 @@
 #include "service/provider/PhonebookSearchProvider.h"
 #include "service/provider/PhonebookSearchResultList.h"
 #include "service/provider/PhonebookSearchResultListProxyModel.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

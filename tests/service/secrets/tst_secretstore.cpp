@@ -3,7 +3,7 @@
 #include "support/StoreFixture.h"
 
 #include "service/secrets/SecretStore.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QRegularExpression>

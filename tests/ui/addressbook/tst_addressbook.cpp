@@ -16,7 +16,7 @@
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/PhonebookSearchProvider.h"
 #include "service/resolve/ResolveService.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
 #include "ui/QuveraTheme.h"
 #include "ui/UILoader.h"

@@ -16,7 +16,7 @@
 #include "data/roster/TeamEntry.h"
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "support/Sqlite3.h"
 #include "ui/MainFormController.h"
 #include "ui/call/OutboundRuleController.h"

@@ -6,7 +6,7 @@
 #include "data/Account.h"
 #include "data/journal/JournalEntry.h"
 #include "data/ui/SqlJournal.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "ui/QuveraTheme.h"
 #include "ui/UILoader.h"
 

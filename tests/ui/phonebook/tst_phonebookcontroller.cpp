@@ -4,7 +4,7 @@
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
-#include "service/settings/SettingsKeys.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "ui/QuveraTheme.h"
 #include "ui/UILoader.h"
 #include "ui/phonebook/PhonebookController.h"

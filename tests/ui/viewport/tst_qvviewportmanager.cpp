@@ -1,6 +1,6 @@
 #include "data/Account.h"
 #include "service/contact/ContactService.h"
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 #include "ui/viewport/QvViewPortManager.h"
 
 #include <QSignalSpy>

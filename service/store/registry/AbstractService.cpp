@@ -1,6 +1,6 @@
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 namespace service {
 

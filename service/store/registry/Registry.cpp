@@ -1,7 +1,7 @@
-#include "service/registry/Registry.h"
+#include "service/store/registry/Registry.h"
 
 #include "data/Account.h"
-#include "service/registry/AbstractService.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "service/registry/AbstractDynamicService.h"
+#include "service/store/registry/AbstractDynamicService.h"
 
 #include "data/Account.h"
 #include "data/Environment.h"
