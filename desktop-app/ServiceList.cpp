@@ -2,7 +2,7 @@
 
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
-#include "service/audio/DeviceService.h"
+#include "engine/audio/DeviceService.h"
 #include "service/auth/OAuthService.h"
 #include "service/blfset/BlfSetService.h"
 #include "service/call/OutboundService.h"
