@@ -3,7 +3,7 @@
 // or changes nothing; it never crashes.
 
 #include "MemoryDatabase.h"
-#include "migration/MigrationContext.h"
+#include "migration/step/MigrationContext.h"
 #include "migration/step/Migrate_TransformLabelsJson.h"
 
 #include <QSqlDatabase>
