@@ -9,7 +9,7 @@
 #include "engine/sipstack/SipStack.h"
 #include "message.pb.h"
 #include "platform/AudioDeviceWatcher.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/store/registry/Registry.h"

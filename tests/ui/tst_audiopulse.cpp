@@ -4,7 +4,7 @@
 // the chosen ringer (as pactl sees its streams); the audio player reports a failure once.
 #include "AudioFixture.h"
 #include "engine/sipstack/LinphoneSipStack.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "support/PulseServer.h"
 #include "ui/audio/AudioDeviceListModel.h"
 #include "util/audio/QtAudioPlayer.h"
