@@ -1,6 +1,6 @@
 #include "service/session/IdentityService.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/Account.h"
 #include "data/Environment.h"
