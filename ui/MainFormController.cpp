@@ -7,7 +7,7 @@
 #include "data/chat/Conversation.h"
 #include "data/device/DeviceList.h"
 #include "data/ui/Toast.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/ipc/IpcService.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"

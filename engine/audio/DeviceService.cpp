@@ -8,7 +8,7 @@
 #include "engine/ZkSoftphone.h"
 #include "message.pb.h"
 #include "platform/AudioDeviceWatcher.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/store/registry/Registry.h"

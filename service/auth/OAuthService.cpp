@@ -2,7 +2,7 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/connection/CloudService.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/platform/ProxyService.h"

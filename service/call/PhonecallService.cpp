@@ -1,6 +1,5 @@
 #include "service/call/PhonecallService.h"
 
-#include "cmd/Constants.h"
 #include "cmd/base/CallerIdUpdate.h"
 #include "cmd/base/ChannelEvent.h"
 #include "cmd/base/Dial.h"
@@ -8,6 +7,7 @@
 #include "cmd/base/Hangup.h"
 #include "cmd/base/Success.h"
 #include "cmd/base/Transfer.h"
+#include "cmd/core/Constants.h"
 #include "cmd/phone/Conference.h"
 #include "cmd/phone/Dtmf.h"
 #include "cmd/phone/Hold.h"

@@ -1,6 +1,6 @@
 #include "service/connection/ConnectionService.h"
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/connection/AbstractConnectionTransport.h"

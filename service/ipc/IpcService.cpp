@@ -4,8 +4,8 @@
 #include "service/store/registry/Registry.h"
 
 #include "data/Account.h"
-#include "platform/Platform.h"
 #include "platform/SharedMemory.h"
+#include "platform/factory/Platform.h"
 #include "platform/ipc/IpcMailbox.h"
 
 namespace service {

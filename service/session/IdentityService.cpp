@@ -1,7 +1,7 @@
 #include "service/session/IdentityService.h"
 
 #include "call.pb.h"
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/base/Success.h"
 #include "cmd/redirect/ModifyOwn.h"
 #include "cmd/xmppuser/UserInfo.h"

@@ -1,6 +1,6 @@
 #include "data/Account.h"
-#include "platform/Platform.h"
 #include "platform/SharedMemory.h"
+#include "platform/factory/Platform.h"
 #include "platform/ipc/IpcClient.h"
 #include "platform/ipc/IpcMailbox.h"
 #include "service/ipc/IpcService.h"

@@ -3,7 +3,7 @@
 // devices to the new-device toast, and the ringtone of a call on the selected softphone plays on
 // the chosen ringer (as pactl sees its streams); the audio player reports a failure once.
 #include "AudioFixture.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "sipstack/LinphoneSipStack.h"
 #include "support/PulseServer.h"
 #include "ui/audio/AudioDeviceListModel.h"

@@ -5,7 +5,7 @@
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/ui/Toast.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/chat/FileTransferService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"

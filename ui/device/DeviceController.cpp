@@ -1,6 +1,6 @@
 #include "ui/device/DeviceController.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/location/SetLocation.h"
 #include "data/Account.h"
 #include "data/device/DeviceList.h"

@@ -1,5 +1,5 @@
 #include "../../service/phonebook/PhonebookFixture.h"
-#include "cmd/Constants.h"
+#include "cmd/core/Constants.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/PhonebookList.h"

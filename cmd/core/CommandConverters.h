@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 #include "message.pb.h"
 
 #include <functional>
@@ -9,22 +9,17 @@
 
 namespace qv::cmd {
 
-// Turns the legacy members of a received ServerMessage into command objects. Each command family
-// registers one converter per member it reads (see registerConversions of the family); every
-// other member, and a message without a member, gives a null CommandPtr.
-class CommandFactory
+// The converters from the legacy members of a ServerMessage to command objects, one per member.
+// Each command family registers the converters of the members it reads (see registerConversions
+// of the family); the CommandFactory holds the table with every family.
+class CommandConverters
 {
 public:
     using ServerMessage = qv::proto::message::ServerMessage;
 
-    // The one factory of the program, with every family registered.
-    static const CommandFactory& Instance();
-
-    // A factory with every family registered; the program uses Instance().
-    CommandFactory();
-
-    // A new command for the message's member, its iqId the envelope id in decimal; or null.
-    CommandPtr Create(const ServerMessage& message) const;
+    // A new command for the message's member, without its iqId; or null when no converter is
+    // registered for the member or the message has none.
+    CommandPtr convert(const ServerMessage& message) const;
 
     // Whether a converter is registered for the case.
     bool converts(ServerMessage::MsgCase msgCase) const;

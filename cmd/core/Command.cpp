@@ -1,6 +1,6 @@
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 #include "message.pb.h"
 
 #include <QLoggingCategory>

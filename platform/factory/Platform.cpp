@@ -1,4 +1,4 @@
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 
 #include "platform/SignalPipe.h"
 #include "platform/dummy/DummyAudioDeviceWatcher.h"

@@ -1,6 +1,6 @@
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 
 namespace qv::cmd {
 

@@ -1,6 +1,6 @@
-#include "cmd/ExpandoCommand.h"
+#include "cmd/core/ExpandoCommand.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd {
 
