@@ -3,7 +3,7 @@
 #include "data/Account.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/device/DeviceList.h"
-#include "ui/MainFormController.h"
+#include "ui/main/MainFormController.h"
 #include "util/ui/Callback.h"
 #include "service/call/OutboundService.h"
 #include "service/store/registry/Registry.h"

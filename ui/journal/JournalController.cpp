@@ -37,9 +37,9 @@
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/WhatsappStore.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
+#include "ui/main/MainFormController.h"
 #include "ui/queue/TeamController.h"
+#include "ui/theme/QuveraTheme.h"
 #include "ui/viewport/QvViewPortManager.h"
 
 #include <QDateTime>
