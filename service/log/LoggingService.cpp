@@ -9,8 +9,8 @@
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "util/ClientVersion.h"
 
 #include <QCoreApplication>
