@@ -16,9 +16,9 @@
 #include "support/DeviceFixture.h"
 #include "support/PulseServer.h"
 #include "support/StoreFixture.h"
-#include "ui/MainFormController.h"
-#include "ui/ToastController.h"
 #include "ui/audio/DesktopAudioController.h"
+#include "ui/main/MainFormController.h"
+#include "ui/toast/ToastController.h"
 #include "util/audio/QtAudioPlayer.h"
 
 #include <QApplication>

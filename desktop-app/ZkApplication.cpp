@@ -9,10 +9,10 @@
 #include "platform/factory/Platform.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
-#include "ui/DataModels.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
-#include "ui/UILoader.h"
+#include "ui/loader/DataModels.h"
+#include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
 #include "util/ClientVersion.h"
 
 #include <QCommandLineParser>

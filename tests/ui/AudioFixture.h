@@ -11,9 +11,9 @@
 #include "platform/AudioDeviceWatcher.h"
 #include "support/DeviceFixture.h"
 #include "support/StoreFixture.h"
-#include "ui/MainFormController.h"
-#include "ui/ToastController.h"
 #include "ui/audio/DesktopAudioController.h"
+#include "ui/main/MainFormController.h"
+#include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
 #include "util/ui/Callback.h"
 

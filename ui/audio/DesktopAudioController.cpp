@@ -7,11 +7,11 @@
 #include "engine/audio/DeviceService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
-#include "ui/MainFormController.h"
-#include "ui/ToastController.h"
 #include "ui/audio/AudioDeviceListModel.h"
 #include "ui/audio/AudioDeviceListProxyModel.h"
 #include "ui/audio/RingtoneListModel.h"
+#include "ui/main/MainFormController.h"
+#include "ui/toast/ToastController.h"
 #include "util/audio/QtAudioPlayer.h"
 #include "util/ui/Callback.h"
 

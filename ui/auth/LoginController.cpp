@@ -7,7 +7,7 @@
 #include "service/log/LoggingService.h"
 #include "service/store/StoreService.h"
 #include "service/store/registry/Registry.h"
-#include "ui/MainFormController.h"
+#include "ui/main/MainFormController.h"
 
 #include <QHistoryState>
 #include <QLoggingCategory>

@@ -7,7 +7,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "ui/MainFormController.h"
+#include "ui/main/MainFormController.h"
 #include "util/ui/Callback.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 #include "engine/ZkSoftphone.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
-#include "ui/ToastController.h"
+#include "ui/toast/ToastController.h"
 
 #include <QLoggingCategory>
 

@@ -13,9 +13,9 @@
 #include "service/store/ChatMessageStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
-#include "ui/MainFormController.h"
-#include "ui/TextConverter.h"
-#include "ui/ToastController.h"
+#include "ui/main/MainFormController.h"
+#include "ui/text/TextConverter.h"
+#include "ui/toast/ToastController.h"
 #include "util/Rng.h"
 
 #include <QBuffer>

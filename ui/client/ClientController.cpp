@@ -10,10 +10,10 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "ui/MainFormController.h"
-#include "ui/ToastController.h"
 #include "ui/chat/ChatController.h"
 #include "ui/client/CleanUpWorker.h"
+#include "ui/main/MainFormController.h"
+#include "ui/toast/ToastController.h"
 #include "util/file/FileUtil.h"
 
 #include <QClipboard>

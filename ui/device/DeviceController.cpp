@@ -9,7 +9,7 @@
 #include "message.pb.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
-#include "ui/ToastController.h"
+#include "ui/toast/ToastController.h"
 
 #include <QLoggingCategory>
 

@@ -37,9 +37,9 @@
 #include "service/store/WhatsappStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
+#include "ui/main/MainFormController.h"
 #include "ui/queue/TeamController.h"
+#include "ui/theme/QuveraTheme.h"
 #include "ui/viewport/QvViewPortManager.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "data/Environment.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
-#include "ui/ToastController.h"
+#include "ui/toast/ToastController.h"
 
 #include <QLoggingCategory>
 

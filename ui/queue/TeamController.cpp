@@ -14,7 +14,7 @@
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "team.pb.h"
-#include "ui/TextConverter.h"
+#include "ui/text/TextConverter.h"
 #include "ui/viewport/QvViewPortManager.h"
 
 #include <QLoggingCategory>

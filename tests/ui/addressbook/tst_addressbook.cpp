@@ -18,10 +18,10 @@
 #include "service/resolve/ResolveService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "ui/QuveraTheme.h"
-#include "ui/UILoader.h"
 #include "ui/addressbook/AppleContactWorker.h"
 #include "ui/addressbook/DesktopContactController.h"
+#include "ui/loader/UILoader.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

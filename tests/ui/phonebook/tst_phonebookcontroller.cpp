@@ -5,8 +5,8 @@
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "ui/QuveraTheme.h"
-#include "ui/UILoader.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/loader/UILoader.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "util/ui/Callback.h"
 

@@ -1,11 +1,11 @@
-#include "ui/ToastController.h"
+#include "ui/toast/ToastController.h"
 
 #include "data/Account.h"
 #include "data/chat/Conversation.h"
 #include "service/store/JournalStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
-#include "ui/QuveraTheme.h"
+#include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastModel.h"
 #include "ui/toast/ToastProxyModel.h"
 #include "util/SharedPointerParent.h"

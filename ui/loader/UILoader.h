@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
+#include "ui/controller/ViewHost.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,9 +22,10 @@ class QuveraTheme;
 
 // Owner of the client's one QML engine: sets it up before any controller publishes itself, loads
 // the root view and offers the rest of the program loading of components and windows.
-class UILoader : public AbstractController
+class UILoader : public AbstractController, public ViewHost
 {
     Q_OBJECT
+    Q_INTERFACES(ui::ViewHost)
     Q_PROPERTY(QString mainWindowObjectName READ mainWindowObjectName CONSTANT)
 
 public:
@@ -46,7 +48,8 @@ public:
     QQmlApplicationEngine* getEngine() const { return m_engine; }
     QString mainWindowObjectName() const;
     QObject* main() const;
-    QWindow* mainWindow() const;
+    QWindow* mainWindow() const override;
+    void publish(const QString& name, QObject* object) override;
 
 Q_SIGNALS:
     void componentLoaded(QQmlComponent* component) const;

@@ -1,12 +1,12 @@
-#include "ui/UILoader.h"
+#include "ui/loader/UILoader.h"
 
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/store/registry/Registry.h"
-#include "ui/DataModels.h"
-#include "ui/QuveraTheme.h"
 #include "ui/avatar/AvatarImageProvider.h"
+#include "ui/loader/DataModels.h"
 #include "ui/network/PbxOnlyNetworkAccessManagerFactory.h"
+#include "ui/theme/QuveraTheme.h"
 #include "util/ProcessExit.h"
 #include "util/image/AsyncHttpImageProvider.h"
 
@@ -183,6 +183,11 @@ void UILoader::moveEntryToQml(const QVariant& entry)
 QQmlContext* UILoader::getContext() const
 {
     return m_engine ? m_engine->rootContext() : nullptr;
+}
+
+void UILoader::publish(const QString& name, QObject* object)
+{
+    m_engine->rootContext()->setContextProperty(name, object);
 }
 
 QString UILoader::mainWindowObjectName() const

@@ -1,4 +1,4 @@
-#include "ui/MainFormController.h"
+#include "ui/main/MainFormController.h"
 
 #include "data/Account.h"
 #include "data/Environment.h"
@@ -14,8 +14,8 @@
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "ui/ToastController.h"
-#include "ui/UILoader.h"
+#include "ui/controller/ViewHost.h"
+#include "ui/toast/ToastController.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -79,7 +79,7 @@ struct MainFormController::Private
     QPointer<QScreen> activeScreen;
     QSharedPointer<service::SettingsStore> settings;
     QSharedPointer<ToastController> toastController;
-    QSharedPointer<UILoader> uiLoader;
+    QSharedPointer<ViewHost> viewHost;
     int xPosition = 0;
     int yPosition = 0;
     int width = 0;
@@ -123,7 +123,7 @@ void MainFormController::initController()
     service::Registry* registry = getRegistry();
     d->settings = registry->get<service::SettingsStore>();
     d->toastController = registry->get<ToastController>();
-    d->uiLoader = registry->get<UILoader>();
+    d->viewHost = ViewHost::of(registry);
 
     d->saveTimer.setSingleShot(true);
     d->saveTimer.setInterval(1000);
@@ -517,7 +517,7 @@ QStringList MainFormController::history() const
 
 bool MainFormController::isMainFormVisible() const
 {
-    const QWindow* window = d->uiLoader ? d->uiLoader->mainWindow() : nullptr;
+    const QWindow* window = d->viewHost ? d->viewHost->mainWindow() : nullptr;
     return window && window->visibility() != QWindow::Hidden;
 }
 
@@ -663,7 +663,7 @@ void MainFormController::onStoreReady()
 
 void MainFormController::onShowMainForm()
 {
-    QWindow* window = d->uiLoader ? d->uiLoader->mainWindow() : nullptr;
+    QWindow* window = d->viewHost ? d->viewHost->mainWindow() : nullptr;
     if (!window)
         return;
     if (window->visibility() == QWindow::Hidden || window->visibility() == QWindow::Minimized)
@@ -674,7 +674,7 @@ void MainFormController::onShowMainForm()
 
 void MainFormController::hideMainForm()
 {
-    if (QWindow* window = d->uiLoader ? d->uiLoader->mainWindow() : nullptr)
+    if (QWindow* window = d->viewHost ? d->viewHost->mainWindow() : nullptr)
         window->hide();
 }
 
@@ -875,7 +875,7 @@ void MainFormController::onGlobalShortcutPressed(const QString& actionName)
             openCall();
         }
     } else if (actionName == QLatin1String("showWindow")) {
-        const QWindow* window = d->uiLoader ? d->uiLoader->mainWindow() : nullptr;
+        const QWindow* window = d->viewHost ? d->viewHost->mainWindow() : nullptr;
         if (window && window->visibility() != QWindow::Hidden && d->mainFormActive)
             hideMainForm();
         else

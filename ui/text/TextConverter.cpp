@@ -1,11 +1,11 @@
-#include "ui/TextConverter.h"
+#include "ui/text/TextConverter.h"
 
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/chat/Conversation.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
-#include "ui/QuveraTheme.h"
+#include "ui/theme/QuveraTheme.h"
 #include "util/emoji/EmojiTables.h"
 #include "util/icons/MaterialIcons.h"
 #include "util/phone/NumberCanonicalizer.h"

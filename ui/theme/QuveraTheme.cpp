@@ -1,4 +1,4 @@
-#include "ui/QuveraTheme.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include "data/Account.h"
 #include "data/Environment.h"

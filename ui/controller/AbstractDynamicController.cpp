@@ -1,10 +1,6 @@
-#include "ui/AbstractDynamicController.h"
+#include "ui/controller/AbstractDynamicController.h"
 
-#include "service/store/registry/Registry.h"
-#include "ui/UILoader.h"
-
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
+#include "ui/controller/ViewHost.h"
 
 namespace ui {
 
@@ -36,8 +32,7 @@ void AbstractDynamicController::onControllerStopped() { }
 
 void AbstractDynamicController::publish(QObject* object)
 {
-    const QSharedPointer<UILoader> loader = getRegistry()->get<UILoader>();
-    loader->getEngine()->rootContext()->setContextProperty(objectName(), object);
+    ViewHost::of(getRegistry())->publish(objectName(), object);
 }
 
 } // namespace ui

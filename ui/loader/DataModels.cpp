@@ -1,4 +1,4 @@
-#include "ui/DataModels.h"
+#include "ui/loader/DataModels.h"
 
 #include "data/Account.h"
 #include "data/blfset/BlfSet.h"

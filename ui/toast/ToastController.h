@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ui/Toast.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QSharedPointer>
 #include <QUuid>

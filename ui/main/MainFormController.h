@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ui/ToastQmlProxy.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QRect>
 #include <QString>
