@@ -23,7 +23,7 @@
 #include "service/contact/ContactService.h"
 #include "service/queue/TeamService.h"
 #include "service/store/RosterStore.h"
-#include "ui/DataModels.h"
+#include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
