@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 
-// The settings: the general settings of the client controller, the selected device, the theme, the
-// keyboard shortcuts, where the client plays sound the audio devices and tones, and, when the user
-// asks for them, the advanced settings. Later settings pages
+// The settings: the general settings of the client controller, the user's account (PIN, password),
+// the selected device, the theme, the keyboard shortcuts, where the client plays sound the audio
+// devices and tones, the version and its updates where the client updates itself, and, when the
+// user asks for them, the advanced settings. Later settings pages
 // add their section to `sections`; `section` names the one shown first.
 Item {
     id: settings
@@ -16,6 +17,7 @@ Item {
     readonly property var sections: {
         const list = [
             { name: "general", title: qsTr("General"), file: "GeneralSettings.qml" },
+            { name: "account", title: qsTr("Account"), file: "AccountSettings.qml" },
             { name: "device", title: qsTr("Device"), file: "DeviceSettings.qml" },
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
@@ -25,6 +27,8 @@ Item {
         if (account.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
+        if (account.environment.updateControllerAvailable)
+            list.push({ name: "updates", title: qsTr("Updates"), file: "UpdateSettings.qml" });
         if (ClientController.showAdvancedSettings)
             list.push({ name: "advanced", title: qsTr("Advanced"), file: "AdvancedSettings.qml" });
         return list;
@@ -74,11 +78,22 @@ Item {
             contentWidth: availableWidth
 
             Loader {
+                id: sectionLoader
                 objectName: "settingsSection"
-                width: Math.min(parent.width - 32, MainFormController.settingsBoxWidth)
+                // As wide as the pane allows up to a comfortable line length, so that labels and
+                // the names in the lists are not cut.
+                width: Math.max(0, Math.min(parent.width - 32, Math.max(MainFormController.settingsBoxWidth, 760)))
                 x: 16
                 y: 16
                 source: settings.sections[sectionList.currentIndex].file
+            }
+            // A page that leads on to another section (the account page to the redirection).
+            Connections {
+                target: sectionLoader.item
+                ignoreUnknownSignals: true
+                function onOpenSection(name) {
+                    sectionList.currentIndex = settings.sectionIndex(name);
+                }
             }
         }
     }
