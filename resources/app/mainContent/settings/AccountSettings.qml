@@ -95,15 +95,13 @@ ColumnLayout {
         wrapMode: Text.Wrap
         color: QuveraTheme.text2
     }
-    GridLayout {
+    ColumnLayout {
         Layout.fillWidth: true
         visible: account.environment.canChangePassword
-        columns: 2
-        columnSpacing: 12
-        rowSpacing: 8
+        spacing: 4
 
         Label {
-            Layout.preferredWidth: 160
+            Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: qsTr("New password")
         }
@@ -115,7 +113,8 @@ ColumnLayout {
             maximumLength: 49
         }
         Label {
-            Layout.preferredWidth: 160
+            Layout.fillWidth: true
+            Layout.topMargin: 4
             wrapMode: Text.Wrap
             text: qsTr("Repeat the new password")
         }

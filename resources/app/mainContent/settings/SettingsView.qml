@@ -55,16 +55,25 @@ Item {
         ListView {
             id: sectionList
             objectName: "settingsSections"
-            Layout.preferredWidth: 200
+            // Narrower in a narrow pane, so that the pages keep room for their controls.
+            Layout.preferredWidth: Math.round(Math.max(140, Math.min(200, settings.width * 0.28)))
             Layout.fillHeight: true
             model: settings.sections
             delegate: ItemDelegate {
+                id: sectionItem
                 required property var modelData
                 required property int index
                 width: sectionList.width
                 text: modelData.title // qml-text: literal (the titles of the sections)
                 highlighted: ListView.isCurrentItem
                 onClicked: sectionList.currentIndex = index
+                // A long title wraps in a narrow list instead of being cut.
+                contentItem: Label {
+                    text: sectionItem.text // qml-text: literal (the titles of the sections)
+                    font: sectionItem.font
+                    wrapMode: Text.Wrap
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
         Rectangle {

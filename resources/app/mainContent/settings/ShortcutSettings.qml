@@ -66,12 +66,14 @@ ColumnLayout {
     Repeater {
         model: page.available ? page.actions : []
 
-        delegate: RowLayout {
+        // The action's name above its sequence and buttons, so that a narrow pane cuts nothing.
+        delegate: ColumnLayout {
             id: row
             required property var modelData
             readonly property string sequence: ShortcutController[modelData.name]
             Layout.fillWidth: true
-            spacing: 8
+            Layout.topMargin: 4
+            spacing: 2
 
             Label {
                 Layout.fillWidth: true
@@ -80,31 +82,40 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 color: QuveraTheme.text1
             }
-            Label {
-                objectName: "sequence_" + row.modelData.name
-                Layout.preferredWidth: 150
-                text: page.recording === row.modelData.name ? qsTr("Press the keys...")
-                    : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: page.recording === row.modelData.name ? QuveraTheme.text1 : QuveraTheme.text2
-            }
-            Button {
-                objectName: "change_" + row.modelData.name
-                text: qsTr("Change")
-                onClicked: page.startRecording(row.modelData.name)
-            }
-            Button {
-                objectName: "disable_" + row.modelData.name
-                text: qsTr("Disable")
-                enabled: row.sequence !== "disabled"
-                onClicked: ShortcutController[row.modelData.name] = "disabled"
-            }
-            Button {
-                objectName: "default_" + row.modelData.name
-                text: qsTr("Default")
-                enabled: row.sequence !== ShortcutController[row.modelData.name + "Default"]
-                onClicked: ShortcutController[row.modelData.name] = ShortcutController[row.modelData.name + "Default"]
+            // The sequence and its buttons; the buttons go below the sequence where the line is
+            // too short for both.
+            Flow {
+                Layout.fillWidth: true
+                spacing: 6
+
+                Label {
+                    objectName: "sequence_" + row.modelData.name
+                    height: changeButton.height
+                    rightPadding: 6
+                    text: page.recording === row.modelData.name ? qsTr("Press the keys...")
+                        : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
+                    textFormat: Text.PlainText
+                    verticalAlignment: Text.AlignVCenter
+                    color: page.recording === row.modelData.name ? QuveraTheme.text1 : QuveraTheme.text2
+                }
+                Button {
+                    id: changeButton
+                    objectName: "change_" + row.modelData.name
+                    text: qsTr("Change")
+                    onClicked: page.startRecording(row.modelData.name)
+                }
+                Button {
+                    objectName: "disable_" + row.modelData.name
+                    text: qsTr("Disable")
+                    enabled: row.sequence !== "disabled"
+                    onClicked: ShortcutController[row.modelData.name] = "disabled"
+                }
+                Button {
+                    objectName: "default_" + row.modelData.name
+                    text: qsTr("Default")
+                    enabled: row.sequence !== ShortcutController[row.modelData.name + "Default"]
+                    onClicked: ShortcutController[row.modelData.name] = ShortcutController[row.modelData.name + "Default"]
+                }
             }
         }
     }
