@@ -191,6 +191,34 @@ private Q_SLOTS:
         QCOMPARE(m_shortcuts->sequenceToNative(u"Alt+H"_s), u"Alt+H"_s);
     }
 
+    // A key pressed in the settings view becomes the portable text that is stored; a modifier on
+    // its own is not a sequence yet, and modifiers outside the four are dropped.
+    void sequenceFromKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("letter") << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                << u"Ctrl+Shift+D"_s;
+        QTest::newRow("function key") << int(Qt::Key_F9) << int(Qt::AltModifier) << u"Alt+F9"_s;
+        QTest::newRow("no modifier") << int(Qt::Key_F5) << 0 << u"F5"_s;
+        QTest::newRow("meta") << int(Qt::Key_P) << int(Qt::MetaModifier | Qt::AltModifier) << u"Meta+Alt+P"_s;
+        QTest::newRow("keypad modifier dropped")
+            << int(Qt::Key_5) << int(Qt::ControlModifier | Qt::KeypadModifier) << u"Ctrl+5"_s;
+        QTest::newRow("backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << u"Shift+Tab"_s;
+        QTest::newRow("modifier alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << QString();
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << QString();
+        QTest::newRow("unknown") << int(Qt::Key_unknown) << 0 << QString();
+    }
+
+    void sequenceFromKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, expected);
+        QCOMPARE(m_shortcuts->sequenceFromKey(key, modifiers), expected);
+    }
+
     // A press of a system-wide shortcut reaches the platform service's listeners.
     void pressesArrive()
     {

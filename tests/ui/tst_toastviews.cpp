@@ -1,3 +1,4 @@
+#include "data/ui/Toast.h"
 #include "support/StoreFixture.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
@@ -12,6 +13,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +34,19 @@ QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
         found << itemsNamed(child, name);
     }
     return found;
+}
+
+// The contrast ratio of two colours (1 to 21) as accessibility guidelines measure it; body text
+// wants at least 4.5.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -148,6 +163,32 @@ private Q_SLOTS:
         QTRY_COMPARE(shownTexts(), QStringList({ u"A"_s }));
         m_toasts->addRestartToast(u"B"_s);
         QTRY_COMPARE(shownTexts(), QStringList({ u"B"_s }));
+    }
+
+    // The toast of a failed update download shows its text in a colour that stands out from its
+    // background, and its own "Close" removes it.
+    void retryUpdateToastIsReadable()
+    {
+        m_toasts->toasts()->clear();
+        const QString text = u"Update download failed. You can retry now or wait for an automatic update."_s;
+        m_toasts->addCustomToast(lcTest(), data::ui::Toast::Warning, text, -1, u"qvComponents/RetryUpdateToast.qml"_s,
+            u"UpdateInfo"_s, {}, false);
+        QTRY_COMPARE(shownTexts(), QStringList({ text }));
+        QQuickItem* label = itemsNamed(m_root.get(), u"toastText"_s).value(0);
+        QVERIFY(label);
+        QQuickItem* frame = label->parentItem();
+        while (frame && !frame->property("radius").isValid())
+            frame = frame->parentItem();
+        QVERIFY(frame);
+        const QColor foreground = label->property("color").value<QColor>();
+        const QColor background = frame->property("color").value<QColor>();
+        QVERIFY2(contrast(foreground, background) >= 4.5,
+            qPrintable(foreground.name() + u" on "_s + background.name()));
+
+        QList<QQuickItem*> closeButtons = itemsNamed(m_root.get(), u"closeButton"_s);
+        QCOMPARE(closeButtons.size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(closeButtons.first(), "clicked"));
+        QTRY_COMPARE(m_toasts->toasts()->rowCount(), 0);
     }
 
 private:

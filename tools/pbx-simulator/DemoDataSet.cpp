@@ -840,10 +840,14 @@ void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
 
 void DemoDataSet::applyUpdates(UpdateServer& updates)
 {
-    const QByteArray descriptor
-        = UpdateServer::descriptor(QStringLiteral("linux"), util::clientVersion(), QUrl());
-    updates.setDescriptor(QStringLiteral("cloud"), descriptor);
-    updates.setDescriptor(QStringLiteral("beta"), descriptor);
+    const QString running = util::clientVersion();
+    updates.setDescriptor(
+        QStringLiteral("cloud"), UpdateServer::descriptor(QStringLiteral("linux"), running, QUrl()));
+    const int major = running.section(QLatin1Char('.'), 0, 0).toInt();
+    const QString next = QStringLiteral("%1.R1").arg(major + 1);
+    QUrl image = updates.baseUrl();
+    image.setPath(QStringLiteral("/update/images/quvera-%1.zip").arg(next));
+    updates.setDescriptor(QStringLiteral("beta"), UpdateServer::descriptor(QStringLiteral("linux"), next, image));
 }
 
 } // namespace pbxsim

@@ -33,8 +33,9 @@ public:
     // Serves the door intercom's camera still and gives the intercom its address; once the
     // simulator serves, since the address names its host.
     static void applyDoorbellImage(PbxSimulator& simulator);
-    // Gives the update server the descriptors of the default and the beta channel: both offer the
-    // version of this build, so the client is up to date.
+    // Gives the update server the descriptors of the default and the beta channel: the default one
+    // offers the version of this build, so the client is up to date; the beta one offers the next
+    // major version, whose image is not published yet, so that its download fails.
     static void applyUpdates(UpdateServer& updates);
 };
 

@@ -11,12 +11,15 @@
 #include "service/ipc/IpcService.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "ui/controller/ViewHost.h"
 #include "ui/toast/ToastController.h"
+#include "util/phone/NumberCanonicalizer.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -26,6 +29,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcMainFormController, "ui.MainFormController")
 
@@ -863,6 +868,11 @@ void MainFormController::copyNumberToDialpad(const QString& number)
 
 void MainFormController::onGlobalShortcutPressed(const QString& actionName)
 {
+    runShortcutAction(actionName);
+}
+
+void MainFormController::runShortcutAction(const QString& actionName)
+{
     if (actionName == QLatin1String("smartOffhook")) {
         // Takes a ringing call, ends a connected one, else shows the call view.
         const data::call::PhonecallPtr active = account()->calls()->activeCall(QString());
@@ -880,7 +890,33 @@ void MainFormController::onGlobalShortcutPressed(const QString& actionName)
             hideMainForm();
         else
             Q_EMIT showMainForm();
+    } else if (actionName == QLatin1String("clickToDial")) {
+        clickToDial();
     }
+}
+
+void MainFormController::clickToDial()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    QString text;
+    if (clipboard && clipboard->supportsSelection())
+        text = clipboard->text(QClipboard::Selection);
+    if (clipboard && text.trimmed().isEmpty())
+        text = clipboard->text(QClipboard::Clipboard);
+    // The canonical form falls back to the text itself when it keeps nothing to dial.
+    const QString number = util::canonicalizeNumber(text).trimmed();
+    const bool dialable = std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); });
+    if (!dialable) {
+        d->toastController->warning(lcMainFormController(), tr("You dialed a blank or wrong number"), QString(), 5000);
+        return;
+    }
+    const data::DevicePtr device = account()->devices()->selectedDevice();
+    const data::call::PhonecallPtr active = account()->calls()->activeCall(QString());
+    if (!device || (active && active->participantNumber() == number)) {
+        qCCritical(lcMainFormController) << "Device not found or we already phone with:" << number;
+        return;
+    }
+    device->dial(number);
 }
 
 } // namespace ui

@@ -137,6 +137,12 @@ public Q_SLOTS:
     Q_INVOKABLE void openUrlExternally(const QString& target);
     Q_INVOKABLE void restartApplication();
     Q_INVOKABLE void restartCallButtonsCooldownTimer();
+    // Carries out one of the system-wide shortcut actions ("smartOffhook", "showWindow",
+    // "clickToDial"), pressed system-wide or in the window: smart off-hook takes a ringing call,
+    // ends a connected one, else shows the call view; show window hides the active window or
+    // brings it up; click to dial dials the number in the selected text (the clipboard where the
+    // system has no selection).
+    Q_INVOKABLE void runShortcutAction(const QString& actionName);
 
 Q_SIGNALS:
     void activeScreenChanged();
@@ -271,6 +277,7 @@ private:
     void onStoreStateChanged();
     void onStoreReady();
     void onGlobalShortcutPressed(const QString& actionName);
+    void clickToDial();
     void setFooterFrom(int height);
 
     std::unique_ptr<Private> d;

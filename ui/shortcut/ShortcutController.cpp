@@ -164,6 +164,31 @@ QString ShortcutController::sequenceToNative(const QString& sequence) const
     return QKeySequence::fromString(sequence, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }
 
+QString ShortcutController::sequenceFromKey(int key, int modifiers) const
+{
+    switch (key) {
+    case 0:
+    case Qt::Key_unknown:
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return QString();
+    default:
+        break;
+    }
+    const auto mask = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers held = Qt::KeyboardModifiers(modifiers) & mask;
+    // A backtab is the tab key pressed with shift.
+    const auto pressed = key == Qt::Key_Backtab ? Qt::Key_Tab : Qt::Key(key);
+    return QKeySequence(QKeyCombination(held, pressed)).toString(QKeySequence::PortableText);
+}
+
 void ShortcutController::resetAll()
 {
     m_settings->deleteAny(QStringLiteral("shortcuts~"));

@@ -137,6 +137,9 @@ public:
 
     // The sequence in the platform's native text form, as the menus show it.
     Q_INVOKABLE QString sequenceToNative(const QString& sequence) const;
+    // The portable text of a key pressed with its modifiers (a key event's key and modifiers), as
+    // the settings view records a new sequence; empty for a modifier alone or an unknown key.
+    Q_INVOKABLE QString sequenceFromKey(int key, int modifiers) const;
     // Deletes every stored shortcut and loads the defaults.
     Q_INVOKABLE void resetAll();
 

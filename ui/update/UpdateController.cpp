@@ -80,6 +80,7 @@ struct UpdateController::Private
     QString clientVersion = util::clientVersion();
     // The channel in force before a reset to the default channel, while the reset runs.
     QString channelBeforeReset;
+    QString downloadedUpdate;
 };
 
 UpdateController::UpdateController(QObject* parent)
@@ -232,6 +233,17 @@ QTimer* UpdateController::checkTimer() const
 void UpdateController::setClientVersion(const QString& version)
 {
     d->clientVersion = version;
+    emit stateChanged();
+}
+
+QString UpdateController::clientVersion() const
+{
+    return d->clientVersion;
+}
+
+QString UpdateController::downloadedUpdate() const
+{
+    return d->downloadedUpdate;
 }
 
 QString UpdateController::userAgent(const QString& version) const
@@ -275,7 +287,10 @@ void UpdateController::onDownloadingUpdate(const QString& file, bool verbose)
 void UpdateController::onDone(const QString& file, bool verbose)
 {
     if (!file.isEmpty()) {
-        writeMarker(file);
+        if (writeMarker(file)) {
+            d->downloadedUpdate = file;
+            emit stateChanged();
+        }
         d->toasts->addRestartToast(tr("A new version is available, please restart to install."));
         return;
     }

@@ -39,6 +39,9 @@ class UpdateController : public AbstractController
     Q_PROPERTY(QString betaChannel READ betaChannel CONSTANT)
     Q_PROPERTY(bool autoUpdateEnabled READ autoUpdateEnabled WRITE setAutoUpdateEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool canChangeAutoUpdate READ canChangeAutoUpdate NOTIFY stateChanged)
+    Q_PROPERTY(QString clientVersion READ clientVersion NOTIFY stateChanged)
+    // The image downloaded in this run, installed at the next start; empty while there is none.
+    Q_PROPERTY(QString downloadedUpdate READ downloadedUpdate NOTIFY stateChanged)
 
 public:
     static const QString S_BETA_CHANNEL;
@@ -62,6 +65,8 @@ public:
     bool autoUpdateEnabled() const;
     void setAutoUpdateEnabled(bool on);
     bool canChangeAutoUpdate() const;
+    QString clientVersion() const;
+    QString downloadedUpdate() const;
 
     // For tests: where the delays come from (uniformly random by default), the check timer and the
     // client's version text (the build's by default).

@@ -2,7 +2,9 @@ import QtQuick
 import net.quvera.account 1.0
 
 // The keyboard shortcuts of the main window, with the sequences the user chose in the shortcut
-// settings. A shortcut is active when the shortcut controller exists and its sequence is set.
+// settings. A shortcut is active when the shortcut controller exists and its sequence is set. The
+// three system-wide actions (smart off-hook, show window, click to dial) work here too while the
+// window has the focus, through the same controller function as a system-wide press.
 Item {
     id: shortcuts
 
@@ -95,5 +97,26 @@ Item {
             else
                 MainFormController.openSettings("");
         }
+    }
+    Shortcut {
+        objectName: "shortcutSmartOffhook"
+        sequence: shortcuts.sequenceOf("smartOffhook")
+        enabled: shortcuts.usable(sequence) && shortcuts.storeReady
+        context: Qt.ApplicationShortcut
+        onActivated: MainFormController.runShortcutAction("smartOffhook")
+    }
+    Shortcut {
+        objectName: "shortcutShowWindow"
+        sequence: shortcuts.sequenceOf("showWindow")
+        enabled: shortcuts.usable(sequence)
+        context: Qt.ApplicationShortcut
+        onActivated: MainFormController.runShortcutAction("showWindow")
+    }
+    Shortcut {
+        objectName: "shortcutClickToDial"
+        sequence: shortcuts.sequenceOf("clickToDial")
+        enabled: shortcuts.usable(sequence) && shortcuts.storeReady
+        context: Qt.ApplicationShortcut
+        onActivated: MainFormController.runShortcutAction("clickToDial")
     }
 }

@@ -5,7 +5,7 @@ import qvComponents
 
 // One preference list of audio devices: the present devices by caption; picking one makes it the
 // list's first preference.
-RowLayout {
+ColumnLayout {
     id: selector
 
     property string label
@@ -14,24 +14,29 @@ RowLayout {
     property var current: null
     signal picked()
 
-    spacing: 12
+    spacing: 4
 
     Label {
-        Layout.preferredWidth: 160
+        Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: selector.label
         textFormat: Text.PlainText
     }
-    PlainComboBox {
-        id: combo
-        objectName: selector.objectName + "Combo"
+    RowLayout {
         Layout.fillWidth: true
-        model: selector.proxy
-        textRole: "caption"
-        displayText: selector.current ? selector.current.caption : qsTr("No device")
-        onActivated: index => {
-            selector.picked();
-            selector.list.toTop(selector.proxy.getModelIndexFromProxy(index));
+        spacing: 8
+
+        PlainComboBox {
+            id: combo
+            objectName: selector.objectName + "Combo"
+            Layout.fillWidth: true
+            model: selector.proxy
+            textRole: "caption"
+            displayText: selector.current ? selector.current.caption : qsTr("No device")
+            onActivated: index => {
+                selector.picked();
+                selector.list.toTop(selector.proxy.getModelIndexFromProxy(index));
+            }
         }
     }
 }

@@ -81,12 +81,19 @@ ColumnLayout {
         font.weight: Font.DemiBold
     }
     Switch {
+        id: differentRingtones
         objectName: "useDifferentRingtones"
-        // Its long text is elided in a narrow column instead of widening the whole page.
+        // Its long text wraps in a narrow column instead of widening the whole page or being cut.
         Layout.fillWidth: true
         text: qsTr("Different ringtones for internal, external, doorbell and team calls")
         checked: DesktopAudioController.useDifferentRingtones
         onToggled: DesktopAudioController.useDifferentRingtones = checked
+        contentItem: Label {
+            leftPadding: differentRingtones.indicator.width + differentRingtones.spacing
+            text: differentRingtones.text // qml-text: literal (the switch's own text)
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+        }
     }
     RingtoneSelector {
         objectName: "ringtone"
@@ -146,14 +153,14 @@ ColumnLayout {
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
     }
+    Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: qsTr("Notification tone")
+    }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 12
-        Label {
-            Layout.preferredWidth: 160
-            wrapMode: Text.Wrap
-            text: qsTr("Notification tone")
-        }
+        spacing: 8
         PlainComboBox {
             objectName: "notificationtoneCombo"
             Layout.fillWidth: true

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 
 // One tone choice: the tones by name and a button that plays the chosen one (and stops it again).
-RowLayout {
+ColumnLayout {
     id: selector
 
     property string label
@@ -14,26 +14,31 @@ RowLayout {
     signal chosen(int index)
     signal test()
 
-    spacing: 12
+    spacing: 4
 
     Label {
-        Layout.preferredWidth: 160
+        Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: selector.label
         textFormat: Text.PlainText
     }
-    PlainComboBox {
-        objectName: selector.objectName + "Combo"
+    RowLayout {
         Layout.fillWidth: true
-        model: DesktopAudioController.ringtones
-        textRole: "shortDisplay"
-        currentIndex: selector.currentIndex
-        onActivated: index => selector.chosen(index)
-    }
-    Button {
-        objectName: selector.objectName + "Test"
-        text: selector.testText // qml-text: literal (Stop or Test)
-        enabled: selector.currentIndex > 0
-        onClicked: selector.test()
+        spacing: 8
+
+        PlainComboBox {
+            objectName: selector.objectName + "Combo"
+            Layout.fillWidth: true
+            model: DesktopAudioController.ringtones
+            textRole: "shortDisplay"
+            currentIndex: selector.currentIndex
+            onActivated: index => selector.chosen(index)
+        }
+        Button {
+            objectName: selector.objectName + "Test"
+            text: selector.testText // qml-text: literal (Stop or Test)
+            enabled: selector.currentIndex > 0
+            onClicked: selector.test()
+        }
     }
 }

@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 
-// The settings: the general settings of the client controller, the selected device, the theme, the
-// keyboard shortcuts, where the client plays sound the audio devices and tones, and, when the user
-// asks for them, the advanced settings. Later settings pages
+// The settings: the general settings of the client controller, the user's account (PIN, password),
+// the selected device, the theme, the keyboard shortcuts, where the client plays sound the audio
+// devices and tones, the version and its updates where the client updates itself, and, when the
+// user asks for them, the advanced settings. Later settings pages
 // add their section to `sections`; `section` names the one shown first.
 Item {
     id: settings
@@ -16,6 +17,7 @@ Item {
     readonly property var sections: {
         const list = [
             { name: "general", title: qsTr("General"), file: "GeneralSettings.qml" },
+            { name: "account", title: qsTr("Account"), file: "AccountSettings.qml" },
             { name: "device", title: qsTr("Device"), file: "DeviceSettings.qml" },
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
@@ -25,6 +27,8 @@ Item {
         if (account.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
+        if (account.environment.updateControllerAvailable)
+            list.push({ name: "updates", title: qsTr("Updates"), file: "UpdateSettings.qml" });
         if (ClientController.showAdvancedSettings)
             list.push({ name: "advanced", title: qsTr("Advanced"), file: "AdvancedSettings.qml" });
         return list;
@@ -51,16 +55,25 @@ Item {
         ListView {
             id: sectionList
             objectName: "settingsSections"
-            Layout.preferredWidth: 200
+            // Narrower in a narrow pane, so that the pages keep room for their controls.
+            Layout.preferredWidth: Math.round(Math.max(140, Math.min(200, settings.width * 0.28)))
             Layout.fillHeight: true
             model: settings.sections
             delegate: ItemDelegate {
+                id: sectionItem
                 required property var modelData
                 required property int index
                 width: sectionList.width
                 text: modelData.title // qml-text: literal (the titles of the sections)
                 highlighted: ListView.isCurrentItem
                 onClicked: sectionList.currentIndex = index
+                // A long title wraps in a narrow list instead of being cut.
+                contentItem: Label {
+                    text: sectionItem.text // qml-text: literal (the titles of the sections)
+                    font: sectionItem.font
+                    wrapMode: Text.Wrap
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
         Rectangle {
@@ -74,11 +87,22 @@ Item {
             contentWidth: availableWidth
 
             Loader {
+                id: sectionLoader
                 objectName: "settingsSection"
-                width: Math.min(parent.width - 32, MainFormController.settingsBoxWidth)
+                // As wide as the pane allows up to a comfortable line length, so that labels and
+                // the names in the lists are not cut.
+                width: Math.max(0, Math.min(parent.width - 32, Math.max(MainFormController.settingsBoxWidth, 760)))
                 x: 16
                 y: 16
                 source: settings.sections[sectionList.currentIndex].file
+            }
+            // A page that leads on to another section (the account page to the redirection).
+            Connections {
+                target: sectionLoader.item
+                ignoreUnknownSignals: true
+                function onOpenSection(name) {
+                    sectionList.currentIndex = settings.sectionIndex(name);
+                }
             }
         }
     }

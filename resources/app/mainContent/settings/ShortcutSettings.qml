@@ -2,13 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The keyboard shortcuts with their sequences; "Reset" returns all of them to their defaults.
+// The keyboard shortcuts with their sequences. "Change" records the next key pressed with its
+// modifiers (Escape keeps the old one), "Disable" switches one off, "Default" brings back its
+// built-in sequence; "Reset" returns all of them to their defaults.
 ColumnLayout {
     id: page
 
     spacing: 8
 
     readonly property bool available: typeof ShortcutController !== "undefined"
+    // The action whose new sequence is being recorded; empty while none is.
+    property string recording: ""
     readonly property var actions: [
         { name: "openRoster", title: qsTr("Open Roster") },
         { name: "openJournal", title: qsTr("Open Journal") },
@@ -25,26 +29,103 @@ ColumnLayout {
         { name: "showWindow", title: qsTr("Show Window") }
     ]
 
+    function startRecording(name) {
+        recording = name;
+        recorder.forceActiveFocus();
+    }
+
+    // Takes the keys while a sequence is recorded, before the window's shortcuts see them.
+    Item {
+        id: recorder
+        objectName: "shortcutRecorder"
+        Layout.preferredWidth: 0
+        Layout.preferredHeight: 0
+        focus: page.recording !== ""
+
+        Keys.onShortcutOverride: event => event.accepted = page.recording !== ""
+        Keys.onPressed: event => {
+            if (page.recording === "")
+                return;
+            event.accepted = true;
+            if (event.key === Qt.Key_Escape && event.modifiers === Qt.NoModifier) {
+                page.recording = "";
+                return;
+            }
+            const sequence = ShortcutController.sequenceFromKey(event.key, event.modifiers);
+            if (sequence === "")
+                return; // a modifier on its own: wait for the key
+            ShortcutController[page.recording] = sequence;
+            page.recording = "";
+        }
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                page.recording = "";
+        }
+    }
+
     Repeater {
         model: page.available ? page.actions : []
 
-        delegate: RowLayout {
+        // The action's name above its sequence and buttons, so that a narrow pane cuts nothing.
+        delegate: ColumnLayout {
+            id: row
             required property var modelData
+            readonly property string sequence: ShortcutController[modelData.name]
             Layout.fillWidth: true
+            Layout.topMargin: 4
+            spacing: 2
 
             Label {
                 Layout.fillWidth: true
-                text: modelData.title
+                text: row.modelData.title
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
                 color: QuveraTheme.text1
             }
-            Label {
-                readonly property string sequence: ShortcutController[modelData.name]
-                text: sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(sequence)
-                textFormat: Text.PlainText
-                color: QuveraTheme.text2
+            // The sequence and its buttons; the buttons go below the sequence where the line is
+            // too short for both.
+            Flow {
+                Layout.fillWidth: true
+                spacing: 6
+
+                Label {
+                    objectName: "sequence_" + row.modelData.name
+                    height: changeButton.height
+                    rightPadding: 6
+                    text: page.recording === row.modelData.name ? qsTr("Press the keys...")
+                        : row.sequence === "disabled" ? qsTr("Disabled") : ShortcutController.sequenceToNative(row.sequence)
+                    textFormat: Text.PlainText
+                    verticalAlignment: Text.AlignVCenter
+                    color: page.recording === row.modelData.name ? QuveraTheme.text1 : QuveraTheme.text2
+                }
+                Button {
+                    id: changeButton
+                    objectName: "change_" + row.modelData.name
+                    text: qsTr("Change")
+                    onClicked: page.startRecording(row.modelData.name)
+                }
+                Button {
+                    objectName: "disable_" + row.modelData.name
+                    text: qsTr("Disable")
+                    enabled: row.sequence !== "disabled"
+                    onClicked: ShortcutController[row.modelData.name] = "disabled"
+                }
+                Button {
+                    objectName: "default_" + row.modelData.name
+                    text: qsTr("Default")
+                    enabled: row.sequence !== ShortcutController[row.modelData.name + "Default"]
+                    onClicked: ShortcutController[row.modelData.name] = ShortcutController[row.modelData.name + "Default"]
+                }
             }
         }
+    }
+    Label {
+        objectName: "windowShortcutsNote"
+        Layout.fillWidth: true
+        visible: page.available
+        text: qsTr("Smart Offhook, Show Window and Click to Dial work while the client's window has the focus. Click to Dial dials the selected text, or the copied text where nothing is selected.")
+        wrapMode: Text.Wrap
+        color: QuveraTheme.text2
     }
     Button {
         visible: page.available
