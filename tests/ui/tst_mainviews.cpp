@@ -64,7 +64,8 @@ QtObject {
             property string email
             property string firstPhoneNumber: phoneNumber
             property bool readOnly: true
-            property bool canCopyToQuveraPb: true
+            // Only an entry from outside the PBX's books is copied into them.
+            property bool canCopyToQuveraPb: source === "ApplePhonebook"
             property string source
             property string sourceName
         }
@@ -320,10 +321,8 @@ private Q_SLOTS:
         QCOMPARE(calls(), QStringList { u"select Anna Adler"_s });
         QTRY_COMPARE(shown(u"field_fullName"_s)->property("text").toString(), u"Anna Adler"_s);
         QVERIFY(click(shown(u"call_phoneNumber"_s)));
-        QVERIFY(click(shown(u"copyToPrivateButton"_s)));
-        QCOMPARE(calls(),
-            QStringList(
-                { u"select Anna Adler"_s, u"dial +49 30 5000000 Anna Adler"_s, u"copy Anna Adler"_s }));
+        QCOMPARE(calls(), QStringList({ u"select Anna Adler"_s, u"dial +49 30 5000000 Anna Adler"_s }));
+        QVERIFY(!shown(u"copyToPrivateButton"_s));
 
         // The address book: off, its tab shows how to set it up.
         QVERIFY(click(shown(u"addressbookTab"_s)));
@@ -341,8 +340,12 @@ private Q_SLOTS:
         QTRY_COMPARE(rowsOf(shown(u"phonebookList"_s), "QQuickItemDelegate").size(), 1);
         QVERIFY(!shown(u"phonebookChooser"_s));
         QVERIFY(!shown(u"addressBookSetup"_s));
+        QVERIFY(click(rowsOf(shown(u"phonebookList"_s), "QQuickItemDelegate").first()));
+        QTRY_VERIFY(shown(u"copyToPrivateButton"_s));
+        QVERIFY(click(shown(u"copyToPrivateButton"_s)));
         QVERIFY(click(shown(u"readAgainButton"_s)));
-        QCOMPARE(calls().last(), u"read again"_s);
+        QCOMPARE(calls().mid(2),
+            QStringList({ u"select Carla Conrad"_s, u"copy Carla Conrad"_s, u"read again"_s }));
     }
 
     // The cross on a label chip asks first: cancelled, nothing goes out; confirmed, the label of

@@ -34,7 +34,7 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
-            Layout.preferredHeight: !journalView.wide && journalView.hasSelection ? journalView.height * 0.45 : -1
+            Layout.preferredHeight: !journalView.wide && journalView.hasSelection ? journalView.height * 0.5 : -1
             Layout.margins: 12
             spacing: 8
 
@@ -181,7 +181,7 @@ Item {
             visible: journalView.wide || JournalController.selectedEntry.item !== null
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.55
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.5
             entry: JournalController.selectedEntry.item
         }
     }

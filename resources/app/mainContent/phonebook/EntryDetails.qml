@@ -71,6 +71,8 @@ Item {
                     Layout.fillWidth: true
                     readOnly: !details.editable
                     text: details.entry ? details.entry[modelData.key] : ""
+                    // A long value shows from its start, not scrolled to its end.
+                    onTextChanged: if (!activeFocus) cursorPosition = 0
                     onEditingFinished: if (details.editable && details.entry[modelData.key] !== text)
                                            details.entry[modelData.key] = text
                 }
