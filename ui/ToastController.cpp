@@ -2,8 +2,8 @@
 
 #include "data/Account.h"
 #include "data/chat/Conversation.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/QuveraTheme.h"
 #include "ui/toast/ToastModel.h"

@@ -5,8 +5,8 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/log/LoggingService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "ui/MainFormController.h"
 
 #include <QHistoryState>

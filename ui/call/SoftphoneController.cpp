@@ -5,8 +5,8 @@
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/ToastController.h"
 
 #include <QLoggingCategory>

@@ -7,8 +7,8 @@
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/ToastController.h"
 
 #include <QLoggingCategory>

@@ -2,8 +2,8 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/ToastController.h"
 
 #include <QLoggingCategory>
