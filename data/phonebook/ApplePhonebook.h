@@ -16,7 +16,15 @@ public:
     ~ApplePhonebook() override;
 
     QString name() const override { return QStringLiteral("ApplePhonebook"); }
-    QString title() const override { return tr("Apple Contacts"); }
+    // Named after the desktop's address book: the macOS Contacts there, vCard files elsewhere.
+    QString title() const override
+    {
+#ifdef Q_OS_MACOS
+        return tr("Apple Contacts");
+#else
+        return tr("Address Book");
+#endif
+    }
     AbstractPhonebookListModel* entries() override;
     bool editable() const override { return false; }
     void createPhonebookEntry() override { }

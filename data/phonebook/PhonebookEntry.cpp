@@ -32,8 +32,14 @@ QString PhonebookEntry::sourceName() const
         return tr("Outlook Contact");
     if (m_source == QLatin1String("AndroidPhonebook"))
         return tr("Android Contact");
-    if (m_source == QLatin1String("ApplePhonebook"))
+    // The desktop's own address book keeps its stored source name on every platform.
+    if (m_source == QLatin1String("ApplePhonebook")) {
+#ifdef Q_OS_MACOS
         return tr("Apple Contact");
+#else
+        return tr("Address Book Contact");
+#endif
+    }
     if (m_source == QLatin1String("DatevPhonebook"))
         return tr("Datev Contact");
     return QString();

@@ -23,6 +23,16 @@ Item {
         return QuveraTheme.highlightGrey;
     }
 
+    // A chat group is always reachable (presence rank 0); its dot tells the state of its conference:
+    // 0 idle, 1 running, 2 waiting for its first member.
+    function groupColor(state) {
+        if (state === 1)
+            return QuveraTheme.highlightRed;
+        if (state === 2)
+            return QuveraTheme.highlightYellow;
+        return pane.presenceColor(0);
+    }
+
     // Phone state: 0 offline, 1 available, 2 ringing, 3 busy, 4 on hold.
     function phoneIcon(state) {
         return ["", "", "ring_volume", "call", "phone_paused"][state] || "";
@@ -161,6 +171,7 @@ Item {
                 required property string name
                 readonly property var entry: rosterItem.item
                 readonly property string entryName: name
+                readonly property bool isGroup: entryName.startsWith("groups/")
                 readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
 
                 width: ListView.view.width
@@ -247,7 +258,8 @@ Item {
                             anchors.bottom: parent.bottom
                             border.width: 2
                             border.color: QuveraTheme.background2
-                            color: pane.presenceColor(row.entry ? row.entry.presence : 4)
+                            color: row.isGroup ? pane.groupColor(row.entry ? row.entry.groupState : 0)
+                                               : pane.presenceColor(row.entry ? row.entry.presence : 4)
                         }
                     }
                     ColumnLayout {

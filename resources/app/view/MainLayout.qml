@@ -22,7 +22,7 @@ Item {
     readonly property var shownView: contentLoader.item
     readonly property var views: ({
         "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
-        "RosterView": { file: "mainContent/PlaceholderView.qml", title: qsTr("Contacts"), icon: "people" },
+        "RosterView": { file: "mainContent/contacts/ContactsView.qml", title: qsTr("Contacts"), icon: "people" },
         "ConversationsView": { file: "mainContent/chat/ConversationView.qml", title: qsTr("Chats"), icon: "chat" },
         "CallView": { file: "mainContent/call/CallView.qml", title: qsTr("Calls"), icon: "call" },
         "JournalView": { file: "mainContent/journal/JournalView.qml", title: qsTr("History"), icon: "history" },

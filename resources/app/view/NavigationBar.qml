@@ -86,7 +86,9 @@ Rectangle {
                 id: entry
 
                 required property var modelData
+                // The phonebook opened by its shortcut belongs to the contacts.
                 readonly property bool current: bar.currentView === modelData.name
+                                                || (modelData.name === "RosterView" && bar.currentView === "PhonebookView")
 
                 objectName: "nav" + modelData.name
                 Layout.alignment: Qt.AlignHCenter

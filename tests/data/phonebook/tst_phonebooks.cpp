@@ -3,6 +3,7 @@
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/Account.h"
 #include "data/label/LabelListModel.h"
+#include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraGlobalPhonebook.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
@@ -11,6 +12,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using data::PhonebookEntryPtr;
 using data::QuveraPhonebookEntry;
@@ -134,7 +137,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("text");
         QTest::newRow("company") << "QuveraGlobalPhonebook" << "Company Phonebook Entry";
-        QTest::newRow("address book") << "ApplePhonebook" << "Apple Contact";
+        // The desktop address book keeps its stored source name, but says what it is on Linux.
+        QTest::newRow("address book") << "ApplePhonebook" << "Address Book Contact";
         QTest::newRow("contact list") << "" << "";
         QTest::newRow("unknown") << "Other" << "";
     }
@@ -143,6 +147,31 @@ private Q_SLOTS:
     {
         QFETCH(QString, source);
         QTEST(data::PhonebookEntry::newShared("1", true, source)->sourceName(), "text");
+    }
+
+    // The books as the chooser names them; the address book's stored name stays as it was.
+    void bookTitles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("company") << "company" << "QuveraGlobalPhonebook" << "Company";
+        QTest::newRow("private") << "private" << "QuveraPrivatePhonebook" << "Private";
+        QTest::newRow("address book") << "address book" << "ApplePhonebook" << "Address Book";
+    }
+
+    void bookTitles()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<data::AbstractPhonebook> book;
+        if (kind == QLatin1String("company"))
+            book.reset(new data::QuveraGlobalPhonebook(m_account.data()));
+        else if (kind == QLatin1String("private"))
+            book.reset(new data::QuveraPrivatePhonebook(m_account.data()));
+        else
+            book.reset(new data::ApplePhonebook(m_account.data(), false));
+        QTEST(book->name(), "name");
+        QTEST(book->title(), "title");
     }
 
     void firstPhoneNumber()

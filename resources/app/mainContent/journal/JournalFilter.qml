@@ -16,11 +16,41 @@ ColumnLayout {
 
     spacing: 4
 
-    RowLayout {
+    // Each choice under its caption, the three side by side.
+    GridLayout {
         Layout.fillWidth: true
+        columns: 3
+        rowSpacing: 2
+        columnSpacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            text: qsTr("Internal / external")
+            color: QuveraTheme.text2
+            font.pointSize: QuveraTheme.fontSmaller
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            text: qsTr("Outcome")
+            color: QuveraTheme.text2
+            font.pointSize: QuveraTheme.fontSmaller
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            text: qsTr("Direction")
+            color: QuveraTheme.text2
+            font.pointSize: QuveraTheme.fontSmaller
+            elide: Text.ElideRight
+        }
         ComboBox {
             objectName: "typeFilter"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             model: [qsTr("Internal"), qsTr("External"), qsTr("Both")]
             currentIndex: journalFilter.journal ? Math.min(journalFilter.journal.typeIndex, 2) : 2
             onActivated: journalFilter.journal.typeIndex = currentIndex
@@ -28,6 +58,7 @@ ColumnLayout {
         ComboBox {
             objectName: "outcomeFilter"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             model: [qsTr("Accepted"), qsTr("Missed"), qsTr("All")]
             currentIndex: journalFilter.journal ? Math.min(journalFilter.journal.outcomeIndex, 2) : 2
             onActivated: journalFilter.journal.outcomeIndex = currentIndex
@@ -35,6 +66,7 @@ ColumnLayout {
         ComboBox {
             objectName: "directionFilter"
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             model: [qsTr("Incoming"), qsTr("Outgoing"), qsTr("Both")]
             currentIndex: journalFilter.journal ? Math.min(journalFilter.journal.directionIndex, 2) : 2
             onActivated: journalFilter.journal.directionIndex = currentIndex

@@ -17,6 +17,12 @@ Item {
     readonly property bool wide: width >= 760
     readonly property bool messages: JournalController.journalMode === JournalService.Messages
     readonly property int unread: messages ? JournalController.unreadMessages : JournalController.unreadCalls
+    readonly property bool hasSelection: JournalController.selectedEntry.item !== null
+    // The filter switches: open beside the details, folded away when the details take the lower half
+    // of a narrow view, so that the list keeps its rows; the "Filters" button opens them again.
+    property bool filtersOpen: true
+    onHasSelectionChanged: if (hasSelection && !wide) filtersOpen = false
+    onWideChanged: if (wide) filtersOpen = true
 
     GridLayout {
         anchors.fill: parent
@@ -28,7 +34,7 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
-            Layout.preferredHeight: !journalView.wide && JournalController.selectedEntry.item ? journalView.height * 0.3 : -1
+            Layout.preferredHeight: !journalView.wide && journalView.hasSelection ? journalView.height * 0.5 : -1
             Layout.margins: 12
             spacing: 8
 
@@ -51,6 +57,15 @@ Item {
                     background: Rectangle { radius: height / 2; color: QuveraTheme.highlightRed }
                 }
                 Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "filtersButton"
+                    text: journalView.journal && !journalView.journal.showAll ? qsTr("Filters (on)") : qsTr("Filters")
+                    icon.name: "filter_list"
+                    flat: true
+                    checkable: true
+                    checked: journalView.filtersOpen
+                    onToggled: journalView.filtersOpen = checked
+                }
                 Button {
                     objectName: "markAllReadButton"
                     text: qsTr("Mark all as read")
@@ -77,36 +92,43 @@ Item {
                     onClicked: JournalController.journalMode = JournalService.Messages
                 }
             }
-            TextField {
-                objectName: "journalFilter"
+            RowLayout {
                 Layout.fillWidth: true
-                placeholderText: qsTr("Search name, number, label or note")
-                onTextChanged: journalView.journal.filter = text
-            }
-            PlainComboBox {
-                objectName: "quickFilter"
-                Layout.fillWidth: true
-                textRole: "text"
-                valueRole: "predicate"
-                // The note symbols as the controller names them.
-                model: {
-                    let symbols = [1, 2, 3, 4, 5];
-                    if (account.environment.featureFlagWhatsapp)
-                        symbols.push(7);
-                    return [
-                        { text: qsTr("All calls"), predicate: "" },
-                        { text: qsTr("Unread"), predicate: "type:unread" },
-                        { text: qsTr("Voicemail"), predicate: "type:voicemail" }
-                    ].concat(symbols.map(symbol => ({ text: JournalController.getName(symbol),
-                                                      predicate: JournalController.getPredicate(symbol) })));
+                spacing: 8
+                TextField {
+                    objectName: "journalFilter"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    placeholderText: qsTr("Search name, number, label or note")
+                    onTextChanged: journalView.journal.filter = text
                 }
-                // The stored quick filter shows at start.
-                currentIndex: Math.max(0, model.findIndex(entry => entry.predicate === JournalController.selectedPredicate))
-                onActivated: JournalController.selectedPredicate = currentValue
+                PlainComboBox {
+                    objectName: "quickFilter"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    textRole: "text"
+                    valueRole: "predicate"
+                    // The note symbols as the controller names them.
+                    model: {
+                        let symbols = [1, 2, 3, 4, 5];
+                        if (account.environment.featureFlagWhatsapp)
+                            symbols.push(7);
+                        return [
+                            { text: qsTr("All calls"), predicate: "" },
+                            { text: qsTr("Unread"), predicate: "type:unread" },
+                            { text: qsTr("Voicemail"), predicate: "type:voicemail" }
+                        ].concat(symbols.map(symbol => ({ text: JournalController.getName(symbol),
+                                                          predicate: JournalController.getPredicate(symbol) })));
+                    }
+                    // The stored quick filter shows at start.
+                    currentIndex: Math.max(0, model.findIndex(entry => entry.predicate === JournalController.selectedPredicate))
+                    onActivated: JournalController.selectedPredicate = currentValue
+                }
             }
             JournalFilter {
                 objectName: "journalFilterControls"
                 Layout.fillWidth: true
+                visible: journalView.filtersOpen
                 journal: journalView.journal
             }
             ListView {
@@ -116,6 +138,7 @@ Item {
                 objectName: "journalList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.minimumHeight: 96
                 clip: true
                 model: journalView.journal
                 section.property: "date"
@@ -158,7 +181,7 @@ Item {
             visible: journalView.wide || JournalController.selectedEntry.item !== null
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.5
             entry: JournalController.selectedEntry.item
         }
     }

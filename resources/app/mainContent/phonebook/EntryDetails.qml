@@ -9,6 +9,8 @@ Item {
     id: details
 
     property var entry: null
+    readonly property var device: typeof account !== "undefined" && account.devices && account.devices.selectedDevice
+                                  ? account.devices.selectedDevice.item : null
     readonly property bool editable: entry !== null && !entry.readOnly
     readonly property var fields: [
         { key: "fullName", title: qsTr("Name") },
@@ -69,9 +71,42 @@ Item {
                     Layout.fillWidth: true
                     readOnly: !details.editable
                     text: details.entry ? details.entry[modelData.key] : ""
+                    // A long value shows from its start, not scrolled to its end.
+                    onTextChanged: if (!activeFocus) cursorPosition = 0
                     onEditingFinished: if (details.editable && details.entry[modelData.key] !== text)
                                            details.entry[modelData.key] = text
                 }
+            }
+        }
+        // The entry's numbers, called from the device that places the user's calls.
+        Flow {
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: [
+                    { key: "phoneNumber", title: qsTr("Call phone") },
+                    { key: "mobileNumber", title: qsTr("Call mobile") },
+                    { key: "homeNumber", title: qsTr("Call home") }
+                ]
+                delegate: Button {
+                    required property var modelData
+                    readonly property string number: details.entry ? details.entry[modelData.key] : ""
+                    objectName: "call_" + modelData.key
+                    visible: number !== ""
+                    enabled: details.device !== null
+                    text: modelData.title // qml-text: literal (the buttons' own titles)
+                    icon.name: "call"
+                    onClicked: details.device.doDial(number, "", PhonebookController.selectedEntry)
+                }
+            }
+            // A read-only entry (the company book, the address book) becomes the user's own to change.
+            Button {
+                objectName: "copyToPrivateButton"
+                visible: details.entry !== null && details.entry.canCopyToQuveraPb
+                         && details.entry.source !== "QuveraPrivatePhonebook"
+                text: qsTr("Copy to private phonebook")
+                icon.name: "content_copy"
+                onClicked: PhonebookController.copyToQuveraPhonebook(false, PhonebookController.selectedEntry)
             }
         }
         Label {

@@ -7,15 +7,23 @@ import qvComponents
 
 // The phonebooks: the book chooser and the search field, the paged list of the chosen book with
 // a letter bar (or the search's results), and the details of the selected entry, editable where
-// the user may change it.
+// the user may change it. With `onlyBook` set the view shows that one book (by its name), without
+// the chooser and the server search.
 Item {
     id: phonebookView
 
     property string title: ""
     property string icon: ""
-    readonly property var book: account.phonebooks.get(PhonebookController.currentPhonebookIdx)
+    property string onlyBook: ""
+    // Counts the changes of the account's list of books, so that a book found by name is found again.
+    property int booksRevision: 0
+    readonly property var book: {
+        booksRevision;
+        return onlyBook !== "" ? account.phonebooks.byName(onlyBook)
+                               : account.phonebooks.get(PhonebookController.currentPhonebookIdx);
+    }
     readonly property var entries: book ? book.entries : null
-    readonly property bool filtering: PhonebookController.filter !== ""
+    readonly property bool filtering: onlyBook === "" && PhonebookController.filter !== ""
     readonly property var selected: PhonebookController.selectedEntry.item
     readonly property var letters: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
         "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
@@ -27,6 +35,13 @@ Item {
 
     onEntriesChanged: fetchFirstPage()
     Component.onCompleted: fetchFirstPage()
+
+    Connections {
+        target: account.phonebooks
+        function onRowsInserted() { ++phonebookView.booksRevision }
+        function onRowsRemoved() { ++phonebookView.booksRevision }
+        function onModelReset() { ++phonebookView.booksRevision }
+    }
 
     Connections {
         target: phonebookView.entries
@@ -47,8 +62,10 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
+                visible: phonebookView.onlyBook === "" || newEntryButton.visible
                 PlainComboBox {
                     id: bookChooser
+                    visible: phonebookView.onlyBook === ""
                     objectName: "phonebookChooser"
                     Layout.fillWidth: true
                     model: account.phonebooks
@@ -56,7 +73,12 @@ Item {
                     currentIndex: PhonebookController.currentPhonebookIdx
                     onActivated: index => PhonebookController.currentPhonebookIdx = index
                 }
+                Item {
+                    visible: !bookChooser.visible
+                    Layout.fillWidth: true
+                }
                 Button {
+                    id: newEntryButton
                     objectName: "newEntryButton"
                     text: qsTr("New")
                     icon.name: "person_add"
@@ -67,6 +89,7 @@ Item {
             TextField {
                 id: filterField
                 objectName: "phonebookFilter"
+                visible: phonebookView.onlyBook === ""
                 Layout.fillWidth: true
                 placeholderText: qsTr("Search")
                 text: PhonebookController.filter
@@ -123,7 +146,21 @@ Item {
                     ScrollBar.vertical: ScrollBar { }
 
                     Label {
+                        objectName: "emptyBook"
                         anchors.centerIn: parent
+                        width: parent.width - 16
+                        visible: !phonebookView.filtering && phonebookView.entries !== null && entryList.count === 0
+                        text: phonebookView.entries && phonebookView.entries.state === 0 // fetching
+                              ? qsTr("Loading ...") : qsTr("This phonebook has no entries")
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        color: QuveraTheme.text2
+                    }
+                    Label {
+                        anchors.centerIn: parent
+                        width: parent.width - 16
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
                         visible: phonebookView.filtering
                         text: PhonebookController.filteredResults.state === PhonebookFilterResultList.PhonebookFiltering
                               ? qsTr("Loading ...")
