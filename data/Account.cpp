@@ -2,7 +2,6 @@
 
 #include "cmd/Constants.h"
 #include "data/Environment.h"
-#include "data/Role.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/call/OnlyTrunksProxyModel.h"
 #include "data/call/OutboundRuleList.h"
@@ -18,6 +17,7 @@
 #include "data/profile/ProfilesList.h"
 #include "data/profile/ProfilesListProxyModel.h"
 #include "data/roster/AvatarCache.h"
+#include "data/roster/Role.h"
 #include "data/roster/RosterList.h"
 #include "data/ui/SqlJournal.h"
 

@@ -1,7 +1,6 @@
 #include "service/store/RosterStore.h"
 
 #include "data/Account.h"
-#include "data/ClientState.h"
 #include "data/Environment.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
@@ -9,6 +8,7 @@
 #include "data/chat/ParticipantListModel.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/AiAgent.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
@@ -16,8 +16,8 @@
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/StoreTransaction.h"
+#include "service/store/registry/Registry.h"
 #include "util/Rng.h"
 #include "util/sql/SqlRecordValue.h"
 

@@ -1,12 +1,12 @@
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "data/Role.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/OutboundRuleListProxyModel.h"
 #include "data/call/PhonecallList.h"
 #include "data/profile/ProfilesList.h"
 #include "data/profile/ProfilesListProxyModel.h"
+#include "data/roster/Role.h"
 
 #include <QSignalSpy>
 #include <QTest>

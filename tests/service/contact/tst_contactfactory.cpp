@@ -1,7 +1,7 @@
 #include "data/Account.h"
-#include "data/ClientState.h"
 #include "data/chat/Group.h"
 #include "data/phonebook/PhonebookEntry.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"

@@ -1,4 +1,4 @@
-#include "data/Role.h"
+#include "data/roster/Role.h"
 
 namespace data {
 

@@ -1,4 +1,4 @@
-#include "data/ClientState.h"
+#include "data/roster/ClientState.h"
 
 #include "util/SharedPointerParent.h"
 
