@@ -19,7 +19,7 @@
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Role.h"
 #include "data/roster/RosterList.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

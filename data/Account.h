@@ -67,7 +67,7 @@ class Account : public RosterUser
     Q_MOC_INCLUDE("data/pickup/PickupList.h")
     Q_MOC_INCLUDE("data/profile/ProfilesListProxyModel.h")
     Q_MOC_INCLUDE("data/roster/RosterList.h")
-    Q_MOC_INCLUDE("data/ui/SqlJournal.h")
+    Q_MOC_INCLUDE("data/sqlmodel/SqlJournal.h")
     Q_PROPERTY(data::LocationList* locations READ locations CONSTANT)
     Q_PROPERTY(data::DeviceList* devices READ devices CONSTANT)
     Q_PROPERTY(data::Conversation* conversation READ conversation CONSTANT)

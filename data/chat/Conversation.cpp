@@ -2,10 +2,10 @@
 
 #include "data/Account.h"
 #include "data/chat/Group.h"
+#include "data/chat/MediaProxyModel.h"
+#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
-#include "data/ui/MediaProxyModel.h"
-#include "data/ui/SQLMessageListModel.h"
 #include "util/file/FileUtil.h"
 
 #include <QClipboard>

@@ -38,8 +38,8 @@ class SQLMessageListModel;
 class Conversation : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/ui/SQLMessageListModel.h")
-    Q_MOC_INCLUDE("data/ui/MediaProxyModel.h")
+    Q_MOC_INCLUDE("data/chat/SQLMessageListModel.h")
+    Q_MOC_INCLUDE("data/chat/MediaProxyModel.h")
     Q_MOC_INCLUDE("data/roster/RosterItem.h")
     Q_PROPERTY(data::RosterItem* activeParticipant READ activeParticipant NOTIFY activeParticipantChanged)
     Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged)

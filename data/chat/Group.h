@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/chat/MediaStream.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/chat/ParticipantListProxyModel.h"
 #include "data/roster/RosterItem.h"
-#include "data/ui/MediaStream.h"
 
 #include <QDateTime>
 #include <QMetaType>

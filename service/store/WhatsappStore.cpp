@@ -3,9 +3,9 @@
 #include "data/Account.h"
 #include "data/journal/JournalJson.h"
 #include "data/roster/Contact.h"
-#include "data/ui/SqlJournal.h"
-#include "service/store/registry/Registry.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "service/store/JournalStore.h"
+#include "service/store/registry/Registry.h"
 #include "util/phone/NumberCanonicalizer.h"
 
 #include <QJsonArray>

@@ -7,7 +7,7 @@
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 #include "engine/ZkSoftphone.h"
 #include "service/store/SettingsStore.h"
 #include "support/DeviceFixture.h"

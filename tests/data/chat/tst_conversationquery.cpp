@@ -3,9 +3,9 @@
 // database: never to the default connection that someone else opened on another file.
 #include "data/Account.h"
 #include "data/chat/Conversation.h"
+#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/ui/SQLMessageListModel.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

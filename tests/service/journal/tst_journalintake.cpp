@@ -8,7 +8,7 @@
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
 #include "data/roster/TeamPresence.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "service/journal/JournalService.h"
 #include "service/store/JournalStore.h"
 #include "support/ServiceStack.h"

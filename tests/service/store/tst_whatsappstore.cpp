@@ -4,7 +4,7 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "service/store/JournalStore.h"
 #include "service/store/WhatsappStore.h"

@@ -8,7 +8,7 @@
 #include "data/recording/Recordings.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
-#include "data/ui/TeamSqlJournal.h"
+#include "data/sqlmodel/TeamSqlJournal.h"
 #include "service/journal/JournalService.h"
 #include "service/recording/RecordingService.h"
 #include "service/store/JournalStore.h"

@@ -5,7 +5,7 @@
 // that watches one may then be left to run in an engine half torn down.
 #include "data/Account.h"
 #include "data/journal/JournalEntry.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "service/store/registry/Registry.h"
 #include "ui/QuveraTheme.h"
 #include "ui/UILoader.h"

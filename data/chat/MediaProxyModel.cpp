@@ -1,7 +1,7 @@
-#include "data/ui/MediaProxyModel.h"
+#include "data/chat/MediaProxyModel.h"
 
 #include "data/chat/ChatMessage.h"
-#include "data/ui/SQLMessageListModel.h"
+#include "data/chat/SQLMessageListModel.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "data/ui/ToastQmlProxy.h"
+#include "data/toast/ToastQmlProxy.h"
 
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 
 namespace data::ui {
 

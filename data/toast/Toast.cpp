@@ -1,4 +1,4 @@
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 
 namespace data::ui {
 

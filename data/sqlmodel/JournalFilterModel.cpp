@@ -1,4 +1,4 @@
-#include "data/ui/JournalFilterModel.h"
+#include "data/sqlmodel/JournalFilterModel.h"
 
 #include "data/Account.h"
 #include "data/roster/RosterList.h"

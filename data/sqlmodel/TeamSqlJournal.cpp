@@ -1,4 +1,4 @@
-#include "data/ui/TeamSqlJournal.h"
+#include "data/sqlmodel/TeamSqlJournal.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "data/ui/SQLMessageListModel.h"
+#include "data/chat/SQLMessageListModel.h"
 
 #include "data/Account.h"
 #include "data/chat/ChatMessage.h"

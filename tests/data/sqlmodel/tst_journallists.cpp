@@ -1,9 +1,9 @@
 #include "data/Account.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
-#include "data/ui/JournalFilterModel.h"
-#include "data/ui/SqlJournal.h"
-#include "data/ui/TeamSqlJournal.h"
+#include "data/sqlmodel/JournalFilterModel.h"
+#include "data/sqlmodel/SqlJournal.h"
+#include "data/sqlmodel/TeamSqlJournal.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>

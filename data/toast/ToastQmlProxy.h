@@ -12,7 +12,7 @@ class Toast;
 class ToastQmlProxy
 {
     Q_GADGET
-    Q_MOC_INCLUDE("data/ui/Toast.h")
+    Q_MOC_INCLUDE("data/toast/Toast.h")
     Q_PROPERTY(data::ui::Toast* item READ item CONSTANT)
 
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ui/AbstractSqlJournal.h"
+#include "data/sqlmodel/AbstractSqlJournal.h"
 
 namespace data::ui {
 
@@ -11,7 +11,7 @@ class JournalFilterModel;
 class SqlJournal : public AbstractSqlJournal
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/ui/JournalFilterModel.h")
+    Q_MOC_INCLUDE("data/sqlmodel/JournalFilterModel.h")
     Q_PROPERTY(data::ui::JournalFilterModel* journalFilterModel READ journalFilterModel CONSTANT)
 
 public:

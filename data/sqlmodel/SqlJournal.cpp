@@ -1,8 +1,8 @@
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 
 #include "data/roster/NameUtils.h"
 #include "data/roster/TeamEntry.h"
-#include "data/ui/JournalFilterModel.h"
+#include "data/sqlmodel/JournalFilterModel.h"
 
 #include <QLoggingCategory>
 

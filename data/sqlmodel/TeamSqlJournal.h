@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ui/AbstractSqlJournal.h"
+#include "data/sqlmodel/AbstractSqlJournal.h"
 
 namespace data::ui {
 

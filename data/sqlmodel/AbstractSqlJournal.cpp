@@ -1,4 +1,4 @@
-#include "data/ui/AbstractSqlJournal.h"
+#include "data/sqlmodel/AbstractSqlJournal.h"
 
 #include "data/Account.h"
 #include "data/journal/JournalEntry.h"

@@ -1,4 +1,4 @@
-#include "data/ui/MediaStream.h"
+#include "data/chat/MediaStream.h"
 
 namespace data::ui {
 
