@@ -3,7 +3,7 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"
-#include "data/journal/AudioEntry.h"
+#include "data/recording/AudioEntry.h"
 #include "engine/ZkSoftphone.h"
 #include "service/audio/DeviceService.h"
 #include "service/chat/FileTransferService.h"

@@ -1,4 +1,4 @@
-#include "data/journal/AudioEntry.h"
+#include "data/recording/AudioEntry.h"
 
 #include "cmd/Command.h"
 
