@@ -13,12 +13,9 @@ class AiAgent;
 class Contact;
 class Doorbell;
 class ExtensionSwitch;
-class Group;
 class Guest;
-class PhonebookEntry;
 class RosterItem;
 class RosterUser;
-class TeamEntry;
 } // namespace data
 
 namespace data::roster {
@@ -33,14 +30,11 @@ namespace data::roster {
 class RosterList : public QAbstractListModel
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/chat/Group.h")
-    Q_MOC_INCLUDE("data/phonebook/PhonebookEntry.h")
     Q_MOC_INCLUDE("data/roster/AiAgent.h")
     Q_MOC_INCLUDE("data/roster/Doorbell.h")
     Q_MOC_INCLUDE("data/roster/ExtensionSwitch.h")
     Q_MOC_INCLUDE("data/roster/Guest.h")
     Q_MOC_INCLUDE("data/roster/RosterUser.h")
-    Q_MOC_INCLUDE("data/roster/TeamEntry.h")
 
 public:
     enum SortType {
@@ -95,13 +89,15 @@ public:
 signals:
     void itemAdded(QSharedPointer<data::RosterItem> item);
     void userAdded(QSharedPointer<data::RosterUser> user);
-    void groupAdded(QSharedPointer<data::Group> group);
     void extensionSwitchAdded(QSharedPointer<data::ExtensionSwitch> extensionSwitch);
     void doorbellAdded(QSharedPointer<data::Doorbell> doorbell);
     void aiAgentAdded(QSharedPointer<data::AiAgent> aiAgent);
-    void teamAdded(QSharedPointer<data::TeamEntry> team);
     void guestAdded(QSharedPointer<data::Guest> guest);
-    void phonebookEntryAdded(QSharedPointer<data::PhonebookEntry> entry);
+    // A team, a group and a phonebook entry are classes of the areas above the roster (queue, chat,
+    // phonebook): they come as roster items of their kind, for the receiver to cast.
+    void teamAdded(QSharedPointer<data::RosterItem> team);
+    void groupAdded(QSharedPointer<data::RosterItem> group);
+    void phonebookEntryAdded(QSharedPointer<data::RosterItem> entry);
     void refreshRosterList();
     void startInitialization();
     void initialized();

@@ -1,8 +1,8 @@
 #include "data/sqlmodel/JournalFilterModel.h"
 
 #include "data/Account.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/RosterList.h"
-#include "data/roster/TeamEntry.h"
 
 #include <QLoggingCategory>
 
@@ -19,7 +19,9 @@ JournalFilterModel::JournalFilterModel(data::Account* parent)
     connect(m_account, &data::Account::clearData, this, &JournalFilterModel::clear);
     if (roster::RosterList* roster = m_account->roster()) {
         connect(roster, &roster::RosterList::initialized, this, &JournalFilterModel::onRosterInitialized);
-        connect(roster, &roster::RosterList::teamAdded, this, &JournalFilterModel::onTeamAdded);
+        connect(roster, &roster::RosterList::teamAdded, this, [this](const QSharedPointer<data::RosterItem>& team) {
+            onTeamAdded(team.objectCast<data::TeamEntry>());
+        });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "data/sqlmodel/SqlJournal.h"
 
+#include "data/queue/TeamEntry.h"
 #include "data/roster/NameUtils.h"
-#include "data/roster/TeamEntry.h"
 #include "data/sqlmodel/JournalFilterModel.h"
 
 #include <QLoggingCategory>

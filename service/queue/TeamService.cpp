@@ -11,19 +11,19 @@
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/queue/TeamCallWaiting.h"
+#include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamPresence.h"
 #include "data/queue/TeamWaitingCalls.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
-#include "data/roster/TeamEntry.h"
-#include "data/roster/TeamPresence.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
-#include "service/store/SettingsStore.h"
 #include "team.pb.h"
 
 #include <QBuffer>
@@ -59,7 +59,8 @@ void TeamService::init()
     AbstractService::init();
     m_connectionService = getRegistry()->get<ConnectionService>();
     data::Account* own = account();
-    connect(own->roster(), &data::roster::RosterList::teamAdded, this, &TeamService::onNewTeam);
+    connect(own->roster(), &data::roster::RosterList::teamAdded, this,
+        [this](const QSharedPointer<data::RosterItem>& team) { onNewTeam(team.objectCast<data::TeamEntry>()); });
     connect(own, &data::Account::connectionStateChanged, this, [this] {
         const auto state = account()->connectionState().value();
         if (state == data::Account::ConnectionDisconnected || state == data::Account::ConnectionFailed

@@ -5,8 +5,8 @@
 #include "data/Account.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
 
 #include <QAbstractItemModelTester>
 #include <QJSEngine>

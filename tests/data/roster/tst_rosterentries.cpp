@@ -1,6 +1,7 @@
 #include "data/Account.h"
 #include "data/chat/Group.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/AiAgent.h"
 #include "data/roster/ClientState.h"
 #include "data/roster/Contact.h"
@@ -10,7 +11,6 @@
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
 
 #include <QPointer>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #include "data/Account.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/RosterList.h"
-#include "data/roster/TeamEntry.h"
 #include "data/sqlmodel/JournalFilterModel.h"
 #include "data/sqlmodel/SqlJournal.h"
 #include "data/sqlmodel/TeamSqlJournal.h"

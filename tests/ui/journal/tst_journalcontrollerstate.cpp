@@ -4,8 +4,8 @@
 // an entry, and its icon and colour tables.
 #include "data/chat/Conversation.h"
 #include "data/journal/NoteSymbolList.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/RosterList.h"
-#include "data/roster/TeamEntry.h"
 #include "data/sqlmodel/JournalFilterModel.h"
 #include "data/sqlmodel/SqlJournal.h"
 #include "data/sqlmodel/TeamSqlJournal.h"

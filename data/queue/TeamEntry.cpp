@@ -1,10 +1,10 @@
-#include "data/roster/TeamEntry.h"
+#include "data/queue/TeamEntry.h"
 
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamPresence.h"
 #include "data/queue/TeamWaitingCalls.h"
 #include "data/queue/TeamWaitingCallsProxyModel.h"
 #include "data/roster/NameUtils.h"
-#include "data/roster/TeamPresence.h"
 #include "util/sql/SqlRecordValue.h"
 
 #include <QSqlRecord>

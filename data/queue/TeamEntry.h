@@ -19,7 +19,7 @@ class TeamWaitingCallsProxyModel;
 class TeamEntry : public RosterItem
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/roster/TeamPresence.h")
+    Q_MOC_INCLUDE("data/queue/TeamPresence.h")
     Q_MOC_INCLUDE("data/queue/TeamMembers.h")
     Q_MOC_INCLUDE("data/queue/TeamWaitingCalls.h")
     Q_MOC_INCLUDE("data/queue/TeamWaitingCallsProxyModel.h")

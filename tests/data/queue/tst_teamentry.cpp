@@ -1,9 +1,9 @@
 #include "cmd/queue/QueueMemberState.h"
+#include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamPresence.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
-#include "data/roster/TeamPresence.h"
 #include "team.pb.h"
 
 #include <QAbstractItemModelTester>

@@ -1,4 +1,4 @@
-#include "data/roster/TeamPresence.h"
+#include "data/queue/TeamPresence.h"
 
 #include "cmd/queue/QueueMemberState.h"
 #include "team.pb.h"
