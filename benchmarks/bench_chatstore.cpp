@@ -2,13 +2,13 @@
 // unread counters beside a bare GROUP BY of the same rows, and the search of a text beside a bare
 // LIKE scan. Prints figures, asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
-#include "service/store/registry/Registry.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
 // Chat text throughput and the cost of the built-in emoji and icon tables.
 // Prints figures and asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
-#include "service/store/registry/Registry.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/QuveraTheme.h"
 #include "ui/TextConverter.h"
 #include "util/emoji/EmojiTables.h"

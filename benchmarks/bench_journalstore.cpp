@@ -2,13 +2,13 @@
 // (all rows read), the unread counters and a search, each beside the same statement text run bare
 // on the same connection with the same values. Prints figures, asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
-#include "service/store/registry/Registry.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/JournalStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -7,15 +7,15 @@
 // Prints figures, asserts nothing.
 
 #include "contact.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/contact/factory/ContactFactory.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "ui/roster/RosterProxyModel.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ui/DataModels.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/call/OutboundRuleList.h"

@@ -1,10 +1,10 @@
 #include "ui/TextConverter.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/Conversation.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/QuveraTheme.h"
 #include "util/emoji/EmojiTables.h"
 #include "util/icons/MaterialIcons.h"

@@ -1,9 +1,9 @@
 #include "ui/ToastController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/QuveraTheme.h"
 #include "ui/toast/ToastModel.h"

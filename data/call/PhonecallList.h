@@ -7,7 +7,7 @@
 #include <QTimer>
 
 namespace data {
-class Account;
+class SignedInUser;
 }
 
 namespace data::call {
@@ -44,7 +44,7 @@ public:
         ConferenceStateRole,
     };
 
-    explicit PhonecallList(data::Account* account);
+    explicit PhonecallList(data::SignedInUser* account);
     ~PhonecallList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -141,9 +141,7 @@ private Q_SLOTS:
 private:
     bool hasCall(Phonecall::PhoneStateType state) const;
     void removeCall(const PhonecallPtr& call);
-    void onConnectionStateChanged();
 
-    data::Account* m_account = nullptr;
     QList<PhonecallPtr> m_calls;
     bool m_hasAnyVideoInCall = false;
     bool m_muted = false;

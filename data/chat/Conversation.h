@@ -24,7 +24,7 @@ class Callback;
 
 namespace data {
 
-class Account;
+class SignedInUser;
 class RosterItem;
 namespace ui {
 class MediaProxyModel;
@@ -60,7 +60,7 @@ public:
     // A typing notice goes out at most this often.
     static constexpr int typingPauseMs = 9000;
 
-    explicit Conversation(data::Account* parent);
+    explicit Conversation(data::SignedInUser* parent);
     ~Conversation() override;
 
     // The roster item of the open conversation; may be null.

@@ -1,7 +1,7 @@
 #include "data/chat/SQLMessageListModel.h"
 
-#include "data/Account.h"
 #include "data/chat/ChatMessage.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -10,7 +10,7 @@
 
 namespace data::ui {
 
-SQLMessageListModel::SQLMessageListModel(data::Account* account)
+SQLMessageListModel::SQLMessageListModel(data::SignedInUser* account)
     : QSqlQueryModel(account)
     , m_account(account)
 { }

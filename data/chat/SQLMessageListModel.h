@@ -6,7 +6,7 @@
 #include <functional>
 
 namespace data {
-class Account;
+class SignedInUser;
 }
 
 namespace data::ui {
@@ -23,7 +23,7 @@ class SQLMessageListModel : public QSqlQueryModel
 public:
     enum Roles { ChatMessageRole = Qt::UserRole + 1, TimeRole, TimestampRole };
 
-    explicit SQLMessageListModel(data::Account* account);
+    explicit SQLMessageListModel(data::SignedInUser* account);
     ~SQLMessageListModel() override;
 
     // ChatMessageRole hands out a new parentless message, owned by the caller (JavaScript
@@ -43,7 +43,7 @@ Q_SIGNALS:
     void autoUpdateChanged();
 
 private:
-    data::Account* m_account;
+    data::SignedInUser* m_account;
     bool m_autoUpdate = true;
     std::function<QSqlQuery()> m_emptyQuery;
 };

@@ -1,6 +1,5 @@
 #include "data/roster/RosterList.h"
 
-#include "data/Account.h"
 #include "data/roster/AiAgent.h"
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Doorbell.h"
@@ -8,6 +7,7 @@
 #include "data/roster/Guest.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterUser.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -16,7 +16,7 @@ namespace data::roster {
 
 Q_LOGGING_CATEGORY(lcRosterList, "data.RosterList")
 
-RosterList::RosterList(data::Account* account)
+RosterList::RosterList(data::SignedInUser* account)
     : QAbstractListModel(account)
     , m_account(account)
 { }
@@ -171,7 +171,7 @@ QSharedPointer<data::RosterItem> RosterList::findItem(const QString& name) const
 QSharedPointer<data::Contact> RosterList::findItemOrDefault(const QString& name, const QString& displayName)
 {
     if (m_account && name == m_account->name())
-        return m_account->sharedFromThis();
+        return m_account->sharedUser();
     if (const QSharedPointer<data::RosterItem> item = findItem(name))
         return item;
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 namespace data {
-class Account;
+class SignedInUser;
 class AiAgent;
 class Contact;
 class Doorbell;
@@ -52,7 +52,7 @@ public:
         FullNameRole,
     };
 
-    explicit RosterList(data::Account* account);
+    explicit RosterList(data::SignedInUser* account);
     ~RosterList() override;
 
     // Without the base's test through the virtual row and column counts: sorting a proxy of the
@@ -107,7 +107,7 @@ private:
     void notifyAdded(const QSharedPointer<data::RosterItem>& item);
     void disconnectAll();
 
-    data::Account* m_account = nullptr;
+    data::SignedInUser* m_account = nullptr;
     QList<QSharedPointer<data::RosterItem>> m_items;
     QHash<QString, QSharedPointer<data::RosterItem>> m_itemsByName;
 };

@@ -1,7 +1,7 @@
 #include "data/sqlmodel/AbstractSqlJournal.h"
 
-#include "data/Account.h"
 #include "data/journal/JournalEntry.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
 #include <QSqlRecord>
@@ -19,7 +19,7 @@ const char* const kFlags[] = { "showMissed", "showAccepted", "showIncoming", "sh
 
 } // namespace
 
-AbstractSqlJournal::AbstractSqlJournal(data::Account* parent)
+AbstractSqlJournal::AbstractSqlJournal(data::SignedInUser* parent)
     : QSqlQueryModel(parent)
     , m_account(parent)
 {

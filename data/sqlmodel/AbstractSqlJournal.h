@@ -7,7 +7,7 @@
 #include <QTimer>
 
 namespace data {
-class Account;
+class SignedInUser;
 }
 
 namespace data::ui {
@@ -39,7 +39,7 @@ class AbstractSqlJournal : public QSqlQueryModel
 public:
     enum Roles { JournalEntryRole = Qt::UserRole, DateRole };
 
-    explicit AbstractSqlJournal(data::Account* parent);
+    explicit AbstractSqlJournal(data::SignedInUser* parent);
     ~AbstractSqlJournal() override;
 
     QVariant data(const QModelIndex& index, int role) const override;
@@ -144,7 +144,7 @@ private:
     static bool writeIndex(int index, bool& first, bool& second);
     void setPairFlag(bool& flag, bool value, bool& first, bool& second);
 
-    data::Account* m_account;
+    data::SignedInUser* m_account;
     AbstractFilterOptions m_options;
     QTimer m_invalidation;
 };

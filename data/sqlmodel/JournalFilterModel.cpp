@@ -1,8 +1,8 @@
 #include "data/sqlmodel/JournalFilterModel.h"
 
-#include "data/Account.h"
 #include "data/queue/TeamEntry.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
 
@@ -10,13 +10,13 @@ Q_LOGGING_CATEGORY(lcJournalFilterModel, "data.JournalFilterModel")
 
 namespace data::ui {
 
-JournalFilterModel::JournalFilterModel(data::Account* parent)
+JournalFilterModel::JournalFilterModel(data::SignedInUser* parent)
     : QAbstractListModel(parent)
     , m_account(parent)
 {
     if (!m_account)
         return;
-    connect(m_account, &data::Account::clearData, this, &JournalFilterModel::clear);
+    connect(m_account, &data::SignedInUser::clearData, this, &JournalFilterModel::clear);
     if (roster::RosterList* roster = m_account->roster()) {
         connect(roster, &roster::RosterList::initialized, this, &JournalFilterModel::onRosterInitialized);
         connect(roster, &roster::RosterList::teamAdded, this, [this](const QSharedPointer<data::RosterItem>& team) {

@@ -4,7 +4,7 @@
 #include <QSharedPointer>
 
 namespace data {
-class Account;
+class SignedInUser;
 class TeamEntry;
 } // namespace data
 
@@ -26,7 +26,7 @@ public:
         bool checked = true;
     };
 
-    explicit JournalFilterModel(data::Account* parent);
+    explicit JournalFilterModel(data::SignedInUser* parent);
     ~JournalFilterModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,7 +52,7 @@ private:
     void onRosterInitialized();
     void onTeamAdded(const QSharedPointer<data::TeamEntry>& team);
 
-    data::Account* m_account;
+    data::SignedInUser* m_account;
     QList<SelectableTeam> m_teams;
 };
 

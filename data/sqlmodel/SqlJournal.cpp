@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcSqlJournal, "data.SqlJournal")
 
 namespace data::ui {
 
-SqlJournal::SqlJournal(data::Account* parent)
+SqlJournal::SqlJournal(data::SignedInUser* parent)
     : AbstractSqlJournal(parent)
     , m_teamFilter(new JournalFilterModel(parent))
 {

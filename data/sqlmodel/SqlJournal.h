@@ -15,7 +15,7 @@ class SqlJournal : public AbstractSqlJournal
     Q_PROPERTY(data::ui::JournalFilterModel* journalFilterModel READ journalFilterModel CONSTANT)
 
 public:
-    explicit SqlJournal(data::Account* parent);
+    explicit SqlJournal(data::SignedInUser* parent);
     ~SqlJournal() override;
 
     JournalFilterModel* journalFilterModel() const { return m_teamFilter; }

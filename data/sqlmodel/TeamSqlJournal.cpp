@@ -6,7 +6,7 @@ Q_LOGGING_CATEGORY(lcTeamSqlJournal, "data.TeamSqlJournal")
 
 namespace data::ui {
 
-TeamSqlJournal::TeamSqlJournal(data::Account* parent)
+TeamSqlJournal::TeamSqlJournal(data::SignedInUser* parent)
     : AbstractSqlJournal(parent)
 {
     resetFilterOptions();

@@ -12,7 +12,7 @@ class TeamSqlJournal : public AbstractSqlJournal
     Q_OBJECT
 
 public:
-    explicit TeamSqlJournal(data::Account* parent);
+    explicit TeamSqlJournal(data::SignedInUser* parent);
     ~TeamSqlJournal() override;
 
     // The team's resource name ("queues/queue-7").

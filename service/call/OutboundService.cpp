@@ -2,7 +2,7 @@
 
 #include "api.pb.h"
 #include "call.pb.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/OutboundRuleListProxyModel.h"
@@ -10,9 +10,9 @@
 #include "data/roster/RosterList.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "util/ui/Callback.h"
 

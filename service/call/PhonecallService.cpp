@@ -15,7 +15,7 @@
 #include "cmd/phone/Transfer.h"
 #include "cmd/phonecall/FindChain.h"
 #include "cmd/phonecall/PhonecallRecordList.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"

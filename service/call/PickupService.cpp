@@ -5,7 +5,7 @@
 #include "cmd/base/Pickup.h"
 #include "cmd/base/PickupEvent.h"
 #include "cmd/base/Success.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/label/LabelListModel.h"

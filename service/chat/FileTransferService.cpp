@@ -1,8 +1,8 @@
 #include "service/chat/FileTransferService.h"
 
 #include "asset.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
 #include "data/journal/JournalEntry.h"

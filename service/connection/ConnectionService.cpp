@@ -1,15 +1,15 @@
 #include "service/connection/ConnectionService.h"
 
 #include "cmd/Command.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/WebSocketConnectionTransport.h"
-#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "util/net/TcpPortChecker.h" // lcConnectionService
 
 #include <QCommandLineOption>

@@ -1,8 +1,8 @@
 #include "service/connection/Credentials.h"
 
-#include "data/Environment.h"
-#include "service/store/registry/Registry.h"
+#include "data/account/Environment.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 
 namespace service {
 

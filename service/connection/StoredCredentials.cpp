@@ -1,11 +1,11 @@
 #include "service/connection/StoredCredentials.h"
 
-#include "data/Environment.h"
+#include "data/account/Environment.h"
 #include "service/connection/CloudService.h"
 #include "service/connection/Credentials.h"
 #include "service/secrets/SecretStore.h"
-#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 #include "util/token/ApiToken.h"
 

@@ -1,7 +1,7 @@
 #include "service/group/GroupService.h"
 
 #include "chat.pb.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/roster/NameUtils.h"

@@ -1,6 +1,6 @@
 #include "service/journal/JournalService.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/label/LabelListModel.h"

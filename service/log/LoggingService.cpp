@@ -1,16 +1,16 @@
 #include "service/log/LoggingService.h"
 
 #include "adapter.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/log/LogWriteWorker.h"
 #include "logging.pb.h"
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "util/ClientVersion.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "service/resolve/ResolveService.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/journal/JournalEntry.h"
 #include "data/journal/JournalEntryFromRecordNotifier.h"
@@ -9,9 +9,9 @@
 #include "data/roster/RosterItem.h"
 #include "service/call/PhonecallService.h"
 #include "service/provider/AbstractResolveProvider.h"
-#include "service/store/registry/Registry.h"
 #include "service/resolve/ResolverContext.h"
 #include "service/session/IdentityService.h"
+#include "service/store/registry/Registry.h"
 #include "util/log/Redaction.h"
 
 #include <QLoggingCategory>

@@ -1,15 +1,15 @@
 #include "service/session/EventService.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/roster/NameUtils.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/store/registry/Registry.h"
-#include "service/store/settings/SettingsKeys.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
 
 #include <QElapsedTimer>

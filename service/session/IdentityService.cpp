@@ -1,12 +1,12 @@
 #include "service/session/IdentityService.h"
 
-#include "cmd/CommandFactory.h"
-#include "cmd/xmppuser/UserInfo.h"
-#include "data/Account.h"
-#include "data/Environment.h"
 #include "call.pb.h"
+#include "cmd/CommandFactory.h"
 #include "cmd/base/Success.h"
 #include "cmd/redirect/ModifyOwn.h"
+#include "cmd/xmppuser/UserInfo.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/roster/Contact.h"
 #include "data/roster/PhoneState.h"
 #include "service/connection/ConnectionService.h"
@@ -25,11 +25,11 @@
 #include <QRegularExpression>
 
 #include <random>
+#include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/RosterStore.h"
-#include "service/store/SettingsStore.h"
 #include "util/token/ApiToken.h"
 
 #include <QCommandLineOption>

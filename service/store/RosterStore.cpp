@@ -1,7 +1,7 @@
 #include "service/store/RosterStore.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"

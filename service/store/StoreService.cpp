@@ -1,11 +1,11 @@
 #include "service/store/StoreService.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
-#include "service/store/registry/Registry.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/AbstractStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/SqliteResult.h"
+#include "service/store/registry/Registry.h"
 #include "util/ClientVersion.h"
 #include "util/Rng.h"
 

@@ -3,15 +3,15 @@
 // it, and reading the conversations, counters and search back never crashes.
 
 #include "MemoryDatabase.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/ChatMessage.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "event.pb.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
+#include "service/store/registry/Registry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

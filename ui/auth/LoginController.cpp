@@ -1,12 +1,12 @@
 #include "ui/auth/LoginController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/auth/OAuthService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/log/LoggingService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "ui/MainFormController.h"
 
 #include <QHistoryState>

@@ -1,6 +1,6 @@
 #include "ui/chat/ChatController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/SQLMessageListModel.h"

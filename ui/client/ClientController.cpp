@@ -1,7 +1,7 @@
 #include "ui/client/ClientController.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/toast/Toast.h"

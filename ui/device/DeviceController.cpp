@@ -2,13 +2,13 @@
 
 #include "cmd/CommandFactory.h"
 #include "cmd/location/SetLocation.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/ToastController.h"
 
 #include <QLoggingCategory>

@@ -2,8 +2,8 @@
 
 #include "cmd/phonebook/FindPhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntry.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/NoteSymbolList.h"
 #include "data/journal/PhonecallChain.h"

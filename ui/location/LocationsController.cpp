@@ -1,12 +1,12 @@
 #include "ui/location/LocationsController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
 #include "service/location/LocationsService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
 #include <QLoggingCategory>

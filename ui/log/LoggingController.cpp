@@ -1,9 +1,9 @@
 #include "ui/log/LoggingController.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
-#include "service/store/registry/Registry.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/ToastController.h"
 
 #include <QLoggingCategory>

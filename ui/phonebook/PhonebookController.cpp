@@ -4,7 +4,7 @@
 #include "cmd/phonebook/FindPhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/phonebook/PhonebookList.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraGlobalPhonebook.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
@@ -15,9 +15,9 @@
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/QuveraPhonebookSearchProvider.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "util/ui/Callback.h"
 
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
 #include "ui/platform/PlatformController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/platform/PlatformService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/client/ClientController.h"
 #include "util/ClientVersion.h"
 

@@ -1,6 +1,6 @@
 #include "ui/queue/TeamController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
 #include "data/queue/TeamPresence.h"

@@ -1,6 +1,6 @@
 #include "ui/roster/RosterController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
 #include "data/chat/ParticipantListModel.h"

@@ -1,4 +1,4 @@
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/queue/TeamEntry.h"
 #include "data/roster/RosterList.h"
 #include "data/sqlmodel/JournalFilterModel.h"

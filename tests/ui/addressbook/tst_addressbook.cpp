@@ -4,7 +4,7 @@
 #include "../../service/call/CallSession.h"
 
 #include "areas/CallArea.h"
-#include "data/Environment.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/ApplePhonebookEntry.h"
@@ -16,8 +16,8 @@
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/PhonebookSearchProvider.h"
 #include "service/resolve/ResolveService.h"
-#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "ui/QuveraTheme.h"
 #include "ui/UILoader.h"
 #include "ui/addressbook/AppleContactWorker.h"

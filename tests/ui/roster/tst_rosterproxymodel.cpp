@@ -1,5 +1,5 @@
 #include "cmd/queue/QueueMemberState.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Group.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/queue/TeamEntry.h"

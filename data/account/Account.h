@@ -2,8 +2,8 @@
 
 #include "cmd/event/Subscription.h"
 #include "cmd/xmppuser/UserInfo.h"
-#include "data/AccountQmlProxy.h"
-#include "data/roster/RosterUser.h"
+#include "data/account/AccountQmlProxy.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QList>
 #include <QSharedPointer>
@@ -50,10 +50,10 @@ class ProfilesListProxyModel;
 
 // The one signed-in user of the client and the root of the user's data models. Other components
 // write its state (connection, local store, synchronisation, configuration, roles); logout clears it.
-class Account : public RosterUser
+class Account : public SignedInUser
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/Environment.h")
+    Q_MOC_INCLUDE("data/account/Environment.h")
     Q_MOC_INCLUDE("data/call/LimitedRowsProxyModel.h")
     Q_MOC_INCLUDE("data/call/OnlyTrunksProxyModel.h")
     Q_MOC_INCLUDE("data/call/OutboundRuleList.h")
@@ -190,7 +190,9 @@ public:
 
     LocationList* locations() const;
     DeviceList* devices() const;
-    roster::RosterList* roster() const;
+    roster::RosterList* roster() const override;
+    QSharedPointer<RosterUser> sharedUser() const override;
+    bool sendingVideo() const override;
     PhonebookList* phonebooks() const;
     FileTransferList* fileTransfers() const;
     call::PhonecallList* calls() const;
@@ -211,8 +213,6 @@ signals:
     void rolesChanged();
     void syncPercentageChanged();
     void storeStateChanged();
-    // The logout broadcast: holders of the signed-in user's data drop it.
-    void clearData();
     void connectionStateChanged();
     void doFetchRedirection(util::ui::Callback* callback);
     void doRedirect(QString targetNumber, int redirectType, bool enabled, util::ui::Callback* callback);
@@ -225,7 +225,7 @@ signals:
 public slots:
     // Forgets the signed-in user; the connection and store states stay as they are.
     void clear();
-    bool isPhonebookManager() const;
+    bool isPhonebookManager() const override;
     bool isSupervisor();
 
 private:

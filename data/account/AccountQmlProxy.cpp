@@ -1,6 +1,6 @@
-#include "data/AccountQmlProxy.h"
+#include "data/account/AccountQmlProxy.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 
 namespace data {
 

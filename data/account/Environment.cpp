@@ -1,4 +1,4 @@
-#include "data/Environment.h"
+#include "data/account/Environment.h"
 
 #include "data/auth/AccessTokenInstancesListModel.h"
 #include "data/auth/AccessTokenInstancesProxyModel.h"

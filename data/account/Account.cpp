@@ -1,7 +1,7 @@
-#include "data/Account.h"
+#include "data/account/Account.h"
 
 #include "cmd/Constants.h"
-#include "data/Environment.h"
+#include "data/account/Environment.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/call/OnlyTrunksProxyModel.h"
 #include "data/call/OutboundRuleList.h"
@@ -48,9 +48,10 @@ bool isOnlineState(Account::ConnectionStateEnum state)
 } // namespace
 
 Account::Account()
-    : RosterUser(QString())
+    : SignedInUser(QString())
 {
     m_environment = new Environment(this);
+    connect(m_environment, &Environment::sendingVideoChanged, this, &SignedInUser::sendingVideoChanged);
 
     m_locations = new LocationList(this);
     m_devices = new DeviceList(this, m_locations);
@@ -60,6 +61,18 @@ Account::Account()
     m_fileTransfers = new FileTransferList(this);
     m_phonebooks = new PhonebookList(this);
     m_calls = new call::PhonecallList(this);
+    // The calls end with the connection.
+    connect(this, &Account::connectionStateChanged, m_calls, [this] {
+        switch (m_connectionState) {
+        case ConnectionDisconnected:
+        case ConnectionFailed:
+        case ConnectionFailedRateLimit:
+            m_calls->clear();
+            break;
+        default:
+            break;
+        }
+    });
     m_pickups = new pickup::PickupList(this);
     m_allLabels = new LabelListModel(this);
 
@@ -96,6 +109,16 @@ QSharedPointer<Account> Account::create()
 QSharedPointer<Account> Account::sharedFromThis() const
 {
     return m_self.toStrongRef();
+}
+
+QSharedPointer<RosterUser> Account::sharedUser() const
+{
+    return sharedFromThis();
+}
+
+bool Account::sendingVideo() const
+{
+    return m_environment->sendingVideo();
 }
 
 AccountQmlProxy Account::proxy() const

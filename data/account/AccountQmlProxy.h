@@ -11,7 +11,7 @@ class Account;
 class AccountQmlProxy
 {
     Q_GADGET
-    Q_MOC_INCLUDE("data/Account.h")
+    Q_MOC_INCLUDE("data/account/Account.h")
     Q_PROPERTY(data::Account* item READ item CONSTANT)
 
 public:

@@ -1,5 +1,5 @@
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/OutboundRuleListProxyModel.h"

@@ -1,5 +1,5 @@
-#include "../util/TokenText.h"
-#include "data/Environment.h"
+#include "../../util/TokenText.h"
+#include "data/account/Environment.h"
 #include "data/auth/AccessTokenInstancesListModel.h"
 #include "data/auth/AccessTokenInstancesProxyModel.h"
 
