@@ -19,9 +19,10 @@ JournalFilterModel::JournalFilterModel(data::SignedInUser* parent)
     connect(m_account, &data::SignedInUser::clearData, this, &JournalFilterModel::clear);
     if (roster::RosterList* roster = m_account->roster()) {
         connect(roster, &roster::RosterList::initialized, this, &JournalFilterModel::onRosterInitialized);
-        connect(roster, &roster::RosterList::teamAdded, this, [this](const QSharedPointer<data::RosterItem>& team) {
-            onTeamAdded(team.objectCast<data::TeamEntry>());
-        });
+        connect(roster, &roster::RosterList::teamAdded, this,
+            [this](const QSharedPointer<data::RosterItem>& team) {
+                onTeamAdded(team.objectCast<data::TeamEntry>());
+            });
     }
 }
 

@@ -85,9 +85,10 @@ void FileTransferService::init()
     m_network = new QNetworkAccessManager(this);
     if (data::roster::RosterList* roster = account()->roster()) {
         connect(roster, &data::roster::RosterList::userAdded, this, &FileTransferService::onNewUserAdded);
-        connect(roster, &data::roster::RosterList::groupAdded, this, [this](const QSharedPointer<data::RosterItem>& group) {
-            onNewGroupAdded(group.objectCast<data::Group>());
-        });
+        connect(roster, &data::roster::RosterList::groupAdded, this,
+            [this](const QSharedPointer<data::RosterItem>& group) {
+                onNewGroupAdded(group.objectCast<data::Group>());
+            });
     }
 }
 

@@ -77,7 +77,9 @@ void GroupService::init()
         m_eventService->subscribe(this, &GroupService::onParticipantDeleted, Payload::ParticipantDeleted);
     }
     connect(account()->roster(), &data::roster::RosterList::groupAdded, this,
-        [this](const QSharedPointer<data::RosterItem>& group) { onGroupAdded(group.objectCast<data::Group>()); });
+        [this](const QSharedPointer<data::RosterItem>& group) {
+            onGroupAdded(group.objectCast<data::Group>());
+        });
 }
 
 void GroupService::warn(const QString& text, const QString& tag)

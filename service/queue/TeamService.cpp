@@ -60,7 +60,9 @@ void TeamService::init()
     m_connectionService = getRegistry()->get<ConnectionService>();
     data::Account* own = account();
     connect(own->roster(), &data::roster::RosterList::teamAdded, this,
-        [this](const QSharedPointer<data::RosterItem>& team) { onNewTeam(team.objectCast<data::TeamEntry>()); });
+        [this](const QSharedPointer<data::RosterItem>& team) {
+            onNewTeam(team.objectCast<data::TeamEntry>());
+        });
     connect(own, &data::Account::connectionStateChanged, this, [this] {
         const auto state = account()->connectionState().value();
         if (state == data::Account::ConnectionDisconnected || state == data::Account::ConnectionFailed
