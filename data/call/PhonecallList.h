@@ -15,7 +15,8 @@ namespace data::call {
 // The list model of the user's live calls on all of the user's devices. The phone-call service adds
 // the calls and moves the active one to the front; a call leaves on its own finished() signal. The
 // list answers the questions that involve several calls (active, waiting, conference, transfer,
-// swap) and carries out requests over several calls by emitting the calls' request signals.
+// swap) and carries out requests over several calls by emitting the calls' request signals. It
+// empties at logout; the account empties it when the connection ends.
 class PhonecallList : public QAbstractListModel
 {
     Q_OBJECT
