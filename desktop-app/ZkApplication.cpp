@@ -40,8 +40,11 @@ ZkApplication::ZkApplication(int& argc, char** argv)
     connect(this, &QGuiApplication::applicationStateChanged, this, &ZkApplication::onApplicationStateChanged);
 }
 
-// The registry, its services and the account live until the process ends.
-ZkApplication::~ZkApplication() = default;
+// The registry stops its services (unless the quit did already) and frees them with the account.
+ZkApplication::~ZkApplication()
+{
+    delete m_registry;
+}
 
 void ZkApplication::setup()
 {

@@ -8,7 +8,7 @@
 #include "data/device/DeviceList.h"
 #include "data/toast/Toast.h"
 #include "platform/Platform.h"
-#include "service/platform/IpcService.h"
+#include "service/ipc/IpcService.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"

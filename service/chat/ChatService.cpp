@@ -81,6 +81,11 @@ void ChatService::init()
     m_network = new QNetworkAccessManager(this);
     m_connectionService = registry->get<ConnectionService>();
     m_eventService = registry->get<EventService>();
+    // The event stream waits until the texts written offline have gone out.
+    if (account()->environment()->isDesktop()) {
+        connect(this, &ChatService::finishedOfflineMessageTransmission, m_eventService.data(),
+            &EventService::getEvents);
+    }
     if (registry->has<ToastService>())
         m_toastService = registry->get<ToastService>();
     if (registry->has<store::ChatMessageStore>()) {

@@ -136,7 +136,7 @@ void Authv3Handler::login()
         ConnectionService::timingsOf(m_registry).now());
     if (reusable) {
         qCInfo(lcAuth) << "api token already available, skipping Authv3 request";
-        if (hasConfiguredProxyServer(*environment))
+        if (ProxyService::hasConfiguredProxyServer(*environment))
             runFastPathCheck();
         else
             emit finished();

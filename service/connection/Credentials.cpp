@@ -21,12 +21,6 @@ bool hasLoginDetails(const data::Environment& environment)
         && !environment.loginDetailsServer().isEmpty() && !environment.loginDetailsPassword().isEmpty();
 }
 
-bool hasConfiguredProxyServer(const data::Environment& environment)
-{
-    const QString server = environment.proxyDetailsServer();
-    return !server.isEmpty() && server != QLatin1String("0");
-}
-
 bool readUseProxy(Registry* registry)
 {
     if (!registry || !registry->has<SettingsStore>())

@@ -138,6 +138,7 @@ void LoggingService::setUploadTimings(int idleMs, int drainMs, int settleMs)
 
 LoggingService::~LoggingService()
 {
+    stopWriter();
     s_instance.store(nullptr);
 }
 
@@ -248,8 +249,12 @@ void LoggingService::stopWriter()
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    if (!thread->wait(kWriterWaitMs))
+    if (!thread->wait(kWriterWaitMs)) {
         std::fputs("The log writer did not stop in time\n", stderr);
+        return;
+    }
+    delete writer;
+    delete thread;
 }
 
 void LoggingService::configureLoggingRules(bool debug)

@@ -12,6 +12,7 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/connection/TransportStateMachine.h"
 #include "service/toast/ToastService.h"
 #include "user.pb.h"
 #include "util/Rng.h"
@@ -69,6 +70,10 @@ void IdentityService::init()
 {
     AbstractService::init();
     m_connectionService = getRegistry()->get<ConnectionService>();
+    if (getRegistry()->has<TransportStateMachine>()) {
+        connect(this, &IdentityService::handShakeCompleted, getRegistry()->get<TransportStateMachine>().data(),
+            &TransportStateMachine::enterSyncingState);
+    }
     m_connectionService->messageListener.addListener<qv::proto::api::CreateSessionResponse>(
         ServerMessage::kCreateSessionResponse, this);
     m_settingsStore = getRegistry()->get<SettingsStore>();

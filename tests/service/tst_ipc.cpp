@@ -3,7 +3,7 @@
 #include "platform/SharedMemory.h"
 #include "platform/ipc/IpcClient.h"
 #include "platform/ipc/IpcMailbox.h"
-#include "service/platform/IpcService.h"
+#include "service/ipc/IpcService.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"

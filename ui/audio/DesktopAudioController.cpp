@@ -4,7 +4,7 @@
 #include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
-#include "service/audio/DeviceService.h"
+#include "engine/audio/DeviceService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "ui/MainFormController.h"

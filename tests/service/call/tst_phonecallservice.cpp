@@ -20,7 +20,7 @@
 #include "platform/ipc/IpcClient.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
-#include "service/platform/IpcService.h"
+#include "service/ipc/IpcService.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>

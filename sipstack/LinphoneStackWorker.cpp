@@ -1,7 +1,7 @@
-#include "engine/sipstack/LinphoneStackWorker.h"
+#include "sipstack/LinphoneStackWorker.h"
 
-#include "engine/sipstack/PulseStreamMover.h"
-#include "engine/sipstack/SipLogMasker.h"
+#include "sipstack/PulseStreamMover.h"
+#include "sipstack/SipLogMasker.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "engine/sipstack/SipStack.h"
+#include "sipstack/SipStack.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "engine/sipstack/PulseStreamMover.h"
+#include "sipstack/PulseStreamMover.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

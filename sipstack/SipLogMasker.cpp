@@ -1,4 +1,4 @@
-#include "engine/sipstack/SipLogMasker.h"
+#include "sipstack/SipLogMasker.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "service/audio/DeviceService.h"
+#include "engine/audio/DeviceService.h"
 
 #include "base.pb.h"
 #include "data/account/Account.h"
@@ -6,13 +6,13 @@
 #include "data/device/DeviceList.h"
 #include "device.pb.h"
 #include "engine/ZkSoftphone.h"
-#include "engine/sipstack/SipStack.h"
 #include "message.pb.h"
 #include "platform/AudioDeviceWatcher.h"
 #include "platform/Platform.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/store/registry/Registry.h"
+#include "sipstack/SipStack.h"
 
 #include <QAudioDevice>
 #include <QLoggingCategory>

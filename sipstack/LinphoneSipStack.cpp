@@ -1,6 +1,6 @@
-#include "engine/sipstack/LinphoneSipStack.h"
+#include "sipstack/LinphoneSipStack.h"
 
-#include "engine/sipstack/LinphoneStackWorker.h"
+#include "sipstack/LinphoneStackWorker.h"
 
 #include <QLoggingCategory>
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/sipstack/SipAccountConfig.h"
-#include "engine/sipstack/SipAudioDevice.h"
-#include "engine/sipstack/SipCallEvent.h"
-#include "engine/sipstack/SipCodec.h"
-#include "engine/sipstack/SipHeader.h"
-#include "engine/sipstack/SipIncomingCall.h"
-#include "engine/sipstack/SipLogLine.h"
-#include "engine/sipstack/SipRegistrationEvent.h"
-#include "engine/sipstack/SipStackConfig.h"
-#include "engine/sipstack/SipStackEvent.h"
-#include "engine/sipstack/SipStreamStats.h"
-#include "engine/sipstack/SipToneEvent.h"
-#include "engine/sipstack/SipTransferEvent.h"
+#include "sipstack/SipAccountConfig.h"
+#include "sipstack/SipAudioDevice.h"
+#include "sipstack/SipCallEvent.h"
+#include "sipstack/SipCodec.h"
+#include "sipstack/SipHeader.h"
+#include "sipstack/SipIncomingCall.h"
+#include "sipstack/SipLogLine.h"
+#include "sipstack/SipRegistrationEvent.h"
+#include "sipstack/SipStackConfig.h"
+#include "sipstack/SipStackEvent.h"
+#include "sipstack/SipStreamStats.h"
+#include "sipstack/SipToneEvent.h"
+#include "sipstack/SipTransferEvent.h"
 
 #include <QObject>
 

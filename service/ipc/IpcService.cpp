@@ -1,4 +1,4 @@
-#include "service/platform/IpcService.h"
+#include "service/ipc/IpcService.h"
 
 #include "service/call/PhonecallService.h"
 #include "service/store/registry/Registry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/sipstack/SipAudioDevice.h"
 #include "service/store/registry/AbstractService.h"
+#include "sipstack/SipAudioDevice.h"
 #include "util/audio/AudioDevice.h"
 
 #include <QList>

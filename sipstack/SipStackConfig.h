@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/sipstack/SipCodec.h"
-#include "engine/sipstack/SipLogLine.h"
+#include "sipstack/SipCodec.h"
+#include "sipstack/SipLogLine.h"
 
 #include <QMetaType>
 #include <QString>

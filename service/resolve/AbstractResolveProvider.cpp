@@ -1,8 +1,8 @@
-#include "service/provider/AbstractResolveProvider.h"
+#include "service/resolve/AbstractResolveProvider.h"
 
 #include "data/roster/Contact.h"
-#include "service/store/registry/Registry.h"
 #include "service/resolve/ResolveService.h"
+#include "service/store/registry/Registry.h"
 
 namespace service::provider {
 
