@@ -6,7 +6,7 @@
 // - the time from the last change of the call list to the ringtone playing (the controller
 //   collects a burst of call changes for 500 ms before it decides).
 #include "WaitUntil.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"

@@ -3,7 +3,7 @@
 // call list's update (no QML). "BareParse" is protobuf's own ParseFromArray of the same frames, as
 // the yardstick; the goal is at most 100 times its cost. Prints figures and asserts nothing.
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "message.pb.h"

@@ -2,8 +2,8 @@
 // unread counters beside a bare GROUP BY of the same rows, and the search of a text beside a bare
 // LIKE scan. Prints figures, asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"

@@ -1,8 +1,8 @@
 // Chat text throughput and the cost of the built-in emoji and icon tables.
 // Prints figures and asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "ui/text/TextConverter.h"

@@ -6,7 +6,7 @@
 // asserts nothing.
 
 #include "ServerFrameMix.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/platform/ProxyService.h"

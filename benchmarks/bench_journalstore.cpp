@@ -2,8 +2,8 @@
 // (all rows read), the unread counters and a search, each beside the same statement text run bare
 // on the same connection with the same values. Prints figures, asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/JournalStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"

@@ -3,8 +3,8 @@
 // and the time to open and migrate a fresh client database. Prints figures, asserts nothing.
 // Standard output is sent to /dev/null while the benchmark runs; the report goes to standard error.
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/log/LogWriteWorker.h"
 #include "migration/MigrationManager.h"
 #include "service/log/LoggingService.h"

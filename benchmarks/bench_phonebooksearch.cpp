@@ -2,7 +2,7 @@
 // QString::contains (ignoring case) over the same nine texts of every entry, held in one list.
 // The search should stay within 2 times the yardstick. Prints figures, asserts nothing.
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/ApplePhonebookEntry.h"
 #include "data/phonebook/ApplePhonebookListModel.h"

@@ -7,8 +7,8 @@
 // Prints figures, asserts nothing.
 
 #include "contact.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/contact/factory/ContactFactory.h"

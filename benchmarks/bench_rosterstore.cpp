@@ -3,8 +3,8 @@
 // database, beside the same read without them (the schema of the migration steps alone).
 // Prints figures, asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"

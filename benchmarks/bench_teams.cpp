@@ -9,9 +9,9 @@
 
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamPresence.h"
 #include "data/queue/TeamWaitingCalls.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamPresence.h"
 #include "team.pb.h"
 #include "ui/queue/TeamDetailsProxyModel.h"
 

@@ -1,6 +1,6 @@
 // A burst of toasts into the toast controller's model with its four area proxies, beside the same
 // toast objects appended to a plain list model with one sorting proxy.
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/theme/QuveraTheme.h"

@@ -3,8 +3,8 @@
 // text run bare on the same connection with the same values, and the list once more without the
 // store's index. Prints figures, asserts nothing.
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"

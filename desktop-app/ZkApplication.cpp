@@ -1,7 +1,7 @@
 #include "desktop-app/ZkApplication.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "desktop-app/ServiceList.h"
 #include "platform/ColorScheme.h"
 #include "platform/SignalPipe.h"

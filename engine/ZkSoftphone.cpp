@@ -1,8 +1,8 @@
 #include "engine/ZkSoftphone.h"
 
 #include "cmd/phone/Register.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "engine/CallQualityMeasurement.h"

@@ -1,6 +1,6 @@
 #include "data/call/OutboundRule.h"
 
-#include "data/Account.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
@@ -13,7 +13,7 @@ OutboundRule::OutboundRule(QSharedPointer<Contact> contact, const QString& prefi
 
 void OutboundRule::store(QSharedPointer<Contact> contact)
 {
-    if (qobject_cast<Account*>(contact.data())) {
+    if (qobject_cast<SignedInUser*>(contact.data())) {
         m_account = contact;
         m_contact.reset();
     } else {

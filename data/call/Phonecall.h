@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/chat/MediaStream.h"
 #include "data/device/DeviceQmlProxy.h"
 #include "data/journal/PhonecallChain.h"
 #include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/Contact.h"
-#include "data/ui/MediaStream.h"
 
 #include <QDateTime>
 #include <QList>

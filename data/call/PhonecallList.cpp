@@ -1,6 +1,6 @@
 #include "data/call/PhonecallList.h"
 
-#include "data/Account.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -16,17 +16,13 @@ constexpr int keepFinishedCallMs = 1000;
 
 } // namespace
 
-PhonecallList::PhonecallList(data::Account* account)
+PhonecallList::PhonecallList(data::SignedInUser* account)
     : QAbstractListModel(account)
-    , m_account(account)
 {
     qRegisterMetaType<data::call::PhonecallPtr>("data::call::PhonecallPtr");
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
-    if (account) {
-        connect(account, &data::Account::clearData, this, &PhonecallList::clear);
-        connect(
-            account, &data::Account::connectionStateChanged, this, &PhonecallList::onConnectionStateChanged);
-    }
+    if (account)
+        connect(account, &data::SignedInUser::clearData, this, &PhonecallList::clear);
     connect(this, &PhonecallList::callsCountChanged, this, [this] {
         if (m_calls.isEmpty() && m_muted)
             setMuted(false);
@@ -42,19 +38,6 @@ PhonecallList::PhonecallList(data::Account* account)
 }
 
 PhonecallList::~PhonecallList() = default;
-
-void PhonecallList::onConnectionStateChanged()
-{
-    switch (m_account->connectionStateValue()) {
-    case data::Account::ConnectionDisconnected:
-    case data::Account::ConnectionFailed:
-    case data::Account::ConnectionFailedRateLimit:
-        clear();
-        break;
-    default:
-        break;
-    }
-}
 
 int PhonecallList::rowCount(const QModelIndex&) const
 {

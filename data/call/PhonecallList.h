@@ -7,7 +7,7 @@
 #include <QTimer>
 
 namespace data {
-class Account;
+class SignedInUser;
 }
 
 namespace data::call {
@@ -15,7 +15,8 @@ namespace data::call {
 // The list model of the user's live calls on all of the user's devices. The phone-call service adds
 // the calls and moves the active one to the front; a call leaves on its own finished() signal. The
 // list answers the questions that involve several calls (active, waiting, conference, transfer,
-// swap) and carries out requests over several calls by emitting the calls' request signals.
+// swap) and carries out requests over several calls by emitting the calls' request signals. It
+// empties at logout; the account empties it when the connection ends.
 class PhonecallList : public QAbstractListModel
 {
     Q_OBJECT
@@ -44,7 +45,7 @@ public:
         ConferenceStateRole,
     };
 
-    explicit PhonecallList(data::Account* account);
+    explicit PhonecallList(data::SignedInUser* account);
     ~PhonecallList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -141,9 +142,7 @@ private Q_SLOTS:
 private:
     bool hasCall(Phonecall::PhoneStateType state) const;
     void removeCall(const PhonecallPtr& call);
-    void onConnectionStateChanged();
 
-    data::Account* m_account = nullptr;
     QList<PhonecallPtr> m_calls;
     bool m_hasAnyVideoInCall = false;
     bool m_muted = false;

@@ -1,9 +1,9 @@
 #include "data/chat/ChatMessage.h"
 
-#include "data/Account.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -69,16 +69,16 @@ ChatMessage::ChatMessage(const ChatMessage* other)
 
 ChatMessage::~ChatMessage() = default;
 
-QSharedPointer<Contact> ChatMessage::resolve(const QString& name, Account& account)
+QSharedPointer<Contact> ChatMessage::resolve(const QString& name, SignedInUser& account)
 {
     if (name.isEmpty())
         return {};
     if (name == account.name())
-        return account.sharedFromThis();
+        return account.sharedUser();
     return account.roster()->findItem(name);
 }
 
-ChatMessage* ChatMessage::fromRecord(const QSqlRecord& record, Account& account)
+ChatMessage* ChatMessage::fromRecord(const QSqlRecord& record, SignedInUser& account)
 {
     if (record.isEmpty())
         return nullptr;
@@ -120,7 +120,7 @@ ChatMessage* ChatMessage::fromRecord(const QSqlRecord& record, Account& account)
     return message;
 }
 
-void ChatMessage::readContent(const QString& content, Account& account)
+void ChatMessage::readContent(const QString& content, SignedInUser& account)
 {
     switch (m_type) {
     case Message:
@@ -403,7 +403,7 @@ void ChatMessage::setReactionsList(const QList<EmojiReaction>& reactions)
     Q_EMIT emojiReactionsChanged();
 }
 
-void ChatMessage::setReactionsFromJSON(const QString& json, Account& account)
+void ChatMessage::setReactionsFromJSON(const QString& json, SignedInUser& account)
 {
     m_reactionsList.clear();
     const QJsonArray array = QJsonDocument::fromJson(json.toUtf8()).array();

@@ -15,7 +15,7 @@ class QSqlRecord;
 
 namespace data {
 
-class Account;
+class SignedInUser;
 class Contact;
 
 // One item of a chat: a text, a file, a member joining or leaving a group, a call of the history
@@ -93,7 +93,7 @@ public:
 
     // The item of one query row; null for an empty record or a row whose sender or receiver is
     // unknown. The caller owns the result.
-    static ChatMessage* fromRecord(const QSqlRecord& record, Account& account);
+    static ChatMessage* fromRecord(const QSqlRecord& record, SignedInUser& account);
 
     qint64 id() const { return m_id; }
     QString eventId() const { return m_eventId; }
@@ -160,7 +160,7 @@ public:
     void setMarker(MarkerEnum marker);
     void setReactionsList(const QList<EmojiReaction>& reactions);
     // A JSON array of {"emoji", "sender"} objects.
-    void setReactionsFromJSON(const QString& json, Account& account);
+    void setReactionsFromJSON(const QString& json, SignedInUser& account);
 
 public Q_SLOTS:
     void calculateReactions();
@@ -190,8 +190,8 @@ Q_SIGNALS:
 
 private:
     // The account itself for its own name, else the roster entry of that name; null when none.
-    static QSharedPointer<Contact> resolve(const QString& name, Account& account);
-    void readContent(const QString& content, Account& account);
+    static QSharedPointer<Contact> resolve(const QString& name, SignedInUser& account);
+    void readContent(const QString& content, SignedInUser& account);
 
     MarkerEnum m_marker = Sent;
     QString m_body;

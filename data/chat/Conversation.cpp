@@ -1,11 +1,11 @@
 #include "data/chat/Conversation.h"
 
-#include "data/Account.h"
 #include "data/chat/Group.h"
+#include "data/chat/MediaProxyModel.h"
+#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
-#include "data/ui/MediaProxyModel.h"
-#include "data/ui/SQLMessageListModel.h"
+#include "data/roster/SignedInUser.h"
 #include "util/file/FileUtil.h"
 
 #include <QClipboard>
@@ -18,7 +18,7 @@
 
 namespace data {
 
-Conversation::Conversation(data::Account* parent)
+Conversation::Conversation(data::SignedInUser* parent)
     : QObject(parent)
     , m_messageModel(new ui::SQLMessageListModel(parent))
     , m_fileTransferInfoModel(new FileTransferInfoListModel(parent))
@@ -68,7 +68,7 @@ void Conversation::setActiveParticipant(data::RosterItem* participant)
         return;
     QSharedPointer<RosterItem> shared;
     if (participant && parent()) {
-        if (auto* account = qobject_cast<Account*>(parent()))
+        if (auto* account = qobject_cast<SignedInUser*>(parent()))
             shared = account->roster()->findItem(participant->name());
         if (shared.data() != participant)
             shared.reset();
@@ -165,7 +165,7 @@ void Conversation::addTypingParticipant(const QString& name)
 {
     if (m_typingParticipants.contains(name))
         return;
-    auto* account = qobject_cast<Account*>(parent());
+    auto* account = qobject_cast<SignedInUser*>(parent());
     const QSharedPointer<RosterItem> item = account ? account->roster()->findItem(name) : nullptr;
     if (!item)
         return;

@@ -24,7 +24,7 @@ class Callback;
 
 namespace data {
 
-class Account;
+class SignedInUser;
 class RosterItem;
 namespace ui {
 class MediaProxyModel;
@@ -38,8 +38,8 @@ class SQLMessageListModel;
 class Conversation : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/ui/SQLMessageListModel.h")
-    Q_MOC_INCLUDE("data/ui/MediaProxyModel.h")
+    Q_MOC_INCLUDE("data/chat/SQLMessageListModel.h")
+    Q_MOC_INCLUDE("data/chat/MediaProxyModel.h")
     Q_MOC_INCLUDE("data/roster/RosterItem.h")
     Q_PROPERTY(data::RosterItem* activeParticipant READ activeParticipant NOTIFY activeParticipantChanged)
     Q_PROPERTY(QString participantName READ participantName NOTIFY participantNameChanged)
@@ -60,7 +60,7 @@ public:
     // A typing notice goes out at most this often.
     static constexpr int typingPauseMs = 9000;
 
-    explicit Conversation(data::Account* parent);
+    explicit Conversation(data::SignedInUser* parent);
     ~Conversation() override;
 
     // The roster item of the open conversation; may be null.

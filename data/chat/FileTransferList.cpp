@@ -1,14 +1,14 @@
 #include "data/chat/FileTransferList.h"
 
-#include "data/Account.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-FileTransferList::FileTransferList(data::Account* parent)
+FileTransferList::FileTransferList(data::SignedInUser* parent)
     : QObject(parent)
 {
     if (parent)
-        connect(parent, &data::Account::clearData, this, &FileTransferList::clear);
+        connect(parent, &data::SignedInUser::clearData, this, &FileTransferList::clear);
 }
 
 FileTransferList::~FileTransferList() = default;

@@ -8,7 +8,7 @@
 
 namespace data {
 
-class Account;
+class SignedInUser;
 
 // The account's running file transfers; a transfer leaves the list as soon as it has ended.
 class FileTransferList : public QObject
@@ -16,7 +16,7 @@ class FileTransferList : public QObject
     Q_OBJECT
 
 public:
-    explicit FileTransferList(data::Account* parent);
+    explicit FileTransferList(data::SignedInUser* parent);
     ~FileTransferList() override;
 
     void addFileTransfer(QSharedPointer<FileTransfer> fileTransfer);

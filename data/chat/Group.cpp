@@ -1,10 +1,10 @@
 #include "data/chat/Group.h"
 
-#include "data/Account.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/chat/ParticipantListProxyModel.h"
 #include "data/roster/NameUtils.h"
+#include "data/roster/SignedInUser.h"
 #include "util/sql/SqlRecordValue.h"
 
 #include <QLoggingCategory>
@@ -14,7 +14,7 @@ Q_LOGGING_CATEGORY(lcGroup, "data.Group")
 
 namespace data {
 
-Group::Group(const QString& id, Account* account)
+Group::Group(const QString& id, SignedInUser* account)
     : RosterItem(id, Kind::Group)
     , m_participants(new ParticipantListModel(this))
     , m_muteTimer(this)
@@ -39,7 +39,7 @@ Group::~Group()
 
 // The group belongs to its shared pointers alone: the account is no QObject parent of it, which
 // would delete it under a holder when the account goes.
-QSharedPointer<Group> Group::newShared(const QString& name, Account* account)
+QSharedPointer<Group> Group::newShared(const QString& name, SignedInUser* account)
 {
     QSharedPointer<Group> group(new Group(NameUtils::idFromName(name), account));
     group->setName(name);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/chat/MediaStream.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/chat/ParticipantListProxyModel.h"
 #include "data/roster/RosterItem.h"
-#include "data/ui/MediaStream.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -19,7 +19,7 @@ class Callback;
 
 namespace data {
 
-class Account;
+class SignedInUser;
 
 // A group of the roster: a chat room that is also a conference room, with its participants, the
 // user's mute of it and the state of its conference. The do-signals are requests of the views,
@@ -75,7 +75,7 @@ public:
 
     // A new group of that name, owned by its shared pointers. Without an account it has no
     // participant views and no mute timer.
-    static QSharedPointer<Group> newShared(const QString& name, Account* account);
+    static QSharedPointer<Group> newShared(const QString& name, SignedInUser* account);
 
     ParticipantListModel* participants() const { return m_participants; }
     ParticipantListProxyModel* participantsProxyModel();
@@ -135,11 +135,11 @@ private slots:
     void checkIfMuted();
 
 private:
-    Group(const QString& id, Account* account);
+    Group(const QString& id, SignedInUser* account);
 
     bool mutedNow() const;
 
-    QPointer<Account> m_account;
+    QPointer<SignedInUser> m_account;
     ParticipantListModel* m_participants;
     QPointer<ParticipantListProxyModel> m_participantsProxy;
     QPointer<ParticipantListProxyModel> m_activeProxy;

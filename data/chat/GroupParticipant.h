@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/chat/MediaStream.h"
 #include "data/roster/Contact.h"
-#include "data/ui/MediaStream.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -1,19 +1,18 @@
 #include "data/chat/ParticipantListProxyModel.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-ParticipantListProxyModel::ParticipantListProxyModel(Account* account)
+ParticipantListProxyModel::ParticipantListProxyModel(SignedInUser* account)
     : QSortFilterProxyModel(account)
     , m_account(account)
 {
     setDynamicSortFilter(true);
-    if (m_account && m_account->environment())
-        connect(m_account->environment(), &Environment::sendingVideoChanged, this, &ParticipantListProxyModel::update);
+    if (m_account)
+        connect(m_account, &SignedInUser::sendingVideoChanged, this, &ParticipantListProxyModel::update);
 }
 
 ParticipantListProxyModel::~ParticipantListProxyModel() = default;
@@ -50,7 +49,7 @@ bool ParticipantListProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
         if (!participant->mediaCameraAvailable())
             return false;
         const bool isUser = m_account && participant->contact() && participant->contact()->name() == m_account->name();
-        return !isUser || (m_account->environment() && m_account->environment()->sendingVideo());
+        return !isUser || m_account->sendingVideo();
     }
     }
     return false;

@@ -4,7 +4,7 @@
 
 namespace data {
 
-class Account;
+class SignedInUser;
 
 // A filtered view of a group's participants, sorted by full name.
 class ParticipantListProxyModel : public QSortFilterProxyModel
@@ -22,7 +22,7 @@ public:
     };
     Q_ENUM(FilterType)
 
-    explicit ParticipantListProxyModel(Account* account);
+    explicit ParticipantListProxyModel(SignedInUser* account);
     ~ParticipantListProxyModel() override;
 
     FilterType filterType() const { return m_filterType; }
@@ -38,7 +38,7 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    Account* m_account;
+    SignedInUser* m_account;
     FilterType m_filterType = All;
 };
 

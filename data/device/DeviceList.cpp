@@ -1,12 +1,12 @@
 #include "data/device/DeviceList.h"
 
-#include "data/Account.h"
 #include "data/device/DeviceListModel.h"
 #include "data/device/LocationList.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-DeviceList::DeviceList(data::Account* account, LocationList* locations)
+DeviceList::DeviceList(data::SignedInUser* account, LocationList* locations)
     : QObject(account)
     , m_locations(locations)
     , m_model(new DeviceListModel(this))
@@ -15,7 +15,7 @@ DeviceList::DeviceList(data::Account* account, LocationList* locations)
         connect(
             m_locations, &LocationList::currentLocationChanged, this, &DeviceList::onCurrentLocationChanged);
     if (account)
-        connect(account, &Account::clearData, this, &DeviceList::onClearData);
+        connect(account, &SignedInUser::clearData, this, &DeviceList::onClearData);
 }
 
 DeviceList::~DeviceList() = default;

@@ -8,7 +8,7 @@
 
 namespace data {
 
-class Account;
+class SignedInUser;
 class DeviceListModel;
 class LocationList;
 
@@ -28,7 +28,7 @@ class DeviceList : public QObject
         QString selectedDeviceName READ selectedDeviceName WRITE selectDevice NOTIFY selectedDeviceChanged)
 
 public:
-    DeviceList(data::Account* account, LocationList* locations);
+    DeviceList(data::SignedInUser* account, LocationList* locations);
     ~DeviceList() override;
 
     LocationList* locations() const { return m_locations; }

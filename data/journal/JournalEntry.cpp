@@ -1,6 +1,5 @@
 #include "data/journal/JournalEntry.h"
 
-#include "data/Account.h"
 #include "data/SqlRecordValues.h"
 #include "data/journal/FormatDuration.h"
 #include "data/journal/JournalAnnotationListModel.h"
@@ -13,6 +12,7 @@
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/SignedInUser.h"
 #include "util/SharedPointerParent.h"
 #include "util/phone/NumberInfo.h"
 
@@ -54,7 +54,7 @@ QSharedPointer<JournalEntry> JournalEntry::newShared()
     return entry;
 }
 
-QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, data::Account* account)
+QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, data::SignedInUser* account)
 {
     if (record.isEmpty())
         return {};
@@ -124,7 +124,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord& record, 
     return entry;
 }
 
-void JournalEntry::readAnnotations(const QString& json, data::Account* account)
+void JournalEntry::readAnnotations(const QString& json, data::SignedInUser* account)
 {
     roster::RosterList* roster = account ? account->roster() : nullptr;
     auto contactOf = [roster](const QString& name, const QString& fallback) -> QSharedPointer<Contact> {

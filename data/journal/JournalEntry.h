@@ -17,7 +17,7 @@ class QSqlRecord;
 
 namespace data {
 
-class Account;
+class SignedInUser;
 class JournalAnnotationListModel;
 class LabelListModel;
 class PhonecallChain;
@@ -145,7 +145,7 @@ public:
 
     static QSharedPointer<JournalEntry> newShared();
     // An entry from a row of the journal queries; null for an empty record.
-    static QSharedPointer<JournalEntry> fromRecord(const QSqlRecord& record, data::Account* account);
+    static QSharedPointer<JournalEntry> fromRecord(const QSqlRecord& record, data::SignedInUser* account);
 
     int id() const { return 0; }
     QString name() const { return m_name; }
@@ -295,7 +295,7 @@ private:
     JournalAnnotationPtr lastNote() const;
     // The eight lines of the details under that name.
     QString detailsBlock(const QString& name) const;
-    void readAnnotations(const QString& json, data::Account* account);
+    void readAnnotations(const QString& json, data::SignedInUser* account);
     void readLabels(const QString& json);
 
     QString m_name;

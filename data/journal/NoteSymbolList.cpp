@@ -1,10 +1,10 @@
 #include "data/journal/NoteSymbolList.h"
 
-#include "data/Account.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-NoteSymbolList::NoteSymbolList(Account* account)
+NoteSymbolList::NoteSymbolList(SignedInUser* account)
     : QAbstractListModel(account)
 { }
 

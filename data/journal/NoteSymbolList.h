@@ -7,7 +7,7 @@
 
 namespace data {
 
-class Account;
+class SignedInUser;
 
 // The note symbols a picker or the quick filter offers, in their order.
 class NoteSymbolList : public QAbstractListModel
@@ -18,7 +18,7 @@ class NoteSymbolList : public QAbstractListModel
 public:
     enum Roles { SymbolRole = Qt::UserRole, IconRole, ColorRole };
 
-    explicit NoteSymbolList(Account* account);
+    explicit NoteSymbolList(SignedInUser* account);
     ~NoteSymbolList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

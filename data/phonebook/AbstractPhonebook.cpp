@@ -1,12 +1,12 @@
 #include "data/phonebook/AbstractPhonebook.h"
 
-#include "data/Account.h"
 #include "data/phonebook/AbstractPhonebookListModel.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-AbstractPhonebook::AbstractPhonebook(Account* account)
+AbstractPhonebook::AbstractPhonebook(SignedInUser* account)
     : QObject(account)
     , m_account(account)
 { }

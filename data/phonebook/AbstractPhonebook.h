@@ -6,7 +6,7 @@
 
 namespace data {
 
-class Account;
+class SignedInUser;
 class AbstractPhonebookListModel;
 
 // A named, titled collection of phonebook entries with its entry model and the entry the views
@@ -22,7 +22,7 @@ class AbstractPhonebook : public QObject
     Q_PROPERTY(data::PhonebookEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
 
 public:
-    explicit AbstractPhonebook(Account* account);
+    explicit AbstractPhonebook(SignedInUser* account);
     ~AbstractPhonebook() override;
 
     virtual QString name() const = 0;
@@ -42,14 +42,14 @@ public:
     PhonebookEntryPtr selectedEntry() const { return m_selectedEntry; }
     PhonebookEntryQmlProxy selectedEntryProxy() const { return PhonebookEntryQmlProxy(m_selectedEntry); }
 
-    Account* account() const { return m_account; }
+    SignedInUser* account() const { return m_account; }
 
 signals:
     void selectedEntryChanged();
     void entryCreated(data::PhonebookEntryPtr entry);
 
 private:
-    Account* m_account = nullptr;
+    SignedInUser* m_account = nullptr;
     PhonebookEntryPtr m_selectedEntry;
 };
 

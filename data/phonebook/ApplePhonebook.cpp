@@ -4,7 +4,7 @@
 
 namespace data {
 
-ApplePhonebook::ApplePhonebook(Account* account, bool keepEntries)
+ApplePhonebook::ApplePhonebook(SignedInUser* account, bool keepEntries)
     : AbstractPhonebook(account)
     , m_entries(new ApplePhonebookListModel(this, keepEntries))
 {

@@ -12,7 +12,7 @@ class ApplePhonebook : public AbstractPhonebook
     Q_OBJECT
 
 public:
-    ApplePhonebook(Account* account, bool keepEntries);
+    ApplePhonebook(SignedInUser* account, bool keepEntries);
     ~ApplePhonebook() override;
 
     QString name() const override { return QStringLiteral("ApplePhonebook"); }

@@ -1,16 +1,16 @@
 #include "data/phonebook/PhonebookList.h"
 
-#include "data/Account.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/AbstractPhonebookListModel.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-PhonebookList::PhonebookList(data::Account* account)
+PhonebookList::PhonebookList(data::SignedInUser* account)
     : QAbstractListModel(account)
 {
     if (account)
-        connect(account, &Account::clearData, this, &PhonebookList::clear);
+        connect(account, &SignedInUser::clearData, this, &PhonebookList::clear);
 }
 
 PhonebookList::~PhonebookList() = default;

@@ -5,7 +5,7 @@
 
 namespace data {
 
-class Account;
+class SignedInUser;
 class AbstractPhonebook;
 
 // The phonebooks available to the user, in the order they were added; the account owns them.
@@ -17,7 +17,7 @@ class PhonebookList : public QAbstractListModel
 public:
     enum Roles { TitleRole = Qt::UserRole, PhonebookRole };
 
-    explicit PhonebookList(data::Account* account);
+    explicit PhonebookList(data::SignedInUser* account);
     ~PhonebookList() override;
 
     // Ignores null and a phonebook whose name is already listed.

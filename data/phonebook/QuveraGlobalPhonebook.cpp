@@ -1,10 +1,10 @@
 #include "data/phonebook/QuveraGlobalPhonebook.h"
 
-#include "data/Account.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-QuveraGlobalPhonebook::QuveraGlobalPhonebook(Account* account)
+QuveraGlobalPhonebook::QuveraGlobalPhonebook(SignedInUser* account)
     : QuveraPhonebook(account, false)
 { }
 

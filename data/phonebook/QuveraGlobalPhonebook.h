@@ -10,7 +10,7 @@ class QuveraGlobalPhonebook : public QuveraPhonebook
     Q_OBJECT
 
 public:
-    explicit QuveraGlobalPhonebook(Account* account);
+    explicit QuveraGlobalPhonebook(SignedInUser* account);
     ~QuveraGlobalPhonebook() override;
 
     QString name() const override { return QStringLiteral("QuveraGlobalPhonebook"); }

@@ -5,7 +5,7 @@
 
 namespace data {
 
-QuveraPhonebook::QuveraPhonebook(Account* account, bool isPrivate)
+QuveraPhonebook::QuveraPhonebook(SignedInUser* account, bool isPrivate)
     : AbstractPhonebook(account)
     , m_entries(new QuveraPhonebookListModel(this))
     , m_isPrivate(isPrivate)

@@ -19,7 +19,7 @@ public:
     void createPhonebookEntry() override;
 
 protected:
-    QuveraPhonebook(Account* account, bool isPrivate);
+    QuveraPhonebook(SignedInUser* account, bool isPrivate);
 
 private:
     QuveraPhonebookListModel* m_entries = nullptr;

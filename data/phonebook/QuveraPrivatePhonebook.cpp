@@ -1,10 +1,10 @@
 #include "data/phonebook/QuveraPrivatePhonebook.h"
 
-#include "data/Account.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data {
 
-QuveraPrivatePhonebook::QuveraPrivatePhonebook(Account* account)
+QuveraPrivatePhonebook::QuveraPrivatePhonebook(SignedInUser* account)
     : QuveraPhonebook(account, true)
 { }
 

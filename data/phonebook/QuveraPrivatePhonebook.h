@@ -10,7 +10,7 @@ class QuveraPrivatePhonebook : public QuveraPhonebook
     Q_OBJECT
 
 public:
-    explicit QuveraPrivatePhonebook(Account* account);
+    explicit QuveraPrivatePhonebook(SignedInUser* account);
     ~QuveraPrivatePhonebook() override;
 
     QString name() const override { return QStringLiteral("QuveraPrivatePhonebook"); }

@@ -1,8 +1,8 @@
 #include "data/pickup/PickupEntry.h"
 
 #include "data/label/LabelListModel.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
 #include "util/SharedPointerParent.h"
 
 namespace data::pickup {

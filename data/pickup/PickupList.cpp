@@ -1,14 +1,14 @@
 #include "data/pickup/PickupList.h"
 
-#include "data/Account.h"
+#include "data/roster/SignedInUser.h"
 
 namespace data::pickup {
 
-PickupList::PickupList(data::Account* parent)
+PickupList::PickupList(data::SignedInUser* parent)
     : QAbstractListModel(parent)
 {
     if (parent)
-        connect(parent, &data::Account::clearData, this, &PickupList::clearData);
+        connect(parent, &data::SignedInUser::clearData, this, &PickupList::clearData);
 }
 
 PickupList::~PickupList() = default;

@@ -6,7 +6,7 @@
 #include <QList>
 
 namespace data {
-class Account;
+class SignedInUser;
 }
 
 namespace data::pickup {
@@ -19,7 +19,7 @@ class PickupList : public QAbstractListModel
 public:
     enum Roles { PickupEntryRole = Qt::UserRole };
 
-    explicit PickupList(data::Account* parent);
+    explicit PickupList(data::SignedInUser* parent);
     ~PickupList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

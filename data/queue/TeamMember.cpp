@@ -1,6 +1,6 @@
 #include "data/queue/TeamMember.h"
 
-#include "data/roster/TeamPresence.h"
+#include "data/queue/TeamPresence.h"
 
 namespace data::queue {
 

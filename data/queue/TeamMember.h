@@ -16,7 +16,7 @@ namespace data::queue {
 class TeamMember : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/roster/TeamPresence.h")
+    Q_MOC_INCLUDE("data/queue/TeamPresence.h")
     Q_PROPERTY(data::RosterUserQmlProxy member READ memberQmlProxy CONSTANT)
     Q_PROPERTY(data::TeamPresence* memberPresence READ memberPresence CONSTANT)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/journal/AudioEntry.h"
+#include "data/recording/AudioEntry.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "data/roster/Guest.h"
 
-#include "data/ClientState.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/NameUtils.h"
 #include "util/sql/SqlRecordValue.h"
 

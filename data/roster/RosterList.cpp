@@ -1,8 +1,5 @@
 #include "data/roster/RosterList.h"
 
-#include "data/Account.h"
-#include "data/chat/Group.h"
-#include "data/phonebook/PhonebookEntry.h"
 #include "data/roster/AiAgent.h"
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Doorbell.h"
@@ -10,7 +7,7 @@
 #include "data/roster/Guest.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
+#include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -19,7 +16,7 @@ namespace data::roster {
 
 Q_LOGGING_CATEGORY(lcRosterList, "data.RosterList")
 
-RosterList::RosterList(data::Account* account)
+RosterList::RosterList(data::SignedInUser* account)
     : QAbstractListModel(account)
     , m_account(account)
 { }
@@ -174,7 +171,7 @@ QSharedPointer<data::RosterItem> RosterList::findItem(const QString& name) const
 QSharedPointer<data::Contact> RosterList::findItemOrDefault(const QString& name, const QString& displayName)
 {
     if (m_account && name == m_account->name())
-        return m_account->sharedFromThis();
+        return m_account->sharedUser();
     if (const QSharedPointer<data::RosterItem> item = findItem(name))
         return item;
 
@@ -299,12 +296,12 @@ void RosterList::notifyAdded(const QSharedPointer<data::RosterItem>& item)
     emit itemAdded(item);
     if (auto user = item.objectCast<data::RosterUser>())
         emit userAdded(user);
-    else if (auto team = item.objectCast<data::TeamEntry>())
-        emit teamAdded(team);
-    else if (auto group = item.objectCast<data::Group>())
-        emit groupAdded(group);
-    else if (auto entry = item.objectCast<data::PhonebookEntry>())
-        emit phonebookEntryAdded(entry);
+    else if (item->isTeam())
+        emit teamAdded(item);
+    else if (item->isGroup())
+        emit groupAdded(item);
+    else if (item->isPhonebookEntry())
+        emit phonebookEntryAdded(item);
     else if (auto guest = item.objectCast<data::Guest>())
         emit guestAdded(guest);
     else if (auto extensionSwitch = item.objectCast<data::ExtensionSwitch>())

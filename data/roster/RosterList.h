@@ -8,17 +8,14 @@
 #include <QStringList>
 
 namespace data {
-class Account;
+class SignedInUser;
 class AiAgent;
 class Contact;
 class Doorbell;
 class ExtensionSwitch;
-class Group;
 class Guest;
-class PhonebookEntry;
 class RosterItem;
 class RosterUser;
-class TeamEntry;
 } // namespace data
 
 namespace data::roster {
@@ -33,14 +30,11 @@ namespace data::roster {
 class RosterList : public QAbstractListModel
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/chat/Group.h")
-    Q_MOC_INCLUDE("data/phonebook/PhonebookEntry.h")
     Q_MOC_INCLUDE("data/roster/AiAgent.h")
     Q_MOC_INCLUDE("data/roster/Doorbell.h")
     Q_MOC_INCLUDE("data/roster/ExtensionSwitch.h")
     Q_MOC_INCLUDE("data/roster/Guest.h")
     Q_MOC_INCLUDE("data/roster/RosterUser.h")
-    Q_MOC_INCLUDE("data/roster/TeamEntry.h")
 
 public:
     enum SortType {
@@ -58,7 +52,7 @@ public:
         FullNameRole,
     };
 
-    explicit RosterList(data::Account* account);
+    explicit RosterList(data::SignedInUser* account);
     ~RosterList() override;
 
     // Without the base's test through the virtual row and column counts: sorting a proxy of the
@@ -95,13 +89,15 @@ public:
 signals:
     void itemAdded(QSharedPointer<data::RosterItem> item);
     void userAdded(QSharedPointer<data::RosterUser> user);
-    void groupAdded(QSharedPointer<data::Group> group);
     void extensionSwitchAdded(QSharedPointer<data::ExtensionSwitch> extensionSwitch);
     void doorbellAdded(QSharedPointer<data::Doorbell> doorbell);
     void aiAgentAdded(QSharedPointer<data::AiAgent> aiAgent);
-    void teamAdded(QSharedPointer<data::TeamEntry> team);
     void guestAdded(QSharedPointer<data::Guest> guest);
-    void phonebookEntryAdded(QSharedPointer<data::PhonebookEntry> entry);
+    // A team, a group and a phonebook entry are classes of the areas above the roster (queue, chat,
+    // phonebook): they come as roster items of their kind, for the receiver to cast.
+    void teamAdded(QSharedPointer<data::RosterItem> team);
+    void groupAdded(QSharedPointer<data::RosterItem> group);
+    void phonebookEntryAdded(QSharedPointer<data::RosterItem> entry);
     void refreshRosterList();
     void startInitialization();
     void initialized();
@@ -111,7 +107,7 @@ private:
     void notifyAdded(const QSharedPointer<data::RosterItem>& item);
     void disconnectAll();
 
-    data::Account* m_account = nullptr;
+    data::SignedInUser* m_account = nullptr;
     QList<QSharedPointer<data::RosterItem>> m_items;
     QHash<QString, QSharedPointer<data::RosterItem>> m_itemsByName;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ClientState.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"
 

@@ -1,9 +1,9 @@
 #include "data/whatsapp/WhatsappEntry.h"
 
-#include "data/Account.h"
 #include "data/SqlRecordValues.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/SignedInUser.h"
 #include "util/AssignChanged.h"
 #include "util/SharedPointerParent.h"
 
@@ -40,7 +40,7 @@ WhatsappEntryPtr WhatsappEntry::newShared()
     return WhatsappEntryPtr(new WhatsappEntry);
 }
 
-WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord& record, Account* account)
+WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord& record, SignedInUser* account)
 {
     if (record.isEmpty())
         return {};
@@ -81,7 +81,7 @@ WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord& record, Account* ac
     if (roster && roster->findItem(senderName))
         entry->setSender(roster->findItem(senderName));
     else if (account && !senderName.isEmpty() && senderName == account->name())
-        entry->setSender(account->sharedFromThis());
+        entry->setSender(account->sharedUser());
 
     const QString teamName = NameUtils::queueWhatsappToQueue(entry->target());
     if (roster && !teamName.isEmpty()) {

@@ -13,7 +13,7 @@ class QSqlRecord;
 
 namespace data {
 
-class Account;
+class SignedInUser;
 
 // The attachment of a WhatsApp message, named as the keys of the "file" object of the stored content.
 struct WhatsappFile
@@ -64,7 +64,7 @@ public:
     static QSharedPointer<WhatsappEntry> newShared();
     // An entry of one row of the store's queries; null for an empty record. Missing and NULL
     // columns read as empty texts and zeros.
-    static QSharedPointer<WhatsappEntry> fromRecord(const QSqlRecord& record, Account* account);
+    static QSharedPointer<WhatsappEntry> fromRecord(const QSqlRecord& record, SignedInUser* account);
 
     QString name() const { return m_name; }
     QString source() const { return m_source; }

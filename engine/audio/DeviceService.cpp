@@ -1,8 +1,8 @@
 #include "engine/audio/DeviceService.h"
 
 #include "base.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/device/DeviceList.h"
 #include "device.pb.h"
 #include "engine/ZkSoftphone.h"

@@ -1,7 +1,7 @@
 #include "service/auth/OAuthService.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "platform/factory/Platform.h"
 #include "service/connection/CloudService.h"
 #include "service/connection/TransportStateMachine.h"

@@ -1,7 +1,7 @@
 #include "service/blfset/BlfSetService.h"
 
 #include "base.pb.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/BlfSetModel.h"
 #include "data/blfset/KeyDefinition.h"

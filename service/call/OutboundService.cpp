@@ -2,7 +2,7 @@
 
 #include "api.pb.h"
 #include "call.pb.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/call/OutboundRuleList.h"
 #include "data/call/OutboundRuleListProxyModel.h"

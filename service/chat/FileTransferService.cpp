@@ -1,14 +1,14 @@
 #include "service/chat/FileTransferService.h"
 
 #include "asset.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
-#include "data/journal/AudioEntry.h"
 #include "data/journal/JournalEntry.h"
 #include "data/journal/PhonecallChain.h"
 #include "data/journal/VoicemailEntry.h"
+#include "data/recording/AudioEntry.h"
 #include "data/recording/Record.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -85,7 +85,10 @@ void FileTransferService::init()
     m_network = new QNetworkAccessManager(this);
     if (data::roster::RosterList* roster = account()->roster()) {
         connect(roster, &data::roster::RosterList::userAdded, this, &FileTransferService::onNewUserAdded);
-        connect(roster, &data::roster::RosterList::groupAdded, this, &FileTransferService::onNewGroupAdded);
+        connect(roster, &data::roster::RosterList::groupAdded, this,
+            [this](const QSharedPointer<data::RosterItem>& group) {
+                onNewGroupAdded(group.objectCast<data::Group>());
+            });
     }
 }
 

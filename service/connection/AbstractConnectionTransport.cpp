@@ -1,6 +1,6 @@
 #include "service/connection/AbstractConnectionTransport.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/store/registry/Registry.h"
 
 namespace service {

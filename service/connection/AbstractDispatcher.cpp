@@ -1,6 +1,6 @@
 #include "service/connection/AbstractDispatcher.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/connection/ConnectionService.h"
 #include "util/ui/Callback.h"
 

@@ -1,7 +1,7 @@
 #include "service/connection/Authv3Handler.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/connection/CloudService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/Credentials.h"

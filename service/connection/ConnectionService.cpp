@@ -1,8 +1,8 @@
 #include "service/connection/ConnectionService.h"
 
 #include "cmd/core/Command.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/WebSocketConnectionTransport.h"

@@ -1,6 +1,6 @@
 #include "service/connection/Credentials.h"
 
-#include "data/Environment.h"
+#include "data/account/Environment.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 

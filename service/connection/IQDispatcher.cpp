@@ -1,7 +1,7 @@
 #include "service/connection/IQDispatcher.h"
 
 #include "cmd/base/Failure.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/connection/ConnectionService.h"
 
 #include <QLoggingCategory>

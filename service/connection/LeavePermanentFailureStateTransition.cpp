@@ -1,6 +1,6 @@
 #include "service/connection/LeavePermanentFailureStateTransition.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/connection/Credentials.h"
 
 namespace service {

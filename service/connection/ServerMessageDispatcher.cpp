@@ -1,6 +1,6 @@
 #include "service/connection/ServerMessageDispatcher.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "proto/Envelope.h"
 #include "service/connection/ConnectionService.h"
 

@@ -1,6 +1,6 @@
 #include "service/connection/StoredCredentials.h"
 
-#include "data/Environment.h"
+#include "data/account/Environment.h"
 #include "service/connection/CloudService.h"
 #include "service/connection/Credentials.h"
 #include "service/secrets/SecretStore.h"

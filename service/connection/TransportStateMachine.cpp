@@ -1,7 +1,7 @@
 #include "service/connection/TransportStateMachine.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/Device.h"

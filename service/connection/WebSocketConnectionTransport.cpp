@@ -1,8 +1,8 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 
 #include "cmd/factory/CommandFactory.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "proto/Envelope.h"
 #include "service/connection/Authv3Handler.h"

@@ -1,6 +1,6 @@
 #include "service/contact/DoorbellService.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/roster/RosterList.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"

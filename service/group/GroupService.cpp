@@ -1,7 +1,7 @@
 #include "service/group/GroupService.h"
 
 #include "chat.pb.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/roster/NameUtils.h"
@@ -76,7 +76,10 @@ void GroupService::init()
         m_eventService->subscribe(this, &GroupService::onParticipantUpdated, Payload::ParticipantUpdated);
         m_eventService->subscribe(this, &GroupService::onParticipantDeleted, Payload::ParticipantDeleted);
     }
-    connect(account()->roster(), &data::roster::RosterList::groupAdded, this, &GroupService::onGroupAdded);
+    connect(account()->roster(), &data::roster::RosterList::groupAdded, this,
+        [this](const QSharedPointer<data::RosterItem>& group) {
+            onGroupAdded(group.objectCast<data::Group>());
+        });
 }
 
 void GroupService::warn(const QString& text, const QString& tag)
@@ -127,7 +130,8 @@ void GroupService::createGroup(const QString& title, int type, const QString& de
             // Opens the group's chat once the contact list has brought it.
             auto* once = new QObject(this);
             connect(account()->roster(), &data::roster::RosterList::groupAdded, once,
-                [this, once, name](const QSharedPointer<data::Group>& added) {
+                [this, once, name](const QSharedPointer<data::RosterItem>& item) {
+                    const QSharedPointer<data::Group> added = item.objectCast<data::Group>();
                     if (!added || added->name() != name)
                         return;
                     emit createdGroupArrived(name);

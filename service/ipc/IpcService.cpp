@@ -3,7 +3,7 @@
 #include "service/call/PhonecallService.h"
 #include "service/store/registry/Registry.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "platform/SharedMemory.h"
 #include "platform/factory/Platform.h"
 #include "platform/ipc/IpcMailbox.h"

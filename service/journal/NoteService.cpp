@@ -1,6 +1,6 @@
 #include "service/journal/NoteService.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/journal/JournalAnnotation.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"

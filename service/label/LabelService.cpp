@@ -2,7 +2,7 @@
 
 #include "cmd/router/FindAllLabels.h"
 #include "cmd/router/LabelList.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/label/LabelListModel.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"

@@ -3,7 +3,7 @@
 #include "cmd/location/Find.h"
 #include "cmd/location/LogoutUser.h"
 #include "cmd/location/SetLocation.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/LocationList.h"

@@ -1,8 +1,8 @@
 #include "service/log/LoggingService.h"
 
 #include "adapter.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/log/LogWriteWorker.h"
 #include "logging.pb.h"

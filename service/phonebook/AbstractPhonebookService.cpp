@@ -5,7 +5,7 @@
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntryForPhonecall.h"
 #include "cmd/phonebook/PhonebookList.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/phonebook/AbstractPhonebook.h"

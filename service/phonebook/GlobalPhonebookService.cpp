@@ -3,7 +3,7 @@
 #include "cmd/phonebook/CopyPhonebookEntry.h"
 #include "cmd/phonebook/Find.h"
 #include "cmd/phonebook/PhonebookEntry.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"

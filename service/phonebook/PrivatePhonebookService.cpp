@@ -3,7 +3,7 @@
 #include "cmd/phonebook/Find.h"
 #include "cmd/phonebook/MovePhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntry.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
 #include "service/connection/IQDispatcher.h"
 #include "util/ui/Callback.h"

@@ -1,7 +1,7 @@
 #include "service/platform/ProxyService.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "util/net/ProxyDetector.h"
 
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/AbstractPhonebookListModel.h"
 #include "data/phonebook/PhonebookList.h"

@@ -1,6 +1,6 @@
 #include "service/provider/AbstractPbResolveProvider.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/AbstractPhonebook.h"
 #include "data/phonebook/AbstractPhonebookListModel.h"
 #include "data/phonebook/PhonebookList.h"

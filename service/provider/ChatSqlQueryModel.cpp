@@ -1,6 +1,6 @@
 #include "service/provider/ChatSqlQueryModel.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 
 #include <QSqlRecord>
 

@@ -1,6 +1,6 @@
 #include "service/provider/ContactsSearchProvider.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/provider/ContactsSearchResultList.h"
 #include "service/provider/ContactsSearchResultListProxyModel.h"
 

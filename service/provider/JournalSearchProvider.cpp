@@ -1,6 +1,6 @@
 #include "service/provider/JournalSearchProvider.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/provider/JournalSqlQueryModel.h"
 #include "service/store/JournalStore.h"
 #include "service/store/registry/Registry.h"

@@ -1,6 +1,6 @@
 #include "service/provider/JournalSqlQueryModel.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/journal/JournalEntry.h"
 
 #include <QSqlRecord>

@@ -1,6 +1,6 @@
 #include "service/provider/RosterResolveProvider.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 

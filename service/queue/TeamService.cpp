@@ -6,18 +6,18 @@
 #include "cmd/queue/AgentLogout.h"
 #include "cmd/queue/AgentPause.h"
 #include "cmd/queue/AgentUnpause.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/queue/TeamCallWaiting.h"
+#include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamPresence.h"
 #include "data/queue/TeamWaitingCalls.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
-#include "data/roster/TeamEntry.h"
-#include "data/roster/TeamPresence.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
@@ -59,7 +59,10 @@ void TeamService::init()
     AbstractService::init();
     m_connectionService = getRegistry()->get<ConnectionService>();
     data::Account* own = account();
-    connect(own->roster(), &data::roster::RosterList::teamAdded, this, &TeamService::onNewTeam);
+    connect(own->roster(), &data::roster::RosterList::teamAdded, this,
+        [this](const QSharedPointer<data::RosterItem>& team) {
+            onNewTeam(team.objectCast<data::TeamEntry>());
+        });
     connect(own, &data::Account::connectionStateChanged, this, [this] {
         const auto state = account()->connectionState().value();
         if (state == data::Account::ConnectionDisconnected || state == data::Account::ConnectionFailed

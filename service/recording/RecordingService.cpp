@@ -5,7 +5,7 @@
 #include "cmd/monitor/RecordEvent.h"
 #include "cmd/monitor/Start.h"
 #include "cmd/monitor/Stop.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/recording/RecordEvent.h"
 #include "data/recording/Recordings.h"

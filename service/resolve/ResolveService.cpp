@@ -1,7 +1,7 @@
 #include "service/resolve/ResolveService.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/journal/JournalEntry.h"
 #include "data/journal/JournalEntryFromRecordNotifier.h"

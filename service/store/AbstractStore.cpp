@@ -1,6 +1,6 @@
 #include "service/store/AbstractStore.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/store/SqliteResult.h"
 #include "service/store/StoreTransaction.h"
 

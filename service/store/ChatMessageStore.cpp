@@ -1,6 +1,6 @@
 #include "service/store/ChatMessageStore.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"

@@ -1,6 +1,6 @@
 #include "service/store/JournalStore.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/journal/JournalJson.h"
 #include "data/label/LabelListModel.h"
 #include "data/roster/Contact.h"

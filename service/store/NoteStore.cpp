@@ -1,6 +1,6 @@
 #include "service/store/NoteStore.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/journal/JournalJson.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"

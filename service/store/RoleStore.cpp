@@ -1,6 +1,6 @@
 #include "service/store/RoleStore.h"
 
-#include "data/Role.h"
+#include "data/roster/Role.h"
 #include "service/store/StoreTransaction.h"
 
 namespace service::store {

@@ -1,7 +1,7 @@
 #include "service/store/SettingsStore.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/StoreTransaction.h"
 #include "service/store/settings/Options.h"
 #include "util/ProcessExit.h"

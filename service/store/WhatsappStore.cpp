@@ -1,9 +1,9 @@
 #include "service/store/WhatsappStore.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/journal/JournalJson.h"
 #include "data/roster/Contact.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "service/store/JournalStore.h"
 #include "service/store/registry/Registry.h"
 #include "util/phone/NumberCanonicalizer.h"

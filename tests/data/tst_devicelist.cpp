@@ -1,6 +1,6 @@
 // The account's device list: it follows the current locations (devices that stay keep their
 // objects and rows), its model, the selection, the softphone and this installation's paired device.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/DeviceListModel.h"
 #include "data/device/LocationList.h"

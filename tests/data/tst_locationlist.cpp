@@ -3,7 +3,7 @@
 #include "cmd/factory/CommandFactory.h"
 #include "cmd/location/SetLocation.h"
 #include "cmd/xmppuser/UserInfo.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DynamicLocationQmlProxy.h"
 #include "data/device/LocationList.h"

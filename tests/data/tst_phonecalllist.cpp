@@ -1,6 +1,6 @@
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
-#include "data/ui/MediaStream.h"
+#include "data/chat/MediaStream.h"
 #include "support/DeviceFixture.h"
 
 #include <QAbstractItemModelTester>

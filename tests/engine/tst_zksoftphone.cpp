@@ -2,8 +2,8 @@
 // signed-in user, registration, incoming calls and call waiting, call control, the tones and toasts
 // of the call-state tracking, mute, and the call-quality reports waiting for their journal entry.
 #include "FakeSipStack.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/chat/Group.h"

@@ -3,8 +3,8 @@
 // once). The engine is the user's softphone 1001, brought up as the signed-in account brings it up.
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/ZkTonePlayer.h"

@@ -3,7 +3,7 @@
 // it, and reading the conversations, counters and search back never crashes.
 
 #include "MemoryDatabase.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/ChatMessage.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"

@@ -20,7 +20,7 @@ cat >"$tree/data/roster/Contact.cpp" <<'CODE'
 Q_LOGGING_CATEGORY(lcContact, "data.Contact")
 CODE
 cat >"$tree/service/store/RoleStore.cpp" <<'CODE'
-#include "data/Role.h"
+#include "data/roster/Role.h"
 #include "service/store/registry/Registry.h"
 #include "util/Rng.h"
 #include "adapter.pb.h"

@@ -1,4 +1,4 @@
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "platform/SharedMemory.h"
 #include "platform/factory/Platform.h"
 #include "platform/ipc/IpcClient.h"
@@ -8,10 +8,10 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
-#include "ui/loader/UILoader.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "adapter.pb.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/log/LogWriteWorker.h"
 #include "service/log/LoggingService.h"
 #include "service/store/registry/Registry.h"

@@ -1,5 +1,5 @@
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/registry/AbstractDynamicService.h"
 #include "service/store/registry/Registry.h"
 #include "ui/controller/AbstractController.h"

@@ -1,5 +1,5 @@
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/store/registry/Registry.h"

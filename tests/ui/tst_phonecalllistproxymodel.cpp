@@ -1,4 +1,4 @@
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/RosterList.h"

@@ -3,11 +3,11 @@
 // is the selected device, re-registers on request, and tells the user through one error toast when
 // another client of the user holds the registration.
 #include "SipRegistrar.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 #include "engine/ZkSoftphone.h"
 #include "service/store/SettingsStore.h"
 #include "support/DeviceFixture.h"

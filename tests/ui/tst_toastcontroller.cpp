@@ -1,5 +1,5 @@
 #include "data/chat/Conversation.h"
-#include "data/ui/ToastQmlProxy.h"
+#include "data/toast/ToastQmlProxy.h"
 #include "support/StoreFixture.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"

@@ -1,4 +1,4 @@
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 #include "support/StoreFixture.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"

@@ -1,5 +1,5 @@
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/journal/JournalEntry.h"
 #include "service/platform/PlatformService.h"

@@ -1,4 +1,4 @@
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/connection/ConnectionService.h"
 #include "service/store/registry/Registry.h"
 #include "ui/request/UIRequestController.h"

@@ -1,7 +1,7 @@
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "support/ClientProcess.h"

@@ -1,7 +1,7 @@
 #include "ui/addressbook/AppleContactController.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/ApplePhonebookEntry.h"
 #include "data/phonebook/ApplePhonebookListModel.h"

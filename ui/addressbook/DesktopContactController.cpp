@@ -1,7 +1,7 @@
 #include "ui/addressbook/DesktopContactController.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/phonebook/AbstractPhonebookListModel.h"
 #include "data/phonebook/ApplePhonebook.h"
 #include "platform/addressbook/VCardAddressBookSource.h"

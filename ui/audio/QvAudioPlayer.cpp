@@ -1,9 +1,9 @@
 #include "ui/audio/QvAudioPlayer.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
-#include "data/journal/AudioEntry.h"
+#include "data/recording/AudioEntry.h"
 #include "engine/ZkSoftphone.h"
 #include "engine/audio/DeviceService.h"
 #include "service/chat/FileTransferService.h"

@@ -1,6 +1,6 @@
 #include "ui/auth/LoginController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/auth/OAuthService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/TransportStateMachine.h"

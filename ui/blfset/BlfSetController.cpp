@@ -1,6 +1,6 @@
 #include "ui/blfset/BlfSetController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/blfset/BlfSetModel.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/device/DeviceList.h"

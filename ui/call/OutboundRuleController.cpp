@@ -1,6 +1,6 @@
 #include "ui/call/OutboundRuleController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/device/DeviceList.h"
 #include "service/call/OutboundService.h"

@@ -1,6 +1,6 @@
 #include "ui/call/PhonecallListController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/RosterList.h"

@@ -1,10 +1,10 @@
 #include "ui/client/ClientController.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 #include "platform/factory/Platform.h"
 #include "service/chat/FileTransferService.h"
 #include "service/store/SettingsStore.h"

@@ -2,7 +2,7 @@
 
 #include "cmd/factory/CommandFactory.h"
 #include "cmd/location/SetLocation.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"

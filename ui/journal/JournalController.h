@@ -58,7 +58,7 @@ class TeamController;
 class JournalController : public AbstractController, public service::TemporaryNoteKeeper
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("data/ui/TeamSqlJournal.h")
+    Q_MOC_INCLUDE("data/sqlmodel/TeamSqlJournal.h")
     Q_MOC_INCLUDE("data/journal/NoteSymbolList.h")
     Q_MOC_INCLUDE("ui/viewport/QvViewPortManager.h")
     Q_PROPERTY(

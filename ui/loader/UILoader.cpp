@@ -1,7 +1,7 @@
 #include "ui/loader/UILoader.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/registry/Registry.h"
 #include "ui/avatar/AvatarImageProvider.h"
 #include "ui/loader/DataModels.h"

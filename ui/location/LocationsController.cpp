@@ -1,6 +1,6 @@
 #include "ui/location/LocationsController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"

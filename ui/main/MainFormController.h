@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ui/ToastQmlProxy.h"
+#include "data/toast/ToastQmlProxy.h"
 #include "ui/controller/AbstractController.h"
 
 #include <QRect>

@@ -4,7 +4,7 @@
 #include "cmd/phonebook/FindPhonebookEntry.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/phonebook/PhonebookList.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/PhonebookList.h"
 #include "data/phonebook/QuveraGlobalPhonebook.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"

@@ -1,6 +1,6 @@
 #include "ui/platform/PlatformController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/roster/TeamPresence.h"
+#include "data/queue/TeamPresence.h"
 
 #include <QtQml/qqml.h>
 

@@ -1,11 +1,11 @@
 #include "ui/queue/TeamController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
+#include "data/queue/TeamPresence.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
-#include "data/roster/TeamPresence.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/contact/ContactService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/roster/TeamEntry.h"
+#include "data/queue/TeamEntry.h"
 #include "ui/controller/AbstractController.h"
 
 #include <QSharedPointer>

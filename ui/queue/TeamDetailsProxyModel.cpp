@@ -2,7 +2,7 @@
 
 #include "data/queue/TeamMember.h"
 #include "data/queue/TeamMembers.h"
-#include "data/roster/TeamPresence.h"
+#include "data/queue/TeamPresence.h"
 
 namespace ui {
 

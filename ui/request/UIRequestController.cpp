@@ -1,6 +1,6 @@
 #include "ui/request/UIRequestController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "service/connection/ConnectionService.h"
 #include "service/store/registry/Registry.h"
 

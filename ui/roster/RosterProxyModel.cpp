@@ -1,8 +1,8 @@
 #include "ui/roster/RosterProxyModel.h"
 
+#include "data/queue/TeamEntry.h"
+#include "data/queue/TeamPresence.h"
 #include "data/roster/RosterItem.h"
-#include "data/roster/TeamEntry.h"
-#include "data/roster/TeamPresence.h"
 
 #include <algorithm>
 

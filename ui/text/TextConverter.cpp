@@ -1,7 +1,7 @@
 #include "ui/text/TextConverter.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/Conversation.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"

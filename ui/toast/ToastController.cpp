@@ -1,6 +1,6 @@
 #include "ui/toast/ToastController.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "service/store/JournalStore.h"
 #include "service/store/registry/Registry.h"

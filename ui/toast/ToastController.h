@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ui/Toast.h"
+#include "data/toast/Toast.h"
 #include "ui/controller/AbstractController.h"
 
 #include <QSharedPointer>

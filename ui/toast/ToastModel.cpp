@@ -1,6 +1,6 @@
 #include "ui/toast/ToastModel.h"
 
-#include "data/ui/ToastQmlProxy.h"
+#include "data/toast/ToastQmlProxy.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "ui/toast/ToastProxyModel.h"
 
-#include "data/ui/Toast.h"
-#include "data/ui/ToastQmlProxy.h"
+#include "data/toast/Toast.h"
+#include "data/toast/ToastQmlProxy.h"
 #include "ui/toast/ToastModel.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/viewport/QvViewPortManager.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/roster/NameUtils.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "service/contact/factory/AbstractContactFactory.h"
 
-#include "data/Account.h"
-#include "data/ClientState.h"
+#include "data/account/Account.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"

@@ -1,6 +1,6 @@
 #include "service/contact/factory/GroupFactory.h"
 
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Group.h"
 #include "data/roster/NameUtils.h"
 

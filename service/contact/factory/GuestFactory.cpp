@@ -1,6 +1,6 @@
 #include "service/contact/factory/GuestFactory.h"
 
-#include "data/ClientState.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/Guest.h"
 #include "data/roster/NameUtils.h"
 

@@ -1,7 +1,7 @@
 #include "service/contact/factory/TeamFactory.h"
 
+#include "data/queue/TeamEntry.h"
 #include "data/roster/NameUtils.h"
-#include "data/roster/TeamEntry.h"
 
 namespace service::factory {
 

@@ -1,7 +1,7 @@
 #include "service/store/registry/AbstractDynamicService.h"
 
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 
 namespace service {
 

@@ -1,12 +1,12 @@
 // Chat items built from query rows, their reactions and derived values, and the conversation's
 // decisions on typing notices and new messages.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
+#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/ui/SQLMessageListModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
 // The open chat's message list is emptied when the chat opens, switches or closes. It is emptied
 // with the query its owner hands in, on the owner's connection; without one the list belongs to no
 // database: never to the default connection that someone else opened on another file.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
+#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/ui/SQLMessageListModel.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

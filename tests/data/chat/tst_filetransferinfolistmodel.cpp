@@ -1,6 +1,6 @@
 // Files gathered for a chat before they are sent: which row stays selected when one is removed,
 // and what a paste of files, infos or the clipboard gathers for the open chat.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/FileTransferInfoListModel.h"
 #include "data/roster/RosterUser.h"

@@ -1,6 +1,6 @@
 // The account's list of file transfers: a transfer leaves it as soon as it has ended, also when
 // the list held its last reference.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/FileTransferList.h"
 
 #include <QSignalSpy>

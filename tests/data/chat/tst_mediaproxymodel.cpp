@@ -1,11 +1,11 @@
 // The images and files of a chat over the message list model of an SQLite query: which rows each
 // kind keeps, the name filter, the order, and the model checks of QAbstractItemModelTester.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/chat/ChatMessage.h"
+#include "data/chat/MediaProxyModel.h"
+#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/ui/MediaProxyModel.h"
-#include "data/ui/SQLMessageListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>

@@ -1,12 +1,12 @@
-#include "data/Account.h"
-#include "data/journal/JournalAnnotationListModel.h"
+#include "data/account/Account.h"
 #include "data/journal/FormatDuration.h"
+#include "data/journal/JournalAnnotationListModel.h"
 #include "data/journal/JournalEntry.h"
 #include "data/journal/PhonecallChain.h"
 #include "data/label/Label.h"
-#include "data/roster/Contact.h"
 #include "data/label/LabelListModel.h"
 #include "data/recording/Recordings.h"
+#include "data/roster/Contact.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "cmd/core/Constants.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/xmppuser/UserInfo.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/label/LabelListModel.h"
 #include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/PhonebookList.h"

@@ -2,11 +2,11 @@
 // while the entry hears it, clearing the account's data empties the list quietly; the views reach
 // an entry's caller, colleague, team and labels through typed handles.
 #include "cmd/router/LabelList.h"
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/label/LabelListModel.h"
 #include "data/pickup/PickupList.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
 
 #include <QAbstractItemModelTester>
 #include <QJSEngine>

@@ -4,9 +4,9 @@
 #include "cmd/queue/QueueCallEntryList.h"
 #include "data/label/LabelListModel.h"
 #include "data/queue/TeamCallWaiting.h"
+#include "data/queue/TeamEntry.h"
 #include "data/queue/TeamWaitingCalls.h"
 #include "data/queue/TeamWaitingCallsProxyModel.h"
-#include "data/roster/TeamEntry.h"
 #include "team.pb.h"
 
 #include <QAbstractItemModelTester>

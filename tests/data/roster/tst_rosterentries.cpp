@@ -1,8 +1,9 @@
-#include "data/Account.h"
-#include "data/ClientState.h"
+#include "data/account/Account.h"
 #include "data/chat/Group.h"
 #include "data/phonebook/QuveraPhonebookEntry.h"
+#include "data/queue/TeamEntry.h"
 #include "data/roster/AiAgent.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/ExtensionSwitch.h"
@@ -10,7 +11,6 @@
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
 
 #include <QPointer>
 #include <QQmlComponent>

@@ -3,7 +3,7 @@
 // publishes it, and any stream of that name leaves them again.
 #include "../connection/ConnectionFixture.h"
 #include "data/call/PhonecallList.h"
-#include "data/ui/MediaStream.h"
+#include "data/chat/MediaStream.h"
 #include "service/call/PhonecallService.h"
 
 using data::MediaStreamPtr;

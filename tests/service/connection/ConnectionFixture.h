@@ -2,8 +2,8 @@
 
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/StoredCredentials.h"

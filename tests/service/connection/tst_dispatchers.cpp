@@ -3,8 +3,8 @@
 // and the message-log switch.
 #include "cmd/base/Failure.h"
 #include "cmd/base/Success.h"
-#include "data/Account.h"
-#include "data/Environment.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"

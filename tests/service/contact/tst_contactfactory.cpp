@@ -1,12 +1,12 @@
-#include "data/Account.h"
-#include "data/ClientState.h"
+#include "data/account/Account.h"
 #include "data/chat/Group.h"
 #include "data/phonebook/PhonebookEntry.h"
+#include "data/queue/TeamEntry.h"
+#include "data/roster/ClientState.h"
 #include "data/roster/Doorbell.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
 #include "service/contact/factory/ContactFactory.h"
 
 #include <QSignalSpy>

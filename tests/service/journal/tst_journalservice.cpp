@@ -9,7 +9,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/device/Device.h"
 #include "data/label/LabelListModel.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/NoteService.h"
 #include "service/label/LabelService.h"

@@ -4,7 +4,7 @@
 // in client.db through sqlite3).
 #include "JournalEvents.h"
 #include "areas/JournalArea.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/NoteService.h"

@@ -1,7 +1,7 @@
 // The phonebook part of the global search: answers of several providers merged, counted, sorted
 // and cut to a short list; answers to a query typed over since dropped; the token search of the
 // local address book.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/ApplePhonebookEntry.h"
 #include "data/phonebook/ApplePhonebookListModel.h"

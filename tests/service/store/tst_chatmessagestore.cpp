@@ -1,11 +1,11 @@
-#include "support/StoreFixture.h"
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Group.h"
+#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/ui/SQLMessageListModel.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
+#include "support/StoreFixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "data/Role.h"
+#include "data/roster/Role.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "support/FaultInjector.h"

@@ -1,10 +1,10 @@
 // The WhatsApp store on a migrated temporary database: entries written through the store, notes
 // written into their content, the conversation, the conversation list of the history with its
 // filters and search, and the entries made from its rows.
+#include "data/queue/TeamEntry.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "data/roster/TeamEntry.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "service/store/JournalStore.h"
 #include "service/store/WhatsappStore.h"

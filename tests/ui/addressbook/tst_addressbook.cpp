@@ -4,7 +4,7 @@
 #include "../../service/call/CallSession.h"
 
 #include "areas/CallArea.h"
-#include "data/Environment.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/ApplePhonebookEntry.h"

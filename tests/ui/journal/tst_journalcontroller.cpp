@@ -4,11 +4,11 @@
 // as a bound value, keeps a filter per team and counts the team's unread calls.
 #include "../../service/journal/JournalEvents.h"
 #include "areas/RecordingArea.h"
+#include "data/queue/TeamEntry.h"
 #include "data/recording/Record.h"
 #include "data/recording/Recordings.h"
 #include "data/roster/RosterList.h"
-#include "data/roster/TeamEntry.h"
-#include "data/ui/TeamSqlJournal.h"
+#include "data/sqlmodel/TeamSqlJournal.h"
 #include "service/journal/JournalService.h"
 #include "service/recording/RecordingService.h"
 #include "service/store/JournalStore.h"

@@ -3,9 +3,9 @@
 // rows hand their entries to the views in script values, and the loader's stop() as the registry
 // runs it at quit. The rows' entries are let go in the engine's sweep of script values; no binding
 // that watches one may then be left to run in an engine half torn down.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/journal/JournalEntry.h"
-#include "data/ui/SqlJournal.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "service/store/registry/Registry.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"

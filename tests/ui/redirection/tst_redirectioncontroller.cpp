@@ -1,7 +1,7 @@
 // The history of redirect targets over a real client.db: at most five, newest first, one per
 // target and type, stored as JSON objects; older bare numbers and odd type forms are read and
 // written back in the current form; the index of the current redirection.
-#include "data/Account.h"
+#include "data/account/Account.h"
 #include "data/roster/PhoneState.h"
 #include "support/Sqlite3.h"
 #include "support/StoreFixture.h"

@@ -17,17 +17,19 @@ Item {
     readonly property bool withRoster: typeof MainFormController !== "undefined"
                                        && MainFormController.appState === "miniMode"
                                        && typeof RosterController !== "undefined"
+    readonly property bool withPhonebook: typeof PhonebookController !== "undefined"
     readonly property bool withAddressBook: typeof DesktopContactController !== "undefined"
     readonly property var tabs: {
         const list = [];
         if (withRoster)
             list.push({ name: "roster", title: qsTr("Contacts") });
-        list.push({ name: "phonebook", title: qsTr("Phonebook") });
+        if (withPhonebook)
+            list.push({ name: "phonebook", title: qsTr("Phonebook") });
         if (withAddressBook)
             list.push({ name: "addressbook", title: qsTr("Address book") });
         return list;
     }
-    readonly property string currentTab: tabs[Math.min(tabBar.currentIndex, tabs.length - 1)].name
+    readonly property string currentTab: tabs.length > 0 ? tabs[Math.max(0, Math.min(tabBar.currentIndex, tabs.length - 1))].name : ""
 
     function showTab(name) {
         for (let i = 0; i < tabs.length; ++i) {

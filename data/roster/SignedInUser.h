@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/roster/RosterUser.h"
+
+#include <QSharedPointer>
+
+namespace data {
+
+namespace roster {
+class RosterList;
+}
+
+// The signed-in user as the data areas see it: its own roster entry, the roster list it holds, its
+// right to manage the company phonebook, whether it sends video, and the logout broadcast. The
+// account (data/account/) is the one implementation; the areas get it handed in at creation, so
+// that none of them includes the account that holds their lists.
+class SignedInUser : public RosterUser
+{
+    Q_OBJECT
+
+public:
+    ~SignedInUser() override;
+
+    virtual roster::RosterList* roster() const = 0;
+    // The owning shared pointer of the user; null when it was not made shared or is gone.
+    virtual QSharedPointer<RosterUser> sharedUser() const = 0;
+    virtual bool isPhonebookManager() const = 0;
+    // The user's own camera picture goes out (the own row of a group's camera view shows then).
+    virtual bool sendingVideo() const = 0;
+
+signals:
+    // The logout broadcast: holders of the signed-in user's data drop it.
+    void clearData();
+    void sendingVideoChanged();
+
+protected:
+    explicit SignedInUser(const QString& name);
+};
+
+} // namespace data
