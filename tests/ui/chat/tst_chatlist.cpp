@@ -276,29 +276,29 @@ private Q_SLOTS:
         mainForm->setCurrentView(QStringLiteral("StartView"));
     }
 
-    // The time of a row: the time of day today, the weekday within the week, the date before.
+    // The time of a row: the time of day today (without seconds), the weekday within the week,
+    // the date before; in the C locale, whose short time format has seconds.
     void timeTextByAge_data()
     {
         QTest::addColumn<int>("daysAgo");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("today") << 0 << "time";
-        QTest::newRow("yesterday") << 1 << "weekday";
-        QTest::newRow("six days") << 6 << "weekday";
-        QTest::newRow("a week") << 7 << "date";
-        QTest::newRow("last year") << 400 << "date";
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("today") << 0 << "14:30";
+        QTest::newRow("yesterday") << 1 << "Thu";
+        QTest::newRow("six days") << 6 << "Sat";
+        QTest::newRow("a week") << 7 << "11 Dec 2026";
+        QTest::newRow("last year") << 400 << "13 Nov 2025";
     }
 
     void timeTextByAge()
     {
         QFETCH(int, daysAgo);
-        QFETCH(QString, kind);
-        const QDateTime now(QDate(2026, 12, 18), QTime(15, 30));
-        const QDateTime when = now.addDays(-daysAgo).addSecs(-3600);
-        const QLocale locale;
-        const QString expected = kind == "time" ? locale.toString(when.time(), QLocale::ShortFormat)
-            : kind == "weekday" ? locale.dayName(when.date().dayOfWeek(), QLocale::ShortFormat)
-                                : locale.toString(when.date(), QLocale::ShortFormat);
-        QCOMPARE(ui::ChatListModel::timeText(when, now), expected);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale::c());
+        const QDateTime now(QDate(2026, 12, 18), QTime(15, 30, 45));
+        const QString shown = ui::ChatListModel::timeText(now.addDays(-daysAgo).addSecs(-3600), now);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, expected);
     }
 };
 

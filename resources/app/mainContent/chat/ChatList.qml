@@ -146,7 +146,7 @@ Item {
                                 objectName: "chatTime"
                                 text: row.timeText
                                 textFormat: Text.PlainText
-                                color: row.unread > 0 ? QuveraTheme.highlightBlue1 : QuveraTheme.text2
+                                color: row.unread > 0 ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
                                 font.pointSize: QuveraTheme.fontSmaller
                             }
                         }
