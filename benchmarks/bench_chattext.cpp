@@ -3,10 +3,10 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
-#include "ui/QuveraTheme.h"
-#include "ui/TextConverter.h"
+#include "service/store/registry/Registry.h"
+#include "ui/text/TextConverter.h"
+#include "ui/theme/QuveraTheme.h"
 #include "util/emoji/EmojiTables.h"
 #include "util/icons/MaterialIcons.h"
 #include "util/text/ChatText.h"

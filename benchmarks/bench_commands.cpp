@@ -7,7 +7,7 @@
 // yardstick. Prints figures and asserts nothing.
 
 #include "ServerFrameMix.h"
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -12,10 +12,10 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/contact/factory/ContactFactory.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "ui/roster/RosterProxyModel.h"
 
 #include <QCoreApplication>

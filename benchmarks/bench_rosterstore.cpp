@@ -5,10 +5,10 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -11,8 +11,8 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "engine/ZkSoftphone.h"
-#include "engine/sipstack/LinphoneSipStack.h"
 #include "service/store/registry/Registry.h"
+#include "sipstack/LinphoneSipStack.h"
 #include "support/DeviceFixture.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 #include "data/ui/Toast.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
-#include "ui/QuveraTheme.h"
-#include "ui/ToastController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
 #include "ui/toast/ToastProxyModel.h"
 

@@ -5,11 +5,11 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/store/WhatsappStore.h"
+#include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

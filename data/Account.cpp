@@ -1,6 +1,6 @@
 #include "data/Account.h"
 
-#include "cmd/Constants.h"
+#include "cmd/core/Constants.h"
 #include "data/Environment.h"
 #include "data/Role.h"
 #include "data/call/LimitedRowsProxyModel.h"

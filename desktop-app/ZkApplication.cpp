@@ -4,15 +4,15 @@
 #include "data/Environment.h"
 #include "desktop-app/ServiceList.h"
 #include "platform/ColorScheme.h"
-#include "platform/Platform.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
-#include "service/store/registry/Registry.h"
+#include "platform/factory/Platform.h"
 #include "service/store/SettingsStore.h"
-#include "ui/DataModels.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
-#include "ui/UILoader.h"
+#include "service/store/registry/Registry.h"
+#include "ui/loader/DataModels.h"
+#include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
 #include "util/ClientVersion.h"
 
 #include <QCommandLineParser>
@@ -40,8 +40,11 @@ ZkApplication::ZkApplication(int& argc, char** argv)
     connect(this, &QGuiApplication::applicationStateChanged, this, &ZkApplication::onApplicationStateChanged);
 }
 
-// The registry, its services and the account live until the process ends.
-ZkApplication::~ZkApplication() = default;
+// The registry stops its services (unless the quit did already) and frees them with the account.
+ZkApplication::~ZkApplication()
+{
+    delete m_registry;
+}
 
 void ZkApplication::setup()
 {

@@ -2,7 +2,7 @@
 
 #include "engine/CallQualityReport.h"
 #include "engine/EModelResult.h"
-#include "engine/sipstack/SipStreamStats.h"
+#include "sipstack/SipStreamStats.h"
 
 #include <optional>
 

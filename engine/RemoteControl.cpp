@@ -13,10 +13,10 @@
 #include "data/call/PhonecallList.h"
 #include "data/roster/RosterList.h"
 #include "engine/ZkSoftphone.h"
-#include "engine/sipstack/SipStack.h"
 #include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/store/registry/Registry.h"
+#include "sipstack/SipStack.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sipstack/SipLogLine.h"
+#include "sipstack/SipLogLine.h"
 
 namespace qv {
 

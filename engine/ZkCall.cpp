@@ -1,7 +1,7 @@
 #include "engine/ZkCall.h"
 
 #include "engine/CallQualityMeasurement.h"
-#include "engine/sipstack/SipStack.h"
+#include "sipstack/SipStack.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/CallQualityReport.h"
-#include "engine/sipstack/SipCallEvent.h"
+#include "sipstack/SipCallEvent.h"
 
 #include <QMetaType>
 #include <QObject>

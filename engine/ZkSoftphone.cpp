@@ -8,14 +8,15 @@
 #include "engine/CallQualityMeasurement.h"
 #include "engine/SipLogWriter.h"
 #include "engine/ZkTonePlayer.h"
-#include "engine/sipstack/LinphoneSipStack.h"
-#include "engine/sipstack/SipStack.h"
+#include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/platform/PlatformService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "sipstack/LinphoneSipStack.h"
+#include "sipstack/SipStack.h"
 #include "util/ClientVersion.h"
 #include "util/authv3/MachineInfo.h"
 #include "util/phone/NumberCanonicalizer.h"
@@ -169,6 +170,11 @@ void ZkSoftphone::init()
         m_settings = registry->get<service::SettingsStore>();
     if (registry->has<service::ConnectionService>())
         m_connection = registry->get<service::ConnectionService>();
+    if (registry->has<service::PhonecallService>()) {
+        const auto calls = registry->get<service::PhonecallService>();
+        connect(calls.data(), &service::PhonecallService::busyToneWanted, this, &ZkSoftphone::playBusyTone);
+        connect(calls.data(), &service::PhonecallService::resumeCallWanted, this, &ZkSoftphone::scheduleResumeCall);
+    }
     data::Account* user = account();
     data::Environment* environment = user->environment();
 

@@ -4,10 +4,10 @@
 #include "engine/CallQualityReport.h"
 #include "engine/ZkCall.h"
 #include "engine/ZkSoftphoneConfig.h"
-#include "engine/sipstack/SipAccountConfig.h"
-#include "engine/sipstack/SipCodec.h"
-#include "engine/sipstack/SipHeader.h"
 #include "service/store/registry/AbstractService.h"
+#include "sipstack/SipAccountConfig.h"
+#include "sipstack/SipCodec.h"
+#include "sipstack/SipHeader.h"
 
 #include <QList>
 #include <QPointer>

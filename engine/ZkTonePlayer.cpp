@@ -1,7 +1,7 @@
 #include "engine/ZkTonePlayer.h"
 
 #include "engine/ToneWavWriter.h"
-#include "engine/sipstack/SipStack.h"
+#include "sipstack/SipStack.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ToneDescription.h"
-#include "engine/sipstack/SipToneEvent.h"
+#include "sipstack/SipToneEvent.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "migration/MigrationContext.h"
-#include "migration/MigrationStepResult.h"
+#include "migration/step/MigrationContext.h"
+#include "migration/step/MigrationStepResult.h"
 
 #include <QObject>
 #include <QSqlDatabase>

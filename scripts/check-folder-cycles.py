@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-SOURCE_ROOTS = ["proto", "util", "platform", "cmd", "data", "migration", "service", "engine", "ui",
+SOURCE_ROOTS = ["proto", "util", "platform", "cmd", "data", "migration", "sipstack", "service", "engine", "ui",
                 "desktop-app", "tools", "yealink-adapter"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 

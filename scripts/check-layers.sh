@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 folders=()
-for folder in proto util platform cmd data migration service engine ui desktop-app \
+for folder in proto util platform cmd data migration sipstack service engine ui desktop-app \
     tools/pbx-simulator yealink-adapter; do
     [ -d "$folder" ] && folders+=("$folder")
 done
@@ -22,7 +22,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         if (path ~ /^cmd\//) return "cmd"
         if (path ~ /^data\//) return "data"
         if (path ~ /^(migration|service\/store)\//) return "store"
-        if (path ~ /^engine\/sipstack\//) return "sipstack"
+        if (path ~ /^sipstack\//) return "sipstack"
         if (path ~ /^(service|engine)\//) return "service"
         if (path ~ /^ui\//) return "ui"
         if (path ~ /^desktop-app\//) return "app"

@@ -1,10 +1,10 @@
 #include "cmd/base/BaseConversions.h"
 
-#include "cmd/CommandFactory.h"
 #include "cmd/base/ChannelEvent.h"
 #include "cmd/base/Dial.h"
 #include "cmd/base/PickupEvent.h"
 #include "cmd/base/Success.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/router/RouterConversions.h"
 
 #include <limits>
@@ -127,13 +127,13 @@ void fillCallLabel(router::Label& label, const qv::proto::call::Label& wire)
     label.setVisible(wire.visible());
 }
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<ChannelEvent>(ServerMessage::kChannelEvent, &ServerMessage::channelevent, &fillChannelEvent);
-    factory.add<Success>(ServerMessage::kSuccess, &ServerMessage::success, &fillSuccess);
-    factory.add<Dial>(ServerMessage::kDial, &ServerMessage::dial, &fillDial);
-    factory.add<PickupEvent>(ServerMessage::kPickupEvent, &ServerMessage::pickupevent, &fillPickupEvent);
+    converters.add<ChannelEvent>(ServerMessage::kChannelEvent, &ServerMessage::channelevent, &fillChannelEvent);
+    converters.add<Success>(ServerMessage::kSuccess, &ServerMessage::success, &fillSuccess);
+    converters.add<Dial>(ServerMessage::kDial, &ServerMessage::dial, &fillDial);
+    converters.add<PickupEvent>(ServerMessage::kPickupEvent, &ServerMessage::pickupevent, &fillPickupEvent);
 }
 
 } // namespace qv::cmd::base

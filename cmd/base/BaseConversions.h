@@ -3,7 +3,7 @@
 #include <string>
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::proto::call {
@@ -26,7 +26,7 @@ int callLabelId(const std::string& name);
 void fillCallLabel(router::Label& label, const qv::proto::call::Label& wire);
 
 // Registers the converters of the module's server members (success, dial, channel and pickup
-// events) with the factory.
-void registerConversions(CommandFactory& factory);
+// events) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::base

@@ -1,6 +1,6 @@
 #include "cmd/base/Identity.h"
 
-#include "cmd/Constants.h"
+#include "cmd/core/Constants.h"
 #include "message.pb.h"
 
 namespace qv::cmd::base {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cmd/Command.h"
 #include "cmd/base/RoletypeList.h"
+#include "cmd/core/Command.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cmd/CommandList.h"
 #include "cmd/base/Roletype.h"
+#include "cmd/core/CommandList.h"
 
 namespace qv::proto::legacy {
 class RoletypeList;

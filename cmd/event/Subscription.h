@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/CommandList.h"
+#include "cmd/core/CommandList.h"
 #include "cmd/event/AttributeFilter.h"
 
 #include <QString>

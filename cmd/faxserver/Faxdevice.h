@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/ExpandoCommand.h"
+#include "cmd/core/ExpandoCommand.h"
 
 namespace qv::proto::legacy {
 class Faxdevice;

@@ -1,6 +1,6 @@
 #include "cmd/faxserver/RequestJobInfo.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::faxserver {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 #include "cmd/phone/Phonedevice.h"
 
 namespace qv::proto::legacy {

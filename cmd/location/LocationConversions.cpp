@@ -1,6 +1,6 @@
 #include "cmd/location/LocationConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/location/LocationList.h"
 #include "cmd/location/SetLocation.h"
 
@@ -67,11 +67,11 @@ void fillLocationList(LocationList& locations, const qv::proto::legacy::Location
     }
 }
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<LocationList>(ServerMessage::kLocationList, &ServerMessage::locationlist, &fillLocationList);
-    factory.add<SetLocation>(ServerMessage::kSetLocation, &ServerMessage::setlocation, &fillSetLocation);
+    converters.add<LocationList>(ServerMessage::kLocationList, &ServerMessage::locationlist, &fillLocationList);
+    converters.add<SetLocation>(ServerMessage::kSetLocation, &ServerMessage::setlocation, &fillSetLocation);
 }
 
 } // namespace qv::cmd::location

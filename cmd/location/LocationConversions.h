@@ -1,7 +1,7 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::proto::legacy {
@@ -17,7 +17,7 @@ class LocationList;
 void fillLocationList(LocationList& locations, const qv::proto::legacy::LocationList& wire);
 
 // Registers the converters of the location list (locationList) and of the current locations
-// (setLocation) with the factory.
-void registerConversions(CommandFactory& factory);
+// (setLocation) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::location

@@ -1,6 +1,6 @@
 #include "cmd/mobile/MobileConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/mobile/ReadyToDial.h"
 #include "cmd/mobile/StartPairingResponse.h"
 
@@ -26,11 +26,11 @@ void fillStartPairingResponse(
 
 } // namespace
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<ReadyToDial>(ServerMessage::kReadyToDial, &ServerMessage::readytodial, &fillReadyToDial);
-    factory.add<StartPairingResponse>(ServerMessage::kStartPairingResponse,
+    converters.add<ReadyToDial>(ServerMessage::kReadyToDial, &ServerMessage::readytodial, &fillReadyToDial);
+    converters.add<StartPairingResponse>(ServerMessage::kStartPairingResponse,
         &ServerMessage::startpairingresponse, &fillStartPairingResponse);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::cmd::mobile {
 
 // Registers the converters of the pairing answer (startPairingResponse) and the ready-to-dial notice
-// (readyToDial) with the factory.
-void registerConversions(CommandFactory& factory);
+// (readyToDial) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::mobile

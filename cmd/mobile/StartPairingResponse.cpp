@@ -1,6 +1,6 @@
 #include "cmd/mobile/StartPairingResponse.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::mobile {
 

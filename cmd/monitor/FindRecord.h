@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "cmd/monitor/InitTransfer.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::monitor {
 

@@ -1,6 +1,6 @@
 #include "cmd/monitor/MonitorConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/monitor/RecordEntry.h"
 #include "cmd/monitor/RecordEvent.h"
 
@@ -46,11 +46,11 @@ void fillRecordEvent(RecordEvent& command, const qv::proto::legacy::RecordEvent&
 
 } // namespace
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<RecordEntry>(ServerMessage::kRecordEntry, &ServerMessage::recordentry, &fillRecordEntry);
-    factory.add<RecordEvent>(ServerMessage::kRecordEvent, &ServerMessage::recordevent, &fillRecordEvent);
+    converters.add<RecordEntry>(ServerMessage::kRecordEntry, &ServerMessage::recordentry, &fillRecordEntry);
+    converters.add<RecordEvent>(ServerMessage::kRecordEvent, &ServerMessage::recordevent, &fillRecordEvent);
 }
 
 } // namespace qv::cmd::monitor

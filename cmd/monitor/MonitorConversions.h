@@ -1,13 +1,13 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::cmd::monitor {
 
 // Registers the converters of the recordings of a call (recordEntry) and the recording events
-// (recordEvent) with the factory.
-void registerConversions(CommandFactory& factory);
+// (recordEvent) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::monitor

@@ -1,6 +1,6 @@
 #include "cmd/phone/Hold.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 #include "message.pb.h"
 
 namespace qv::cmd::phone {

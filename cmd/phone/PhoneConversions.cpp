@@ -1,6 +1,6 @@
 #include "cmd/phone/PhoneConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/phone/Conference.h"
 #include "cmd/phone/Dtmf.h"
 #include "cmd/phone/Hold.h"
@@ -56,15 +56,15 @@ void fillRegister(Register& command, const qv::proto::legacy::Register& wire)
 
 } // namespace
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<Conference>(ServerMessage::kConference, &ServerMessage::conference, &fillConference);
-    factory.add<Dtmf>(ServerMessage::kDtmf, &ServerMessage::dtmf, &fillDtmf);
-    factory.add<Hold>(ServerMessage::kHold, &ServerMessage::hold, &fillHold);
-    factory.add<Offhook>(ServerMessage::kOffhook, &ServerMessage::offhook, &fillOffhook);
-    factory.add<Transfer>(ServerMessage::kPhoneTransfer, &ServerMessage::phonetransfer, &fillTransfer);
-    factory.add<Register>(ServerMessage::kRegister, &ServerMessage::register_, &fillRegister);
+    converters.add<Conference>(ServerMessage::kConference, &ServerMessage::conference, &fillConference);
+    converters.add<Dtmf>(ServerMessage::kDtmf, &ServerMessage::dtmf, &fillDtmf);
+    converters.add<Hold>(ServerMessage::kHold, &ServerMessage::hold, &fillHold);
+    converters.add<Offhook>(ServerMessage::kOffhook, &ServerMessage::offhook, &fillOffhook);
+    converters.add<Transfer>(ServerMessage::kPhoneTransfer, &ServerMessage::phonetransfer, &fillTransfer);
+    converters.add<Register>(ServerMessage::kRegister, &ServerMessage::register_, &fillRegister);
 }
 
 } // namespace qv::cmd::phone

@@ -1,6 +1,6 @@
 #include "cmd/phone/Register.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::phone {
 

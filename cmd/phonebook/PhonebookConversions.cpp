@@ -1,6 +1,6 @@
 #include "cmd/phonebook/PhonebookConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/phonebook/PhonebookList.h"
 #include "cmd/router/RouterConversions.h"
@@ -47,12 +47,12 @@ void fillPhonebookEntry(PhonebookEntry& entry, const qv::proto::legacy::Phoneboo
     router::fillLabelList(entry.labelListRef(), wire.labellist());
 }
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<PhonebookEntry>(
+    converters.add<PhonebookEntry>(
         ServerMessage::kPhonebookEntry, &ServerMessage::phonebookentry, &fillPhonebookEntry);
-    factory.add<PhonebookList>(
+    converters.add<PhonebookList>(
         ServerMessage::kPhonebookList, &ServerMessage::phonebooklist, &fillPhonebookList);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::proto::legacy {
@@ -16,6 +16,6 @@ class PhonebookEntry;
 void fillPhonebookEntry(PhonebookEntry& entry, const qv::proto::legacy::PhonebookEntry& wire);
 
 // Registers the converters of single entries (phonebookEntry) and pages (phonebookList).
-void registerConversions(CommandFactory& factory);
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::phonebook

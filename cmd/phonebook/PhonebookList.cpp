@@ -1,6 +1,6 @@
 #include "cmd/phonebook/PhonebookList.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::phonebook {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/CommandList.h"
+#include "cmd/core/CommandList.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 
 namespace qv::cmd::phonebook {

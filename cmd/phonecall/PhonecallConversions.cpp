@@ -1,6 +1,6 @@
 #include "cmd/phonecall/PhonecallConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/phonecall/PhonecallRecordList.h"
 
 namespace qv::cmd::phonecall {
@@ -62,10 +62,10 @@ void fillPhonecallRecordList(PhonecallRecordList& list, const qv::proto::legacy:
 
 } // namespace
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<PhonecallRecordList>(
+    converters.add<PhonecallRecordList>(
         ServerMessage::kPhonecallRecordList, &ServerMessage::phonecallrecordlist, &fillPhonecallRecordList);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::cmd::phonecall {
 
-// Registers the converters of the records of a call chain (phonecallRecordList) with the factory.
-void registerConversions(CommandFactory& factory);
+// Registers the converters of the records of a call chain (phonecallRecordList) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::phonecall

@@ -1,6 +1,6 @@
 #include "cmd/phonecall/PhonecallRecord.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 #include <QJsonDocument>
 

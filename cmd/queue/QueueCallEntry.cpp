@@ -1,6 +1,6 @@
 #include "cmd/queue/QueueCallEntry.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::queue {
 

@@ -1,6 +1,6 @@
 #include "cmd/queue/QueueCallEntryList.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::queue {
 

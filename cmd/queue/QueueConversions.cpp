@@ -1,6 +1,6 @@
 #include "cmd/queue/QueueConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/phonebook/PhonebookConversions.h"
 #include "cmd/queue/QueueMemberState.h"
 
@@ -20,10 +20,10 @@ void fillQueueMemberState(QueueMemberState& state, const qv::proto::legacy::Queu
         phonebook::fillPhonebookEntry(state.phonebookEntryRef(), wire.phonebookentry());
 }
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<QueueMemberState>(
+    converters.add<QueueMemberState>(
         ServerMessage::kQueueMemberState, &ServerMessage::queuememberstate, &fillQueueMemberState);
 }
 

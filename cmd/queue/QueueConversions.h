@@ -1,7 +1,7 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::proto::legacy {
@@ -16,7 +16,7 @@ class QueueMemberState;
 // display name and extension are not read.
 void fillQueueMemberState(QueueMemberState& state, const qv::proto::legacy::QueueMemberState& wire);
 
-// Registers the converter of the pushed member state (queueMemberState) with the factory.
-void registerConversions(CommandFactory& factory);
+// Registers the converter of the pushed member state (queueMemberState) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::queue

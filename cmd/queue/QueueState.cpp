@@ -1,6 +1,6 @@
 #include "cmd/queue/QueueState.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 
 namespace qv::cmd::queue {
 

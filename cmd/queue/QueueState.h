@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 #include "cmd/queue/QueueCallEntryList.h"
 #include "cmd/queue/QueueMemberStates.h"
 #include "cmd/queue/QueuePauseReasonList.h"

@@ -1,6 +1,6 @@
 #include "cmd/redirect/ModifyOwn.h"
 
-#include "cmd/CommandDescription.h"
+#include "cmd/core/CommandDescription.h"
 #include "message.pb.h"
 
 namespace qv::cmd::redirect {

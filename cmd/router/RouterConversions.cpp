@@ -1,6 +1,6 @@
 #include "cmd/router/RouterConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/router/LabelList.h"
 #include "cmd/router/SkillList.h"
 
@@ -34,10 +34,10 @@ void fillSkillList(SkillList& skills, const qv::proto::legacy::SkillList& wire)
     }
 }
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<LabelList>(ServerMessage::kLabelList, &ServerMessage::labellist, &fillLabelList);
+    converters.add<LabelList>(ServerMessage::kLabelList, &ServerMessage::labellist, &fillLabelList);
 }
 
 } // namespace qv::cmd::router

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::proto::legacy {
@@ -20,7 +20,7 @@ void fillLabelList(LabelList& labels, const qv::proto::legacy::LabelList& wire);
 // Appends the skills of a legacy skill list, in wire order.
 void fillSkillList(SkillList& skills, const qv::proto::legacy::SkillList& wire);
 
-// Registers the converter of the label catalogue (labelList) with the factory.
-void registerConversions(CommandFactory& factory);
+// Registers the converter of the label catalogue (labelList) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::router

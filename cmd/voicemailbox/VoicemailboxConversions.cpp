@@ -1,6 +1,6 @@
 #include "cmd/voicemailbox/VoicemailboxConversions.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/core/CommandConverters.h"
 #include "cmd/voicemailbox/VoicemailEntry.h"
 #include "cmd/voicemailbox/Voicemailbox.h"
 
@@ -25,10 +25,10 @@ void fillVoicemailbox(Voicemailbox& box, const qv::proto::legacy::Voicemailbox& 
     box.setName(QString::fromStdString(wire.name()));
 }
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<VoicemailEntry>(
+    converters.add<VoicemailEntry>(
         ServerMessage::kVoicemailEntry, &ServerMessage::voicemailentry, &fillVoicemailEntry);
 }
 

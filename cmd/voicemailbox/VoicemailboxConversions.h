@@ -1,7 +1,7 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::proto::legacy {
@@ -16,7 +16,7 @@ class Voicemailbox;
 // not taken over.
 void fillVoicemailbox(Voicemailbox& box, const qv::proto::legacy::Voicemailbox& wire);
 
-// Registers the converter of a voicemail message (voicemailEntry) with the factory.
-void registerConversions(CommandFactory& factory);
+// Registers the converter of a voicemail message (voicemailEntry) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::voicemailbox

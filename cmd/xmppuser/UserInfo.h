@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cmd/Command.h"
 #include "cmd/base/Identity.h"
 #include "cmd/base/OutboundRuleList.h"
 #include "cmd/base/RoleList.h"
 #include "cmd/base/SystemConfiguration.h"
+#include "cmd/core/Command.h"
 #include "cmd/event/SubscriptionList.h"
 #include "cmd/faxserver/Faxdevice.h"
 #include "cmd/location/LocationList.h"

@@ -1,7 +1,7 @@
 #include "cmd/xmppuser/XmppuserConversions.h"
 
-#include "cmd/CommandFactory.h"
-#include "cmd/Constants.h"
+#include "cmd/core/CommandConverters.h"
+#include "cmd/core/Constants.h"
 #include "cmd/location/LocationConversions.h"
 #include "cmd/queue/QueueConversions.h"
 #include "cmd/router/RouterConversions.h"
@@ -127,10 +127,10 @@ void fillCsProxy(CsProxy& proxy, const qv::proto::legacy::CsProxy& wire)
     proxy.insert(QStringLiteral("VOIP_SIP"), QString::fromStdString(wire.voipsip()));
 }
 
-void registerConversions(CommandFactory& factory)
+void registerConversions(CommandConverters& converters)
 {
     using qv::proto::message::ServerMessage;
-    factory.add<UserInfo>(ServerMessage::kUserInfo, &ServerMessage::userinfo, &fillUserInfo);
+    converters.add<UserInfo>(ServerMessage::kUserInfo, &ServerMessage::userinfo, &fillUserInfo);
 }
 
 } // namespace qv::cmd::xmppuser

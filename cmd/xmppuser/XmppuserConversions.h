@@ -1,7 +1,7 @@
 #pragma once
 
 namespace qv::cmd {
-class CommandFactory;
+class CommandConverters;
 }
 
 namespace qv::proto::legacy {
@@ -15,7 +15,7 @@ class CsProxy;
 // Inserts "VOIP_MEDIA" and "VOIP_SIP", also when empty; the public address is not taken over.
 void fillCsProxy(CsProxy& proxy, const qv::proto::legacy::CsProxy& wire);
 
-// Registers the converter of the user's configuration (userInfo) with the factory.
-void registerConversions(CommandFactory& factory);
+// Registers the converter of the user's configuration (userInfo) in the table of converters.
+void registerConversions(CommandConverters& converters);
 
 } // namespace qv::cmd::xmppuser

@@ -1,6 +1,6 @@
 #include "data/journal/AudioEntry.h"
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 
 namespace data {
 

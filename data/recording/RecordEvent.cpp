@@ -1,6 +1,6 @@
 #include "data/recording/RecordEvent.h"
 
-#include "cmd/Constants.h"
+#include "cmd/core/Constants.h"
 
 namespace data::recording {
 

@@ -1,7 +1,7 @@
 #include "platform/ipc/IpcClient.h"
 
-#include "platform/Platform.h"
 #include "platform/SharedMemory.h"
+#include "platform/factory/Platform.h"
 #include "platform/ipc/IpcMailbox.h"
 
 #include <QCommandLineParser>

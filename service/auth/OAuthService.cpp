@@ -2,14 +2,15 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/connection/CloudService.h"
+#include "service/connection/TransportStateMachine.h"
 #include "service/platform/ProxyService.h"
-#include "service/store/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "util/Rng.h"
 #include "util/log/Redaction.h"
@@ -187,6 +188,11 @@ void OAuthService::init()
         m_settings = registry->get<SettingsStore>();
     m_toastService = registry->get<ToastService>();
     m_proxyService = registry->get<ProxyService>();
+    // A finished login in the browser: connect with the new access token.
+    if (registry->has<TransportStateMachine>()) {
+        connect(this, &OAuthService::authDone, registry->get<TransportStateMachine>().data(),
+            &TransportStateMachine::enterConnectingState);
+    }
     // The API token is a secret: where the secret store keeps it (in the credential store), it is
     // not written to the settings table in the clear as well.
     if (!registry->has<SecretStore>()) {

@@ -10,9 +10,9 @@
 #include "data/roster/RosterList.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "service/toast/ToastService.h"
 #include "util/ui/Callback.h"
 

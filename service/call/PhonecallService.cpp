@@ -1,6 +1,5 @@
 #include "service/call/PhonecallService.h"
 
-#include "cmd/Constants.h"
 #include "cmd/base/CallerIdUpdate.h"
 #include "cmd/base/ChannelEvent.h"
 #include "cmd/base/Dial.h"
@@ -8,6 +7,7 @@
 #include "cmd/base/Hangup.h"
 #include "cmd/base/Success.h"
 #include "cmd/base/Transfer.h"
+#include "cmd/core/Constants.h"
 #include "cmd/phone/Conference.h"
 #include "cmd/phone/Dtmf.h"
 #include "cmd/phone/Hold.h"
@@ -28,12 +28,11 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "data/roster/TeamEntry.h"
-#include "engine/ZkSoftphone.h"
 #include "service/call/OutboundService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
-#include "service/store/registry/Registry.h"
 #include "service/session/IdentityService.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "util/SharedPointerParent.h"
 
@@ -78,8 +77,6 @@ void PhonecallService::init()
     m_connectionService->commandDispatcher.addListener<qv::cmd::base::ChannelEvent>(
         [this](const qv::cmd::base::ChannelEvent& event) { onCommand(event); });
     m_toastService = registry->get<ToastService>();
-    if (registry->has<qv::ZkSoftphone>())
-        m_softphone = registry->get<qv::ZkSoftphone>();
     m_calls = account()->calls();
     connect(m_calls, &data::call::PhonecallList::doDialVoicemailBox, this,
         [this] { dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.voicebox.watched.value")); });
@@ -302,8 +299,7 @@ void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
         && m_calls->callsCount() > 0 && call && call->isLossRecoveryEnabled()) {
         call->setIsLossRecoveryEnabled(false);
         qCInfo(lcPhonecallService) << "Resume phonecall " << id << " channel " << event.eventId();
-        if (m_softphone)
-            m_softphone->scheduleResumeCall(event.eventId(), id);
+        emit resumeCallWanted(event.eventId(), id);
         return;
     }
     if (selected && selected->gsmOnly()) {
@@ -659,8 +655,7 @@ PhonecallService::PhonecallPtr PhonecallService::createTemporaryPhonecall(const 
         temporary->markFinished(false);
         if (temporary->outbound()) {
             Q_EMIT m_toastService->warning(lcPhonecallService(), tr("Failed to establish call"), QString());
-            if (m_softphone)
-                m_softphone->playBusyTone();
+            emit busyToneWanted();
         }
         Q_EMIT establishCallFailed(temporary->outbound());
     });
@@ -715,8 +710,7 @@ void PhonecallService::onDialFailed(const QString& reason, const QWeakPointer<da
 void PhonecallService::giveUpCall(const PhonecallPtr& call)
 {
     call->markFinished(false);
-    if (m_softphone)
-        m_softphone->playBusyTone();
+    emit busyToneWanted();
     Q_EMIT establishCallFailed(call->outbound());
 }
 
@@ -789,8 +783,7 @@ void PhonecallService::hangupCall(data::call::Phonecall* phonecall)
             qCDebug(lcPhonecallService) << "Failed to send hangup" << reason << code;
             if (guard && !guard->isFinished()) {
                 guard->markFinished(false);
-                if (m_softphone)
-                    m_softphone->playBusyTone();
+                emit busyToneWanted();
                 Q_EMIT establishCallFailed(guard->outbound());
             }
         });
@@ -799,8 +792,7 @@ void PhonecallService::hangupCall(data::call::Phonecall* phonecall)
     dispatcher->sendCommand(hangup, false);
     if (guard && phonecall->isTemporaryCall() && !phonecall->isFinished()) {
         phonecall->markFinished(false);
-        if (m_softphone)
-            m_softphone->playBusyTone();
+        emit busyToneWanted();
         Q_EMIT establishCallFailed(phonecall->outbound());
     }
 }

@@ -8,9 +8,6 @@
 #include <QSharedPointer>
 #include <QString>
 
-namespace qv {
-class ZkSoftphone;
-}
 namespace qv::cmd::base {
 class ChannelEvent;
 class Dial;
@@ -115,6 +112,10 @@ public Q_SLOTS:
     void enableDefaultDialer();
 
 Q_SIGNALS:
+    // For the softphone engine (above this service), which plays the tone and resumes the call.
+    void busyToneWanted();
+    // The softphone's call on channel lost its connection and is to be taken up again.
+    void resumeCallWanted(const QString& channel, qint64 phonecallId);
     void doSendDial(QSharedPointer<qv::cmd::base::Dial> dial, data::call::PhonecallPtr temporaryCall);
     void conferenceChanged(data::call::PhonecallPtr call, data::call::PhonecallPtr callToGroupWith);
     void conferenceClosed();
@@ -142,7 +143,6 @@ private:
 
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<ToastService> m_toastService;
-    QSharedPointer<qv::ZkSoftphone> m_softphone;
     data::call::PhonecallList* m_calls = nullptr;
     QSharedPointer<data::Contact> m_pendingDialParticipant;
     QSet<qint64> m_holdInProgress;

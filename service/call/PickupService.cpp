@@ -1,10 +1,10 @@
 #include "service/call/PickupService.h"
 
-#include "cmd/Constants.h"
 #include "cmd/base/Failure.h"
 #include "cmd/base/Pickup.h"
 #include "cmd/base/PickupEvent.h"
 #include "cmd/base/Success.h"
+#include "cmd/core/Constants.h"
 #include "data/Account.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"

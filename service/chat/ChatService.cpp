@@ -9,15 +9,15 @@
 #include "data/roster/RosterList.h"
 #include "data/ui/SQLMessageListModel.h"
 #include "message.pb.h"
-#include "service/connection/ConnectionService.h"
 #include "service/chat/ServerHttpsUrl.h"
+#include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/contact/ContactService.h"
-#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
 #include "util/file/FileUtil.h"
@@ -81,6 +81,11 @@ void ChatService::init()
     m_network = new QNetworkAccessManager(this);
     m_connectionService = registry->get<ConnectionService>();
     m_eventService = registry->get<EventService>();
+    // The event stream waits until the texts written offline have gone out.
+    if (account()->environment()->isDesktop()) {
+        connect(this, &ChatService::finishedOfflineMessageTransmission, m_eventService.data(),
+            &EventService::getEvents);
+    }
     if (registry->has<ToastService>())
         m_toastService = registry->get<ToastService>();
     if (registry->has<store::ChatMessageStore>()) {

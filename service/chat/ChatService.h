@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chat.pb.h"
 #include "data/chat/ChatMessage.h"
 #include "event.pb.h"
 #include "message.pb.h"
-#include "chat.pb.h"
 #include "service/store/registry/AbstractService.h"
 
 #include "util/file/FileTransferInfo.h"

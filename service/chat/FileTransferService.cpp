@@ -18,9 +18,9 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/journal/JournalService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "util/file/FileUtil.h"
 

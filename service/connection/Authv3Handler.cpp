@@ -7,10 +7,10 @@
 #include "service/connection/Credentials.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
-#include "service/store/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
-#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
 #include "util/Rng.h"
 #include "util/authv3/MachineInfo.h"
@@ -136,7 +136,7 @@ void Authv3Handler::login()
         ConnectionService::timingsOf(m_registry).now());
     if (reusable) {
         qCInfo(lcAuth) << "api token already available, skipping Authv3 request";
-        if (hasConfiguredProxyServer(*environment))
+        if (ProxyService::hasConfiguredProxyServer(*environment))
             runFastPathCheck();
         else
             emit finished();

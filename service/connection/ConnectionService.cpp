@@ -1,15 +1,14 @@
 #include "service/connection/ConnectionService.h"
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/WebSocketConnectionTransport.h"
-#include "service/store/registry/Registry.h"
-#include "service/session/EventService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "util/net/TcpPortChecker.h" // lcConnectionService
 
 #include <QCommandLineOption>
@@ -66,11 +65,6 @@ void ConnectionService::init()
     if (m_transport)
         m_transport->init();
     m_self = getRegistry()->get<ConnectionService>();
-    if (getRegistry()->has<EventService>()) {
-        const QSharedPointer<EventService> events = getRegistry()->get<EventService>();
-        m_eventService = events;
-        connect(events.data(), &EventService::requestResync, this, &ConnectionService::resynchronize);
-    }
     if (getRegistry()->has<SettingsStore>())
         m_settingsStore = getRegistry()->get<SettingsStore>();
     // A resynchronisation starts from an empty cache: the next event fetch asks from the start.
@@ -170,12 +164,6 @@ void ConnectionService::setupLogger()
     const bool optionSet = m_settingsStore
         && m_settingsStore->isSet(QStringLiteral("logMessages"), QString(), QStringLiteral("LOG_MESSAGES"));
     m_logMessages = optionSet || account()->environment()->debugMode();
-}
-
-bool ConnectionService::processingEvents() const
-{
-    const QSharedPointer<EventService> events = m_eventService.toStrongRef();
-    return events && events->processingEvents();
 }
 
 void ConnectionService::logout()

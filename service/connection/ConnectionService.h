@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 #include "cmd/dispatch/CommandDispatcher.h"
 #include "message.pb.h"
 #include "proto/ServerMessageListener.h"
@@ -14,7 +14,6 @@
 
 namespace service {
 
-class EventService;
 class Registry;
 class SettingsStore;
 
@@ -59,8 +58,6 @@ public:
 
     bool logMessages() const { return m_logMessages; }
     void setupLogger();
-    // Whether the event service is still working through received events.
-    bool processingEvents() const;
 
     const ConnectionTimings& timings() const { return m_timings; }
     void setTimings(const ConnectionTimings& timings) { m_timings = timings; }
@@ -91,7 +88,6 @@ private:
     QSharedPointer<SettingsStore> m_settingsStore;
     // Weak: the event service holds this service, and a strong pointer back would keep both alive
     // past the registry's end.
-    QWeakPointer<EventService> m_eventService;
     // Weak: a strong pointer to itself would keep the service alive for ever.
     QWeakPointer<ConnectionService> m_self;
     ConnectionTimings m_timings;

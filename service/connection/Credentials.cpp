@@ -1,8 +1,8 @@
 #include "service/connection/Credentials.h"
 
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 
 namespace service {
 
@@ -19,12 +19,6 @@ bool hasLoginDetails(const data::Environment& environment)
 {
     return !environment.loginDetailsUsername().isEmpty() && !environment.loginDetailsInstanceName().isEmpty()
         && !environment.loginDetailsServer().isEmpty() && !environment.loginDetailsPassword().isEmpty();
-}
-
-bool hasConfiguredProxyServer(const data::Environment& environment)
-{
-    const QString server = environment.proxyDetailsServer();
-    return !server.isEmpty() && server != QLatin1String("0");
 }
 
 bool readUseProxy(Registry* registry)

@@ -13,8 +13,6 @@ class Registry;
 bool hasToken(const data::Environment& environment);
 // Whether user name, instance name, server and password of the login details are all set.
 bool hasLoginDetails(const data::Environment& environment);
-// Whether a proxy server is configured (neither empty nor "0").
-bool hasConfiguredProxyServer(const data::Environment& environment);
 // The remembered network route, "connection~useProxy"; false without a settings store.
 bool readUseProxy(Registry* registry);
 void writeUseProxy(Registry* registry, bool useProxy);

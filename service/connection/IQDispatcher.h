@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cmd/Command.h"
+#include "cmd/core/Command.h"
 #include "cmd/dispatch/CommandDispatcher.h"
 #include "message.pb.h"
 #include "service/connection/AbstractDispatcher.h"

@@ -4,8 +4,8 @@
 #include "service/connection/CloudService.h"
 #include "service/connection/Credentials.h"
 #include "service/secrets/SecretStore.h"
-#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 #include "util/token/ApiToken.h"
 

@@ -5,7 +5,6 @@
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/Device.h"
-#include "service/auth/OAuthService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/Credentials.h"
 #include "service/connection/LeavePermanentFailureStateTransition.h"
@@ -13,12 +12,10 @@
 #include "service/connection/StoredCredentials.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/platform/PlatformService.h"
-#include "service/store/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
-#include "service/session/EventService.h"
-#include "service/session/IdentityService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "util/Rng.h"
 #include "util/token/ApiToken.h"
@@ -90,22 +87,8 @@ void TransportStateMachine::init()
         connect(platform.data(), &PlatformService::sleep, this, &TransportStateMachine::enterSleepState);
         connect(platform.data(), &PlatformService::wakeup, this, &TransportStateMachine::enterWakeupState);
     }
-    // A finished login in the browser: connect with the new access token.
-    if (registry->has<OAuthService>()) {
-        connect(registry->get<OAuthService>().data(), &OAuthService::authDone, this,
-            &TransportStateMachine::enterConnectingState);
-    }
-    if (registry->has<IdentityService>()) {
-        connect(registry->get<IdentityService>().data(), &IdentityService::handShakeCompleted, this,
-            &TransportStateMachine::enterSyncingState);
-    }
-    if (registry->has<EventService>()) {
-        const auto events = registry->get<EventService>();
-        connect(events.data(), &EventService::fastForwardEventReceivedChanged, this, [this, events] {
-            if (events->fastForwardEventReceived())
-                emit enterFastForwardState();
-        });
-    }
+    // The sign-in, the session handshake and the event stream sit above the connection: their
+    // services drive enterConnectingState, enterSyncingState and enterFastForwardState.
     if (registry->has<StoreService>()) {
         connect(registry->get<StoreService>().data(), &StoreService::databaseReset, this,
             [this] { onFailure(Failed(Failed::Outcome::NoCredentials)); });

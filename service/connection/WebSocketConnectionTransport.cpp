@@ -1,6 +1,6 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/call/PhonecallList.h"

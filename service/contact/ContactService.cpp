@@ -14,11 +14,11 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/contact/factory/ContactFactory.h"
-#include "service/store/registry/Registry.h"
-#include "service/store/settings/SettingsKeys.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "util/hash/CityHash.h"
 
 #include <QDateTime>

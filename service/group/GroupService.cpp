@@ -9,10 +9,10 @@
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
 #include "service/store/RosterStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "util/ui/Callback.h"
 

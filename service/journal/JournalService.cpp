@@ -13,12 +13,12 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/journal/TemporaryNoteKeeper.h"
-#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/WhatsappStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
 #include <QDateTime>

@@ -6,11 +6,11 @@
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
 #include "service/journal/JournalService.h"
-#include "service/store/registry/Registry.h"
 #include "service/session/EventService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
 #include "service/store/WhatsappStore.h"
+#include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

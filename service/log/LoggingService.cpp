@@ -9,8 +9,8 @@
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "util/ClientVersion.h"
 
 #include <QCoreApplication>
@@ -138,6 +138,7 @@ void LoggingService::setUploadTimings(int idleMs, int drainMs, int settleMs)
 
 LoggingService::~LoggingService()
 {
+    stopWriter();
     s_instance.store(nullptr);
 }
 
@@ -248,8 +249,12 @@ void LoggingService::stopWriter()
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    if (!thread->wait(kWriterWaitMs))
+    if (!thread->wait(kWriterWaitMs)) {
         std::fputs("The log writer did not stop in time\n", stderr);
+        return;
+    }
+    delete writer;
+    delete thread;
 }
 
 void LoggingService::configureLoggingRules(bool debug)

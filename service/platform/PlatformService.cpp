@@ -1,8 +1,8 @@
 #include "service/platform/PlatformService.h"
 
 #include "platform/GlobalHotKeys.h"
-#include "platform/Platform.h"
 #include "platform/SleepMonitor.h"
+#include "platform/factory/Platform.h"
 #include "util/ClientVersion.h"
 
 #include <QLoggingCategory>

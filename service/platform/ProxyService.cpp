@@ -2,7 +2,6 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/connection/Credentials.h"
 #include "util/net/ProxyDetector.h"
 
 #include <QLoggingCategory>
@@ -14,6 +13,12 @@ namespace service {
 ProxyService::ProxyService() = default;
 
 ProxyService::~ProxyService() = default;
+
+bool ProxyService::hasConfiguredProxyServer(const data::Environment& environment)
+{
+    const QString server = environment.proxyDetailsServer();
+    return !server.isEmpty() && server != QLatin1String("0");
+}
 
 void ProxyService::init()
 {

@@ -5,6 +5,10 @@
 #include <QNetworkProxy>
 #include <QString>
 
+namespace data {
+class Environment;
+}
+
 namespace service {
 
 // The network proxy in use: the configured one from the environment's proxy details, or, when
@@ -18,6 +22,9 @@ class ProxyService : public AbstractService
 public:
     ProxyService();
     ~ProxyService() override;
+
+    // Whether a proxy server is configured (neither empty nor "0").
+    static bool hasConfiguredProxyServer(const data::Environment& environment);
 
     void init() override;
 

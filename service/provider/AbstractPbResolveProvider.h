@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/provider/AbstractResolveProvider.h"
+#include "service/resolve/AbstractResolveProvider.h"
 
 namespace service::provider {
 

@@ -1,8 +1,8 @@
 #include "service/provider/ChatSearchProvider.h"
 
 #include "service/provider/ChatSqlQueryModel.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/store/registry/Registry.h"
 
 #include <QSqlQuery>
 

@@ -2,8 +2,8 @@
 
 #include "data/Account.h"
 #include "service/provider/JournalSqlQueryModel.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
+#include "service/store/registry/Registry.h"
 
 #include <QSqlQuery>
 

@@ -21,9 +21,9 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
-#include "service/store/SettingsStore.h"
 #include "team.pb.h"
 
 #include <QBuffer>

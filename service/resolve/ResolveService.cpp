@@ -8,10 +8,10 @@
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterItem.h"
 #include "service/call/PhonecallService.h"
-#include "service/provider/AbstractResolveProvider.h"
-#include "service/store/registry/Registry.h"
+#include "service/resolve/AbstractResolveProvider.h"
 #include "service/resolve/ResolverContext.h"
 #include "service/session/IdentityService.h"
+#include "service/store/registry/Registry.h"
 #include "util/log/Redaction.h"
 
 #include <QLoggingCategory>

@@ -2,9 +2,9 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QLoggingCategory>

@@ -3,13 +3,13 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/roster/NameUtils.h"
-#include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
-#include "service/store/registry/Registry.h"
-#include "service/store/settings/SettingsKeys.h"
+#include "service/connection/TransportStateMachine.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
 
 #include <QElapsedTimer>
@@ -59,9 +59,13 @@ void EventService::init()
     m_rosterStore = getRegistry()->get<store::RosterStore>();
     m_connectionService = getRegistry()->get<ConnectionService>();
     m_settings = getRegistry()->get<SettingsStore>();
-    if (account()->environment()->isDesktop()) {
-        connect(getRegistry()->get<ChatService>().data(), &ChatService::finishedOfflineMessageTransmission, this,
-            &EventService::getEvents);
+    connect(this, &EventService::requestResync, m_connectionService.data(), &ConnectionService::resynchronize);
+    if (getRegistry()->has<TransportStateMachine>()) {
+        TransportStateMachine* stateMachine = getRegistry()->get<TransportStateMachine>().data();
+        connect(this, &EventService::fastForwardEventReceivedChanged, stateMachine, [this, stateMachine] {
+            if (fastForwardEventReceived())
+                emit stateMachine->enterFastForwardState();
+        });
     }
     m_connectionService->messageListener.addListener<qv::proto::event::EventsEvent>(
         qv::proto::message::ServerMessage::kEventsEvent, this);

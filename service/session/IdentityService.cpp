@@ -1,17 +1,18 @@
 #include "service/session/IdentityService.h"
 
-#include "cmd/CommandFactory.h"
+#include "call.pb.h"
+#include "cmd/factory/CommandFactory.h"
+#include "cmd/base/Success.h"
+#include "cmd/redirect/ModifyOwn.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "call.pb.h"
-#include "cmd/base/Success.h"
-#include "cmd/redirect/ModifyOwn.h"
 #include "data/roster/Contact.h"
 #include "data/roster/PhoneState.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/connection/TransportStateMachine.h"
 #include "service/toast/ToastService.h"
 #include "user.pb.h"
 #include "util/Rng.h"
@@ -25,11 +26,11 @@
 #include <QRegularExpression>
 
 #include <random>
+#include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/RosterStore.h"
-#include "service/store/SettingsStore.h"
 #include "util/token/ApiToken.h"
 
 #include <QCommandLineOption>
@@ -69,6 +70,10 @@ void IdentityService::init()
 {
     AbstractService::init();
     m_connectionService = getRegistry()->get<ConnectionService>();
+    if (getRegistry()->has<TransportStateMachine>()) {
+        connect(this, &IdentityService::handShakeCompleted, getRegistry()->get<TransportStateMachine>().data(),
+            &TransportStateMachine::enterSyncingState);
+    }
     m_connectionService->messageListener.addListener<qv::proto::api::CreateSessionResponse>(
         ServerMessage::kCreateSessionResponse, this);
     m_settingsStore = getRegistry()->get<SettingsStore>();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "service/store/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QSharedPointer>
 #include <QSqlDatabase>

@@ -5,9 +5,9 @@
 #include "data/label/LabelListModel.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreTransaction.h"
+#include "service/store/registry/Registry.h"
 #include "util/phone/NumberCanonicalizer.h"
 
 #include <QCommandLineOption>

@@ -16,8 +16,8 @@
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/TeamEntry.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/StoreTransaction.h"
+#include "service/store/registry/Registry.h"
 #include "util/Rng.h"
 #include "util/sql/SqlRecordValue.h"
 

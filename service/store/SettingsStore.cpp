@@ -2,8 +2,8 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/settings/Options.h"
 #include "service/store/StoreTransaction.h"
+#include "service/store/settings/Options.h"
 #include "util/ProcessExit.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/AbstractStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/SqliteResult.h"
+#include "service/store/registry/Registry.h"
 #include "util/ClientVersion.h"
 #include "util/Rng.h"
 

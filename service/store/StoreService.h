@@ -1,8 +1,8 @@
 #pragma once
 
 #include "migration/MigrationManager.h"
-#include "service/store/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QSharedPointer>
 #include <QSqlDatabase>

@@ -4,8 +4,8 @@
 #include "data/journal/JournalJson.h"
 #include "data/roster/Contact.h"
 #include "data/ui/SqlJournal.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/JournalStore.h"
+#include "service/store/registry/Registry.h"
 #include "util/phone/NumberCanonicalizer.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/ui/Toast.h"
-#include "service/store/registry/AbstractService.h"
 #include "service/store/ToastSink.h"
+#include "service/store/registry/AbstractService.h"
 
 #include <QList>
 #include <QString>

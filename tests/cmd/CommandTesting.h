@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ProtocDecode.h"
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 
 #include <QSharedPointer>
 #include <QString>

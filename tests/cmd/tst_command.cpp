@@ -1,8 +1,8 @@
-#include "cmd/Command.h"
-#include "cmd/CommandDescription.h"
-#include "cmd/CommandList.h"
 #include "cmd/base/Failure.h"
 #include "cmd/base/Success.h"
+#include "cmd/core/Command.h"
+#include "cmd/core/CommandDescription.h"
+#include "cmd/core/CommandList.h"
 #include "message.pb.h"
 
 #include <QTest>

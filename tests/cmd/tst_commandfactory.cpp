@@ -1,5 +1,5 @@
-#include "cmd/CommandFactory.h"
 #include "cmd/base/Success.h"
+#include "cmd/factory/CommandFactory.h"
 
 #include <QTest>
 

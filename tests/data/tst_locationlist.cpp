@@ -1,6 +1,6 @@
-#include "cmd/CommandFactory.h"
 #include "cmd/LocationWire.h"
 #include "cmd/ProtocDecode.h"
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/location/SetLocation.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/Account.h"

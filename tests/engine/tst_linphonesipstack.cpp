@@ -4,7 +4,7 @@
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
 #include "TestCertificateAuthority.h"
-#include "engine/sipstack/LinphoneSipStack.h"
+#include "sipstack/LinphoneSipStack.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

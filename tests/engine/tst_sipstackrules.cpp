@@ -1,6 +1,6 @@
 // What the SIP stack does to its log lines before they leave it, and what it accepts as input.
-#include "engine/sipstack/SipLogMasker.h"
-#include "engine/sipstack/SipStack.h"
+#include "sipstack/SipLogMasker.h"
+#include "sipstack/SipStack.h"
 
 #include <QtTest>
 

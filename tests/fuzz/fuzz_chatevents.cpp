@@ -9,9 +9,9 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "event.pb.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
+#include "service/store/registry/Registry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -5,7 +5,7 @@
 // that travels both ways (or the user information, which writes itself back into an envelope) must
 // be stable: what it writes, read again by the factory and written again, gives the same bytes.
 
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/xmppuser/UserInfo.h"
 
 #include <QtGlobal>

@@ -3,8 +3,8 @@
 // or changes nothing; it never crashes.
 
 #include "MemoryDatabase.h"
-#include "migration/MigrationContext.h"
 #include "migration/step/Migrate_TransformLabelsJson.h"
+#include "migration/step/MigrationContext.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
-#include "platform/Platform.h"
 #include "platform/SignalPipe.h"
+#include "platform/factory/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

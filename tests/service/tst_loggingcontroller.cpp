@@ -1,5 +1,5 @@
 #include "support/StoreFixture.h"
-#include "ui/ToastController.h"
+#include "ui/toast/ToastController.h"
 #include "ui/log/LoggingController.h"
 
 // The debug-mode controller keeps the user's switch in the settings.

@@ -2,10 +2,10 @@
 #include "data/Environment.h"
 #include "service/store/registry/AbstractDynamicService.h"
 #include "service/store/registry/Registry.h"
-#include "ui/AbstractController.h"
-#include "ui/AbstractDynamicController.h"
-#include "ui/QuveraTheme.h"
-#include "ui/UILoader.h"
+#include "ui/controller/AbstractController.h"
+#include "ui/controller/AbstractDynamicController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/loader/UILoader.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

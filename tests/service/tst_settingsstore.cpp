@@ -1,9 +1,9 @@
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
-#include "service/store/settings/Options.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/Options.h"
 #include "support/FaultInjector.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,10 @@
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "TokenMinter.h"
+#include "areas/AccountArea.h"
+#include "areas/CallArea.h"
 #include "areas/LocationArea.h"
+#include "areas/QueueArea.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -17,6 +20,8 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using pbxsim::PbxSimulator;
@@ -890,6 +895,133 @@ private Q_SLOTS:
         QCOMPARE(picture.status, 200);
         QCOMPARE(picture.contentType, QByteArray("image/png"));
         QVERIFY(!QImage::fromData(picture.body, "PNG").isNull());
+    }
+
+    // The demo's answers to the call control: a dialled call rings and is answered a few seconds
+    // later; the agent requests name the login, which is the demo user; a team's waiting call
+    // transferred to the user rings the user's phones and leaves the team's list; a picked-up call
+    // names the caller and its pickup entry goes; the legacy redirection change is answered.
+    void demoCallAnswers()
+    {
+        PbxSimulator demo;
+        pbxsim::DemoDataSet::apply(demo, QStringLiteral("carol"), QStringLiteral("pass"));
+        QVERIFY2(demo.start(m_sim->hostName(), m_sim->address(),
+                     pbxsim::TestCertificateAuthority().serverConfiguration(m_sim->hostName()), 8445),
+            qPrintable(demo.errorString()));
+        const HttpResult auth = post(demo.authUrl(), authHeaders(basic("carol", "pass")),
+            QByteArray::fromStdString(authRequest().SerializeAsString()));
+        qv::proto::auth::AuthResponse response;
+        QVERIFY(response.ParseFromString(auth.body.toStdString()));
+        TestSocket client;
+        QVERIFY(
+            client.open(demo.webSocketUrl(), subprotocol(QString::fromStdString(response.v3().api_token()))));
+        client.send(request(1, ClientMessage::kCreateSessionRequest));
+        QVERIFY(client.waitForMessages(1));
+        // The PBX names the user by the login, as the agent requests do.
+        QCOMPARE(client.messages.at(0).createsessionresponse().user_info().name(), "carol");
+        const int connection = demo.connections().value(0, -1);
+        QVERIFY(connection >= 0);
+
+        // What came since the mark that matches; waits up to `ms` for it.
+        qsizetype mark = client.messages.size();
+        const auto arrived
+            = [&client, &mark](const std::function<bool(const ServerMessage&)>& matches, int ms = 5000) {
+                  const auto seen = [&] {
+                      return std::any_of(client.messages.cbegin() + mark, client.messages.cend(), matches);
+                  };
+                  QSignalSpy received(&client.socket, &QWebSocket::binaryMessageReceived);
+                  QElapsedTimer timer;
+                  timer.start();
+                  while (!seen() && timer.elapsed() < ms)
+                      received.wait(int(ms - timer.elapsed()));
+                  return seen();
+              };
+        const auto channel = [](const char* type, const char* source = nullptr) {
+            return [type, source](const ServerMessage& message) {
+                return message.has_channelevent() && message.channelevent().eventtype() == type
+                    && (!source || message.channelevent().sourcename() == source);
+            };
+        };
+        const auto answered = [](quint64 id) {
+            return [id](const ServerMessage& message) { return message.id() == id && message.has_success(); };
+        };
+
+        ClientMessage dial;
+        dial.set_id(2);
+        dial.mutable_dial()->set_target("0301234567");
+        dial.mutable_dial()->set_device(std::to_string(pbxsim::DemoDataSet::deskPhoneId));
+        client.send(dial);
+        QVERIFY(arrived(answered(2)));
+        QVERIFY(arrived(channel("ringing")));
+        mark = client.messages.size();
+        QVERIFY(arrived(channel("busy"), pbxsim::DemoDataSet::answerDelayMs + 3000));
+
+        ClientMessage login;
+        login.set_id(3);
+        login.mutable_agentlogin()->set_agent("carol");
+        login.mutable_agentlogin()->set_queue("Support Hotline");
+        client.send(login);
+        QVERIFY(arrived(answered(3)));
+        const auto members = demo.area<pbxsim::QueueArea>()->queue(QStringLiteral("queues/queue-2")).members;
+        QVERIFY(std::any_of(members.cbegin(), members.cend(),
+            [](const auto& member) { return member.name() == "users/user-1" && member.loggedin(); }));
+        QCOMPARE(members.size(), 2);
+
+        ClientMessage watch;
+        watch.set_id(4);
+        watch.mutable_subscribequeuerequest()->set_name("queues/queue-1");
+        watch.mutable_subscribequeuerequest()->set_subscribe_calls(true);
+        client.send(watch);
+        const auto waitingCalls = [](int count) {
+            return [count](const ServerMessage& message) {
+                return message.has_queuecallentrylistevent()
+                    && message.queuecallentrylistevent().call_entries_size() == count;
+            };
+        };
+        QVERIFY(arrived(waitingCalls(4)));
+        mark = client.messages.size();
+        ClientMessage transfer;
+        transfer.set_id(5);
+        transfer.mutable_transfer()->set_phonecall(7101);
+        transfer.mutable_transfer()->set_target("101");
+        client.send(transfer);
+        QVERIFY(arrived(answered(5)));
+        QVERIFY(arrived(waitingCalls(3)));
+        QVERIFY(arrived([](const ServerMessage& message) {
+            return message.has_channelevent() && message.channelevent().eventtype() == "ringing"
+                && message.channelevent().phonecallid() == 7101 && message.channelevent().device() == "desk"
+                && message.channelevent().sourcename() == "Northwind Traders"
+                && message.channelevent().fromresource() == "queues/queue-1";
+        }));
+
+        pbxsim::CallArea::PickupCall ringing;
+        ringing.eventId = QStringLiteral("pickup-1");
+        ringing.sourceName = QStringLiteral("Erin Evans");
+        ringing.sourceNumber = QStringLiteral("0891234567");
+        ringing.target = QStringLiteral("103");
+        demo.area<pbxsim::CallArea>()->ringPickup(connection, ringing);
+        QVERIFY(arrived([](const ServerMessage& message) {
+            return message.has_pickupevent() && message.pickupevent().eventtype() == "ringing";
+        }));
+        mark = client.messages.size();
+        ClientMessage pickup;
+        pickup.set_id(6);
+        pickup.mutable_pickup()->set_target("103");
+        pickup.mutable_pickup()->set_device(std::to_string(pbxsim::DemoDataSet::deskPhoneId));
+        client.send(pickup);
+        QVERIFY(arrived(answered(6)));
+        QVERIFY(arrived(channel("busy", "Erin Evans")));
+        QVERIFY(arrived([](const ServerMessage& message) {
+            return message.has_pickupevent() && message.pickupevent().eventtype() == "gone"
+                && message.pickupevent().eventid() == "pickup-1";
+        }));
+
+        ClientMessage redirect;
+        redirect.set_id(7);
+        redirect.mutable_modifyown()->set_target("+4930123");
+        client.send(redirect);
+        QVERIFY(arrived(answered(7)));
+        QCOMPARE(demo.area<pbxsim::AccountArea>()->redirectionTarget(), QStringLiteral("+4930123"));
     }
 
     void pushes()

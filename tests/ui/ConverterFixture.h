@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/StoreFixture.h"
-#include "ui/QuveraTheme.h"
-#include "ui/TextConverter.h"
+#include "ui/text/TextConverter.h"
+#include "ui/theme/QuveraTheme.h"
 
 // The text converter in a registry with an opened settings store and the theme, set up the way
 // the client starts it.

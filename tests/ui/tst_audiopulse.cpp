@@ -3,8 +3,8 @@
 // devices to the new-device toast, and the ringtone of a call on the selected softphone plays on
 // the chosen ringer (as pactl sees its streams); the audio player reports a failure once.
 #include "AudioFixture.h"
-#include "engine/sipstack/LinphoneSipStack.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
+#include "sipstack/LinphoneSipStack.h"
 #include "support/PulseServer.h"
 #include "ui/audio/AudioDeviceListModel.h"
 #include "util/audio/QtAudioPlayer.h"

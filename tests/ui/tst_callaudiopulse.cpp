@@ -6,7 +6,7 @@
 #include "AudioFixture.h"
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "support/DeviceFixture.h"
 #include "support/PulseServer.h"
 #include "ui/audio/AudioDeviceListModel.h"

@@ -6,7 +6,7 @@
 // plain-text format), load nothing it names (a local TCP server on 127.0.0.77 stands in for the
 // remote image host) and survive the string being updated. The engine here has Qt's own network
 // access: the views alone must keep the image out.
-#include "ui/DataModels.h"
+#include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -9,10 +9,10 @@
 #include "service/store/settings/SettingsKeys.h"
 #include "support/FakeBrowser.h"
 #include "support/Sqlite3.h"
-#include "ui/MainFormController.h"
-#include "ui/ToastController.h"
-#include "ui/UILoader.h"
 #include "ui/auth/LoginController.h"
+#include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/toast/ToastController.h"
 
 #include <memory>
 

@@ -9,10 +9,10 @@
 #include "support/DeviceFixture.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreFixture.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
-#include "ui/ToastController.h"
-#include "ui/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
+#include "ui/loader/UILoader.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "support/StoreFixture.h"
-#include "ui/QuveraTheme.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QGuiApplication>
 #include <QPalette>

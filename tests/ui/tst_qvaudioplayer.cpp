@@ -6,7 +6,7 @@
 #include "cmd/monitor/Record.h"
 #include "data/journal/VoicemailEntry.h"
 #include "data/recording/Record.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/chat/FileTransferService.h"
 #include "service/toast/ToastService.h"
 #include "support/PulseServer.h"

@@ -1,8 +1,8 @@
 #include "platform/GlobalHotKeys.h"
 #include "service/platform/PlatformService.h"
 #include "support/StoreFixture.h"
-#include "ui/QuveraTheme.h"
-#include "ui/ToastController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
 #include "ui/shortcut/ShortcutController.h"
 #include "ui/toast/ToastModel.h"
 

@@ -12,8 +12,8 @@
 #include "service/store/SettingsStore.h"
 #include "support/DeviceFixture.h"
 #include "support/StoreFixture.h"
-#include "ui/ToastController.h"
 #include "ui/call/SoftphoneController.h"
+#include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QSignalSpy>

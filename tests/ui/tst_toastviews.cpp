@@ -1,7 +1,7 @@
 #include "support/StoreFixture.h"
-#include "ui/DataModels.h"
-#include "ui/QuveraTheme.h"
-#include "ui/ToastController.h"
+#include "ui/loader/DataModels.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QDirIterator>

@@ -3,13 +3,13 @@
 #include "data/blfset/KeyDefinition.h"
 #include "data/journal/JournalEntry.h"
 #include "service/platform/PlatformService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
-#include "ui/ToastController.h"
-#include "ui/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
+#include "ui/loader/UILoader.h"
 #include "ui/call/OutboundRuleController.h"
 
 #include <QApplication>

@@ -135,7 +135,8 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login, cons
 {
     qv::proto::api::CreateSessionResponse response;
     qv::proto::legacy::UserInfo* user = response.mutable_user_info();
-    user->set_name("Alice Example");
+    // The PBX names the user by the login name: the client's agent commands carry it.
+    user->set_name(login.toStdString());
     user->set_appliance("4711");
     qv::proto::legacy::Identity* identity = user->mutable_identity();
     identity->set_userid(1);
@@ -228,6 +229,14 @@ qv::proto::contact::GetContactListResponse contactList()
 QList<qv::proto::contact::Contact> contactDetails()
 {
     QList<qv::proto::contact::Contact> contacts;
+    // The user: at the desk, the phone free (a team's waiting call can be taken).
+    qv::proto::contact::Contact own;
+    own.set_name(contactName(QStringLiteral("user"), 1).toStdString());
+    own.mutable_display_name()->set_value("Alice Example");
+    own.mutable_usercontact()->set_phone_state(qv::proto::contact::PHONE_AVAILABLE);
+    own.mutable_usercontact()->set_client_state(qv::proto::contact::CLIENT_DESKTOP);
+    own.mutable_usercontact()->mutable_extension()->set_value("101");
+    contacts.append(own);
     for (int id = 2; id < 2 + kColleagues; ++id) {
         const Colleague c = colleague(id);
         qv::proto::contact::Contact contact;
@@ -700,9 +709,15 @@ void DemoDataSet::apply(
         assets->setUserName(pbxsim::userName(1));
     // The client names its private book by the user name of its session (the user info's name).
     addPhonebooks(simulator, QString::fromStdString(session.user_info().name()));
-    if (auto* calls = simulator.area<CallArea>())
+    if (auto* calls = simulator.area<CallArea>()) {
         calls->setDeviceIds({ { QString::number(deskPhoneId), QStringLiteral("desk") },
             { QString::number(softphoneId), QStringLiteral("softphone") } });
+        // Whoever the user dials answers a few seconds later.
+        calls->setAnswerDelay(answerDelayMs);
+    }
+    // The agent commands name the PBX user; the queues list the user as user 1.
+    if (auto* queues = simulator.area<QueueArea>())
+        queues->setAgentResource(userName, pbxsim::userName(1));
 
     // The details come with the subscription to a contact, or on request.
     for (const qv::proto::contact::Contact& contact : contactDetails())

@@ -20,6 +20,9 @@ public:
     static constexpr int deskPhoneId = 11;
     static constexpr int softphoneId = 12;
 
+    // How long the far end of a call that the user dials rings before it answers.
+    static constexpr int answerDelayMs = 4000;
+
     // Gives the simulator the data set and the login details that it accepts. With a SIP password,
     // the softphone device carries SIP peer credentials (user softphonePeerUser(), that password)
     // for the demo's SIP registrar.

@@ -214,15 +214,14 @@ int main(int argc, char* argv[])
                     auto* calls = simulator.area<pbxsim::CallArea>();
                     if (scenario == QLatin1String("pickup")) {
                         // A caller from outside rings at a colleague's phone.
-                        qv::proto::message::ServerMessage ringing;
-                        auto* event = ringing.mutable_pickupevent();
-                        event->set_eventtype("ringing");
-                        event->set_eventid("pickup-1");
-                        event->set_sourcename("Erin Evans");
-                        event->set_sourcenumber("0049891234567");
-                        event->set_target("103");
-                        event->mutable_labellist()->add_labels()->set_displayname("Hotline");
-                        simulator.push(ringing, connection);
+                        pbxsim::CallArea::PickupCall ringing;
+                        ringing.eventId = QStringLiteral("pickup-1");
+                        ringing.sourceName = QStringLiteral("Erin Evans");
+                        ringing.sourceNumber = QStringLiteral("0049891234567");
+                        ringing.sourcePhonebookId = pbxsim::DemoDataSet::callerPhonebookId;
+                        ringing.target = QStringLiteral("103");
+                        ringing.labels = QStringList { QStringLiteral("Hotline") };
+                        calls->ringPickup(connection, ringing);
                     } else if (scenario == QLatin1String("held")) {
                         calls->connectIn(connection, QStringLiteral("desk"), QStringLiteral("Carol Clark"),
                             QStringLiteral("103"), true);

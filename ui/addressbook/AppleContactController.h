@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/AbstractController.h"
 #include "ui/addressbook/AppleContact.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QSharedPointer>
 #include <QThread>

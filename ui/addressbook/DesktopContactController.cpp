@@ -2,12 +2,12 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "data/phonebook/ApplePhonebook.h"
 #include "data/phonebook/AbstractPhonebookListModel.h"
+#include "data/phonebook/ApplePhonebook.h"
 #include "platform/addressbook/VCardAddressBookSource.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 
 #include <QUrl>
 

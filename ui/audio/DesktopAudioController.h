@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/call/Phonecall.h"
-#include "ui/AbstractController.h"
 #include "ui/audio/AudioDeviceListModel.h"
 #include "ui/audio/AudioDeviceListProxyModel.h"
 #include "ui/audio/RingtoneListModel.h"
+#include "ui/controller/AbstractController.h"
 #include "util/audio/AudioDevice.h"
 
 #include <QUrl>

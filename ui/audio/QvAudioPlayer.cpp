@@ -5,7 +5,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/journal/AudioEntry.h"
 #include "engine/ZkSoftphone.h"
-#include "service/audio/DeviceService.h"
+#include "engine/audio/DeviceService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"

@@ -5,9 +5,9 @@
 #include "service/connection/ConnectionService.h"
 #include "service/connection/TransportStateMachine.h"
 #include "service/log/LoggingService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/StoreService.h"
-#include "ui/MainFormController.h"
+#include "service/store/registry/Registry.h"
+#include "ui/main/MainFormController.h"
 
 #include <QHistoryState>
 #include <QLoggingCategory>

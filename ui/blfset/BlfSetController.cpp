@@ -7,7 +7,7 @@
 #include "service/blfset/BlfSetService.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
-#include "ui/MainFormController.h"
+#include "ui/main/MainFormController.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/KeyDefinition.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 #include "util/ui/Callback.h"
 
 #include <QSharedPointer>

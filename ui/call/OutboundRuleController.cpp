@@ -3,12 +3,12 @@
 #include "data/Account.h"
 #include "data/call/LimitedRowsProxyModel.h"
 #include "data/device/DeviceList.h"
-#include "ui/MainFormController.h"
-#include "util/ui/Callback.h"
 #include "service/call/OutboundService.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
+#include "ui/main/MainFormController.h"
+#include "util/ui/Callback.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include "data/call/OutboundRule.h"
 #include "data/journal/JournalEntry.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 #include "util/ui/Callback.h"
 
 #include <QSharedPointer>

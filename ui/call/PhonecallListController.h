@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/roster/Doorbell.h"
-#include "ui/AbstractController.h"
 #include "ui/call/PhonecallListProxyModel.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QSharedPointer>
 

@@ -5,9 +5,9 @@
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
-#include "ui/ToastController.h"
+#include "service/store/registry/Registry.h"
+#include "ui/toast/ToastController.h"
 
 #include <QLoggingCategory>
 

@@ -10,12 +10,12 @@
 #include "service/chat/ChatService.h"
 #include "service/chat/FileTransferService.h"
 #include "service/group/GroupService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/SettingsStore.h"
-#include "ui/MainFormController.h"
-#include "ui/TextConverter.h"
-#include "ui/ToastController.h"
+#include "service/store/registry/Registry.h"
+#include "ui/main/MainFormController.h"
+#include "ui/text/TextConverter.h"
+#include "ui/toast/ToastController.h"
 #include "util/Rng.h"
 
 #include <QBuffer>

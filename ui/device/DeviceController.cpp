@@ -1,15 +1,15 @@
 #include "ui/device/DeviceController.h"
 
-#include "cmd/CommandFactory.h"
+#include "cmd/factory/CommandFactory.h"
 #include "cmd/location/SetLocation.h"
 #include "data/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
 #include "message.pb.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
-#include "ui/ToastController.h"
+#include "service/store/registry/Registry.h"
+#include "ui/toast/ToastController.h"
 
 #include <QLoggingCategory>
 

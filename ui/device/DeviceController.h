@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/device/Device.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QList>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "data/journal/TemporaryCallNote.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/TemporaryNoteKeeper.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QHash>
 #include <QPointer>

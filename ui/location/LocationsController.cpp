@@ -5,8 +5,8 @@
 #include "data/device/LocationList.h"
 #include "legacy.pb.h"
 #include "service/location/LocationsService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
 #include <QLoggingCategory>

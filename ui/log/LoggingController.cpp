@@ -2,9 +2,9 @@
 
 #include "data/Account.h"
 #include "data/Environment.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
-#include "ui/ToastController.h"
+#include "service/store/registry/Registry.h"
+#include "ui/toast/ToastController.h"
 
 #include <QLoggingCategory>
 

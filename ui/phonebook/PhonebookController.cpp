@@ -15,9 +15,9 @@
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/QuveraPhonebookSearchProvider.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "util/ui/Callback.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/phonebook/PhonebookEntry.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 #include "ui/phonebook/PhonebookFilterResultList.h"
 
 #include <QSharedPointer>

@@ -2,8 +2,8 @@
 
 #include "data/Account.h"
 #include "service/platform/PlatformService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "ui/client/ClientController.h"
 #include "util/ClientVersion.h"
 

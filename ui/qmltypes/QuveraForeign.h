@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/QuveraTheme.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QtQml/qqml.h>
 

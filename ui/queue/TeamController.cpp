@@ -10,11 +10,11 @@
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/contact/ContactService.h"
 #include "service/queue/TeamService.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 #include "team.pb.h"
-#include "ui/TextConverter.h"
+#include "ui/text/TextConverter.h"
 #include "ui/viewport/QvViewPortManager.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/roster/TeamEntry.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QSharedPointer>
 #include <QStringList>

@@ -3,9 +3,9 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "data/roster/PhoneState.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
-#include "service/store/SettingsStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 #include "ui/redirection/RedirectionHistoryModel.h"
 #include "util/ui/Callback.h"
 

@@ -3,7 +3,7 @@
 #include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
-#include "ui/AbstractController.h"
+#include "ui/controller/AbstractController.h"
 
 #include <QByteArray>
 #include <QMap>

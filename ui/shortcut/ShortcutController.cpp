@@ -3,8 +3,8 @@
 #include "data/Account.h"
 #include "data/Environment.h"
 #include "service/platform/PlatformService.h"
-#include "service/store/registry/Registry.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
 #include <QKeySequence>

@@ -2,7 +2,7 @@
 
 #include "QvUpdate.h"
 #include "service/store/SettingsStore.h"
-#include "ui/ToastController.h"
+#include "ui/toast/ToastController.h"
 #include "ui/update/UpdateFiles.h"
 #include "ui/update/UpdateOffer.h"
 

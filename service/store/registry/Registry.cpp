@@ -17,7 +17,9 @@ Registry::Registry()
 
 Registry::~Registry()
 {
-    stopServices();
+    // Services that the quit stopped already are not stopped a second time.
+    if (!m_stopped)
+        stopServices();
     // Services that are still shared elsewhere leave the QObject tree, so that their last shared
     // pointer, not the QObject destructor, deletes them.
     const QList<QSharedPointer<QObject>> services = listServices();
@@ -92,6 +94,7 @@ void Registry::initServices()
 
 void Registry::stopServices()
 {
+    m_stopped = true;
     qCInfo(lcServiceRegistry) << "App is about to quit";
     Q_EMIT stopping();
     const QList<QSharedPointer<AbstractService>> services = sortServices();

@@ -80,6 +80,7 @@ private:
     QSharedPointer<data::Account> m_account;
     bool m_initialized = false;
     bool m_configured = false;
+    bool m_stopped = false;
 };
 
 } // namespace service

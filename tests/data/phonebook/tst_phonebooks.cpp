@@ -1,4 +1,4 @@
-#include "cmd/Constants.h"
+#include "cmd/core/Constants.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "data/Account.h"

@@ -4,7 +4,7 @@
 #include "../connection/ConnectionFixture.h"
 
 #include "OpenIdProvider.h"
-#include "platform/Platform.h"
+#include "platform/factory/Platform.h"
 #include "service/auth/OAuthService.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "support/FakeBrowser.h"

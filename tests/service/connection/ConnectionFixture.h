@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/FakeSleepMonitor.h"
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "data/Account.h"
@@ -11,18 +10,19 @@
 #include "service/connection/TransportStateMachine.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
+#include "service/contact/DoorbellService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
-#include "service/store/registry/Registry.h"
 #include "service/secrets/SecretStore.h"
-#include "service/contact/DoorbellService.h"
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
+#include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "support/FakeSleepMonitor.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
 #include <QCoreApplication>

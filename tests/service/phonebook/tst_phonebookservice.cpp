@@ -1,5 +1,5 @@
 #include "PhonebookFixture.h"
-#include "cmd/Constants.h"
+#include "cmd/core/Constants.h"
 #include "cmd/xmppuser/UserInfo.h"
 #include "areas/CallArea.h"
 #include "data/call/Phonecall.h"

@@ -13,8 +13,8 @@
 #include "data/roster/RosterUser.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
-#include "service/provider/AbstractResolveProvider.h"
 #include "service/provider/RosterResolveProvider.h"
+#include "service/resolve/AbstractResolveProvider.h"
 #include "service/resolve/ResolveService.h"
 
 #include <QSqlField>

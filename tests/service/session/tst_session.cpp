@@ -3,16 +3,16 @@
 // log of the user's other clients, and catching up with the event log across reconnections.
 #include "../connection/ConnectionFixture.h"
 
-#include "support/Sqlite3.h"
 #include "areas/EventArea.h"
 #include "areas/PhoneArea.h"
-#include "service/audio/DeviceService.h"
 #include "cmd/location/SetLocation.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
 #include "data/roster/NameUtils.h"
+#include "engine/audio/DeviceService.h"
 #include "service/connection/StoredCredentials.h"
+#include "support/Sqlite3.h"
 
 #include <QLoggingCategory>
 #include <QMutex>

@@ -4,7 +4,7 @@
 #include "support/FaultInjector.h"
 #include "support/Sqlite3.h"
 #include "support/StoreFixture.h"
-#include "ui/ToastController.h"
+#include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sipstack/SipStack.h"
+#include "sipstack/SipStack.h"
 
 #include <QHash>
 #include <QStringList>

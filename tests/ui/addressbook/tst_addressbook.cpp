@@ -16,12 +16,12 @@
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/PhonebookSearchProvider.h"
 #include "service/resolve/ResolveService.h"
-#include "service/store/settings/SettingsKeys.h"
 #include "service/store/SettingsStore.h"
-#include "ui/QuveraTheme.h"
-#include "ui/UILoader.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "ui/addressbook/AppleContactWorker.h"
 #include "ui/addressbook/DesktopContactController.h"
+#include "ui/loader/UILoader.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -12,8 +12,8 @@
 #include "data/device/LocationList.h"
 #include "service/blfset/BlfSetService.h"
 #include "support/DeviceFixture.h"
-#include "ui/DataModels.h"
 #include "ui/blfset/BlfSetController.h"
+#include "ui/loader/DataModels.h"
 #include "util/ui/Callback.h"
 
 #include <QAbstractItemModelTester>

@@ -18,8 +18,8 @@
 #include "service/call/PhonecallService.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "support/Sqlite3.h"
-#include "ui/MainFormController.h"
 #include "ui/call/OutboundRuleController.h"
+#include "ui/main/MainFormController.h"
 #include "util/ui/Callback.h"
 
 #include <QAbstractItemModelTester>

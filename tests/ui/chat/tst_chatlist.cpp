@@ -12,13 +12,13 @@
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
 #include "support/ServiceStack.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
-#include "ui/ToastController.h"
-#include "ui/UILoader.h"
 #include "ui/chat/ChatController.h"
 #include "ui/chat/ChatListController.h"
 #include "ui/chat/ChatListModel.h"
+#include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
 
 #include <QLocale>
 

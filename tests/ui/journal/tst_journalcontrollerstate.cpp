@@ -14,10 +14,10 @@
 #include "service/store/JournalStore.h"
 #include "service/store/WhatsappStore.h"
 #include "support/ServiceStack.h"
-#include "ui/MainFormController.h"
-#include "ui/QuveraTheme.h"
-#include "ui/ToastController.h"
 #include "ui/journal/JournalController.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
 
 #include <QJsonDocument>
 #include <QQmlContext>

@@ -7,8 +7,8 @@
 #include "data/journal/JournalEntry.h"
 #include "data/ui/SqlJournal.h"
 #include "service/store/registry/Registry.h"
-#include "ui/QuveraTheme.h"
-#include "ui/UILoader.h"
+#include "ui/loader/UILoader.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -21,9 +21,9 @@
 #include "service/call/PhonecallService.h"
 #include "service/queue/TeamService.h"
 #include "support/Sqlite3.h"
-#include "ui/TextConverter.h"
 #include "ui/queue/TeamController.h"
 #include "ui/queue/TeamDetailsProxyModel.h"
+#include "ui/text/TextConverter.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>

@@ -4,7 +4,7 @@
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/AccountArea.h"
 #include "support/Sqlite3.h"
-#include "ui/DataModels.h"
+#include "ui/loader/DataModels.h"
 #include "ui/redirection/RedirectionController.h"
 
 #include <QQmlComponent>

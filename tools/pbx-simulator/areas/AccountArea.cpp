@@ -9,7 +9,8 @@ Q_LOGGING_CATEGORY(lcAccountArea, "pbxsim.AccountArea")
 QList<SimulatorArea::ClientMessage::MsgCase> AccountArea::cases() const
 {
     return { ClientMessage::kChangePasswordRequest, ClientMessage::kGetPinRequest,
-        ClientMessage::kGetRedirectNumberRequest, ClientMessage::kSetRedirectNumberRequest };
+        ClientMessage::kGetRedirectNumberRequest, ClientMessage::kSetRedirectNumberRequest,
+        ClientMessage::kModifyOwn };
 }
 
 QList<SimulatorArea::ServerMessage> AccountArea::answer(const ClientMessage& message, int)
@@ -52,6 +53,16 @@ QList<SimulatorArea::ServerMessage> AccountArea::answer(const ClientMessage& mes
         auto* response = reply.mutable_setredirectnumberresponse();
         response->set_outcome(qv::proto::call::SetRedirectNumberResponse::OUTCOME_SUCCESS);
         response->set_target(request.target());
+        return { reply };
+    }
+    case ClientMessage::kModifyOwn: {
+        // The legacy form: an "always" redirection to the target, or none for an empty target.
+        m_modifyOwnTargets.append(QString::fromStdString(message.modifyown().target()));
+        m_redirectionSet = true;
+        m_target = m_modifyOwnTargets.last();
+        m_enabled = !m_target.isEmpty();
+        m_type = qv::proto::call::REDIRECT_TYPE_ALWAYS;
+        reply.mutable_success();
         return { reply };
     }
     default:

@@ -1,6 +1,12 @@
 #include "areas/CallArea.h"
 
 #include "PbxSimulator.h"
+#include "areas/QueueArea.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 namespace pbxsim {
 
@@ -47,6 +53,8 @@ void CallArea::reset()
     m_eventsBeforeAnswer = false;
     m_calls.clear();
     m_requests.clear();
+    m_pickups.clear();
+    m_answerDelayMs = 0;
 }
 
 QList<CallArea::Request> CallArea::requests(ClientMessage::MsgCase command) const
@@ -109,17 +117,38 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         if (calls[id].channels.first().eventId.isEmpty())
             calls[id].channels.first().eventId = newChannelId(device);
         events.append(change(calls[id], calls[id].channels.first(), ringing));
+        if (m_answerDelayMs > 0) {
+            QTimer::singleShot(
+                m_answerDelayMs, simulator(), [this, connection, id] { answerFarEnd(connection, id); });
+        }
         break;
     }
     case ClientMessage::kPickup: {
         const auto& pickup = message.pickup();
+        const QString target = qtext(pickup.target());
+        QList<PickupCall>& ringingAtColleagues = m_pickups[connection];
+        const auto picked = std::find_if(ringingAtColleagues.cbegin(), ringingAtColleagues.cend(),
+            [&target](const PickupCall& ringing) { return ringing.target == target; });
         Call call;
-        call.sourceName = QStringLiteral("Picked caller");
-        call.sourceNumber = qtext(pickup.target());
+        if (picked != ringingAtColleagues.cend()) {
+            call.sourceName = picked->sourceName;
+            call.sourceNumber = picked->sourceNumber;
+            call.sourcePhonebookId = picked->sourcePhonebookId;
+            call.labels = picked->labels;
+        } else {
+            call.sourceName = QStringLiteral("Picked caller");
+            call.sourceNumber = target;
+        }
+        call.targetName = m_userName;
         call.targetNumber = m_userNumber;
         call.channels.append({ deviceName(pickup.device()), newChannelId(deviceName(pickup.device())), QString() });
         const quint64 id = newCall(connection, call);
         events.append(change(calls[id], calls[id].channels.first(), busy));
+        // The colleague's phone stops ringing: the entry goes.
+        if (picked != ringingAtColleagues.cend()) {
+            events.append(pickupEvent(*picked, QStringLiteral("gone")));
+            ringingAtColleagues.erase(picked);
+        }
         break;
     }
     case ClientMessage::kHangup: {
@@ -168,8 +197,11 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
     }
     case ClientMessage::kTransfer: {
         const quint64 id = quint64(message.transfer().phonecall());
-        if (!calls.contains(id))
+        if (!calls.contains(id)) {
+            if (qtext(message.transfer().target()) == m_userNumber)
+                events.append(takeQueuedCall(connection, id));
             break;
+        }
         if (qtext(message.transfer().target()) == m_userNumber) {
             events.append(moveToOtherDevices(calls[id]));
             if (calls[id].channels.isEmpty())
@@ -235,6 +267,56 @@ QList<SimulatorArea::ServerMessage> CallArea::moveToOtherDevices(Call& call)
         events.append(end(call, leg));
     call.channels = moved;
     return events;
+}
+
+QList<SimulatorArea::ServerMessage> CallArea::takeQueuedCall(int connection, quint64 id)
+{
+    QueueArea* queues = simulator() ? simulator()->area<QueueArea>() : nullptr;
+    const std::optional<QueueArea::QueuedCall> queued = queues ? queues->takeCall(qint64(id)) : std::nullopt;
+    if (!queued)
+        return {};
+    Call call;
+    call.id = id;
+    call.sourceName = QString::fromStdString(queued->entry.display_name());
+    call.sourceNumber = QString::fromStdString(queued->entry.number());
+    call.targetName = m_userName;
+    call.targetNumber = m_userNumber;
+    call.fromResource = queued->queue;
+    QStringList devices = m_nameById.values();
+    devices.sort();
+    devices.removeDuplicates();
+    for (const QString& device : std::as_const(devices)) {
+        if (!m_hooks.contains(device))
+            call.channels.append({ device, newChannelId(device), QString() });
+    }
+    if (call.channels.isEmpty())
+        return {};
+    Call& stored = m_calls[connection].insert(id, call).value();
+    QList<ServerMessage> events;
+    for (Channel& channel : stored.channels)
+        events.append(change(stored, channel, ringing));
+    return events;
+}
+
+void CallArea::ringPickup(int connection, const PickupCall& call)
+{
+    m_pickups[connection].append(call);
+    simulator()->push(pickupEvent(call, ringing), connection);
+}
+
+SimulatorArea::ServerMessage CallArea::pickupEvent(const PickupCall& call, const QString& type)
+{
+    ServerMessage message;
+    qv::proto::legacy::PickupEvent* event = message.mutable_pickupevent();
+    event->set_eventtype(text(type));
+    event->set_eventid(text(call.eventId));
+    event->set_sourcename(text(call.sourceName));
+    event->set_sourcenumber(text(call.sourceNumber));
+    event->set_sourcephonebookentryid(int(call.sourcePhonebookId));
+    event->set_target(text(call.target));
+    for (const QString& label : call.labels)
+        event->mutable_labellist()->add_labels()->set_displayname(text(label));
+    return message;
 }
 
 quint64 CallArea::ringIn(int connection, const QStringList& devices, const QString& name, const QString& number,

@@ -17,7 +17,8 @@ namespace pbxsim {
 // device of the user that it runs on, and the client's call control (dial, hangup, offhook, hold as
 // a toggle, transfer, phone transfer, conference, DTMF, caller-id update, pickup) changes the model
 // and answers with the channel events the PBX would send; a transfer to the user's own number moves
-// the call to the user's other devices. Knobs per command: the answer (success, failure with a
+// the call to the user's other devices, and a transfer to it of a call that waits in a team's
+// queue rings the user's phones with that caller. Knobs per command: the answer (success, failure with a
 // message, none, or success without the events that should follow), and whether the events go out
 // before or after the answer. Every event carries the call's labels.
 class CallArea : public SimulatorArea
@@ -61,6 +62,17 @@ public:
         std::function<void(int connection, const Call& call)> hangup;
     };
 
+    // A colleague's ringing call that the user may pick up: the pickup event's fields.
+    struct PickupCall
+    {
+        QString eventId;
+        QString sourceName;
+        QString sourceNumber;
+        qint64 sourcePhonebookId = 0;
+        QString target; // the colleague's extension
+        QStringList labels;
+    };
+
     struct Request
     {
         int connection = 0;
@@ -86,6 +98,9 @@ public:
     void setEventsBeforeAnswer(bool before) { m_eventsBeforeAnswer = before; }
     // The id of the next new call; later calls count on from it.
     void setNextCallId(quint64 id) { m_nextCallId = id; }
+    // The far end answers every dialled call (that no device hook takes) this long after it rang;
+    // 0, the default, leaves the answer to answerFarEnd().
+    void setAnswerDelay(int ms) { m_answerDelayMs = ms; }
     void reset();
 
     // A call from outside rings on the devices; the call id.
@@ -104,6 +119,9 @@ public:
     void labelCall(int connection, quint64 callId, const QStringList& labels);
     // The far end hangs up: every channel of the call ends.
     void hangupFarEnd(int connection, quint64 callId);
+    // A colleague's phone rings with the call: pushes its pickup event. A pickup of the
+    // colleague's extension takes that call (with its caller) and the entry goes ("gone").
+    void ringPickup(int connection, const PickupCall& call);
     // Pushes one channel event of a call of the model, in its current form.
     void pushEvent(int connection, const Call& call, const Channel& channel, const QString& type);
 
@@ -129,12 +147,18 @@ private:
     quint64 newCall(int connection, Call call);
     QString newChannelId(const QString& device);
     QString deviceName(const std::string& nameOrId) const;
+    // A call waiting in a team's queue, transferred to the user: it rings on the user's devices
+    // that no SIP peer carries; no events when no queue has it.
+    QList<ServerMessage> takeQueuedCall(int connection, quint64 id);
+    static ServerMessage pickupEvent(const PickupCall& call, const QString& type);
 
     QMap<int, QMap<quint64, Call>> m_calls;
     QList<Request> m_requests;
     QHash<int, QPair<Outcome, QString>> m_outcomes;
     QHash<QString, QString> m_nameById;
     QHash<QString, DeviceHooks> m_hooks;
+    QMap<int, QList<PickupCall>> m_pickups;
+    int m_answerDelayMs = 0;
     bool m_eventsBeforeAnswer = false;
     QString m_userName = QStringLiteral("Alice Example");
     QString m_userNumber = QStringLiteral("101");

@@ -1,5 +1,6 @@
 #include "areas/QueueArea.h"
 
+#include "PbxSimulator.h"
 #include "legacy.pb.h"
 
 #include <QDateTime>
@@ -81,6 +82,7 @@ QList<SimulatorArea::ServerMessage> QueueArea::answer(const ClientMessage& messa
             return answers;
         }
         m_subscribed.insert(connection, name);
+        m_subscribedCalls.insert(connection, request.subscribe_calls());
         if (request.subscribe_agents())
             answers.append(memberStatesEvent(name));
         if (request.subscribe_calls())
@@ -110,6 +112,26 @@ QList<SimulatorArea::ServerMessage> QueueArea::answer(const ClientMessage& messa
     default:
         return agentCommand(message, connection);
     }
+}
+
+std::optional<QueueArea::QueuedCall> QueueArea::takeCall(qint64 phonecall)
+{
+    for (auto it = m_queues.begin(); it != m_queues.end(); ++it) {
+        QList<qv::proto::team::QueueCallEntry>& calls = it->calls;
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            if (calls.at(i).phonecall() != phonecall)
+                continue;
+            QueuedCall taken { it.key(), calls.takeAt(i) };
+            if (simulator()) {
+                for (auto watch = m_subscribed.cbegin(); watch != m_subscribed.cend(); ++watch) {
+                    if (watch.value() == taken.queue && m_subscribedCalls.value(watch.key()))
+                        simulator()->push(callEntriesEvent(taken.queue), watch.key());
+                }
+            }
+            return taken;
+        }
+    }
+    return std::nullopt;
 }
 
 QList<SimulatorArea::ServerMessage> QueueArea::agentCommand(const ClientMessage& message, int connection)
@@ -151,7 +173,7 @@ QList<SimulatorArea::ServerMessage> QueueArea::agentCommand(const ClientMessage&
     }
     reply.mutable_success();
     Queue& queue = m_queues[name];
-    const QString resource = m_userPrefix + agent;
+    const QString resource = m_agentResources.value(agent, m_userPrefix + agent);
     bool found = false;
     for (auto& state : queue.members) {
         if (QString::fromStdString(state.name()) == resource) {

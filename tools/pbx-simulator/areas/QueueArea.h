@@ -9,13 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pbxsim {
 
 // The PBX's call-centre queues: per queue (by the team's resource name) its display name, its
 // members' states and the calls waiting in it. A subscription answers and then pushes the
 // queue's member states and waiting calls as asked; the agent commands (login, logout, pause,
 // unpause, matched by the queue's display name) change the agent's state and push it to a
-// subscribed connection. Also the pause reasons of the PBX and the queue avatar update.
+// subscribed connection. An agent is named by the PBX user name, which maps to the user's
+// resource name (by default "users/" and the name). Also the pause reasons of the PBX and the
+// queue avatar update.
 class QueueArea : public SimulatorArea
 {
 public:
@@ -33,6 +37,20 @@ public:
 
     void setQueue(const QString& name, const Queue& queue) { m_queues.insert(name, queue); }
     Queue queue(const QString& name) const { return m_queues.value(name); }
+    // The user's resource name for the agent commands that name the PBX user.
+    void setAgentResource(const QString& pbxUser, const QString& resource)
+    {
+        m_agentResources.insert(pbxUser, resource);
+    }
+
+    struct QueuedCall
+    {
+        QString queue; // the team's resource name
+        qv::proto::team::QueueCallEntry entry;
+    };
+    // Takes the waiting call of that id out of its queue (it was transferred) and pushes the queue's
+    // new list to the connections that watch its calls; none when no queue has it.
+    std::optional<QueuedCall> takeCall(qint64 phonecall);
     void setPauseReasons(const QStringList& reasons) { m_pauseReasons = reasons; }
     // A member state; `agent` is the user's resource name.
     static qv::proto::team::QueueMemberState member(
@@ -52,6 +70,8 @@ private:
 
     QHash<QString, Queue> m_queues;
     QHash<int, QString> m_subscribed;
+    QHash<int, bool> m_subscribedCalls;
+    QHash<QString, QString> m_agentResources;
     QStringList m_pauseReasons;
     // The PBX user name of an agent maps to the resource name by this prefix.
     QString m_userPrefix = QStringLiteral("users/");

@@ -18,6 +18,9 @@ Rectangle {
     readonly property bool ringing: call && call.state === Phonecall.Ringing
     readonly property bool busy: call && call.state === Phonecall.Busy
     readonly property bool held: call && call.state === Phonecall.Hold
+    // A dialled number that names nobody shows the number in the name's place.
+    readonly property bool numberAsName: call !== null && call.outbound && call.formattedNumberAndLocation !== ""
+                                         && (!call.participant.item || call.participant.item.fullName === "")
     // The one the list puts first.
     readonly property bool active: call !== null && calls !== null && calls.activeCall.item === call
     property bool showPad: false
@@ -97,7 +100,8 @@ Rectangle {
                 Label {
                     objectName: "callName"
                     Layout.fillWidth: true
-                    text: row.call ? row.call.callDisplayNameWithoutNumber : ""
+                    text: row.numberAsName ? row.call.formattedNumberAndLocation
+                                           : (row.call ? row.call.callDisplayNameWithoutNumber : "")
                     color: QuveraTheme.text1
                     font.pointSize: QuveraTheme.fontBigger
                     font.weight: Font.DemiBold
@@ -107,7 +111,7 @@ Rectangle {
                 Label {
                     objectName: "callDetails"
                     Layout.fillWidth: true
-                    text: row.call ? [row.call.formattedNumberAndLocation, row.stateText(),
+                    text: row.call ? [row.numberAsName ? "" : row.call.formattedNumberAndLocation, row.stateText(),
                                       row.call.currentDevice.item ? row.call.currentDevice.item.caption : ""]
                                      .filter(part => part !== "").join(" · ")
                                    : ""

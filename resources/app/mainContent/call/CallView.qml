@@ -194,11 +194,13 @@ Item {
             }
 
             Label {
+                objectName: "noCalls"
                 anchors.centerIn: parent
                 visible: callList.count === 0 && callView.outgoingCall === null
                 text: qsTr("No calls")
-                color: QuveraTheme.text3
+                color: QuveraTheme.text2
                 font.pointSize: QuveraTheme.fontBigger
+                textFormat: Text.PlainText
             }
         }
         Item {

@@ -15,6 +15,10 @@ Rectangle {
     // The client controls several calls only on its own softphone; another phone only while it
     // carries a single call.
     readonly property bool deviceAllows: onSoftphone || (calls !== null && calls.callsCount === 1)
+    // A phone that holds and goes off-hook on request takes the waiting call while it carries
+    // others: the client holds the connected call and answers this one on it.
+    readonly property bool phoneHoldsAndAnswers: !onSoftphone && device !== null && device.hasCapability("hold")
+                                                 && device.hasCapability("offhook")
     readonly property bool blocked: MainFormController.callButtonsBlocked
 
     objectName: "waitingCallPanel"
@@ -85,14 +89,14 @@ Rectangle {
                     panel.calls.hangupAndAcceptPhonecallById(panel.call.id);
                 }
             }
-            IconButton {
+            Button {
                 objectName: "holdAndAcceptButton"
                 visible: panel.calls !== null && !panel.calls.allRinging
-                         && (panel.onSoftphone || panel.calls.callsCount === 1)
-                enabled: panel.deviceAllows && !panel.blocked && panel.device !== null
+                         && (panel.onSoftphone || panel.calls.callsCount === 1 || panel.phoneHoldsAndAnswers)
+                enabled: (panel.deviceAllows || panel.phoneHoldsAndAnswers) && !panel.blocked && panel.device !== null
                          && panel.device.hasCapability("offhook") && !panel.calls.isSystemCallInvolved
-                iconName: "phone_paused"
-                iconColor: QuveraTheme.highlightGreen
+                text: qsTr("Hold and accept")
+                icon.name: "phone_paused"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Hold and accept the waiting call")
                 onClicked: {

@@ -17,6 +17,8 @@ Item {
     readonly property var team: TeamController.selectedTeam.item
     readonly property var presence: team ? team.teamPresence : null
     readonly property bool queueStateEnabled: account.environment.isQueueStateEnabled
+    // Three sections side by side on a wide view, two on a medium one, else one at a time.
+    readonly property int columns: width > 1200 ? 3 : (width > 900 ? 2 : 1)
 
     function agentStateText(state) {
         switch (state) {
@@ -154,19 +156,42 @@ Item {
             }
         }
 
-        // Side by side when there is room, else the waiting calls above the members.
+        // Where the sections do not fit side by side, one of them at a time, the waiting calls first.
+        TabBar {
+            id: sectionTabs
+            objectName: "teamSections"
+            Layout.fillWidth: true
+            visible: teamView.columns === 1
+
+            TabButton {
+                objectName: "waitingCallsTab"
+                text: qsTr("Waiting calls")
+            }
+            TabButton {
+                objectName: "teamCallsTab"
+                text: qsTr("Calls of the team")
+            }
+            TabButton {
+                objectName: "membersTab"
+                text: qsTr("Agents")
+            }
+        }
+
+        // Side by side when there is room.
         GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            columns: teamView.width > 1200 ? 3 : (teamView.width > 900 ? 2 : 1)
+            columns: teamView.columns
             columnSpacing: 16
             rowSpacing: 12
 
             // Waiting calls.
             ColumnLayout {
+                objectName: "waitingSection"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                visible: teamView.columns > 1 || sectionTabs.currentIndex === 0
 
                 Label {
                     objectName: "waitingHeading"
@@ -230,9 +255,11 @@ Item {
 
             // The team's calls: its own call history, newest first; a call opens in the history.
             ColumnLayout {
+                objectName: "teamCallsSection"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                visible: teamView.columns > 1 || sectionTabs.currentIndex === 1
 
                 Label {
                     objectName: "teamCallsHeading"
@@ -274,19 +301,23 @@ Item {
                         }
                     }
                     Label {
+                        objectName: "noTeamCalls"
                         anchors.centerIn: parent
                         visible: teamCalls.count === 0
                         text: qsTr("No calls")
-                        color: QuveraTheme.text3
+                        color: QuveraTheme.text2
+                        textFormat: Text.PlainText
                     }
                 }
             }
 
             // Members.
             ColumnLayout {
+                objectName: "membersSection"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                visible: teamView.columns > 1 || sectionTabs.currentIndex === 2
 
                 Label {
                     objectName: "agentCounts"

@@ -1,0 +1,124 @@
+#include "platform/factory/Platform.h"
+
+#include "platform/SignalPipe.h"
+#include "platform/dummy/DummyAudioDeviceWatcher.h"
+#include "platform/dummy/DummyColorScheme.h"
+#include "platform/dummy/DummyGlobalHotKeys.h"
+#include "platform/dummy/DummyNotifications.h"
+#include "platform/dummy/DummySharedMemory.h"
+#include "platform/dummy/DummySignalPipe.h"
+#include "platform/dummy/DummySilentShutdown.h"
+#include "platform/dummy/DummySleepMonitor.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+
+#ifdef Q_OS_LINUX
+#include "platform/linux/LinuxSharedMemory.h"
+#include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/PulseAudioDeviceWatcher.h"
+#include "platform/linux/LinuxSignalPipe.h"
+#include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindSleepMonitor.h"
+#endif
+
+namespace platform {
+
+namespace {
+
+#ifdef Q_OS_LINUX
+using SystemSharedMemory = LinuxSharedMemory;
+using SystemSignalPipe = LinuxSignalPipe;
+using SystemSilentShutdown = LinuxSilentShutdown;
+using SystemColorScheme = PortalColorScheme;
+using SystemSleepMonitor = LogindSleepMonitor;
+using SystemAudioDeviceWatcher = PulseAudioDeviceWatcher;
+#else
+using SystemSharedMemory = DummySharedMemory;
+using SystemSignalPipe = DummySignalPipe;
+using SystemSilentShutdown = DummySilentShutdown;
+using SystemColorScheme = DummyColorScheme;
+using SystemSleepMonitor = DummySleepMonitor;
+using SystemAudioDeviceWatcher = DummyAudioDeviceWatcher;
+#endif
+
+} // namespace
+
+std::unique_ptr<SharedMemory> createSharedMemory(const QString& key)
+{
+    return std::make_unique<SystemSharedMemory>(key);
+}
+
+std::unique_ptr<SignalPipe> createSignalPipe()
+{
+    return std::make_unique<SystemSignalPipe>();
+}
+
+std::unique_ptr<SilentShutdown> createSilentShutdown()
+{
+#if QV_SILENT_SHUTDOWN
+    return std::make_unique<SystemSilentShutdown>();
+#else
+    // Test and sanitizer builds: a crash while the program quits must fail whatever caused it.
+    return std::make_unique<DummySilentShutdown>();
+#endif
+}
+
+void holdSignals(const QList<int>& signalNumbers)
+{
+#ifdef Q_OS_LINUX
+    LinuxSignalPipe::setSignalsBlocked(signalNumbers, true);
+#else
+    Q_UNUSED(signalNumbers);
+#endif
+}
+
+void releaseSignals(const QList<int>& signalNumbers)
+{
+#ifdef Q_OS_LINUX
+    LinuxSignalPipe::setSignalsBlocked(signalNumbers, false);
+#else
+    Q_UNUSED(signalNumbers);
+#endif
+}
+
+std::unique_ptr<SleepMonitor> createSleepMonitor()
+{
+    return std::make_unique<SystemSleepMonitor>();
+}
+
+std::unique_ptr<Notifications> createNotifications()
+{
+    return std::make_unique<DummyNotifications>();
+}
+
+std::unique_ptr<GlobalHotKeys> createGlobalHotKeys()
+{
+    return std::make_unique<DummyGlobalHotKeys>();
+}
+
+std::unique_ptr<ColorScheme> createColorScheme()
+{
+    return std::make_unique<SystemColorScheme>();
+}
+
+bool openWithDesktop(const QUrl& url)
+{
+#ifdef Q_OS_LINUX
+    // The desktop's own opener, as a program with its argument (no shell).
+    return QProcess::startDetached(QStringLiteral("xdg-open"), { url.toString(QUrl::FullyEncoded) });
+#else
+    return QDesktopServices::openUrl(url);
+#endif
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::unique_ptr<AudioDeviceWatcher> createAudioDeviceWatcher()
+{
+    return std::make_unique<SystemAudioDeviceWatcher>();
+}
+
+} // namespace platform

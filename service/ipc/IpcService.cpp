@@ -1,0 +1,87 @@
+#include "service/ipc/IpcService.h"
+
+#include "service/call/PhonecallService.h"
+#include "service/store/registry/Registry.h"
+
+#include "data/Account.h"
+#include "platform/SharedMemory.h"
+#include "platform/factory/Platform.h"
+#include "platform/ipc/IpcMailbox.h"
+
+namespace service {
+
+IpcService::IpcService(QObject* parent)
+    : AbstractService(parent)
+{
+    m_timer.setInterval(1000);
+}
+
+IpcService::~IpcService() = default;
+
+void IpcService::init()
+{
+    AbstractService::init();
+    m_memory = platform::createSharedMemory(ipc::mailboxKey());
+    // A mailbox left by a client that ended without releasing it goes with this detach, since no
+    // process holds it any more; then this client makes a new one.
+    if (m_memory->attach())
+        m_memory->detach();
+    if (!m_memory->attach() && !m_memory->create(ipc::MailboxSize)) {
+        qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory->errorString();
+        return;
+    }
+    if (!m_memory->lock())
+        return;
+    ipc::setOperation(*m_memory, ipc::OperationFree);
+    m_memory->unlock();
+
+    connect(&m_timer, &QTimer::timeout, this, &IpcService::onTimer);
+    connect(account(), &data::Account::storeStateChanged, this, &IpcService::onStoreStateChanged);
+    // The store may have become ready before this service started.
+    onStoreStateChanged();
+    qCDebug(lcIpcService) << "Initialized shared memory IPC";
+}
+
+void IpcService::stop()
+{
+    m_timer.stop();
+    // Released at quit: once the last client has let go of the mailbox, a second start finds no
+    // mailbox and knows that nothing would receive its request.
+    m_memory.reset();
+    AbstractService::stop();
+}
+
+void IpcService::onStoreStateChanged()
+{
+    if (account()->storeState() == data::Account::StoreReady)
+        m_timer.start();
+}
+
+void IpcService::onTimer()
+{
+    if (!m_memory || !m_memory->lock())
+        return;
+    switch (ipc::operation(*m_memory)) {
+    case ipc::OperationActivate:
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        Q_EMIT showMainWindowRequested();
+        break;
+    case ipc::OperationDial:
+        dial(ipc::number(*m_memory));
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        ipc::setNumber(*m_memory, QString());
+        break;
+    default:
+        break;
+    }
+    m_memory->unlock();
+}
+
+void IpcService::dial(const QString& number)
+{
+    // From the selected device, as the user's own dial would go.
+    if (getRegistry()->has<PhonecallService>())
+        getRegistry()->get<PhonecallService>()->dial(number);
+}
+
+} // namespace service

@@ -1,0 +1,467 @@
+// The call and team controls against the demo's PBX, the way the running client uses them: the
+// views (a call row, the waiting-call panel) come from the resource bundle and act on the calls
+// of the call service; the team's agent requests, a team's waiting call and a colleague's call to
+// pick up go through the services. The demo PBX answers a dialled call after a few seconds, takes
+// the agent requests for the demo user, rings the user's phone with a transferred waiting call and
+// names the picked-up caller.
+#include "../../service/connection/ConnectionFixture.h"
+#include "DemoDataSet.h"
+#include "areas/CallArea.h"
+#include "areas/QueueArea.h"
+#include "data/call/PhonecallList.h"
+#include "data/device/DeviceList.h"
+#include "data/pickup/PickupEntry.h"
+#include "data/pickup/PickupList.h"
+#include "data/queue/TeamCallWaiting.h"
+#include "data/queue/TeamWaitingCalls.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "data/roster/TeamEntry.h"
+#include "data/roster/TeamPresence.h"
+#include "service/call/PhonecallService.h"
+#include "service/call/PickupService.h"
+#include "service/contact/ContactService.h"
+#include "service/queue/TeamService.h"
+#include "service/store/RosterStore.h"
+#include "ui/DataModels.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using data::call::Phonecall;
+using data::call::PhonecallPtr;
+using pbxsim::CallArea;
+using pbxsim::QueueArea;
+using ClientMessage = qv::proto::message::ClientMessage;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int hostNumber = 249;
+const QString desk = u"desk"_s;
+
+// The controllers that the call views reach, as far as these views need them.
+constexpr const char* kStandIns = R"(
+import QtQuick
+
+QtObject {
+    property QtObject theme: QtObject {
+        // The light theme's colours.
+        property color text1: "#000000"
+        property color text2: "#868a95"
+        property color text3: "#ffffff"
+        property color background1: "#f5f5f5"
+        property color background2: "#ffffff"
+        property color highlightGreen: "green"
+        property color highlightYellow: "yellow"
+        property color highlightRed: "red"
+        property color highlightBlue2: "blue"
+        property color highlightBorder: "#d0d0d0"
+        property color highlightHover: "#e8e8e8"
+        property color highlightTransparent: "#200060c0"
+        property real fontSmaller: 9
+        property real fontBigger: 12
+        property real fontBigger2: 14
+    }
+    property QtObject mainForm: QtObject {
+        property bool callButtonsBlocked: false
+        function restartCallButtonsCooldownTimer() { }
+    }
+    property QtObject journal: QtObject {
+        property var currentTeamJournal: null
+        function fetchPhonebookEntry(call) { }
+        function selectEntry(name) { }
+    }
+    property QtObject roster: QtObject {
+        property var rosterProxyModelTransferTarget: null
+    }
+    property QtObject team: QtObject {
+        property var selectedTeam: ({ item: null })
+        property var pauseReasons: []
+        property QtObject viewPortManager: QtObject {
+            function clearViewPort(closing) { }
+            function toggleViewPort(hidden, name) { }
+        }
+        function subscribeToQueueStates(name, agents, calls) { }
+        function unsubscribeFromQueueStates() { }
+        function getAgentStatus(name) { return "" }
+    }
+    // The team's history as the team view shows it: empty, with its filter.
+    property ListModel teamJournal: ListModel {
+        property string filter: ""
+        property int typeIndex: 2
+        property int outcomeIndex: 2
+        property int directionIndex: 2
+        property bool showSystemCalls: true
+        property bool showWhatsAppMessages: true
+        property var journalFilterModel: null
+    }
+}
+)";
+
+} // namespace
+
+class TestDemoCallControl : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ConnectionFixture> f;
+    service::PhonecallService* m_service = nullptr;
+    CallArea* m_area = nullptr;
+    QueueArea* m_queues = nullptr;
+    data::call::PhonecallList* m_calls = nullptr;
+    int m_connection = -1;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_standIns;
+
+    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
+
+    // A window with the call view of that file, showing the call.
+    std::unique_ptr<QQuickWindow> openView(const QString& view, const PhonecallPtr& call)
+    {
+        QQmlContext* context = m_engine->rootContext();
+        context->setContextProperty(u"shownCalls"_s, m_calls);
+        context->setContextProperty(u"shownCall"_s, call.data());
+        QQmlComponent component(m_engine.get());
+        component.setData(
+            u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/call\"\n"
+            "Window { width: 800; height: 400; visible: true\n"
+            "    property Item view: content\n"
+            "    %1 { id: content; width: parent.width; calls: shownCalls; call: shownCall } }"_s.arg(view)
+                .toUtf8(),
+            QUrl(u"qrc:/test/CallControl.qml"_s));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window)
+            qWarning().noquote() << component.errorString();
+        return window;
+    }
+
+    static QObject* control(QQuickWindow* window, const char* name)
+    {
+        return window->property("view").value<QObject*>()->findChild<QObject*>(QLatin1String(name));
+    }
+
+    // Presses a button of the view the way a click does, once it shows and may be pressed.
+    static bool press(QQuickWindow* window, const char* name)
+    {
+        QObject* button = control(window, name);
+        if (!button || !button->property("visible").toBool() || !button->property("enabled").toBool()) {
+            qWarning() << name << (button ? "is hidden or disabled" : "is missing");
+            return false;
+        }
+        return QMetaObject::invokeMethod(button, "clicked");
+    }
+
+    // The contrast ratio of two colours by their relative luminance (1 for the same, 21 for
+    // black on white).
+    static double contrast(const QColor& a, const QColor& b)
+    {
+        const auto luminance = [](const QColor& color) {
+            const auto channel = [](double value) {
+                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+                + 0.0722 * channel(color.blueF());
+        };
+        const double first = luminance(a);
+        const double second = luminance(b);
+        return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    }
+
+    PhonecallPtr callOf(quint64 id) const { return m_calls->findPhonecall(qint64(id)); }
+
+    QSharedPointer<data::TeamEntry> team(const QString& name) const
+    {
+        return f->account()->roster()->findItem(name).dynamicCast<data::TeamEntry>();
+    }
+
+    const qv::proto::team::QueueMemberState* demoUser(const QString& queue) const
+    {
+        static qv::proto::team::QueueMemberState found;
+        for (const auto& member : m_queues->queue(queue).members) {
+            if (member.name() == "users/user-1") {
+                found = member;
+                return &found;
+            }
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ui::registerDataModels();
+        f = std::make_unique<ConnectionFixture>(hostNumber);
+        m_service = f->add(new service::PhonecallService, 100);
+        f->add(new service::PickupService, 100);
+        f->add(new service::TeamService, 100);
+        QVERIFY(f->startSimulator());
+        pbxsim::DemoDataSet::apply(*f->sim, u"alice"_s, u"secret"_s);
+        m_area = f->sim->area<CallArea>();
+        m_queues = f->sim->area<QueueArea>();
+        QVERIFY(m_area && m_queues);
+        m_calls = f->account()->calls();
+        // The roster follows the stored contacts, as the roster controller has it.
+        connect(f->registry.get<service::ContactService>().data(), &service::ContactService::contactsUpdated,
+            this, [this] {
+                f->account()->roster()->init(
+                    f->registry.get<service::store::RosterStore>()->selectAllRosterItems());
+            });
+        f->start();
+        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QVERIFY(f->goOnline());
+        m_connection = f->sim->connections().value(0, -1);
+        QVERIFY(m_connection >= 0);
+        QTRY_VERIFY(f->account()->devices()->at(desk));
+        f->account()->devices()->selectDevice(desk);
+
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(u"qrc:/qt/qml"_s);
+        m_engine->addImportPath(u"qrc:/"_s);
+        QQuickStyle::setStyle(u"quvera"_s);
+        QQuickStyle::setFallbackStyle(u"Universal"_s);
+        QQmlComponent standIns(m_engine.get());
+        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
+        m_standIns.reset(standIns.create());
+        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
+        QQmlContext* context = m_engine->rootContext();
+        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
+        context->setContextProperty(u"JournalController"_s, standIn("journal"));
+        context->setContextProperty(u"RosterController"_s, standIn("roster"));
+        context->setContextProperty(u"TeamController"_s, standIn("team"));
+        standIn("journal")->setProperty("currentTeamJournal", QVariant::fromValue(standIn("teamJournal")));
+        context->setContextProperty(u"account"_s, f->account());
+    }
+
+    void cleanupTestCase()
+    {
+        m_standIns.reset();
+        m_engine.reset();
+        f.reset();
+    }
+
+    void cleanup()
+    {
+        for (const PhonecallPtr& call : m_calls->allCalls())
+            m_area->hangupFarEnd(m_connection, quint64(call->id()));
+        QTRY_COMPARE(m_calls->callsCount(), 0);
+    }
+
+    // A dialled number rings with the number as its name; the far end answers a few seconds
+    // later, and the call row holds, resumes and ends the connected call.
+    void dialledCallIsAnsweredAndControlled()
+    {
+        const QString number = u"0301234567"_s;
+        m_service->dial(number);
+        QTRY_COMPARE(f->received(ClientMessage::kDial).size(), 1);
+        QTRY_VERIFY(m_calls->callsCount() == 1 && !m_calls->allCalls().first()->isTemporaryCall());
+        const PhonecallPtr call = m_calls->allCalls().first();
+        QCOMPARE(call->state(), Phonecall::Ringing);
+        const auto window = openView(u"CallRow"_s, call);
+        QVERIFY(window);
+        const QString shownNumber = call->property("formattedNumberAndLocation").toString();
+        QVERIFY(!shownNumber.isEmpty());
+        QCOMPARE(control(window.get(), "callName")->property("text").toString(), shownNumber);
+        QVERIFY(!control(window.get(), "callDetails")->property("text").toString().contains(shownNumber));
+
+        QTRY_COMPARE_WITH_TIMEOUT(call->state(), Phonecall::Busy, pbxsim::DemoDataSet::answerDelayMs + 5000);
+        QVERIFY(press(window.get(), "holdButton"));
+        QTRY_COMPARE(call->state(), Phonecall::Hold);
+        QVERIFY(press(window.get(), "holdButton"));
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QVERIFY(press(window.get(), "hangupButton"));
+        QTRY_COMPARE(m_calls->callsCount(), 0);
+        QCOMPARE(f->received(ClientMessage::kHold).size(), 2);
+        QCOMPARE(f->received(ClientMessage::kHangup).size(), 1);
+    }
+
+    // A second call rings on the desk phone beside a connected one: the waiting-call panel takes
+    // it the way the call service does, the connected call held and the waiting one answered.
+    void waitingCallOnTheDeskPhone()
+    {
+        const quint64 connected
+            = m_area->connectIn(m_connection, desk, u"Customer Service"_s, u"0301234567"_s, false);
+        const quint64 waiting = m_area->ringIn(m_connection, { desk }, u"Erin Evans"_s, u"0891234567"_s);
+        QTRY_VERIFY(callOf(connected) && callOf(connected)->state() == Phonecall::Busy);
+        QTRY_VERIFY(callOf(waiting) && m_calls->waitingCall() == callOf(waiting));
+        const PhonecallPtr call = callOf(waiting);
+        const auto window = openView(u"WaitingCallPanel"_s, call);
+        QVERIFY(window);
+        m_area->clearRecord();
+
+        QVERIFY(press(window.get(), "holdAndAcceptButton"));
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QTRY_COMPARE(callOf(connected)->state(), Phonecall::Hold);
+        const QList<CallArea::Request> holds = m_area->requests(ClientMessage::kHold);
+        const QList<CallArea::Request> offhooks = m_area->requests(ClientMessage::kOffhook);
+        QCOMPARE(holds.size(), 1);
+        QCOMPARE(m_area->callIdOfChannel(
+                     m_connection, QString::fromStdString(holds.first().message.hold().channel())),
+            connected);
+        QCOMPARE(offhooks.size(), 1);
+        QCOMPARE(m_area->callIdOfChannel(
+                     m_connection, QString::fromStdString(offhooks.first().message.offhook().channel())),
+            waiting);
+        QCOMPARE(QString::fromStdString(offhooks.first().message.offhook().device()),
+            QString::number(pbxsim::DemoDataSet::deskPhoneId));
+    }
+
+    // The agent requests of the team view name the signed-in user, and the demo PBX changes that
+    // user's state in the team.
+    void agentRequestsActOnTheDemoUser_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("pause") << "queues/queue-1"
+                               << "pause" << true << true;
+        QTest::newRow("log out") << "queues/queue-1"
+                                 << "logout" << false << false;
+        QTest::newRow("log in") << "queues/queue-2"
+                                << "login" << true << false;
+    }
+
+    void agentRequestsActOnTheDemoUser()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, request);
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, paused);
+        QTRY_VERIFY(team(queue) && !team(queue)->fullName().isEmpty());
+        const QSharedPointer<data::TeamEntry> entry = team(queue);
+        // The team view watches the team's members; the user's own state comes with them.
+        f->registry.get<service::TeamService>()->subscribeQueueStates(queue, true, false);
+        QTRY_VERIFY(entry->presencePtr()->dynamic());
+
+        if (request == u"pause")
+            Q_EMIT entry->doPause(u"Lunch"_s);
+        else if (request == u"logout")
+            Q_EMIT entry->doLogout();
+        else
+            Q_EMIT entry->doLogin();
+        QTRY_VERIFY(demoUser(queue) && demoUser(queue)->loggedin() == loggedIn
+            && demoUser(queue)->paused() == paused);
+        const data::TeamPresence::AgentState shown = !loggedIn ? data::TeamPresence::AgentOffline
+            : paused                                           ? data::TeamPresence::AgentPaused
+                                                               : data::TeamPresence::AgentAvailable;
+        QTRY_COMPARE(entry->presencePtr()->agentState(), shown);
+    }
+
+    // A call that waits in a team, picked up from the team's list: it rings on the user's desk
+    // phone, is answered there and leaves the team's list.
+    void teamWaitingCallComesToTheDeskPhone()
+    {
+        const QSharedPointer<data::TeamEntry> sales = team(u"queues/queue-1"_s);
+        QVERIFY(sales);
+        f->registry.get<service::TeamService>()->subscribeQueueStates(sales->name(), true, true);
+        QTRY_COMPARE(sales->waitingCalls()->waitingCallsCount(), 4);
+        data::queue::TeamCallWaiting* northwind = nullptr;
+        for (int row = 0; row < sales->waitingCalls()->rowCount(); ++row) {
+            auto* waiting = sales->waitingCalls()
+                                ->index(row, 0)
+                                .data(data::queue::TeamWaitingCalls::WaitingCallRole)
+                                .value<data::queue::TeamCallWaiting*>();
+            if (waiting && waiting->phonecall() == 7101)
+                northwind = waiting;
+        }
+        QVERIFY(northwind);
+        Q_EMIT northwind->doPickup();
+        QTRY_VERIFY(callOf(7101));
+        const PhonecallPtr call = callOf(7101);
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(call->preferredDevice()->name(), desk);
+        QCOMPARE(call->callDisplayName(false), u"Northwind Traders"_s);
+        QTRY_COMPARE(sales->waitingCalls()->waitingCallsCount(), 3);
+    }
+
+    // The team view in the space that the main window leaves it (beside the navigation and the
+    // contacts and calls columns) shows every call waiting in the team, the longest wait on top.
+    void teamViewShowsItsWaitingCalls_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1280x720") << QSize(1280, 720);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+
+    void teamViewShowsItsWaitingCalls()
+    {
+        QFETCH(QSize, window);
+        const QSharedPointer<data::TeamEntry> sales = team(u"queues/queue-1"_s);
+        QVERIFY(sales);
+        f->registry.get<service::TeamService>()->subscribeQueueStates(sales->name(), true, true);
+        QTRY_VERIFY(sales->waitingCalls()->waitingCallsCount() > 0);
+        const int waiting = sales->waitingCalls()->waitingCallsCount();
+        standIn("team")->setProperty(
+            "selectedTeam", QVariantMap { { u"item"_s, QVariant::fromValue<QObject*>(sales.data()) } });
+        // The navigation bar (64) and the two columns of 332 beside the view; the view's header (56).
+        const QSize size(window.width() - 64 - 2 * 332, window.height() - 56);
+        QQmlComponent component(m_engine.get());
+        component.setData(
+            u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/team\"\n"
+            "Window { width: %1; height: %2; visible: true\n"
+            "    property Item view: content\n    TeamView { id: content; anchors.fill: parent } }"_s
+                .arg(size.width())
+                .arg(size.height())
+                .toUtf8(),
+            QUrl(u"qrc:/test/TeamView.qml"_s));
+        std::unique_ptr<QQuickWindow> shown(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(shown, qPrintable(component.errorString()));
+        auto* list = qobject_cast<QQuickItem*>(control(shown.get(), "waitingCalls"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), waiting);
+        QTRY_VERIFY(list->isVisible());
+        // Every row inside the list's height, and the list inside the window.
+        QTRY_VERIFY2(list->height() >= list->property("contentHeight").toReal(),
+            qPrintable(
+                u"list %1 high for %2"_s.arg(list->height()).arg(list->property("contentHeight").toReal())));
+        const QRectF inWindow = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QVERIFY(QRectF(0, 0, size.width(), size.height()).contains(inWindow));
+        // The empty history's text stands out from the theme's backgrounds.
+        const QColor noCalls = control(shown.get(), "noTeamCalls")->property("color").value<QColor>();
+        for (const char* background : { "background1", "background2" }) {
+            const QColor behind = standIn("theme")->property(background).value<QColor>();
+            QVERIFY2(contrast(noCalls, behind) >= 3.0, background);
+        }
+        standIn("team")->setProperty("selectedTeam", QVariantMap { { u"item"_s, QVariant() } });
+    }
+
+    // A colleague's ringing call, picked up: the call names the caller and the entry goes.
+    void pickupNamesTheCallerAndTheEntryGoes()
+    {
+        QTRY_VERIFY(f->account()->roster()->findItemByExtension(u"103"_s));
+        const auto colleague
+            = f->account()->roster()->findItemByExtension(u"103"_s).dynamicCast<data::RosterUser>();
+        QVERIFY(colleague);
+        data::pickup::PickupList* pickups = f->account()->pickups();
+        CallArea::PickupCall ringing;
+        ringing.eventId = u"pickup-1"_s;
+        ringing.sourceName = u"Erin Evans"_s;
+        ringing.sourceNumber = u"0891234567"_s;
+        ringing.target = u"103"_s;
+        m_area->ringPickup(m_connection, ringing);
+        QTRY_COMPARE(pickups->rowCount(), 1);
+
+        Q_EMIT colleague->doPickupCall();
+        QTRY_VERIFY(m_calls->callsCount() == 1 && !m_calls->allCalls().first()->isTemporaryCall());
+        const PhonecallPtr call = m_calls->allCalls().first();
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(call->callDisplayName(false), u"Erin Evans"_s);
+        QCOMPARE(call->participantNumber(), u"0891234567"_s);
+        QTRY_COMPARE(pickups->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestDemoCallControl)
+#include "tst_democallcontrol.moc"

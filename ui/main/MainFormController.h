@@ -1,0 +1,279 @@
+#pragma once
+
+#include "data/ui/ToastQmlProxy.h"
+#include "ui/controller/AbstractController.h"
+
+#include <QRect>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace util::ui {
+class Callback;
+}
+
+namespace ui {
+
+// The controller of the main window and the hub of view navigation. It keeps what outlives single
+// views: the window geometry and its screen (stored one second after the last change), the width
+// class ("miniMode", "normalMode", "expandedMode"), the view of the main column with a history for
+// back navigation, and the open flags of popups and drawers. It decides which top-level pane the
+// window shows while the account logs in, synchronises or fails to open its store. Views and other
+// controllers ask for views, popups and focus through its request signals, which the main window
+// and its layout carry out.
+class MainFormController : public AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(QRect activeScreen READ activeScreen NOTIFY activeScreenChanged)
+    Q_PROPERTY(int xPosition READ xPosition WRITE setXPosition NOTIFY xPositionChanged)
+    Q_PROPERTY(int yPosition READ yPosition WRITE setYPosition NOTIFY yPositionChanged)
+    Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(int height READ height WRITE setHeight NOTIFY heightChanged)
+    Q_PROPERTY(bool mainFormActive READ mainFormActive WRITE setMainFormActive NOTIFY mainFormActiveChanged)
+    Q_PROPERTY(bool mainFormMinimized READ mainFormMinimized WRITE setMainFormMinimized NOTIFY
+            mainFormMinimizedChanged)
+    Q_PROPERTY(QString currentView READ currentView WRITE setCurrentView NOTIFY currentViewChanged)
+    Q_PROPERTY(bool popupOpen READ popupOpen WRITE setPopupOpen NOTIFY popupOpenChanged)
+    Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
+    Q_PROPERTY(QString appState READ appState NOTIFY appStateChanged)
+    Q_PROPERTY(bool landscape READ landscape NOTIFY sizeChanged)
+    Q_PROPERTY(QString layout READ layout WRITE setLayout NOTIFY layoutChanged)
+    Q_PROPERTY(bool settingsLoaded READ settingsLoaded WRITE setSettingsLoaded NOTIFY settingsLoadedChanged)
+    Q_PROPERTY(
+        bool keyboardVisible READ keyboardVisible WRITE setKeyboardVisible NOTIFY keyboardVisibleChanged)
+    Q_PROPERTY(int footerHeight READ footerHeight NOTIFY footerHeightChanged)
+    Q_PROPERTY(bool callButtonsBlocked READ callButtonsBlocked NOTIFY callButtonsBlockedChanged)
+    Q_PROPERTY(int col1Width READ col1Width WRITE setCol1Width NOTIFY col1WidthChanged)
+    Q_PROPERTY(int col2Width READ col2Width WRITE setCol2Width NOTIFY col2WidthChanged)
+    Q_PROPERTY(int settingsBoxWidth READ settingsBoxWidth NOTIFY settingsBoxWidthChanged)
+
+public:
+    explicit MainFormController(QObject* parent = nullptr);
+    ~MainFormController() override;
+
+    void configure() override;
+    void stop() override;
+    void initController() override;
+
+    QRect activeScreen() const;
+    int xPosition() const;
+    int yPosition() const;
+    int width() const;
+    int height() const;
+    void setXPosition(int x);
+    void setYPosition(int y);
+    void setWidth(int width);
+    void setHeight(int height);
+    bool mainFormActive() const;
+    void setMainFormActive(bool active);
+    bool mainFormMinimized() const;
+    void setMainFormMinimized(bool shown);
+    QString currentView() const;
+    void setCurrentView(const QString& view);
+    bool popupOpen() const;
+    void setPopupOpen(bool open);
+    bool drawerOpen() const;
+    void setDrawerOpen(bool open);
+    QString appState() const;
+    bool landscape() const;
+    QString layout() const;
+    void setLayout(const QString& layout);
+    bool settingsLoaded() const;
+    void setSettingsLoaded(bool loaded);
+    bool keyboardVisible() const;
+    void setKeyboardVisible(bool visible);
+    int footerHeight() const;
+    bool callButtonsBlocked() const;
+    int col1Width() const;
+    void setCol1Width(int width);
+    int col2Width() const;
+    void setCol2Width(int width);
+    int settingsBoxWidth() const;
+
+    // The history of views, oldest first (for tests and the views' debugging).
+    QStringList history() const;
+
+    Q_INVOKABLE bool isMainFormVisible() const;
+
+public Q_SLOTS:
+    void goBack();
+    void pushToHistoryStack(const QString& view);
+    void resetHistoryStack();
+    // Shows the pane the account's state requires, else the main layout with the view (the current
+    // one when empty).
+    void openMainLayout(const QString& view = QString());
+    void onChatViewActiveChanged();
+    void onUpdateFooterHeight(int height);
+    void onShowMainForm();
+    void hideMainForm();
+    void setOverrideCursor(Qt::CursorShape cursor);
+    void restoreOverrideCursor();
+
+    // Popups opened by path.
+    void openChangePasswordPopup();
+    void openActionPopup();
+    void startPairing(const QString& deviceName);
+    void configureBlf();
+    void configureProfile();
+    void configureProfileAction();
+    void configureProfileTimeTrigger();
+    void selectProfileActionType(bool activateAction);
+    void selectProfileTriggerType();
+    void openUnpairRequest(const QString& deviceName);
+    void openRequest(const QString& title, const QString& question, util::ui::Callback* callback);
+    void openToastPopup(const data::ui::ToastQmlProxy& toast, const QVariantMap& options = QVariantMap());
+    // Opens what a resource name of the server denotes: a chat, a team, a phonebook entry, an
+    // extension switch or a doorbell.
+    void openRosterEntry(const QString& name);
+
+    // The call view and the inner call view it shows.
+    void openCall(const QString& view = QString());
+    void openCallView(const QString& view = QString());
+    void openCurrentCall();
+    void copyNumberToDialpad(const QString& number);
+
+    // Hands a link to the desktop; only the schemes http, https, mailto, tel, callto and quvera.
+    Q_INVOKABLE void openUrlExternally(const QString& target);
+    Q_INVOKABLE void restartApplication();
+    Q_INVOKABLE void restartCallButtonsCooldownTimer();
+
+Q_SIGNALS:
+    void activeScreenChanged();
+    void xPositionChanged();
+    void yPositionChanged();
+    void widthChanged();
+    void heightChanged();
+    void mainFormActiveChanged();
+    void mainFormMinimizedChanged();
+    void currentViewChanged();
+    void popupOpenChanged();
+    void drawerOpenChanged();
+    void appStateChanged();
+    void sizeChanged();
+    void layoutChanged();
+    void settingsLoadedChanged();
+    void keyboardVisibleChanged();
+    void footerHeightChanged();
+    void callButtonsBlockedChanged();
+    void col1WidthChanged();
+    void col2WidthChanged();
+    void settingsBoxWidthChanged();
+
+    // Layout and pane requests.
+    void loadLoginPane();
+    void loadMainLayout(bool force = false);
+    void loadWrongCredentials();
+    void loadClientInitializationPane();
+    void loadClientSynchronizationPane();
+    void loadStoreFailedPane();
+    void reloadViewFromDatabase();
+    void openVidoraView(const QString& url);
+    void openAndroidSwipeControlCallLayout();
+    void openIncomingDoorbellCallLayout();
+    void closeDoorbellCallFullscreen();
+
+    // View requests.
+    void openView(const QString& view, const QString& payload = QString());
+    void openStart(bool forceFocus = false);
+    void openJournal();
+    void openJournalDetails(bool fromJournalDetails = false);
+    void openJournalFilterView();
+    void openTeamJournalFilterView();
+    void openWhatsappDetails();
+    void openPhonebook();
+    void openPhonebookDetails();
+    void openCreatePhonebookEntry(
+        const QString& participantNumber = QString(), bool isFax = false, const QString& chain = QString());
+    void requestPhonebookRefresh();
+    void requestJournalRefresh();
+    void openTeamView();
+    void openGroup();
+    void openGroupDetails(int tabIndex = 0);
+    void openUserDetails(int tabIndex = 0);
+    void openCreateGroup();
+    void openAddToGroup(const QString& chatName);
+    void openSearch(const QString& text);
+    void openExtensionSwitchDetails();
+    void openDoorbellDetails();
+    void scrollToMessage(int index);
+    void selectFaxFile(const QString& faxNumber = QString());
+    void openStatusMenu();
+    void clearCurrentIndizes();
+    void back();
+
+    // Settings.
+    void openSettings(const QString& section = QString());
+    void closeSettings();
+    void settingsClosed();
+
+    // Drawers and popups.
+    void closeAllDrawerIfNeccessary();
+    void closeInnermostDrawer();
+    void openPopup(const QString& popupPath, const QVariantMap& options = QVariantMap(),
+        util::ui::Callback* callback = nullptr);
+    void closePopup();
+    void openToastDetails(const data::ui::ToastQmlProxy& toast, const QVariantMap& options = QVariantMap());
+    void openSelectOutboundRule();
+    void openConfigureHandsfreePopup();
+    void openAdvancedAudioSettingsPopup();
+    void openDoorbellPopup();
+
+    // Call views.
+    void openNoPhoneView();
+    void openNoCallActiveView();
+    void openIncomingCallView();
+    void openCallActiveView();
+    void openCallWaitingView();
+    void openIncomingDoorbellCallView();
+    void doorbellToForeground();
+    void insertNumberToDialpad(const QString& number);
+    void insertNumberToAddNewCallDialpad(const QString& number);
+
+    // Focus requests.
+    void focusRoster();
+    void focusRosterFilter();
+    void focusJournal();
+    void focusJournalFilter();
+    void focusTeamJournal();
+    void focusTeamJournalFilter();
+    void focusRecentSearch();
+    void focusSearch();
+    void focusSearchFilter();
+    void focusDialpad();
+    void focusDialpadInput();
+    void focusDialpadFilter();
+    void focusSelectLocation();
+    void focusSelectLocationFilter();
+    void focusSelectSdd();
+    void focusSelectSddFilter();
+    void focusContactPopup();
+    void focusContactPopupFilter();
+    void focusPhonebook();
+    void focusPhonebookFilter();
+    void inputCursorOffScreenBy(int pixels);
+
+    // Window.
+    void showMainForm();
+    void keyboardHeightChanged(double height);
+
+private Q_SLOTS:
+    void onSavePosition();
+
+private:
+    struct Private;
+
+    void initMainForm();
+    void calculateAppState();
+    void updateActiveScreen();
+    void restartSavePositionTimer();
+    void onConnectionStateChanged();
+    void onStoreStateChanged();
+    void onStoreReady();
+    void onGlobalShortcutPressed(const QString& actionName);
+    void setFooterFrom(int height);
+
+    std::unique_ptr<Private> d;
+};
+
+} // namespace ui

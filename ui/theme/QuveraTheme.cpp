@@ -1,0 +1,369 @@
+#include "ui/theme/QuveraTheme.h"
+
+#include "data/Account.h"
+#include "data/Environment.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlEngine>
+
+namespace ui {
+
+namespace {
+
+QuveraTheme::Theme s_defaultTheme = QuveraTheme::Light;
+double s_fontScaleFactor = 1.0;
+
+const QString LIGHT = QStringLiteral("Light");
+const QString DARK = QStringLiteral("Dark");
+
+} // namespace
+
+const QColor QuveraTheme::LIGHT_BACKGROUND1 { QStringLiteral("#f5f5f5") };
+const QColor QuveraTheme::LIGHT_BACKGROUND2 { QStringLiteral("#ffffff") };
+const QColor QuveraTheme::LIGHT_BACKGROUND3 { QStringLiteral("#e6e6e6") };
+const QColor QuveraTheme::LIGHT_TEXT1 { QStringLiteral("#3b3b3b") };
+const QColor QuveraTheme::LIGHT_TEXT2 { QStringLiteral("#868a95") };
+const QColor QuveraTheme::LIGHT_TEXT3 { QStringLiteral("#ffffff") };
+const QColor QuveraTheme::LIGHT_TEXT4 { QStringLiteral("#3b3b3b") };
+const QColor QuveraTheme::LIGHT_TEXT_PLACEHOLDER { QStringLiteral("#7a7a7a") };
+const QColor QuveraTheme::LIGHT_TEXT_LINK { QStringLiteral("#0000EE") };
+const QColor QuveraTheme::LIGHT_HIGHLIGHT_HOVER { QStringLiteral("#dddddd") };
+const QColor QuveraTheme::LIGHT_SHADOW { QStringLiteral("#adadad") };
+const QColor QuveraTheme::LIGHT_HIGHLIGHT_GREY { QStringLiteral("#868a95") };
+const QColor QuveraTheme::LIGHT_HIGHLIGHT_BORDER { QStringLiteral("#dadada") };
+const QColor QuveraTheme::LIGHT_HIGHLIGHT_PURPLE { QStringLiteral("#6a0dad") };
+
+const QColor QuveraTheme::DARK_BACKGROUND1 { QStringLiteral("#2d2d2d") };
+const QColor QuveraTheme::DARK_BACKGROUND2 { QStringLiteral("#191919") };
+const QColor QuveraTheme::DARK_BACKGROUND3 { QStringLiteral("#232323") };
+const QColor QuveraTheme::DARK_TEXT1 { QStringLiteral("#ffffff") };
+const QColor QuveraTheme::DARK_TEXT2 { QStringLiteral("#969696") };
+const QColor QuveraTheme::DARK_TEXT3 { QStringLiteral("#ffffff") };
+const QColor QuveraTheme::DARK_TEXT4 { QStringLiteral("#3b3b3b") };
+const QColor QuveraTheme::DARK_TEXT_PLACEHOLDER { QStringLiteral("#adadad") };
+const QColor QuveraTheme::DARK_TEXT_LINK { QStringLiteral("#bcdcf5") };
+const QColor QuveraTheme::DARK_HIGHLIGHT_HOVER { QStringLiteral("#434343") };
+const QColor QuveraTheme::DARK_SHADOW { QStringLiteral("#232323") };
+const QColor QuveraTheme::DARK_HIGHLIGHT_GREY { QStringLiteral("#646464") };
+const QColor QuveraTheme::DARK_HIGHLIGHT_BORDER { QStringLiteral("#444444") };
+const QColor QuveraTheme::DARK_HIGHLIGHT_PURPLE { QStringLiteral("#ac6fd6") };
+
+const QColor QuveraTheme::HIGHLIGHT_RED { QStringLiteral("#d20134") };
+const QColor QuveraTheme::HIGHLIGHT_BLUE1 { QStringLiteral("#bcdcf5") };
+const QColor QuveraTheme::HIGHLIGHT_BLUE2 { QStringLiteral("#7ac0f5") };
+const QColor QuveraTheme::HIGHLIGHT_GREEN { QStringLiteral("#54d074") };
+const QColor QuveraTheme::HIGHLIGHT_YELLOW { QStringLiteral("#fbbe2f") };
+const QColor QuveraTheme::DARK_GREY { QStringLiteral("#444444") };
+const QColor QuveraTheme::HIGHLIGHT_TRANSPARENT { QStringLiteral("#50505050") };
+const QColor QuveraTheme::AI_LABEL { QStringLiteral("#6172EB") };
+const QColor QuveraTheme::USER_LABEL { QStringLiteral("#C97F6A") };
+
+QuveraTheme::QuveraTheme(QObject* parent)
+    : AbstractController(parent)
+{ }
+
+QuveraTheme::~QuveraTheme() = default;
+
+void QuveraTheme::initController()
+{
+    // Without a settings store (a registry of a test of other services) the defaults apply.
+    if (getRegistry()->has<service::SettingsStore>())
+        m_settings = getRegistry()->get<service::SettingsStore>();
+    connect(this, &QuveraTheme::themeChanged, this, &QuveraTheme::updatePalette);
+
+    const Theme stored = readStoredTheme();
+    m_theme = stored;
+    m_userTheme = stored;
+    Q_EMIT themeChanged();
+
+    // The settings table is readable only once the store is ready.
+    connect(account(), &data::Account::storeStateChanged, this, [this] {
+        if (account()->storeState() != data::Account::StoreReady)
+            return;
+        const Theme stored = readStoredTheme();
+        if (stored != m_theme) {
+            m_theme = stored;
+            Q_EMIT themeChanged();
+        }
+    });
+    connect(this, &QuveraTheme::systemThemeChanged, this, [this] {
+        if (m_useSystemTheme)
+            setTheme(m_systemTheme);
+    });
+    connect(this, &QuveraTheme::userThemeChanged, this, [this] { setTheme(m_userTheme); });
+    connect(this, &QuveraTheme::useSystemThemeChanged, this,
+        [this] { setTheme(m_useSystemTheme ? m_systemTheme : m_userTheme); });
+
+}
+
+QuveraTheme::Theme QuveraTheme::readStoredTheme()
+{
+    const bool systemThemeAvailable = account()->environment()->systemThemeAvailable();
+    const QString stored = m_settings ? m_settings->getValueAsString(service::keys::clientTheme, QString()) : QString();
+    m_useSystemTheme = m_settings ? m_settings->getValueAsBool(service::keys::clientUseSystemTheme, systemThemeAvailable)
+                                  : systemThemeAvailable;
+    if (m_useSystemTheme)
+        return m_systemTheme;
+    if (stored == LIGHT)
+        return Light;
+    if (stored == DARK)
+        return Dark;
+    return s_defaultTheme;
+}
+
+void QuveraTheme::setTheme(Theme theme)
+{
+    if (theme == m_theme)
+        return;
+    m_theme = theme;
+    if (m_settings)
+        m_settings->setString(service::keys::clientTheme, theme == Light ? LIGHT : DARK);
+    Q_EMIT themeChanged();
+}
+
+void QuveraTheme::setUserTheme(Theme theme)
+{
+    setUseSystemTheme(false);
+    if (theme == m_userTheme)
+        return;
+    m_userTheme = theme;
+    Q_EMIT userThemeChanged();
+}
+
+void QuveraTheme::setUseSystemTheme(bool use)
+{
+    if (use == m_useSystemTheme)
+        return;
+    m_useSystemTheme = use;
+    if (m_settings)
+        m_settings->setBool(service::keys::clientUseSystemTheme, use);
+    Q_EMIT useSystemThemeChanged();
+}
+
+void QuveraTheme::setSystemTheme(Theme theme)
+{
+    if (theme == m_systemTheme)
+        return;
+    m_systemTheme = theme;
+    s_defaultTheme = theme;
+    Q_EMIT systemThemeChanged();
+}
+
+void QuveraTheme::notifyThemeChange()
+{
+    Q_EMIT themeChanged();
+}
+
+void QuveraTheme::resetTheme()
+{
+    setTheme(s_defaultTheme);
+}
+
+void QuveraTheme::updatePalette()
+{
+    QPalette palette = QGuiApplication::palette();
+    palette.setBrush(QPalette::All, QPalette::Link, QBrush(textLink()));
+    QGuiApplication::setPalette(palette);
+}
+
+QuveraTheme::Theme QuveraTheme::defaultTheme()
+{
+    return s_defaultTheme;
+}
+
+void QuveraTheme::setDefaultTheme(Theme theme)
+{
+    s_defaultTheme = theme;
+}
+
+double QuveraTheme::fontScaleFactor()
+{
+    return s_fontScaleFactor;
+}
+
+void QuveraTheme::setFontScaleFactor(double factor)
+{
+    if (factor > 0)
+        s_fontScaleFactor = factor;
+}
+
+double QuveraTheme::fontBasePointSize()
+{
+    return s_fontScaleFactor * 16;
+}
+
+double QuveraTheme::fontSmaller()
+{
+    return s_fontScaleFactor * 12.8;
+}
+
+double QuveraTheme::fontBigger()
+{
+    return s_fontScaleFactor * 19.2;
+}
+
+double QuveraTheme::fontBigger2()
+{
+    return s_fontScaleFactor * 22.4;
+}
+
+double QuveraTheme::fontBigger3()
+{
+    return s_fontScaleFactor * 25.6;
+}
+
+double QuveraTheme::fontBig()
+{
+    return s_fontScaleFactor * 28.8;
+}
+
+double QuveraTheme::fontHuge()
+{
+    return s_fontScaleFactor * 51.2;
+}
+
+void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
+{
+    static const char* const files[] = {
+        ":/misc/source sans/SourceSansPro-Black.ttf",
+        ":/misc/source sans/SourceSansPro-BlackItalic.ttf",
+        ":/misc/source sans/SourceSansPro-Bold.ttf",
+        ":/misc/source sans/SourceSansPro-BoldItalic.ttf",
+        ":/misc/source sans/SourceSansPro-ExtraLight.ttf",
+        ":/misc/source sans/SourceSansPro-ExtraLightItalic.ttf",
+        ":/misc/source sans/SourceSansPro-Italic.ttf",
+        ":/misc/source sans/SourceSansPro-Light.ttf",
+        ":/misc/source sans/SourceSansPro-LightItalic.ttf",
+        ":/misc/source sans/SourceSansPro-Regular.ttf",
+        ":/misc/source sans/SourceSansPro-SemiBold.ttf",
+        ":/misc/source sans/SourceSansPro-SemiBoldItalic.ttf",
+        ":/misc/MaterialIcons.ttf",
+    };
+    for (const char* file : files)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    QFont font(QStringLiteral("Source Sans Pro"));
+    font.setPointSizeF(fontBasePointSize());
+    application->setFont(font);
+}
+
+QColor QuveraTheme::background1() const
+{
+    return pick(LIGHT_BACKGROUND1, DARK_BACKGROUND1);
+}
+
+QColor QuveraTheme::background2() const
+{
+    return pick(LIGHT_BACKGROUND2, DARK_BACKGROUND2);
+}
+
+QColor QuveraTheme::background3() const
+{
+    return pick(LIGHT_BACKGROUND3, DARK_BACKGROUND3);
+}
+
+QColor QuveraTheme::text1() const
+{
+    return pick(LIGHT_TEXT1, DARK_TEXT1);
+}
+
+QColor QuveraTheme::text2() const
+{
+    return pick(LIGHT_TEXT2, DARK_TEXT2);
+}
+
+QColor QuveraTheme::text3() const
+{
+    return pick(LIGHT_TEXT3, DARK_TEXT3);
+}
+
+QColor QuveraTheme::text4() const
+{
+    return pick(LIGHT_TEXT4, DARK_TEXT4);
+}
+
+QColor QuveraTheme::textPlaceholder() const
+{
+    return pick(LIGHT_TEXT_PLACEHOLDER, DARK_TEXT_PLACEHOLDER);
+}
+
+QColor QuveraTheme::textLink() const
+{
+    return pick(LIGHT_TEXT_LINK, DARK_TEXT_LINK);
+}
+
+QColor QuveraTheme::highlightHover() const
+{
+    return pick(LIGHT_HIGHLIGHT_HOVER, DARK_HIGHLIGHT_HOVER);
+}
+
+QColor QuveraTheme::shadow() const
+{
+    return pick(LIGHT_SHADOW, DARK_SHADOW);
+}
+
+QColor QuveraTheme::highlightGrey() const
+{
+    return pick(LIGHT_HIGHLIGHT_GREY, DARK_HIGHLIGHT_GREY);
+}
+
+QColor QuveraTheme::highlightBorder() const
+{
+    return pick(LIGHT_HIGHLIGHT_BORDER, DARK_HIGHLIGHT_BORDER);
+}
+
+QColor QuveraTheme::highlightPurple() const
+{
+    return pick(LIGHT_HIGHLIGHT_PURPLE, DARK_HIGHLIGHT_PURPLE);
+}
+
+QColor QuveraTheme::highlightRed() const
+{
+    return HIGHLIGHT_RED;
+}
+
+QColor QuveraTheme::highlightBlue1() const
+{
+    return HIGHLIGHT_BLUE1;
+}
+
+QColor QuveraTheme::highlightBlue2() const
+{
+    return HIGHLIGHT_BLUE2;
+}
+
+QColor QuveraTheme::highlightGreen() const
+{
+    return HIGHLIGHT_GREEN;
+}
+
+QColor QuveraTheme::highlightYellow() const
+{
+    return HIGHLIGHT_YELLOW;
+}
+
+QColor QuveraTheme::darkGrey() const
+{
+    return DARK_GREY;
+}
+
+QColor QuveraTheme::highlightTransparent() const
+{
+    return HIGHLIGHT_TRANSPARENT;
+}
+
+QColor QuveraTheme::aiLabel() const
+{
+    return AI_LABEL;
+}
+
+QColor QuveraTheme::userLabel() const
+{
+    return USER_LABEL;
+}
+
+} // namespace ui
