@@ -60,6 +60,7 @@
 #include "ui/call/PhonecallListController.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/chat/ChatController.h"
+#include "ui/chat/ChatListController.h"
 #include "ui/client/ClientController.h"
 #include "ui/device/DeviceController.h"
 #include "ui/journal/JournalController.h"
@@ -139,6 +140,7 @@ void ServiceList::registerAll(service::Registry* registry)
 
     // The chat controller that the client controller calls.
     add<ui::ChatController>(registry, 100);
+    add<ui::ChatListController>(registry, 100);
     add<service::FileTransferService>(registry, 100);
     add<ui::QuveraTheme>(registry, 100);
 

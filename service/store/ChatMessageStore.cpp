@@ -833,6 +833,37 @@ QDateTime ChatMessageStore::lastConversationTimestamp(const QString& participant
     return timestampResult(query);
 }
 
+QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessages()
+{
+    // Texts, files (sent, received or still queued) and the deleted ones; a group's items are the
+    // group's conversation, a one-to-one item is the conversation with the other party.
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
+        "items AS (SELECT m.id AS id, m.event_id AS event_id, m.content AS content, "
+        "m.tmstmp AS tmstmp, m.type AS type, s.name AS sender, r.name AS receiver, "
+        "(m.sender_id = (SELECT id FROM acc)) AS outbound, "
+        "CASE WHEN r.type = 1 OR m.sender_id = (SELECT id FROM acc) THEN m.receiver_id ELSE m.sender_id END "
+        "AS partner_id FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id "
+        "JOIN roster AS r ON r.id = m.receiver_id WHERE m.type IN (0, 3, 5, 6, 9, 11) "
+        "AND (r.type = 1 OR m.sender_id = (SELECT id FROM acc) OR m.receiver_id = (SELECT id FROM acc))), "
+        "ranked AS (SELECT items.*, "
+        "ROW_NUMBER() OVER (PARTITION BY partner_id ORDER BY tmstmp DESC, id DESC) AS rn FROM items) "
+        "SELECT ranked.id AS id, ranked.event_id AS event_id, ranked.content AS content, "
+        "ranked.tmstmp AS tmstmp, ranked.type AS type, ranked.sender AS sender, "
+        "ranked.receiver AS receiver, ranked.outbound AS outbound, '[]' AS reactions "
+        "FROM ranked JOIN roster AS p ON p.id = ranked.partner_id "
+        "WHERE ranked.rn = 1 AND COALESCE(p.hidden, 0) <> 1 ORDER BY ranked.tmstmp DESC, ranked.id DESC;"));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    QList<data::ChatMessagePtr> messages;
+    if (!execQuery(query))
+        return messages;
+    while (query.next()) {
+        if (ChatMessage* message = ChatMessage::fromRecord(query.record(), *account()))
+            messages.append(data::ChatMessagePtr(message));
+    }
+    return messages;
+}
+
 QDateTime ChatMessageStore::firstConversationTimestamp(const QString& participantA, const QString& participantB)
 {
     QSqlQuery query = prepareQuery(QStringLiteral(

@@ -85,6 +85,9 @@ public:
     bool offlineMessagesAvailable();
     QDateTime lastConversationTimestamp(const QString& participantA, const QString& participantB);
     QDateTime firstConversationTimestamp(const QString& participantA, const QString& participantB);
+    // The newest text or file of every conversation of the account (one-to-one and group),
+    // newest conversation first; deleted items count, participant and queued-request items do not.
+    QList<data::ChatMessagePtr> findLatestMessages();
 
 public Q_SLOTS:
     void updateDownloadPath(const QString& file, const QString& eventId);

@@ -1,10 +1,11 @@
 // Text from the PBX or other users in the views, with markup in it: a contact's name and status in
 // the roster row, the label chips of a history entry's details, a chat message's sender and
-// reactions line, a location's name in the location picker and a device's caption in the device
-// chooser. Each view comes from the resource bundle with stand-ins for its controllers and
-// must show the string as it is (its text items in plain-text format), load nothing it names (a local
-// TCP server on 127.0.0.77 stands in for the remote image host) and survive the string being
-// updated. The engine here has Qt's own network access: the views alone must keep the image out.
+// reactions line, a chat's name and newest message in the chat list, a location's name in the
+// location picker and a device's caption in the device chooser. Each view comes from the resource
+// bundle with stand-ins for its controllers and must show the string as it is (its text items in
+// plain-text format), load nothing it names (a local TCP server on 127.0.0.77 stands in for the
+// remote image host) and survive the string being updated. The engine here has Qt's own network
+// access: the views alone must keep the image out.
 #include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
@@ -19,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +104,13 @@ QtObject {
         property var activeParticipant: null
         function markAllRead() { }
         function sendTypingEvent() { }
+    }
+
+    property QtObject chatList: QtObject {
+        property ListModel model: ListModel { property string filterText: "" }
+        property int unreadMessages: 0
+        property var opened: []
+        function openChat(name) { opened = opened.concat([name]); }
     }
 
     property QtObject locations: QtObject {
@@ -226,6 +235,17 @@ QtObject {
         lastMessage.sender.fullName = text;
         lastMessage.reactionsString = text;
     }
+    // A chat in the chat list with a person of that name and that newest message.
+    function addChat(fullName, lastMessage) {
+        lastContact = contact.createObject(root, { fullName: fullName, statusText: "" });
+        chatList.model.append({ name: lastContact.name, fullName: fullName, rosterItem: lastContact,
+                                isGroup: false, lastMessage: lastMessage, timeText: "10:00", unread: 2 });
+        return lastContact;
+    }
+    function updateChat(text) {
+        chatList.model.setProperty(0, "fullName", text);
+        chatList.model.setProperty(0, "lastMessage", text);
+    }
     // A location of that name among all locations, and among the recent ones.
     function addLocation(displayName) {
         locations.allLocationsProxyModel.append({ location: holder.createObject(root, { item: null }),
@@ -244,6 +264,9 @@ QtObject {
     function clear() {
         roster.rosterProxyModel.clear();
         conversation.messageModel.clear();
+        chatList.model.clear();
+        chatList.model.filterText = "";
+        chatList.opened = [];
         locations.allLocationsProxyModel.clear();
         locationsController.recentLocations.clear();
         locationsController.recentLocations.append({ display: "No Location" });
@@ -372,6 +395,7 @@ private Q_SLOTS:
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
+        context->setContextProperty(u"ChatListController"_s, standIn("chatList"));
         context->setContextProperty(u"account"_s, standIn("account"));
         context->setContextProperty(u"LocationsController"_s, standIn("locationsController"));
         context->setContextProperty(u"DeviceController"_s, standIn("deviceController"));
@@ -396,8 +420,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("text");
 
-        const QStringList views
-            = { u"roster"_s, u"history details"_s, u"chat"_s, u"location picker"_s, u"device chooser"_s };
+        const QStringList views = { u"roster"_s, u"history details"_s, u"chat"_s, u"chat list"_s,
+            u"location picker"_s, u"device chooser"_s };
         const QList<std::pair<const char*, QString>> texts = {
             { "image", uR"(<img src="$HOST">)"_s },
             { "bold", u"<b>bold</b>"_s },
@@ -447,6 +471,10 @@ private Q_SLOTS:
             window = openView(u"device"_s, u"DeviceChooser"_s);
             QVERIFY(window);
             toOpen = window->property("view").value<QObject*>()->property("popup").value<QObject*>();
+        } else if (view == u"chat list"_s) {
+            window = openView(u"mainContent/chat"_s, u"ChatList"_s);
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addChat", Q_RETURN_ARG(QVariant, returned),
+                Q_ARG(QVariant, shown), Q_ARG(QVariant, shown)));
         } else {
             window = openView(u"mainContent/chat"_s, u"ConversationView"_s);
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addMessage",
@@ -497,6 +525,8 @@ private Q_SLOTS:
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateLocation", Q_ARG(QVariant, updated)));
         } else if (view == u"device chooser"_s) {
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "setDevice", Q_ARG(QVariant, updated)));
+        } else if (view == u"chat list"_s) {
+            QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateChat", Q_ARG(QVariant, updated)));
         } else {
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "updateMessage", Q_ARG(QVariant, updated)));
         }
@@ -515,6 +545,42 @@ private Q_SLOTS:
         QVERIFY2(image, qPrintable(marker.errorString()));
         QTRY_VERIFY(image->property("status").toInt() == 3); // Image.Error: the host answers 404
         QCOMPARE(m_host->paths, QStringList({ u"/marker-%1.png"_s.arg(m_row) }));
+    }
+
+    // The chat list hands what is typed into its search field to the list's filter, and a click on
+    // a row opens that row's chat through the controller.
+    void chatListCallsTheController()
+    {
+        QVariant returned;
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addChat", Q_RETURN_ARG(QVariant, returned),
+            Q_ARG(QVariant, u"Erin Evans"_s), Q_ARG(QVariant, u"See you at ten"_s)));
+        std::unique_ptr<QQuickWindow> window = openView(u"mainContent/chat"_s, u"ChatList"_s);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(drawn(window.get()));
+        QObject* chats = standIn("chatList");
+
+        auto* search = window->findChild<QQuickItem*>(u"chatSearch"_s);
+        QVERIFY(search);
+        search->forceActiveFocus();
+        for (const char key : { 'e', 'r', 'i', 'n' })
+            QTest::keyClick(window.get(), key);
+        QCOMPARE(chats->property("model").value<QObject*>()->property("filterText").toString(), u"erin"_s);
+
+        // A delegate is in the item tree only.
+        QQuickItem* row = nullptr;
+        const std::function<void(QQuickItem*)> findRow = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (!row && child->objectName() == u"chatRow"_s)
+                    row = child;
+                findRow(child);
+            }
+        };
+        findRow(window->contentItem());
+        QVERIFY(row);
+        const QPointF center = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, center.toPoint());
+        QTRY_COMPARE(chats->property("opened").toStringList(), QStringList { u"users/user-9"_s });
     }
 };
 

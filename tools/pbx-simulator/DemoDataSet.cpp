@@ -316,6 +316,19 @@ QString addGroupChat(PbxSimulator& simulator, int group, int from, const char* t
     return simulator.lastEventName();
 }
 
+// The user's read mark: what reached the user in that chat (a user's or a group's resource name)
+// up to here counts as read.
+void addSeen(PbxSimulator& simulator, const QString& chat, const QDateTime& time)
+{
+    qv::proto::event::Event event;
+    const bool group = chat.startsWith(QLatin1String("groups/"));
+    event.set_source((group ? chat + QStringLiteral("/participants/user-1") : userName(1)).toStdString());
+    event.set_target(chat.toStdString());
+    setTime(event.mutable_update_time(), time);
+    event.mutable_payload()->mutable_chat_messagesseen();
+    simulator.appendEvent(event);
+}
+
 void addReaction(PbxSimulator& simulator, int from, const QString& message, const char* emoji, const QDateTime& time)
 {
     qv::proto::event::Event event;
@@ -711,10 +724,24 @@ void DemoDataSet::apply(
         simulator.area<ContactArea>()->setContact(contact);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    // The chats: older ones read, the newer ones with unread messages, so that the chat list shows
+    // times of today, weekdays and dates, and the Chats entry counts what is unread.
+    constexpr qint64 day = 24 * 3600;
+    addChat(simulator, 14, 1, "Welcome to the team! Ping me if you need access to anything.",
+        now.addSecs(-10 * day));
+    addChat(simulator, 1, 14, "Thank you, will do.", now.addSecs(-10 * day + 600));
+    addSeen(simulator, pbxsim::userName(14), now.addSecs(-10 * day + 600));
+    addChat(simulator, 9, 1, "Thanks for covering my shift on Friday!", now.addSecs(-3 * day));
+    addChat(
+        simulator, 5, 1, "Can you send me the slides from the customer meeting?", now.addSecs(-day - 1800));
+    addChat(simulator, 1, 5, "Sent them by mail a minute ago.", now.addSecs(-day - 1500));
+    addSeen(simulator, pbxsim::userName(5), now.addSecs(-day - 1500));
     addChat(simulator, 2, 1, "Morning! Are we still on for the review at 10?", now.addSecs(-3 * 3600));
     addChat(simulator, 1, 2, "Yes, see you in room 2.", now.addSecs(-3 * 3600 + 120));
+    addSeen(simulator, pbxsim::userName(2), now.addSecs(-3 * 3600 + 120));
     addChat(simulator, 3, 1, "Could you call the customer back about the invoice?", now.addSecs(-2 * 3600));
     addChat(simulator, 1, 3, "Sure, I'll call them after lunch.", now.addSecs(-2 * 3600 + 300));
+    addSeen(simulator, pbxsim::userName(3), now.addSecs(-2 * 3600 + 300));
     addChat(simulator, 3, 1, "Thanks! The invoice number is 2026-1187.", now.addSecs(-2 * 3600 + 360));
     // Release planning: a group chat with a few voices and reactions.
     addGroupChat(simulator, 2, 4, "Release candidate 3 is on the staging server.", now.addSecs(-90 * 60));
@@ -724,11 +751,15 @@ void DemoDataSet::apply(
     addReaction(simulator, 2, answer, "\xf0\x9f\x91\x8d", now.addSecs(-79 * 60));
     addReaction(simulator, 4, answer, "\xf0\x9f\x8e\x89", now.addSecs(-78 * 60));
     addReaction(simulator, 1, question, "\xf0\x9f\x91\x80", now.addSecs(-84 * 60));
+    addSeen(simulator, QStringLiteral("groups/group-2"), now.addSecs(-80 * 60));
     addGroupChat(simulator, 2, 3, "Release notes draft is ready for review.", now.addSecs(-20 * 60));
     addGroupFile(simulator, 2, 3, QStringLiteral("release-notes-rc3.pdf"), QByteArray("%PDF-1.4\n% release notes\n"),
         QByteArray(), now.addSecs(-19 * 60));
     const QByteArray dashboard = dashboardPicture();
     addGroupFile(simulator, 2, 4, QStringLiteral("staging-dashboard.jpg"), dashboard, dashboard, now.addSecs(-15 * 60));
+    // Lunch crew: the newest chat, unread.
+    addGroupChat(simulator, 1, 3, "Pizza at 12:30 today?", now.addSecs(-12 * 60));
+    addGroupChat(simulator, 1, 12, "I'm in! The usual place?", now.addSecs(-8 * 60));
     // The history: answered, missed and outgoing calls, a team's calls, a received fax, a voicemail
     // with its transcription, labels and notes.
     const QString own = pbxsim::userName(1);

@@ -18,12 +18,15 @@ Item {
 
     readonly property bool miniMode: MainFormController.appState === "miniMode"
     readonly property bool expandedMode: MainFormController.appState === "expandedMode"
+    // The chat views: the first column lists the chats instead of the contacts.
+    readonly property bool chatsShown: MainFormController.currentView === "ConversationsView"
+                                       || MainFormController.currentView === "GroupView"
     // The view shown, which may name itself (title); the loader knows its item only as an object.
     readonly property var shownView: contentLoader.item
     readonly property var views: ({
         "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
         "RosterView": { file: "mainContent/contacts/ContactsView.qml", title: qsTr("Contacts"), icon: "people" },
-        "ConversationsView": { file: "mainContent/chat/ConversationView.qml", title: qsTr("Chats"), icon: "chat" },
+        "ConversationsView": { file: "mainContent/chat/ChatsView.qml", title: qsTr("Chats"), icon: "chat" },
         "CallView": { file: "mainContent/call/CallView.qml", title: qsTr("Calls"), icon: "call" },
         "JournalView": { file: "mainContent/journal/JournalView.qml", title: qsTr("History"), icon: "history" },
         "PhonebookView": { file: "mainContent/phonebook/PhonebookView.qml", title: qsTr("Phonebook"), icon: "contacts" },
@@ -85,14 +88,23 @@ Item {
             onWidthChanged: MainFormController.col1Width = visible ? width : 0
 
             // The pane needs the roster controller; without it (a view test) the placeholder stands.
+            // It stays while the chats are listed, so that its search and position stay too.
             Loader {
                 anchors.fill: parent
+                visible: !chatList.active
                 active: typeof RosterController !== "undefined"
                 source: "../roster/RosterPane.qml"
             }
+            Loader {
+                id: chatList
+                objectName: "chatListColumn"
+                anchors.fill: parent
+                active: mainLayout.chatsShown && typeof ChatListController !== "undefined"
+                source: "../mainContent/chat/ChatList.qml"
+            }
             PlaceholderPanel {
                 anchors.fill: parent
-                visible: typeof RosterController === "undefined"
+                visible: typeof RosterController === "undefined" && !chatList.active
                 title: qsTr("Contacts")
                 icon: "people"
                 withSearch: true

@@ -124,12 +124,15 @@ Rectangle {
                         font.pointSize: 9
                     }
                 }
-                // The number of unread calls on the history.
+                // The number of unread calls on the history, of unread chat messages on the chats.
                 Label {
                     objectName: "navBadge" + entry.modelData.name
                     readonly property int count: entry.modelData.name === "JournalView"
-                                                 && typeof JournalController !== "undefined"
-                                                 ? JournalController.allUnreadEntries : 0
+                                                 ? (typeof JournalController !== "undefined"
+                                                    ? JournalController.allUnreadEntries : 0)
+                                                 : entry.modelData.name === "ConversationsView"
+                                                   && typeof ChatListController !== "undefined"
+                                                   ? ChatListController.unreadMessages : 0
                     visible: count > 0
                     anchors.top: parent.top
                     anchors.right: parent.right

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/controller/AbstractController.h"
+
+#include <QSharedPointer>
+#include <QString>
+#include <QTimer>
+
+namespace service {
+class ChatService;
+namespace store {
+class ChatMessageStore;
+}
+} // namespace service
+
+namespace ui {
+
+class ChatController;
+class ChatListModel;
+
+// The list of the account's conversations for the chat views, the unread count of the Chats
+// entry, and the reading of the open chat: while the chat view is on screen in the active window,
+// what arrives in the open chat is marked read.
+class ChatListController : public AbstractController
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("ui/chat/ChatListModel.h")
+    Q_PROPERTY(ui::ChatListModel* model READ model CONSTANT)
+    // The unread messages of all conversations, for the badge of the Chats entry.
+    Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadMessagesChanged)
+
+public:
+    // Changes of the chat within this time are read from the store once.
+    static constexpr int reloadDelayMs = 20;
+
+    explicit ChatListController(QObject* parent = nullptr);
+    ~ChatListController() override;
+
+    void initController() override;
+
+    ChatListModel* model() const { return m_model; }
+    int unreadMessages() const;
+
+    // Opens the conversation of a row (a user's or a group's name) in the chat view.
+    Q_INVOKABLE void openChat(const QString& name);
+    // Reads the conversations from the store now.
+    Q_INVOKABLE void reload();
+
+Q_SIGNALS:
+    void unreadMessagesChanged();
+
+private:
+    void scheduleReload();
+    // Marks the open chat read when the user sees it and it has unread messages.
+    void readShownChat();
+
+    ChatListModel* m_model = nullptr;
+    QSharedPointer<service::store::ChatMessageStore> m_store;
+    QSharedPointer<ChatController> m_chatController;
+    QTimer m_reloadTimer;
+    bool m_marking = false;
+};
+
+} // namespace ui
