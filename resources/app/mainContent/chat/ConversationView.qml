@@ -477,6 +477,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 0
                         Label {
+                            objectName: "stagedFileName"
                             Layout.fillWidth: true
                             text: info.sanitizedFileName
                             textFormat: Text.PlainText
