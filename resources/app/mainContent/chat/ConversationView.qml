@@ -56,9 +56,10 @@ Item {
     Button {
         objectName: "newGroupPlaceholder"
         visible: !view.open
+        // Under the placeholder's title, clear of the toasts at the bottom edge.
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 48
+        anchors.top: parent.verticalCenter
+        anchors.topMargin: 64
         text: qsTr("New group")
         onClicked: groupEditor.create()
     }
