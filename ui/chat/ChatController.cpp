@@ -29,6 +29,7 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <random>
@@ -305,7 +306,10 @@ QString ChatController::messageTime(const QDateTime& time, const QDateTime& now)
     const QDateTime local = time.toLocalTime();
     const QDate day = local.date();
     const QDate today = now.toLocalTime().date();
-    const QString clock = locale.toString(local.time(), QLocale::ShortFormat);
+    // Hours and minutes: some locales' short format carries the seconds too.
+    QString clockFormat = locale.timeFormat(QLocale::ShortFormat);
+    clockFormat.remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    const QString clock = locale.toString(local.time(), clockFormat);
     if (day == today)
         return clock;
     if (day == today.addDays(-1))

@@ -191,9 +191,13 @@ private Q_SLOTS:
     {
         QFETCH(QDateTime, time);
         QFETCH(QString, shown);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         const QDateTime now(QDate(2026, 3, 12), QTime(9, 30));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         QCOMPARE(ui::ChatController::messageTime(time, now), shown);
+        // The C locale's short time has seconds; a time stamp does without them.
+        QLocale::setDefault(QLocale::c());
+        if (time.date() == now.date())
+            QCOMPARE(ui::ChatController::messageTime(time, now), shown);
         QLocale::setDefault(QLocale::system());
     }
 
