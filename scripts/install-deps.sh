@@ -23,6 +23,8 @@ packages=(
   liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev
   # Data: phone-number metadata, icon font
   libphonenumber8-java libphonenumber-dev fonts-material-design-icons-iconfont
+  # Colour emoji for chat texts and reactions (without it they draw as empty boxes)
+  fonts-noto-color-emoji
   python3-fonttools
   # Build, test and tooling
   cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config python3

@@ -85,13 +85,32 @@ QtObject {
     property QtObject textConverter: QtObject {
         function formatSecondsAsTimestamp(seconds) { return seconds; }
         function materialCodePoint(icon) { return ""; }
+        function getEmojiVariants(emoji) { return []; }
+        property var recentEmojis: []
+        property var peopleEmojis: []
+        property var animalEmojis: []
+        property var foodEmojis: []
+        property var placesEmojis: []
+        property var activitiesEmojis: []
+        property var objectsEmojis: []
+        property var symbolsEmojis: []
+        property var flagsEmojis: []
     }
 
     property QtObject chatController: QtObject {
         property string lastConversation: ""
         property int maxTextLength: 1000
+        property int inputLineHeight: 0
         signal fileAssetTransferProgressChanged(var eventId, real progress)
         function getColorForParticipant(name) { return ""; }
+        function formatMessage(text) { return { text: "", markdown: false, onlyEmojis: false }; }
+        function messageTime(time) { return "10:00"; }
+        function reactToMessage(message, emoji, remove) { }
+        // A reaction's chip, with the emoji and who gave it as the message's reactions line.
+        function reactionChips(message) {
+            return message.reactionsString === "" ? []
+                : [{ emoji: message.reactionsString, count: 1, names: message.reactionsString, own: false }];
+        }
     }
 
     property QtObject conversation: QtObject {
@@ -195,6 +214,7 @@ QtObject {
             }
             property string body: "See you at ten"
             property string reactionsString
+            property var quickReactionModel: []
             property var time: new Date()
             property int marker: 0
             property var eventId: 1

@@ -7,6 +7,7 @@
 #include "areas/CallArea.h"
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
+#include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
 #include "areas/LocationArea.h"
@@ -722,6 +723,9 @@ void DemoDataSet::apply(
     // The details come with the subscription to a contact, or on request.
     for (const qv::proto::contact::Contact& contact : contactDetails())
         simulator.area<ContactArea>()->setContact(contact);
+    // New groups, new titles, joins and leaves show in the client as the contact list's changes.
+    if (auto* groups = simulator.area<GroupArea>())
+        groups->setConfirmThroughContacts(true);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // The chats: older ones read, the newer ones with unread messages, so that the chat list shows

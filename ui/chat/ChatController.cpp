@@ -1,8 +1,11 @@
 #include "ui/chat/ChatController.h"
 
 #include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
+#include "data/chat/EmojiReaction.h"
+#include "data/chat/Group.h"
 #include "data/chat/SQLMessageListModel.h"
 #include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
@@ -17,12 +20,16 @@
 #include "ui/text/TextConverter.h"
 #include "ui/toast/ToastController.h"
 #include "util/Rng.h"
+#include "util/text/ChatText.h"
+#include "util/text/ConvertedChatMessage.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <random>
@@ -254,6 +261,130 @@ void ChatController::downloadAsset(data::ChatMessage* message, bool open)
     Q_EMIT assetDownloadRequested(message, open);
     if (m_fileTransfers)
         m_fileTransfers->downloadAsset(QPointer<data::ChatMessage>(message), open);
+}
+
+QVariantMap ChatController::formatMessage(const QString& text) const
+{
+    QVariantMap shown;
+    const bool markdown = account() && account()->environment()->featureFlagMarkdown();
+    if (m_textConverter) {
+        const auto converted = m_textConverter->convert(text).value<util::ConvertedChatMessage>();
+        shown.insert(QStringLiteral("text"), converted.convertedText);
+        shown.insert(QStringLiteral("onlyEmojis"), converted.onlyEmojis);
+    } else {
+        shown.insert(QStringLiteral("text"), util::formatChatText(text, QStringLiteral("#1a73e8")));
+        shown.insert(QStringLiteral("onlyEmojis"), false);
+    }
+    shown.insert(QStringLiteral("markdown"), markdown && m_textConverter);
+    return shown;
+}
+
+bool ChatController::openLink(const QString& link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    if (!url.isValid() || !util::isAllowedLinkScheme(url.scheme())) {
+        qCWarning(lcChatController) << "Not opening a link of scheme" << url.scheme();
+        return false;
+    }
+    if (m_mainForm)
+        m_mainForm->openUrlExternally(url.toString(QUrl::FullyEncoded));
+    else
+        qCWarning(lcChatController) << "No main window to open the link with";
+    return true;
+}
+
+QString ChatController::messageTime(const QDateTime& time) const
+{
+    return messageTime(time, QDateTime::currentDateTime());
+}
+
+QString ChatController::messageTime(const QDateTime& time, const QDateTime& now)
+{
+    if (!time.isValid())
+        return QString();
+    const QLocale locale;
+    const QDateTime local = time.toLocalTime();
+    const QDate day = local.date();
+    const QDate today = now.toLocalTime().date();
+    // Hours and minutes: some locales' short format carries the seconds too.
+    QString clockFormat = locale.timeFormat(QLocale::ShortFormat);
+    clockFormat.remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    const QString clock = locale.toString(local.time(), clockFormat);
+    if (day == today)
+        return clock;
+    if (day == today.addDays(-1))
+        return tr("Yesterday %1").arg(clock);
+    if (day > today.addDays(-7) && day < today)
+        return QStringLiteral("%1 %2").arg(locale.dayName(day.dayOfWeek(), QLocale::ShortFormat), clock);
+    if (day.year() == today.year())
+        return QStringLiteral("%1 %2").arg(locale.toString(day, QStringLiteral("d MMM")), clock);
+    return QStringLiteral("%1 %2").arg(locale.toString(day, QLocale::ShortFormat), clock);
+}
+
+QVariantList ChatController::reactionChips(data::ChatMessage* message) const
+{
+    QVariantList chips;
+    if (!message)
+        return chips;
+    const QString own = account() ? account()->name() : QString();
+    const QList<data::EmojiReaction> all = message->reactionsList();
+    for (const QString& emoji : message->reactions()) {
+        QStringList names;
+        bool mine = false;
+        for (const data::EmojiReaction& reaction : all) {
+            if (reaction.reaction() != emoji)
+                continue;
+            const QSharedPointer<data::Contact> sender = reaction.sender();
+            if (sender && sender->name() == own) {
+                mine = true;
+                names << tr("You");
+            } else if (sender) {
+                names << (sender->fullName().isEmpty() ? sender->name() : sender->fullName());
+            } else {
+                names << tr("Unknown");
+            }
+        }
+        chips.append(
+            QVariantMap { { QStringLiteral("emoji"), emoji }, { QStringLiteral("count"), names.size() },
+                { QStringLiteral("names"), names.join(u'\n') }, { QStringLiteral("own"), mine } });
+    }
+    return chips;
+}
+
+void ChatController::createGroup(const QString& title, const QStringList& users)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || !account())
+        return;
+    QVariantList members;
+    for (const QString& user : users)
+        members.append(user);
+    qCDebug(lcChatController) << "Create group" << trimmed << "with" << members.size() << "members";
+    Q_EMIT account()->conversation()->doCreateGroup(
+        trimmed, data::Group::Private, QString(), QByteArray(), members, nullptr);
+}
+
+void ChatController::renameGroup(data::RosterItem* group, const QString& title)
+{
+    auto* chatGroup = qobject_cast<data::Group*>(group);
+    const QString trimmed = title.trimmed();
+    if (!chatGroup || trimmed.isEmpty() || trimmed == chatGroup->fullName())
+        return;
+    Q_EMIT chatGroup->doChangeTitle(trimmed);
+}
+
+void ChatController::leaveGroup(data::RosterItem* group)
+{
+    if (auto* chatGroup = qobject_cast<data::Group*>(group))
+        Q_EMIT chatGroup->doLeaveGroup();
+}
+
+void ChatController::setInputLineHeight(int height)
+{
+    if (height == m_inputLineHeight)
+        return;
+    m_inputLineHeight = height;
+    Q_EMIT inputLineHeightChanged();
 }
 
 } // namespace ui

@@ -2,10 +2,13 @@
 
 #include "ui/controller/AbstractController.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace data {
 class ChatMessage;
@@ -34,6 +37,10 @@ class ChatController : public AbstractController
     Q_PROPERTY(QString lastConversation READ lastConversation WRITE setLastConversation NOTIFY lastConversationChanged)
     Q_PROPERTY(int maxTextLength READ maxTextLength CONSTANT)
     Q_PROPERTY(qint64 unreadIndicatorIdx READ unreadIndicatorIdx NOTIFY unreadIndicatorIdxChanged)
+    // How far the open conversation's input line reaches up from the window's bottom edge (0
+    // without one); the toasts at the bottom edge stay above it.
+    Q_PROPERTY(
+        int inputLineHeight READ inputLineHeight WRITE setInputLineHeight NOTIFY inputLineHeightChanged)
 
 public:
     static constexpr int maxTextLengthChars = 5000;
@@ -63,11 +70,34 @@ public:
     // False when the file is no picture the client can read.
     Q_INVOKABLE bool changeGroupAvatar(data::RosterItem* group, const QUrl& file);
 
+    // A message text as the conversation shows it, made by the chat-text formatter: "text" is
+    // HTML (or Markdown with the markdown feature, then "markdown" is true) in which only links
+    // of an allowed scheme are live and everything the sender typed is escaped; "onlyEmojis"
+    // asks for the big font.
+    Q_INVOKABLE QVariantMap formatMessage(const QString& text) const;
+    // Opens a link of a formatted text; false, and nothing opened, for a scheme not allowed.
+    Q_INVOKABLE bool openLink(const QString& link);
+    // The time stamp of a message, relative to now: "14:05" today, "Yesterday 14:05", the week
+    // day within the last week, the date before that (with the year when it is another).
+    Q_INVOKABLE QString messageTime(const QDateTime& time) const;
+    static QString messageTime(const QDateTime& time, const QDateTime& now);
+    // The reactions under a message, one entry per emoji in the message's order: "emoji",
+    // "count", "names" (who reacted, one per line) and "own" (the user is among them).
+    Q_INVOKABLE QVariantList reactionChips(data::ChatMessage* message) const;
+
+    // Group requests of the views; the group's chat opens, its title changes, or it goes, once
+    // the server's contact list says so.
+    Q_INVOKABLE void createGroup(const QString& title, const QStringList& users);
+    Q_INVOKABLE void renameGroup(data::RosterItem* group, const QString& title);
+    Q_INVOKABLE void leaveGroup(data::RosterItem* group);
+
     QString lastConversation() const { return m_lastConversation; }
     void setLastConversation(const QString& name);
     int maxTextLength() const { return maxTextLengthChars; }
     qint64 unreadIndicatorIdx() const { return m_unreadIndicator; }
     void setUnreadIndicatorIdx(qint64 id);
+    int inputLineHeight() const { return m_inputLineHeight; }
+    void setInputLineHeight(int height);
 
 public Q_SLOTS:
     void reopenLastConversation();
@@ -77,6 +107,7 @@ Q_SIGNALS:
     void messageDeleted(const QString& eventId);
     void fileAssetTransferProgressChanged(const QString& eventId, float progress);
     void unreadIndicatorIdxChanged();
+    void inputLineHeightChanged();
     void conversationOpened(const QString& name, qint64 messageId);
     void assetDownloadRequested(data::ChatMessage* message, bool open);
 
@@ -89,6 +120,7 @@ private:
     QSharedPointer<TextConverter> m_textConverter;
     QString m_lastConversation;
     qint64 m_unreadIndicator = 0;
+    int m_inputLineHeight = 0;
     QMap<QString, QString> m_participantColors;
 };
 

@@ -145,7 +145,9 @@ ApplicationWindow {
         z: Quvera.ZToast
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 12 + MainFormController.footerHeight
+        // Above the on-screen keyboard and above an open conversation's input line.
+        anchors.bottomMargin: 12 + Math.max(MainFormController.footerHeight,
+                                             typeof ChatController !== "undefined" ? ChatController.inputLineHeight : 0)
         width: Math.min(parent.width - 16, 520)
         spacing: 6
 

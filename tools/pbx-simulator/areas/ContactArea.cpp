@@ -239,6 +239,29 @@ void ContactArea::removeFromFolder(const QString& folderName, const QString& con
     }
 }
 
+void ContactArea::addFolder(const QString& folderName)
+{
+    folder(folderName, true);
+}
+
+void ContactArea::removeFolder(const QString& folderName)
+{
+    auto* folders = m_contactList.mutable_contactlist()->mutable_contactfolders();
+    for (int i = 0; i < folders->size(); ++i) {
+        if (QString::fromStdString(folders->Get(i).name()) == folderName) {
+            folders->DeleteSubrange(i, 1);
+            return;
+        }
+    }
+}
+
+SimulatorArea::ServerMessage ContactArea::listChangedEvent() const
+{
+    ServerMessage message;
+    *message.mutable_contactlistevent()->mutable_listchanged() = m_contactList.contactlist();
+    return message;
+}
+
 void ContactArea::changeFolder(const QString& folderName, const QStringList& contactNames)
 {
     qv::proto::contact::ContactFolder* target = folder(folderName, true);

@@ -57,6 +57,16 @@ public:
     void removeFromFolder(const QString& folder, const QString& contactName);
     // Replaces a folder's members and pushes the folder-changed event to all.
     void changeFolder(const QString& folder, const QStringList& contactNames);
+    // Adds a folder (a group's: "groups/group-5") or takes it out of the list, without pushing;
+    // listChangedEvent() tells the clients.
+    void addFolder(const QString& folder);
+    void removeFolder(const QString& folder);
+    // The whole contact list as a list-changed event, and the details of contacts as a change event.
+    ServerMessage listChangedEvent() const;
+    ServerMessage contactsChangedEvent(const QList<Contact>& contacts) const
+    {
+        return changedEvent(contacts, {});
+    }
 
     QSet<QString> subscriptions(int connection) const { return m_subscriptions.value(connection); }
     QList<Request> requests() const { return m_requests; }

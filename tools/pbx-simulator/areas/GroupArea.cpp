@@ -1,6 +1,7 @@
 #include "areas/GroupArea.h"
 
 #include "PbxSimulator.h"
+#include "areas/ContactArea.h"
 
 #include <QDateTime>
 
@@ -21,7 +22,19 @@ QString mask(const google::protobuf::FieldMask& fieldMask)
     return paths.join(QLatin1Char(','));
 }
 
+// "groups/group-5" to its contact name "contacts/group-5", and the same for a participant
+// ("groups/group-5/participants/user-2" to "contacts/user-2").
+std::string contactNameOf(const std::string& name)
+{
+    return "contacts/" + name.substr(name.rfind('/') + 1);
+}
+
 } // namespace
+
+ContactArea* GroupArea::confirmingContacts() const
+{
+    return m_confirmThroughContacts ? simulator()->area<ContactArea>() : nullptr;
+}
 
 QList<SimulatorArea::ClientMessage::MsgCase> GroupArea::cases() const
 {
@@ -44,7 +57,19 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
         auto* created = reply.mutable_creategroupresponse()->mutable_group();
         *created = group;
         created->set_name(QStringLiteral("groups/group-%1").arg(m_nextGroup++).toStdString());
-        return { reply };
+        ContactArea* contacts = confirmingContacts();
+        if (!contacts)
+            return { reply };
+        // After the answer, as the client learns the group's name from it.
+        qv::proto::contact::Contact details;
+        details.set_name(contactNameOf(created->name()));
+        details.mutable_display_name()->set_value(group.title());
+        if (!group.avatar().empty())
+            details.mutable_avatar()->set_value(group.avatar());
+        details.mutable_groupcontact()->set_type(group.type());
+        contacts->setContact(details);
+        contacts->addFolder(str(created->name()));
+        return { reply, contacts->listChangedEvent(), contacts->contactsChangedEvent({ details }) };
     }
     case ClientMessage::kUpdateGroupRequest: {
         const auto& request = message.updategrouprequest();
@@ -53,7 +78,22 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
                         .arg(request.group().avatar().size())
                         .arg(int(request.group().type()));
         *reply.mutable_updategroupresponse()->mutable_group() = request.group();
-        return { reply };
+        ContactArea* contacts = confirmingContacts();
+        if (!contacts)
+            return { reply };
+        const QString contactName = QString::fromStdString(contactNameOf(request.group().name()));
+        qv::proto::contact::Contact details = contacts->contact(contactName);
+        details.set_name(contactName.toStdString());
+        for (const std::string& path : request.update_mask().paths()) {
+            if (path == "title")
+                details.mutable_display_name()->set_value(request.group().title());
+            else if (path == "avatar")
+                details.mutable_avatar()->set_value(request.group().avatar());
+            else if (path == "type")
+                details.mutable_groupcontact()->set_type(request.group().type());
+        }
+        contacts->setContact(details);
+        return { reply, contacts->contactsChangedEvent({ details }) };
     }
     case ClientMessage::kCreateParticipantRequest: {
         const auto& request = message.createparticipantrequest();
@@ -65,6 +105,8 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
         const QString contact = str(request.participant().contact());
         created->set_name(
             QStringLiteral("%1/%2").arg(str(request.parent()), contact.section(QLatin1Char('/'), -1)).toStdString());
+        if (ContactArea* contacts = confirmingContacts())
+            contacts->addToFolder(str(request.parent()).section(QLatin1Char('/'), 0, 1), contact);
         return { reply };
     }
     case ClientMessage::kUpdateParticipantRequest: {
@@ -89,6 +131,22 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
         const std::string::size_type cut = name.find("/participants/");
         event.set_target(cut == std::string::npos ? std::string() : name.substr(0, cut));
         event.mutable_payload()->mutable_chat_participantdeleted()->set_name(name);
+        if (ContactArea* contacts = confirmingContacts(); contacts && !event.target().empty()) {
+            const std::string member = contactNameOf(name);
+            const QString group = str(event.target());
+            if (member == contacts->contactList().me().contact()) {
+                // The user left: the group is gone from the user's list, and its contact says so.
+                const QString contactName = QString::fromStdString(contactNameOf(event.target()));
+                qv::proto::contact::Contact details = contacts->contact(contactName);
+                details.set_name(contactName.toStdString());
+                details.mutable_groupcontact()->mutable_deleted()->set_value(true);
+                contacts->setContact(details);
+                contacts->removeFolder(group);
+                simulator()->push(contacts->contactsChangedEvent({ details }));
+            } else {
+                contacts->removeFromFolder(group, str(member));
+            }
+        }
         simulator()->pushEvent(event);
         return { reply };
     }

@@ -6,9 +6,15 @@
 
 namespace pbxsim {
 
+class ContactArea;
+
 // Groups and participants: creations, changes of title, avatar and type, participant additions,
 // mutes and deletions are answered with success and recorded with their field masks; a mute and
-// a deletion are also pushed as the participant events the server sends.
+// a deletion are also pushed as the participant events the server sends. With the contact list
+// confirming (setConfirmThroughContacts), the changes also reach the contact area as the PBX
+// makes them known: a new group comes as the changed list (its folder) and its details, a new
+// title as a contact change, an added participant joins the group's folder, a removed one leaves
+// it, and the user's own leave marks the group deleted and takes its folder out of the list.
 class GroupArea : public SimulatorArea
 {
 public:
@@ -23,10 +29,14 @@ public:
     QStringList record() const { return m_record; }
     // The number of the next group made.
     void setNextGroupNumber(int number) { m_nextGroup = number; }
+    void setConfirmThroughContacts(bool confirm) { m_confirmThroughContacts = confirm; }
 
 private:
+    ContactArea* confirmingContacts() const;
+
     QStringList m_record;
     int m_nextGroup = 100;
+    bool m_confirmThroughContacts = false;
 };
 
 } // namespace pbxsim

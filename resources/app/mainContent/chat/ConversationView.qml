@@ -4,9 +4,13 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 
-// The open chat: its messages, newest at the bottom, with the delivery marks of the user's own
-// messages and the reactions, files with their previews (a click downloads them), who is typing,
-// and the input line with the attach button. Without an open chat it shows the area's placeholder.
+// The open chat: its messages, newest at the bottom, their texts with live links (and Markdown
+// where the server allows it) as the chat-text formatter makes them, the delivery marks of the
+// user's own messages (a clock while a text waits to be sent), the reactions under a message
+// (who gave them in a tooltip, the user's own taken back with a click) and the bar to react with
+// a quick reaction or any emoji of the picker, files with their previews (a click downloads them),
+// who is typing, and the input line with the attach button. Groups are made with "New group";
+// their settings rename or leave them. Without an open chat it shows the area's placeholder.
 Item {
     id: view
 
@@ -16,9 +20,17 @@ Item {
     readonly property var conversation: account.conversation
     readonly property bool open: conversation.participantName !== ""
 
+    // A text or file still waiting to be sent (OfflineMessage, OfflineFileAsset, a reaction given
+    // offline) shows a clock; what the server took shows its delivery mark.
+    function pending(message) {
+        return message.type === 5 || message.type === 6 || message.type === 12
+    }
     function markerIcon(marker) {
         // Sent, Received, Displayed, Acknowledged
-        return ["schedule", "done", "done_all", "done_all"][marker] || "done"
+        return ["done", "done_all", "done_all", "done_all"][marker] || "done"
+    }
+    function markerText(marker) {
+        return [qsTr("Sent"), qsTr("Delivered"), qsTr("Shown"), qsTr("Read")][marker] || qsTr("Sent")
     }
 
     Component.onCompleted: {
@@ -27,12 +39,29 @@ Item {
             conversation.markAllRead()
         }
     }
+    // The toasts at the bottom edge stay above the input line.
+    Binding {
+        target: ChatController
+        property: "inputLineHeight"
+        value: view.open && view.visible ? composer.height + 8 : 0
+    }
+    Component.onDestruction: ChatController.inputLineHeight = 0
 
     PlaceholderPanel {
         anchors.fill: parent
         visible: !view.open
         title: view.title
         icon: view.icon
+    }
+    Button {
+        objectName: "newGroupPlaceholder"
+        visible: !view.open
+        // Under the placeholder's title, clear of the toasts at the bottom edge.
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.verticalCenter
+        anchors.topMargin: 64
+        text: qsTr("New group")
+        onClicked: groupEditor.create()
     }
 
     ColumnLayout {
@@ -54,15 +83,19 @@ Item {
                 font.weight: Font.DemiBold
             }
             IconButton {
+                objectName: "newGroup"
+                iconName: "group_add"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("New group")
+                onClicked: groupEditor.create()
+            }
+            IconButton {
                 objectName: "groupSettings"
                 iconName: "settings"
                 visible: view.conversation.participantName.startsWith("groups/")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Group settings")
-                onClicked: {
-                    groupEditor.group = view.conversation.activeParticipant
-                    groupEditor.open()
-                }
+                onClicked: groupEditor.edit(view.conversation.activeParticipant)
             }
         }
 
@@ -88,6 +121,15 @@ Item {
                 // A sent or received file, or one still waiting for its upload (OfflineFileAsset).
                 readonly property bool file: chatMessage && !chatMessage.isDeleted
                                              && (chatMessage.isFileAsset || chatMessage.type === 6)
+                // A text message, sent or waiting to be sent.
+                readonly property bool textual: chatMessage && !chatMessage.isDeleted && !meta && !file
+                                                && (chatMessage.type === 0 || chatMessage.type === 5)
+                readonly property var shown: textual ? ChatController.formatMessage(chatMessage.body) : null
+                // Read again whenever the reactions change (reactionsString has their notifier).
+                readonly property var reactionChips: chatMessage && chatMessage.reactionsString !== undefined
+                                                     ? ChatController.reactionChips(chatMessage) : []
+                readonly property bool reactable: chatMessage && !meta && !chatMessage.isDeleted
+                                                  && chatMessage.eventId !== "" && !view.pending(chatMessage)
                 property real progress: 0
 
                 Connections {
@@ -130,9 +172,11 @@ Item {
                             color: participantColor !== "" ? participantColor : QuveraTheme.text2
                             font.weight: Font.DemiBold
                         }
+                        // Calls, deleted messages and group changes: the client's own words.
                         Label {
+                            id: metaText
                             Layout.fillWidth: true
-                            visible: !cell.file
+                            visible: !cell.file && !cell.textual
                             text: !cell.chatMessage ? ""
                                   : cell.chatMessage.isDeleted ? qsTr("This message was deleted")
                                   : cell.chatMessage.isJournalEntry ? (cell.chatMessage.isMissedCall ? qsTr("Missed call")
@@ -142,6 +186,22 @@ Item {
                             wrapMode: Text.Wrap
                             color: cell.meta ? QuveraTheme.text2 : QuveraTheme.text1
                             font.italic: cell.meta
+                        }
+                        // A text: what the chat-text formatter made of it (everything the sender
+                        // typed escaped, links only of the allowed schemes).
+                        Label {
+                            objectName: "chatText"
+                            Layout.fillWidth: true
+                            visible: cell.textual
+                            text: cell.shown ? cell.shown.text : ""
+                            textFormat: cell.shown && cell.shown.markdown ? Text.MarkdownText : Text.RichText
+                            wrapMode: Text.Wrap
+                            color: QuveraTheme.text1
+                            font.pointSize: cell.shown && cell.shown.onlyEmojis ? QuveraTheme.fontBig : metaText.font.pointSize
+                            onLinkActivated: link => ChatController.openLink(link)
+                            HoverHandler {
+                                cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            }
                         }
                         Image {
                             objectName: "chatImagePreview"
@@ -159,6 +219,7 @@ Item {
                         }
                         RowLayout {
                             objectName: "chatFile"
+                            Layout.fillWidth: true
                             visible: cell.file
                             spacing: 6
                             MaterialIcon {
@@ -167,8 +228,11 @@ Item {
                                 size: 20
                                 color: QuveraTheme.text2
                             }
+                            // A short name shows whole; only a name longer than the bubble is elided.
                             Label {
+                                objectName: "chatFileName"
                                 Layout.fillWidth: true
+                                Layout.maximumWidth: implicitWidth
                                 text: cell.chatMessage ? cell.chatMessage.fileName : ""
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
@@ -187,19 +251,71 @@ Item {
                             visible: cell.progress > 0 && cell.progress < 1
                             value: cell.progress
                         }
+                        // The reactions: one chip per emoji with its count; who gave it shows on
+                        // hover, a click on the user's own takes it back, on another's joins it.
+                        Flow {
+                            objectName: "reactionChips"
+                            Layout.fillWidth: true
+                            visible: cell.reactionChips.length > 0
+                            spacing: 4
+                            Repeater {
+                                model: cell.reactionChips
+                                delegate: AbstractButton {
+                                    id: chip
+                                    required property var modelData
+                                    objectName: "reactionChip"
+                                    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                                    implicitHeight: 24
+                                    leftPadding: 8
+                                    rightPadding: 8
+                                    hoverEnabled: true
+                                    // The user's own is taken back; another's is joined.
+                                    onClicked: ChatController.reactToMessage(cell.chatMessage, chip.modelData.emoji,
+                                                                             chip.modelData.own)
+                                    background: Rectangle {
+                                        radius: height / 2
+                                        color: chip.modelData.own ? QuveraTheme.highlightBlue1 : QuveraTheme.background2
+                                        border.color: chip.modelData.own ? QuveraTheme.highlightBlue2 : QuveraTheme.background3
+                                    }
+                                    contentItem: Row {
+                                        spacing: 3
+                                        Label {
+                                            height: 24
+                                            verticalAlignment: Text.AlignVCenter
+                                            text: chip.modelData.emoji
+                                            textFormat: Text.PlainText
+                                        }
+                                        Label {
+                                            height: 24
+                                            verticalAlignment: Text.AlignVCenter
+                                            text: chip.modelData.count // qml-text: literal (a count)
+                                            color: QuveraTheme.text2
+                                            font.pointSize: QuveraTheme.fontSmaller
+                                        }
+                                    }
+                                    HoverHandler { id: chipHover }
+                                    PlainToolTip {
+                                        visible: chipHover.hovered
+                                        text: chip.modelData.own ? chip.modelData.names + "\n" + qsTr("Click to take yours back")
+                                                                 : chip.modelData.names
+                                    }
+                                }
+                            }
+                        }
                         RowLayout {
                             spacing: 4
                             visible: !cell.meta
                             Label {
-                                text: cell.chatMessage ? cell.chatMessage.reactionsString : ""
-                                textFormat: Text.PlainText
-                                visible: text !== ""
-                            }
-                            Label {
-                                text: cell.chatMessage ? Qt.formatTime(cell.chatMessage.time, "hh:mm") : ""
+                                objectName: "messageTime"
+                                text: cell.chatMessage ? ChatController.messageTime(cell.chatMessage.time) : ""
                                 textFormat: Text.PlainText
                                 color: QuveraTheme.text3
                                 font.pointSize: QuveraTheme.fontSmaller
+                                HoverHandler { id: timeHover }
+                                PlainToolTip {
+                                    visible: timeHover.hovered && cell.chatMessage
+                                    text: cell.chatMessage ? cell.chatMessage.time.toLocaleString(Qt.locale(), Locale.LongFormat) : ""
+                                }
                             }
                             // The user's own texts and files can be taken back; the controller
                             // refuses texts older than the time allowed.
@@ -216,12 +332,81 @@ Item {
                                                                         : ChatController.deleteMessage(cell.chatMessage)
                             }
                             MaterialIcon {
-                                visible: cell.chatMessage && cell.chatMessage.outbound
+                                objectName: "pendingMark"
+                                visible: cell.chatMessage && cell.chatMessage.outbound && view.pending(cell.chatMessage)
+                                icon: "schedule"
+                                size: 14
+                                color: QuveraTheme.text3
+                                HoverHandler { id: pendingHover }
+                                ToolTip.visible: pendingHover.hovered
+                                ToolTip.text: qsTr("Not sent yet: goes out once the client is online")
+                            }
+                            MaterialIcon {
+                                objectName: "deliveryMark"
+                                visible: cell.chatMessage && cell.chatMessage.outbound && !view.pending(cell.chatMessage)
+                                         && !cell.chatMessage.isDeleted
                                 icon: cell.chatMessage ? view.markerIcon(cell.chatMessage.marker) : ""
                                 size: 14
                                 color: cell.chatMessage && cell.chatMessage.marker === 3 ? QuveraTheme.highlightBlue2
                                                                                          : QuveraTheme.text3
+                                HoverHandler { id: markHover }
+                                PlainToolTip {
+                                    visible: markHover.hovered && cell.chatMessage
+                                    text: cell.chatMessage ? view.markerText(cell.chatMessage.marker) : ""
+                                }
                             }
+                        }
+                    }
+                }
+
+                // The reaction bar beside the bubble while the pointer is on the message: the
+                // quick reactions and the button of the emoji picker.
+                Rectangle {
+                    objectName: "reactionBar"
+                    visible: cell.reactable && (cellHover.hovered || (emojiPicker.visible && emojiPicker.message === cell.chatMessage))
+                    y: Math.max(0, bubble.y + bubble.height - height)
+                    x: cell.chatMessage && cell.chatMessage.outbound ? Math.max(0, bubble.x - width - 6)
+                                                                     : Math.min(cell.width - width, bubble.x + bubble.width + 6)
+                    width: quickRow.implicitWidth + 8
+                    height: 32
+                    radius: 16
+                    color: QuveraTheme.background2
+                    border.color: QuveraTheme.background3
+                    z: 2
+                    Row {
+                        id: quickRow
+                        anchors.centerIn: parent
+                        spacing: 0
+                        Repeater {
+                            model: cell.chatMessage ? cell.chatMessage.quickReactionModel : []
+                            delegate: AbstractButton {
+                                id: quick
+                                required property string modelData
+                                objectName: "quickReaction"
+                                implicitWidth: 28
+                                implicitHeight: 28
+                                hoverEnabled: true
+                                onClicked: ChatController.reactToMessage(cell.chatMessage, quick.modelData)
+                                background: Rectangle {
+                                    radius: width / 2
+                                    color: quick.hovered ? QuveraTheme.highlightHover : "transparent"
+                                }
+                                contentItem: Label {
+                                    text: quick.modelData
+                                    textFormat: Text.PlainText
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                        }
+                        IconButton {
+                            objectName: "moreReactions"
+                            iconName: "add_reaction"
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("More reactions")
+                            onClicked: emojiPicker.openFor(cell.chatMessage, this)
                         }
                     }
                 }
@@ -263,13 +448,15 @@ Item {
             model: view.conversation.fileTransferInfoModel
             delegate: Rectangle {
                 required property var info
-                width: 180
+                // Wide enough for a short name; a long one is elided in the middle.
+                width: Math.max(180, Math.min(320, stagedRow.implicitWidth + 12))
                 height: 64
                 radius: 6
                 color: QuveraTheme.background2
                 border.color: QuveraTheme.text2
 
                 RowLayout {
+                    id: stagedRow
                     anchors.fill: parent
                     anchors.margins: 6
                     spacing: 6
@@ -291,6 +478,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 0
                         Label {
+                            objectName: "stagedFileName"
                             Layout.fillWidth: true
                             text: info.sanitizedFileName
                             textFormat: Text.PlainText
@@ -315,6 +503,7 @@ Item {
         }
 
         RowLayout {
+            id: composer
             Layout.fillWidth: true
             Layout.margins: 12
             spacing: 8
@@ -365,6 +554,11 @@ Item {
 
     GroupEditor {
         id: groupEditor
+        parent: Overlay.overlay
+    }
+
+    EmojiPicker {
+        id: emojiPicker
         parent: Overlay.overlay
     }
 }

@@ -5,13 +5,33 @@ import QtQuick.Layouts
 import qvComponents
 
 // The settings of a group chat: its picture and title, its participants (added from the
-// contacts, removed one by one), the user's mute of it, and leaving it. Every change is a
-// request on the group that the group service carries out; the group shows the outcome once
-// the contact list brings it.
+// contacts, removed one by one), the user's mute of it, and leaving it; or, opened with
+// create(), a new group's title and members. Every change is a request that the group service
+// carries out; the group shows the outcome once the contact list brings it (a new group's chat
+// opens, a new title shows in the conversation's header, a group left is gone).
 Popup {
     id: editor
 
     property var group: null
+    property bool creating: false
+    // The users chosen as a new group's members (resource names).
+    property var members: []
+
+    function create() {
+        group = null
+        members = []
+        creating = true
+        open()
+    }
+    function edit(chatGroup) {
+        group = chatGroup
+        creating = false
+        open()
+    }
+    function toggleMember(name, chosen) {
+        const others = members.filter(member => member !== name)
+        members = chosen ? others.concat([name]) : others
+    }
     readonly property var muteChoices: [qsTr("Not muted"), qsTr("Mute for 8 hours"), qsTr("Mute for 1 week"),
         qsTr("Mute for 1 month"), qsTr("Mute forever")]
 
@@ -23,20 +43,24 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    onOpened: title.text = group ? group.fullName : ""
+    onOpened: {
+        title.text = !creating && group ? group.fullName : ""
+        title.forceActiveFocus()
+    }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 12
 
         Label {
-            text: qsTr("Group settings")
+            text: editor.creating ? qsTr("New group") : qsTr("Group settings")
             color: QuveraTheme.text1
             font.pointSize: QuveraTheme.fontBigger
             font.weight: Font.DemiBold
         }
 
         RowLayout {
+            visible: !editor.creating
             spacing: 12
 
             Item {
@@ -87,22 +111,27 @@ Popup {
                 Layout.fillWidth: true
                 maximumLength: 100
                 selectByMouse: true
-                onAccepted: saveTitle.clicked()
+                placeholderText: qsTr("Name of the group")
+                onAccepted: editor.creating ? createButton.clicked() : saveTitle.clicked()
             }
             Button {
                 id: saveTitle
+                objectName: "saveGroupTitle"
+                visible: !editor.creating
                 text: qsTr("Save")
-                enabled: editor.group && title.text.trim() !== "" && title.text !== editor.group.fullName
-                onClicked: editor.group.doChangeTitle(title.text.trim())
+                enabled: editor.group && title.text.trim() !== "" && title.text.trim() !== editor.group.fullName
+                onClicked: ChatController.renameGroup(editor.group, title.text)
             }
         }
 
         Label {
+            visible: !editor.creating
             text: qsTr("Notifications")
             color: QuveraTheme.text2
         }
 
         RowLayout {
+            visible: !editor.creating
             Layout.fillWidth: true
 
             PlainComboBox {
@@ -119,13 +148,53 @@ Popup {
         }
 
         Label {
-            text: qsTr("Participants")
+            text: editor.creating ? qsTr("Members (%1 chosen)").arg(editor.members.length) : qsTr("Participants")
+            textFormat: Text.PlainText
             color: QuveraTheme.text2
+        }
+
+        // A new group's members: the users of the contacts, each with its check box.
+        ListView {
+            id: candidates
+            objectName: "groupCandidates"
+            visible: editor.creating
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: editor.creating ? RosterController.rosterProxyModelDialpad : null
+            ScrollBar.vertical: ScrollBar { }
+
+            delegate: ItemDelegate {
+                id: candidate
+                required property string name
+                required property string fullName
+                readonly property bool user: candidate.name.startsWith("users/")
+                readonly property bool chosen: editor.members.indexOf(candidate.name) >= 0
+                width: ListView.view.width
+                height: user ? 36 : 0
+                visible: user
+                onClicked: editor.toggleMember(candidate.name, !candidate.chosen)
+
+                contentItem: RowLayout {
+                    CheckBox {
+                        checked: candidate.chosen
+                        onToggled: editor.toggleMember(candidate.name, checked)
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: candidate.fullName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: QuveraTheme.text1
+                    }
+                }
+            }
         }
 
         ListView {
             id: participants
             objectName: "groupParticipants"
+            visible: !editor.creating
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -162,6 +231,7 @@ Popup {
         }
 
         RowLayout {
+            visible: !editor.creating
             Layout.fillWidth: true
 
             PlainComboBox {
@@ -190,13 +260,25 @@ Popup {
 
             Button {
                 objectName: "leaveGroup"
+                visible: !editor.creating
                 text: qsTr("Leave group")
                 onClicked: leaveConfirmation.open()
             }
             Item { Layout.fillWidth: true }
             Button {
-                text: qsTr("Close")
+                text: editor.creating ? qsTr("Cancel") : qsTr("Close")
                 onClicked: editor.close()
+            }
+            Button {
+                id: createButton
+                objectName: "createGroup"
+                visible: editor.creating
+                text: qsTr("Create")
+                enabled: title.text.trim() !== ""
+                onClicked: {
+                    ChatController.createGroup(title.text, editor.members)
+                    editor.close()
+                }
             }
         }
     }
@@ -214,7 +296,7 @@ Popup {
         informativeText: qsTr("You will no longer receive its messages.")
         buttons: Dialog.Yes | Dialog.No
         onAccepted: {
-            editor.group.doLeaveGroup()
+            ChatController.leaveGroup(editor.group)
             editor.close()
         }
     }

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// The emoji picker of a reaction: the recently used emoji and the eight categories of the text
+// converter's tables, one tab each. An emoji with skin tones offers them first; the one chosen
+// becomes the user's reaction to the message.
+Popup {
+    id: picker
+
+    property var message: null
+    // The skin-tone variants of the emoji being chosen; empty while the grid shows.
+    property var variants: []
+    readonly property var categories: [
+        { icon: "schedule", title: qsTr("Recently used"), emojis: TextConverter.recentEmojis },
+        { icon: "mood", title: qsTr("Smileys & People"), emojis: TextConverter.peopleEmojis },
+        { icon: "pets", title: qsTr("Animals & Nature"), emojis: TextConverter.animalEmojis },
+        { icon: "restaurant", title: qsTr("Food & Drink"), emojis: TextConverter.foodEmojis },
+        { icon: "flight", title: qsTr("Travel & Places"), emojis: TextConverter.placesEmojis },
+        { icon: "sports_soccer", title: qsTr("Activities"), emojis: TextConverter.activitiesEmojis },
+        { icon: "lightbulb", title: qsTr("Objects"), emojis: TextConverter.objectsEmojis },
+        { icon: "emoji_symbols", title: qsTr("Symbols"), emojis: TextConverter.symbolsEmojis },
+        { icon: "flag", title: qsTr("Flags"), emojis: TextConverter.flagsEmojis }
+    ]
+
+    function openFor(chatMessage, anchor) {
+        message = chatMessage
+        variants = []
+        tabs.currentIndex = TextConverter.recentEmojis.length > 0 ? 0 : 1
+        const point = anchor.mapToItem(null, 0, 0)
+        const host = parent ? parent : anchor
+        x = Math.max(8, Math.min(point.x - width / 2, host.width - width - 8))
+        y = Math.max(8, Math.min(point.y - height - 8, host.height - height - 8))
+        open()
+    }
+    function choose(emoji) {
+        const tones = TextConverter.getEmojiVariants(emoji)
+        if (variants.length === 0 && tones.length > 0) {
+            variants = [emoji].concat(tones)
+            return
+        }
+        ChatController.reactToMessage(message, emoji)
+        close()
+    }
+
+    objectName: "emojiPicker"
+    modal: false
+    focus: true
+    width: 360
+    height: 340
+    padding: 8
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: message = null
+
+    background: Rectangle {
+        radius: 8
+        color: QuveraTheme.background1
+        border.color: QuveraTheme.background3
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        TabBar {
+            id: tabs
+            Layout.fillWidth: true
+            visible: picker.variants.length === 0
+            Repeater {
+                model: picker.categories
+                delegate: TabButton {
+                    id: tab
+                    required property var modelData
+                    implicitWidth: 38
+                    contentItem: MaterialIcon {
+                        icon: tab.modelData.icon
+                        size: 20
+                        color: tab.checked ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
+                    }
+                    HoverHandler { id: tabHover }
+                    PlainToolTip {
+                        visible: tabHover.hovered
+                        text: tab.modelData.title
+                    }
+                }
+            }
+        }
+        Label {
+            text: picker.variants.length > 0 ? qsTr("Choose a skin tone") : picker.categories[tabs.currentIndex].title
+            textFormat: Text.PlainText
+            color: QuveraTheme.text2
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: picker.variants.length === 0 && tabs.currentIndex === 0 && TextConverter.recentEmojis.length === 0
+            text: qsTr("The emoji you use show here.")
+            textFormat: Text.PlainText
+            color: QuveraTheme.text3
+            wrapMode: Text.Wrap
+        }
+        GridView {
+            id: grid
+            objectName: "emojiGrid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            cellWidth: 38
+            cellHeight: 38
+            model: picker.variants.length > 0 ? picker.variants : picker.categories[tabs.currentIndex].emojis
+            ScrollBar.vertical: ScrollBar { }
+            delegate: AbstractButton {
+                id: emojiButton
+                required property string modelData
+                objectName: "emojiChoice"
+                width: 36
+                height: 36
+                hoverEnabled: true
+                onClicked: picker.choose(emojiButton.modelData)
+                background: Rectangle {
+                    radius: 6
+                    color: emojiButton.hovered ? QuveraTheme.highlightHover : "transparent"
+                }
+                contentItem: Label {
+                    text: emojiButton.modelData
+                    textFormat: Text.PlainText
+                    font.pointSize: QuveraTheme.fontBigger
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+        Button {
+            visible: picker.variants.length > 0
+            text: qsTr("Back")
+            onClicked: picker.variants = []
+        }
+    }
+}
