@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every source file includes only headers of its own layer and of the layers below it
-# that it may use, and that no logging category is defined twice. Prints each fault as
+# that it may use, that no folder includes its way back to itself (scripts/check-folder-cycles.py)
+# and that no logging category is defined twice. Prints each fault as
 # "file:line: ..." and exits with 1 when there is one.
 #   bash scripts/check-layers.sh
 set -euo pipefail
@@ -71,7 +72,10 @@ for twice in $(sed -E 's/.*"([^"]*)"$/\1/' <<<"$definitions" | sort | uniq -d) \
     status=1
 done
 
+# No circle of folders: what a folder includes never includes it back.
+python3 scripts/check-folder-cycles.py . || status=1
+
 if [ "${status:-0}" -ne 0 ]; then
     exit 1
 fi
-echo "check-layers: every include keeps to its layer"
+echo "check-layers: every include keeps to its layer and no folder circle"

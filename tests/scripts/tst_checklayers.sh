@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # scripts/check-layers.sh on a small tree of its own: it passes includes that go down or stay in
-# the layer, and names each include of a higher layer and each logging category defined twice.
+# the layer, and names each include of a higher layer, each circle of folders and each logging
+# category defined twice.
 #   bash tst_checklayers.sh <path of check-layers.sh>
 set -euo pipefail
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/scripts" "$tree/data/roster" "$tree/service/store" "$tree/service/log" "$tree/ui"
 cp "$1" "$tree/scripts/check-layers.sh"
+cp "$(dirname "$1")/check-folder-cycles.py" "$tree/scripts/"
+mkdir -p "$tree/data/chat"
 
 fail() {
     echo "FAIL: $*"
@@ -45,6 +48,25 @@ for expected in \
     grep -qF "$expected" <<<"$output" || fail "missing \"$expected\" in: $output"
 done
 [ "$(grep -c 'may not include' <<<"$output")" -eq 3 ] || fail "more faults than expected: $output"
+
+# A circle of folders inside one layer: roster includes chat, chat includes roster.
+echo '#include "data/chat/Group.h"' >"$tree/data/roster/Contact.h"
+echo '#include "data/roster/Contact.h"' >"$tree/data/chat/Group.h"
+status=0
+output=$(bash "$tree/scripts/check-layers.sh") || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status for a circle of folders"
+grep -qF "folder circle: data/chat, data/roster" <<<"$output" || fail "circle not named: $output"
+grep -qF "data/chat -> data/roster: data/chat/Group.h:1: data/roster/Contact.h" <<<"$output" ||
+    fail "include of the circle not named: $output"
+# Its top folder is a folder of its own: data/ including data/chat/ while chat includes data/ is one.
+echo '' >"$tree/data/chat/Group.h"
+echo '#include "data/chat/Group.h"' >"$tree/data/Account.h"
+echo '#include "data/Account.h"' >>"$tree/data/chat/Group.h"
+status=0
+output=$(bash "$tree/scripts/check-layers.sh") || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status for a top folder in a circle"
+grep -qF "folder circle: data, data/chat" <<<"$output" || fail "top-folder circle not named: $output"
+rm "$tree/data/Account.h" "$tree/data/chat/Group.h" "$tree/data/roster/Contact.h"
 
 # A category name, or a category function, defined a second time.
 sed -i '/LoggingService.h\|UILoader.h/d' "$tree/service/store/RoleStore.cpp"
