@@ -173,10 +173,11 @@ Item {
             }
         }
 
-        // The call column of the expanded class.
+        // The call column of the expanded class; the main column takes its room while it shows the
+        // calls itself.
         Rectangle {
             objectName: "callColumn"
-            visible: mainLayout.expandedMode
+            visible: mainLayout.expandedMode && MainFormController.currentView !== "CallView"
             Layout.fillHeight: true
             Layout.preferredWidth: QuveraTheme.columnWidth
             color: QuveraTheme.background2
@@ -187,17 +188,10 @@ Item {
                 height: parent.height
                 color: QuveraTheme.highlightBorder
             }
-            // The calls, unless the main column shows them already.
             Loader {
                 anchors.fill: parent
-                active: mainLayout.expandedMode && MainFormController.currentView !== "CallView"
+                active: parent.visible
                 source: Qt.resolvedUrl("../mainContent/call/CallView.qml")
-            }
-            PlaceholderPanel {
-                anchors.fill: parent
-                visible: MainFormController.currentView === "CallView"
-                title: qsTr("Calls")
-                icon: "call"
             }
         }
     }

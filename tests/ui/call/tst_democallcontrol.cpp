@@ -94,6 +94,8 @@ QtObject {
         function subscribeToQueueStates(name, agents, calls) { }
         function unsubscribeFromQueueStates() { }
         function getAgentStatus(name) { return "" }
+        property var selected: []
+        function selectTeam(name) { selected = selected.concat([name]) }
     }
     // The team's history as the team view shows it: empty, with its filter.
     property ListModel teamJournal: ListModel {
@@ -435,6 +437,43 @@ private Q_SLOTS:
             QVERIFY2(contrast(noCalls, behind) >= 3.0, background);
         }
         standIn("team")->setProperty("selectedTeam", QVariantMap { { u"item"_s, QVariant() } });
+    }
+
+    // Without a chosen team the Teams page lists the user's teams; a click chooses one.
+    void teamsPageListsTheOwnTeams()
+    {
+        standIn("team")->setProperty("selectedTeam", QVariantMap { { u"item"_s, QVariant() } });
+        standIn("team")->setProperty("selected", QVariantList());
+        QQmlComponent component(m_engine.get());
+        component.setData(u"import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/team\"\n"
+                          "Window { width: 552; height: 664; visible: true\n"
+                          "    property Item view: content\n    TeamView { id: content; anchors.fill: parent } }"_s
+                              .toUtf8(),
+            QUrl(u"qrc:/test/TeamsPage.qml"_s));
+        std::unique_ptr<QQuickWindow> shown(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(shown, qPrintable(component.errorString()));
+        auto* list = qobject_cast<QQuickItem*>(control(shown.get(), "ownTeams"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        // The demo user is in the sales team: its row chooses it.
+        QQuickItem* sales = nullptr;
+        QStringList ids;
+        QTRY_VERIFY2([&] {
+            ids.clear();
+            const auto rows = list->property("contentItem").value<QQuickItem*>()->childItems();
+            for (QQuickItem* row : rows) {
+                const QString id = row->property("teamId").toString();
+                if (!id.isEmpty())
+                    ids.append(id);
+                if (id == u"queues/queue-1"_s)
+                    sales = row;
+            }
+            return sales != nullptr;
+        }(),
+            qPrintable(ids.join(u',')));
+        QVERIFY(QMetaObject::invokeMethod(sales, "clicked"));
+        QCOMPARE(standIn("team")->property("selected").toStringList(), QStringList { u"queues/queue-1"_s });
     }
 
     // A colleague's ringing call, picked up: the call names the caller and the entry goes.

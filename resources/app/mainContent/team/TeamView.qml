@@ -65,12 +65,48 @@ Item {
         TeamController.viewPortManager.clearViewPort(true);
     }
 
-    Label {
-        anchors.centerIn: parent
+    // Without a chosen team: the user's teams to choose from.
+    readonly property var ownTeams: account.journal ? account.journal.journalFilterModel : null
+
+    ColumnLayout {
+        objectName: "teamChooser"
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
         visible: !teamView.team
-        text: qsTr("Open a team from the contacts to see its queue.")
-        color: QuveraTheme.text2
-        textFormat: Text.PlainText
+
+        Label {
+            Layout.fillWidth: true
+            text: teamList.count > 0 ? qsTr("Your teams") : qsTr("You are in no team. A team opened from the contacts shows here.")
+            color: teamList.count > 0 ? QuveraTheme.text1 : QuveraTheme.text2
+            font.weight: teamList.count > 0 ? Font.DemiBold : Font.Normal
+            wrapMode: Text.WordWrap
+        }
+        ListView {
+            id: teamList
+            objectName: "ownTeams"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: teamView.ownTeams
+            delegate: ItemDelegate {
+                id: teamRow
+                required property string teamName
+                required property string teamId
+                width: ListView.view.width
+                text: teamName
+                // A team's name comes from the PBX: shown as it is, never as HTML.
+                contentItem: Text {
+                    text: teamRow.teamName
+                    textFormat: Text.PlainText
+                    font: teamRow.font
+                    color: QuveraTheme.text1
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: TeamController.selectTeam(teamId)
+            }
+        }
     }
 
     ColumnLayout {
