@@ -57,5 +57,17 @@ Item {
             textFormat: Text.PlainText
             color: QuveraTheme.text2
         }
+        Button {
+            objectName: "chatsNewGroup"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            text: qsTr("New group")
+            onClicked: newGroupEditor.create()
+        }
+    }
+
+    GroupEditor {
+        id: newGroupEditor
+        parent: Overlay.overlay
     }
 }
