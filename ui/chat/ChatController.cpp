@@ -21,6 +21,7 @@
 #include "ui/toast/ToastController.h"
 #include "util/Rng.h"
 #include "util/text/ChatText.h"
+#include "util/text/ClockTime.h"
 #include "util/text/ConvertedChatMessage.h"
 
 #include <QBuffer>
@@ -29,7 +30,6 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <random>
@@ -306,10 +306,7 @@ QString ChatController::messageTime(const QDateTime& time, const QDateTime& now)
     const QDateTime local = time.toLocalTime();
     const QDate day = local.date();
     const QDate today = now.toLocalTime().date();
-    // Hours and minutes: some locales' short format carries the seconds too.
-    QString clockFormat = locale.timeFormat(QLocale::ShortFormat);
-    clockFormat.remove(QRegularExpression(QStringLiteral("[:.]ss")));
-    const QString clock = locale.toString(local.time(), clockFormat);
+    const QString clock = util::clockTime(local.time(), locale);
     if (day == today)
         return clock;
     if (day == today.addDays(-1))

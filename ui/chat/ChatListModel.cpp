@@ -4,6 +4,7 @@
 #include "data/roster/NameUtils.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
+#include "util/text/ClockTime.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -195,11 +196,8 @@ QString ChatListModel::timeText(const QDateTime& when, const QDateTime& now)
     const QLocale locale;
     const QDateTime local = when.toLocalTime();
     const qint64 days = local.date().daysTo(now.toLocalTime().date());
-    if (days <= 0) {
-        // Hours and minutes: some locales' short format carries the seconds too.
-        static const QRegularExpression seconds(QStringLiteral("[:.]s+"));
-        return locale.toString(local.time(), locale.timeFormat(QLocale::ShortFormat).remove(seconds));
-    }
+    if (days <= 0)
+        return util::clockTime(local.time(), locale);
     if (days < 7)
         return locale.dayName(local.date().dayOfWeek(), QLocale::ShortFormat);
     return locale.toString(local.date(), QLocale::ShortFormat);
