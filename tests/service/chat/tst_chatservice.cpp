@@ -9,6 +9,7 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/store/ChatMessageStore.h"
+#include "support/ChatEvents.h"
 #include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 
@@ -21,6 +22,8 @@ using qv::proto::message::ClientMessage;
 using service::ChatService;
 using service::SendMessageStatus;
 
+using testsupport::textEvent;
+
 namespace {
 
 constexpr int hostNumber = 120;
@@ -28,16 +31,6 @@ constexpr int onlineTimeoutMs = 20000;
 const QString kAccount = QStringLiteral("users/user-7");
 const QString kBob = QStringLiteral("users/user-1");
 const QString kGroup = QStringLiteral("groups/group-1");
-
-qv::proto::event::Event textEvent(const QString& source, const QString& target, const QString& text)
-{
-    qv::proto::event::Event event;
-    event.set_source(source.toStdString());
-    event.set_target(target.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
-    return event;
-}
 
 } // namespace
 

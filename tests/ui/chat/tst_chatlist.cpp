@@ -11,6 +11,7 @@
 #include "data/roster/RosterUser.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/RosterStore.h"
+#include "support/ChatEvents.h"
 #include "support/ServiceStack.h"
 #include "ui/chat/ChatController.h"
 #include "ui/chat/ChatListController.h"
@@ -24,6 +25,9 @@
 
 using pbxsim::ChatArea;
 
+using testsupport::fileEvent;
+using testsupport::textEvent;
+
 namespace {
 
 constexpr int hostNumber = 137;
@@ -31,26 +35,6 @@ const QString kAccount = QStringLiteral("users/user-7");
 const QString kBob = QStringLiteral("users/user-1");
 const QString kCarol = QStringLiteral("users/user-2");
 const QString kGroup = QStringLiteral("groups/group-1");
-
-qv::proto::event::Event textEvent(const QString& source, const QString& target, const QString& text)
-{
-    qv::proto::event::Event event;
-    event.set_source(source.toStdString());
-    event.set_target(target.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
-    return event;
-}
-
-qv::proto::event::Event fileEvent(const QString& source, const QString& target, const QString& fileName)
-{
-    qv::proto::event::Event event;
-    event.set_source(source.toStdString());
-    event.set_target(target.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    event.mutable_payload()->mutable_asset_fileasset()->set_display_name(fileName.toStdString());
-    return event;
-}
 
 } // namespace
 

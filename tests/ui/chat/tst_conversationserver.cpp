@@ -14,6 +14,7 @@
 #include "data/roster/RosterList.h"
 #include "service/group/GroupService.h"
 #include "service/store/ChatMessageStore.h"
+#include "support/ChatEvents.h"
 #include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 #include "ui/chat/ChatController.h"
@@ -24,22 +25,14 @@
 using pbxsim::ChatArea;
 using pbxsim::GroupArea;
 
+using testsupport::textEvent;
+
 namespace {
 
 constexpr int hostNumber = 167;
 const QString kAccount = QStringLiteral("users/user-7");
 const QString kBob = QStringLiteral("users/user-1");
 const QString kThumbsUp = QStringLiteral("\U0001F44D");
-
-qv::proto::event::Event textEvent(const QString& source, const QString& target, const QString& text)
-{
-    qv::proto::event::Event event;
-    event.set_source(source.toStdString());
-    event.set_target(target.toStdString());
-    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-    event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
-    return event;
-}
 
 } // namespace
 
