@@ -21,7 +21,7 @@
 #include "ui/toast/ToastController.h"
 #include "util/audio/QtAudioPlayer.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
@@ -217,7 +217,7 @@ BENCHMARK(BM_CallChangeToRinging)->Unit(benchmark::kMillisecond)->UseManualTime(
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     theRig.reset();

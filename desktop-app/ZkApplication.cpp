@@ -32,7 +32,7 @@
 Q_LOGGING_CATEGORY(lcZkApplication, "ZkApplication")
 
 ZkApplication::ZkApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QGuiApplication(argc, argv)
     , m_registry(new service::Registry())
     , m_signalPipe(platform::createSignalPipe())
     , m_silentShutdown(platform::createSilentShutdown())
@@ -183,7 +183,7 @@ void ZkApplication::restart()
 bool ZkApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        return QGuiApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         qCCritical(lcZkApplication, "Error %s sending event %s to object %s (%s)", e.what(),
             typeid(*event).name(), qPrintable(receiver->objectName()), typeid(*receiver).name());
@@ -198,5 +198,5 @@ bool ZkApplication::event(QEvent* event)
 {
     if (event->type() == QEvent::Quit)
         m_silentShutdown->arm();
-    return QApplication::event(event);
+    return QGuiApplication::event(event);
 }

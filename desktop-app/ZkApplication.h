@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QList>
 
 #include <memory>
@@ -19,7 +19,7 @@ class Registry;
 
 // The client's application object: owns the service registry, starts the services in two stages and
 // turns termination signals into an ordinary quit.
-class ZkApplication : public QApplication
+class ZkApplication : public QGuiApplication
 {
     Q_OBJECT
 

@@ -12,7 +12,7 @@
 #include "ui/loader/UILoader.h"
 #include "ui/call/OutboundRuleController.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -321,7 +321,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--load-missing") == 0) {
         // The settings store reads the command line: the helper's option is one of its own.
         service::SettingsStore::cmdLineParser()->addOption(
