@@ -32,8 +32,11 @@ QString loggable(const QUrl& url)
 class QtAudioPlayerPrivate
 {
 public:
+    // Both made by the first sound: Qt Multimedia loads its media back-end with them.
     QPointer<QMediaPlayer> player;
-    QAudioOutput audioOutput;
+    std::unique_ptr<QAudioOutput> audioOutput;
+    // The device set before the first sound.
+    data::AudioDevicePtr device;
     QNetworkAccessManager networkManager;
     QPointer<QNetworkReply> reply;
     QByteArray audioData;
@@ -65,7 +68,9 @@ void QtAudioPlayer::playFile(const QUrl& url, data::AudioDevicePtr device, bool 
     auto* player = new QMediaPlayer(this);
     d->player = player;
     player->setLoops(repeat ? QMediaPlayer::Infinite : 1);
-    player->setAudioOutput(&d->audioOutput);
+    if (!d->audioOutput)
+        d->audioOutput = std::make_unique<QAudioOutput>();
+    player->setAudioOutput(d->audioOutput.get());
     connect(player, &QMediaPlayer::errorOccurred, this,
         [this, player](QMediaPlayer::Error error, const QString& errorString) {
             if (player != d->player)
@@ -144,7 +149,9 @@ void QtAudioPlayer::fail()
 void QtAudioPlayer::setDevice(data::AudioDevicePtr device)
 {
     if (device && device->isQAudioDevice()) {
-        d->audioOutput.setDevice(device->qtAudioDevice());
+        d->device = device;
+        if (d->audioOutput)
+            d->audioOutput->setDevice(device->qtAudioDevice());
         return;
     }
     qCWarning(lcPlayer) << "Tried to set non QAudioDevice as output, doing nothing";
@@ -182,7 +189,9 @@ bool QtAudioPlayer::isDownloading() const
 
 QAudioDevice QtAudioPlayer::outputDevice() const
 {
-    return d->audioOutput.device();
+    if (d->audioOutput)
+        return d->audioOutput->device();
+    return d->device ? d->device->qtAudioDevice() : QAudioDevice();
 }
 
 } // namespace util
