@@ -7,6 +7,7 @@
 #include "service/store/settings/SettingsKeys.h"
 #include "util/crypto/LegacyPasswordCipher.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <atomic>
@@ -29,6 +30,17 @@ const QByteArray defaultIv = QByteArrayLiteral("5176e96572612d4976212d3230323421
 bool isProtected(const QString& key)
 {
     return key != QLatin1String(keys::connectionApitoken);
+}
+
+// The credential stores of the desktop answer on the session bus. Without its address and without
+// the bus at its usual place, every job would start a bus of its own (D-Bus autolaunch) only to
+// find no store on it.
+bool hasSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"));
 }
 
 } // namespace
@@ -60,6 +72,8 @@ void SecretStore::init()
 {
     AbstractService::init();
     m_settings = getRegistry()->get<SettingsStore>();
+    if (!m_disabled && !hasSessionBus())
+        switchToFallback(QStringLiteral("no session bus"));
     connect(account(), &data::Account::storeStateChanged, this, [this] {
         if (account()->storeState() == data::Account::StoreReady && !m_loaded && !m_loading)
             load();

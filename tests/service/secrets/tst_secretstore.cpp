@@ -1,5 +1,7 @@
 // The client's secrets: in the Secret Service when one answers (run inside a private D-Bus session
 // with gnome-keyring), otherwise in the settings table in their stored form, with one warning.
+// Without any session bus (QV_EXPECT_NO_BUS=1) the fallback is chosen before any credential-store
+// job runs (no job would find a bus; each would start one of its own).
 #include "support/StoreFixture.h"
 
 #include "service/secrets/SecretStore.h"
@@ -12,6 +14,7 @@
 namespace {
 QtMessageHandler previousHandler = nullptr;
 int secretWarnings = 0;
+QString lastSecretWarning;
 } // namespace
 
 class TestSecretStore : public QObject
@@ -22,6 +25,7 @@ class TestSecretStore : public QObject
     service::SecretStore* secrets = nullptr;
     QSharedPointer<service::SettingsStore> settings;
     const bool keyring = qEnvironmentVariable("QV_EXPECT_KEYRING") == QLatin1String("1");
+    const bool noBus = qEnvironmentVariable("QV_EXPECT_NO_BUS") == QLatin1String("1");
 
     // A second store on the same user directory, as at the next start.
     QString reread(const QString& key)
@@ -45,8 +49,10 @@ private Q_SLOTS:
         // The legacy password of an earlier version, stored before the first start of this one.
         QSignalSpy loaded(secrets, &service::SecretStore::loaded);
         previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && QByteArray(context.category) == "service.SecretStore")
+            if (type == QtWarningMsg && QByteArray(context.category) == "service.SecretStore") {
                 ++secretWarnings;
+                lastSecretWarning = message;
+            }
             previousHandler(type, context, message);
         });
         f->start();
@@ -96,6 +102,8 @@ private Q_SLOTS:
     void oneWarningWithoutCredentialStore()
     {
         QCOMPARE(secretWarnings, keyring ? 0 : 1);
+        if (noBus)
+            QVERIFY2(lastSecretWarning.contains(QLatin1String("no session bus")), qPrintable(lastSecretWarning));
     }
 };
 
