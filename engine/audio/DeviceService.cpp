@@ -47,6 +47,12 @@ DeviceService::DeviceService(QObject* parent)
     m_debounceTimer.setSingleShot(true);
     m_debounceTimer.setInterval(500);
     connect(&m_debounceTimer, &QTimer::timeout, this, &DeviceService::refreshDevices);
+    m_lateScanTimer.setSingleShot(true);
+    m_lateScanTimer.setInterval(2000);
+    connect(&m_lateScanTimer, &QTimer::timeout, this, [this] {
+        if (!m_pjReady && !m_qtScanned)
+            refreshDevices();
+    });
 }
 
 DeviceService::~DeviceService() = default;
@@ -74,8 +80,14 @@ void DeviceService::init()
     connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this,
         &DeviceService::onSelectedDeviceChanged);
     connect(user, &data::Account::connectionStateChanged, this, [this, user] {
-        if (user->connectionState() == data::Account::ConnectionSyncing)
-            onSelectedDeviceChanged();
+        if (user->connectionState() != data::Account::ConnectionSyncing)
+            return;
+        onSelectedDeviceChanged();
+        // Without a running SIP stack nothing lists the playback devices for the tones: they are
+        // listed a while after the start (the list loads Qt Multimedia's back-end, which the start
+        // of the main view does not wait for).
+        if (!m_pjReady && !m_qtScanned)
+            m_lateScanTimer.start();
     });
     connect(user->environment(), &data::Environment::isRdpModeChanged, this, &DeviceService::refreshDevices);
     if (!m_requestSenderSet && registry && registry->has<ConnectionService>()) {
@@ -113,6 +125,7 @@ void DeviceService::stop()
     onPjShutdown();
     // No rescans while the program quits.
     m_debounceTimer.stop();
+    m_lateScanTimer.stop();
     m_watcher.reset();
     AbstractService::stop();
 }
@@ -295,6 +308,8 @@ void DeviceService::removePjAudioDevice(const data::AudioDevicePtr& device)
 
 bool DeviceService::refreshQtDevices()
 {
+    m_qtScanned = true;
+    m_lateScanTimer.stop();
     QSet<QString> known;
     for (const data::AudioDevicePtr& device : std::as_const(m_qtAudioDevices)) {
         if (device->isQAudioDevice())

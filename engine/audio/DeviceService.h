@@ -28,7 +28,8 @@ namespace service {
 // made, and Qt's playback devices, on which tones and recordings play. It rescans both when the
 // stack becomes ready, when the sound server reports a device that came or went (500 ms after the
 // last report), when the remote-desktop mode changes and on the user's reset, and announces each
-// device that comes or goes.
+// device that comes or goes. Without a running stack the playback devices are first listed 2 s
+// after the connection starts syncing, not at the start: the list loads Qt Multimedia.
 //
 // Besides, it tells the PBX which of the user's telephony devices is the preferred one, whenever
 // the selection changes while connected and each time the connection starts syncing.
@@ -71,6 +72,9 @@ public:
     // Replaces the watcher of the sound server (before init()); null: none.
     void setDeviceWatcher(std::unique_ptr<platform::AudioDeviceWatcher> watcher);
     void setRefreshDebounceInterval(int milliseconds) { m_debounceTimer.setInterval(milliseconds); }
+    // The wait from the start of syncing to the first listing of the playback devices when no SIP
+    // stack runs (2 s).
+    void setLateScanDelay(int milliseconds) { m_lateScanTimer.setInterval(milliseconds); }
     // Replaces the request through the connection service (before init()).
     void setRequestSender(RequestSender sender)
     {
@@ -113,6 +117,9 @@ private:
     std::unique_ptr<platform::AudioDeviceWatcher> m_watcher;
     bool m_watcherSet = false;
     QTimer m_debounceTimer;
+    QTimer m_lateScanTimer;
+    // The playback devices have been listed at least once.
+    bool m_qtScanned = false;
     QSharedPointer<qv::ZkSoftphone> m_softphone;
 };
 
