@@ -35,10 +35,12 @@ function(qv_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # A softphone made without a stack of its own loads the liblinphone module (lib/quvera/ of the
+    # build tree, which is not beside a test program).
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         LABELS "${ARG_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_SANITIZER_ENV};${ARG_ENV}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_SANITIZER_ENV};QV_SIPSTACK_MODULE=$<TARGET_FILE:qv_sipstack_linphone>;${ARG_ENV}")
 endfunction()
 
 # Tests whose programs still leave memory of ours behind at exit (the client's application object,

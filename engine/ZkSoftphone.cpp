@@ -15,8 +15,8 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
-#include "sipstack/LinphoneSipStack.h"
 #include "sipstack/SipStack.h"
+#include "sipstack/SipStackFactory.h"
 #include "util/ClientVersion.h"
 #include "util/authv3/MachineInfo.h"
 #include "util/phone/NumberCanonicalizer.h"
@@ -99,12 +99,37 @@ ZkTonePlayer* ZkSoftphone::tonePlayer() const
 
 SipStack* ZkSoftphone::stack()
 {
-    if (!m_stack) {
-        m_ownStack = new LinphoneSipStack();
+    if (!m_stack && !m_unavailable) {
+        m_ownStack = SipStackFactory::create();
+        if (!m_ownStack) {
+            // Said once: the softphone stays without a stack for the rest of the run.
+            m_unavailable = true;
+            qCCritical(lcSoftphone).noquote()
+                << "The SIP stack module could not be loaded, the softphone is unavailable:" << SipStackFactory::error();
+            return nullptr;
+        }
         m_stack = m_ownStack;
         connectStack();
     }
     return m_stack;
+}
+
+bool ZkSoftphone::stackWanted() const
+{
+    // Without a softphone device nothing would use the stack. With one, the stack runs while the
+    // softphone is the selected device (it registers), or always where it calls without registering.
+    const data::Account* user = signedInAccount();
+    if (!user || !softphoneDevice())
+        return false;
+    return user->environment()->featureFlagRegisterless() || softphoneSelected();
+}
+
+bool ZkSoftphone::softphoneSelected() const
+{
+    const data::Account* user = signedInAccount();
+    const data::DevicePtr selected = user ? user->devices()->selectedDevice() : data::DevicePtr();
+    return selected
+        && (selected->isIntegratedSoftphone() || (selected->isIntegratedExternalPhone() && !selected->gsmOnly()));
 }
 
 void ZkSoftphone::connectStack()
@@ -159,7 +184,6 @@ void ZkSoftphone::init()
     qRegisterMetaType<ZkCall::CallState>("ZkCall::CallState");
     qRegisterMetaType<CallQualityReport>("qv::CallQualityReport");
     qRegisterMetaType<ZkSoftphoneConfig>("qv::ZkSoftphoneConfig");
-    stack();
 
     service::Registry* registry = getRegistry();
     if (!registry)
@@ -278,6 +302,13 @@ void ZkSoftphone::initPjsip()
         qCDebug(lcSoftphone) << "Endpoint already exists, will do nothing";
         return;
     }
+    // The stack and its libraries are loaded only for a softphone that is used.
+    if (!stackWanted()) {
+        qCDebug(lcSoftphone) << "The softphone is not in use, the SIP stack is not started";
+        return;
+    }
+    if (!stack())
+        return;
     qCDebug(lcSoftphone) << "Initializing pjsip...";
     m_sipDebuggingApplied = sipDebugging();
     qCDebug(lcSoftphone) << "SIP debugging enabled:" << boolText(m_sipDebuggingApplied);
@@ -295,7 +326,7 @@ void ZkSoftphone::initPjsip()
     config.playFile = m_callWavFile;
     config.codecs = codecSettings(m_hdAudio);
     m_stackStarting = true;
-    stack()->start(config);
+    m_stack->start(config);
 }
 
 SipCodecSettings ZkSoftphone::codecSettings(bool hdAudio)
@@ -538,8 +569,10 @@ bool ZkSoftphone::initSipAccount()
         }
         if (!m_stackReady) {
             // The account follows as soon as the stack runs (a failed start leaves it wanted for the
-            // next start).
-            m_accountWanted = true;
+            // next start). A stack that is not starting is not wanted (yet): the selection of the
+            // softphone starts it.
+            if (m_stackStarting)
+                m_accountWanted = true;
             return false;
         }
         qCDebug(lcSoftphone) << "Initializing softphone";
@@ -557,11 +590,7 @@ bool ZkSoftphone::initSipAccount()
         m_registrationInProgress = false;
     }
     m_accountWanted = false;
-    const data::DevicePtr selected = user->devices()->selectedDevice();
-    const bool softphoneSelected = selected
-        && (selected->isIntegratedSoftphone()
-            || (selected->isIntegratedExternalPhone() && !selected->gsmOnly()));
-    if (softphoneSelected && !user->environment()->featureFlagRegisterless()) {
+    if (softphoneSelected() && !user->environment()->featureFlagRegisterless()) {
         qCDebug(lcSoftphone) << "Softphone is selected device, register it";
         registerSoftphone(true);
     }

@@ -50,7 +50,9 @@ class ZkSoftphone : public service::AbstractService
     Q_OBJECT
 
 public:
-    // stack: the SIP stack to drive, owned by the caller; null: one on liblinphone of its own.
+    // stack: the SIP stack to drive, owned by the caller; null: one of its own (SipStackFactory), made
+    // when the stack is first started: when the user has a softphone device and it is the selected
+    // device, or always where the softphone calls without registering.
     explicit ZkSoftphone(SipStack* stack = nullptr, QObject* parent = nullptr);
     ~ZkSoftphone() override;
 
@@ -58,7 +60,10 @@ public:
     void configure() override;
     void stop() override;
 
+    // Null until the stack is first started.
     SipStack* sipStack() const { return m_stack; }
+    // False when the SIP stack module could not be loaded: the softphone does nothing.
+    bool isAvailable() const { return !m_unavailable; }
     // The stack runs (it reported itself ready and was not stopped since).
     bool isStackReady() const { return m_stackReady; }
     bool hasSipAccount() const { return m_hasAccount; }
@@ -210,7 +215,10 @@ private:
     // creates it again when the device's credentials changed.
     void followSoftphoneDevice();
     void removeConnectionLostToast();
+    // The stack, made on the first call; null when its module cannot be loaded.
     SipStack* stack();
+    bool stackWanted() const;
+    bool softphoneSelected() const;
     void connectStack();
     void onStackState(const qv::SipStackEvent& event);
     void onRegistration(const qv::SipRegistrationEvent& event);
@@ -227,6 +235,7 @@ private:
 
     SipStack* m_stack = nullptr;
     SipStack* m_ownStack = nullptr;
+    bool m_unavailable = false;
     QPointer<ZkTonePlayer> m_tonePlayer;
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<service::ToastService> m_toasts;

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void initTestCase();
 
     void stackFollowsTheAccount();
+    void stackOnlyForAUsedSoftphone_data();
+    void stackOnlyForAUsedSoftphone();
     void failedStartIsRetriedAndNeverReady();
     void connectionLossKeepsCallsAndComesBack();
     void accountAndRegistration();
@@ -166,6 +168,7 @@ void TestZkSoftphone::stackFollowsTheAccount()
     QSignalSpy ready(engine.phone, &ZkSoftphone::pjSipReady);
     QSignalSpy shutdown(engine.phone, &ZkSoftphone::pjSipShutdown);
 
+    engine.setSoftphone(true);
     engine.user()->setStoreState(data::Account::StoreReady);
     QCOMPARE(engine.stack.takeCommands(), QStringList { "start" });
     const qv::SipStackConfig config = engine.stack.lastStackConfig();
@@ -192,10 +195,52 @@ void TestZkSoftphone::stackFollowsTheAccount()
     QCOMPARE(shutdown.count(), 1);
 }
 
+void TestZkSoftphone::stackOnlyForAUsedSoftphone_data()
+{
+    QTest::addColumn<QString>("devices");
+    QTest::addColumn<bool>("registerless");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("no devices") << "" << false << false;
+    QTest::newRow("softphone not selected") << "desk" << false << false;
+    QTest::newRow("softphone selected") << "softphone" << false << true;
+    QTest::newRow("registerless, not selected") << "desk" << true << true;
+}
+
+// The stack (and with it the SIP library) starts only for a softphone that is used: the selected
+// device, or any softphone device where calls go out without registering. Selecting the softphone
+// later starts it then.
+void TestZkSoftphone::stackOnlyForAUsedSoftphone()
+{
+    QFETCH(QString, devices);
+    QFETCH(bool, registerless);
+    QFETCH(bool, started);
+    Engine engine;
+    if (registerless)
+        engine.user()->environment()->setFeatureFlags({ QStringLiteral("ZK-12566_registerless") });
+    if (!devices.isEmpty())
+        engine.setSoftphone(devices == QLatin1String("softphone"));
+    engine.user()->setStoreState(data::Account::StoreReady);
+    engine.user()->setConnectionState(data::Account::ConnectionSyncing);
+    bool followed = false;
+    QMetaObject::invokeMethod(
+        engine.phone, [&followed] { followed = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(followed);
+    QCOMPARE(engine.stack.takeCommands(), started ? QStringList { "start" } : QStringList());
+    if (started)
+        return;
+
+    engine.setSoftphone(true);
+    QTRY_COMPARE(engine.stack.takeCommands(), QStringList { "start" });
+    engine.stack.injectStackState(qv::SipStackState::Running);
+    QCOMPARE(engine.stack.takeCommands(),
+        (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
+}
+
 void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
 {
     Engine engine;
     QSignalSpy ready(engine.phone, &ZkSoftphone::pjSipReady);
+    engine.setSoftphone(true);
     engine.user()->setStoreState(data::Account::StoreReady);
     engine.stack.injectStackState(qv::SipStackState::Failed, QStringLiteral("no transport"));
     QCOMPARE(ready.count(), 0);
@@ -203,7 +248,6 @@ void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
 
     // The connection synchronises: the stack is started again and the account follows once it
     // runs.
-    engine.setSoftphone(false);
     QSignalSpy initialised(engine.phone, &ZkSoftphone::sipAccountInitialized);
     engine.stack.takeCommands();
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
@@ -212,13 +256,14 @@ void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
     engine.stack.injectStackState(qv::SipStackState::Running);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(initialised.count(), 1);
-    QCOMPARE(engine.stack.takeCommands(), QStringList { "setAccount sip:peer17@pbx7.quvera.test" });
+    QCOMPARE(engine.stack.takeCommands(),
+        (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
 }
 
 void TestZkSoftphone::connectionLossKeepsCallsAndComesBack()
 {
     Engine engine;
-    engine.bringUp();
+    engine.bringUp(true);
     engine.connected(QStringLiteral("a"));
     engine.stack.takeCommands();
     QSignalSpy shutdown(engine.phone, &ZkSoftphone::pjSipShutdown);
@@ -233,7 +278,8 @@ void TestZkSoftphone::connectionLossKeepsCallsAndComesBack()
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
     QCOMPARE(engine.stack.takeCommands(), QStringList { "start" });
     engine.stack.injectStackState(qv::SipStackState::Running);
-    QCOMPARE(engine.stack.takeCommands(), QStringList { "setAccount sip:peer17@pbx7.quvera.test" });
+    QCOMPARE(engine.stack.takeCommands(),
+        (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
     QCOMPARE(initialised.count(), 1);
 
     // A failed connection only ends the account, hanging its calls up.
