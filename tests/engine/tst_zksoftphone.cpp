@@ -17,6 +17,7 @@
 #include "service/toast/ToastService.h"
 #include "support/DeviceFixture.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -38,12 +39,13 @@ const QString instance = QStringLiteral("pbx7.quvera.test");
 class Engine
 {
 public:
-    Engine()
+    // ownStack: the engine makes its stack itself (SipStackFactory) instead of using the fake.
+    explicit Engine(bool ownStack = false)
     {
         toasts = new service::ToastService;
         registry.add(toasts);
         toasts->setRegistry(&registry);
-        phone = new ZkSoftphone(&stack);
+        phone = new ZkSoftphone(ownStack ? nullptr : &stack);
         registry.add(phone);
         phone->setRegistry(&registry);
         phone->setDataDirectory(directory.path());
@@ -124,6 +126,7 @@ private Q_SLOTS:
     void stackFollowsTheAccount();
     void stackOnlyForAUsedSoftphone_data();
     void stackOnlyForAUsedSoftphone();
+    void missingStackModuleMakesTheSoftphoneUnavailable();
     void failedStartIsRetriedAndNeverReady();
     void connectionLossKeepsCallsAndComesBack();
     void accountAndRegistration();
@@ -234,6 +237,29 @@ void TestZkSoftphone::stackOnlyForAUsedSoftphone()
     engine.stack.injectStackState(qv::SipStackState::Running);
     QCOMPARE(engine.stack.takeCommands(),
         (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
+}
+
+// Without its module there is no stack: one critical line, and the softphone stays unavailable
+// through every later trigger.
+void TestZkSoftphone::missingStackModuleMakesTheSoftphoneUnavailable()
+{
+    const QByteArray previous = qgetenv("QV_SIPSTACK_MODULE");
+    qputenv("QV_SIPSTACK_MODULE", QByteArrayLiteral("/nonexistent/libquvera-sipstack-linphone.so"));
+    Engine engine(true);
+    engine.setSoftphone(true);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
+        "^The SIP stack module could not be loaded, the softphone is unavailable: .*nonexistent")));
+    engine.user()->setStoreState(data::Account::StoreReady);
+    QVERIFY(!engine.phone->isAvailable());
+    QVERIFY(!engine.phone->sipStack());
+    engine.user()->setConnectionState(data::Account::ConnectionSyncing);
+    bool followed = false;
+    QMetaObject::invokeMethod(
+        engine.phone, [&followed] { followed = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(followed);
+    QVERIFY(!engine.phone->hasSipAccount());
+    QVERIFY(engine.phone->dial(QStringLiteral("200")).isNull());
+    qputenv("QV_SIPSTACK_MODULE", previous);
 }
 
 void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
