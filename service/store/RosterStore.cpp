@@ -113,10 +113,10 @@ QSqlQuery& RosterStore::statement(const QString& text)
     QSqlQuery query = prepareQuery(text);
     // A statement that did not prepare is not kept: the next call tries again.
     if (query.lastError().isValid()) {
-        m_failedStatement = query;
+        m_failedStatement = std::move(query);
         return m_failedStatement;
     }
-    return m_statements.insert_or_assign(text, query).first->second;
+    return m_statements.insert_or_assign(text, std::move(query)).first->second;
 }
 
 void RosterStore::setMarkerInitializer(MarkerInitializer initializer)
