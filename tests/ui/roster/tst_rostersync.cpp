@@ -149,7 +149,8 @@ private Q_SLOTS:
     {
         QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
         QVERIFY(f->goOnline(60000));
-        QTRY_COMPARE(initialized.size(), 1);
+        // The first connection may sync twice (its name comes with the first list).
+        QTRY_VERIFY(initialized.size() >= 1);
         QCOMPARE(roster()->rowCount(), kUsers + 1);
         int favorites = 0;
         for (int id = 2; id < kUsers + 2; ++id) {
