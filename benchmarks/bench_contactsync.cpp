@@ -77,8 +77,8 @@ Slices applyList(const qv::proto::contact::GetContactListResponse& response)
     Slices slices;
     QObject context;
     data::roster::RosterList* roster = s_f->account()->roster();
-    for (auto signal : { &QAbstractItemModel::modelReset, &QAbstractItemModel::layoutChanged })
-        QObject::connect(roster, signal, &context, [&slices] { ++slices.modelSignals; });
+    QObject::connect(roster, &QAbstractItemModel::modelReset, &context, [&slices] { ++slices.modelSignals; });
+    QObject::connect(roster, &QAbstractItemModel::layoutChanged, &context, [&slices] { ++slices.modelSignals; });
     QObject::connect(roster, &QAbstractItemModel::dataChanged, &context, [&slices] { ++slices.modelSignals; });
     QObject::connect(roster, &QAbstractItemModel::rowsInserted, &context, [&slices] { ++slices.modelSignals; });
     QObject::connect(roster, &QAbstractItemModel::rowsRemoved, &context, [&slices] { ++slices.modelSignals; });

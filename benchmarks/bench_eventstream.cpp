@@ -61,7 +61,8 @@ ConnectionFixture& fixture()
         f = new ConnectionFixture(89, false);
         f->add(new service::store::ChatMessageStore, 100);
         f->start();
-        QTest::qWaitFor([] { return f->account()->storeState() == data::Account::StoreReady; }, 60000);
+        if (!QTest::qWaitFor([] { return f->account()->storeState() == data::Account::StoreReady; }, 60000))
+            return *f;
         // The two users of the frames, as the roster would hold them.
         QSqlQuery roster(f->registry.get<service::StoreService>()->store());
         roster.exec(QStringLiteral("INSERT INTO roster (name, username, type) VALUES "
