@@ -1,6 +1,8 @@
 // The roster on a 10,000-entry client.db with 100,000 chat rows and 50,000 call-history rows, each
 // figure beside its yardstick in the same run:
 // - loading the roster through the roster store, beside the same SQL read bare;
+// - the roster controller's whole load (entries, every group's members, every entry's roles) with
+//   one statement per entry as it was, and with one joined statement each as it is now;
 // - the roster proxy's text filter, beside the same filter with its tokens computed once;
 // - one change of 100 contacts (parse, update the roster objects, one store transaction), beside
 //   bare parsing and one transaction of the same updates.
@@ -11,7 +13,11 @@
 #include "data/account/Environment.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
+#include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
+#include "data/chat/ParticipantListModel.h"
 #include "service/contact/factory/ContactFactory.h"
+#include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
@@ -55,6 +61,7 @@ constexpr int kHistory = 50000;
 service::Registry* s_registry = nullptr;
 service::StoreService* s_storeService = nullptr;
 service::store::RosterStore* s_rosterStore = nullptr;
+service::store::RoleStore* s_roleStore = nullptr;
 
 void fill()
 {
@@ -92,7 +99,62 @@ void fill()
         journal.addBindValue(1700000000 + i);
         journal.exec();
     }
+    // Every group (each fiftieth entry) with five members, and two roles of 500 members each.
+    QSqlQuery member(db);
+    member.prepare(QStringLiteral(
+        "INSERT INTO groupparticipant (name, participant_id, group_id) VALUES (?, ?, ?)"));
+    for (int group = 0; group < kRoster; group += 50) {
+        for (int m = 1; m <= 5; ++m) {
+            member.addBindValue(QStringLiteral("groups/group-%1/participants/user-%2").arg(group).arg(m));
+            member.addBindValue(1 + group + m);
+            member.addBindValue(1 + group);
+            member.exec();
+        }
+    }
+    QSqlQuery role(db);
+    role.exec(QStringLiteral("INSERT INTO role (id, name, display_name) VALUES "
+                             "('1', 'roles/role-1', 'One'), ('2', 'roles/role-2', 'Two')"));
+    role.prepare(QStringLiteral("INSERT INTO rosterrole (roster_id, role_id) VALUES (?, ?)"));
+    for (int m = 0; m < 1000; ++m) {
+        role.addBindValue(1 + m * 7);
+        role.addBindValue(m % 2 + 1);
+        role.exec();
+    }
     db.commit();
+}
+
+// What the roster controller loads at start: the entries, then each group's members and each
+// entry's roles. perEntry: one statement per group and per entry, as it was.
+int loadRoster(bool perEntry)
+{
+    const QList<QSharedPointer<data::RosterItem>> items = s_rosterStore->selectAllRosterItems();
+    int members = 0;
+    if (perEntry) {
+        for (const QSharedPointer<data::RosterItem>& item : items) {
+            if (item->isGroup())
+                members += int(s_rosterStore->selectAllParticipantsForGroup(item->name()).size());
+            const QStringList roles = s_roleStore->selectAllRoleNamesForContact(item->name());
+            item->initRoleNames(QSet<QString>(roles.cbegin(), roles.cend()));
+        }
+        return members;
+    }
+    const auto participants = s_rosterStore->selectAllParticipants();
+    const auto roles = s_roleStore->selectAllRoleNamesByContact();
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (item->isGroup())
+            members += int(participants.value(item->name()).size());
+        item->initRoleNames(roles.value(item->name()));
+    }
+    return members;
+}
+
+void BM_RosterControllerLoad(benchmark::State& state)
+{
+    const bool perEntry = state.range(0) == 0;
+    for (auto _ : state)
+        state.counters["members"] = loadRoster(perEntry);
+    state.SetLabel(perEntry ? "entries, then a statement per group and per entry (before)"
+                            : "entries, members and roles in one statement each");
 }
 
 void BM_LoadRoster(benchmark::State& state)
@@ -257,6 +319,7 @@ void BM_ChangeEventBare(benchmark::State& state)
 
 BENCHMARK(BM_LoadRoster)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_LoadRosterBareSql)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_RosterControllerLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ProxyFilter)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_FilterTokensOnce)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_FilterTokensOnceUnsorted)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
@@ -284,6 +347,8 @@ int main(int argc, char** argv)
     registry.add(s_storeService);
     s_rosterStore = new service::store::RosterStore;
     registry.add(s_rosterStore);
+    s_roleStore = new service::store::RoleStore;
+    registry.add(s_roleStore);
     registry.configureServices();
     registry.initServices();
     fill();

@@ -98,6 +98,8 @@ void RosterItem::increaseEventTime(qint64 time)
 
 void RosterItem::initRoleNames(const QSet<QString>& names)
 {
+    if (m_roleNames == names)
+        return;
     m_roleNames = names;
     emit roleNamesChanged();
 }

@@ -22,7 +22,6 @@
 
 #include "util/file/FileUtil.h"
 
-#include <google/protobuf/util/time_util.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -259,8 +258,9 @@ bool ChatService::onChatEvents(const QList<Event>& events)
             reactions.append(event);
         } else {
             auto message = data::ChatMessagePtr::create();
-            message->setTime(QDateTime::fromString(
-                str(google::protobuf::util::TimeUtil::ToString(event.update_time())), Qt::ISODateWithMs));
+            // The event's time to the millisecond, read from its numbers (not from text).
+            message->setTime(QDateTime::fromMSecsSinceEpoch(
+                event.update_time().seconds() * 1000 + event.update_time().nanos() / 1000000, Qt::UTC));
             if (payload.has_chat_textmessage()) {
                 message->setBody(str(payload.chat_textmessage().message()));
                 message->setType(ChatMessage::Message);

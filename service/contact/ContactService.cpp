@@ -321,7 +321,13 @@ void ContactService::onContactListChanged(const qv::proto::contact::ContactList&
             names.insert(*it);
         if (!processContacts(names) || !processParticipants(participants, true))
             return false;
-        for (const QSharedPointer<data::Role>& role : oldRoles)
+        const QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
+        if (sameRoles(storedRoles, newRoles)) {
+            if (oldRoles.size() != storedRoles.size())
+                account()->setRoles(storedRoles);
+            return true;
+        }
+        for (const QSharedPointer<data::Role>& role : storedRoles)
             m_roleStore->deleteRole(role->name());
         if (!m_roleStore->writeRoles(newRoles))
             return false;
@@ -332,6 +338,30 @@ void ContactService::onContactListChanged(const qv::proto::contact::ContactList&
         emit contactsUpdated();
     else
         qCCritical(lcContacts) << "Something went wrong with initializing contacts";
+}
+
+bool ContactService::sameRoles(
+    const QList<QSharedPointer<data::Role>>& stored, const QList<QSharedPointer<data::Role>>& given)
+{
+    if (stored.size() != given.size())
+        return false;
+    QHash<QString, QSet<QString>> storedMembers;
+    const QHash<QString, QSet<QString>> byContact = m_roleStore->selectAllRoleNamesByContact();
+    for (auto it = byContact.cbegin(); it != byContact.cend(); ++it) {
+        for (const QString& role : it.value())
+            storedMembers[role].insert(it.key());
+    }
+    QHash<QString, QSharedPointer<data::Role>> storedByName;
+    for (const QSharedPointer<data::Role>& role : stored)
+        storedByName.insert(role->name(), role);
+    for (const QSharedPointer<data::Role>& role : given) {
+        const QSharedPointer<data::Role> same = storedByName.value(role->name());
+        const QList<QString> members = role->members();
+        if (!same || same->id() != role->id() || same->displayName() != role->displayName()
+            || storedMembers.value(role->name()) != QSet<QString>(members.cbegin(), members.cend()))
+            return false;
+    }
+    return true;
 }
 
 bool ContactService::processContacts(const QSet<QString>& names)
@@ -366,13 +396,32 @@ bool ContactService::processParticipants(const QHash<QString, QList<QString>>& p
 {
     data::roster::RosterList* roster = account()->roster();
     const QString own = account()->name();
+    // A full list names every group's members: what is stored is read once for all groups, and a
+    // group whose members did not change is neither written nor touched in memory.
+    QHash<QString, QList<QSharedPointer<data::GroupParticipant>>> stored;
+    if (replace)
+        stored = m_rosterStore->selectAllParticipants();
     for (auto it = participants.begin(); it != participants.end(); ++it) {
         const QString& group = it.key();
+        const QSharedPointer<data::Group> groupItem = roster->findItem(group).objectCast<data::Group>();
+        data::ParticipantListModel* model = groupItem ? groupItem->participants() : nullptr;
+        QHash<QString, QSharedPointer<data::GroupParticipant>> storedByName;
+        for (const QSharedPointer<data::GroupParticipant>& participant : stored.value(group))
+            storedByName.insert(participant->participantName(), participant);
+
         QList<QSharedPointer<data::GroupParticipant>> list;
+        QSet<QString> given;
         for (const QString& member : it.value()) {
             const QString participantName = data::NameUtils::createParticipantName(group, member);
-            QSharedPointer<data::GroupParticipant> participant
-                = m_rosterStore->selectGroupParticipantByName(participantName);
+            QSharedPointer<data::GroupParticipant> participant;
+            if (replace) {
+                if (model)
+                    participant = model->findParticipantByParticipantName(participantName);
+                if (!participant)
+                    participant = storedByName.value(participantName);
+            } else {
+                participant = m_rosterStore->selectGroupParticipantByName(participantName);
+            }
             if (!participant) {
                 QSharedPointer<data::Contact> contact;
                 if (member == own)
@@ -384,22 +433,26 @@ bool ContactService::processParticipants(const QHash<QString, QList<QString>>& p
                 participant.reset(new data::GroupParticipant(contact, participantName, group, nullptr));
             }
             list.append(participant);
+            given.insert(participantName);
         }
-        if (!m_rosterStore->writeParticipants(group, list, replace)) {
+        const QSet<QString> storedNames(storedByName.keyBegin(), storedByName.keyEnd());
+        if ((!replace || storedNames != given) && !m_rosterStore->writeParticipants(group, list, replace)) {
             qCWarning(lcContacts) << "Can't process participants for a group" << group;
             return false;
         }
-        const QSharedPointer<data::Group> groupItem = roster->findItem(group).objectCast<data::Group>();
-        if (!groupItem)
+        if (!model)
             continue;
         if (replace) {
-            // Always replace: equal counts do not mean equal members.
-            groupItem->participants()->initParticipants(list);
+            // Always compared by name: equal counts do not mean equal members.
+            bool same = model->count() == given.size();
+            for (auto name = given.cbegin(); same && name != given.cend(); ++name)
+                same = bool(model->findParticipantByParticipantName(*name));
+            if (!same)
+                model->initParticipants(list);
         } else {
             for (const QSharedPointer<data::GroupParticipant>& participant : std::as_const(list)) {
-                if (!groupItem->participants()->findParticipantByParticipantName(
-                        participant->participantName()))
-                    groupItem->participants()->addParticipant(participant);
+                if (!model->findParticipantByParticipantName(participant->participantName()))
+                    model->addParticipant(participant);
             }
         }
     }

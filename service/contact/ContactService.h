@@ -15,6 +15,7 @@
 
 namespace data {
 class Group;
+class Role;
 class RosterItem;
 } // namespace data
 
@@ -120,6 +121,8 @@ private:
     void onFolderChanged(const qv::proto::contact::ContactFolder& folder);
     bool processContacts(const QSet<QString>& names);
     bool processParticipants(const QHash<QString, QList<QString>>& participants, bool replace);
+    // Whether the stored roles (with their members in the store) are the given ones.
+    bool sameRoles(const QList<QSharedPointer<data::Role>>& stored, const QList<QSharedPointer<data::Role>>& given);
     void connectFavorite(data::RosterItem* item);
     void toggleFavorite(data::RosterItem* item);
     void requestMissingDetails();

@@ -131,17 +131,20 @@ EventService::GroupedPayload EventService::groupOf(const Event& event)
     }
 }
 
-quint32 EventService::adaptBatchSize(quint32 batchSize, qint64 elapsedMs)
+quint32 EventService::adaptBatchSize(quint32 batchSize, qint64 elapsedMs, qint64 commitMs)
 {
-    if (elapsedMs > 10) {
+    const qint64 high = std::clamp<qint64>(commitMs, 10, std::max<qint64>(10, turnBudgetMs - commitMs));
+    const qint64 low = high * 6 / 10;
+    const quint32 ceiling = commitMs > 10 ? maxSharedBatchSize : maxBatchSize;
+    if (elapsedMs > high) {
         const quint32 halved = quint32(batchSize * 0.5);
         return halved < minBatchSize + 1 ? minBatchSize : halved;
     }
-    if (elapsedMs <= 5) {
+    if (elapsedMs < low) {
         const quint32 grown = quint32(batchSize * 1.3);
-        return grown >= maxBatchSize ? maxBatchSize : grown;
+        return grown >= ceiling ? ceiling : grown;
     }
-    return batchSize;
+    return std::min(batchSize, ceiling);
 }
 
 QString EventService::lastCached() const
@@ -282,6 +285,8 @@ void EventService::processBatch()
         account()->setSyncPercentage(uint16_t(std::min<quint64>(percentage, 100)));
     }
 
+    // The work and the commit are timed apart: a commit waits for the disk, not for the work.
+    qint64 workMs = 0;
     const bool stored = m_rosterStore->withTransaction([&] {
         for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
             for (const ProtoEventHandler& handler : std::as_const(m_handlers)) {
@@ -291,8 +296,10 @@ void EventService::processBatch()
         }
         if (!lastId.isNull())
             m_settings->setString(keys::eventsEventLastCached, lastId);
+        workMs = elapsed.elapsed();
         return true;
     });
+    const qint64 commitMs = elapsed.elapsed() - workMs;
     if (!stored) {
         batchNotStored(firstId, events);
         return;
@@ -305,7 +312,7 @@ void EventService::processBatch()
             m_failures = 0;
         }
     } else {
-        m_batchSize = adaptBatchSize(m_batchSize, elapsed.elapsed());
+        m_batchSize = adaptBatchSize(m_batchSize, workMs, commitMs);
     }
     scheduleProcessing();
 }

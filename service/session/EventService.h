@@ -75,6 +75,8 @@ public:
 
     static constexpr quint32 minBatchSize = 32;
     static constexpr quint32 maxBatchSize = 512;
+    static constexpr quint32 maxSharedBatchSize = 8192;
+    static constexpr qint64 turnBudgetMs = 40;
 
     EventService();
     ~EventService() override;
@@ -83,8 +85,11 @@ public:
 
     // The group of an event by its payload member; no payload counts as Other.
     static GroupedPayload groupOf(const qv::proto::event::Event& event);
-    // The next batch size after a batch that took elapsedMs.
-    static quint32 adaptBatchSize(quint32 batchSize, qint64 elapsedMs);
+    // The next batch size after a batch whose work took elapsedMs and whose commit took commitMs.
+    // The work aims at 6 to 10 ms a turn, at most maxBatchSize events. A commit that waits for the
+    // disk longer than that is shared by more events: the work may then take as long as the
+    // commit, within 40 ms for the whole turn, and up to maxSharedBatchSize events.
+    static quint32 adaptBatchSize(quint32 batchSize, qint64 elapsedMs, qint64 commitMs = 0);
 
     // Receives every batch's events of the group: member takes a const QList<Event>&. Consumers
     // subscribe from their init(); there is no unsubscribe.

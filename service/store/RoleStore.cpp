@@ -93,6 +93,20 @@ QStringList RoleStore::selectAllRoleNamesForContact(const QString& contactName)
     return names;
 }
 
+QHash<QString, QSet<QString>> RoleStore::selectAllRoleNamesByContact()
+{
+    QHash<QString, QSet<QString>> roles;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT roster.name, role.name FROM rosterrole JOIN role ON role.id = rosterrole.role_id "
+        "JOIN roster ON roster.id = rosterrole.roster_id;"));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return roles;
+    while (query.next())
+        roles[query.value(0).toString()].insert(query.value(1).toString());
+    return roles;
+}
+
 void RoleStore::removeMember(const QString& folderName, const QString& memberName)
 {
     StoreTransaction transaction(db());

@@ -2,7 +2,9 @@
 
 #include "service/store/AbstractStore.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,8 @@ public:
     // All stored roles, without members.
     QList<QSharedPointer<data::Role>> selectAllRoles();
     QStringList selectAllRoleNamesForContact(const QString& contactName);
+    // The role names of every contact that has one, by contact name, in one statement.
+    QHash<QString, QSet<QString>> selectAllRoleNamesByContact();
     void removeMember(const QString& folderName, const QString& memberName);
     void addMember(const QString& folderName, const QString& memberName);
 };

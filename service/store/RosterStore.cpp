@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <random>
 
 namespace service::store {
@@ -97,9 +98,25 @@ void RosterStore::init()
             });
         });
     connect(account, &data::Account::storeStateChanged, this, [this, account] {
+        // Statements belong to the opening of the database they were prepared on.
+        m_statements.clear();
         if (account->storeState() == data::Account::StoreReady)
             fillItem(account);
     });
+}
+
+QSqlQuery& RosterStore::statement(const QString& text)
+{
+    auto found = m_statements.find(text);
+    if (found != m_statements.end() && found->second.driver() == db().driver() && db().isOpen())
+        return found->second;
+    QSqlQuery query = prepareQuery(text);
+    // A statement that did not prepare is not kept: the next call tries again.
+    if (query.lastError().isValid()) {
+        m_failedStatement = std::move(query);
+        return m_failedStatement;
+    }
+    return m_statements.insert_or_assign(text, std::move(query)).first->second;
 }
 
 void RosterStore::setMarkerInitializer(MarkerInitializer initializer)
@@ -157,9 +174,13 @@ bool RosterStore::writeInitialContacts(
     const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& names)
 {
     return withTransaction([&] {
+        // One read of the stored names instead of one statement per entry of the list.
+        std::optional<QSet<QString>> stored = selectStoredNames();
+        if (!stored)
+            return false;
         bool allWritten = true;
         for (const QSharedPointer<data::Contact>& contact : contacts) {
-            if (contact && !names.contains(contact->name()) && itemExists(contact->name()))
+            if (contact && !names.contains(contact->name()) && stored->contains(contact->name()))
                 continue;
             allWritten = writeContact(contact) && allWritten;
         }
@@ -208,7 +229,7 @@ bool RosterStore::hideVanished(const QList<QSharedPointer<data::Contact>>& conta
 
 bool RosterStore::markItemAsHidden(const QString& name, bool hidden)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("UPDATE roster SET hidden = :hidden WHERE name = :name;"));
+    QSqlQuery& query = statement(QStringLiteral("UPDATE roster SET hidden = :hidden WHERE name = :name;"));
     query.bindValue(QStringLiteral(":hidden"), hidden);
     query.bindValue(QStringLiteral(":name"), name);
     return execQuery(query);
@@ -217,32 +238,34 @@ bool RosterStore::markItemAsHidden(const QString& name, bool hidden)
 bool RosterStore::writeRow(
     const QString& name, const Columns& update, const Columns& insert, bool insertOrIgnore)
 {
-    // Column names are fixed by the writers; every value is bound.
-    QSqlQuery query = emptyQuery();
+    // Column names are fixed by the writers, so each kind's statement text is the same every time
+    // and prepared once; every value is bound.
     if (itemExists(name)) {
         QStringList assignments;
         for (const auto& column : update)
             assignments.append(QStringLiteral("%1 = :%1").arg(column.first));
-        query.prepare(
+        QSqlQuery& query = statement(
             QStringLiteral("UPDATE roster SET %1 WHERE name = :where_name;").arg(assignments.join(u", ")));
         for (const auto& column : update)
             query.bindValue(QLatin1Char(':') + column.first, column.second);
         query.bindValue(QStringLiteral(":where_name"), name);
-    } else {
+        return execQuery(query);
+    }
+    {
         QStringList columns { QStringLiteral("name") };
         QStringList placeholders { QStringLiteral(":name") };
         for (const auto& column : insert) {
             columns.append(column.first);
             placeholders.append(QLatin1Char(':') + column.first);
         }
-        query.prepare(QStringLiteral("INSERT %1INTO roster (%2) VALUES (%3);")
-                          .arg(insertOrIgnore ? QStringLiteral("OR IGNORE ") : QString(), columns.join(u", "),
-                              placeholders.join(u", ")));
+        QSqlQuery& query = statement(QStringLiteral("INSERT %1INTO roster (%2) VALUES (%3);")
+                                         .arg(insertOrIgnore ? QStringLiteral("OR IGNORE ") : QString(),
+                                             columns.join(u", "), placeholders.join(u", ")));
         query.bindValue(QStringLiteral(":name"), name);
         for (const auto& column : insert)
             query.bindValue(QLatin1Char(':') + column.first, column.second);
+        return execQuery(query);
     }
-    return execQuery(query);
 }
 
 bool RosterStore::writeUser(const QSharedPointer<data::RosterUser>& user)
@@ -500,9 +523,25 @@ bool RosterStore::writeAiAgent(const QSharedPointer<data::AiAgent>& agent)
 
 bool RosterStore::itemExists(const QString& name)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT 1 FROM roster WHERE name = :name LIMIT 1;"));
+    QSqlQuery& query = statement(QStringLiteral("SELECT 1 FROM roster WHERE name = :name LIMIT 1;"));
     query.bindValue(QStringLiteral(":name"), name);
-    return query.exec() && query.next();
+    const bool exists = query.exec() && query.next();
+    // A kept statement lets go of its rows at once: it would hold the database's read lock.
+    query.finish();
+    return exists;
+}
+
+std::optional<QSet<QString>> RosterStore::selectStoredNames()
+{
+    QSqlQuery& query = statement(QStringLiteral("SELECT name FROM roster;"));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return std::nullopt;
+    QSet<QString> names;
+    while (query.next())
+        names.insert(query.value(0).toString());
+    query.finish();
+    return names;
 }
 
 bool RosterStore::writeExpires(const QString& name, const QDateTime& expires)
@@ -544,7 +583,7 @@ bool RosterStore::initChatMarkers(const QString& first, const QString& second)
     StoreTransaction transaction(db());
     if (!transaction.isActive())
         return false;
-    QSqlQuery query = prepareQuery(QStringLiteral(
+    QSqlQuery& query = statement(QStringLiteral(
         "INSERT OR IGNORE INTO chatmarker (receiver_id, sender_id) VALUES "
         "((SELECT id FROM roster WHERE name = :receiver), (SELECT id FROM roster WHERE name = :sender));"));
     QList<std::pair<QString, QString>> pairs { { second, first } };
@@ -625,13 +664,13 @@ bool RosterStore::writeParticipant(const QString& groupName, data::GroupParticip
 
     bool ok = false;
     if (participantExists(participant->participantName())) {
-        QSqlQuery query
-            = prepareQuery(QStringLiteral("UPDATE groupparticipant SET pin = :pin WHERE name = :name;"));
+        QSqlQuery& query
+            = statement(QStringLiteral("UPDATE groupparticipant SET pin = :pin WHERE name = :name;"));
         query.bindValue(QStringLiteral(":pin"), participant->pin());
         query.bindValue(QStringLiteral(":name"), participant->participantName());
         ok = execQuery(query);
     } else {
-        QSqlQuery query = prepareQuery(QStringLiteral(
+        QSqlQuery& query = statement(QStringLiteral(
             "INSERT OR IGNORE INTO groupparticipant (name, participant_id, group_id, pin) VALUES "
             "(:name, (SELECT id FROM roster WHERE name = :contact), "
             "(SELECT id FROM roster WHERE name = :group), :pin);"));
@@ -650,10 +689,11 @@ bool RosterStore::writeParticipant(const QString& groupName, data::GroupParticip
 
 bool RosterStore::participantExists(const QString& participantName)
 {
-    QSqlQuery query
-        = prepareQuery(QStringLiteral("SELECT 1 FROM groupparticipant WHERE name = :name LIMIT 1;"));
+    QSqlQuery& query = statement(QStringLiteral("SELECT 1 FROM groupparticipant WHERE name = :name LIMIT 1;"));
     query.bindValue(QStringLiteral(":name"), participantName);
-    return query.exec() && query.next();
+    const bool exists = query.exec() && query.next();
+    query.finish();
+    return exists;
 }
 
 bool RosterStore::deleteParticipant(const QString& groupName, const QString& participantName)
@@ -670,7 +710,7 @@ bool RosterStore::deleteParticipant(const QString& groupName, const QString& par
 bool RosterStore::deleteParticipantByName(const QString& contactName)
 {
     StoreTransaction transaction(db());
-    QSqlQuery query = prepareQuery(QStringLiteral(
+    QSqlQuery& query = statement(QStringLiteral(
         "DELETE FROM groupparticipant WHERE participant_id = (SELECT id FROM roster WHERE name = :name);"));
     query.bindValue(QStringLiteral(":name"), contactName);
     if (!transaction.isActive() || !execQuery(query))
@@ -711,6 +751,26 @@ QList<QSharedPointer<data::GroupParticipant>> RosterStore::selectAllParticipants
         if (QSharedPointer<data::GroupParticipant> participant
             = participantFromRecord(query.record(), groupName))
             participants.append(participant);
+    }
+    return participants;
+}
+
+QHash<QString, QList<QSharedPointer<data::GroupParticipant>>> RosterStore::selectAllParticipants()
+{
+    QHash<QString, QList<QSharedPointer<data::GroupParticipant>>> participants;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT groupparticipant.name, contact.name AS participant_name, groupparticipant.pin, "
+        "grp.name AS group_name FROM groupparticipant "
+        "JOIN roster AS contact ON contact.id = groupparticipant.participant_id "
+        "JOIN roster AS grp ON grp.id = groupparticipant.group_id ORDER BY groupparticipant.id;"));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return participants;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        const QString groupName = record.value(QStringLiteral("group_name")).toString();
+        if (QSharedPointer<data::GroupParticipant> participant = participantFromRecord(record, groupName))
+            participants[groupName].append(participant);
     }
     return participants;
 }
@@ -821,6 +881,40 @@ QList<QSharedPointer<data::RosterItem>> RosterStore::selectAllRosterItems()
     while (query.next()) {
         if (QSharedPointer<data::RosterItem> item = rosterItemFromRecord(query.record()))
             items.append(item);
+    }
+    return items;
+}
+
+QList<QSharedPointer<data::RosterItem>> RosterStore::selectMissingRosterItems(
+    const data::roster::RosterList& roster)
+{
+    QList<QSharedPointer<data::RosterItem>> items;
+    const std::optional<QSet<QString>> stored = selectStoredNames();
+    if (!stored)
+        return items;
+    const QString own = account()->name();
+    QStringList missing;
+    for (const QString& name : *stored) {
+        if (name != own && !roster.findItem(name))
+            missing.append(name);
+    }
+    // Many at once are read in the one pass over the table rather than one statement each.
+    if (missing.size() > 200) {
+        const QSet<QString> wanted(missing.cbegin(), missing.cend());
+        const QList<QSharedPointer<data::RosterItem>> all = selectAllRosterItems();
+        for (const QSharedPointer<data::RosterItem>& item : all) {
+            if (wanted.contains(item->name()))
+                items.append(item);
+        }
+        return items;
+    }
+    std::sort(missing.begin(), missing.end());
+    for (const QString& name : std::as_const(missing)) {
+        QSqlQuery query = selectRosterItemsQuery(name);
+        if (execQuery(query) && query.next()) {
+            if (QSharedPointer<data::RosterItem> item = rosterItemFromRecord(query.record()))
+                items.append(item);
+        }
     }
     return items;
 }

@@ -12,6 +12,8 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <utility>
 
 class QSqlRecord;
@@ -28,6 +30,9 @@ class Guest;
 class ExtensionSwitch;
 class Doorbell;
 class AiAgent;
+namespace roster {
+class RosterList;
+}
 } // namespace data
 
 namespace service::store {
@@ -82,6 +87,8 @@ public:
     bool writeAiAgent(const QSharedPointer<data::AiAgent>& agent);
 
     bool itemExists(const QString& name);
+    // The names of every stored row; nothing when the read failed.
+    std::optional<QSet<QString>> selectStoredNames();
     bool writeExpires(const QString& name, const QDateTime& expires);
     QDateTime cacheExpirationForUser(const QString& name);
     bool userExists(const QString& name, QDateTime* expires = nullptr);
@@ -99,11 +106,16 @@ public:
     // Removes the contact's memberships in all groups.
     bool deleteParticipantByName(const QString& contactName);
     QList<QSharedPointer<data::GroupParticipant>> selectAllParticipantsForGroup(const QString& groupName);
+    // The members of every group in one statement, by group name; members whose contact the
+    // in-memory roster lacks are left out, as for one group.
+    QHash<QString, QList<QSharedPointer<data::GroupParticipant>>> selectAllParticipants();
     QSharedPointer<data::GroupParticipant> selectGroupParticipantByName(const QString& participantName);
     QString participantName(const QString& groupName, const QString& contactName);
 
     // Reading. Every entry but the account's own, each with its time of last activity.
     QList<QSharedPointer<data::RosterItem>> selectAllRosterItems();
+    // The stored entries (but the account's own) that the roster does not hold.
+    QList<QSharedPointer<data::RosterItem>> selectMissingRosterItems(const data::roster::RosterList& roster);
     bool fillItem(data::RosterItem* item);
     bool fillItem(const QSharedPointer<data::RosterItem>& item);
     QHash<QString, QDateTime> selectLastActivities();
@@ -114,6 +126,9 @@ public:
 private:
     using Columns = QList<std::pair<QString, QVariant>>;
 
+    // The statement of that text, prepared once per opening of the database and used again. A
+    // statement that reads must be finished by its caller once read.
+    QSqlQuery& statement(const QString& text);
     QSqlQuery selectRosterItemsQuery(const QString& name);
     QSharedPointer<data::RosterItem> rosterItemFromRecord(const QSqlRecord& record);
     QSharedPointer<data::GroupParticipant> participantFromRecord(
@@ -128,6 +143,8 @@ private:
     bool hideVanished(const QList<QSharedPointer<data::Contact>>& contacts);
 
     MarkerInitializer m_markerInitializer;
+    std::map<QString, QSqlQuery> m_statements;
+    QSqlQuery m_failedStatement;
 };
 
 } // namespace service::store

@@ -3,6 +3,7 @@
 #include "data/account/Account.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/queue/TeamEntry.h"
 #include "data/roster/Doorbell.h"
@@ -176,24 +177,45 @@ void RosterController::initRoster()
 {
     data::Account* account = this->account();
     data::roster::RosterList* roster = account->roster();
-    roster->init(m_rosterStore->selectAllRosterItems());
+    // The first load makes every entry; after that a sync brings the entries that are new in the
+    // store, and the entries in memory are the ones the services keep up to date: an unchanged
+    // list touches nothing.
+    const bool first = roster->items().isEmpty();
+    int added = 0;
+    if (first) {
+        roster->init(m_rosterStore->selectAllRosterItems());
+    } else {
+        const QList<QSharedPointer<RosterItem>> items = m_rosterStore->selectMissingRosterItems(*roster);
+        for (const QSharedPointer<RosterItem>& item : items)
+            roster->addItem(item);
+        added = int(items.size());
+    }
     const QList<QSharedPointer<RosterItem>> items = roster->items();
 
     data::Conversation* conversation = account->conversation();
     if (conversation->activeParticipant()) {
         const QSharedPointer<RosterItem> found = roster->findItem(conversation->activeParticipant()->name());
-        if (found)
+        if (found && found.data() != conversation->activeParticipant())
             conversation->setActiveParticipant(found.data());
     }
-    conversation->refreshMessages();
+    if (first || added > 0)
+        conversation->refreshMessages();
 
+    // The members of every group and the roles of every entry, each in one statement; a group or
+    // an entry whose members or roles did not change is not touched.
+    const QHash<QString, QList<QSharedPointer<data::GroupParticipant>>> participants
+        = m_rosterStore->selectAllParticipants();
+    const QHash<QString, QSet<QString>> roles = m_roleStore->selectAllRoleNamesByContact();
     for (const QSharedPointer<RosterItem>& item : items) {
-        if (const auto group = item.dynamicCast<data::Group>())
-            group->participants()->initParticipants(m_rosterStore->selectAllParticipantsForGroup(group->name()));
-        const QStringList roles = m_roleStore->selectAllRoleNamesForContact(item->name());
-        item->initRoleNames(QSet<QString>(roles.cbegin(), roles.cend()));
+        if (const auto group = item.dynamicCast<data::Group>()) {
+            const QList<QSharedPointer<data::GroupParticipant>> members = participants.value(group->name());
+            if (first || !members.isEmpty() || group->participants()->count() > 0)
+                group->participants()->initParticipants(members);
+        }
+        item->initRoleNames(roles.value(item->name()));
     }
-    initPredicates();
+    if (first)
+        initPredicates();
 }
 
 void RosterController::initPredicates()

@@ -1,0 +1,199 @@
+#include "../../service/connection/ConnectionFixture.h"
+#include "areas/ContactArea.h"
+#include "data/chat/Group.h"
+#include "data/chat/GroupParticipant.h"
+#include "data/chat/ParticipantListModel.h"
+#include "data/roster/RosterList.h"
+#include "service/contact/ContactService.h"
+#include "service/store/RoleStore.h"
+#include "ui/roster/RosterController.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using data::Account;
+using data::roster::RosterList;
+
+namespace {
+
+constexpr int hostNumber = 173;
+constexpr int kUsers = 3000;
+constexpr int kFavorites = 20;
+
+std::string contactName(int id)
+{
+    return QStringLiteral("contacts/user-%1").arg(id).toStdString();
+}
+
+// The simulator's list for user-1: users 2 to kUsers + 1 in one folder, the first kFavorites of
+// them also favourites, a group of three of them and a role of two.
+qv::proto::contact::GetContactListResponse contactList(const QList<int>& moreFavorites = {})
+{
+    qv::proto::contact::GetContactListResponse response;
+    qv::proto::contact::ContactList* list = response.mutable_contactlist();
+    list->mutable_me()->set_contact("contacts/user-1");
+    qv::proto::contact::ContactFolder* folder = list->add_contactfolders();
+    folder->set_name("users/user-1/contactlist/folders/folder-1");
+    for (int id = 2; id < kUsers + 2; ++id)
+        folder->add_contactitems()->set_contact(contactName(id));
+    qv::proto::contact::ContactFolder* favorites = list->add_contactfolders();
+    favorites->set_name("users/user-1/contactlist/favorites");
+    for (int id = 2; id < kFavorites + 2; ++id)
+        favorites->add_contactitems()->set_contact(contactName(id));
+    for (int id : moreFavorites)
+        favorites->add_contactitems()->set_contact(contactName(id));
+    qv::proto::contact::ContactFolder* group = list->add_contactfolders();
+    group->set_name("groups/group-5");
+    for (int id : { 2, 3, 4 })
+        group->add_contactitems()->set_contact(contactName(id));
+    qv::proto::contact::ContactFolder* role = list->add_contactfolders();
+    role->set_name("roles/role-1");
+    role->set_displayname("Sales");
+    for (int id : { 5, 6 })
+        role->add_contactitems()->set_contact(contactName(id));
+    return response;
+}
+
+// What a model emitted, by kind; rows of dataChanged by name.
+struct ModelSignals
+{
+    explicit ModelSignals(const QAbstractItemModel* model)
+    {
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &context,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                    const QString name = topLeft.model()->index(row, 0).data(RosterList::NameRole).toString();
+                    changed.insert(name.isEmpty() ? QString::number(row) : name);
+                }
+            });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &context, [this] { ++structural; });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &context, [this] { ++structural; });
+        QObject::connect(model, &QAbstractItemModel::rowsMoved, &context, [this] { ++structural; });
+        QObject::connect(model, &QAbstractItemModel::modelReset, &context, [this] { ++structural; });
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, &context, [this] { ++structural; });
+    }
+
+    QObject context;
+    QSet<QString> changed;
+    int structural = 0;
+};
+
+} // namespace
+
+// The roster of a few thousand contacts as the views get it, from what the simulator sends: the
+// first sync fills it, a reconnect with one changed entry changes that entry and nothing else.
+class TestRosterSync : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ConnectionFixture> f;
+    ui::RosterController* m_controller = nullptr;
+
+    pbxsim::ContactArea* area() const { return f->sim->area<pbxsim::ContactArea>(); }
+    RosterList* roster() const { return f->account()->roster(); }
+    QSharedPointer<service::ContactService> contacts() const
+    {
+        return f->registry.get<service::ContactService>();
+    }
+
+    bool waitOnline()
+    {
+        return QTest::qWaitFor(
+            [this] { return f->connectionState() == Account::ConnectionFastForward; }, 60000);
+    }
+
+    QSharedPointer<data::Group> group() const
+    {
+        return roster()->findItem(QStringLiteral("groups/group-5")).objectCast<data::Group>();
+    }
+
+    QStringList members() const
+    {
+        QStringList names;
+        for (const auto& participant : group()->participants()->participants())
+            names.append(participant->participantName());
+        names.sort();
+        return names;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        f = std::make_unique<ConnectionFixture>(hostNumber);
+        QVERIFY(f->startSimulator());
+        f->sim->setContactList(contactList());
+        qv::proto::api::CreateSessionResponse session;
+        session.mutable_user_info()->mutable_identity()->set_userid(1);
+        session.mutable_user_info()->mutable_identity()->set_display_name("Alice");
+        f->sim->setSessionResponse(session);
+        for (int id = 2; id < kUsers + 2; ++id) {
+            qv::proto::contact::Contact contact;
+            contact.set_name(contactName(id));
+            contact.mutable_display_name()->set_value(QStringLiteral("Person %1").arg(id).toStdString());
+            contact.mutable_usercontact();
+            area()->setContact(contact);
+        }
+        f->start();
+        QTRY_COMPARE(f->account()->storeState(), Account::StoreReady);
+        m_controller = new ui::RosterController;
+        f->registry.add(m_controller);
+        m_controller->setRegistry(&f->registry);
+        m_controller->initController();
+    }
+
+    void cleanupTestCase() { f.reset(); }
+
+    // Every listed contact is in the roster with its star, the group with its members, the role's
+    // members with the role; the details asked for come in.
+    void firstSync()
+    {
+        QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
+        QVERIFY(f->goOnline(60000));
+        // The first connection may sync twice (its name comes with the first list).
+        QTRY_VERIFY(initialized.size() >= 1);
+        QCOMPARE(roster()->rowCount(), kUsers + 1);
+        int favorites = 0;
+        for (int id = 2; id < kUsers + 2; ++id) {
+            const auto item = roster()->findItem(QStringLiteral("users/user-%1").arg(id));
+            QVERIFY2(item, qPrintable(QString::number(id)));
+            QVERIFY(!item->isHidden());
+            favorites += item->isFavorite() ? 1 : 0;
+        }
+        QCOMPARE(favorites, kFavorites);
+        QVERIFY(roster()->findItem(QStringLiteral("users/user-2"))->isFavorite());
+        QVERIFY(group());
+        QCOMPARE(members(),
+            QStringList({ "groups/group-5/participants/user-1", "groups/group-5/participants/user-2",
+                "groups/group-5/participants/user-3", "groups/group-5/participants/user-4" }));
+        QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(), QSet<QString>({ "roles/role-1" }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            roster()->findItem(QStringLiteral("users/user-3001"))->fullName(), QStringLiteral("Person 3001"), 30000);
+    }
+
+    // The list comes again with one more favourite: that entry's row changes; no row is inserted,
+    // removed or reset, in the roster or in the group's members, and no other row changes.
+    void reconnectChangesOnlyTheChangedEntry()
+    {
+        QVERIFY(f->roundTrip());
+        f->sim->setContactList(contactList({ 1500 }));
+        ModelSignals rosterSignals(roster());
+        ModelSignals memberSignals(group()->participants());
+        QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
+        f->sim->closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+        QTRY_VERIFY(f->connectionState() != Account::ConnectionFastForward);
+        QVERIFY(waitOnline());
+        QTRY_COMPARE(initialized.size(), 1);
+        // Whatever the reconnect made the client do has been answered and handled.
+        QVERIFY(f->roundTrip());
+
+        QVERIFY(roster()->findItem(QStringLiteral("users/user-1500"))->isFavorite());
+        QCOMPARE(rosterSignals.changed, QSet<QString>({ "users/user-1500" }));
+        QCOMPARE(rosterSignals.structural, 0);
+        QCOMPARE(memberSignals.changed.size(), 0);
+        QCOMPARE(memberSignals.structural, 0);
+        QCOMPARE(roster()->rowCount(), kUsers + 1);
+    }
+};
+
+QTEST_MAIN(TestRosterSync)
+#include "tst_rostersync.moc"
