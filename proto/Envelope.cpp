@@ -1,6 +1,8 @@
 #include "Envelope.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace qv::proto {
 
@@ -13,6 +15,35 @@ QString nameOfCase(const google::protobuf::Descriptor* descriptor, int msgCase)
         return QString::fromStdString(field->name());
     return QStringLiteral("UNKOWN MESSAGE (%1)").arg(msgCase);
 }
+
+// The names of every case of the envelope's oneof, made once: a message is named on the path of
+// every frame that is logged.
+class CaseNames
+{
+public:
+    explicit CaseNames(const google::protobuf::Descriptor* descriptor)
+        : m_descriptor(descriptor)
+    {
+        const google::protobuf::OneofDescriptor* oneof = descriptor->oneof_decl(0);
+        int highest = 0;
+        for (int i = 0; oneof && i < oneof->field_count(); ++i)
+            highest = std::max(highest, oneof->field(i)->number());
+        m_names.resize(std::size_t(highest) + 1);
+        for (int number = 0; number <= highest; ++number)
+            m_names[std::size_t(number)] = nameOfCase(descriptor, number);
+    }
+
+    QString name(int msgCase) const
+    {
+        if (msgCase >= 0 && std::size_t(msgCase) < m_names.size())
+            return m_names[std::size_t(msgCase)];
+        return nameOfCase(m_descriptor, msgCase);
+    }
+
+private:
+    const google::protobuf::Descriptor* m_descriptor;
+    std::vector<QString> m_names; // by case number
+};
 
 template<typename Envelope>
 bool parseInto(QByteArrayView frame, Envelope& out)
@@ -28,12 +59,14 @@ bool parseInto(QByteArrayView frame, Envelope& out)
 
 QString messageName(const message::ClientMessage& msg)
 {
-    return nameOfCase(message::ClientMessage::descriptor(), msg.msg_case());
+    static const CaseNames names(message::ClientMessage::descriptor());
+    return names.name(msg.msg_case());
 }
 
 QString messageName(const message::ServerMessage& msg)
 {
-    return nameOfCase(message::ServerMessage::descriptor(), msg.msg_case());
+    static const CaseNames names(message::ServerMessage::descriptor());
+    return names.name(msg.msg_case());
 }
 
 bool parseEnvelope(QByteArrayView frame, message::ClientMessage& out)

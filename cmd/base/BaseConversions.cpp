@@ -5,6 +5,7 @@
 #include "cmd/base/PickupEvent.h"
 #include "cmd/base/Success.h"
 #include "cmd/core/CommandConverters.h"
+#include "cmd/core/WireText.h"
 #include "cmd/router/RouterConversions.h"
 
 #include <limits>
@@ -37,7 +38,7 @@ quint64 timestampMilliseconds(const google::protobuf::Timestamp& timestamp)
 void fillChannelEvent(ChannelEvent& command, const qv::proto::legacy::ChannelEvent& wire)
 {
     command.setUserName(QString::fromStdString(wire.username()));
-    command.setEventType(QString::fromStdString(wire.eventtype()));
+    command.setEventType(WireText::word(wire.eventtype()));
     command.setEventId(QString::fromStdString(wire.eventid()));
     command.setEventDetails(QString::fromStdString(wire.eventdetails()));
     command.setOutbound(wire.outbound());
@@ -50,8 +51,9 @@ void fillChannelEvent(ChannelEvent& command, const qv::proto::legacy::ChannelEve
     command.setTargetPhonebookEntryId(wire.targetphonebookentryid());
     command.setBusySince(timestampMilliseconds(wire.busysince()));
     command.setDevice(QString::fromStdString(wire.device()));
-    command.setFromName(QString::fromStdString(wire.fromname()));
-    command.setFromNumber(QString::fromStdString(wire.fromnumber()));
+    // The caller as first dialled is most often the source itself.
+    command.setFromName(WireText::same(wire.fromname(), wire.sourcename(), command.sourceName()));
+    command.setFromNumber(WireText::same(wire.fromnumber(), wire.sourcenumber(), command.sourceNumber()));
     command.setFromResource(QString::fromStdString(wire.fromresource()));
     command.setPhonecallId(wire.phonecallid());
     command.setChain(QString::fromStdString(wire.chain()));
@@ -67,7 +69,7 @@ void fillChannelEvent(ChannelEvent& command, const qv::proto::legacy::ChannelEve
 
 void fillPickupEvent(PickupEvent& command, const qv::proto::legacy::PickupEvent& wire)
 {
-    command.setEventType(QString::fromStdString(wire.eventtype()));
+    command.setEventType(WireText::word(wire.eventtype()));
     command.setEventId(QString::fromStdString(wire.eventid()));
     command.setSourceName(QString::fromStdString(wire.sourcename()));
     command.setSourceNumber(QString::fromStdString(wire.sourcenumber()));

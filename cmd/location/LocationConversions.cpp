@@ -1,6 +1,7 @@
 #include "cmd/location/LocationConversions.h"
 
 #include "cmd/core/CommandConverters.h"
+#include "cmd/core/WireText.h"
 #include "cmd/location/LocationList.h"
 #include "cmd/location/SetLocation.h"
 
@@ -13,13 +14,13 @@ void fillPhonedevice(phone::Phonedevice& device, const qv::proto::legacy::Phoned
     device.setId(wire.id());
     device.setName(QString::fromStdString(wire.name()));
     device.setCaption(QString::fromStdString(wire.caption()));
-    device.setType(QString::fromStdString(wire.type()));
+    device.setType(WireText::word(wire.type()));
     device.setPeeruser(QString::fromStdString(wire.peeruser()));
     device.setPeerpass(QString::fromStdString(wire.peerpass()));
     QList<QString>& capabilities = device.capabilitiesRef();
     capabilities.reserve(wire.capabilities_size());
     for (const std::string& capability : wire.capabilities())
-        capabilities.append(QString::fromStdString(capability));
+        capabilities.append(WireText::word(capability));
     device.setSrtp(wire.srtp());
     device.setPaired(wire.paired());
     device.setGsmOnly(wire.gsmonly());

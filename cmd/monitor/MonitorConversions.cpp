@@ -1,6 +1,7 @@
 #include "cmd/monitor/MonitorConversions.h"
 
 #include "cmd/core/CommandConverters.h"
+#include "cmd/core/WireText.h"
 #include "cmd/monitor/RecordEntry.h"
 #include "cmd/monitor/RecordEvent.h"
 
@@ -33,10 +34,10 @@ void fillRecordEntry(RecordEntry& command, const qv::proto::legacy::RecordEntry&
 
 void fillRecordEvent(RecordEvent& command, const qv::proto::legacy::RecordEvent& wire)
 {
-    command.setEventType(QString::fromStdString(wire.eventtype()));
+    command.setEventType(WireText::word(wire.eventtype()));
     command.setEventId(QString::fromStdString(wire.eventid()));
     command.setRuleId(wire.ruleid());
-    command.setPermission(QString::fromStdString(wire.permission()));
+    command.setPermission(WireText::word(wire.permission()));
     command.setIdentity(QString::fromStdString(wire.identity()));
     command.setFile(QString::fromStdString(wire.file()));
     command.setHeadchannel(QString::fromStdString(wire.headchannel()));

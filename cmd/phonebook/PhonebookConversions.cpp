@@ -1,6 +1,7 @@
 #include "cmd/phonebook/PhonebookConversions.h"
 
 #include "cmd/core/CommandConverters.h"
+#include "cmd/core/WireText.h"
 #include "cmd/phonebook/PhonebookEntry.h"
 #include "cmd/phonebook/PhonebookList.h"
 #include "cmd/router/RouterConversions.h"
@@ -28,10 +29,10 @@ void fillPhonebookList(PhonebookList& list, const qv::proto::legacy::PhonebookLi
 void fillPhonebookEntry(PhonebookEntry& entry, const qv::proto::legacy::PhonebookEntry& wire)
 {
     entry.setEventId(QString::fromStdString(wire.eventid()));
-    entry.setEventType(QString::fromStdString(wire.eventtype()));
+    entry.setEventType(WireText::word(wire.eventtype()));
     entry.setPhonebookType(QString::fromStdString(wire.phonebooktype()));
     entry.setPhonebookName(QString::fromStdString(wire.phonebookname()));
-    entry.setType(QString::fromStdString(wire.type()));
+    entry.setType(WireText::word(wire.type()));
     entry.setId(wire.id());
     entry.setFirstname(QString::fromStdString(wire.firstname()));
     entry.setSurname(QString::fromStdString(wire.surname()));

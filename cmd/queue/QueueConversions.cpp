@@ -1,6 +1,7 @@
 #include "cmd/queue/QueueConversions.h"
 
 #include "cmd/core/CommandConverters.h"
+#include "cmd/core/WireText.h"
 #include "cmd/phonebook/PhonebookConversions.h"
 #include "cmd/queue/QueueMemberState.h"
 
@@ -13,7 +14,7 @@ void fillQueueMemberState(QueueMemberState& state, const qv::proto::legacy::Queu
     state.setDynamic(wire.dynamic());
     state.setLoggedin(wire.loggedin());
     state.setPaused(wire.paused());
-    state.setEventType(QString::fromStdString(wire.eventtype()));
+    state.setEventType(WireText::word(wire.eventtype()));
     state.setEventId(QString::fromStdString(wire.eventid()));
     state.setPauseReason(QString::fromStdString(wire.pausereason()));
     if (wire.has_phonebookentry())

@@ -1,6 +1,7 @@
 #include "cmd/router/RouterConversions.h"
 
 #include "cmd/core/CommandConverters.h"
+#include "cmd/core/WireText.h"
 #include "cmd/router/LabelList.h"
 #include "cmd/router/SkillList.h"
 
@@ -13,7 +14,7 @@ void fillLabelList(LabelList& labels, const qv::proto::legacy::LabelList& wire)
         Label label;
         label.setId(wireLabel.id());
         label.setDisplayName(QString::fromStdString(wireLabel.displayname()));
-        label.setType(QString::fromStdString(wireLabel.type()));
+        label.setType(WireText::word(wireLabel.type()));
         label.setValue(QString::fromStdString(wireLabel.value()));
         label.setVisible(wireLabel.visible());
         labels.items.append(std::move(label));

@@ -120,7 +120,10 @@ Phonecall::PhoneStateType Phonecall::stateFromChannelType(const QString& channel
         { QStringLiteral("busy"), Busy },
         { QStringLiteral("unhold"), Busy },
     };
-    const auto found = states.constFind(channelType.toLower());
+    // The PBX sends the words in lower case: found without a lowered copy.
+    auto found = states.constFind(channelType);
+    if (found == states.constEnd())
+        found = states.constFind(channelType.toLower());
     if (found != states.constEnd())
         return found.value();
     qCCritical(lcPhonecall).noquote() << QStringLiteral("Unknown channelType %1.").arg(channelType);

@@ -5,6 +5,9 @@
 #include "data/roster/NameUtils.h"
 #include "util/SharedPointerParent.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace data {
 
 namespace {
@@ -56,6 +59,22 @@ Label::Label(const QString& displayName, const QString& value, Source source)
 { }
 
 Label::~Label() = default;
+
+bool Label::sameAs(const qv::cmd::router::Label& command) const
+{
+    if (m_id != command.id() || m_visible != command.visible() || m_source != CallFlow
+        || m_displayName != command.displayName() || m_value != command.value())
+        return false;
+    const bool generic = command.type().compare(QLatin1String("generic"), Qt::CaseInsensitive) == 0;
+    if (m_type != (generic ? TypeGeneric : TypeSkill))
+        return false;
+    // The name that the command's number gives, compared without building it.
+    const QLatin1String prefix("labels/label-");
+    char digits[16];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), command.id());
+    return error == std::errc() && m_name.size() == prefix.size() + (end - digits) && m_name.startsWith(prefix)
+        && QStringView(m_name).sliced(prefix.size()) == QLatin1String(digits, end);
+}
 
 QSharedPointer<Label> Label::newShared(const qv::proto::call::Label& message)
 {

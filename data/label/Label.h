@@ -60,6 +60,9 @@ public:
     // "${ZKC_LABEL-7}" for a generic label with id 7, "${ZKC_SKILL-12}" for anything else; actions
     // put the label's value in its place.
     QString variableName() const;
+    // Whether the label is what Label(command) makes of the command: same number, name, texts,
+    // type and visibility, attached by the call flow.
+    bool sameAs(const qv::cmd::router::Label& command) const;
     // "Priority: high", or the display name alone when the value is empty.
     QString toString() const;
     operator QString() const { return toString(); }

@@ -3,6 +3,8 @@
 #include "cmd/router/LabelList.h"
 #include "data/label/LabelListProxyModel.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace data {
@@ -49,6 +51,24 @@ void LabelListModel::fill(const Input& input, Make make)
 void LabelListModel::fromCommand(const qv::cmd::router::LabelList& list)
 {
     fill(list.items, [](const qv::cmd::router::Label& command) { return Label::newShared(command); });
+}
+
+bool LabelListModel::holds(const qv::cmd::router::LabelList& list) const
+{
+    if (list.items.size() != m_labels.size())
+        return false;
+    // Each label of the model stands for one label of the list; a call carries a handful.
+    QVarLengthArray<bool, 16> matched(m_labels.size(), false);
+    for (const qv::cmd::router::Label& command : list.items) {
+        bool found = false;
+        for (qsizetype row = 0; row < m_labels.size() && !found; ++row) {
+            if (!matched[row] && m_labels.at(row)->sameAs(command))
+                matched[row] = found = true;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
 }
 
 void LabelListModel::fromOther(const QList<QSharedPointer<Label>>& labels)

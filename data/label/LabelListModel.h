@@ -37,6 +37,8 @@ public:
     // Fill an empty model, sorted by display name.
     void fromCommand(const qv::cmd::router::LabelList& list);
     void fromOther(const QList<QSharedPointer<Label>>& labels);
+    // Whether the model holds exactly the labels that fromCommand makes of the list, in any order.
+    bool holds(const qv::cmd::router::LabelList& list) const;
 
     QList<QSharedPointer<Label>> labels() const { return m_labels; }
     // Replaces a label of the same display name, else appends.

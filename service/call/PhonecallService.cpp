@@ -35,6 +35,7 @@
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "util/SharedPointerParent.h"
+#include "util/log/LogLine.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -277,9 +278,12 @@ void PhonecallService::enableDefaultDialer()
 
 void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
 {
-    qCInfo(lcPhonecallService).noquote().nospace()
-        << "R <- ChannelEvent phonecallId: " << event.phonecallId() << ", eventType: " << event.eventType()
-        << ", device: " << event.device();
+    if (lcPhonecallService().isInfoEnabled()) {
+        util::log::LogLine::info(lcPhonecallService(),
+            QLatin1String("R <- ChannelEvent phonecallId: ") + QString::number(event.phonecallId())
+                + QLatin1String(", eventType: ") + event.eventType() + QLatin1String(", device: ")
+                + event.device());
+    }
     const QString type = event.eventType();
     if (type == constants::PHONESTATE_POSTCALL && event.device().isEmpty())
         return;
@@ -407,7 +411,7 @@ void PhonecallService::initializeCall(PhonecallPtr call, const qv::cmd::base::Ch
         participant->setPhoneNumber(event.outbound() ? event.targetNumber() : event.sourceNumber());
     }
     call->setParticipant(participant);
-    call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
+    updateLabels(*call, event);
     call->initializeId(qint64(event.phonecallId()));
     updatePhonecallFromChannelEvent(call, event);
 }
@@ -432,7 +436,7 @@ void PhonecallService::updatePhonecallFromChannelEvent(
     if (type == constants::PHONESTATE_BUSY)
         call->setBusySince(QDateTime::currentDateTime());
     // Every event carries the call's labels as they are now.
-    call->setLabels(new data::LabelListModel(event.labelList(), nullptr));
+    updateLabels(*call, event);
 
     if (type == constants::PHONESTATE_HANGUP) {
         qCDebug(lcPhonecallService) << "Remove channel for device" << event.device()
@@ -446,6 +450,14 @@ void PhonecallService::updatePhonecallFromChannelEvent(
     }
     updatePhonecallCurrentDevice(call);
     m_calls->updateActiveCall(call);
+}
+
+void PhonecallService::updateLabels(Phonecall& call, const qv::cmd::base::ChannelEvent& event)
+{
+    // A new list (and labelsChanged) only when the labels changed: most events repeat them.
+    const data::LabelListModel* labels = call.labelsPtr();
+    if (!labels || !labels->holds(event.labelList()))
+        call.setLabels(new data::LabelListModel(event.labelList(), nullptr));
 }
 
 void PhonecallService::updatePhonecallPreferredDevice(const QString& deviceName, PhonecallPtr call)

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void onRosterItemAdded(QSharedPointer<data::RosterItem> item);
 
 private:
+    // The event's labels on the call.
+    void updateLabels(data::call::Phonecall& call, const qv::cmd::base::ChannelEvent& event);
     void dialRosterUser(const QSharedPointer<data::RosterUser>& user);
     // The dial requests of the selected device lead to dial().
     void onSelectedDeviceChanged();

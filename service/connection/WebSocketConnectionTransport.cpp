@@ -12,6 +12,7 @@
 #include "service/platform/ProxyService.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "util/log/LogLine.h"
 #include "util/log/Redaction.h"
 #include "util/token/ApiToken.h"
 
@@ -417,13 +418,15 @@ void WebSocketConnectionTransport::onWebSocketBinaryMessageReceived(const QByteA
         qCCritical(lcTransport) << "Could not parse protobuf bytes into ServerMessage!" << message.size() << "bytes";
         return;
     }
-    const QString id = QString::number(msg.id());
+    // Pushed messages carry no id: their one id text is shared instead of made for every frame.
+    static const QString noId = QString::number(0);
+    const QString id = msg.id() == 0 ? noId : QString::number(msg.id());
     emit receivedResponse(id);
     const CommandPtr command = qv::cmd::CommandFactory::Instance().Create(msg);
     if (logMessages()) {
         qCDebug(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\" content: " + redactedText(msg);
-    } else if (shouldLogServerMessage(msg)) {
-        qCInfo(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\"";
+    } else if (shouldLogServerMessage(msg) && lcWs().isInfoEnabled()) {
+        util::log::LogLine::info(lcWs(), QLatin1String("R <- \"") + qv::proto::messageName(msg) + QLatin1Char('"'));
     }
     if (command) {
         emit commandReceived(command);

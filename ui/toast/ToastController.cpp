@@ -120,17 +120,21 @@ QSharedPointer<data::ui::Toast> ToastController::getToastByTag(const QString& ta
 
 QString ToastController::colorForType(int type) const
 {
-    // The toast colours are the same in the light and the dark theme.
+    // The toast colours are the same in the light and the dark theme; their names are made once.
+    static const QString success = QuveraTheme::HIGHLIGHT_GREEN.name();
+    static const QString info = QuveraTheme::HIGHLIGHT_BLUE1.name();
+    static const QString warning = QuveraTheme::HIGHLIGHT_YELLOW.name();
+    static const QString error = QuveraTheme::HIGHLIGHT_RED.name();
     switch (type) {
     case data::ui::Toast::Success:
-        return QuveraTheme::HIGHLIGHT_GREEN.name();
+        return success;
     case data::ui::Toast::Info:
-        return QuveraTheme::HIGHLIGHT_BLUE1.name();
+        return info;
     case data::ui::Toast::Warning:
-        return QuveraTheme::HIGHLIGHT_YELLOW.name();
+        return warning;
     case data::ui::Toast::Error:
     case data::ui::Toast::Critical:
-        return QuveraTheme::HIGHLIGHT_RED.name();
+        return error;
     }
     return QStringLiteral("grey");
 }
@@ -299,15 +303,17 @@ QSharedPointer<data::ui::Toast> ToastController::createToast(const QString& tag,
 void ToastController::logToastMessage(
     const QLoggingCategory& category, int type, const QString& message, const QString& viewName) const
 {
+    // Nothing is formatted for a category that is off.
+    const bool errorType = isErrorType(type);
+    if (errorType ? !category.isCriticalEnabled() : !category.isInfoEnabled())
+        return;
     const QString prefix
         = viewName.isEmpty() ? QStringLiteral("[Toast]") : QStringLiteral("[Toast QML:%1]").arg(viewName);
     QMessageLogger logger(nullptr, 0, nullptr, category.categoryName());
-    if (isErrorType(type)) {
-        if (category.isCriticalEnabled())
-            logger.critical().noquote() << prefix << message;
-    } else if (category.isInfoEnabled()) {
+    if (errorType)
+        logger.critical().noquote() << prefix << message;
+    else
         logger.info().noquote() << prefix << message;
-    }
 }
 
 } // namespace ui

@@ -30,6 +30,11 @@ public:
     void removeToast(int row);
     void clear();
     QList<QSharedPointer<data::ui::Toast>> getToasts() const { return m_toasts; }
+    // The toast of a row without going through a variant; null outside the list.
+    data::ui::Toast* toastAt(int row) const
+    {
+        return row >= 0 && row < m_toasts.size() ? m_toasts.at(row).data() : nullptr;
+    }
 
 private:
     QList<QSharedPointer<data::ui::Toast>> m_toasts;

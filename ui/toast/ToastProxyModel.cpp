@@ -6,17 +6,6 @@
 
 namespace ui {
 
-namespace {
-
-data::ui::Toast* toastAt(const QModelIndex& index)
-{
-    if (!index.isValid())
-        return nullptr;
-    return index.data(ToastModel::ToastRole).value<data::ui::ToastQmlProxy>().item();
-}
-
-} // namespace
-
 ToastProxyModel::ToastProxyModel(QObject* parent)
     : QSortFilterProxyModel(parent)
 { }
@@ -39,8 +28,18 @@ void ToastProxyModel::setFilter(const QString& filter)
 
 void ToastProxyModel::setSourceModel(QAbstractItemModel* sourceModel)
 {
+    m_toasts = qobject_cast<const ToastModel*>(sourceModel);
     QSortFilterProxyModel::setSourceModel(sourceModel);
     refresh();
+}
+
+data::ui::Toast* ToastProxyModel::toastAt(const QModelIndex& sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return nullptr;
+    if (m_toasts && sourceIndex.model() == m_toasts)
+        return m_toasts->toastAt(sourceIndex.row());
+    return sourceIndex.data(ToastModel::ToastRole).value<data::ui::ToastQmlProxy>().item();
 }
 
 void ToastProxyModel::refresh()

@@ -2,7 +2,13 @@
 
 #include <QSortFilterProxyModel>
 
+namespace data::ui {
+class Toast;
+}
+
 namespace ui {
+
+class ToastModel;
 
 // One of the four toast areas of the main window over the toast model: critical toasts, error
 // toasts, the other toasts that time out, and the other toasts that stay. Every toast of a known
@@ -39,7 +45,10 @@ protected:
 
 private:
     void refresh();
+    data::ui::Toast* toastAt(const QModelIndex& sourceIndex) const;
 
+    // The source when it is the toast model, read directly on the path of every added row.
+    const ToastModel* m_toasts = nullptr;
     FilterMode m_filterMode = Info;
     QString m_filter;
 };

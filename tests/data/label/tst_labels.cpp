@@ -195,6 +195,57 @@ private slots:
         QCOMPARE(count.size(), counted);
     }
 
+    // Whether a list already holds what a command's labels would make of it: a call keeps its list
+    // while the events repeat the labels, and takes a new one when anything of a label differs.
+    void holdsCommandLabels_data()
+    {
+        using Labels = QList<qv::cmd::router::Label>;
+        QTest::addColumn<Labels>("event");
+        QTest::addColumn<bool>("holds");
+
+        QTest::newRow("the same, in another order")
+            << Labels { command(2, "beta", "Generic"), command(1, "Zulu", "skill", false, "x") } << true;
+        QTest::newRow("type spelt in other case") << Labels { command(1, "Zulu", "SKILL", false, "x"),
+            command(2, "beta", "GENERIC") } << true;
+        QTest::newRow("no labels") << Labels {} << false;
+        QTest::newRow("one more")
+            << Labels { command(1, "Zulu", "skill", false, "x"), command(2, "beta", "generic"),
+                   command(3, "gamma", "generic") }
+            << false;
+        QTest::newRow("other value") << Labels { command(1, "Zulu", "skill", false, "y"),
+            command(2, "beta", "generic") } << false;
+        QTest::newRow("other visibility") << Labels { command(1, "Zulu", "skill", true, "x"),
+            command(2, "beta", "generic") } << false;
+        QTest::newRow("other type") << Labels { command(1, "Zulu", "skill", false, "x"),
+            command(2, "beta", "skill") } << false;
+        QTest::newRow("other number") << Labels { command(1, "Zulu", "skill", false, "x"),
+            command(12, "beta", "generic") } << false;
+        QTest::newRow("other display name") << Labels { command(1, "Zulu", "skill", false, "x"),
+            command(2, "Beta", "generic") } << false;
+        QTest::newRow("one label twice")
+            << Labels { command(2, "beta", "generic"), command(2, "beta", "generic") } << false;
+    }
+
+    void holdsCommandLabels()
+    {
+        QFETCH(QList<qv::cmd::router::Label>, event);
+        LabelListModel model;
+        qv::cmd::router::LabelList shown;
+        shown.items = { command(1, "Zulu", "skill", false, "x"), command(2, "beta", "generic") };
+        model.fromCommand(shown);
+        QVERIFY(model.holds(shown));
+        qv::cmd::router::LabelList list;
+        list.items = event;
+        QTEST(model.holds(list), "holds");
+
+        // A label that someone other than the call flow attached, or one renamed, is not the PBX's.
+        model.labels().first()->setSource(Label::Ai);
+        QVERIFY(!model.holds(shown));
+        model.labels().first()->setSource(Label::CallFlow);
+        model.labels().last()->setName(QStringLiteral("labels/label-02"));
+        QVERIFY(!model.holds(shown));
+    }
+
     void visibleLabelsFilter_data()
     {
         QTest::addColumn<QString>("filter");
