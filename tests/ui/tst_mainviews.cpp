@@ -393,10 +393,12 @@ private Q_SLOTS:
             m_window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(history)));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-        auto* dialog = m_window->findChild<QObject*>(u"removeLabelDialog"_s);
-        QVERIFY(dialog);
+        // The dialog is made by the first click.
         QTRY_VERIFY(shown(u"labelChip"_s));
+        QVERIFY(!m_window->findChild<QObject*>(u"removeLabelDialog"_s));
         QVERIFY(click(shown(u"labelChip"_s)));
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = m_window->findChild<QObject*>(u"removeLabelDialog"_s)));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(calls().isEmpty());
         QTRY_COMPARE(shown(u"removeLabelName"_s)->property("text").toString(), u"Ticket: 42"_s);
