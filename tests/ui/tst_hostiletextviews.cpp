@@ -464,8 +464,11 @@ private Q_SLOTS:
         // The view with the string in it, then with the string changed, as a new value arrives.
         std::unique_ptr<QQuickWindow> window;
         QObject* item = nullptr;
-        // A popup that shows the text once it is open.
+        // A popup that shows the text once it is open, and what opens it: the popup itself, or the
+        // button whose first press makes it.
         QObject* toOpen = nullptr;
+        QObject* opener = nullptr;
+        const char* openMethod = "open";
         QVariant returned;
         if (view == u"roster"_s) {
             window = openView(u"roster"_s, u"RosterPane"_s);
@@ -485,12 +488,15 @@ private Q_SLOTS:
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addLocation", Q_ARG(QVariant, shown)));
             window = openView(u"location"_s, u"LocationChooser"_s);
             QVERIFY(window);
-            toOpen = window->findChild<QObject*>(u"locationPicker"_s);
+            // The chooser makes its picker when its button asks for it first.
+            opener = window->findChild<QObject*>(u"allLocationsButton"_s);
+            openMethod = "clicked";
         } else if (view == u"device chooser"_s) {
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "setDevice", Q_ARG(QVariant, shown)));
             window = openView(u"device"_s, u"DeviceChooser"_s);
             QVERIFY(window);
             toOpen = window->property("view").value<QObject*>()->property("popup").value<QObject*>();
+            opener = toOpen;
         } else if (view == u"chat list"_s) {
             window = openView(u"mainContent/chat"_s, u"ChatList"_s);
             QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addChat", Q_RETURN_ARG(QVariant, returned),
@@ -510,8 +516,10 @@ private Q_SLOTS:
         };
         QVERIFY(draw());
         if (popupView) {
-            QVERIFY(toOpen);
-            QVERIFY(QMetaObject::invokeMethod(toOpen, "open"));
+            QVERIFY(opener);
+            QVERIFY(QMetaObject::invokeMethod(opener, openMethod));
+            if (!toOpen)
+                QTRY_VERIFY((toOpen = window->findChild<QObject*>(u"locationPicker"_s)));
             QTRY_VERIFY(toOpen->property("opened").toBool());
             QVERIFY(draw());
         }

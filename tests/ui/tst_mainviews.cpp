@@ -5,6 +5,7 @@
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 
+#include <QDeadlineTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -298,6 +299,35 @@ private Q_SLOTS:
         delete m_fixture;
     }
 
+    // The first view is there with the layout's first frame; a later one is made in the background
+    // while the one before stays shown, so that the main column never stands empty. Nothing that
+    // the layout does not show (a popup, a dialog) is made with it.
+    void aViewLoadsWhileThePreviousStays()
+    {
+        m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
+        QVERIFY(m_window);
+        QVERIFY(QMetaObject::invokeMethod(standIn("mainForm"), "openView", Q_ARG(QString, u"StartView"_s),
+            Q_ARG(QString, QString())));
+        QVERIFY(shown(u"StartView"_s));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QStringList popups;
+        for (QObject* object : m_window->findChildren<QObject*>()) {
+            if (object->inherits("QQuickPopup"))
+                popups << QString::fromLatin1(object->metaObject()->className());
+        }
+        QCOMPARE(popups, QStringList());
+
+        QVERIFY(click(shown(u"navRosterView"_s)));
+        const QDeadlineTimer deadline(5000);
+        while (!shown(u"RosterView"_s) && !deadline.hasExpired()) {
+            QVERIFY2(shown(u"StartView"_s), "the main column stood empty while the next view loaded");
+            QTest::qWait(1);
+        }
+        QVERIFY(shown(u"RosterView"_s));
+        QVERIFY(!shown(u"StartView"_s));
+        QTRY_VERIFY(!m_window->contentItem()->findChild<QObject*>(u"StartView"_s));
+    }
+
     // Contacts in the navigation opens the phonebooks: the company book's entries, the details of
     // the one clicked and its number called; the address book's tab sets the book up and then
     // shows its entries alone.
@@ -363,10 +393,12 @@ private Q_SLOTS:
             m_window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(history)));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
-        auto* dialog = m_window->findChild<QObject*>(u"removeLabelDialog"_s);
-        QVERIFY(dialog);
+        // The dialog is made by the first click.
         QTRY_VERIFY(shown(u"labelChip"_s));
+        QVERIFY(!m_window->findChild<QObject*>(u"removeLabelDialog"_s));
         QVERIFY(click(shown(u"labelChip"_s)));
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = m_window->findChild<QObject*>(u"removeLabelDialog"_s)));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(calls().isEmpty());
         QTRY_COMPARE(shown(u"removeLabelName"_s)->property("text").toString(), u"Ticket: 42"_s);

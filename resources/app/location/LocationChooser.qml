@@ -49,17 +49,20 @@ RowLayout {
         objectName: "allLocationsButton"
         Layout.fillWidth: !combo.visible
         text: combo.visible ? qsTr("All…") : qsTr("Choose location…")
-        onClicked: picker.open()
+        onClicked: picker.use(popup => popup.open())
 
         PlainToolTip {
             visible: allButton.hovered
             text: qsTr("Choose from all locations")
         }
     }
-    LocationPickerPopup {
+    // The list of all locations, made when it is first asked for.
+    PopupLoader {
         id: picker
-        parent: Overlay.overlay
-        x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? (parent.height - height) / 2 : 0
+        sourceComponent: LocationPickerPopup {
+            parent: Overlay.overlay
+            x: parent ? (parent.width - width) / 2 : 0
+            y: parent ? (parent.height - height) / 2 : 0
+        }
     }
 }

@@ -6,6 +6,9 @@ import net.quvera.theme 1.0
 Popup {
     id: lockPane
 
+    // Shown while a blocking request runs.
+    property bool locked: false
+
     objectName: "lockPane"
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -13,6 +16,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     z: Quvera.ZPopup
     padding: 24
+    visible: locked
 
     background: Rectangle {
         radius: 8
@@ -22,12 +26,5 @@ Popup {
 
     BusyIndicator {
         running: lockPane.visible
-    }
-
-    Connections {
-        target: typeof UIRequestController !== "undefined" ? UIRequestController : null
-        ignoreUnknownSignals: true
-        function onLockUi() { lockPane.open() }
-        function onUnlockUi() { lockPane.close() }
     }
 }

@@ -13,6 +13,10 @@ ApplicationWindow {
 
     property bool geometryReady: false
     property var popupCallback: null
+    // The window has drawn its first frame: what it does not show yet is made from then on.
+    property bool firstFrameShown: false
+    // A blocking request is on its way to the server.
+    property bool uiLocked: false
 
     objectName: "mainForm"
     title: "quvera"
@@ -155,8 +159,28 @@ ApplicationWindow {
         ToastArea { objectName: "infiniteToasts"; width: parent.width; model: ToastController.infiniteToastProxyModel }
     }
 
-    LockPane {
-        id: lockPane
+    Connections {
+        target: mainForm
+        enabled: !mainForm.firstFrameShown
+        function onFrameSwapped() { mainForm.firstFrameShown = true }
+    }
+
+    // The lock over the window: made in the background after the first frame, or at once by the
+    // first request that locks the interface; it shows while a request locks it.
+    Connections {
+        target: typeof UIRequestController !== "undefined" ? UIRequestController : null
+        ignoreUnknownSignals: true
+        function onLockUi() { mainForm.uiLocked = true }
+        function onUnlockUi() { mainForm.uiLocked = false }
+    }
+    Loader {
+        objectName: "lockPaneLoader"
+        visible: false
+        active: mainForm.firstFrameShown || mainForm.uiLocked
+        asynchronous: true
+        sourceComponent: LockPane {
+            locked: mainForm.uiLocked
+        }
     }
 
     WindowShortcuts {

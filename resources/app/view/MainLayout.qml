@@ -22,7 +22,11 @@ Item {
     readonly property bool chatsShown: MainFormController.currentView === "ConversationsView"
                                        || MainFormController.currentView === "GroupView"
     // The view shown, which may name itself (title); the loader knows its item only as an object.
-    readonly property var shownView: contentLoader.item
+    readonly property var shownView: shownLoader.item
+    // A view is made in the background by the loader that does not show one, and takes the place of
+    // the view shown once it is complete: the main column never stands empty while a view loads.
+    property Loader shownLoader: firstViewLoader
+    readonly property Loader nextLoader: shownLoader === firstViewLoader ? secondViewLoader : firstViewLoader
     readonly property var views: ({
         "StartView": { file: "mainContent/StartView.qml", title: qsTr("Start"), icon: "home" },
         "RosterView": { file: "mainContent/contacts/ContactsView.qml", title: qsTr("Contacts"), icon: "people" },
@@ -39,10 +43,31 @@ Item {
         if (name === "")
             name = "StartView";
         const entry = views[name] || { file: "mainContent/PlaceholderView.qml", title: name, icon: "web_asset" };
-        contentLoader.setSource(Qt.resolvedUrl("../" + entry.file),
-                                Object.assign({ "objectName": name, "title": entry.title, "icon": entry.icon },
-                                              properties || {}));
+        // The first view is part of the layout's first frame; a later one loads while the one
+        // before stays.
+        nextLoader.asynchronous = shownLoader.item !== null;
+        nextLoader.setSource(Qt.resolvedUrl("../" + entry.file),
+                             Object.assign({ "objectName": name, "title": entry.title, "icon": entry.icon },
+                                           properties || {}));
         MainFormController.currentView = name;
+    }
+
+    // The loader whose view is complete shows it; the other one lets its view go.
+    function viewLoaded(loader) {
+        if (loader === shownLoader)
+            return;
+        const previous = shownLoader;
+        shownLoader = loader;
+        previous.source = "";
+    }
+
+    component ViewLoader: Loader {
+        id: viewLoader
+
+        anchors.fill: parent
+        asynchronous: true
+        visible: mainLayout.shownLoader === viewLoader
+        onLoaded: mainLayout.viewLoaded(viewLoader)
     }
 
     Connections {
@@ -88,11 +113,12 @@ Item {
             onWidthChanged: MainFormController.col1Width = visible ? width : 0
 
             // The pane needs the roster controller; without it (a view test) the placeholder stands.
-            // It stays while the chats are listed, so that its search and position stay too.
+            // It is made when the column is first shown (the mini class shows none) and stays, also
+            // while the chats are listed, so that its search and position stay too.
             Loader {
                 anchors.fill: parent
                 visible: !chatList.active
-                active: typeof RosterController !== "undefined"
+                active: typeof RosterController !== "undefined" && (!mainLayout.miniMode || item !== null)
                 source: "../roster/RosterPane.qml"
             }
             Loader {
@@ -102,12 +128,14 @@ Item {
                 active: mainLayout.chatsShown && typeof ChatListController !== "undefined"
                 source: "../mainContent/chat/ChatList.qml"
             }
-            PlaceholderPanel {
+            Loader {
                 anchors.fill: parent
-                visible: typeof RosterController === "undefined" && !chatList.active
-                title: qsTr("Contacts")
-                icon: "people"
-                withSearch: true
+                active: typeof RosterController === "undefined" && !chatList.active
+                sourceComponent: PlaceholderPanel {
+                    title: qsTr("Contacts")
+                    icon: "people"
+                    withSearch: true
+                }
             }
             Rectangle {
                 anchors.right: parent.right
@@ -165,11 +193,17 @@ Item {
                     color: QuveraTheme.highlightBorder
                 }
             }
-            Loader {
-                id: contentLoader
-                objectName: "contentLoader"
+            Item {
+                objectName: "content"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+
+                ViewLoader {
+                    id: firstViewLoader
+                }
+                ViewLoader {
+                    id: secondViewLoader
+                }
             }
         }
 
@@ -188,9 +222,11 @@ Item {
                 height: parent.height
                 color: QuveraTheme.highlightBorder
             }
+            // Made in the background: the layout's first frame does not wait for it.
             Loader {
                 anchors.fill: parent
                 active: parent.visible
+                asynchronous: true
                 source: Qt.resolvedUrl("../mainContent/call/CallView.qml")
             }
         }

@@ -213,7 +213,7 @@ Rectangle {
                 iconName: "edit_note"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Note")
-                onClicked: notePopup.open()
+                onClicked: notePopup.use(popup => popup.open())
             }
             IconButton {
                 objectName: "conferenceButton"
@@ -331,9 +331,12 @@ Rectangle {
             }
         }
 
-        CallNotePopup {
+        PopupLoader {
             id: notePopup
-            call: row.call
+            sourceComponent: CallNotePopup {
+                parent: notePopup.parent
+                call: row.call
+            }
         }
 
         GridLayout {

@@ -62,12 +62,14 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             text: qsTr("New group")
-            onClicked: newGroupEditor.create()
+            onClicked: newGroupEditor.use(editor => editor.create())
         }
     }
 
-    GroupEditor {
+    PopupLoader {
         id: newGroupEditor
-        parent: Overlay.overlay
+        sourceComponent: GroupEditor {
+            parent: Overlay.overlay
+        }
     }
 }

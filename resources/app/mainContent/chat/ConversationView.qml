@@ -61,7 +61,7 @@ Item {
         anchors.top: parent.verticalCenter
         anchors.topMargin: 64
         text: qsTr("New group")
-        onClicked: groupEditor.create()
+        onClicked: groupEditor.use(editor => editor.create())
     }
 
     ColumnLayout {
@@ -87,7 +87,7 @@ Item {
                 iconName: "group_add"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("New group")
-                onClicked: groupEditor.create()
+                onClicked: groupEditor.use(editor => editor.create())
             }
             IconButton {
                 objectName: "groupSettings"
@@ -95,7 +95,7 @@ Item {
                 visible: view.conversation.participantName.startsWith("groups/")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Group settings")
-                onClicked: groupEditor.edit(view.conversation.activeParticipant)
+                onClicked: groupEditor.use(editor => editor.edit(view.conversation.activeParticipant))
             }
         }
 
@@ -363,7 +363,8 @@ Item {
                 // quick reactions and the button of the emoji picker.
                 Rectangle {
                     objectName: "reactionBar"
-                    visible: cell.reactable && (cellHover.hovered || (emojiPicker.visible && emojiPicker.message === cell.chatMessage))
+                    visible: cell.reactable && (cellHover.hovered || (emojiPicker.item !== null && emojiPicker.item.visible
+                                                                      && emojiPicker.item.message === cell.chatMessage))
                     y: Math.max(0, bubble.y + bubble.height - height)
                     x: cell.chatMessage && cell.chatMessage.outbound ? Math.max(0, bubble.x - width - 6)
                                                                      : Math.min(cell.width - width, bubble.x + bubble.width + 6)
@@ -406,7 +407,10 @@ Item {
                             implicitHeight: 28
                             ToolTip.visible: hovered
                             ToolTip.text: qsTr("More reactions")
-                            onClicked: emojiPicker.openFor(cell.chatMessage, this)
+                            onClicked: {
+                                const anchor = this;
+                                emojiPicker.use(picker => picker.openFor(cell.chatMessage, anchor));
+                            }
                         }
                     }
                 }
@@ -552,13 +556,17 @@ Item {
         }
     }
 
-    GroupEditor {
+    PopupLoader {
         id: groupEditor
-        parent: Overlay.overlay
+        sourceComponent: GroupEditor {
+            parent: Overlay.overlay
+        }
     }
 
-    EmojiPicker {
+    PopupLoader {
         id: emojiPicker
-        parent: Overlay.overlay
+        sourceComponent: EmojiPicker {
+            parent: Overlay.overlay
+        }
     }
 }

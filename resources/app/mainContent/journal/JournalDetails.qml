@@ -493,7 +493,10 @@ Pane {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }
-                        onClicked: removeLabelDialog.ask(displayName, value !== "" ? displayName + ": " + value : displayName)
+                        onClicked: {
+                            const shownText = value !== "" ? displayName + ": " + value : displayName;
+                            removeLabel.use(dialog => dialog.ask(displayName, shownText));
+                        }
                     }
                 }
                 Label {
@@ -529,64 +532,68 @@ Pane {
         }
     }
 
-    // Removing a label asks first: the chip's cross is easily hit when reading the labels.
-    Dialog {
-        id: removeLabelDialog
-        // The label asked about, and the entry it was asked for (the entry may change meanwhile).
-        property string labelName: ""
-        property string entryName: ""
-        property string shownLabel: ""
+    // Removing a label asks first: the chip's cross is easily hit when reading the labels. The
+    // dialog is made when it is first asked for.
+    PopupLoader {
+        id: removeLabel
+        sourceComponent: Dialog {
+            id: removeLabelDialog
+            // The label asked about, and the entry it was asked for (the entry may change meanwhile).
+            property string labelName: ""
+            property string entryName: ""
+            property string shownLabel: ""
 
-        function ask(name, shownText) {
-            removeLabelDialog.labelName = name;
-            removeLabelDialog.shownLabel = shownText;
-            removeLabelDialog.entryName = details.entry ? details.entry.name : "";
-            removeLabelDialog.open();
-        }
-
-        objectName: "removeLabelDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(420, parent ? parent.width - 32 : 420)
-        modal: true
-        title: qsTr("Remove label")
-
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 4
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Remove this label from the call?")
-                wrapMode: Text.WordWrap
+            function ask(name, shownText) {
+                removeLabelDialog.labelName = name;
+                removeLabelDialog.shownLabel = shownText;
+                removeLabelDialog.entryName = details.entry ? details.entry.name : "";
+                removeLabelDialog.open();
             }
-            Label {
-                objectName: "removeLabelName"
-                Layout.fillWidth: true
-                text: removeLabelDialog.shownLabel
-                textFormat: Text.PlainText
-                font.bold: true
-                elide: Text.ElideRight
-            }
-        }
-        footer: Pane {
-            RowLayout {
+
+            objectName: "removeLabelDialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(420, parent ? parent.width - 32 : 420)
+            modal: true
+            title: qsTr("Remove label")
+
+            ColumnLayout {
                 anchors.fill: parent
-                spacing: 8
-                Item { Layout.fillWidth: true }
-                Button {
-                    objectName: "cancelRemoveLabel"
-                    text: qsTr("Cancel")
-                    onClicked: removeLabelDialog.reject()
+                spacing: 4
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Remove this label from the call?")
+                    wrapMode: Text.WordWrap
                 }
-                Button {
-                    objectName: "confirmRemoveLabel"
-                    text: qsTr("Remove")
-                    highlighted: true
-                    onClicked: removeLabelDialog.accept()
+                Label {
+                    objectName: "removeLabelName"
+                    Layout.fillWidth: true
+                    text: removeLabelDialog.shownLabel
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    elide: Text.ElideRight
                 }
             }
+            footer: Pane {
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 8
+                    Item { Layout.fillWidth: true }
+                    Button {
+                        objectName: "cancelRemoveLabel"
+                        text: qsTr("Cancel")
+                        onClicked: removeLabelDialog.reject()
+                    }
+                    Button {
+                        objectName: "confirmRemoveLabel"
+                        text: qsTr("Remove")
+                        highlighted: true
+                        onClicked: removeLabelDialog.accept()
+                    }
+                }
+            }
+            onAccepted: if (removeLabelDialog.entryName !== "")
+                            JournalController.doRemoveJournalLabel(removeLabelDialog.entryName, removeLabelDialog.labelName)
         }
-        onAccepted: if (removeLabelDialog.entryName !== "")
-                        JournalController.doRemoveJournalLabel(removeLabelDialog.entryName, removeLabelDialog.labelName)
     }
 }

@@ -168,25 +168,29 @@ Item {
                     if (teamView.presence.agentState === TeamPresence.AgentPaused)
                         teamView.team.doUnpause();
                     else
-                        pauseMenu.popup(pauseButton, 0, pauseButton.height);
+                        pauseMenu.use(menu => menu.popup(pauseButton, 0, pauseButton.height));
                 }
-                Menu {
+                // The reasons, made when the user first pauses.
+                PopupLoader {
                     id: pauseMenu
-                    Repeater {
-                        model: TeamController.pauseReasons
-                        MenuItem {
-                            required property string modelData
-                            contentItem: Label {
-                                text: modelData
-                                textFormat: Text.PlainText
-                                leftPadding: 8
+                    sourceComponent: Menu {
+                        parent: pauseButton
+                        Repeater {
+                            model: TeamController.pauseReasons
+                            MenuItem {
+                                required property string modelData
+                                contentItem: Label {
+                                    text: modelData
+                                    textFormat: Text.PlainText
+                                    leftPadding: 8
+                                }
+                                onTriggered: teamView.team.doPause(modelData)
                             }
-                            onTriggered: teamView.team.doPause(modelData)
                         }
-                    }
-                    MenuItem {
-                        text: qsTr("Without a reason")
-                        onTriggered: teamView.team.doPause("")
+                        MenuItem {
+                            text: qsTr("Without a reason")
+                            onTriggered: teamView.team.doPause("")
+                        }
                     }
                 }
             }
