@@ -116,12 +116,10 @@ SipStack* ZkSoftphone::stack()
 
 bool ZkSoftphone::stackWanted() const
 {
-    // Without a softphone device nothing would use the stack. With one, the stack runs while the
-    // softphone is the selected device (it registers), or always where it calls without registering.
-    const data::Account* user = signedInAccount();
-    if (!user || !softphoneDevice())
-        return false;
-    return user->environment()->featureFlagRegisterless() || softphoneSelected();
+    // Without a softphone device nothing uses the stack. With one, its account serves the selected
+    // softphone, calls without registration and the PBX's remote control of the device, selected
+    // or not.
+    return !softphoneDevice().isNull();
 }
 
 bool ZkSoftphone::softphoneSelected() const
@@ -569,10 +567,8 @@ bool ZkSoftphone::initSipAccount()
         }
         if (!m_stackReady) {
             // The account follows as soon as the stack runs (a failed start leaves it wanted for the
-            // next start). A stack that is not starting is not wanted (yet): the selection of the
-            // softphone starts it.
-            if (m_stackStarting)
-                m_accountWanted = true;
+            // next start).
+            m_accountWanted = true;
             return false;
         }
         qCDebug(lcSoftphone) << "Initializing softphone";

@@ -51,8 +51,7 @@ class ZkSoftphone : public service::AbstractService
 
 public:
     // stack: the SIP stack to drive, owned by the caller; null: one of its own (SipStackFactory), made
-    // when the stack is first started: when the user has a softphone device and it is the selected
-    // device, or always where the softphone calls without registering.
+    // when the stack is first started, once the user has a softphone device.
     explicit ZkSoftphone(SipStack* stack = nullptr, QObject* parent = nullptr);
     ~ZkSoftphone() override;
 

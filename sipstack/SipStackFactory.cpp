@@ -37,19 +37,20 @@ QString SipStackFactory::error()
 SipStack* SipStackFactory::create(QObject* parent)
 {
     // The loader's instance stays loaded for the rest of the run: a module is never unloaded.
+    static const QString path = modulePath();
     static QPluginLoader loader;
     if (loader.fileName().isEmpty()) {
-        loader.setFileName(modulePath());
+        loader.setFileName(path);
         loader.setLoadHints(QLibrary::PreventUnloadHint);
     }
     auto* plugin = qobject_cast<SipStackPlugin*>(loader.instance());
     if (!plugin) {
-        lastError() = loader.isLoaded() ? QStringLiteral("%1 offers no SIP stack").arg(loader.fileName())
-                                        : loader.errorString();
+        lastError() = path + QStringLiteral(": ")
+            + (loader.isLoaded() ? QStringLiteral("offers no SIP stack") : loader.errorString());
         return nullptr;
     }
     lastError().clear();
-    qCDebug(lcFactory) << "SIP stack module loaded from" << loader.fileName();
+    qCDebug(lcFactory) << "SIP stack module loaded from" << path;
     return plugin->createStack(parent);
 }
 

@@ -124,8 +124,8 @@ private Q_SLOTS:
     void initTestCase();
 
     void stackFollowsTheAccount();
-    void stackOnlyForAUsedSoftphone_data();
-    void stackOnlyForAUsedSoftphone();
+    void stackOnlyWithASoftphoneDevice_data();
+    void stackOnlyWithASoftphoneDevice();
     void missingStackModuleMakesTheSoftphoneUnavailable();
     void failedStartIsRetriedAndNeverReady();
     void connectionLossKeepsCallsAndComesBack();
@@ -171,7 +171,7 @@ void TestZkSoftphone::stackFollowsTheAccount()
     QSignalSpy ready(engine.phone, &ZkSoftphone::pjSipReady);
     QSignalSpy shutdown(engine.phone, &ZkSoftphone::pjSipShutdown);
 
-    engine.setSoftphone(true);
+    engine.setSoftphone(false);
     engine.user()->setStoreState(data::Account::StoreReady);
     QCOMPARE(engine.stack.takeCommands(), QStringList { "start" });
     const qv::SipStackConfig config = engine.stack.lastStackConfig();
@@ -198,28 +198,22 @@ void TestZkSoftphone::stackFollowsTheAccount()
     QCOMPARE(shutdown.count(), 1);
 }
 
-void TestZkSoftphone::stackOnlyForAUsedSoftphone_data()
+void TestZkSoftphone::stackOnlyWithASoftphoneDevice_data()
 {
     QTest::addColumn<QString>("devices");
-    QTest::addColumn<bool>("registerless");
     QTest::addColumn<bool>("started");
-    QTest::newRow("no devices") << "" << false << false;
-    QTest::newRow("softphone not selected") << "desk" << false << false;
-    QTest::newRow("softphone selected") << "softphone" << false << true;
-    QTest::newRow("registerless, not selected") << "desk" << true << true;
+    QTest::newRow("no devices") << "" << false;
+    QTest::newRow("softphone not selected") << "desk" << true;
+    QTest::newRow("softphone selected") << "softphone" << true;
 }
 
-// The stack (and with it the SIP library) starts only for a softphone that is used: the selected
-// device, or any softphone device where calls go out without registering. Selecting the softphone
-// later starts it then.
-void TestZkSoftphone::stackOnlyForAUsedSoftphone()
+// The stack (and with it the SIP library) starts only for a user with a softphone device; a
+// softphone device that arrives later starts it then.
+void TestZkSoftphone::stackOnlyWithASoftphoneDevice()
 {
     QFETCH(QString, devices);
-    QFETCH(bool, registerless);
     QFETCH(bool, started);
     Engine engine;
-    if (registerless)
-        engine.user()->environment()->setFeatureFlags({ QStringLiteral("ZK-12566_registerless") });
     if (!devices.isEmpty())
         engine.setSoftphone(devices == QLatin1String("softphone"));
     engine.user()->setStoreState(data::Account::StoreReady);
@@ -233,7 +227,8 @@ void TestZkSoftphone::stackOnlyForAUsedSoftphone()
         return;
 
     engine.setSoftphone(true);
-    QTRY_COMPARE(engine.stack.takeCommands(), QStringList { "start" });
+    QTRY_COMPARE(engine.stack.commands(), QStringList { "start" });
+    engine.stack.takeCommands();
     engine.stack.injectStackState(qv::SipStackState::Running);
     QCOMPARE(engine.stack.takeCommands(),
         (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
@@ -266,7 +261,6 @@ void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
 {
     Engine engine;
     QSignalSpy ready(engine.phone, &ZkSoftphone::pjSipReady);
-    engine.setSoftphone(true);
     engine.user()->setStoreState(data::Account::StoreReady);
     engine.stack.injectStackState(qv::SipStackState::Failed, QStringLiteral("no transport"));
     QCOMPARE(ready.count(), 0);
@@ -274,6 +268,7 @@ void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
 
     // The connection synchronises: the stack is started again and the account follows once it
     // runs.
+    engine.setSoftphone(false);
     QSignalSpy initialised(engine.phone, &ZkSoftphone::sipAccountInitialized);
     engine.stack.takeCommands();
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
@@ -282,14 +277,13 @@ void TestZkSoftphone::failedStartIsRetriedAndNeverReady()
     engine.stack.injectStackState(qv::SipStackState::Running);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(initialised.count(), 1);
-    QCOMPARE(engine.stack.takeCommands(),
-        (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
+    QCOMPARE(engine.stack.takeCommands(), QStringList { "setAccount sip:peer17@pbx7.quvera.test" });
 }
 
 void TestZkSoftphone::connectionLossKeepsCallsAndComesBack()
 {
     Engine engine;
-    engine.bringUp(true);
+    engine.bringUp();
     engine.connected(QStringLiteral("a"));
     engine.stack.takeCommands();
     QSignalSpy shutdown(engine.phone, &ZkSoftphone::pjSipShutdown);
@@ -304,8 +298,7 @@ void TestZkSoftphone::connectionLossKeepsCallsAndComesBack()
     engine.user()->setConnectionState(data::Account::ConnectionSyncing);
     QCOMPARE(engine.stack.takeCommands(), QStringList { "start" });
     engine.stack.injectStackState(qv::SipStackState::Running);
-    QCOMPARE(engine.stack.takeCommands(),
-        (QStringList { "setAccount sip:peer17@pbx7.quvera.test", "setRegistration on" }));
+    QCOMPARE(engine.stack.takeCommands(), QStringList { "setAccount sip:peer17@pbx7.quvera.test" });
     QCOMPARE(initialised.count(), 1);
 
     // A failed connection only ends the account, hanging its calls up.
