@@ -21,7 +21,7 @@
 #include "ui/toast/ToastController.h"
 #include "util/audio/QtAudioPlayer.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
@@ -217,7 +217,11 @@ BENCHMARK(BM_CallChangeToRinging)->Unit(benchmark::kMillisecond)->UseManualTime(
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Without a display it runs offscreen, as the tests do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     theRig.reset();
