@@ -1,142 +1,396 @@
-// Start-up time to the loaded main view and idle resident memory of the client, beside a minimal
-// Qt Quick program built the same way. A first start runs on an empty user directory (it makes the
-// databases); a warm start on the directory that an earlier start left, as every later start does.
+// Warm start of the signed-in client against the PBX simulator, beside a minimal Qt Quick program
+// built the same way (the yardstick), both started in turn in the same run under the same display:
+// - exec to the first frame of the main window once the main layout is shown and the account is
+//   online (the client's user script startup_probe.qml marks it; the yardstick marks its first frame);
+// - idle memory (PSS, /proc/<pid>/smaps_rollup) 10 s after the account is synchronised, beside the
+//   yardstick's 10 s after its first frame;
+// - the GUI thread's event-loop turns from the user script's start to that idle point (the probe's
+//   16 ms frame timer), on the first sign-in and on every warm start.
+// Two data sets: the demo's, and the demo at scale (10,000 contacts, 100,000 chat messages). For
+// each, the simulator serves it on 127.0.0.245 (pbx245.quvera.test), the client signs in once through
+// the simulator's fake browser (a stored sign-in, a warm disk cache), then every iteration starts the
+// yardstick and the client once each.
+// The programs run on the display of DISPLAY; without one the benchmark starts its own Xvfb. The
+// simulator names its host in /etc/hosts and trusts its test authority system-wide, so this runs as
+// root, as the tests do.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <csignal>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
-constexpr int IdleMs = 2000;
+constexpr char kAddress[] = "127.0.0.245";
+constexpr char kHost[] = "pbx245.quvera.test";
 
-// Resident memory of a process in MiB, from /proc.
-double residentMiB(qint64 pid)
+struct DataSet
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
+    const char* name;
+    int contacts;
+    int chatMessages;
+    int historyEntries;
+    int timeoutMs; // for the first sign-in and for each start to its idle point
+};
+
+const DataSet kDemo { "demo", 300, 0, 0, 120000 };
+const DataSet kScale { "scale", 10000, 100000, 0, 900000 };
+
+// The proportional set size of a process in MiB.
+double pssMiB(qint64 pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
         return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
 }
 
-struct Run
+// The display the programs run on: DISPLAY, or an Xvfb of its own on a free display.
+class Display
 {
-    double seconds = 0;
-    double residentMiB = 0;
+public:
+    Display()
+    {
+        m_name = qEnvironmentVariable("DISPLAY");
+        if (!m_name.isEmpty())
+            return;
+        // -displayfd: Xvfb picks a free display and writes its number once it listens.
+        m_xvfb.setProgram(QStringLiteral("Xvfb"));
+        m_xvfb.setArguments({ QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+            QStringLiteral("0"), QStringLiteral("1440x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+        m_xvfb.setStandardErrorFile(QProcess::nullDevice());
+        m_xvfb.start();
+        QByteArray number;
+        QDeadlineTimer deadline(20000);
+        while (!number.contains('\n') && m_xvfb.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            m_xvfb.waitForReadyRead(100);
+            number += m_xvfb.readAllStandardOutput();
+        }
+        if (number.contains('\n'))
+            m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~Display()
+    {
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            m_xvfb.waitForFinished(5000);
+        }
+    }
+    QString name() const { return m_name; }
+
+private:
+    QProcess m_xvfb;
+    QString m_name;
 };
 
-// Starts the program with home as its home directory, waits for its marker line, lets it idle (when
-// idle is set) and ends it with SIGTERM. Nothing when the program did not get that far.
-std::optional<Run> runOnce(const QString& program, QStringList arguments, const QString& home, bool idle)
+Display& display()
+{
+    static Display theDisplay;
+    return theDisplay;
+}
+
+// What a probe's lines said; times in ms since the epoch, 0 when not seen.
+struct Marks
+{
+    qint64 firstFrame = 0;
+    qint64 online = 0;
+    qint64 synced = 0;
+    qint64 idle = 0;
+    double longestTurn = 0;
+    int turnsOver50 = 0;
+    double longestFrameWait = 0;
+
+    static Marks parse(const QByteArray& output)
+    {
+        Marks marks;
+        static const QRegularExpression line(QStringLiteral("QVBENCH ([a-z-]+) (\\d+)(.*)"));
+        for (const QByteArray& text : output.split('\n')) {
+            const QRegularExpressionMatch match = line.match(QString::fromUtf8(text));
+            if (!match.hasMatch())
+                continue;
+            const QString step = match.captured(1);
+            const qint64 at = match.captured(2).toLongLong();
+            if (step == QLatin1String("first-frame") && !marks.firstFrame)
+                marks.firstFrame = at;
+            else if (step == QLatin1String("online") && !marks.online)
+                marks.online = at;
+            else if (step == QLatin1String("synced") && !marks.synced)
+                marks.synced = at;
+            else if (step == QLatin1String("idle") && !marks.idle) {
+                marks.idle = at;
+                const QStringList figures = match.captured(3).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                for (qsizetype i = 0; i + 1 < figures.size(); i += 2) {
+                    if (figures.at(i) == QLatin1String("longest-turn"))
+                        marks.longestTurn = figures.at(i + 1).toDouble();
+                    else if (figures.at(i) == QLatin1String("turns-over-50ms"))
+                        marks.turnsOver50 = figures.at(i + 1).toInt();
+                    else if (figures.at(i) == QLatin1String("longest-frame-wait"))
+                        marks.longestFrameWait = figures.at(i + 1).toDouble();
+                }
+            }
+        }
+        return marks;
+    }
+};
+
+struct Run
+{
+    Marks marks;
+    qint64 started = 0;
+    double pss = 0;
+    QByteArray output;
+    double firstFrameMs() const { return marks.firstFrame ? double(marks.firstFrame - started) : 0; }
+};
+
+// Starts a program in home (its HOME), waits for the probe's line `until` ("first-frame" or
+// "idle"), reads its PSS at that point and ends it as the desktop does.
+Run runOnce(const QString& program, const QStringList& arguments, const QString& home, const QByteArray& until,
+    int timeoutMs)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
+        environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
-    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("DISPLAY"), display().name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QV_SERVER"), QString::fromLatin1(kHost));
+    // The sign-in's browser: the simulator's fake one, which allows the sign-in by itself.
+    environment.insert(QStringLiteral("PATH"),
+        QStringLiteral(QV_FAKE_BROWSER_DIR ":") + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("QV_FAKE_BROWSER_LOG"), home + QStringLiteral("/fake-browser.log"));
 
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    arguments.replaceInStrings(QStringLiteral("@HOME@"), home);
-
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    QByteArray output;
-    QDeadlineTimer deadline(120000);
-    while (!output.contains("main view loaded") && process.state() != QProcess::NotRunning
-        && !deadline.hasExpired()) {
-        process.waitForReadyRead(20);
-        output += process.readAll();
-    }
     Run run;
-    run.seconds = timer.nsecsElapsed() / 1e9;
-    const bool loaded = output.contains("main view loaded");
-    if (loaded && idle) {
-        QThread::msleep(IdleMs);
-        run.residentMiB = residentMiB(process.processId());
+    run.started = QDateTime::currentMSecsSinceEpoch();
+    process.start(program, arguments);
+    const QByteArray mark = "QVBENCH " + until + ' ';
+    QDeadlineTimer deadline(timeoutMs);
+    while (!run.output.contains(mark) && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        process.waitForReadyRead(10);
+        run.output += process.readAll();
     }
-    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    if (run.output.contains(mark))
+        run.pss = pssMiB(process.processId());
+    process.terminate();
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished();
     }
-    if (!loaded)
-        return std::nullopt;
+    run.output += process.readAll();
+    run.marks = Marks::parse(run.output);
     return run;
 }
 
-// Each iteration starts the program once: on a fresh home directory, or (warm) on one that an
-// untimed start made before.
-void measure(benchmark::State& state, const QString& program, const QStringList& arguments, bool warm)
+// The last lines of a program's output, for an error.
+std::string tail(const QByteArray& output)
 {
-    QTemporaryDir warmHome;
-    if (warm && !runOnce(program, arguments, warmHome.path(), false)) {
-        state.SkipWithError("the program did not load its main view");
+    QList<QByteArray> lines = output.trimmed().split('\n');
+    return lines.mid(std::max<qsizetype>(0, lines.size() - 8)).join('\n').toStdString();
+}
+
+// The simulator serving one data set, and the homes of the client (signed in) and the yardstick.
+class Rig
+{
+public:
+    explicit Rig(const DataSet& set)
+        : m_set(set)
+    {
+        m_simulator.setProgram(QStringLiteral(QV_SIMULATOR_PATH));
+        m_simulator.setArguments({ QStringLiteral("--address"), QString::fromLatin1(kAddress),
+            QStringLiteral("--host"), QString::fromLatin1(kHost), QStringLiteral("--user"), QStringLiteral("alice"),
+            QStringLiteral("--password"), QStringLiteral("secret"), QStringLiteral("--demo-contacts"),
+            QString::number(set.contacts), QStringLiteral("--demo-chat-messages"), QString::number(set.chatMessages),
+            QStringLiteral("--demo-history-entries"), QString::number(set.historyEntries) });
+        m_simulator.setStandardOutputFile(m_dir.filePath(QStringLiteral("simulator.log")));
+        m_simulator.setStandardErrorFile(m_dir.filePath(QStringLiteral("simulator.log")), QIODevice::Append);
+        m_simulator.start();
+        QDeadlineTimer deadline(60000);
+        QFile log(m_dir.filePath(QStringLiteral("simulator.log")));
+        while (!deadline.hasExpired() && m_simulator.state() != QProcess::NotRunning) {
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains("Serving instance"))
+                break;
+            log.close();
+            QThread::msleep(50);
+        }
+        log.close();
+        if (m_simulator.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            m_error = "the simulator did not start: " + tail(readLog());
+            return;
+        }
+        QDir().mkpath(clientHome());
+        QDir().mkpath(yardstickHome());
+        // The stored sign-in: the first start signs in and synchronises.
+        m_signIn = runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "idle", set.timeoutMs);
+        if (!m_signIn.marks.idle) {
+            m_error = "the first sign-in did not get to its idle point: " + tail(m_signIn.output);
+            return;
+        }
+        // Each program once more for a warm disk cache.
+        runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "first-frame", set.timeoutMs);
+        runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, yardstickHome(), "first-frame", 60000);
+    }
+
+    ~Rig()
+    {
+        m_simulator.terminate();
+        if (!m_simulator.waitForFinished(10000)) {
+            m_simulator.kill();
+            m_simulator.waitForFinished();
+        }
+    }
+
+    const std::string& error() const { return m_error; }
+    const Run& signIn() const { return m_signIn; }
+    QString clientHome() const { return m_dir.filePath(QStringLiteral("client")); }
+    QString yardstickHome() const { return m_dir.filePath(QStringLiteral("yardstick")); }
+    QStringList clientArguments() const
+    {
+        return { QStringLiteral("--userDir"), clientHome() + QStringLiteral("/user"), QStringLiteral("--script"),
+            QStringLiteral(QV_PROBE_SCRIPT) };
+    }
+
+private:
+    QByteArray readLog() const
+    {
+        QFile log(m_dir.filePath(QStringLiteral("simulator.log")));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
+    DataSet m_set;
+    QTemporaryDir m_dir;
+    QProcess m_simulator;
+    Run m_signIn;
+    std::string m_error;
+};
+
+// One rig at a time: the data sets share the simulator's address.
+std::unique_ptr<Rig> theRig;
+
+struct Summary
+{
+    double clientMs = 0;
+    double yardstickMs = 0;
+    double clientPss = 0;
+    double yardstickPss = 0;
+    double longestTurn = 0;
+    int turnsOver50 = 0;
+    double signInLongestTurn = 0;
+    int signInTurnsOver50 = 0;
+    double signInSyncS = 0;
+};
+std::map<std::string, Summary> theSummaries;
+
+void BM_WarmStart(benchmark::State& state, const DataSet& set)
+{
+    if (display().name().isEmpty()) {
+        state.SkipWithError("no display: DISPLAY is unset and Xvfb did not start");
         return;
     }
-    double rss = 0;
+    theRig.reset();
+    theRig = std::make_unique<Rig>(set);
+    if (!theRig->error().empty()) {
+        state.SkipWithError(theRig->error().c_str());
+        theRig.reset();
+        return;
+    }
+    Summary summary;
+    const Marks& signIn = theRig->signIn().marks;
+    summary.signInLongestTurn = signIn.longestTurn;
+    summary.signInTurnsOver50 = signIn.turnsOver50;
+    summary.signInSyncS = (signIn.synced - theRig->signIn().started) / 1000.0;
+    int runs = 0;
     for (auto _ : state) {
-        QTemporaryDir freshHome;
-        const std::optional<Run> run
-            = runOnce(program, arguments, warm ? warmHome.path() : freshHome.path(), true);
-        if (!run) {
-            state.SkipWithError("the program did not load its main view");
+        const Run yardstick
+            = runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, theRig->yardstickHome(), "idle", 60000);
+        const Run client = runOnce(
+            QStringLiteral(QV_CLIENT_PATH), theRig->clientArguments(), theRig->clientHome(), "idle", set.timeoutMs);
+        if (!yardstick.marks.idle) {
+            state.SkipWithError(("the yardstick did not get to its idle point: " + tail(yardstick.output)).c_str());
             break;
         }
-        state.SetIterationTime(run->seconds);
-        rss = run->residentMiB;
+        if (!client.marks.idle || !client.marks.firstFrame) {
+            state.SkipWithError(("the client did not get to its idle point: " + tail(client.output)).c_str());
+            break;
+        }
+        state.SetIterationTime(client.firstFrameMs() / 1000.0);
+        ++runs;
+        summary.clientMs += client.firstFrameMs();
+        summary.yardstickMs += yardstick.firstFrameMs();
+        summary.clientPss += client.pss;
+        summary.yardstickPss += yardstick.pss;
+        summary.longestTurn = std::max(summary.longestTurn, client.marks.longestTurn);
+        summary.turnsOver50 = std::max(summary.turnsOver50, client.marks.turnsOver50);
     }
-    state.counters["idle_rss_MiB"] = rss;
+    if (runs == 0)
+        return;
+    summary.clientMs /= runs;
+    summary.yardstickMs /= runs;
+    summary.clientPss /= runs;
+    summary.yardstickPss /= runs;
+    state.counters["client_first_frame_ms"] = summary.clientMs;
+    state.counters["yardstick_first_frame_ms"] = summary.yardstickMs;
+    state.counters["first_frame_ratio"] = summary.clientMs / summary.yardstickMs;
+    state.counters["client_pss_MiB"] = summary.clientPss;
+    state.counters["yardstick_pss_MiB"] = summary.yardstickPss;
+    state.counters["pss_over_yardstick_MiB"] = summary.clientPss - summary.yardstickPss;
+    state.counters["longest_turn_ms"] = summary.longestTurn;
+    state.counters["turns_over_50ms"] = summary.turnsOver50;
+    state.counters["signin_longest_turn_ms"] = summary.signInLongestTurn;
+    state.counters["signin_turns_over_50ms"] = summary.signInTurnsOver50;
+    state.counters["signin_to_synced_s"] = summary.signInSyncS;
+    theSummaries[set.name] = summary;
+    theRig.reset();
 }
 
-const QStringList kClientArguments { QStringLiteral("--userDir"), QStringLiteral("@HOME@/user"),
-    QStringLiteral("--script"), QStringLiteral(QV_MARKER_SCRIPT) };
-
-void BM_ClientFirstStart(benchmark::State& state)
+void printSummary()
 {
-    measure(state, QStringLiteral(QV_CLIENT_PATH), kClientArguments, false);
-}
-
-void BM_ClientWarmStart(benchmark::State& state)
-{
-    measure(state, QStringLiteral(QV_CLIENT_PATH), kClientArguments, true);
-}
-
-void BM_YardstickFirstStart(benchmark::State& state)
-{
-    measure(state, QStringLiteral(QV_YARDSTICK_PATH), {}, false);
-}
-
-void BM_YardstickWarmStart(benchmark::State& state)
-{
-    measure(state, QStringLiteral(QV_YARDSTICK_PATH), {}, true);
+    // The goals: first frame at most 1.5x (demo) / 2x (scale) the yardstick's, PSS at most
+    // 30 / 60 MiB over it, no GUI turn over 50 ms.
+    const QHash<QString, std::pair<double, double>> goals { { QStringLiteral("demo"), { 1.5, 30 } },
+        { QStringLiteral("scale"), { 2.0, 60 } } };
+    for (const auto& [name, s] : theSummaries) {
+        const auto goal = goals.value(QString::fromStdString(name));
+        std::printf("startup %s: first frame %.0f ms vs yardstick %.0f ms = %.2fx (goal <= %.1fx); "
+                    "PSS %.1f MiB vs %.1f MiB = %+.1f MiB (goal <= +%.0f); warm start: longest GUI turn %.0f ms, "
+                    "%d over 50 ms; first sign-in: synced after %.1f s, longest GUI turn %.0f ms, %d over 50 ms\n",
+            name.c_str(), s.clientMs, s.yardstickMs, s.clientMs / s.yardstickMs, goal.first, s.clientPss,
+            s.yardstickPss, s.clientPss - s.yardstickPss, goal.second, s.longestTurn, s.turnsOver50,
+            s.signInSyncS, s.signInLongestTurn, s.signInTurnsOver50);
+    }
+    std::fflush(stdout);
 }
 
 } // namespace
 
-BENCHMARK(BM_ClientFirstStart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YardstickFirstStart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClientWarmStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YardstickWarmStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmStart, demo, kDemo)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WarmStart, scale, kScale)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    theRig.reset();
+    printSummary();
     benchmark::Shutdown();
     return 0;
 }

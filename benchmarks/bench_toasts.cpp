@@ -97,6 +97,10 @@ BENCHMARK(BM_PlainListModelBurst)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // Without a display it runs offscreen, as the tests do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // The toasts are logged as the controller always does; the log goes nowhere here.
     QLoggingCategory::setFilterRules(QStringLiteral("bench.toasts.info=false"));

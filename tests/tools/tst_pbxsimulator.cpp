@@ -4,6 +4,8 @@
 #include "TokenMinter.h"
 #include "areas/AccountArea.h"
 #include "areas/CallArea.h"
+#include "areas/ContactArea.h"
+#include "areas/EventArea.h"
 #include "areas/LocationArea.h"
 #include "areas/QueueArea.h"
 
@@ -895,6 +897,76 @@ private Q_SLOTS:
         QCOMPARE(picture.status, 200);
         QCOMPARE(picture.contentType, QByteArray("image/png"));
         QVERIFY(!QImage::fromData(picture.body, "PNG").isNull());
+    }
+
+    // The larger data sets add what their size asks for on top of the demo's data: colleagues in the
+    // department folders, each described; chat texts to and from the user, never into a group;
+    // history entries; in the log's order in time, and the same in every run.
+    void demoDataSetSizes()
+    {
+        const auto count = [](const PbxSimulator& simulator, auto&& matches) {
+            const QList<qv::proto::event::Event> events = simulator.area<pbxsim::EventArea>()->events();
+            return std::count_if(events.cbegin(), events.cend(), matches);
+        };
+        const auto texts = [](const qv::proto::event::Event& event) {
+            return event.payload().has_chat_textmessage();
+        };
+        const auto entries = [](const qv::proto::event::Event& event) {
+            return event.payload().has_call_journalentry();
+        };
+        const auto people = [](const PbxSimulator& simulator) {
+            int count = 0;
+            for (const auto& folder : simulator.area<pbxsim::ContactArea>()->contactList().contactfolders()) {
+                if (QString::fromStdString(folder.name()).startsWith(u"roles/"))
+                    count += folder.contactitems_size();
+            }
+            return count;
+        };
+        PbxSimulator demo;
+        pbxsim::DemoDataSet::apply(demo, QStringLiteral("carol"), QStringLiteral("pass"));
+        pbxsim::DemoDataSet::Size size;
+        size.contacts = 1234;
+        size.chatMessages = 1500;
+        size.historyEntries = 40;
+        PbxSimulator large;
+        pbxsim::DemoDataSet::apply(large, QStringLiteral("carol"), QStringLiteral("pass"), QString(), size);
+        PbxSimulator again;
+        pbxsim::DemoDataSet::apply(again, QStringLiteral("carol"), QStringLiteral("pass"), QString(), size);
+
+        QCOMPARE(people(demo), 300);
+        QCOMPARE(people(large), 1234);
+        const auto* contacts = large.area<pbxsim::ContactArea>();
+        const qv::proto::contact::Contact last = contacts->contact(QStringLiteral("contacts/user-1235"));
+        QVERIFY(last.has_usercontact());
+        QVERIFY(!last.display_name().value().empty());
+        QCOMPARE(last.display_name().value(),
+            again.area<pbxsim::ContactArea>()->contact(QStringLiteral("contacts/user-1235")).display_name().value());
+        QCOMPARE(count(large, texts), count(demo, texts) + 1500);
+        QCOMPARE(count(large, entries), count(demo, entries) + 40);
+        const QList<qv::proto::event::Event> events = large.area<pbxsim::EventArea>()->events();
+        QCOMPARE(events.size(), again.area<pbxsim::EventArea>()->events().size());
+        for (qsizetype i = 0; i < events.size(); ++i) {
+            const auto& event = events.at(i);
+            if (event.payload().has_chat_textmessage())
+                QVERIFY2(QString::fromStdString(event.source() + event.target()).contains(u"users/user-1"),
+                    event.name().c_str());
+            QVERIFY2(QString::fromStdString(event.target()).startsWith(u"groups/")
+                    == QString::fromStdString(event.source()).startsWith(u"groups/"),
+                event.name().c_str());
+        }
+        // The generated events come first; of each kind in the order of time and older than the demo's.
+        const auto demoEvents = demo.area<pbxsim::EventArea>()->events();
+        const qsizetype generated = events.size() - demoEvents.size();
+        QVERIFY(generated > 1500 + 40);
+        const auto kind = [](const qv::proto::event::Event& event) { return event.payload().payload_case(); };
+        QHash<int, qint64> newest;
+        for (qsizetype i = 0; i < generated; ++i) {
+            const qint64 time = events.at(i).update_time().seconds();
+            QVERIFY2(time >= newest.value(kind(events.at(i))), events.at(i).name().c_str());
+            newest[kind(events.at(i))] = time;
+        }
+        for (const auto& event : demoEvents)
+            QVERIFY2(event.update_time().seconds() >= newest.value(kind(event)), event.name().c_str());
     }
 
     // The demo's answers to the call control: a dialled call rings and is answered a few seconds

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -77,6 +78,11 @@ Colleague colleague(int id)
     c.id = id;
     c.name = QStringLiteral("%1 %2").arg(
         QLatin1String(firstNames[i % 24]), QLatin1String(lastNames[(i / 24 + i * 7) % 24]));
+    // Beyond the demo's own colleagues a middle initial keeps the names apart (24 by 24 by 26).
+    if (i >= kColleagues)
+        c.name = QStringLiteral("%1 %2. %3")
+                     .arg(QLatin1String(firstNames[i % 24]), QChar(u'A' + (i / 576) % 26),
+                         QLatin1String(lastNames[(i / 24 + i * 7) % 24]));
     c.extension = QString::number(100 + id);
     static const qv::proto::contact::ClientState clients[] = { qv::proto::contact::CLIENT_DESKTOP,
         qv::proto::contact::CLIENT_OFFLINE, qv::proto::contact::CLIENT_MOBILE,
@@ -190,7 +196,7 @@ QString contactName(const QString& kind, int id)
     return QStringLiteral("contacts/%1-%2").arg(kind).arg(id);
 }
 
-qv::proto::contact::GetContactListResponse contactList()
+qv::proto::contact::GetContactListResponse contactList(int colleagues)
 {
     qv::proto::contact::GetContactListResponse response;
     qv::proto::contact::ContactList* list = response.mutable_contactlist();
@@ -205,7 +211,7 @@ qv::proto::contact::GetContactListResponse contactList()
         qv::proto::contact::ContactFolder* role = list->add_contactfolders();
         role->set_name(QStringLiteral("roles/role-%1").arg(d + 1).toStdString());
         role->set_displayname(departments[d]);
-        for (int id = 2; id < 2 + kColleagues; ++id) {
+        for (int id = 2; id < 2 + colleagues; ++id) {
             if (colleague(id).department == d)
                 role->add_contactitems()->set_contact(contactName(QStringLiteral("user"), id).toStdString());
         }
@@ -227,8 +233,14 @@ qv::proto::contact::GetContactListResponse contactList()
     return response;
 }
 
-QList<qv::proto::contact::Contact> contactDetails()
+QList<qv::proto::contact::Contact> contactDetails(int colleagues)
 {
+    // The colleagues beyond the demo's own share a few avatars: painting ten thousand takes seconds.
+    QList<QByteArray> sharedAvatars;
+    if (colleagues > kColleagues) {
+        for (int k = 0; k < 32; ++k)
+            sharedAvatars.append(avatar(1000 + k));
+    }
     QList<qv::proto::contact::Contact> contacts;
     // The user: at the desk, the phone free (a team's waiting call can be taken).
     qv::proto::contact::Contact own;
@@ -238,13 +250,16 @@ QList<qv::proto::contact::Contact> contactDetails()
     own.mutable_usercontact()->set_client_state(qv::proto::contact::CLIENT_DESKTOP);
     own.mutable_usercontact()->mutable_extension()->set_value("101");
     contacts.append(own);
-    for (int id = 2; id < 2 + kColleagues; ++id) {
+    for (int id = 2; id < 2 + colleagues; ++id) {
         const Colleague c = colleague(id);
         qv::proto::contact::Contact contact;
         contact.set_name(contactName(QStringLiteral("user"), id).toStdString());
         contact.mutable_display_name()->set_value(c.name.toStdString());
-        if (id % 3 != 0)
-            contact.mutable_avatar()->set_value(avatar(id).toStdString());
+        if (id % 3 != 0) {
+            const QByteArray picture
+                = id < 2 + kColleagues ? avatar(id) : sharedAvatars.at(id % sharedAvatars.size());
+            contact.mutable_avatar()->set_value(picture.toStdString());
+        }
         qv::proto::contact::Contact::UserContact* user = contact.mutable_usercontact();
         user->set_phone_state(c.phone);
         user->set_client_state(c.client);
@@ -528,6 +543,68 @@ void addNote(PbxSimulator& simulator, const QString& author, const QString& entr
     simulator.appendEvent(event);
 }
 
+// Generated chats of the larger data sets: `count` messages between the user and colleagues, about a
+// hundred per chat, spread evenly over the 60 days before the demo's oldest chat. Most chats are
+// read up to their last message; every tenth is left unread.
+void addGeneratedChats(PbxSimulator& simulator, int count, int colleagues, const QDateTime& now)
+{
+    if (count <= 0)
+        return;
+    const char* const phrases[] = { "Did you see the new schedule?", "I'll send you the figures later.",
+        "Thanks, that helps a lot.", "Can we move our call to tomorrow?", "The customer confirmed the order.",
+        "Lunch at noon?", "Please check the ticket when you have a minute.", "Done, see the shared folder.",
+        "Who takes the hotline on Friday?", "Sounds good to me.", "I'm in a meeting, back at 3.",
+        "Could you review my draft?" };
+    const int chats = std::clamp(count / 100, 1, colleagues);
+    constexpr qint64 day = 24 * 3600;
+    const QDateTime start = now.addSecs(-70 * day);
+    const qint64 step = std::max<qint64>(1, 60 * day / count);
+    for (int k = 0; k < count; ++k) {
+        const int chat = k % chats;
+        const int partner = 2 + (20 + chat) % colleagues;
+        const int position = k / chats;
+        const QByteArray text
+            = QByteArray(phrases[(k / 7 + position) % std::size(phrases)]) + " (" + QByteArray::number(k + 1) + ")";
+        const QDateTime time = start.addSecs(k * step);
+        if (position % 3 == 2)
+            addChat(simulator, 1, partner, text.constData(), time);
+        else
+            addChat(simulator, partner, 1, text.constData(), time);
+    }
+    const QDateTime last = start.addSecs(qint64(count) * step);
+    for (int chat = 0; chat < chats; ++chat) {
+        if (chat % 10 != 9)
+            addSeen(simulator, userName(2 + (20 + chat) % colleagues), last);
+    }
+}
+
+// Generated call history of the larger data sets: `count` entries spread evenly over the 90 days
+// before the demo's oldest call; calls with colleagues and with outside numbers, in and out,
+// answered and missed.
+void addGeneratedHistory(PbxSimulator& simulator, int count, int colleagues, const QDateTime& now)
+{
+    const QString own = userName(1);
+    const QString trunk = QStringLiteral("trunks/trunk-1");
+    constexpr qint64 day = 24 * 3600;
+    const qint64 step = count > 0 ? std::max<qint64>(1, 90 * day / count) : 0;
+    // Oldest first, so that the log's order is the order in time.
+    for (int j = count - 1; j >= 0; --j) {
+        const bool inbound = j % 3 != 1;
+        const bool internal = j % 4 == 0;
+        const Colleague other = colleague(2 + (j * 13) % colleagues);
+        const QByteArray number = internal ? other.extension.toUtf8()
+                                           : "+4930" + QByteArray::number(7000000 + (j * 7919) % 1000000);
+        const QByteArray name = internal ? other.name.toUtf8() : (j % 5 == 0 ? QByteArray("Sample Customer") : "");
+        const QString party = internal ? userName(other.id) : trunk;
+        const bool missed = inbound && j % 5 == 2;
+        DemoCall call { inbound, inbound ? party : own, inbound ? own : party, name.constData(), number.constData(),
+            missed ? qv::proto::call::RESULT_NOANSWER : qv::proto::call::RESULT_HANGUP,
+            missed ? 0u : quint64(20 + (j * 37) % 900), 6 * 3600 + qint64(j) * step,
+            QStringLiteral("pcrs/generated-%1/1").arg(j + 1) };
+        addCall(simulator, call, now);
+    }
+}
+
 // The call-centre queues with members and waiting calls, and the outbound routes.
 void addQueues(PbxSimulator& simulator)
 {
@@ -692,15 +769,17 @@ QString DemoDataSet::softphonePeerUser(const QString& userName)
     return userName + QStringLiteral("-softphone");
 }
 
-void DemoDataSet::apply(
-    PbxSimulator& simulator, const QString& userName, const QString& password, const QString& sipPassword)
+void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const QString& password,
+    const QString& sipPassword, const Size& size)
 {
+    // The demo's favourites, groups and teams name its first 300 colleagues.
+    const int colleagues = std::max(size.contacts, kColleagues);
     simulator.addUser(userName, password);
     const qv::proto::api::CreateSessionResponse session = sessionResponse(userName, sipPassword);
     simulator.setSessionResponse(session);
     if (auto* locations = simulator.area<LocationArea>())
         locations->setDynamicLocations(dynamicLocations());
-    simulator.setContactList(contactList());
+    simulator.setContactList(contactList(colleagues));
     // The demo user is user 1: texts, files, notes and read marks the user sends come back as that user's.
     if (auto* chats = simulator.area<ChatArea>())
         chats->setUserName(pbxsim::userName(1));
@@ -721,13 +800,16 @@ void DemoDataSet::apply(
         queues->setAgentResource(userName, pbxsim::userName(1));
 
     // The details come with the subscription to a contact, or on request.
-    for (const qv::proto::contact::Contact& contact : contactDetails())
+    for (const qv::proto::contact::Contact& contact : contactDetails(colleagues))
         simulator.area<ContactArea>()->setContact(contact);
     // New groups, new titles, joins and leaves show in the client as the contact list's changes.
     if (auto* groups = simulator.area<GroupArea>())
         groups->setConfirmThroughContacts(true);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    // The generated history and chats of a larger data set come first: they are older than the demo's.
+    addGeneratedHistory(simulator, size.historyEntries, colleagues, now);
+    addGeneratedChats(simulator, size.chatMessages, colleagues, now);
     // The chats: older ones read, the newer ones with unread messages, so that the chat list shows
     // times of today, weekdays and dates, and the Chats entry counts what is unread.
     constexpr qint64 day = 24 * 3600;

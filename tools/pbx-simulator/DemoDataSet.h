@@ -7,6 +7,21 @@ namespace pbxsim {
 class PbxSimulator;
 class UpdateServer;
 
+// The size of the data set. The default is the demo as it is; larger numbers add colleagues,
+// chat messages and history entries made from their index, so every run serves the same data.
+struct DemoDataSetSize
+{
+    // Colleagues in the contact list's department folders, the first 300 being the demo's own
+    // (fewer count as 300).
+    static constexpr int demoContacts = 300;
+    int contacts = demoContacts;
+    // Chat messages between the user and colleagues in addition to the demo's chats, about a
+    // hundred per chat, all older than the demo's chats.
+    int chatMessages = 0;
+    // Call history entries in addition to the demo's, older than the demo's.
+    int historyEntries = 0;
+};
+
 // A company for the pbx-simulator program: the signed-in user with chat and profile
 // rights, a few hundred colleagues in departments with presence and avatars, teams, groups, a
 // doorbell, a few chats and a call history.
@@ -23,11 +38,13 @@ public:
     // How long the far end of a call that the user dials rings before it answers.
     static constexpr int answerDelayMs = 4000;
 
+    using Size = DemoDataSetSize;
+
     // Gives the simulator the data set and the login details that it accepts. With a SIP password,
     // the softphone device carries SIP peer credentials (user softphonePeerUser(), that password)
     // for the demo's SIP registrar.
     static void apply(PbxSimulator& simulator, const QString& userName, const QString& password,
-        const QString& sipPassword = QString());
+        const QString& sipPassword = QString(), const Size& size = Size());
     // The SIP peer user of the demo user's softphone.
     static QString softphonePeerUser(const QString& userName);
     // Serves the door intercom's camera still and gives the intercom its address; once the

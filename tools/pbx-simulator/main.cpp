@@ -27,7 +27,8 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulates the PBX on a loopback address: HTTPS authentication at /v3/auth and the secure\n"
-        "WebSocket, with a demo data set (a roster, chats and a call history), the update\n"
+        "WebSocket, with a demo data set (a roster, chats and a call history; the --demo-* options\n"
+        "make it larger, for measuring the client at scale), the update\n"
         "server's version descriptors at /update/client/<channel>, and the identity provider of\n"
         "the sign-in at login.<host> (discovery, a sign-in page for the demo user, tokens that list\n"
         "the instances of --token-instances). Sets up the test\n"
@@ -85,10 +86,39 @@ int main(int argc, char* argv[])
         QStringLiteral("Directory of the far end: it plays play.wav into its calls (a tone when missing) and\n"
                        "records each call to record.wav."),
         QStringLiteral("directory"), QDir::temp().filePath(QStringLiteral("pbxsim-farend")));
+    const QCommandLineOption demoContactsOption(QStringLiteral("demo-contacts"),
+        QStringLiteral("Colleagues in the demo's contact list, at least 300 (the demo's own, the default); the\n"
+                       "others are generated from their number, a few thousand take a few seconds."),
+        QStringLiteral("count"), QString::number(pbxsim::DemoDataSet::Size::demoContacts));
+    const QCommandLineOption demoChatMessagesOption(QStringLiteral("demo-chat-messages"),
+        QStringLiteral("Chat messages between the user and colleagues in addition to the demo's chats (default 0):\n"
+                       "about a hundred per chat, older than the demo's chats, handed out by the event catch-up."),
+        QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption demoHistoryOption(QStringLiteral("demo-history-entries"),
+        QStringLiteral("Call history entries in addition to the demo's (default 0), older than the demo's."),
+        QStringLiteral("count"), QStringLiteral("0"));
     parser.addOptions({ addressOption, hostOption, portOption, instanceOption, userOption, passwordOption, pkiOption,
         pushSecretsOption, tokenInstancesOption, callsOption, callsDelayOption, sipPasswordOption, sipFarEndOption,
-        sipFarEndDirOption });
+        sipFarEndDirOption, demoContactsOption, demoChatMessagesOption, demoHistoryOption });
     parser.process(app);
+
+    pbxsim::DemoDataSet::Size size;
+    bool sizeOk = true;
+    const auto count = [&parser, &sizeOk](const QCommandLineOption& option, int least) {
+        bool ok = false;
+        const int value = parser.value(option).toInt(&ok);
+        sizeOk = sizeOk && ok && value >= least;
+        return value;
+    };
+    size.contacts = count(demoContactsOption, pbxsim::DemoDataSet::Size::demoContacts);
+    size.chatMessages = count(demoChatMessagesOption, 0);
+    size.historyEntries = count(demoHistoryOption, 0);
+    if (!sizeOk) {
+        std::fprintf(stderr,
+            "pbx-simulator: --demo-contacts takes a number from 300, --demo-chat-messages and "
+            "--demo-history-entries a number from 0\n");
+        return 2;
+    }
 
     const QHostAddress address(parser.value(addressOption));
     if (address.isNull() || !address.isLoopback()) {
@@ -127,7 +157,8 @@ int main(int argc, char* argv[])
 
     pbxsim::PbxSimulator simulator;
     simulator.setInstanceName(parser.value(instanceOption));
-    pbxsim::DemoDataSet::apply(simulator, parser.value(userOption), parser.value(passwordOption), sipPassword);
+    pbxsim::DemoDataSet::apply(
+        simulator, parser.value(userOption), parser.value(passwordOption), sipPassword, size);
     std::unique_ptr<pbxsim::SoftphoneFarEnd> farEnd;
     if (parser.isSet(sipFarEndOption)) {
         pbxsim::SoftphoneFarEnd::Options options;
