@@ -165,14 +165,13 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login, cons
         softphone->set_peerpass(sipPassword.toStdString());
     }
     // The mobile telephone reaches the user through the PBX once it is paired with the mobile application.
+    // The client places no calls on it (no capabilities): the demo's own device stays the softphone.
     qv::proto::legacy::Phonedevice* mobile = location->add_deviceentries()->mutable_phonedevice();
     mobile->set_id(DemoDataSet::mobileId);
     mobile->set_name("mobile");
     mobile->set_caption("Mobile phone");
     mobile->set_type("Integrated External Phone");
     mobile->set_gsmnumber("+49 170 5550101");
-    for (const char* capability : { "dial", "offhook", "hold", "transfer" })
-        mobile->add_capabilities(capability);
     return response;
 }
 

@@ -3,13 +3,16 @@
 // unpairing, each checked in what the simulator received.
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
+#include "areas/SessionArea.h"
 #include "cmd/mobile/StartPairingResponse.h"
 #include "data/device/DeviceList.h"
+#include "service/location/LocationsService.h"
 #include "support/ServiceStack.h"
 #include "ui/device/PairDeviceController.h"
 #include "ui/main/MainFormController.h"
 #include "util/ui/Callback.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using pbxsim::MobileArea;
@@ -46,17 +49,19 @@ qv::proto::api::CreateSessionResponse sessionResponse()
     return response;
 }
 
-// What a view heard, in order, together with the controller's signals.
+// What a view heard, in order, together with the controller's signals; its connections end with it.
 struct Heard
 {
     Heard(PairDeviceController* controller, util::ui::Callback* callback)
     {
-        QObject::connect(controller, &PairDeviceController::qrCodeChanged, [this] { log << "qrCode"; });
-        QObject::connect(controller, &PairDeviceController::lifeTimeChanged, [this] { log << "lifeTime"; });
-        QObject::connect(callback, &util::ui::Callback::success, [this] { log << "success"; });
-        QObject::connect(callback, &util::ui::Callback::failure, [this](const QString& reason) { log << "failure " + reason; });
+        QObject::connect(controller, &PairDeviceController::qrCodeChanged, &context, [this] { log << "qrCode"; });
+        QObject::connect(controller, &PairDeviceController::lifeTimeChanged, &context, [this] { log << "lifeTime"; });
+        QObject::connect(callback, &util::ui::Callback::success, &context, [this] { log << "success"; });
+        QObject::connect(callback, &util::ui::Callback::failure, &context,
+            [this](const QString& reason) { log << "failure " + reason; });
     }
     bool ended() const { return !log.isEmpty() && (log.last() == "success" || log.last().startsWith("failure")); }
+    QObject context;
     QStringList log;
 };
 
@@ -70,6 +75,7 @@ class TestPairDeviceController : public QObject
     PairDeviceController* controller = nullptr;
     ui::MainFormController* mainForm = nullptr;
     bool signedIn = false;
+    bool deskFlag = false;
 
     MobileArea* area() const { return f->sim->area<MobileArea>(); }
     data::DeviceList* devices() const { return f->account()->devices(); }
@@ -97,16 +103,20 @@ class TestPairDeviceController : public QObject
     // Sets the device's pairing at the PBX and waits until the device list shows it.
     void setPaired(bool paired)
     {
+        if (mobile()->paired() == paired)
+            return;
         QSignalSpy changed(devices(), &data::DeviceList::listChanged);
         area()->setPaired(kMobile, paired);
         QVERIFY(changed.wait(10000));
         QCOMPARE(mobile()->paired(), paired);
     }
 
-    // The PBX sends the current locations again, unchanged; returns once the list has changed.
-    void pushLocations()
+    // The PBX changes another device (the desk phone); returns once the list has changed.
+    void changeOtherDevice()
     {
         QSignalSpy changed(devices(), &data::DeviceList::listChanged);
+        deskFlag = !deskFlag;
+        f->sim->area<pbxsim::SessionArea>()->setDevicePaired(QStringLiteral("desk"), deskFlag);
         f->sim->area<pbxsim::LocationArea>()->pushCurrent();
         QVERIFY(changed.wait(10000));
     }
@@ -114,18 +124,18 @@ class TestPairDeviceController : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        f = std::make_unique<ServiceStack>(hostNumber, ServiceStack::Services {});
+        // The locations service takes the PBX's locations, and with them the devices.
+        f = std::make_unique<ServiceStack>(hostNumber, ServiceStack::Services { { new service::LocationsService, 100 } });
         service::ConnectionTimings timings = steadyTimings();
         timings.dispatcherBudget = 200;
         f->connection->setTimings(timings);
-        controller = new PairDeviceController;
+        controller = new PairDeviceController(&f->registry);
         controller->setRegistry(&f->registry);
         QVERIFY(f->startSimulator());
         f->sim->setSessionResponse(sessionResponse());
         QVERIFY(f->startSignedOut(kAccount, [this] {
             mainForm = new ui::MainFormController;
             f->registry.add(mainForm);
-            f->registry.add(controller);
             controller->initController();
         }));
     }
@@ -153,6 +163,7 @@ private Q_SLOTS:
         util::ui::Callback callback;
         Heard heard(controller, &callback);
         controller->startPairing(kMobile, &callback);
+        QVERIFY(QTest::qWaitFor([&] { return heard.ended(); }, 1000));
         QCOMPARE(heard.log, QStringList { "failure You're offline" });
         QVERIFY(controller->qrCode().isEmpty());
         QCOMPARE(controller->lifeTime(), 300);
@@ -185,13 +196,15 @@ private Q_SLOTS:
         area()->setQrCode(QStringLiteral("same code"));
         QCOMPARE(pair(kMobile), (QStringList { "qrCode", "lifeTime", "success" }));
         QCOMPARE(pair(kMobile), (QStringList { "qrCode", "lifeTime", "success" }));
-        pushLocations();
+        changeOtherDevice();
     }
 
     // Two requests before the list changes: one outcome, and the next change decides nothing.
     void twoRequestsOneOutcome()
     {
         setPaired(false);
+        // A second run of the check within the same change would look for a device again.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Could not find the to-be-paired device")));
         QCOMPARE(pair(kMobile).last(), QStringLiteral("success"));
         QCOMPARE(pair(kMobile).last(), QStringLiteral("success"));
         QSignalSpy done(controller, &PairDeviceController::pairingDone);
@@ -210,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(pair(kMobile).last(), QStringLiteral("success"));
         QSignalSpy done(controller, &PairDeviceController::pairingDone);
         QTest::ignoreMessage(QtWarningMsg, "Pairing failed for device: mobile");
-        pushLocations();
+        changeOtherDevice();
         QVERIFY(controller->pendingDevice().isEmpty());
         setPaired(true);
         QCOMPARE(done.count(), 0);
@@ -235,7 +248,7 @@ private Q_SLOTS:
         QFETCH(QString, heard);
         area()->setQrCode(QStringLiteral("kept code"));
         QCOMPARE(pair(kMobile).last(), QStringLiteral("success"));
-        pushLocations();
+        changeOtherDevice();
         area()->setQrCode(QStringLiteral("new code"));
         if (!failure.isEmpty())
             area()->failNextPairing(failure);
@@ -243,11 +256,11 @@ private Q_SLOTS:
         QCOMPARE(controller->qrCode(), QStringLiteral("kept code"));
         if (failure.isEmpty()) {
             QTest::ignoreMessage(QtWarningMsg, "Could not find the to-be-paired device: tablet");
-            pushLocations();
+            changeOtherDevice();
             QCOMPARE(controller->pendingDevice(), QStringLiteral("tablet"));
         } else {
             QTest::ignoreMessage(QtWarningMsg, "Pairing failed for device: mobile");
-            pushLocations();
+            changeOtherDevice();
         }
     }
 
@@ -283,6 +296,7 @@ private Q_SLOTS:
         controller->unpairCurrentPairedDevice();
         // The marker: a request made after it arrives alone.
         controller->unpairDevice(QStringLiteral("desk"));
+        deskFlag = false;
         QVERIFY(QTest::qWaitFor([this] { return !area()->requests(ClientMessage::kUnpair).isEmpty(); }, 10000));
         QCOMPARE(requests(ClientMessage::kUnpair), QStringList { QStringLiteral("desk") });
 
@@ -303,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([this] { return !area()->requests(ClientMessage::kUnpair).isEmpty(); }, 10000));
         // The marker: the answer to a later request on the same connection.
         QCOMPARE(pair(kMobile).last(), QStringLiteral("success"));
-        pushLocations();
+        changeOtherDevice();
     }
 };
 
