@@ -1,10 +1,8 @@
 #include "data/profile/StatusColorList.h"
 
-#include "data/account/Account.h"
-
 namespace data::profile {
 
-StatusColorList::StatusColorList(data::Account* account)
+StatusColorList::StatusColorList(QObject* account)
     : QAbstractListModel(account)
 { }
 

@@ -5,10 +5,6 @@
 #include <QAbstractListModel>
 #include <QList>
 
-namespace data {
-class Account;
-}
-
 namespace data::profile {
 
 // The colours a presence profile can show, for the colour box of the profile page. Rows are only
@@ -20,7 +16,8 @@ class StatusColorList : public QAbstractListModel
 public:
     enum Roles { NameRole = Qt::UserRole + 1, ColorRole, ColorValRole };
 
-    explicit StatusColorList(data::Account* account);
+    // The account is the parent.
+    explicit StatusColorList(QObject* account);
     ~StatusColorList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

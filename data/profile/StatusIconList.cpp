@@ -1,10 +1,8 @@
 #include "data/profile/StatusIconList.h"
 
-#include "data/account/Account.h"
-
 namespace data::profile {
 
-StatusIconList::StatusIconList(data::Account* account)
+StatusIconList::StatusIconList(QObject* account)
     : QAbstractListModel(account)
 { }
 

@@ -5,10 +5,6 @@
 #include <QAbstractListModel>
 #include <QList>
 
-namespace data {
-class Account;
-}
-
 namespace data::profile {
 
 // The icons a presence profile can show, for the icon box of the profile page, grouped by their
@@ -20,7 +16,8 @@ class StatusIconList : public QAbstractListModel
 public:
     enum Roles { IconRole = Qt::UserRole + 1, IconSectionRole, IconValRole, IconNameRole };
 
-    explicit StatusIconList(data::Account* account);
+    // The account is the parent.
+    explicit StatusIconList(QObject* account);
     ~StatusIconList() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
