@@ -37,8 +37,9 @@ Popup {
         popup.done = false;
         popup.remaining = 0;
         countdown.stop();
-        popup.requestCode();
     }
+    // Once open: a request that fails at once (offline) can close the popup again.
+    onOpened: popup.requestCode()
     onClosed: countdown.stop()
 
     Callback {
