@@ -63,6 +63,7 @@
 #include "ui/chat/ChatListController.h"
 #include "ui/client/ClientController.h"
 #include "ui/device/DeviceController.h"
+#include "ui/device/PairDeviceController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/location/LocationsController.h"
@@ -168,6 +169,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::DeviceService>(registry, 100);
     add<ui::DeviceController>(registry, 100);
     add<ui::LocationsController>(registry, 100);
+    add<ui::PairDeviceController>(registry, 100);
     add<service::PhonecallService>(registry, 100);
     add<service::PickupService>(registry, 100);
     add<service::OutboundService>(registry, 100);

@@ -21,6 +21,8 @@ packages=(
   # Libraries
   libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev libssl-dev
   liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev
+  # QR codes of the mobile pairing
+  libqrencode-dev
   # Data: phone-number metadata, icon font
   libphonenumber8-java libphonenumber-dev fonts-material-design-icons-iconfont
   # Colour emoji for chat texts and reactions (without it they draw as empty boxes)

@@ -11,6 +11,7 @@
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
 #include "areas/LocationArea.h"
+#include "areas/MobileArea.h"
 #include "areas/PhonebookArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
@@ -169,6 +170,14 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login, cons
         softphone->set_peeruser(DemoDataSet::softphonePeerUser(login).toStdString());
         softphone->set_peerpass(sipPassword.toStdString());
     }
+    // The mobile telephone reaches the user through the PBX once it is paired with the mobile application.
+    // The client places no calls on it (no capabilities): the demo's own device stays the softphone.
+    qv::proto::legacy::Phonedevice* mobile = location->add_deviceentries()->mutable_phonedevice();
+    mobile->set_id(DemoDataSet::mobileId);
+    mobile->set_name("mobile");
+    mobile->set_caption("Mobile phone");
+    mobile->set_type("Integrated External Phone");
+    mobile->set_gsmnumber("+49 170 5550101");
     return response;
 }
 
@@ -779,6 +788,9 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     simulator.setSessionResponse(session);
     if (auto* locations = simulator.area<LocationArea>())
         locations->setDynamicLocations(dynamicLocations());
+    // The demo's mobile application scans the QR code a few seconds after it is shown.
+    if (auto* mobile = simulator.area<MobileArea>())
+        mobile->setCompleteAfterMs(pairingDelayMs);
     simulator.setContactList(contactList(colleagues));
     // The demo user is user 1: texts, files, notes and read marks the user sends come back as that user's.
     if (auto* chats = simulator.area<ChatArea>())

@@ -34,6 +34,10 @@ public:
     // The device ids of the demo user's desk phone and softphone.
     static constexpr int deskPhoneId = 11;
     static constexpr int softphoneId = 12;
+    // The demo user's mobile telephone, not yet paired with the mobile application.
+    static constexpr int mobileId = 13;
+    // How long after the QR code is shown the demo's mobile application scans it.
+    static constexpr int pairingDelayMs = 8000;
 
     // How long the far end of a call that the user dials rings before it answers.
     static constexpr int answerDelayMs = 4000;

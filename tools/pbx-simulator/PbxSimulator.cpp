@@ -12,6 +12,7 @@
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
 #include "areas/LocationArea.h"
+#include "areas/MobileArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
@@ -100,6 +101,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<VoicemailArea>());
     addArea(std::make_unique<LabelArea>());
     addArea(std::make_unique<LocationArea>());
+    addArea(std::make_unique<MobileArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

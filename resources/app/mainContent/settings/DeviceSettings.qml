@@ -5,8 +5,8 @@ import qvComponents
 import app
 
 // Location and devices: the location the user is in (the recent ones and every other), the device
-// on which the user's calls are placed, and, for the integrated softphone, whether it is registered
-// with the PBX.
+// on which the user's calls are placed, the user's mobile telephones with their pairing, and, for the
+// integrated softphone, whether it is registered with the PBX.
 ColumnLayout {
     id: page
 
@@ -53,6 +53,10 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: QuveraTheme.text2
+    }
+
+    MobileDevices {
+        Layout.fillWidth: true
     }
 
     Label {

@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// The user's mobile telephones (those used through the mobile application): whether each is paired,
+// pairing one (the QR code popup) and unpairing one after asking.
+ColumnLayout {
+    id: section
+
+    objectName: "mobileDevices"
+
+    // The devices of the list that are mobile telephones, looked up again at every change of the list.
+    readonly property var mobiles: {
+        const model = account.devices.deviceListModel;
+        const result = [];
+        const count = account.devices.count;
+        for (let i = 0; i < count; ++i) {
+            const entry = model.data(model.index(i, 0), 256);
+            if (entry && entry.item && entry.item.isIntegratedExternalPhone)
+                result.push(entry.item);
+        }
+        return result;
+    }
+
+    function captionOf(device) {
+        return device ? (device.caption !== "" ? device.caption : device.name) : "";
+    }
+
+    visible: mobiles.length > 0
+    spacing: 6
+
+    Label {
+        Layout.topMargin: 10
+        text: qsTr("Mobile devices")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Repeater {
+        model: section.mobiles
+
+        RowLayout {
+            id: row
+
+            required property var modelData
+
+            objectName: "mobileDevice_" + row.modelData.name
+            Layout.fillWidth: true
+            Layout.maximumWidth: 420
+            spacing: 8
+
+            MaterialIcon {
+                icon: "smartphone"
+                size: 20
+                color: row.modelData.paired ? QuveraTheme.highlightGreen : QuveraTheme.text2
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    Layout.fillWidth: true
+                    text: section.captionOf(row.modelData)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: QuveraTheme.text1
+                }
+                Label {
+                    objectName: "pairingState"
+                    Layout.fillWidth: true
+                    text: row.modelData.paired ? qsTr("Paired") : qsTr("Not paired")
+                    color: QuveraTheme.text2
+                    font.pixelSize: 12
+                }
+            }
+            Button {
+                objectName: row.modelData.paired ? "unpairDevice" : "pairDevice"
+                text: row.modelData.paired ? qsTr("Unpair") : qsTr("Pair")
+                onClicked: {
+                    if (row.modelData.paired) {
+                        unpairDialog.ask(row.modelData.name, section.captionOf(row.modelData));
+                    } else {
+                        pairingPopup.deviceName = row.modelData.name;
+                        pairingPopup.deviceCaption = section.captionOf(row.modelData);
+                        pairingPopup.open();
+                    }
+                }
+            }
+        }
+    }
+
+    PairingPopup {
+        id: pairingPopup
+    }
+
+    // Unpairing asks first: the mobile app stops working for the user at once.
+    Dialog {
+        id: unpairDialog
+
+        property string deviceName: ""
+        property string deviceCaption: ""
+
+        function ask(name, caption) {
+            unpairDialog.deviceName = name;
+            unpairDialog.deviceCaption = caption;
+            unpairDialog.open();
+        }
+
+        objectName: "unpairDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, parent ? parent.width - 32 : 420)
+        modal: true
+        title: qsTr("Unpair device")
+
+        Label {
+            width: parent ? parent.width : 0
+            text: qsTr("Do you really want to unpair %1? The mobile app can no longer use it.")
+                  .arg(unpairDialog.deviceCaption)
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: Pane {
+            RowLayout {
+                anchors.fill: parent
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "cancelUnpair"
+                    text: qsTr("No")
+                    onClicked: unpairDialog.reject()
+                }
+                Button {
+                    objectName: "confirmUnpair"
+                    text: qsTr("Yes")
+                    highlighted: true
+                    onClicked: unpairDialog.accept()
+                }
+            }
+        }
+        onAccepted: PairDeviceController.unpairDevice(unpairDialog.deviceName)
+    }
+}
