@@ -916,7 +916,8 @@ private Q_SLOTS:
         };
         const auto people = [](const PbxSimulator& simulator) {
             int count = 0;
-            for (const auto& folder : simulator.area<pbxsim::ContactArea>()->contactList().contactfolders()) {
+            const auto list = simulator.area<pbxsim::ContactArea>()->contactList();
+            for (const auto& folder : list.contactfolders()) {
                 if (QString::fromStdString(folder.name()).startsWith(u"roles/"))
                     count += folder.contactitems_size();
             }

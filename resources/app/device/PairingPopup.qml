@@ -131,6 +131,7 @@ Popup {
                 Layout.alignment: Qt.AlignHCenter
                 visible: popup.remaining > 0
                 text: popup.validText
+                textFormat: Text.PlainText
                 color: popup.remaining <= 60 ? QuveraTheme.highlightRed : QuveraTheme.text2
             }
             RowLayout {

@@ -196,9 +196,15 @@ private slots:
         QCOMPARE(item.eventTime(), 11);
         QCOMPARE(eventTime.size(), 2);
 
+        // Only a change of the role names is announced.
         QSignalSpy roles(&item, &data::RosterItem::roleNamesChanged);
         item.initRoleNames({});
+        QCOMPARE(roles.size(), 0);
+        item.initRoleNames({ QStringLiteral("Sales") });
+        item.initRoleNames({ QStringLiteral("Sales") });
         QCOMPARE(roles.size(), 1);
+        item.initRoleNames({});
+        QCOMPARE(roles.size(), 2);
     }
 
     void storedItemTimes()
