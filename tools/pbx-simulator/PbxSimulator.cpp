@@ -11,6 +11,7 @@
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "areas/ExtensionSwitchArea.h"
 #include "areas/LocationArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
@@ -100,6 +101,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<VoicemailArea>());
     addArea(std::make_unique<LabelArea>());
     addArea(std::make_unique<LocationArea>());
+    addArea(std::make_unique<ExtensionSwitchArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
