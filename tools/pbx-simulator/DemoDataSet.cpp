@@ -121,7 +121,15 @@ QString userName(int id)
 qv::proto::legacy::Phonedevice* addDevice(qv::proto::legacy::Location* location, int id, const char* name,
     const char* caption, const char* type, bool keySets = false)
 {
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
+    qv::proto::legacy::DeviceEntry* entry = location->add_deviceentries();
+    // The user sets up its follow-me: it rings at once for internal and queue calls, after five
+    // seconds for external ones.
+    entry->set_configurable(true);
+    entry->set_timeoutinternal(20);
+    entry->set_delayexternal(5);
+    entry->set_timeoutexternal(20);
+    entry->set_timeoutqueue(20);
+    qv::proto::legacy::Phonedevice* device = entry->mutable_phonedevice();
     device->set_id(id);
     device->set_name(name);
     device->set_caption(caption);

@@ -12,11 +12,13 @@ Popup {
     readonly property var extensionSwitch: RosterController.selectedExtensionSwitch.item
 
     objectName: "extensionSwitchDetails"
+    // Over the whole window, not only the contacts column that holds it.
+    parent: Overlay.overlay
     modal: true
     focus: true
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(460, (parent ? parent.width : 460) - 40)
-    height: Math.min(520, (parent ? parent.height : 520) - 40)
+    anchors.centerIn: parent
+    width: Math.min(480, (parent ? parent.width : 480) - 40)
+    height: Math.min(560, (parent ? parent.height : 560) - 40)
     padding: 16
 
     background: Rectangle {
@@ -25,7 +27,8 @@ Popup {
         radius: 6
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 10
 
         RowLayout {
@@ -122,6 +125,7 @@ Popup {
                             Layout.fillWidth: true
                             text: logRow.extensionSwitchLog && logRow.extensionSwitchLog.state
                                   ? qsTr("switched on") : qsTr("switched off")
+                            elide: Text.ElideRight
                             color: QuveraTheme.text2
                         }
                     }

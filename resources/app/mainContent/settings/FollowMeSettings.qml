@@ -94,60 +94,57 @@ ColumnLayout {
                         font.weight: Font.DemiBold
                     }
                     Label {
+                        Layout.fillWidth: true
                         visible: deviceBlock.device && !deviceBlock.device.configurable
                         text: qsTr("The PBX does not let you change this device.")
+                        wrapMode: Text.Wrap
                         color: QuveraTheme.text2
                     }
 
-                    GridLayout {
-                        columns: 4
-                        columnSpacing: 12
-                        rowSpacing: 2
-                        enabled: deviceBlock.device && deviceBlock.device.configurable
+                    Repeater {
+                        model: [
+                            { key: "Internal", title: qsTr("Internal calls") },
+                            { key: "External", title: qsTr("External calls") },
+                            { key: "Queue", title: qsTr("Queue calls") }
+                        ]
 
-                        Repeater {
-                            model: [
-                                { key: "Internal", title: qsTr("Internal calls") },
-                                { key: "External", title: qsTr("External calls") },
-                                { key: "Queue", title: qsTr("Queue calls") }
-                            ]
+                        delegate: RowLayout {
+                            id: callClass
 
-                            delegate: RowLayout {
-                                id: callClass
+                            required property var modelData
+                            readonly property string key: modelData.key
 
-                                required property var modelData
-                                readonly property string key: modelData.key
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: 420
+                            spacing: 8
+                            enabled: deviceBlock.device && deviceBlock.device.configurable
 
-                                Layout.columnSpan: 4
-                                spacing: 12
-
-                                CheckBox {
-                                    objectName: "enabled" + callClass.key
-                                    Layout.preferredWidth: 170
-                                    text: callClass.modelData.title // qml-text: literal (the call classes)
-                                    checked: deviceBlock.device ? deviceBlock.device["enabled" + callClass.key] === 1 : false
-                                    onToggled: deviceBlock.device["enabled" + callClass.key] = checked
-                                }
-                                Label {
-                                    text: qsTr("rings after")
-                                    color: QuveraTheme.text2
-                                }
-                                PlainComboBox {
-                                    objectName: "delay" + callClass.key
-                                    Layout.preferredWidth: 90
-                                    model: page.controller ? page.controller.delayModel : null
-                                    textRole: "name"
-                                    valueRole: "val"
-                                    currentIndex: page.controller && deviceBlock.device
-                                        ? page.controller.getCurrentDelayIndex(page.controller.delayModel,
-                                                                               deviceBlock.device["delay" + callClass.key])
-                                        : -1
-                                    onActivated: deviceBlock.device["delay" + callClass.key] = currentValue
-                                }
-                                Label {
-                                    text: qsTr("seconds")
-                                    color: QuveraTheme.text2
-                                }
+                            CheckBox {
+                                objectName: "enabled" + callClass.key
+                                Layout.fillWidth: true
+                                text: callClass.modelData.title // qml-text: literal (the call classes)
+                                checked: deviceBlock.device ? deviceBlock.device["enabled" + callClass.key] === 1 : false
+                                onToggled: deviceBlock.device["enabled" + callClass.key] = checked
+                            }
+                            Label {
+                                text: qsTr("after")
+                                color: QuveraTheme.text2
+                            }
+                            PlainComboBox {
+                                objectName: "delay" + callClass.key
+                                Layout.preferredWidth: 76
+                                model: page.controller ? page.controller.delayModel : null
+                                textRole: "name"
+                                valueRole: "val"
+                                currentIndex: page.controller && deviceBlock.device
+                                    ? page.controller.getCurrentDelayIndex(page.controller.delayModel,
+                                                                           deviceBlock.device["delay" + callClass.key])
+                                    : -1
+                                onActivated: deviceBlock.device["delay" + callClass.key] = currentValue
+                            }
+                            Label {
+                                text: qsTr("sec")
+                                color: QuveraTheme.text2
                             }
                         }
                     }
