@@ -10,6 +10,7 @@
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "areas/ExtensionSwitchArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/PhonebookArea.h"
@@ -127,7 +128,15 @@ QString userName(int id)
 qv::proto::legacy::Phonedevice* addDevice(qv::proto::legacy::Location* location, int id, const char* name,
     const char* caption, const char* type, bool keySets = false)
 {
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
+    qv::proto::legacy::DeviceEntry* entry = location->add_deviceentries();
+    // The user sets up its follow-me: it rings at once for internal and queue calls, after five
+    // seconds for external ones.
+    entry->set_configurable(true);
+    entry->set_timeoutinternal(20);
+    entry->set_delayexternal(5);
+    entry->set_timeoutexternal(20);
+    entry->set_timeoutqueue(20);
+    qv::proto::legacy::Phonedevice* device = entry->mutable_phonedevice();
     device->set_id(id);
     device->set_name(name);
     device->set_caption(caption);
@@ -382,6 +391,28 @@ void addGroupFile(PbxSimulator& simulator, int group, int from, const QString& f
 }
 
 // A small picture of the staging dashboard, as JPEG.
+// The log of the night switch: switched by a colleague, by the user and on its own schedule
+// over the last days; it is off now. Toggles of the user come back as user 1's.
+void addExtensionSwitchLog(PbxSimulator& simulator, const QDateTime& now)
+{
+    if (auto* switches = simulator.area<ExtensionSwitchArea>())
+        switches->setUserName(pbxsim::userName(1));
+    const QString night = QStringLiteral("telephony/extensionswitch-1");
+    const QString schedule = night + QStringLiteral("/schedule");
+    const qint64 day = 24 * 3600;
+    const struct
+    {
+        QString source;
+        bool state;
+        qint64 ago;
+    } toggles[] = { { pbxsim::userName(2), true, 3 * day - 3600 }, { schedule, false, 2 * day + 8 * 3600 },
+        { schedule, true, 2 * day - 4 * 3600 }, { pbxsim::userName(1), false, day + 10 * 3600 },
+        { pbxsim::userName(1), true, day - 5 * 3600 }, { schedule, false, 6 * 3600 } };
+    for (const auto& toggle : toggles)
+        simulator.appendEvent(
+            ExtensionSwitchArea::toggleEvent(night, toggle.source, toggle.state, now.addSecs(-toggle.ago)));
+}
+
 QByteArray dashboardPicture()
 {
     QImage image(320, 180, QImage::Format_RGB32);
@@ -848,6 +879,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     const QString answer = addGroupChat(simulator, 2, 1, "I'll take them after the stand-up.", now.addSecs(-80 * 60));
     addReaction(simulator, 2, answer, "\xf0\x9f\x91\x8d", now.addSecs(-79 * 60));
     addReaction(simulator, 4, answer, "\xf0\x9f\x8e\x89", now.addSecs(-78 * 60));
+    addExtensionSwitchLog(simulator, now);
     addReaction(simulator, 1, question, "\xf0\x9f\x91\x80", now.addSecs(-84 * 60));
     addSeen(simulator, QStringLiteral("groups/group-2"), now.addSecs(-80 * 60));
     addGroupChat(simulator, 2, 3, "Release notes draft is ready for review.", now.addSecs(-20 * 60));

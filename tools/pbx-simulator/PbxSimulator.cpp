@@ -11,6 +11,7 @@
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "areas/ExtensionSwitchArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/LoggingArea.h"
@@ -102,6 +103,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<LabelArea>());
     addArea(std::make_unique<LocationArea>());
     addArea(std::make_unique<MobileArea>());
+    addArea(std::make_unique<ExtensionSwitchArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -40,6 +40,8 @@
 #include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
+#include "data/extensionswitch/ExtensionSwitchLogEntry.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
 #include "data/roster/RosterItem.h"
@@ -232,6 +234,10 @@ void registerDataModels()
         "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
     qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
         QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
+    qmlRegisterUncreatableType<data::ExtensionSwitchLogEntry>("net.quvera.extensionSwitch", 1, 0,
+        "ExtensionSwitchLogEntry", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogEntry")));
+    qmlRegisterUncreatableType<data::ui::ExtensionSwitchLogModel>("net.quvera.extensionSwitch", 1, 0,
+        "ExtensionSwitchLogModel", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogModel")));
     qmlRegisterUncreatableType<data::AiAgent>(
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
