@@ -22,6 +22,7 @@
 #include "service/journal/VoicemailService.h"
 #include "service/label/LabelService.h"
 #include "service/location/LocationsService.h"
+#include "service/profile/ProfileService.h"
 #include "service/log/LoggingService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
@@ -194,6 +195,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::DoorbellService>(registry, 100);
     add<service::GroupService>(registry, 100);
     add<service::LocationsService>(registry, 100);
+    add<service::ProfileService>(registry, 100);
 
     // The OpenID login and the login views.
     add<service::OAuthService>(registry, 100);
