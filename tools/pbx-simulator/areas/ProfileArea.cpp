@@ -182,7 +182,11 @@ QList<SimulatorArea::ServerMessage> ProfileArea::answer(const ClientMessage& mes
 
 QList<SimulatorArea::ServerMessage> ProfileArea::afterSessionStart(int connection)
 {
-    return { fullListEvent(userOf(connection)) };
+    // A simulator given no profiles for the user sends no list (the exchanges the tests count stay).
+    const QString user = userOf(connection);
+    if (!m_profiles.contains(user))
+        return {};
+    return { fullListEvent(user) };
 }
 
 SimulatorArea::ServerMessage ProfileArea::fullListEvent(const QString& user) const

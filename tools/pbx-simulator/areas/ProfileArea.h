@@ -12,7 +12,8 @@
 namespace pbxsim {
 
 // The presence profiles of each user: created, fetched, updated and deleted on request, the full
-// list pushed to the user's connections after every change and once after the session starts.
+// list pushed to the user's connections after every change and once after the session starts (for
+// a user it was given profiles for).
 // Failures carry the reasons the PBX gives (a system or admin profile is not the user's to change,
 // the active profile is not deleted, an unknown time zone is refused). What it received is
 // recorded decoded.
