@@ -24,6 +24,7 @@
 #include "service/label/LabelService.h"
 #include "service/location/FollowMeService.h"
 #include "service/location/LocationsService.h"
+#include "service/profile/ProfileService.h"
 #include "service/log/LoggingService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
@@ -204,6 +205,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::GroupService>(registry, 100);
     add<service::LocationsService>(registry, 100);
     add<service::FollowMeService>(registry, 100);
+    add<service::ProfileService>(registry, 100);
 
     // The OpenID login and the login views.
     add<service::OAuthService>(registry, 100);

@@ -14,6 +14,7 @@
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/PhonebookArea.h"
+#include "areas/ProfileArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
@@ -804,6 +805,77 @@ qv::proto::legacy::PhonecallRecord ownHop(const QString& record, bool inbound, i
 
 } // namespace
 
+namespace {
+
+// The user's presence profiles: the two of the system, and three of the user's own, two of them
+// switched on by weekly triggers in Berlin time.
+void addProfiles(PbxSimulator& simulator)
+{
+    auto* profiles = simulator.area<ProfileArea>();
+    if (!profiles)
+        return;
+    namespace pb = qv::proto::profile;
+    const auto profile = [](const char* name, const char* displayName, pb::ProfileInfo::StatusIcon icon,
+                             pb::ProfileInfo::StatusColor color) {
+        pb::Profile result;
+        result.set_name(name);
+        result.mutable_profile_info()->set_display_name(displayName);
+        result.mutable_profile_info()->set_icon(icon);
+        result.mutable_profile_info()->set_color(color);
+        result.mutable_profile_info()->set_publish_icon(true);
+        result.set_timezone("Europe/Berlin");
+        return result;
+    };
+    const auto weekly = [](pb::Profile& into, int hour, int minute, bool weekdaysOnly) {
+        pb::Trigger* trigger = into.add_triggers();
+        trigger->set_enabled(true);
+        pb::WeeklyTrigger* time = trigger->mutable_weekly();
+        time->set_hour(hour);
+        time->set_minute(minute);
+        time->set_monday(true);
+        time->set_friday(true);
+        if (weekdaysOnly) {
+            time->set_tuesday(true);
+            time->set_wednesday(true);
+            time->set_thursday(true);
+        }
+    };
+    pb::Profile lunch = profile("users/user-1/profiles/profile-1", "Lunch", pb::ProfileInfo::STATUS_ICON_LUNCH,
+        pb::ProfileInfo::STATUS_COLOR_YELLOW);
+    weekly(lunch, 12, 0, true);
+    pb::Action* pause = lunch.add_activate_actions();
+    pause->set_enabled(true);
+    pause->mutable_queue_pause()->mutable_name()->set_value("");
+    pause->mutable_queue_pause()->set_reason("Lunch");
+    lunch.add_deactivate_actions()->mutable_queue_unpause()->mutable_name()->set_value("");
+    lunch.mutable_deactivate_actions(0)->set_enabled(true);
+    pb::Profile home = profile("users/user-1/profiles/profile-2", "Home office", pb::ProfileInfo::STATUS_ICON_HOMEOFFICE,
+        pb::ProfileInfo::STATUS_COLOR_BLUE);
+    weekly(home, 8, 0, false);
+    pb::Action* ring = home.add_activate_actions();
+    ring->set_enabled(true);
+    pb::Action::ChangeFollowMe* followMe = ring->mutable_change_follow_me();
+    followMe->set_family_group(pb::Action::ChangeFollowMe::FAMILY_GROUP_MOBILE);
+    followMe->mutable_enable_internal()->set_value(true);
+    followMe->mutable_enable_external()->set_value(true);
+    followMe->mutable_delay_external()->set_value(10);
+    followMe->mutable_enable_queue()->set_value(false);
+    pb::Profile meeting = profile("users/user-1/profiles/profile-3", "Meeting", pb::ProfileInfo::STATUS_ICON_DND_MEETING,
+        pb::ProfileInfo::STATUS_COLOR_RED);
+    meeting.add_activate_actions()->mutable_set_redirect_number()->set_target("102");
+    meeting.mutable_activate_actions(0)->set_enabled(true);
+    profiles->setDefaultUser(pbxsim::userName(1));
+    profiles->setProfiles(pbxsim::userName(1),
+        { profile("system/profiles/profile-available", "Available", pb::ProfileInfo::STATUS_ICON_AVAILABLE,
+              pb::ProfileInfo::STATUS_COLOR_GREEN),
+            profile("system/profiles/profile-dnd", "DND", pb::ProfileInfo::STATUS_ICON_DND,
+                pb::ProfileInfo::STATUS_COLOR_RED),
+            lunch, home, meeting });
+    profiles->switchTo(pbxsim::userName(1), QStringLiteral("system/profiles/profile-available"));
+}
+
+} // namespace
+
 QString DemoDataSet::softphonePeerUser(const QString& userName)
 {
     return userName + QStringLiteral("-softphone");
@@ -848,6 +920,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     // New groups, new titles, joins and leaves show in the client as the contact list's changes.
     if (auto* groups = simulator.area<GroupArea>())
         groups->setConfirmThroughContacts(true);
+    addProfiles(simulator);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // The generated history and chats of a larger data set come first: they are older than the demo's.

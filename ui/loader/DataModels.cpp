@@ -28,6 +28,9 @@
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
+#include "data/profile/AbstractProfileAction.h"
+#include "data/profile/Profile.h"
+#include "data/profile/ProfileTimeTrigger.h"
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
@@ -255,6 +258,15 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::AudioDevice>("net.quvera.audioDevice", 1, 0, "AudioDevice",
         notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
+    // Presence profiles, their actions and time triggers; the editor makes them.
+    qmlRegisterUncreatableType<data::profile::Profile>("net.quvera.profile", 1, 0, "Profile",
+        QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
+    qmlRegisterUncreatableType<data::profile::AbstractProfileAction>("net.quvera.profileAction", 1, 0,
+        "AbstractProfileAction",
+        QStringLiteral("A profile action can't be created from QML, use ProfileController instead"));
+    qmlRegisterUncreatableType<data::profile::ProfileTimeTrigger>("net.quvera.profileTimeTrigger", 1, 0,
+        "ProfileTimeTrigger",
+        QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
 }
 
 void registerDesktopDataModels()
