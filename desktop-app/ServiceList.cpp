@@ -15,13 +15,16 @@
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
+#include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/group/GroupService.h"
 #include "service/ipc/IpcService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/NoteService.h"
 #include "service/journal/VoicemailService.h"
 #include "service/label/LabelService.h"
+#include "service/location/FollowMeService.h"
 #include "service/location/LocationsService.h"
+#include "service/profile/ProfileService.h"
 #include "service/log/LoggingService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
@@ -42,6 +45,7 @@
 #include "service/session/EventService.h"
 #include "service/session/IdentityService.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/store/ExtensionSwitchStore.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
 #include "service/store/RoleStore.h"
@@ -64,6 +68,7 @@
 #include "ui/client/ClientController.h"
 #include "ui/device/DeviceController.h"
 #include "ui/device/PairDeviceController.h"
+#include "ui/followme/FollowMeController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/location/LocationsController.h"
@@ -152,6 +157,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::store::JournalStore>(registry, 100);
     add<service::store::WhatsappStore>(registry, 100);
     add<service::store::NoteStore>(registry, 100);
+    add<service::store::ExtensionSwitchStore>(registry, 100);
     add<service::NoteService>(registry, 100);
     add<service::VoicemailService>(registry, 100);
     add<service::LabelService>(registry, 100);
@@ -170,6 +176,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::DeviceController>(registry, 100);
     add<ui::LocationsController>(registry, 100);
     add<ui::PairDeviceController>(registry, 100);
+    add<ui::FollowMeController>(registry, 100);
     add<service::PhonecallService>(registry, 100);
     add<service::PickupService>(registry, 100);
     add<service::OutboundService>(registry, 100);
@@ -194,8 +201,11 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::ChatService>(registry, 100);
     add<service::ContactService>(registry, 100);
     add<service::DoorbellService>(registry, 100);
+    add<service::ExtensionSwitchService>(registry, 100);
     add<service::GroupService>(registry, 100);
     add<service::LocationsService>(registry, 100);
+    add<service::FollowMeService>(registry, 100);
+    add<service::ProfileService>(registry, 100);
 
     // The OpenID login and the login views.
     add<service::OAuthService>(registry, 100);

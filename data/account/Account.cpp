@@ -280,6 +280,11 @@ QString Account::externalFqdn() const
     return m_userInfo.systemConfiguration().externalFqdn();
 }
 
+bool Account::amPm() const
+{
+    return m_environment->amPm();
+}
+
 bool Account::canEditProfiles() const
 {
     return m_canEditProfiles;
@@ -287,7 +292,11 @@ bool Account::canEditProfiles() const
 
 void Account::setCanEditProfiles(bool canEdit)
 {
+    if (m_canEditProfiles == canEdit)
+        return;
     m_canEditProfiles = canEdit;
+    // The right decides which profiles the views list.
+    refreshProfilesProxy();
 }
 
 bool Account::isPhonebookManager() const

@@ -185,11 +185,12 @@ public:
     QString groupExternalNumber() const;
     QString externalFqdn() const;
 
-    Q_INVOKABLE bool canEditProfiles() const;
+    Q_INVOKABLE bool canEditProfiles() const override;
     void setCanEditProfiles(bool canEdit);
 
     LocationList* locations() const;
-    DeviceList* devices() const;
+    DeviceList* devices() const override;
+    bool amPm() const override;
     roster::RosterList* roster() const override;
     QSharedPointer<RosterUser> sharedUser() const override;
     bool sendingVideo() const override;

@@ -98,10 +98,16 @@ qv::cmd::location::Location LocationList::getLocationByName(const QString& displ
 
 void LocationList::fillCommand(qv::cmd::location::SetLocation* setLocation) const
 {
+    // A location object without a name stands for none: the dynamic location after the user left
+    // it, or a static one before the server named any. The server would take such an entry for a
+    // location of that (empty) name, so it is left out.
+    const auto named = [](const StaticLocation* location) {
+        return location && !location->location().name().isEmpty();
+    };
     qv::cmd::location::LocationList locations;
-    if (m_dynamicLocation)
+    if (named(m_dynamicLocation.data()))
         locations.items.append(outgoingLocation(*m_dynamicLocation, false));
-    if (m_staticLocation)
+    if (named(m_staticLocation.data()))
         locations.items.append(outgoingLocation(*m_staticLocation, true));
     setLocation->setLocationList(locations);
 }

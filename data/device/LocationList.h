@@ -56,9 +56,9 @@ public:
         return m_allLocationNames.contains(displayName);
     }
 
-    // The locations to send back: the dynamic location first (when one was seen), then the static
-    // one, each with its name, display name and user name, and its devices as Device::fillCommand
-    // writes them. eventType and userName are the caller's.
+    // The locations to send back: the dynamic location first (while the user is in one), then the
+    // static one, each with its name, display name and user name, and its devices as Device::fillCommand
+    // writes them. A location without a name is never sent. eventType and userName are the caller's.
     void fillCommand(qv::cmd::location::SetLocation* setLocation) const;
 
     // The first location of the list that is (or is not) static, or an empty record.

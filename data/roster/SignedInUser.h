@@ -6,6 +6,8 @@
 
 namespace data {
 
+class DeviceList;
+
 namespace roster {
 class RosterList;
 }
@@ -27,6 +29,12 @@ public:
     virtual bool isPhonebookManager() const = 0;
     // The user's own camera picture goes out (the own row of a group's camera view shows then).
     virtual bool sendingVideo() const = 0;
+    // The user's telephony devices.
+    virtual DeviceList* devices() const = 0;
+    // The right to edit the user's own presence profiles.
+    virtual bool canEditProfiles() const = 0;
+    // Times of day are shown on a 12-hour clock with AM and PM.
+    virtual bool amPm() const = 0;
 
 signals:
     // The logout broadcast: holders of the signed-in user's data drop it.

@@ -4,6 +4,7 @@
 #include "data/roster/RosterList.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/ServerMessageDispatcher.h"
+#include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/store/registry/Registry.h"
 #include "telephony.pb.h"
 #include "util/ui/Callback.h"
@@ -11,8 +12,6 @@
 #include <QLoggingCategory>
 
 namespace service {
-
-Q_LOGGING_CATEGORY(lcDoorbell, "service.ExtensionSwitchService")
 
 DoorbellService::DoorbellService() = default;
 
@@ -38,7 +37,7 @@ void DoorbellService::onDoorbellAdded(QSharedPointer<data::Doorbell> doorbell)
 void DoorbellService::updateAvatar(const QString& name, const QByteArray& avatar)
 {
     if (avatar.isEmpty()) {
-        qCWarning(lcDoorbell) << "tried to update doorbell avatar with empty bytes";
+        qCWarning(lcExtensionSwitchService) << "tried to update doorbell avatar with empty bytes";
         return;
     }
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService);

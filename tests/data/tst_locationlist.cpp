@@ -225,13 +225,23 @@ private Q_SLOTS:
         QVERIFY(locations.dynamicLocation()->displayName().isEmpty());
         QVERIFY(locations.dynamicLocation()->devices().isEmpty());
 
-        // The server then receives an empty dynamic location before the static one.
+        // The emptied dynamic location is not sent back: the static one alone goes to the server.
         qv::cmd::location::SetLocation change;
         locations.fillCommand(&change);
-        QCOMPARE(change.locationList().items.size(), 2);
-        QVERIFY(!change.locationList().items.at(0).isstatic());
-        QVERIFY(change.locationList().items.at(0).name().isEmpty());
-        QCOMPARE(change.locationList().items.at(1).name(), QStringLiteral("locations/location-3"));
+        QCOMPARE(change.locationList().items.size(), 1);
+        QVERIFY(change.locationList().items.at(0).isstatic());
+        QCOMPARE(change.locationList().items.at(0).name(), QStringLiteral("locations/location-3"));
+    }
+
+    // Nothing named yet: nothing to send.
+    void fillCommandWithoutLocations()
+    {
+        data::LocationList locations(nullptr);
+        locations.onCurrentLocationReceived(qv::cmd::location::LocationList());
+        QVERIFY(locations.staticLocation());
+        qv::cmd::location::SetLocation change;
+        locations.fillCommand(&change);
+        QVERIFY(change.locationList().items.isEmpty());
     }
 
     void allLocations()

@@ -797,11 +797,13 @@ private Q_SLOTS:
             subscribe.mutable_subscribecontactchangedrequest()->add_contacts()->set_contact(favorite);
         client.send(subscribe);
         client.send(request(9, ClientMessage::kGetEventsRequest));
-        QVERIFY(client.waitForMessages(7));
+        QVERIFY(client.waitForMessages(8));
 
         const auto& session = client.messages.at(0).createsessionresponse().user_info();
+        // The user's presence profiles follow the session answer.
+        QCOMPARE(client.messages.at(1).full_profile_list_event().entries_size(), 5);
         QCOMPARE(session.identity().username(), "carol");
-        const auto& roster = client.messages.at(1).getcontactlistresponse().contactlist();
+        const auto& roster = client.messages.at(2).getcontactlistresponse().contactlist();
         // Favourites first, then a role folder per department, a plain folder and the groups.
         QCOMPARE(roster.contactfolders(0).name(), "users/user-1/contactlist/favorites");
         QCOMPARE(roster.contactfolders(0).contactitems_size(), 5);
@@ -811,25 +813,25 @@ private Q_SLOTS:
                 people += folder.contactitems_size();
         }
         QCOMPARE(people, 300);
-        QCOMPARE(client.messages.at(2).id(), 7u);
-        QCOMPARE(client.messages.at(2).subscribecontactchangedresponse().outcome(),
+        QCOMPARE(client.messages.at(3).id(), 7u);
+        QCOMPARE(client.messages.at(3).subscribecontactchangedresponse().outcome(),
             qv::proto::contact::SubscribeContactChangedResponse::OUTCOME_SUCCESS);
         // Every subscribed contact is described.
-        QCOMPARE(client.messages.at(3).contact_contactschangedevent().contacts_size(), 3);
-        QCOMPARE(client.messages.at(4).id(), 9u);
-        const auto& events = client.messages.at(5).eventsevent().events();
+        QCOMPARE(client.messages.at(4).contact_contactschangedevent().contacts_size(), 3);
+        QCOMPARE(client.messages.at(5).id(), 9u);
+        const auto& events = client.messages.at(6).eventsevent().events();
         QVERIFY(events.size() >= 4);
-        QCOMPARE(client.messages.at(6).fastforwardevent().last_known_event(), events.rbegin()->name());
+        QCOMPARE(client.messages.at(7).fastforwardevent().last_known_event(), events.rbegin()->name());
 
         // The demo voicemail's audio, as playing it downloads it: a WAV of the message's length.
         ClientMessage asset;
         asset.set_id(11);
         asset.mutable_getassetrequest()->set_name("voicemail//voicemail-1");
         client.send(asset);
-        QVERIFY(client.waitForMessages(8));
+        QVERIFY(client.waitForMessages(9));
         // Its address was made before the server knew its host: the client puts it on the login host.
         QUrl audio = demo.authUrl();
-        audio.setPath(QUrl(QString::fromStdString(client.messages.at(7).getassetresponse().url())).path());
+        audio.setPath(QUrl(QString::fromStdString(client.messages.at(8).getassetresponse().url())).path());
         QVERIFY(audio.path().startsWith(QLatin1String("/files/")));
         const HttpResult wav = post(audio, {}, {}, "GET");
         QCOMPARE(wav.status, 200);
@@ -843,9 +845,9 @@ private Q_SLOTS:
         fax.set_id(13);
         fax.mutable_getassetrequest()->set_name("faxserver/received/demo-10.pdf");
         client.send(fax);
-        QVERIFY(client.waitForMessages(9));
+        QVERIFY(client.waitForMessages(10));
         QUrl document = demo.authUrl();
-        document.setPath(QUrl(QString::fromStdString(client.messages.at(8).getassetresponse().url())).path());
+        document.setPath(QUrl(QString::fromStdString(client.messages.at(9).getassetresponse().url())).path());
         QVERIFY(document.path().endsWith(QLatin1String(".pdf")));
         const HttpResult pdf = post(document, {}, {}, "GET");
         QCOMPARE(pdf.status, 200);
@@ -867,8 +869,8 @@ private Q_SLOTS:
         chain.set_id(14);
         chain.mutable_findchain()->set_chain("demo-5");
         client.send(chain);
-        QVERIFY(client.waitForMessages(10));
-        const auto& hops = client.messages.at(9).phonecallrecordlist();
+        QVERIFY(client.waitForMessages(11));
+        const auto& hops = client.messages.at(10).phonecallrecordlist();
         QCOMPARE(hops.phonecallrecords_size(), 1);
         QCOMPARE(hops.phonecallrecords(0).id(), 1);
         const int caller = hops.phonecallrecords(0).srcphonebookentryid();
@@ -877,8 +879,8 @@ private Q_SLOTS:
         find.set_id(15);
         find.mutable_findphonebookentry()->set_phonebookentryid(caller);
         client.send(find);
-        QVERIFY(client.waitForMessages(11));
-        QCOMPARE(client.messages.at(10).phonebookentry().displayname(), "Hoffmann Lena");
+        QVERIFY(client.waitForMessages(12));
+        QCOMPARE(client.messages.at(11).phonebookentry().displayname(), "Hoffmann Lena");
 
         // The door intercom's camera still, once the simulator serves: a picture on its own host.
         pbxsim::DemoDataSet::applyDoorbellImage(demo);
@@ -886,8 +888,8 @@ private Q_SLOTS:
         door.set_id(17);
         door.mutable_subscribecontactchangedrequest()->add_contacts()->set_contact("contacts/doorbell-1");
         client.send(door);
-        QVERIFY(client.waitForMessages(13));
-        const auto& described = client.messages.at(12).contact_contactschangedevent();
+        QVERIFY(client.waitForMessages(14));
+        const auto& described = client.messages.at(13).contact_contactschangedevent();
         QCOMPARE(described.contacts_size(), 1);
         QVERIFY(described.contacts(0).doorbellcontact().can_open_door().value());
         const QUrl still(QString::fromStdString(described.contacts(0).doorbellcontact().image_url().value()));

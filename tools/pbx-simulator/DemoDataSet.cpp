@@ -10,9 +10,11 @@
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "areas/ExtensionSwitchArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/PhonebookArea.h"
+#include "areas/ProfileArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
@@ -127,7 +129,15 @@ QString userName(int id)
 qv::proto::legacy::Phonedevice* addDevice(qv::proto::legacy::Location* location, int id, const char* name,
     const char* caption, const char* type, bool keySets = false)
 {
-    qv::proto::legacy::Phonedevice* device = location->add_deviceentries()->mutable_phonedevice();
+    qv::proto::legacy::DeviceEntry* entry = location->add_deviceentries();
+    // The user sets up its follow-me: it rings at once for internal and queue calls, after five
+    // seconds for external ones.
+    entry->set_configurable(true);
+    entry->set_timeoutinternal(20);
+    entry->set_delayexternal(5);
+    entry->set_timeoutexternal(20);
+    entry->set_timeoutqueue(20);
+    qv::proto::legacy::Phonedevice* device = entry->mutable_phonedevice();
     device->set_id(id);
     device->set_name(name);
     device->set_caption(caption);
@@ -382,6 +392,28 @@ void addGroupFile(PbxSimulator& simulator, int group, int from, const QString& f
 }
 
 // A small picture of the staging dashboard, as JPEG.
+// The log of the night switch: switched by a colleague, by the user and on its own schedule
+// over the last days; it is off now. Toggles of the user come back as user 1's.
+void addExtensionSwitchLog(PbxSimulator& simulator, const QDateTime& now)
+{
+    if (auto* switches = simulator.area<ExtensionSwitchArea>())
+        switches->setUserName(pbxsim::userName(1));
+    const QString night = QStringLiteral("telephony/extensionswitch-1");
+    const QString schedule = night + QStringLiteral("/schedule");
+    const qint64 day = 24 * 3600;
+    const struct
+    {
+        QString source;
+        bool state;
+        qint64 ago;
+    } toggles[] = { { pbxsim::userName(2), true, 3 * day - 3600 }, { schedule, false, 2 * day + 8 * 3600 },
+        { schedule, true, 2 * day - 4 * 3600 }, { pbxsim::userName(1), false, day + 10 * 3600 },
+        { pbxsim::userName(1), true, day - 5 * 3600 }, { schedule, false, 6 * 3600 } };
+    for (const auto& toggle : toggles)
+        simulator.appendEvent(
+            ExtensionSwitchArea::toggleEvent(night, toggle.source, toggle.state, now.addSecs(-toggle.ago)));
+}
+
 QByteArray dashboardPicture()
 {
     QImage image(320, 180, QImage::Format_RGB32);
@@ -773,6 +805,77 @@ qv::proto::legacy::PhonecallRecord ownHop(const QString& record, bool inbound, i
 
 } // namespace
 
+namespace {
+
+// The user's presence profiles: the two of the system, and three of the user's own, two of them
+// switched on by weekly triggers in Berlin time.
+void addProfiles(PbxSimulator& simulator)
+{
+    auto* profiles = simulator.area<ProfileArea>();
+    if (!profiles)
+        return;
+    namespace pb = qv::proto::profile;
+    const auto profile = [](const char* name, const char* displayName, pb::ProfileInfo::StatusIcon icon,
+                             pb::ProfileInfo::StatusColor color) {
+        pb::Profile result;
+        result.set_name(name);
+        result.mutable_profile_info()->set_display_name(displayName);
+        result.mutable_profile_info()->set_icon(icon);
+        result.mutable_profile_info()->set_color(color);
+        result.mutable_profile_info()->set_publish_icon(true);
+        result.set_timezone("Europe/Berlin");
+        return result;
+    };
+    const auto weekly = [](pb::Profile& into, int hour, int minute, bool weekdaysOnly) {
+        pb::Trigger* trigger = into.add_triggers();
+        trigger->set_enabled(true);
+        pb::WeeklyTrigger* time = trigger->mutable_weekly();
+        time->set_hour(hour);
+        time->set_minute(minute);
+        time->set_monday(true);
+        time->set_friday(true);
+        if (weekdaysOnly) {
+            time->set_tuesday(true);
+            time->set_wednesday(true);
+            time->set_thursday(true);
+        }
+    };
+    pb::Profile lunch = profile("users/user-1/profiles/profile-1", "Lunch", pb::ProfileInfo::STATUS_ICON_LUNCH,
+        pb::ProfileInfo::STATUS_COLOR_YELLOW);
+    weekly(lunch, 12, 0, true);
+    pb::Action* pause = lunch.add_activate_actions();
+    pause->set_enabled(true);
+    pause->mutable_queue_pause()->mutable_name()->set_value("");
+    pause->mutable_queue_pause()->set_reason("Lunch");
+    lunch.add_deactivate_actions()->mutable_queue_unpause()->mutable_name()->set_value("");
+    lunch.mutable_deactivate_actions(0)->set_enabled(true);
+    pb::Profile home = profile("users/user-1/profiles/profile-2", "Home office", pb::ProfileInfo::STATUS_ICON_HOMEOFFICE,
+        pb::ProfileInfo::STATUS_COLOR_BLUE);
+    weekly(home, 8, 0, false);
+    pb::Action* ring = home.add_activate_actions();
+    ring->set_enabled(true);
+    pb::Action::ChangeFollowMe* followMe = ring->mutable_change_follow_me();
+    followMe->set_family_group(pb::Action::ChangeFollowMe::FAMILY_GROUP_MOBILE);
+    followMe->mutable_enable_internal()->set_value(true);
+    followMe->mutable_enable_external()->set_value(true);
+    followMe->mutable_delay_external()->set_value(10);
+    followMe->mutable_enable_queue()->set_value(false);
+    pb::Profile meeting = profile("users/user-1/profiles/profile-3", "Meeting", pb::ProfileInfo::STATUS_ICON_DND_MEETING,
+        pb::ProfileInfo::STATUS_COLOR_RED);
+    meeting.add_activate_actions()->mutable_set_redirect_number()->set_target("102");
+    meeting.mutable_activate_actions(0)->set_enabled(true);
+    profiles->setDefaultUser(pbxsim::userName(1));
+    profiles->setProfiles(pbxsim::userName(1),
+        { profile("system/profiles/profile-available", "Available", pb::ProfileInfo::STATUS_ICON_AVAILABLE,
+              pb::ProfileInfo::STATUS_COLOR_GREEN),
+            profile("system/profiles/profile-dnd", "DND", pb::ProfileInfo::STATUS_ICON_DND,
+                pb::ProfileInfo::STATUS_COLOR_RED),
+            lunch, home, meeting });
+    profiles->switchTo(pbxsim::userName(1), QStringLiteral("system/profiles/profile-available"));
+}
+
+} // namespace
+
 QString DemoDataSet::softphonePeerUser(const QString& userName)
 {
     return userName + QStringLiteral("-softphone");
@@ -817,6 +920,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     // New groups, new titles, joins and leaves show in the client as the contact list's changes.
     if (auto* groups = simulator.area<GroupArea>())
         groups->setConfirmThroughContacts(true);
+    addProfiles(simulator);
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // The generated history and chats of a larger data set come first: they are older than the demo's.
@@ -848,6 +952,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     const QString answer = addGroupChat(simulator, 2, 1, "I'll take them after the stand-up.", now.addSecs(-80 * 60));
     addReaction(simulator, 2, answer, "\xf0\x9f\x91\x8d", now.addSecs(-79 * 60));
     addReaction(simulator, 4, answer, "\xf0\x9f\x8e\x89", now.addSecs(-78 * 60));
+    addExtensionSwitchLog(simulator, now);
     addReaction(simulator, 1, question, "\xf0\x9f\x91\x80", now.addSecs(-84 * 60));
     addSeen(simulator, QStringLiteral("groups/group-2"), now.addSecs(-80 * 60));
     addGroupChat(simulator, 2, 3, "Release notes draft is ready for review.", now.addSecs(-20 * 60));

@@ -11,6 +11,7 @@
 #include "areas/GroupArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "areas/ExtensionSwitchArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/LoggingArea.h"
@@ -19,6 +20,7 @@
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
+#include "areas/ProfileArea.h"
 #include "areas/SessionArea.h"
 #include "areas/VoicemailArea.h"
 #include "proto/Envelope.h"
@@ -102,6 +104,8 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<LabelArea>());
     addArea(std::make_unique<LocationArea>());
     addArea(std::make_unique<MobileArea>());
+    addArea(std::make_unique<ExtensionSwitchArea>());
+    addArea(std::make_unique<ProfileArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
@@ -841,6 +845,10 @@ void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
         answers = area->answer(message, connection);
     else if (message.id() != 0)
         answers = defaultAnswer(message);
+    if (handshake && !answers.isEmpty() && answers.constFirst().has_createsessionresponse()) {
+        for (const auto& area : m_areas)
+            answers.append(area->afterSessionStart(connection));
+    }
     if (intake == Intake::CutAfter) {
         applySocketFault(connection, FaultPoint::Idle, FaultKind::Cut, 0);
         return;

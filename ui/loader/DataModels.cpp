@@ -28,6 +28,9 @@
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
+#include "data/profile/AbstractProfileAction.h"
+#include "data/profile/Profile.h"
+#include "data/profile/ProfileTimeTrigger.h"
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
@@ -40,6 +43,8 @@
 #include "data/roster/AiAgent.h"
 #include "data/roster/Contact.h"
 #include "data/roster/Doorbell.h"
+#include "data/extensionswitch/ExtensionSwitchLogEntry.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/Guest.h"
 #include "data/roster/RosterItem.h"
@@ -232,6 +237,10 @@ void registerDataModels()
         "net.quvera.guest", 1, 0, "Guest", cantCreateUseAccount(QStringLiteral("Guest")));
     qmlRegisterUncreatableType<data::ExtensionSwitch>("net.quvera.extensionSwitch", 1, 0, "ExtensionSwitch",
         QStringLiteral("A extension switch can't be created from QML, use RosterController instead"));
+    qmlRegisterUncreatableType<data::ExtensionSwitchLogEntry>("net.quvera.extensionSwitch", 1, 0,
+        "ExtensionSwitchLogEntry", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogEntry")));
+    qmlRegisterUncreatableType<data::ui::ExtensionSwitchLogModel>("net.quvera.extensionSwitch", 1, 0,
+        "ExtensionSwitchLogModel", notPossibleToCreate(QStringLiteral("ExtensionSwitchLogModel")));
     qmlRegisterUncreatableType<data::AiAgent>(
         "net.quvera.aiagent", 1, 0, "AiAgent", cantCreateUseAccount(QStringLiteral("AiAgent")));
     qRegisterMetaType<data::PhoneStateQmlProxy>("data::PhoneStateQmlProxy");
@@ -249,6 +258,15 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::AudioDevice>("net.quvera.audioDevice", 1, 0, "AudioDevice",
         notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
+    // Presence profiles, their actions and time triggers; the editor makes them.
+    qmlRegisterUncreatableType<data::profile::Profile>("net.quvera.profile", 1, 0, "Profile",
+        QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
+    qmlRegisterUncreatableType<data::profile::AbstractProfileAction>("net.quvera.profileAction", 1, 0,
+        "AbstractProfileAction",
+        QStringLiteral("A profile action can't be created from QML, use ProfileController instead"));
+    qmlRegisterUncreatableType<data::profile::ProfileTimeTrigger>("net.quvera.profileTimeTrigger", 1, 0,
+        "ProfileTimeTrigger",
+        QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
 }
 
 void registerDesktopDataModels()

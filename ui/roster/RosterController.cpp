@@ -7,6 +7,7 @@
 #include "data/chat/ParticipantListModel.h"
 #include "data/queue/TeamEntry.h"
 #include "data/roster/Doorbell.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/Role.h"
@@ -14,6 +15,7 @@
 #include "service/contact/ContactService.h"
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/session/IdentityService.h"
+#include "service/store/ExtensionSwitchStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
@@ -63,6 +65,12 @@ void RosterController::initController()
     m_contactService = registry->get<service::ContactService>();
     if (registry->has<service::provider::ContactsSearchProvider>())
         m_searchProvider = registry->get<service::provider::ContactsSearchProvider>();
+    m_extensionSwitchLog = new data::ui::ExtensionSwitchLogModel(account());
+    if (registry->has<service::store::ExtensionSwitchStore>()) {
+        m_extensionSwitchStore = registry->get<service::store::ExtensionSwitchStore>();
+        connect(m_extensionSwitchStore.data(), &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs,
+            this, &RosterController::reloadExtensionSwitchLog);
+    }
 
     m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::RosterViewPort);
     m_groupParticipantsViewPortManager
@@ -326,12 +334,23 @@ void RosterController::setSelectedDoorbell(const QString& name)
 
 void RosterController::setSelectedExtensionSwitch(const QString& name)
 {
-    // The switch's log belongs to the extension-switch store, which this client does not keep yet.
     if (m_selectedExtensionSwitch && m_selectedExtensionSwitch->name() == name)
         return;
     const QSharedPointer<RosterItem> item = account()->roster()->findItem(name);
     m_selectedExtensionSwitch = isA<data::ExtensionSwitch>(item) ? item : QSharedPointer<RosterItem>();
+    reloadExtensionSwitchLog();
     emit selectedExtensionSwitchChanged();
+}
+
+void RosterController::reloadExtensionSwitchLog()
+{
+    if (!m_extensionSwitchLog)
+        return;
+    if (!m_selectedExtensionSwitch || !m_extensionSwitchStore) {
+        m_extensionSwitchLog->clear();
+        return;
+    }
+    m_extensionSwitchLog->setQuery(m_extensionSwitchStore->selectByTarget(m_selectedExtensionSwitch->name()));
 }
 
 QVariantList RosterController::allRoles() const

@@ -18,6 +18,9 @@
 namespace data {
 class Doorbell;
 class ExtensionSwitch;
+namespace ui {
+class ExtensionSwitchLogModel;
+}
 } // namespace data
 
 namespace service {
@@ -27,6 +30,7 @@ namespace provider {
 class ContactsSearchProvider;
 }
 namespace store {
+class ExtensionSwitchStore;
 class RoleStore;
 class RosterStore;
 } // namespace store
@@ -46,6 +50,7 @@ class RosterController : public AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/roster/RosterProxyModel.h")
+    Q_MOC_INCLUDE("data/extensionswitch/ExtensionSwitchLogModel.h")
     Q_MOC_INCLUDE("ui/viewport/QvViewPortManager.h")
     Q_PROPERTY(ui::RosterProxyModel* rosterProxyModel READ rosterProxyModel CONSTANT)
     Q_PROPERTY(ui::RosterProxyModel* teamProxyModel READ teamProxyModel CONSTANT)
@@ -61,6 +66,8 @@ class RosterController : public AbstractController
             selectedPredicateChanged)
     Q_PROPERTY(data::RosterItemQmlProxy selectedExtensionSwitch READ selectedExtensionSwitch NOTIFY
             selectedExtensionSwitchChanged)
+    // The log of the selected switch, newest first.
+    Q_PROPERTY(data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
     Q_PROPERTY(data::RosterItemQmlProxy selectedDoorbell READ selectedDoorbell NOTIFY selectedDoorbellChanged)
     Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
     Q_PROPERTY(ui::QvViewPortManager* groupParticipantsViewPortManager READ groupParticipantsViewPortManager
@@ -99,6 +106,7 @@ public:
 
     data::RosterItemQmlProxy selectedExtensionSwitch() const;
     data::RosterItemQmlProxy selectedDoorbell() const;
+    data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel() const { return m_extensionSwitchLog; }
     QvViewPortManager* viewPortManager() const { return m_viewPortManager; }
     QvViewPortManager* groupParticipantsViewPortManager() const { return m_groupParticipantsViewPortManager; }
 
@@ -142,6 +150,8 @@ private:
     QList<RosterProxyModel*> proxies() const;
     data::RosterItemQmlProxy firstOf(bool (data::RosterItem::*kind)() const) const;
     void applySortType(int sortType);
+    // Reads the selected switch's log again (empties it without a selected switch).
+    void reloadExtensionSwitchLog();
 
     RosterProxyModel* m_proxy = nullptr;
     RosterProxyModel* m_teamProxy = nullptr;
@@ -162,6 +172,8 @@ private:
     QString m_selectedPredicate;
     QTimer m_filterRefreshTimer;
     QSharedPointer<data::RosterItem> m_selectedExtensionSwitch;
+    QSharedPointer<service::store::ExtensionSwitchStore> m_extensionSwitchStore;
+    data::ui::ExtensionSwitchLogModel* m_extensionSwitchLog = nullptr;
     QSharedPointer<data::RosterItem> m_selectedDoorbell;
 };
 

@@ -172,6 +172,7 @@ Item {
                 readonly property var entry: rosterItem.item
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
+                readonly property bool isExtensionSwitch: entryName.startsWith("telephony/extensionswitch-")
                 readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
 
                 width: ListView.view.width
@@ -185,6 +186,9 @@ Item {
                     } else if (entryName.startsWith("queues/queue-")) {
                         TeamController.selectTeam(entryName);
                         MainFormController.openView("TeamView", "");
+                    } else if (row.isExtensionSwitch) {
+                        RosterController.setSelectedExtensionSwitch(entryName);
+                        MainFormController.openExtensionSwitchDetails();
                     }
                 }
 
@@ -291,6 +295,16 @@ Item {
                         color: row.phoneState && row.phoneState.type === 2 ? QuveraTheme.highlightYellow
                                                                             : QuveraTheme.highlightRed
                     }
+                    // An extension switch is turned right here; its row opens its log.
+                    Switch {
+                        objectName: "extensionSwitchRowToggle"
+                        visible: row.isExtensionSwitch
+                        checked: row.isExtensionSwitch && row.entry ? row.entry.state : false
+                        onToggled: {
+                            row.entry.doChangeState(checked);
+                            checked = Qt.binding(() => row.isExtensionSwitch && row.entry ? row.entry.state : false);
+                        }
+                    }
                     IconButton {
                         objectName: "favoriteStar"
                         iconName: row.entry && row.entry.isFavorite ? "star" : "star_border"
@@ -299,5 +313,15 @@ Item {
                 }
             }
         }
+    }
+
+    // The selected switch's state and log, on request of the roster's rows or anyone else.
+    ExtensionSwitchDetails {
+        id: switchDetails
+    }
+    Connections {
+        target: MainFormController
+
+        function onOpenExtensionSwitchDetails() { switchDetails.open() }
     }
 }

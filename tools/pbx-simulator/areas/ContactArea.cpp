@@ -1,6 +1,7 @@
 #include "areas/ContactArea.h"
 
 #include "PbxSimulator.h"
+#include "areas/ProfileArea.h"
 
 #include <QDateTime>
 
@@ -113,8 +114,16 @@ QList<SimulatorArea::ServerMessage> ContactArea::answer(const ClientMessage& mes
         own.set_name(request.name());
         if (request.has_status_text())
             *own.mutable_usercontact()->mutable_status_text() = request.status_text();
-        if (request.has_profile())
-            own.mutable_usercontact()->mutable_profile_info()->set_display_name(request.profile().value());
+        if (request.has_profile()) {
+            // The profile's status becomes the user's presence, as the profile area keeps it.
+            QString user = record.names.at(0);
+            user.replace(QLatin1String("contacts/"), QLatin1String("users/"));
+            const QString profile = QString::fromStdString(request.profile().value());
+            ProfileArea* profiles = simulator()->area<ProfileArea>();
+            *own.mutable_usercontact()->mutable_profile_info()
+                = profiles ? profiles->switchTo(user, profile) : qv::proto::profile::ProfileInfo();
+            record.names.append(profile);
+        }
         if (request.has_avatar()) {
             *own.mutable_avatar() = request.avatar();
             m_avatars.append(QByteArray::fromStdString(request.avatar().value()));

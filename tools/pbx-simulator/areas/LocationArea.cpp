@@ -8,7 +8,7 @@ namespace pbxsim {
 QList<SimulatorArea::ClientMessage::MsgCase> LocationArea::cases() const
 {
     return { ClientMessage::kGetDynamicLocationsRequest, ClientMessage::kChangeUserLocationRequest,
-        ClientMessage::kLogoutUser };
+        ClientMessage::kLogoutUser, ClientMessage::kSetLocation };
 }
 
 QList<qv::proto::legacy::Location> LocationArea::staticLocations(int connection) const
@@ -85,6 +85,10 @@ QList<SimulatorArea::ServerMessage> LocationArea::answer(const ClientMessage& me
             qv::proto::user::ChangeUserLocationResponse::OUTCOME_SUCCESS);
         return { reply, setLocation(connection) };
     }
+    case ClientMessage::kSetLocation:
+        m_requests.append(Request { message.msg_case(), {}, message.setlocation() });
+        reply.mutable_success();
+        return { reply };
     case ClientMessage::kLogoutUser:
         m_requests.append(Request { message.msg_case(), {} });
         m_currentId = 0;
@@ -101,6 +105,14 @@ QList<LocationArea::Request> LocationArea::requests(ClientMessage::MsgCase kind)
         if (request.kind == kind)
             result.append(request);
     }
+    return result;
+}
+
+QList<qv::proto::legacy::SetLocation> LocationArea::followMeSaves() const
+{
+    QList<qv::proto::legacy::SetLocation> result;
+    for (const Request& request : requests(ClientMessage::kSetLocation))
+        result.append(request.followMe);
     return result;
 }
 

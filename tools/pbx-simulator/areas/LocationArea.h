@@ -12,7 +12,8 @@ namespace pbxsim {
 // The user's follow-me locations: the list of all locations the user may log into (the static
 // location of the user's session and the dynamic ones of this area), the change into a dynamic
 // location (answered with its outcome, then the new current locations pushed as SetLocation) and
-// the logout from it (the static location alone pushed). It records every request in order.
+// the logout from it (the static location alone pushed), and the follow-me settings the client
+// saves (a SetLocation, answered with Success and kept decoded). It records every request in order.
 class LocationArea : public SimulatorArea
 {
 public:
@@ -22,6 +23,8 @@ public:
         ClientMessage::MsgCase kind = ClientMessage::MSG_NOT_SET;
         // The location asked for by a change.
         QString location;
+        // A follow-me save as it arrived.
+        qv::proto::legacy::SetLocation followMe;
     };
 
     QString name() const override { return QStringLiteral("location"); }
@@ -42,6 +45,8 @@ public:
     void pushCurrent();
 
     QList<Request> requests() const { return m_requests; }
+    // The follow-me saves, oldest first.
+    QList<qv::proto::legacy::SetLocation> followMeSaves() const;
     QList<Request> requests(ClientMessage::MsgCase kind) const;
 
     // The resource name the client knows a location by.

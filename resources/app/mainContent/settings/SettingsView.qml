@@ -19,6 +19,7 @@ Item {
             { name: "general", title: qsTr("General"), file: "GeneralSettings.qml" },
             { name: "account", title: qsTr("Account"), file: "AccountSettings.qml" },
             { name: "device", title: qsTr("Device"), file: "DeviceSettings.qml" },
+            { name: "followme", title: qsTr("Follow-me"), file: "FollowMeSettings.qml" },
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
         ];

@@ -1,0 +1,25 @@
+#include "data/profile/MsTeamsInCallTrigger.h"
+
+namespace data::profile {
+
+MsTeamsInCallTrigger::MsTeamsInCallTrigger(data::SignedInUser* account)
+    : AbstractProfileTrigger(account)
+{
+    generateDisplayName();
+    setKind(tr("Microsoft Teams In Call Trigger"), tr("Switch profile if Microsoft Teams is in a call"),
+        QStringLiteral("computer"));
+}
+
+MsTeamsInCallTrigger::~MsTeamsInCallTrigger() = default;
+
+AbstractProfileTrigger* MsTeamsInCallTrigger::clone(data::SignedInUser* account)
+{
+    return new MsTeamsInCallTrigger(account);
+}
+
+void MsTeamsInCallTrigger::generateDisplayName()
+{
+    setDisplayName(tr("Microsoft Teams In Call"));
+}
+
+} // namespace data::profile

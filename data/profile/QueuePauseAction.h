@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/profile/AbstractProfileAction.h"
+
+namespace data::profile {
+
+// Pauses the user in one team (by its resource name) or in all teams, with an optional reason.
+class QueuePauseAction : public AbstractProfileAction
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY reasonChanged)
+
+public:
+    explicit QueuePauseAction(data::SignedInUser* account);
+    QueuePauseAction(const QueuePauseAction& source, data::SignedInUser* account);
+    ~QueuePauseAction() override;
+
+    AbstractProfileAction* clone(data::SignedInUser* account) override;
+    void generateDisplayName() override;
+
+    QString name() const { return m_name; }
+    void setName(const QString& name);
+    QString reason() const { return m_reason; }
+    void setReason(const QString& reason);
+
+Q_SIGNALS:
+    void nameChanged();
+    void reasonChanged();
+
+private:
+    QString m_name;
+    QString m_reason;
+};
+
+} // namespace data::profile

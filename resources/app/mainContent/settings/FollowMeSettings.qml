@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// Follow-me: for each of the user's devices in the current locations, which calls ring it
+// (internal, external, queue) and after how many seconds. The choices stay on this client until
+// "Save" sends them to the PBX.
+ColumnLayout {
+    id: page
+
+    property var devices: []
+    readonly property var controller: typeof FollowMeController !== "undefined" ? FollowMeController : null
+
+    function reload() {
+        devices = DeviceController.allDevices();
+    }
+
+    objectName: "followMeSettings"
+    spacing: 10
+    Component.onCompleted: reload()
+
+    Connections {
+        target: DeviceController
+
+        function onListChanged() { page.reload() }
+    }
+
+    Label {
+        text: qsTr("Follow-me")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Label {
+        objectName: "followMeState"
+        Layout.fillWidth: true
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: page.controller && page.controller.allOff ? QuveraTheme.highlightRed : QuveraTheme.text2
+        text: {
+            if (!page.controller)
+                return "";
+            if (page.controller.allOff)
+                return qsTr("No device rings for any call.");
+            const off = [];
+            if (page.controller.internalOff)
+                off.push(qsTr("internal"));
+            if (page.controller.externalOff)
+                off.push(qsTr("external"));
+            if (page.controller.queueOff)
+                off.push(qsTr("queue"));
+            return off.length === 0 ? qsTr("Your devices ring for every kind of call.")
+                                    : qsTr("No device rings for %1 calls.").arg(off.join(", "));
+        }
+    }
+
+    ScrollView {
+        id: scroller
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            width: scroller.availableWidth
+            spacing: 14
+
+            Label {
+                visible: page.devices.length === 0
+                text: qsTr("No devices in your current locations")
+                color: QuveraTheme.text2
+            }
+
+            Repeater {
+                model: page.devices
+
+                delegate: ColumnLayout {
+                    id: deviceBlock
+
+                    required property var modelData
+                    readonly property var device: modelData
+
+                    objectName: "followMeDevice_" + (device ? device.name : "")
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: deviceBlock.device ? deviceBlock.device.caption : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: QuveraTheme.text1
+                        font.weight: Font.DemiBold
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: deviceBlock.device && !deviceBlock.device.configurable
+                        text: qsTr("The PBX does not let you change this device.")
+                        wrapMode: Text.Wrap
+                        color: QuveraTheme.text2
+                    }
+
+                    Repeater {
+                        model: [
+                            { key: "Internal", title: qsTr("Internal calls") },
+                            { key: "External", title: qsTr("External calls") },
+                            { key: "Queue", title: qsTr("Queue calls") }
+                        ]
+
+                        delegate: RowLayout {
+                            id: callClass
+
+                            required property var modelData
+                            readonly property string key: modelData.key
+
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: 420
+                            spacing: 8
+                            enabled: deviceBlock.device && deviceBlock.device.configurable
+
+                            CheckBox {
+                                objectName: "enabled" + callClass.key
+                                Layout.fillWidth: true
+                                text: callClass.modelData.title // qml-text: literal (the call classes)
+                                checked: deviceBlock.device ? deviceBlock.device["enabled" + callClass.key] === 1 : false
+                                onToggled: deviceBlock.device["enabled" + callClass.key] = checked
+                            }
+                            Label {
+                                text: qsTr("after")
+                                color: QuveraTheme.text2
+                            }
+                            PlainComboBox {
+                                objectName: "delay" + callClass.key
+                                Layout.preferredWidth: 76
+                                model: page.controller ? page.controller.delayModel : null
+                                textRole: "name"
+                                valueRole: "val"
+                                currentIndex: page.controller && deviceBlock.device
+                                    ? page.controller.getCurrentDelayIndex(page.controller.delayModel,
+                                                                           deviceBlock.device["delay" + callClass.key])
+                                    : -1
+                                onActivated: deviceBlock.device["delay" + callClass.key] = currentValue
+                            }
+                            Label {
+                                text: qsTr("sec")
+                                color: QuveraTheme.text2
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        spacing: 10
+
+        Button {
+            objectName: "saveFollowMe"
+            text: qsTr("Save")
+            enabled: page.devices.length > 0
+            onClicked: {
+                account.devices.doSaveConfiguration();
+                savedLabel.visible = true;
+            }
+        }
+        Label {
+            id: savedLabel
+
+            visible: false
+            text: qsTr("Sent to the PBX")
+            color: QuveraTheme.text2
+        }
+    }
+}

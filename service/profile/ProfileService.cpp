@@ -1,0 +1,170 @@
+#include "service/profile/ProfileService.h"
+
+#include "base.pb.h"
+#include "data/account/Account.h"
+#include "data/profile/ProfilesList.h"
+#include "message.pb.h"
+#include "profile.pb.h"
+#include "service/call/OutboundService.h"
+#include "service/connection/ConnectionService.h"
+#include "service/connection/ServerMessageDispatcher.h"
+#include "service/store/registry/Registry.h"
+#include "service/toast/ToastService.h"
+#include "util/ui/Callback.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPointer>
+
+namespace service {
+
+namespace {
+using ClientMessage = qv::proto::message::ClientMessage;
+using ServerMessage = qv::proto::message::ServerMessage;
+using Failure = qv::proto::base::Failure;
+namespace pb = qv::proto::profile;
+} // namespace
+
+ProfileService::ProfileService(QObject* parent)
+    : AbstractService(parent)
+{ }
+
+ProfileService::~ProfileService() = default;
+
+void ProfileService::init()
+{
+    AbstractService::init();
+    m_connection = getRegistry()->get<ConnectionService>();
+    m_conversion = std::make_unique<ProfileConversion>(account(), this);
+    m_connection->messageListener.addListener<pb::FullProfileListEvent, ProfileService>(
+        ServerMessage::kFullProfileListEvent, this);
+}
+
+void ProfileService::onMessage(const pb::FullProfileListEvent& event)
+{
+    data::profile::ProfilesList* list = account()->profilesList();
+    list->clear();
+    QList<data::profile::ProfilePtr> profiles;
+    profiles.reserve(event.entries_size());
+    for (const pb::FullProfileListEvent::ProfileListEntry& entry : event.entries())
+        profiles.append(ProfileConversion::profileFromListEntry(entry));
+    list->setProfiles(profiles);
+}
+
+void ProfileService::editProfile(const QString& name)
+{
+    if (getRegistry()->has<OutboundService>())
+        getRegistry()->get<OutboundService>()->createOutboundRouteRequest();
+    auto* dispatcher = new ServerMessageDispatcher(m_connection);
+    ClientMessage message;
+    message.mutable_get_profile_request()->set_name(name.toStdString());
+    const QPointer<ProfileService> guard(this);
+    dispatcher->messageListener.addListener<pb::GetProfileResponse>(
+        ServerMessage::kGetProfileResponse, [guard](const pb::GetProfileResponse& response) {
+            if (guard)
+                Q_EMIT guard->profileReceived(
+                    guard->m_conversion->profileFromProtoProfile(response.profile()));
+        });
+    dispatcher->messageListener.addListener<Failure>(
+        ServerMessage::kFailure, [guard](const Failure& failure) {
+            if (guard)
+                guard->logFailure(failure.reason(), false);
+        });
+    dispatcher->sendMessage(message);
+}
+
+void ProfileService::deleteProfile(const QString& name)
+{
+    auto* dispatcher = new ServerMessageDispatcher(m_connection);
+    ClientMessage message;
+    message.mutable_delete_profile_request()->set_name(name.toStdString());
+    const QPointer<ProfileService> guard(this);
+    dispatcher->messageListener.addListener<pb::DeleteProfileResponse>(
+        ServerMessage::kDeleteProfileResponse, [guard, name](const pb::DeleteProfileResponse&) {
+            if (guard)
+                guard->account()->profilesList()->removeProfile(name);
+        });
+    dispatcher->messageListener.addListener<Failure>(
+        ServerMessage::kFailure, [guard](const Failure& failure) {
+            if (guard)
+                guard->logFailure(failure.reason(), false);
+        });
+    dispatcher->sendMessage(message);
+}
+
+void ProfileService::createProfile(data::profile::Profile* profile, util::ui::Callback* callback)
+{
+    saveProfile(profile, callback, true);
+}
+
+void ProfileService::updateProfile(data::profile::Profile* profile, util::ui::Callback* callback)
+{
+    saveProfile(profile, callback, false);
+}
+
+void ProfileService::saveProfile(data::profile::Profile* profile, util::ui::Callback* callback, bool create)
+{
+    if (!profile)
+        return;
+    ClientMessage message;
+    pb::Profile* body = create ? message.mutable_create_profile_request()->mutable_profile()
+                               : message.mutable_update_profile_request()->mutable_profile();
+    bool inCall = false;
+    if (!m_conversion->protoProfileFromProfile(*profile, !create, body, &inCall)) {
+        const QString text = tr("A trigger's time is not a valid time of day. Please correct it.");
+        qCWarning(lcProfileService).noquote() << "Not saving profile" << profile->name() << ":" << text;
+        if (getRegistry()->has<ToastService>())
+            Q_EMIT getRegistry()->get<ToastService>()->warning(lcProfileService(), text, QString(), 5000);
+        if (callback)
+            Q_EMIT callback->failure(text);
+        return;
+    }
+    if (create)
+        message.mutable_create_profile_request()->set_parent(
+            QStringLiteral("%1/profiles").arg(account()->name()).toStdString());
+    auto* dispatcher = new ServerMessageDispatcher(m_connection);
+    if (create)
+        dispatcher->messageListener.addListener<pb::CreateProfileResponse>(
+            ServerMessage::kCreateProfileResponse, [](const pb::CreateProfileResponse&) {});
+    else
+        dispatcher->messageListener.addListener<pb::UpdateProfileResponse>(
+            ServerMessage::kUpdateProfileResponse, [](const pb::UpdateProfileResponse&) {});
+    const QPointer<ProfileService> guard(this);
+    dispatcher->messageListener.addListener<Failure>(
+        ServerMessage::kFailure, [guard, inCall](const Failure& failure) {
+            if (guard)
+                guard->logFailure(failure.reason(), inCall);
+        });
+    if (callback)
+        dispatcher->connectCallback(callback);
+    dispatcher->sendMessage(message);
+}
+
+void ProfileService::logFailure(int reason, bool inCall)
+{
+    QString text;
+    switch (reason) {
+    case Failure::FAILURE_PROFILE_CRUD_PERMISSIONS:
+        text = tr("You don't have permission to create/update/delete profile.");
+        break;
+    case Failure::FAILURE_PROFILE_CRUD_ACTIVE:
+        text = tr("Can not delete profile, profile is currently active.");
+        break;
+    case Failure::FAILURE_PROFILE_TIMEZONE_INVALID:
+        text = tr(
+            "Storing a profile is not possible, because the current timezone \"%1\" can't be processed by "
+            "the server")
+                   .arg(ProfileConversion::systemTimeZone().displayName(
+                       QDateTime::currentDateTime(), QTimeZone::LongName, QLocale::system()));
+        break;
+    default:
+        text = inCall ? tr("Could not save Profile. Is the Microsoft teams integration enabled serverside?")
+                      : tr("Error on create/update/delete profile. Please try again.");
+        break;
+    }
+    qCWarning(lcProfileService).noquote() << "Profile request failed with reason" << reason;
+    if (getRegistry()->has<ToastService>())
+        Q_EMIT getRegistry()->get<ToastService>()->warning(lcProfileService(), text, QString(), 5000);
+}
+
+} // namespace service
