@@ -948,7 +948,11 @@ private Q_SLOTS:
         QCOMPARE(count(large, entries), count(demo, entries) + 40);
         const QList<qv::proto::event::Event> events = large.area<pbxsim::EventArea>()->events();
         QCOMPARE(events.size(), again.area<pbxsim::EventArea>()->events().size());
-        for (qsizetype i = 0; i < events.size(); ++i) {
+        // The generated events come first; of each kind in the order of time and older than the demo's.
+        const auto demoEvents = demo.area<pbxsim::EventArea>()->events();
+        const qsizetype generated = events.size() - demoEvents.size();
+        QVERIFY(generated > 1500 + 40);
+        for (qsizetype i = 0; i < generated; ++i) {
             const auto& event = events.at(i);
             if (event.payload().has_chat_textmessage())
                 QVERIFY2(QString::fromStdString(event.source() + event.target()).contains(u"users/user-1"),
@@ -957,10 +961,6 @@ private Q_SLOTS:
                     == QString::fromStdString(event.source()).startsWith(u"groups/"),
                 event.name().c_str());
         }
-        // The generated events come first; of each kind in the order of time and older than the demo's.
-        const auto demoEvents = demo.area<pbxsim::EventArea>()->events();
-        const qsizetype generated = events.size() - demoEvents.size();
-        QVERIFY(generated > 1500 + 40);
         const auto kind = [](const qv::proto::event::Event& event) { return event.payload().payload_case(); };
         QHash<int, qint64> newest;
         for (qsizetype i = 0; i < generated; ++i) {

@@ -12,7 +12,7 @@ namespace pbxsim {
 namespace {
 
 // "telephony/extensionswitch-1" is "contacts/extensionswitch-1" in the contact list.
-QString contactNameOf(const QString& switchName)
+QString switchContactName(const QString& switchName)
 {
     return QStringLiteral("contacts/") + switchName.section(QLatin1Char('/'), -1);
 }
@@ -45,7 +45,7 @@ void ExtensionSwitchArea::apply(const QString& switchName, const QString& source
     if (!simulator())
         return;
     if (ContactArea* contacts = simulator()->area<ContactArea>()) {
-        qv::proto::contact::Contact contact = contacts->contact(contactNameOf(switchName));
+        qv::proto::contact::Contact contact = contacts->contact(switchContactName(switchName));
         if (!contact.name().empty()) {
             contact.mutable_extensionswitchcontact()->mutable_state()->set_value(state);
             contacts->setContact(contact);

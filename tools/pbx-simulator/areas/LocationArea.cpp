@@ -54,7 +54,7 @@ QList<SimulatorArea::ServerMessage> LocationArea::answer(const ClientMessage& me
     reply.set_id(message.id());
     switch (message.msg_case()) {
     case ClientMessage::kGetDynamicLocationsRequest: {
-        m_requests.append(Request { message.msg_case(), {} });
+        m_requests.append(Request { message.msg_case(), {}, {} });
         qv::proto::legacy::LocationList* list = reply.mutable_locationlist();
         for (const qv::proto::legacy::Location& location : staticLocations(connection))
             *list->add_locations() = location;
@@ -64,7 +64,7 @@ QList<SimulatorArea::ServerMessage> LocationArea::answer(const ClientMessage& me
     }
     case ClientMessage::kChangeUserLocationRequest: {
         const QString name = QString::fromStdString(message.changeuserlocationrequest().name());
-        m_requests.append(Request { message.msg_case(), name });
+        m_requests.append(Request { message.msg_case(), name, {} });
         qint64 found = -1;
         for (const qv::proto::legacy::Location& location : m_dynamic) {
             if (resourceName(location.id()) == name)
@@ -90,7 +90,7 @@ QList<SimulatorArea::ServerMessage> LocationArea::answer(const ClientMessage& me
         reply.mutable_success();
         return { reply };
     case ClientMessage::kLogoutUser:
-        m_requests.append(Request { message.msg_case(), {} });
+        m_requests.append(Request { message.msg_case(), {}, {} });
         m_currentId = 0;
         return { setLocation(connection) };
     default:

@@ -10,7 +10,7 @@ namespace pbxsim {
 
 namespace {
 
-QString contactNameOf(const QString& user)
+QString userContactName(const QString& user)
 {
     QString name = user;
     return name.replace(QLatin1String("users/"), QLatin1String("contacts/"));
@@ -246,8 +246,8 @@ QList<ProfileArea::Switch> ProfileArea::advanceClock(const QDateTime& now)
         made.append(latest);
         const qv::proto::profile::ProfileInfo info = switchTo(user, latest.profile);
         if (ContactArea* contacts = simulator() ? simulator()->area<ContactArea>() : nullptr) {
-            qv::proto::contact::Contact own = contacts->contact(contactNameOf(user));
-            own.set_name(contactNameOf(user).toStdString());
+            qv::proto::contact::Contact own = contacts->contact(userContactName(user));
+            own.set_name(userContactName(user).toStdString());
             *own.mutable_usercontact()->mutable_profile_info() = info;
             own.mutable_usercontact()->mutable_status_text()->set_value(std::string());
             contacts->changeContact(own);
