@@ -162,9 +162,10 @@ struct Run
 // Starts a program in home (its HOME), waits for the probe's line `until` ("first-frame" or
 // "idle"), reads its PSS at that point and ends it as the desktop does.
 Run runOnce(const QString& program, const QStringList& arguments, const QString& home, const QByteArray& until,
-    int timeoutMs)
+    int timeoutMs, const QProcessEnvironment& extra = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     for (const char* name : { "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME" })
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("HOME"), home);
@@ -291,6 +292,11 @@ struct Summary
     double yardstickMs = 0;
     double clientPss = 0;
     double yardstickPss = 0;
+    // The yardstick again on Qt Quick's software renderer, which the client picks where no
+    // graphics processor is found.
+    double softwareYardstickMs = 0;
+    double softwareYardstickPss = 0;
+    bool clientOnSoftware = false;
     double longestTurn = 0;
     int turnsOver50 = 0;
     double signInLongestTurn = 0;
@@ -321,9 +327,13 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
     for (auto _ : state) {
         const Run yardstick
             = runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, theRig->yardstickHome(), "idle", 60000);
+        QProcessEnvironment software;
+        software.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        const Run softwareYardstick
+            = runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, theRig->yardstickHome(), "idle", 60000, software);
         const Run client = runOnce(
             QStringLiteral(QV_CLIENT_PATH), theRig->clientArguments(), theRig->clientHome(), "idle", set.timeoutMs);
-        if (!yardstick.marks.idle) {
+        if (!yardstick.marks.idle || !softwareYardstick.marks.idle) {
             state.SkipWithError(("the yardstick did not get to its idle point: " + tail(yardstick.output)).c_str());
             break;
         }
@@ -337,6 +347,9 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         summary.yardstickMs += yardstick.firstFrameMs();
         summary.clientPss += client.pss;
         summary.yardstickPss += yardstick.pss;
+        summary.softwareYardstickMs += softwareYardstick.firstFrameMs();
+        summary.softwareYardstickPss += softwareYardstick.pss;
+        summary.clientOnSoftware = client.output.contains("Renderer mode found: \"software\"");
         summary.longestTurn = std::max(summary.longestTurn, client.marks.longestTurn);
         summary.turnsOver50 = std::max(summary.turnsOver50, client.marks.turnsOver50);
     }
@@ -346,12 +359,16 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
     summary.yardstickMs /= runs;
     summary.clientPss /= runs;
     summary.yardstickPss /= runs;
+    summary.softwareYardstickMs /= runs;
+    summary.softwareYardstickPss /= runs;
     state.counters["client_first_frame_ms"] = summary.clientMs;
     state.counters["yardstick_first_frame_ms"] = summary.yardstickMs;
     state.counters["first_frame_ratio"] = summary.clientMs / summary.yardstickMs;
     state.counters["client_pss_MiB"] = summary.clientPss;
     state.counters["yardstick_pss_MiB"] = summary.yardstickPss;
     state.counters["pss_over_yardstick_MiB"] = summary.clientPss - summary.yardstickPss;
+    state.counters["sw_yardstick_first_frame_ms"] = summary.softwareYardstickMs;
+    state.counters["sw_yardstick_pss_MiB"] = summary.softwareYardstickPss;
     state.counters["longest_turn_ms"] = summary.longestTurn;
     state.counters["turns_over_50ms"] = summary.turnsOver50;
     state.counters["signin_longest_turn_ms"] = summary.signInLongestTurn;
@@ -375,6 +392,11 @@ void printSummary()
             name.c_str(), s.clientMs, s.yardstickMs, s.clientMs / s.yardstickMs, goal.first, s.clientPss,
             s.yardstickPss, s.clientPss - s.yardstickPss, goal.second, s.longestTurn, s.turnsOver50,
             s.signInSyncS, s.signInLongestTurn, s.signInTurnsOver50);
+        std::printf("startup %s: client on %s; against the yardstick on the software renderer: %.0f ms = %.2fx, "
+                    "PSS %.1f MiB = %+.1f MiB\n",
+            name.c_str(), s.clientOnSoftware ? "the software renderer" : "the default renderer",
+            s.softwareYardstickMs, s.clientMs / s.softwareYardstickMs, s.softwareYardstickPss,
+            s.clientPss - s.softwareYardstickPss);
     }
     std::fflush(stdout);
 }

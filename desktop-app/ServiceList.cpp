@@ -78,6 +78,7 @@
 #include "ui/platform/PlatformController.h"
 #include "ui/queue/TeamController.h"
 #include "ui/redirection/RedirectionController.h"
+#include "ui/renderer/RendererController.h"
 #include "ui/request/UIRequestController.h"
 #include "ui/roster/RosterController.h"
 #include "ui/shortcut/ShortcutController.h"
@@ -120,6 +121,8 @@ void ServiceList::registerAll(service::Registry* registry)
 
     // The connection: proxy, phonebooks it fills at sign-in, its state machine, then the service.
     add<service::ProxyService>(registry, 30);
+    // Before the first window: the scene graph reads its backend once, when it makes that window.
+    add<ui::RendererController>(registry, 30);
     add<service::PrivatePhonebookService>(registry, 80);
     add<service::GlobalPhonebookService>(registry, 80);
     add<service::TransportStateMachine>(registry, 85);

@@ -1,5 +1,7 @@
 #include "ui/loader/DataModels.h"
 
+#include "ui/renderer/RendererController.h"
+
 #include "data/account/Account.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/KeyDefinition.h"
@@ -108,6 +110,8 @@ QString cantCreateUseAccount(const QString& word)
 
 void registerDataModels()
 {
+    qmlRegisterUncreatableType<ui::RendererController>("net.quvera.rendererMode", 1, 0, "RendererMode",
+        notPossibleToCreate(QStringLiteral("RendererMode")));
     qmlRegisterType<data::Contact>("net.quvera.contact", 1, 0, "Contact");
     qmlRegisterUncreatableType<data::Label>(
         "net.quvera.label", 1, 0, "Label", notPossibleToCreate(QStringLiteral("Label")));

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The advanced settings: the softphone's HD audio.
+// The advanced settings: the softphone's HD audio and the graphics backend of the next start.
 ColumnLayout {
     spacing: 10
 
@@ -16,5 +16,35 @@ ColumnLayout {
         text: qsTr("HD audio")
         checked: SoftphoneController.hdAudio
         onToggled: SoftphoneController.hdAudio = checked
+    }
+
+    Label {
+        visible: account.environment.rendererControllerAvailable
+        text: qsTr("Rendering")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    RowLayout {
+        visible: account.environment.rendererControllerAvailable
+        spacing: 10
+
+        ComboBox {
+            id: rendererBox
+            objectName: "rendererModeBox"
+            // The modes this system offers, by their values.
+            readonly property var modes: [0, 1, 4, 5]
+            enabled: !RendererController.envIsSet
+            implicitWidth: 220
+            model: [qsTr("Automatic"), qsTr("Software"), qsTr("OpenGL"), qsTr("OpenGL (software)")]
+            currentIndex: Math.max(0, modes.indexOf(RendererController.rendererMode))
+            onActivated: index => RendererController.rendererMode = modes[index]
+        }
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: QuveraTheme.text2
+            text: RendererController.envIsSet ? qsTr("Set by the command line or the environment")
+                                              : qsTr("Takes effect at the next start")
+        }
     }
 }

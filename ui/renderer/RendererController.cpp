@@ -1,0 +1,256 @@
+#include "ui/renderer/RendererController.h"
+
+#include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/Options.h"
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
+#include "ui/toast/ToastController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcRendererController, "RendererController")
+
+namespace ui {
+
+namespace {
+
+const QByteArray backendVariable = QByteArrayLiteral("QSG_RHI_BACKEND");
+const QByteArray preferSoftwareVariable = QByteArrayLiteral("QSG_RHI_PREFER_SOFTWARE_RENDERER");
+// Qt Quick's choice of scene graph adaptation; only "software" is ever set here.
+const QByteArray quickBackendVariable = QByteArrayLiteral("QT_QUICK_BACKEND");
+
+const QString modeFileName = QStringLiteral("renderer_mode");
+
+void setVariables(const char* backend, bool preferSoftware, bool quickSoftware = false)
+{
+    if (backend)
+        qputenv(backendVariable.constData(), backend);
+    else
+        qunsetenv(backendVariable.constData());
+    if (preferSoftware)
+        qputenv(preferSoftwareVariable.constData(), "1");
+    else
+        qunsetenv(preferSoftwareVariable.constData());
+    if (quickSoftware)
+        qputenv(quickBackendVariable.constData(), "software");
+    else if (qgetenv(quickBackendVariable.constData()) == "software")
+        qunsetenv(quickBackendVariable.constData());
+}
+
+} // namespace
+
+RendererController::RendererController(QObject* parent)
+    : AbstractController(parent)
+{
+    setObjectName(QStringLiteral("RendererController"));
+    m_setups.insert(QStringLiteral("auto"), &RendererController::setupAuto);
+    m_setups.insert(QStringLiteral("software"), &RendererController::setupSoftware);
+    m_setups.insert(QStringLiteral("opengl"), &RendererController::setupOpenGL);
+    m_setups.insert(QStringLiteral("openglSoftware"), &RendererController::setupOpenGLSoftware);
+    m_sources = { [this] { return loadFromENV(); }, [this] { return loadFromFile(); },
+        [this] { return loadFromOSDefault(); } };
+}
+
+RendererController::~RendererController() = default;
+
+void RendererController::configure()
+{
+    m_settings = getRegistry()->get<service::SettingsStore>();
+    // The parser is the program's one; a second controller (a test's) finds the option there.
+    static bool optionAdded = false;
+    if (optionAdded)
+        return;
+    optionAdded = service::SettingsStore::cmdLineParser()->addOption(QCommandLineOption(
+        QString(service::options::qvRendererMode.name),
+        QStringLiteral("Change the used rendering backend. Possible values are: auto, opengl, openglSoftware, "
+                       "software. On Windows there are additional modes: D3D11, D3D11Software. On Windows and "
+                       "Ubuntu there are additional modes: vulkan, vulkanSoftware. On MacOS there are additional "
+                       "modes: metal. Via Environment: Set QV_RENDERER_MODE to desired value."),
+        QString(service::options::qvRendererMode.name), QString()));
+}
+
+void RendererController::initController()
+{
+    account()->environment()->setRendererControllerAvailable(true);
+#ifdef Q_OS_MACOS
+    m_setups.insert(QStringLiteral("metal"), &RendererController::setupMetal);
+#endif
+
+    QString name;
+    for (const std::function<QString()>& source : std::as_const(m_sources)) {
+        name = source();
+        if (!name.isEmpty()) {
+            qCInfo(lcRendererController) << "Renderer mode found:" << name;
+            break;
+        }
+    }
+
+    if (const auto setup = m_setups.constFind(name); setup != m_setups.constEnd()) {
+        qCDebug(lcRendererController) << "Setup renderer mode" << name;
+        m_mode = (*setup)();
+        return;
+    }
+    if (name.contains(QLatin1String("angle"))) {
+        m_mode = name == QLatin1String("angleWarp") ? setupD3D11Software() : setupD3D11();
+        qCInfo(lcRendererController) << "Deprecated renderer mode" << name << "given, will use"
+                                     << renderModeToString(m_mode);
+        saveToFile(m_mode);
+        return;
+    }
+    m_mode = setupAuto();
+    qCCritical(lcRendererController) << "Unknown renderer mode" << name << "given, fallback to"
+                                     << "auto";
+}
+
+void RendererController::setRendererMode(const RendererMode& mode)
+{
+    if (mode == m_mode || !saveToFile(mode))
+        return;
+    Q_EMIT rendererModeChanged();
+    if (getRegistry()->has<ToastController>())
+        getRegistry()->get<ToastController>()->addRestartToast(tr("Please restart the client to change the renderer mode"));
+}
+
+QString RendererController::renderModeToString(RendererMode mode)
+{
+    switch (mode) {
+    case Auto:
+        return QStringLiteral("auto");
+    case Software:
+        return QStringLiteral("software");
+    case D3D11:
+        return QStringLiteral("D3D11");
+    case D3D11Software:
+        return QStringLiteral("D3D11Software");
+    case OpenGL:
+        return QStringLiteral("opengl");
+    case OpenGLSoftware:
+        return QStringLiteral("openglSoftware");
+    case Vulkan:
+        return QStringLiteral("vulkan");
+    case VulkanSoftware:
+        return QStringLiteral("vulkanSoftware");
+    case Metal:
+        return QStringLiteral("metal");
+    }
+    return QStringLiteral("auto");
+}
+
+QString RendererController::modeFilePath() const
+{
+    return service::SettingsStore::findUserDir().filePath(modeFileName);
+}
+
+bool RendererController::saveToFile(const RendererMode& mode)
+{
+    QFile file(modeFilePath());
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        qCCritical(lcRendererController) << "Unable to open" << file.fileName()
+                                         << "for persisting new renderer mode.";
+        return false;
+    }
+    file.write(renderModeToString(mode).toLocal8Bit());
+    file.close();
+    return true;
+}
+
+QString RendererController::loadFromENV()
+{
+    const QString name = m_settings
+        ? m_settings
+              ->getValue(QString(service::options::qvRendererMode.name), QString(),
+                  QString(service::options::qvRendererMode.envName), QString())
+              .toString()
+              .trimmed()
+        : QString();
+    if (!name.isEmpty()) {
+        m_envIsSet = true;
+        qCInfo(lcRendererController) << "Renderer mode" << name << "loaded from ENV.";
+    }
+    return name;
+}
+
+QString RendererController::loadFromFile()
+{
+    QFile file(modeFilePath());
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString name = QString::fromUtf8(file.readLine().trimmed());
+    file.close();
+    if (!name.isEmpty())
+        qCInfo(lcRendererController) << "Renderer mode" << name << "loaded from file.";
+    return name;
+}
+
+QString RendererController::loadFromOSDefault()
+{
+#ifdef Q_OS_LINUX
+    const QDir nodes(m_renderNodeDirectory);
+    if (nodes.entryList({ QStringLiteral("renderD*") }, QDir::System | QDir::Files).isEmpty())
+        return QStringLiteral("software");
+#endif
+    return QString();
+}
+
+RendererController::RendererMode RendererController::setupAuto()
+{
+    setVariables(nullptr, false);
+    return Auto;
+}
+
+RendererController::RendererMode RendererController::setupSoftware()
+{
+#ifdef Q_OS_LINUX
+    setVariables(nullptr, true, true);
+#else
+    setVariables(nullptr, true);
+#endif
+    return Software;
+}
+
+RendererController::RendererMode RendererController::setupD3D11()
+{
+    setVariables("d3d11", false);
+    return D3D11;
+}
+
+RendererController::RendererMode RendererController::setupD3D11Software()
+{
+    setVariables("d3d11", true);
+    return D3D11Software;
+}
+
+RendererController::RendererMode RendererController::setupOpenGL()
+{
+    setVariables("opengl", false);
+    return OpenGL;
+}
+
+RendererController::RendererMode RendererController::setupOpenGLSoftware()
+{
+    setVariables("opengl", true);
+    return OpenGLSoftware;
+}
+
+RendererController::RendererMode RendererController::setupVulkan()
+{
+    setVariables("vulkan", false);
+    return Vulkan;
+}
+
+RendererController::RendererMode RendererController::setupVulkanSoftware()
+{
+    setVariables("vulkan", true);
+    return VulkanSoftware;
+}
+
+RendererController::RendererMode RendererController::setupMetal()
+{
+    setVariables("metal", false);
+    return Metal;
+}
+
+} // namespace ui

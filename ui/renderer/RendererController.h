@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/controller/AbstractController.h"
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+
+namespace service {
+class SettingsStore;
+}
+
+namespace ui {
+
+// Chooses Qt Quick's graphics backend for the run, before the first window exists, through the
+// environment variables the scene graph reads when it makes its first window. The mode comes from
+// the option "qvRendererMode" (or QV_RENDERER_MODE), else from the file "renderer_mode" in the user
+// directory, else from the system's default. A mode chosen in the settings is written to the file
+// and takes effect at the next start.
+//
+// On Linux "software" also selects Qt Quick's own software renderer (QT_QUICK_BACKEND=software):
+// preferring a software adapter means nothing to OpenGL, which draws in software anyway where no
+// graphics processor is available. The system's default is "software" when the machine offers no
+// render node (/dev/dri/renderD*): there OpenGL would be drawn by the CPU through a shader compiler,
+// which costs the first frame far more than the software renderer does.
+class RendererController : public AbstractController
+{
+    Q_OBJECT
+    Q_PROPERTY(RendererMode rendererMode READ rendererMode WRITE setRendererMode NOTIFY rendererModeChanged)
+    Q_PROPERTY(bool envIsSet READ envIsSet CONSTANT)
+
+public:
+    enum RendererMode {
+        Auto = 0,
+        Software = 1,
+        D3D11 = 2,
+        D3D11Software = 3,
+        OpenGL = 4,
+        OpenGLSoftware = 5,
+        Vulkan = 6,
+        VulkanSoftware = 7,
+        Metal = 8,
+    };
+    Q_ENUM(RendererMode)
+
+    explicit RendererController(QObject* parent = nullptr);
+    ~RendererController() override;
+
+    void configure() override;
+    void initController() override;
+
+    RendererMode rendererMode() const { return m_mode; }
+    bool envIsSet() const { return m_envIsSet; }
+    // Records the wish for the next start; the mode in effect stays.
+    void setRendererMode(const RendererMode& mode);
+
+    static QString renderModeToString(RendererMode mode);
+    bool saveToFile(const RendererMode& mode);
+
+    QString loadFromENV();
+    QString loadFromFile();
+    QString loadFromOSDefault();
+
+    // Where the system's default looks for render nodes; tests point it elsewhere.
+    void setRenderNodeDirectory(const QString& path) { m_renderNodeDirectory = path; }
+
+    static RendererMode setupAuto();
+    static RendererMode setupSoftware();
+    static RendererMode setupD3D11();
+    static RendererMode setupD3D11Software();
+    static RendererMode setupOpenGL();
+    static RendererMode setupOpenGLSoftware();
+    static RendererMode setupVulkan();
+    static RendererMode setupVulkanSoftware();
+    static RendererMode setupMetal();
+
+Q_SIGNALS:
+    void rendererModeChanged();
+
+private:
+    QString modeFilePath() const;
+
+    QSharedPointer<service::SettingsStore> m_settings;
+    QMap<QString, std::function<RendererMode()>> m_setups;
+    QList<std::function<QString()>> m_sources;
+    RendererMode m_mode = Auto;
+    bool m_envIsSet = false;
+    QString m_renderNodeDirectory = QStringLiteral("/dev/dri");
+};
+
+} // namespace ui
