@@ -611,11 +611,14 @@ QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
     QSqlQuery query = prepareQuery(
         QStringLiteral(
             "WITH acc AS (SELECT id FROM roster WHERE name = :accountName) "
+            // One-to-one: from each pair's marker along the pair's texts newer than it (walking every
+            // text and looking up its marker costs far more with many texts).
             "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
-            "%3 AS reactions FROM chatmessage AS m "
+            "%3 AS reactions FROM chatmarker AS c "
+            "CROSS JOIN chatmessage AS m INDEXED BY Idx_chatmessage_text_pair_number "
+            "ON m.receiver_id = c.receiver_id AND m.sender_id = c.sender_id "
             "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = m.sender_id "
-            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
+            "WHERE m.type IN (0, 3) AND c.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
             "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2 "
             "UNION ALL "
             "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
@@ -836,23 +839,31 @@ QDateTime ChatMessageStore::lastConversationTimestamp(const QString& participant
 QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessages()
 {
     // Texts, files (sent, received or still queued) and the deleted ones; a group's items are the
-    // group's conversation, a one-to-one item is the conversation with the other party.
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
-        "items AS (SELECT m.id AS id, m.event_id AS event_id, m.content AS content, "
-        "m.tmstmp AS tmstmp, m.type AS type, s.name AS sender, r.name AS receiver, "
-        "(m.sender_id = (SELECT id FROM acc)) AS outbound, "
-        "CASE WHEN r.type = 1 OR m.sender_id = (SELECT id FROM acc) THEN m.receiver_id ELSE m.sender_id END "
-        "AS partner_id FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id "
-        "JOIN roster AS r ON r.id = m.receiver_id WHERE m.type IN (0, 3, 5, 6, 9, 11) "
-        "AND (r.type = 1 OR m.sender_id = (SELECT id FROM acc) OR m.receiver_id = (SELECT id FROM acc))), "
-        "ranked AS (SELECT items.*, "
-        "ROW_NUMBER() OVER (PARTITION BY partner_id ORDER BY tmstmp DESC, id DESC) AS rn FROM items) "
-        "SELECT ranked.id AS id, ranked.event_id AS event_id, ranked.content AS content, "
-        "ranked.tmstmp AS tmstmp, ranked.type AS type, ranked.sender AS sender, "
-        "ranked.receiver AS receiver, ranked.outbound AS outbound, '[]' AS reactions "
-        "FROM ranked JOIN roster AS p ON p.id = ranked.partner_id "
-        "WHERE ranked.rn = 1 AND COALESCE(p.hidden, 0) <> 1 ORDER BY ranked.tmstmp DESC, ranked.id DESC;"));
+    // group's conversation, a one-to-one item is the conversation with the other party. Each entry's
+    // newest item is a step down an index (for a one-to-one conversation the newer of the newest
+    // sent and the newest received): ranking every message instead costs far more with many of them.
+    const QString accountId = QStringLiteral("(SELECT id FROM acc)");
+    const QString types = QStringLiteral("(0, 3, 5, 6, 9, 11)");
+    QSqlQuery query = prepareQuery(
+        QStringLiteral(
+            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
+            "latest AS (SELECT CASE WHEN p.type = 1 THEN "
+            "(SELECT id FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
+            "WHERE receiver_id = p.id AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
+            "ELSE (SELECT id FROM ("
+            "SELECT * FROM (SELECT id, tmstmp FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
+            "WHERE receiver_id = p.id AND sender_id = %1 AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
+            "UNION ALL "
+            "SELECT * FROM (SELECT id, tmstmp FROM chatmessage INDEXED BY Idx_chatmessage_sender_tmstmp "
+            "WHERE sender_id = p.id AND receiver_id = %1 AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1)) "
+            "ORDER BY tmstmp DESC, id DESC LIMIT 1) END AS message_id "
+            "FROM roster AS p WHERE COALESCE(p.hidden, 0) <> 1) "
+            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+            "s.name AS sender, r.name AS receiver, (m.sender_id = %1) AS outbound, '[]' AS reactions "
+            "FROM latest JOIN chatmessage AS m ON m.id = latest.message_id "
+            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+            "ORDER BY m.tmstmp DESC, m.id DESC;")
+            .arg(accountId, types));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     QList<data::ChatMessagePtr> messages;
     if (!execQuery(query))

@@ -63,14 +63,17 @@ QString notNull(const QString& text)
 
 // The entry's last activity in milliseconds, by kind: a group by the messages sent into it, an
 // extension switch by its switch log, a doorbell by its calls, anything else by its messages and calls.
+// Each part is one step down an index (the newest message received, the newest sent to a user, the
+// newest call): one query over every message that names the entry costs a whole roster far more.
 const char* const kSelectRoster
     = "SELECT roster.*, CASE roster.type "
       "WHEN 1 THEN (SELECT MAX(tmstmp) FROM chatmessage WHERE receiver_id = roster.id) "
       "WHEN 6 THEN (SELECT MAX(updated) FROM extensionswitch WHERE target = roster.name) "
       "WHEN 7 THEN (SELECT MAX(time) * 1000 FROM journal WHERE source = roster.name) "
-      "ELSE MAX(COALESCE((SELECT MAX(message.tmstmp) FROM chatmessage AS message "
-      "LEFT JOIN roster AS receiver ON receiver.id = message.receiver_id "
-      "WHERE (message.sender_id = roster.id AND receiver.type = 0) OR message.receiver_id = roster.id), 0), "
+      "ELSE MAX(COALESCE((SELECT MAX(tmstmp) FROM chatmessage WHERE receiver_id = roster.id), 0), "
+      "COALESCE((SELECT message.tmstmp FROM chatmessage AS message "
+      "INDEXED BY Idx_chatmessage_sender_tmstmp JOIN roster AS receiver ON receiver.id = message.receiver_id "
+      "WHERE message.sender_id = roster.id AND receiver.type = 0 ORDER BY message.tmstmp DESC LIMIT 1), 0), "
       "COALESCE((SELECT MAX(time) * 1000 FROM journal WHERE source = roster.name), 0), 0) "
       "END AS last_activity FROM roster ";
 
