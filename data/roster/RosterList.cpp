@@ -1,5 +1,7 @@
 #include "data/roster/RosterList.h"
 
+#include <algorithm>
+
 #include "data/roster/AiAgent.h"
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Doorbell.h"
@@ -272,10 +274,7 @@ bool RosterList::matchesFilter(const QSharedPointer<data::RosterItem>& item, con
 void RosterList::connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row)
 {
     data::RosterItem* raw = item.data();
-    const auto changed = [this, row] {
-        const QModelIndex changedIndex = index(row);
-        emit dataChanged(changedIndex, changedIndex);
-    };
+    const auto changed = [this, row] { markChanged(row); };
     connect(raw, &data::RosterItem::unreadMessagesChanged, this, changed);
     connect(raw, &data::RosterItem::lastActivityChanged, this, changed);
     connect(raw, &data::RosterItem::fullNameChanged, this, changed);
@@ -285,8 +284,37 @@ void RosterList::connectDataChanged(const QSharedPointer<data::RosterItem>& item
     connect(raw, &data::RosterItem::roleNamesChanged, this, changed);
 }
 
+void RosterList::markChanged(int row)
+{
+    m_changedRows.append(row);
+    if (m_announceQueued)
+        return;
+    m_announceQueued = true;
+    QMetaObject::invokeMethod(this, &RosterList::announceChanges, Qt::QueuedConnection);
+}
+
+void RosterList::announceChanges()
+{
+    m_announceQueued = false;
+    QList<int> rows;
+    rows.swap(m_changedRows);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const int count = int(m_items.size());
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        // A row that a clear took away meanwhile is no row any more.
+        if (rows.at(first) < count)
+            emit dataChanged(index(rows.at(first)), index(std::min(rows.at(last), count - 1)));
+        first = last + 1;
+    }
+}
+
 void RosterList::disconnectAll()
 {
+    m_changedRows.clear();
     for (const QSharedPointer<data::RosterItem>& item : std::as_const(m_items))
         disconnect(item.data(), nullptr, this, nullptr);
 }

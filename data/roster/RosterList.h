@@ -104,12 +104,19 @@ signals:
 
 private:
     void connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row);
+    // Changes of entries are announced once per turn of the event loop, as ranges of rows: a burst
+    // of contact changes from the PBX (thousands after a connect) would otherwise sort the views'
+    // proxies and update their rows once per entry.
+    void markChanged(int row);
+    void announceChanges();
     void notifyAdded(const QSharedPointer<data::RosterItem>& item);
     void disconnectAll();
 
     data::SignedInUser* m_account = nullptr;
     QList<QSharedPointer<data::RosterItem>> m_items;
     QHash<QString, QSharedPointer<data::RosterItem>> m_itemsByName;
+    QList<int> m_changedRows;
+    bool m_announceQueued = false;
 };
 
 } // namespace data::roster

@@ -24,6 +24,8 @@ QSharedPointer<data::RosterUser> user(const QString& name, const QString& fullNa
 
 // The account's roster: first and later fills, announcements by kind, lookups, the text filter,
 // and that entries belong to their shared pointers alone.
+using namespace Qt::StringLiterals;
+
 class TestRosterList : public QObject
 {
     Q_OBJECT
@@ -59,7 +61,7 @@ private slots:
         QCOMPARE(reset.size(), 0);
         QCOMPARE(roster()->rowCount(), 3);
         QVERIFY(roster()->findItem("users/user-3")->isHidden());
-        QCOMPARE(changed.size(), 1);
+        QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(start.size(), 2);
 
         // The same list again changes nothing but still counts the hidden row as removed.
@@ -124,40 +126,48 @@ private slots:
     }
 
     // A change of an entry marks that entry's own row, also for entries added after the fill and
-    // after a rename; entries of an earlier fill that a clear dropped mark nothing.
+    // after a rename; entries of an earlier fill that a clear dropped mark nothing. The changes of one
+    // turn of the event loop come as one announcement per range of neighbouring rows, each row once.
     void changesMarkTheirOwnRow()
     {
         auto ann = user("users/user-2", "Ann", "12");
         auto bob = user("users/user-3", "Bob", "13");
         auto cy = user("users/user-4", "Cy", "14");
-        roster()->init({ ann, bob });
-        roster()->addItem(cy);
+        auto dan = user("users/user-5", "Dan", "15");
+        roster()->init({ ann, bob, cy });
+        roster()->addItem(dan);
         QSignalSpy changed(roster(), &QAbstractItemModel::dataChanged);
-        const auto changedRows = [&changed] {
-            QList<int> rows;
+        // The announced ranges of the last turn, as "first-last".
+        const auto announced = [&changed] {
+            QCoreApplication::sendPostedEvents();
+            QStringList ranges;
             for (const QList<QVariant>& arguments : std::as_const(changed)) {
-                // One row each time: a range would show up as -1.
-                const int top = arguments.at(0).toModelIndex().row();
-                rows.append(arguments.at(1).toModelIndex().row() == top ? top : -1);
+                ranges.append(QString::number(arguments.at(0).toModelIndex().row()) + u'-'
+                    + QString::number(arguments.at(1).toModelIndex().row()));
             }
             changed.clear();
-            return rows;
+            return ranges;
         };
 
-        bob->setFullName(QStringLiteral("Bobby"));
-        cy->setIsFavorite(true);
+        dan->setIsFavorite(true);
         ann->setUnreadMessages(3);
-        QCOMPARE(changedRows(), QList<int>({ 1, 2, 0 }));
+        bob->setFullName(QStringLiteral("Bobby"));
+        ann->setUnreadMessages(4);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(announced(), QStringList({ u"0-1"_s, u"3-3"_s }));
 
         bob->setName(QStringLiteral("users/user-30"));
         bob->setIsHidden(true);
-        QCOMPARE(changedRows(), QList<int>({ 1 }));
+        QCOMPARE(announced(), QStringList({ u"1-1"_s }));
 
-        roster()->clear();
-        roster()->init({ cy });
-        ann->setFullName(QStringLiteral("Anne"));
+        // A clear drops what was not announced yet.
         cy->setFullName(QStringLiteral("Cyril"));
-        QCOMPARE(changedRows(), QList<int>({ 0 }));
+        roster()->clear();
+        roster()->init({ dan });
+        ann->setFullName(QStringLiteral("Anne"));
+        QCOMPARE(announced(), QStringList());
+        dan->setFullName(QStringLiteral("Daniel"));
+        QCOMPARE(announced(), QStringList({ u"0-0"_s }));
     }
 
     void lookups()
