@@ -21,6 +21,8 @@
 #include "data/profile/UnmuteGroupAction.h"
 #include "data/profile/UnsetLocationAction.h"
 #include "data/profile/UnsetRedirectAction.h"
+#include "data/roster/RosterItem.h"
+#include "data/roster/RosterList.h"
 #include "service/contact/ContactService.h"
 #include "service/profile/ProfileConversion.h"
 #include "service/profile/ProfileService.h"
@@ -549,6 +551,35 @@ QStringList ProfileController::timeZoneIds() const
     }
     ids.sort();
     return ids;
+}
+
+QVariantList ProfileController::rosterChoices(bool teams) const
+{
+    QList<QSharedPointer<data::RosterItem>> items;
+    if (data::roster::RosterList* roster = account()->roster()) {
+        for (const QSharedPointer<data::RosterItem>& item : roster->items()) {
+            if (item && !item->isHidden() && (teams ? item->isTeam() : item->isGroup()))
+                items.append(item);
+        }
+    }
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a->fullName(), b->fullName(), Qt::CaseInsensitive) < 0;
+    });
+    QVariantList choices;
+    for (const QSharedPointer<data::RosterItem>& item : std::as_const(items))
+        choices.append(QVariantMap { { QStringLiteral("name"), item->name() },
+            { QStringLiteral("fullName"), item->fullName().isEmpty() ? item->name() : item->fullName() } });
+    return choices;
+}
+
+QVariantList ProfileController::teamChoices() const
+{
+    return rosterChoices(true);
+}
+
+QVariantList ProfileController::groupChoices() const
+{
+    return rosterChoices(false);
 }
 
 QString ProfileController::selectedProfileTimeZoneId() const

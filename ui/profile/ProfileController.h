@@ -128,6 +128,9 @@ public:
     // its own id, or the system's when it has none. Setting a zone marks the profile edited and
     // shows the zone beside the times when it is not the system's.
     Q_INVOKABLE QStringList timeZoneIds() const;
+    // The user's teams and groups for the team and group actions: {name, fullName} each, by name.
+    Q_INVOKABLE QVariantList teamChoices() const;
+    Q_INVOKABLE QVariantList groupChoices() const;
     Q_INVOKABLE QString selectedProfileTimeZoneId() const;
     Q_INVOKABLE void setSelectedProfileTimeZone(const QString& ianaId);
 
@@ -153,6 +156,7 @@ private:
     void holdAction(const data::profile::ProfileActionPtr& action, bool tracked);
     void holdTrigger(const data::profile::ProfileTriggerPtr& trigger, bool tracked);
     bool twelveHourClock() const;
+    QVariantList rosterChoices(bool teams) const;
     // Keeps the object alive until the event loop has served the views that still show it.
     template<typename T>
     void releaseLater(QSharedPointer<T>& pointer);
