@@ -162,7 +162,7 @@ class TestProfileEditor : public QObject
     {
         return emitSignal(waitControl(name, in), "clicked");
     }
-    bool type(const char* name, const QString& text, QObject* in = nullptr) const
+    bool typeText(const char* name, const QString& text, QObject* in = nullptr) const
     {
         QObject* field = waitControl(name, in);
         return field && field->setProperty("text", text) && emitSignal(field, "textEdited");
@@ -305,7 +305,7 @@ private Q_SLOTS:
             control("pageTitle", profilePage)->property("text").toString(), QStringLiteral("New profile"));
         // Nothing to save without a name.
         QVERIFY(!control("savePage", profilePage)->property("enabled").toBool());
-        QVERIFY(type("profileDisplayName", QStringLiteral("Focus time"), profilePage));
+        QVERIFY(typeText("profileDisplayName", QStringLiteral("Focus time"), profilePage));
         QVERIFY(choose("profileColor", int(data::profile::Profile::Purple), profilePage));
         QVERIFY(click("profileIcon", profilePage));
         QTRY_VERIFY(control("iconChoice_6", profilePage));
@@ -429,7 +429,7 @@ private Q_SLOTS:
         QTRY_VERIFY((teamsRow = control("triggerRow_1", profilePage)));
         QVERIFY(!control("openTrigger", teamsRow)->property("visible").toBool());
         QVERIFY(click("removeTrigger", teamsRow));
-        QVERIFY(type("profileDisplayName", QStringLiteral("Focus hour"), profilePage));
+        QVERIFY(typeText("profileDisplayName", QStringLiteral("Focus hour"), profilePage));
         QVERIFY(m_controller->profileEdited());
 
         const int updates = int(m_area->requests(ClientMessage::kUpdateProfileRequest).size());
@@ -521,6 +521,65 @@ private Q_SLOTS:
         // Unchanged: closing does not ask.
         QVERIFY(click("cancelPage", page("configureProfile")));
         QTRY_VERIFY(noPage());
+    }
+
+    // Every kind of action has its page of fields; "Save" waits for the fields a kind needs.
+    void actionPages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("follow-me") << 11 << "followMeDevice" << true;
+        QTest::newRow("GSM mode") << 12 << "gsmMode" << true;
+        QTest::newRow("team login") << 13 << "rosterChoice" << true;
+        QTest::newRow("team logout") << 14 << "rosterChoice" << true;
+        QTest::newRow("team pause") << 15 << "pauseReason" << true;
+        QTest::newRow("team unpause") << 16 << "rosterChoice" << true;
+        QTest::newRow("location") << 17 << "location" << false;
+        QTest::newRow("leave location") << 18 << "" << true;
+        QTest::newRow("redirect") << 19 << "redirectTarget" << false;
+        QTest::newRow("end redirect") << 20 << "" << true;
+        QTest::newRow("group mute") << 21 << "rosterChoice" << true;
+        QTest::newRow("group unmute") << 22 << "rosterChoice" << true;
+        QTest::newRow("outbound route") << 23 << "outboundRoute" << false;
+    }
+
+    void actionPages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, field);
+        QFETCH(bool, complete);
+        m_controller->createTmpProfile();
+        QVERIFY(waitForPage("configureProfile"));
+        m_controller->createAction(type, true);
+        QVERIFY(waitForPage("configureProfileAction"));
+        QObject* actionPage = page("configureProfileAction");
+        QObject* fields = waitControl("actionFields", actionPage);
+        QVERIFY(fields);
+        QTRY_VERIFY(fields->property("item").value<QObject*>());
+        if (!field.isEmpty())
+            QVERIFY(waitControl(field.toLatin1(), actionPage));
+        QCOMPARE(control("savePage", actionPage)->property("enabled").toBool(), complete);
+        if (type != 19) {
+            QVERIFY(click("cancelPage", actionPage));
+        } else {
+            // Changed: "Cancel" asks first.
+            QVERIFY(typeText("redirectTarget", QStringLiteral("+4930123"), actionPage));
+            QVERIFY(control("savePage", actionPage)->property("enabled").toBool());
+            QVERIFY(click("cancelPage", actionPage));
+            QObject* dialog = control("confirmCancelDialog", actionPage);
+            QTRY_VERIFY(dialog->property("visible").toBool());
+            QVERIFY(click("confirmCancel", dialog));
+        }
+        QVERIFY(waitForPage("configureProfile"));
+        // A new profile: "Cancel" asks even without a change.
+        QObject* profilePage = page("configureProfile");
+        QVERIFY(click("cancelPage", profilePage));
+        QObject* dialog = control("confirmCancelDialog", profilePage);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(click("confirmCancel", dialog));
+        QTRY_VERIFY(noPage());
+        QVERIFY(!m_controller->selectedProfile());
     }
 
     // Deleting from the list asks first; the server deletes the profile and the row goes.
