@@ -199,11 +199,13 @@ ScrollView {
             Layout.fillWidth: true
             Switch {
                 objectName: "profilePublish"
+                Layout.alignment: Qt.AlignVCenter
                 checked: details.profile ? details.profile.publishIcon : false
                 onToggled: details.profile.publishIcon = checked
             }
             Label {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Others see the status icon of this profile")
                 wrapMode: Text.Wrap
                 color: QuveraTheme.text2
@@ -218,11 +220,13 @@ ScrollView {
             Layout.fillWidth: true
             Switch {
                 objectName: "profileResistTriggers"
+                Layout.alignment: Qt.AlignVCenter
                 checked: details.profile ? details.profile.resistTriggers : false
                 onToggled: details.profile.resistTriggers = checked
             }
             Label {
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Triggers of other profiles do not switch away from this profile")
                 wrapMode: Text.Wrap
                 color: QuveraTheme.text2
@@ -242,17 +246,9 @@ ScrollView {
                 objectName: "profileTimeZone"
                 Layout.fillWidth: true
                 Layout.maximumWidth: 420
-                editable: true
                 model: details.zones
                 currentIndex: details.profile ? details.zones.indexOf(ProfileController.selectedProfileTimeZoneId()) : -1
                 onActivated: ProfileController.setSelectedProfileTimeZone(currentText)
-                onAccepted: {
-                    const row = find(editText);
-                    if (row >= 0) {
-                        currentIndex = row;
-                        ProfileController.setSelectedProfileTimeZone(currentText);
-                    }
-                }
             }
             Label {
                 Layout.fillWidth: true
