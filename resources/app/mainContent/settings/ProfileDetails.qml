@@ -195,19 +195,21 @@ ScrollView {
             text: qsTr("Publish")
             color: QuveraTheme.text2
         }
-        RowLayout {
+        Switch {
+            id: profilePublishSwitch
+
+            objectName: "profilePublish"
             Layout.fillWidth: true
-            Switch {
-                objectName: "profilePublish"
-                Layout.alignment: Qt.AlignVCenter
-                checked: details.profile ? details.profile.publishIcon : false
-                onToggled: details.profile.publishIcon = checked
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                text: qsTr("Others see the status icon of this profile")
+            text: qsTr("Others see the status icon of this profile")
+            checked: details.profile ? details.profile.publishIcon : false
+            onToggled: details.profile.publishIcon = checked
+            // The text wraps beside the switch in a narrow page.
+            contentItem: Label {
+                leftPadding: profilePublishSwitch.indicator.width + profilePublishSwitch.spacing
+                text: profilePublishSwitch.text
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
                 color: QuveraTheme.text2
             }
         }
@@ -216,19 +218,21 @@ ScrollView {
             text: qsTr("Resist triggers")
             color: QuveraTheme.text2
         }
-        RowLayout {
+        Switch {
+            id: profileResistTriggersSwitch
+
+            objectName: "profileResistTriggers"
             Layout.fillWidth: true
-            Switch {
-                objectName: "profileResistTriggers"
-                Layout.alignment: Qt.AlignVCenter
-                checked: details.profile ? details.profile.resistTriggers : false
-                onToggled: details.profile.resistTriggers = checked
-            }
-            Label {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                text: qsTr("Triggers of other profiles do not switch away from this profile")
+            text: qsTr("Triggers of other profiles do not switch away from this profile")
+            checked: details.profile ? details.profile.resistTriggers : false
+            onToggled: details.profile.resistTriggers = checked
+            // The text wraps beside the switch in a narrow page.
+            contentItem: Label {
+                leftPadding: profileResistTriggersSwitch.indicator.width + profileResistTriggersSwitch.spacing
+                text: profileResistTriggersSwitch.text
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
                 color: QuveraTheme.text2
             }
         }
