@@ -18,6 +18,8 @@
 using data::roster::RosterList;
 
 // The roster as the lists show it: what passes the switches and the text, and in which order.
+using namespace Qt::StringLiterals;
+
 class TestRosterProxyModel : public QObject
 {
     Q_OBJECT
@@ -35,8 +37,10 @@ class TestRosterProxyModel : public QObject
         return user;
     }
 
+    // What a view shows once the changes of this turn are announced.
     QStringList shown() const
     {
+        QCoreApplication::sendPostedEvents();
         QStringList names;
         for (int row = 0; row < m_proxy->rowCount(); ++row)
             names.append(m_proxy->index(row, 0).data(RosterList::FullNameRole).toString());
@@ -182,6 +186,24 @@ private slots:
             << int(RosterList::ByRecent) << "outside" << QStringList({ "Ada", "Dan 1", "Bea", "Cid" });
         QTest::newRow("renamed, by name")
             << int(RosterList::ByName) << "rename" << QStringList({ "Aaron", "Ada", "Bea" });
+    }
+
+    // An entry added in the turn in which another one changed is placed by the changed value.
+    void additionAfterChangeInOneTurn()
+    {
+        m_proxy->setRosterList(m_account->roster());
+        m_proxy->setSortType(RosterList::ByRecent);
+        addUser("users/user-2", "Ada", "10")->setLastActivity(QDateTime::fromSecsSinceEpoch(3000, Qt::UTC));
+        auto bea = addUser("users/user-3", "Bea", "11");
+        bea->setLastActivity(QDateTime::fromSecsSinceEpoch(2000, Qt::UTC));
+        QCOMPARE(shown(), QStringList({ u"Ada"_s, u"Bea"_s }));
+
+        bea->setLastActivity(QDateTime::fromSecsSinceEpoch(5000, Qt::UTC));
+        auto cid = data::RosterUser::newShared(u"users/user-4"_s);
+        cid->setFullName(u"Cid"_s);
+        cid->setLastActivity(QDateTime::fromSecsSinceEpoch(4000, Qt::UTC));
+        m_account->roster()->addItem(cid);
+        QCOMPARE(shown(), QStringList({ u"Bea"_s, u"Cid"_s, u"Ada"_s }));
     }
 
     // Under a text filter, a changed entry moves to its new place without a new filter text.
