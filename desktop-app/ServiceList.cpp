@@ -76,6 +76,7 @@
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/platform/PlatformController.h"
+#include "ui/profile/ProfileController.h"
 #include "ui/queue/TeamController.h"
 #include "ui/redirection/RedirectionController.h"
 #include "ui/request/UIRequestController.h"
@@ -177,6 +178,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::LocationsController>(registry, 100);
     add<ui::PairDeviceController>(registry, 100);
     add<ui::FollowMeController>(registry, 100);
+    add<ui::ProfileController>(registry, 100);
     add<service::PhonecallService>(registry, 100);
     add<service::PickupService>(registry, 100);
     add<service::OutboundService>(registry, 100);

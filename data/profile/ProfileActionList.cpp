@@ -59,8 +59,15 @@ void ProfileActionList::addOrUpdateProfileAction(AbstractProfileAction* action)
     const ProfileActionPtr owner = action->owningPointer();
     for (qsizetype row = 0; row < m_actions.size(); ++row) {
         if (m_actions.at(row) && m_actions.at(row)->id() == action->id()) {
-            // The views read the row again when they show it; nothing is announced here.
-            m_actions[row] = owner;
+            // The listed action's later changes (switched off in the list) are the list's from now
+            // on, and the row shows the new description.
+            if (m_actions.at(row) != owner) {
+                disconnect(m_actions.at(row).data(), nullptr, this, nullptr);
+                m_actions[row] = owner;
+                connect(action, &AbstractProfileAction::profileActionChanged, this,
+                    &ProfileActionList::profileDataChanged);
+            }
+            Q_EMIT dataChanged(index(int(row)), index(int(row)));
             return;
         }
     }

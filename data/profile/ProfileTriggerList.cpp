@@ -54,7 +54,14 @@ void ProfileTriggerList::addOrUpdateProfileTrigger(AbstractProfileTrigger* trigg
     const ProfileTriggerPtr owner = trigger->owningPointer();
     for (qsizetype row = 0; row < m_triggers.size(); ++row) {
         if (m_triggers.at(row) && m_triggers.at(row)->id() == trigger->id()) {
-            m_triggers[row] = owner;
+            // As for actions: the new trigger's changes are the list's, the row shows it.
+            if (m_triggers.at(row) != owner) {
+                disconnect(m_triggers.at(row).data(), nullptr, this, nullptr);
+                m_triggers[row] = owner;
+                connect(trigger, &AbstractProfileTrigger::profileTriggerChanged, this,
+                    &ProfileTriggerList::profileDataChanged);
+            }
+            Q_EMIT dataChanged(index(int(row)), index(int(row)));
             return;
         }
     }

@@ -298,6 +298,15 @@ private Q_SLOTS:
             << QByteArray("import QtQml 2.15\nimport net.quvera.callback 1.0\n"
                           "QtObject { property int value: cb ? 1 : 0; property QtObject cb: Callback {} }\n")
             << QString() << 1;
+        QTest::newRow("StatusColorList is uncreatable")
+            << QByteArray("import net.quvera.statusColorList 1.0\nStatusColorList {}\n")
+            << "Can't create StatusColorList from QML" << 0;
+        QTest::newRow("StatusIconList is uncreatable")
+            << QByteArray("import net.quvera.statusIconList 1.0\nStatusIconList {}\n")
+            << "Can't create StatusIconList from QML" << 0;
+        QTest::newRow("ActionIconList is uncreatable")
+            << QByteArray("import net.quvera.actionIconList 1.0\nActionIconList {}\n")
+            << "Can't create ActionIconList from QML" << 0;
     }
 
     void registeredTypes()

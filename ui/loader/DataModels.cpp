@@ -1,6 +1,7 @@
 #include "ui/loader/DataModels.h"
 
 #include "data/account/Account.h"
+#include "data/action/ActionIconList.h"
 #include "data/blfset/BlfSet.h"
 #include "data/blfset/KeyDefinition.h"
 #include "data/call/OutboundRuleList.h"
@@ -31,6 +32,8 @@
 #include "data/profile/AbstractProfileAction.h"
 #include "data/profile/Profile.h"
 #include "data/profile/ProfileTimeTrigger.h"
+#include "data/profile/StatusColorList.h"
+#include "data/profile/StatusIconList.h"
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamMember.h"
@@ -267,6 +270,13 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::profile::ProfileTimeTrigger>("net.quvera.profileTimeTrigger", 1, 0,
         "ProfileTimeTrigger",
         QStringLiteral("A profile time trigger can't be created from QML, use ProfileController instead"));
+    // The boxes of the profile and action editors get their rows from the controllers.
+    qmlRegisterUncreatableType<data::profile::StatusColorList>("net.quvera.statusColorList", 1, 0,
+        "StatusColorList", cantCreateFromQml(QStringLiteral("StatusColorList")));
+    qmlRegisterUncreatableType<data::profile::StatusIconList>("net.quvera.statusIconList", 1, 0, "StatusIconList",
+        cantCreateFromQml(QStringLiteral("StatusIconList")));
+    qmlRegisterUncreatableType<data::action::ActionIconList>("net.quvera.actionIconList", 1, 0, "ActionIconList",
+        cantCreateFromQml(QStringLiteral("ActionIconList")));
 }
 
 void registerDesktopDataModels()

@@ -197,6 +197,41 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
     }
 
+    // The copy that took a listed object's place reports its changes to the list (and so the
+    // profile); the object it replaced no longer does. The row is announced as changed.
+    void replacementReportsToTheList()
+    {
+        Profile p;
+        ProfileActionList* actions = p.activateActions();
+        fourActions(*actions);
+        const auto action = actions->allActions().at(2);
+        auto* actionCopy = action->clone(m_account.data());
+        auto trigger = QSharedPointer<data::profile::ProfileTimeTrigger>::create(m_account.data());
+        p.profileTriggerList()->addProfileTrigger(trigger);
+        auto* triggerCopy = trigger->clone(m_account.data());
+        QSignalSpy rowChanged(actions, &QAbstractItemModel::dataChanged);
+        QSignalSpy triggerRowChanged(p.profileTriggerList(), &QAbstractItemModel::dataChanged);
+        actions->addOrUpdateProfileAction(actionCopy);
+        p.profileTriggerList()->addOrUpdateProfileTrigger(triggerCopy);
+        QCOMPARE(rowChanged.count(), 1);
+        QCOMPARE(rowChanged.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(triggerRowChanged.count(), 1);
+
+        QSignalSpy changed(&p, &Profile::profileDataChanged);
+        action->setActive(false);
+        trigger->setMonday(true);
+        QCOMPARE(changed.count(), 0);
+        actionCopy->setActive(false);
+        QCOMPARE(changed.count(), 1);
+        qobject_cast<data::profile::ProfileTimeTrigger*>(triggerCopy)->setMonday(true);
+        QVERIFY(changed.count() > 1);
+        // Saving the same object again changes no connection: one report per change.
+        actions->addOrUpdateProfileAction(actionCopy);
+        changed.clear();
+        actionCopy->setActive(true);
+        QCOMPARE(changed.count(), 1);
+    }
+
     void actionRoles()
     {
         ProfileActionList list;

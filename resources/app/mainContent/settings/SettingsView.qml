@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 
 // The settings: the general settings of the client controller, the user's account (PIN, password),
-// the selected device, the theme, the keyboard shortcuts, where the client plays sound the audio
+// the selected device, the presence profiles, the theme, the keyboard shortcuts, where the client plays sound the audio
 // devices and tones, the version and its updates where the client updates itself, and, when the
 // user asks for them, the advanced settings. Later settings pages
 // add their section to `sections`; `section` names the one shown first.
@@ -20,6 +20,7 @@ Item {
             { name: "account", title: qsTr("Account"), file: "AccountSettings.qml" },
             { name: "device", title: qsTr("Device"), file: "DeviceSettings.qml" },
             { name: "followme", title: qsTr("Follow-me"), file: "FollowMeSettings.qml" },
+            { name: "profiles", title: qsTr("Profiles"), file: "ProfileSettings.qml" },
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
         ];

@@ -1,0 +1,266 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// The details tab of the profile page: name, status colour, status icon (chosen from the icons
+// grouped by their sections), "Publish", "Resist triggers" and the time zone of the triggers. Every
+// change goes straight into the profile being edited.
+ScrollView {
+    id: details
+
+    property var profile: null
+    readonly property var colors: ProfileController.statusColors()
+    readonly property var icons: ProfileController.statusIcons()
+    readonly property var zones: ProfileController.timeZoneIds()
+
+    objectName: "profileDetails"
+    contentWidth: availableWidth
+    clip: true
+
+    GridLayout {
+        width: details.availableWidth
+        columns: 2
+        columnSpacing: 16
+        rowSpacing: 12
+        enabled: details.profile !== null
+
+        Label {
+            text: qsTr("Name")
+            color: QuveraTheme.text2
+        }
+        TextField {
+            objectName: "profileDisplayName"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 420
+            text: details.profile ? details.profile.displayName : ""
+            placeholderText: qsTr("Name of the profile")
+            maximumLength: 64
+            onTextEdited: details.profile.displayName = text
+        }
+
+        Label {
+            text: qsTr("Colour")
+            color: QuveraTheme.text2
+        }
+        ComboBox {
+            id: colorBox
+
+            objectName: "profileColor"
+            Layout.preferredWidth: 220
+            model: details.colors
+            textRole: "name"
+            valueRole: "colorVal"
+            // Row i holds the colour value i + 1.
+            currentIndex: details.profile ? details.profile.color - 1 : -1
+            onActivated: details.profile.color = currentValue
+            contentItem: RowLayout {
+                spacing: 8
+                Rectangle {
+                    Layout.leftMargin: 10
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: details.profile ? ProfileController.getColor(details.profile.color) : "transparent"
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: colorBox.displayText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: QuveraTheme.text1
+                }
+            }
+            delegate: ItemDelegate {
+                id: colorChoice
+
+                required property string name
+                required property color color
+                required property int index
+
+                width: ListView.view ? ListView.view.width : implicitWidth
+                highlighted: colorBox.highlightedIndex === index
+                contentItem: RowLayout {
+                    spacing: 8
+                    Rectangle {
+                        width: 16
+                        height: 16
+                        radius: 8
+                        color: colorChoice.color
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: colorChoice.name
+                        textFormat: Text.PlainText
+                        color: QuveraTheme.text1
+                    }
+                }
+            }
+        }
+
+        Label {
+            text: qsTr("Icon")
+            color: QuveraTheme.text2
+        }
+        Button {
+            id: iconButton
+
+            objectName: "profileIcon"
+            Layout.preferredWidth: 220
+            onClicked: iconPicker.open()
+            contentItem: RowLayout {
+                spacing: 8
+                MaterialIcon {
+                    icon: details.profile ? ProfileController.getIcon(details.profile.icon) : ""
+                    color: details.profile ? ProfileController.getColor(details.profile.color) : QuveraTheme.text1
+                    size: 20
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: details.profile ? ProfileController.getIconName(details.profile.icon) : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: QuveraTheme.text1
+                }
+                MaterialIcon {
+                    icon: "arrow_drop_down"
+                    size: 20
+                    color: QuveraTheme.text2
+                }
+            }
+
+            // The icons grouped by their sections.
+            Popup {
+                id: iconPicker
+
+                objectName: "iconPicker"
+                y: iconButton.height
+                width: 280
+                height: Math.min(420, details.height)
+                padding: 4
+
+                ListView {
+                    id: iconList
+
+                    objectName: "iconList"
+                    anchors.fill: parent
+                    clip: true
+                    model: details.icons
+                    section.property: "iconSection"
+                    section.delegate: Label {
+                        required property string section
+
+                        width: ListView.view ? ListView.view.width : 0
+                        topPadding: 8
+                        leftPadding: 8
+                        bottomPadding: 4
+                        text: section
+                        textFormat: Text.PlainText
+                        font.weight: Font.DemiBold
+                        color: QuveraTheme.text2
+                    }
+                    ScrollBar.vertical: ScrollBar {}
+                    delegate: ItemDelegate {
+                        id: iconChoice
+
+                        required property var model
+                        readonly property int iconVal: model.iconVal
+
+                        objectName: "iconChoice_" + iconVal
+                        width: ListView.view ? ListView.view.width : implicitWidth
+                        highlighted: details.profile !== null && details.profile.icon === iconVal
+                        onClicked: {
+                            details.profile.icon = iconChoice.iconVal;
+                            iconPicker.close();
+                        }
+                        contentItem: RowLayout {
+                            spacing: 10
+                            MaterialIcon {
+                                icon: iconChoice.model.icon
+                                size: 20
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: iconChoice.model.iconName
+                                textFormat: Text.PlainText
+                                color: QuveraTheme.text1
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Label {
+            text: qsTr("Publish")
+            color: QuveraTheme.text2
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Switch {
+                objectName: "profilePublish"
+                checked: details.profile ? details.profile.publishIcon : false
+                onToggled: details.profile.publishIcon = checked
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Others see the status icon of this profile")
+                wrapMode: Text.Wrap
+                color: QuveraTheme.text2
+            }
+        }
+
+        Label {
+            text: qsTr("Resist triggers")
+            color: QuveraTheme.text2
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Switch {
+                objectName: "profileResistTriggers"
+                checked: details.profile ? details.profile.resistTriggers : false
+                onToggled: details.profile.resistTriggers = checked
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Triggers of other profiles do not switch away from this profile")
+                wrapMode: Text.Wrap
+                color: QuveraTheme.text2
+            }
+        }
+
+        Label {
+            text: qsTr("Time zone")
+            color: QuveraTheme.text2
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            PlainComboBox {
+                id: zoneBox
+
+                objectName: "profileTimeZone"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 420
+                editable: true
+                model: details.zones
+                currentIndex: details.profile ? details.zones.indexOf(ProfileController.selectedProfileTimeZoneId()) : -1
+                onActivated: ProfileController.setSelectedProfileTimeZone(currentText)
+                onAccepted: {
+                    const row = find(editText);
+                    if (row >= 0) {
+                        currentIndex = row;
+                        ProfileController.setSelectedProfileTimeZone(currentText);
+                    }
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("The times of the profile's triggers are meant in this time zone.")
+                wrapMode: Text.Wrap
+                color: QuveraTheme.text2
+                font.pointSize: QuveraTheme.fontSmaller
+            }
+        }
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// The user's presence profiles with their status icon and colour. The user's own profiles open
+// in the profile editor and can be deleted (after asking); "Add profile" starts a new one. The
+// PBX's system and administrator profiles are only listed.
+ColumnLayout {
+    id: page
+
+    readonly property var controller: typeof ProfileController !== "undefined" ? ProfileController : null
+    // Asked again whenever the list changes: the right arrives with the session.
+    property bool canEdit: account.canEditProfiles()
+
+    objectName: "profileSettings"
+    spacing: 10
+
+    Connections {
+        target: account.profilesListProxyModel
+
+        function onModelReset() { page.canEdit = account.canEditProfiles() }
+        function onRowsInserted() { page.canEdit = account.canEditProfiles() }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Profiles")
+            color: QuveraTheme.text1
+            font.weight: Font.DemiBold
+        }
+        Button {
+            objectName: "addProfile"
+            visible: page.canEdit
+            text: qsTr("Add profile")
+            onClicked: page.controller.createTmpProfile()
+        }
+    }
+    Label {
+        Layout.fillWidth: true
+        visible: profiles.count === 0
+        text: qsTr("No profiles")
+        color: QuveraTheme.text2
+    }
+
+    Repeater {
+        id: profiles
+
+        model: account.profilesListProxyModel
+
+        delegate: Rectangle {
+            id: row
+
+            required property var model
+            required property int index
+            readonly property var profile: model.profile
+            readonly property bool editable: profile ? profile.editable : false
+
+            objectName: "profileRow_" + (profile ? profile.name : "")
+            Layout.fillWidth: true
+            Layout.maximumWidth: 560
+            implicitHeight: 48
+            radius: 6
+            color: rowMouse.containsMouse && row.editable ? QuveraTheme.highlightHover : QuveraTheme.background1
+
+            MouseArea {
+                id: rowMouse
+
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: row.editable
+                cursorShape: row.editable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: page.controller.editProfile(row.profile.name)
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 4
+                spacing: 10
+
+                MaterialIcon {
+                    objectName: "profileIcon"
+                    icon: page.controller ? page.controller.getIcon(row.model.icon) : ""
+                    color: page.controller ? page.controller.getColor(row.model.color) : QuveraTheme.text1
+                    size: 22
+                }
+                Label {
+                    objectName: "profileName"
+                    Layout.fillWidth: true
+                    text: row.model.displayName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: QuveraTheme.text1
+                }
+                MaterialIcon {
+                    visible: !row.editable
+                    icon: "lock"
+                    size: 18
+                    color: QuveraTheme.text2
+
+                    PlainToolTip {
+                        visible: lockMouse.containsMouse
+                        text: qsTr("This profile is set by the PBX")
+                    }
+                    MouseArea {
+                        id: lockMouse
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                    }
+                }
+                IconButton {
+                    objectName: "editProfile"
+                    visible: row.editable
+                    iconName: "edit"
+                    onClicked: page.controller.editProfile(row.profile.name)
+                }
+                IconButton {
+                    objectName: "deleteProfile"
+                    visible: row.editable
+                    iconName: "delete"
+                    onClicked: deleteDialog.ask(row.profile.name, row.model.displayName)
+                }
+            }
+        }
+    }
+
+    // Deleting asks first.
+    Dialog {
+        id: deleteDialog
+
+        property string profileName: ""
+        property string profileTitle: ""
+
+        function ask(name, title) {
+            deleteDialog.profileName = name;
+            deleteDialog.profileTitle = title;
+            deleteDialog.open();
+        }
+
+        objectName: "deleteProfileDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, parent ? parent.width - 32 : 420)
+        modal: true
+        title: qsTr("Delete profile")
+
+        Label {
+            width: parent ? parent.width : 0
+            text: qsTr("Really delete profile?") + "\n" + deleteDialog.profileTitle
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: Pane {
+            RowLayout {
+                anchors.fill: parent
+                spacing: 8
+                Item { Layout.fillWidth: true }
+                Button {
+                    objectName: "cancelDeleteProfile"
+                    text: qsTr("No")
+                    onClicked: deleteDialog.reject()
+                }
+                Button {
+                    objectName: "confirmDeleteProfile"
+                    text: qsTr("Yes")
+                    highlighted: true
+                    onClicked: deleteDialog.accept()
+                }
+            }
+        }
+        onAccepted: page.controller.deleteProfile(deleteDialog.profileName)
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// The triggers tab of the profile page: what switches the user into the profile by itself. A time
+// trigger shows its days and time (with the profile's time zone where it has its own) and opens
+// for editing; a Teams trigger has nothing to edit. Triggers are added, switched on or off and
+// removed; the changes go straight into the profile being edited.
+ScrollView {
+    id: triggers
+
+    property var profile: null
+
+    // "07:30", or "07:30 PM" with a 12-hour clock.
+    function timeText(trigger) {
+        const time = String(trigger.hour).padStart(2, "0") + ":" + String(trigger.minute).padStart(2, "0");
+        return account.environment.amPm ? time + " " + (trigger.am ? "AM" : "PM") : time;
+    }
+
+    objectName: "profileTriggers"
+    contentWidth: availableWidth
+    clip: true
+
+    ColumnLayout {
+        width: triggers.availableWidth
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Switch into this profile")
+                font.weight: Font.DemiBold
+                color: QuveraTheme.text1
+            }
+            Button {
+                objectName: "addTrigger"
+                text: qsTr("Add trigger")
+                onClicked: MainFormController.selectProfileTriggerType()
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: triggers.profile !== null && triggers.profile.resistTriggers
+            text: qsTr("This profile resists triggers: while it is active, no trigger switches away from it.")
+            wrapMode: Text.Wrap
+            color: QuveraTheme.text2
+        }
+        Label {
+            visible: rows.count === 0
+            text: qsTr("No triggers")
+            color: QuveraTheme.text2
+        }
+        Repeater {
+            id: rows
+
+            model: triggers.profile ? triggers.profile.profileTriggerList : null
+
+            delegate: Rectangle {
+                id: row
+
+                required property var model
+                required property int index
+                readonly property var trigger: model.trigger
+                readonly property bool timeTrigger: trigger ? trigger.plainClassName() === "ProfileTimeTrigger" : false
+
+                objectName: "triggerRow_" + index
+                Layout.fillWidth: true
+                implicitHeight: 52
+                radius: 6
+                color: QuveraTheme.background1
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 4
+                    spacing: 8
+
+                    MaterialIcon {
+                        icon: row.trigger ? row.trigger.icon : ""
+                        size: 20
+                        color: QuveraTheme.text2
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            objectName: "triggerText"
+                            Layout.fillWidth: true
+                            text: row.model.displayName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.strikeout: row.trigger ? !row.trigger.enabled : false
+                            color: QuveraTheme.text1
+                        }
+                        Label {
+                            objectName: "triggerTime"
+                            Layout.fillWidth: true
+                            visible: row.timeTrigger
+                            text: row.timeTrigger
+                                  ? (triggers.profile.showTimeZone
+                                     ? qsTr("at %1").arg(triggers.timeText(row.trigger) + " (" + triggers.profile.timeZoneName + ")")
+                                     : qsTr("at %1").arg(triggers.timeText(row.trigger)))
+                                  : ""
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: QuveraTheme.text2
+                        }
+                    }
+                    Switch {
+                        objectName: "triggerEnabled"
+                        checked: row.trigger ? row.trigger.enabled : false
+                        onToggled: row.trigger.enabled = checked
+                    }
+                    IconButton {
+                        objectName: "openTrigger"
+                        visible: row.timeTrigger
+                        iconName: "edit"
+                        onClicked: ProfileController.selectedProfileTrigger = row.trigger
+                    }
+                    IconButton {
+                        objectName: "removeTrigger"
+                        iconName: "delete"
+                        onClicked: triggers.profile.removeProfileTriggerById(row.trigger.id)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The team of the action, or all teams.
+ColumnLayout {
+    id: fields
+
+    property var action: null
+
+    spacing: 10
+
+    RosterChoice {
+        Layout.fillWidth: true
+        action: fields.action
+        title: qsTr("Login to")
+        allText: qsTr("All teams")
+        choices: ProfileController.teamChoices()
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// One team or group of the user for a team or group action, or all of them (an empty name).
+ColumnLayout {
+    id: chooser
+
+    property var action: null
+    property string title: ""
+    property string allText: ""
+    // {name, fullName} of each team or group.
+    property var choices: []
+    readonly property var rows: {
+        const list = [{ name: "", fullName: allText }];
+        for (let i = 0; i < choices.length; ++i)
+            list.push(choices[i]);
+        return list;
+    }
+
+    function rowOf(name) {
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].name === name)
+                return i;
+        }
+        return -1;
+    }
+
+    spacing: 4
+
+    Label {
+        text: chooser.title // qml-text: literal (the caption the page gives)
+        color: QuveraTheme.text2
+    }
+    PlainComboBox {
+        id: box
+
+        objectName: "rosterChoice"
+        Layout.fillWidth: true
+        Layout.maximumWidth: 420
+        model: chooser.rows
+        textRole: "fullName"
+        valueRole: "name"
+        // A team or group the roster no longer has keeps its name: shown as it is.
+        displayText: currentIndex >= 0 ? currentText : (chooser.action ? chooser.action.name : "")
+        currentIndex: chooser.action ? chooser.rowOf(chooser.action.name) : -1
+        onActivated: chooser.action.name = currentValue
+        contentItem: Label {
+            leftPadding: 10
+            text: box.displayText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            color: QuveraTheme.text1
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The group of the action, or all groups.
+ColumnLayout {
+    id: fields
+
+    property var action: null
+
+    spacing: 10
+
+    RosterChoice {
+        Layout.fillWidth: true
+        action: fields.action
+        title: qsTr("Unmute")
+        allText: qsTr("All groups")
+        choices: ProfileController.groupChoices()
+    }
+}
