@@ -1,6 +1,7 @@
 #include "support/StoreFixture.h"
 #include "ui/theme/QuveraTheme.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSignalSpy>
