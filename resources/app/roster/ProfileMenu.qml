@@ -146,7 +146,7 @@ Popup {
                         visible: row.current
                         icon: "check"
                         size: 18
-                        color: QuveraTheme.highlightBlue1
+                        color: QuveraTheme.text1
                     }
                 }
             }

@@ -53,6 +53,9 @@ Rectangle {
             MouseArea {
                 id: badgeMouse
 
+                // The menu once it is made.
+                readonly property var menu: profileMenu.item
+
                 objectName: "accountBadgeButton"
                 anchors.fill: parent
                 hoverEnabled: true
@@ -63,7 +66,7 @@ Rectangle {
                     popup.y = bar.horizontal ? at.y + accountBadge.height + 4 : at.y;
                     popup.open();
                 })
-                ToolTip.visible: containsMouse
+                ToolTip.visible: containsMouse && !(menu && menu.visible)
                 ToolTip.text: qsTr("Presence profile")
             }
 
