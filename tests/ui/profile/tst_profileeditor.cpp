@@ -424,7 +424,22 @@ private Q_SLOTS:
                         .toString()
                         .contains(QStringLiteral("Quiet hour")));
 
+        // The time trigger opened, moved to a quarter to nine and saved back.
         control("profileTabs", profilePage)->setProperty("currentIndex", 2);
+        QVERIFY(click("openTrigger", waitControl("triggerRow_0", profilePage)));
+        QVERIFY(waitForPage("configureProfileTimeTrigger"));
+        QObject* triggerPage = page("configureProfileTimeTrigger");
+        QCOMPARE(waitControl("triggerHour", triggerPage)->property("currentText").toString(),
+            QStringLiteral("08"));
+        QVERIFY(control("day_monday", triggerPage)->property("checked").toBool());
+        QVERIFY(!m_controller->profileTimeTriggerEdited());
+        QVERIFY(choose("triggerMinute", 45, triggerPage));
+        QVERIFY(m_controller->profileTimeTriggerEdited());
+        QVERIFY(click("savePage", triggerPage));
+        QVERIFY(waitForPage("configureProfile"));
+        profilePage = page("configureProfile");
+        QCOMPARE(control("profileTabs", profilePage)->property("currentIndex").toInt(), 2);
+
         QObject* teamsRow = nullptr;
         QTRY_VERIFY((teamsRow = control("triggerRow_1", profilePage)));
         QVERIFY(!control("openTrigger", teamsRow)->property("visible").toBool());
@@ -442,6 +457,8 @@ private Q_SLOTS:
         QCOMPARE(sent.activate_actions(0).queue_pause().reason(), std::string("Quiet hour"));
         QCOMPARE(sent.triggers_size(), 1);
         QVERIFY(sent.triggers(0).has_weekly());
+        QCOMPARE(sent.triggers(0).weekly().hour(), 8u);
+        QCOMPARE(sent.triggers(0).weekly().minute(), 45u);
         QCOMPARE(sent.timezone(), std::string("America/New_York"));
         QTRY_COMPARE(listedProfiles(), (QStringList { "Available", "Focus hour", "Lunch" }));
     }

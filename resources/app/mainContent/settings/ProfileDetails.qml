@@ -195,17 +195,21 @@ ScrollView {
             text: qsTr("Publish")
             color: QuveraTheme.text2
         }
-        RowLayout {
+        Switch {
+            id: profilePublishSwitch
+
+            objectName: "profilePublish"
             Layout.fillWidth: true
-            Switch {
-                objectName: "profilePublish"
-                checked: details.profile ? details.profile.publishIcon : false
-                onToggled: details.profile.publishIcon = checked
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Others see the status icon of this profile")
+            text: qsTr("Others see the status icon of this profile")
+            checked: details.profile ? details.profile.publishIcon : false
+            onToggled: details.profile.publishIcon = checked
+            // The text wraps beside the switch in a narrow page.
+            contentItem: Label {
+                leftPadding: profilePublishSwitch.indicator.width + profilePublishSwitch.spacing
+                text: profilePublishSwitch.text
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
                 color: QuveraTheme.text2
             }
         }
@@ -214,17 +218,21 @@ ScrollView {
             text: qsTr("Resist triggers")
             color: QuveraTheme.text2
         }
-        RowLayout {
+        Switch {
+            id: profileResistTriggersSwitch
+
+            objectName: "profileResistTriggers"
             Layout.fillWidth: true
-            Switch {
-                objectName: "profileResistTriggers"
-                checked: details.profile ? details.profile.resistTriggers : false
-                onToggled: details.profile.resistTriggers = checked
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Triggers of other profiles do not switch away from this profile")
+            text: qsTr("Triggers of other profiles do not switch away from this profile")
+            checked: details.profile ? details.profile.resistTriggers : false
+            onToggled: details.profile.resistTriggers = checked
+            // The text wraps beside the switch in a narrow page.
+            contentItem: Label {
+                leftPadding: profileResistTriggersSwitch.indicator.width + profileResistTriggersSwitch.spacing
+                text: profileResistTriggersSwitch.text
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
                 color: QuveraTheme.text2
             }
         }
@@ -242,17 +250,9 @@ ScrollView {
                 objectName: "profileTimeZone"
                 Layout.fillWidth: true
                 Layout.maximumWidth: 420
-                editable: true
                 model: details.zones
                 currentIndex: details.profile ? details.zones.indexOf(ProfileController.selectedProfileTimeZoneId()) : -1
                 onActivated: ProfileController.setSelectedProfileTimeZone(currentText)
-                onAccepted: {
-                    const row = find(editText);
-                    if (row >= 0) {
-                        currentIndex = row;
-                        ProfileController.setSelectedProfileTimeZone(currentText);
-                    }
-                }
             }
             Label {
                 Layout.fillWidth: true
