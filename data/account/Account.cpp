@@ -90,7 +90,11 @@ Account::Account()
     m_profilesList = new profile::ProfilesList(this);
     m_profilesListProxyModel = new profile::ProfilesListProxyModel(this);
     m_profilesListProxyModel->setSourceModel(m_profilesList);
-    connect(m_profilesList, &profile::ProfilesList::listChanged, this, &Account::refreshProfilesProxy);
+    // The proxy filters and sorts the list's changes itself (dynamic sorting); a changed list only
+    // needs the order set, which does nothing once it is. Throwing the proxy's mapping away on every
+    // list event would sort the whole list a second time.
+    connect(m_profilesList, &profile::ProfilesList::listChanged, this,
+        [this] { m_profilesListProxyModel->sort(0, Qt::AscendingOrder); });
 
     clear();
     if (QCoreApplication* app = QCoreApplication::instance())

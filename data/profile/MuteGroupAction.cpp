@@ -1,17 +1,14 @@
 #include "data/profile/MuteGroupAction.h"
 
-#include "data/profile/ProfileActionText.h"
-
 namespace data::profile {
 
 MuteGroupAction::MuteGroupAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, MuteGroup, tr("Group mute"),
+    : NamedTargetProfileAction(account, MuteGroup, tr("Group mute"),
         tr("Mute one or more groups, to stop receiving notifications"), QStringLiteral("group_off"))
 { }
 
 MuteGroupAction::MuteGroupAction(const MuteGroupAction& source, data::SignedInUser* account)
-    : AbstractProfileAction(source, account)
-    , m_name(source.m_name)
+    : NamedTargetProfileAction(source, account)
 { }
 
 MuteGroupAction::~MuteGroupAction() = default;
@@ -23,20 +20,7 @@ AbstractProfileAction* MuteGroupAction::clone(data::SignedInUser* account)
 
 void MuteGroupAction::generateDisplayName()
 {
-    if (m_name.isEmpty())
-        setDisplayName(tr("Mute <b>all</b> groups"));
-    else
-        setDisplayName(tr("Mute group <b>%1</b>")
-                           .arg(ProfileActionText::rosterName(account(), m_name, QStringLiteral("Unknown"))));
-}
-
-void MuteGroupAction::setName(const QString& name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    Q_EMIT profileActionChanged();
-    Q_EMIT nameChanged();
+    describeTarget(tr("Mute <b>all</b> groups"), tr("Mute group <b>%1</b>"), tr("Unknown"));
 }
 
 } // namespace data::profile

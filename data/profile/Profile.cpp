@@ -46,6 +46,9 @@ void Profile::setName(const QString& name)
     if (m_data.name == name)
         return;
     m_data.name = name;
+    m_data.systemProfile = name.contains(QLatin1String("system"));
+    m_data.adminProfile = name.contains(QLatin1String("admin"));
+    updateSortKey();
     Q_EMIT nameChanged();
 }
 
@@ -54,11 +57,17 @@ QString Profile::translatedDisplayName() const
     return data::NameUtils::profileDisplayNameFromProto(m_data.displayName);
 }
 
+void Profile::updateSortKey()
+{
+    m_data.sortKey = (m_data.systemProfile ? translatedDisplayName() : m_data.displayName).toCaseFolded();
+}
+
 void Profile::setDisplayName(const QString& displayName)
 {
     if (m_data.displayName == displayName)
         return;
     m_data.displayName = displayName;
+    updateSortKey();
     Q_EMIT profileDataChanged();
     Q_EMIT displayNameChanged();
 }
@@ -129,16 +138,6 @@ bool Profile::editable() const
 bool Profile::existingProfile() const
 {
     return !m_data.name.contains(QLatin1String("new"));
-}
-
-bool Profile::isSystemProfile() const
-{
-    return m_data.name.contains(QLatin1String("system"));
-}
-
-bool Profile::isAdminProfile() const
-{
-    return m_data.name.contains(QLatin1String("admin"));
 }
 
 void Profile::clearActions()

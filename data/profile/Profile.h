@@ -119,11 +119,15 @@ public:
     void setTimeZone(const QTimeZone& timeZone);
     QString timeZoneName() const;
 
-    // Computed from the name on every read.
+    // Follow the name: read from it, or noted when it is set.
     bool editable() const;
     bool existingProfile() const;
-    bool isSystemProfile() const;
-    bool isAdminProfile() const;
+    bool isSystemProfile() const { return m_data.systemProfile; }
+    bool isAdminProfile() const { return m_data.adminProfile; }
+    // The name the profile lists show (the translated one for a system profile), case-folded and
+    // noted when the name or display name is set: lists sort by it without regard to case and
+    // without folding on every comparison.
+    const QString& sortKey() const { return m_data.sortKey; }
 
     // The lists and their proxies are made on first use and then stay for the profile's life: the
     // entries of the full list, which never show actions, do without them.
@@ -160,6 +164,9 @@ private:
     {
         QString name;
         QString displayName;
+        QString sortKey;
+        bool systemProfile = false;
+        bool adminProfile = false;
         StatusIcon icon = Available;
         StatusColor color = Green;
         bool publishIcon = true;
@@ -179,6 +186,7 @@ private:
     };
 
     const Lists& lists() const;
+    void updateSortKey();
 
     Data m_data;
     // Children of the profile once made.

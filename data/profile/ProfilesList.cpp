@@ -1,5 +1,7 @@
 #include "data/profile/ProfilesList.h"
 
+#include <utility>
+
 namespace data::profile {
 
 ProfilesList::ProfilesList(QObject* parent)
@@ -58,17 +60,92 @@ void ProfilesList::follow(const ProfilePtr& profile)
 
 void ProfilesList::setProfiles(const QList<ProfilePtr>& profiles)
 {
-    beginResetModel();
-    m_profiles.clear();
-    m_profiles.reserve(profiles.size());
+    QList<ProfilePtr> next;
+    next.reserve(profiles.size());
     for (const ProfilePtr& profile : profiles) {
-        if (!profile)
+        if (profile)
+            next.append(profile);
+    }
+    // The same profiles in the same order: a listed profile's changes reach the views by itself.
+    if (next == m_profiles)
+        return;
+
+    QSet<const Profile*> listed;
+    listed.reserve(m_profiles.size());
+    for (const ProfilePtr& profile : std::as_const(m_profiles))
+        listed.insert(profile.data());
+    QSet<const Profile*> kept;
+    kept.reserve(next.size());
+    for (const ProfilePtr& profile : std::as_const(next))
+        kept.insert(profile.data());
+    if (!moveByRows(next, listed, kept))
+        resetTo(next, listed);
+    Q_EMIT listChanged();
+}
+
+bool ProfilesList::moveByRows(
+    const QList<ProfilePtr>& next, const QSet<const Profile*>& listed, const QSet<const Profile*>& kept)
+{
+    // Only when the profiles that stay keep their order (and none is listed twice) can the change
+    // be told as rows leaving and rows coming; the views then keep what they show of the others.
+    if (listed.size() != m_profiles.size() || kept.size() != next.size())
+        return false;
+    qsizetype stay = 0;
+    for (const ProfilePtr& profile : next) {
+        if (!listed.contains(profile.data()))
             continue;
-        follow(profile);
-        m_profiles.append(profile);
+        while (stay < m_profiles.size() && !kept.contains(m_profiles.at(stay).data()))
+            ++stay;
+        if (stay == m_profiles.size() || m_profiles.at(stay) != profile)
+            return false;
+        ++stay;
+    }
+
+    // Profiles that leave go once their rows are gone.
+    QList<ProfilePtr> leaving;
+    for (qsizetype last = m_profiles.size() - 1; last >= 0; --last) {
+        if (kept.contains(m_profiles.at(last).data()))
+            continue;
+        qsizetype first = last;
+        while (first > 0 && !kept.contains(m_profiles.at(first - 1).data()))
+            --first;
+        beginRemoveRows(QModelIndex(), int(first), int(last));
+        leaving.append(m_profiles.mid(first, last - first + 1));
+        m_profiles.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
+    for (qsizetype first = 0; first < next.size(); ++first) {
+        if (listed.contains(next.at(first).data()))
+            continue;
+        qsizetype last = first;
+        while (last + 1 < next.size() && !listed.contains(next.at(last + 1).data()))
+            ++last;
+        beginInsertRows(QModelIndex(), int(first), int(last));
+        for (qsizetype row = first; row <= last; ++row) {
+            follow(next.at(row));
+            m_profiles.insert(row, next.at(row));
+        }
+        endInsertRows();
+        first = last;
+    }
+    return true;
+}
+
+void ProfilesList::resetTo(const QList<ProfilePtr>& next, const QSet<const Profile*>& listed)
+{
+    // A profile that is listed already is followed already (the connections stay with it).
+    QSet<const Profile*> followed = listed;
+    beginResetModel();
+    // Profiles that leave the list go when the reset is over.
+    const QList<ProfilePtr> previous = std::exchange(m_profiles, next);
+    for (const ProfilePtr& profile : next) {
+        if (!followed.contains(profile.data())) {
+            follow(profile);
+            followed.insert(profile.data());
+        }
     }
     endResetModel();
-    Q_EMIT listChanged();
 }
 
 void ProfilesList::removeProfile(const QString& name)

@@ -1,17 +1,14 @@
 #include "data/profile/QueueLogoutAction.h"
 
-#include "data/profile/ProfileActionText.h"
-
 namespace data::profile {
 
 QueueLogoutAction::QueueLogoutAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, QueueLogout, tr("Team Logout"), tr("Logout from one or more teams"),
+    : NamedTargetProfileAction(account, QueueLogout, tr("Team Logout"), tr("Logout from one or more teams"),
         QStringLiteral("logout"))
 { }
 
 QueueLogoutAction::QueueLogoutAction(const QueueLogoutAction& source, data::SignedInUser* account)
-    : AbstractProfileAction(source, account)
-    , m_name(source.m_name)
+    : NamedTargetProfileAction(source, account)
 { }
 
 QueueLogoutAction::~QueueLogoutAction() = default;
@@ -23,20 +20,7 @@ AbstractProfileAction* QueueLogoutAction::clone(data::SignedInUser* account)
 
 void QueueLogoutAction::generateDisplayName()
 {
-    if (m_name.isEmpty())
-        setDisplayName(tr("Logout <b>all</b> teams"));
-    else
-        setDisplayName(
-            tr("Logout team <b>%1</b>").arg(ProfileActionText::rosterName(account(), m_name, tr("Unknown"))));
-}
-
-void QueueLogoutAction::setName(const QString& name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    Q_EMIT profileActionChanged();
-    Q_EMIT nameChanged();
+    describeTarget(tr("Logout <b>all</b> teams"), tr("Logout team <b>%1</b>"), tr("Unknown"));
 }
 
 } // namespace data::profile

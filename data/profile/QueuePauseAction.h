@@ -1,14 +1,13 @@
 #pragma once
 
-#include "data/profile/AbstractProfileAction.h"
+#include "data/profile/NamedTargetProfileAction.h"
 
 namespace data::profile {
 
 // Pauses the user in one team (by its resource name) or in all teams, with an optional reason.
-class QueuePauseAction : public AbstractProfileAction
+class QueuePauseAction : public NamedTargetProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY reasonChanged)
 
 public:
@@ -19,17 +18,13 @@ public:
     AbstractProfileAction* clone(data::SignedInUser* account) override;
     void generateDisplayName() override;
 
-    QString name() const { return m_name; }
-    void setName(const QString& name);
     QString reason() const { return m_reason; }
     void setReason(const QString& reason);
 
 Q_SIGNALS:
-    void nameChanged();
     void reasonChanged();
 
 private:
-    QString m_name;
     QString m_reason;
 };
 

@@ -1,17 +1,14 @@
 #include "data/profile/QueueUnpauseAction.h"
 
-#include "data/profile/ProfileActionText.h"
-
 namespace data::profile {
 
 QueueUnpauseAction::QueueUnpauseAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, QueueUnpause, tr("Team Unpause"),
+    : NamedTargetProfileAction(account, QueueUnpause, tr("Team Unpause"),
         tr("Unpause in one or more teams, to starte receiving calls again"), QStringLiteral("play_arrow"))
 { }
 
 QueueUnpauseAction::QueueUnpauseAction(const QueueUnpauseAction& source, data::SignedInUser* account)
-    : AbstractProfileAction(source, account)
-    , m_name(source.m_name)
+    : NamedTargetProfileAction(source, account)
 { }
 
 QueueUnpauseAction::~QueueUnpauseAction() = default;
@@ -23,20 +20,7 @@ AbstractProfileAction* QueueUnpauseAction::clone(data::SignedInUser* account)
 
 void QueueUnpauseAction::generateDisplayName()
 {
-    if (m_name.isEmpty())
-        setDisplayName(tr("Unpause <b>all</b> teams"));
-    else
-        setDisplayName(tr("Unpause team <b>%1</b>")
-                           .arg(ProfileActionText::rosterName(account(), m_name, QStringLiteral("Unknown"))));
-}
-
-void QueueUnpauseAction::setName(const QString& name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    Q_EMIT profileActionChanged();
-    Q_EMIT nameChanged();
+    describeTarget(tr("Unpause <b>all</b> teams"), tr("Unpause team <b>%1</b>"), QStringLiteral("Unknown"));
 }
 
 } // namespace data::profile

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "data/profile/AbstractProfileAction.h"
+#include "data/profile/NamedTargetProfileAction.h"
 
 namespace data::profile {
 
 // Unmutes one chat group (by its resource name) or all groups.
-class UnmuteGroupAction : public AbstractProfileAction
+class UnmuteGroupAction : public NamedTargetProfileAction
 {
     Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
 
 public:
     explicit UnmuteGroupAction(data::SignedInUser* account);
@@ -17,15 +16,6 @@ public:
 
     AbstractProfileAction* clone(data::SignedInUser* account) override;
     void generateDisplayName() override;
-
-    QString name() const { return m_name; }
-    void setName(const QString& name);
-
-Q_SIGNALS:
-    void nameChanged();
-
-private:
-    QString m_name;
 };
 
 } // namespace data::profile

@@ -176,12 +176,18 @@ data::profile::ProfilePtr ProfileConversion::profileFromListEntry(
 {
     auto profile = data::profile::ProfilePtr::create();
     profile->setName(fromStd(entry.name()));
-    const pb::ProfileInfo& info = entry.profile_info();
-    profile->setDisplayName(fromStd(info.display_name()));
-    profile->setColor(statusColor(info.color()));
-    profile->setIcon(statusIcon(info.icon()));
-    profile->setPublishIcon(info.publish_icon());
+    updateFromListEntry(*profile, entry);
     return profile;
+}
+
+void ProfileConversion::updateFromListEntry(
+    data::profile::Profile& profile, const pb::FullProfileListEvent_ProfileListEntry& entry)
+{
+    const pb::ProfileInfo& info = entry.profile_info();
+    profile.setDisplayName(fromStd(info.display_name()));
+    profile.setColor(statusColor(info.color()));
+    profile.setIcon(statusIcon(info.icon()));
+    profile.setPublishIcon(info.publish_icon());
 }
 
 data::profile::ProfilePtr ProfileConversion::profileFromProtoProfile(const pb::Profile& message) const

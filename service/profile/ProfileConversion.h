@@ -48,6 +48,10 @@ public:
     // A new profile from an entry of the full list (name and status only).
     static data::profile::ProfilePtr profileFromListEntry(
         const qv::proto::profile::FullProfileListEvent_ProfileListEntry& entry);
+    // Sets the status fields of a listed profile (display name, colour, icon, publish flag) from an
+    // entry of the full list; the setters notify only what changed.
+    static void updateFromListEntry(
+        data::profile::Profile& profile, const qv::proto::profile::FullProfileListEvent_ProfileListEntry& entry);
 
     void protoActionFromAction(
         const data::profile::ProfileActionPtr& action, qv::proto::profile::Action* message) const;

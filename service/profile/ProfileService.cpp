@@ -13,8 +13,11 @@
 #include "util/ui/Callback.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace service {
 
@@ -42,12 +45,38 @@ void ProfileService::init()
 
 void ProfileService::onMessage(const pb::FullProfileListEvent& event)
 {
+    // The server sends the whole list again after every change, mostly the same profiles in the
+    // same order: a profile listed again stays the same object with its status brought up to date,
+    // so that views holding it keep it and the list only tells the rows that come and go. Names
+    // are matched row by row while the order holds, by a table of the rest after that.
     data::profile::ProfilesList* list = account()->profilesList();
-    list->clear();
+    const QList<data::profile::ProfilePtr> listed = list->allProfiles();
+    QHash<QString, data::profile::ProfilePtr> rest;
+    bool restMade = false;
     QList<data::profile::ProfilePtr> profiles;
     profiles.reserve(event.entries_size());
-    for (const pb::FullProfileListEvent::ProfileListEntry& entry : event.entries())
-        profiles.append(ProfileConversion::profileFromListEntry(entry));
+    for (int row = 0; row < event.entries_size(); ++row) {
+        const pb::FullProfileListEvent::ProfileListEntry& entry = event.entries(row);
+        const QString name = QString::fromStdString(entry.name());
+        data::profile::ProfilePtr profile;
+        // Once the table is made, a row's profile is still to be had only while the table holds it.
+        if (row < listed.size() && listed.at(row)->name() == name && (!restMade || rest.remove(name))) {
+            profile = listed.at(row);
+        } else {
+            if (!restMade) {
+                rest.reserve(std::max<qsizetype>(0, listed.size() - row));
+                for (qsizetype later = row; later < listed.size(); ++later)
+                    rest.insert(listed.at(later)->name(), listed.at(later));
+                restMade = true;
+            }
+            profile = rest.take(name);
+        }
+        if (profile)
+            ProfileConversion::updateFromListEntry(*profile, entry);
+        else
+            profile = ProfileConversion::profileFromListEntry(entry);
+        profiles.append(profile);
+    }
     list->setProfiles(profiles);
 }
 

@@ -268,6 +268,11 @@ QList<qv::proto::contact::Contact> contactDetails(int colleagues)
     own.mutable_usercontact()->set_phone_state(qv::proto::contact::PHONE_AVAILABLE);
     own.mutable_usercontact()->set_client_state(qv::proto::contact::CLIENT_DESKTOP);
     own.mutable_usercontact()->mutable_extension()->set_value("101");
+    // In the system's "Available" profile until the user picks another.
+    own.mutable_usercontact()->mutable_profile_info()->set_display_name("Available");
+    own.mutable_usercontact()->mutable_profile_info()->set_icon(qv::proto::profile::ProfileInfo::STATUS_ICON_AVAILABLE);
+    own.mutable_usercontact()->mutable_profile_info()->set_color(qv::proto::profile::ProfileInfo::STATUS_COLOR_GREEN);
+    own.mutable_usercontact()->mutable_profile_info()->set_publish_icon(true);
     contacts.append(own);
     for (int id = 2; id < 2 + colleagues; ++id) {
         const Colleague c = colleague(id);
@@ -285,6 +290,30 @@ QList<qv::proto::contact::Contact> contactDetails(int colleagues)
         user->mutable_extension()->set_value(c.extension.toStdString());
         if (!c.status.isEmpty())
             user->mutable_status_text()->set_value(c.status.toStdString());
+        // Some of the demo's colleagues are in a presence profile that shows its icon: at lunch,
+        // not to be disturbed, in the home office.
+        if (id < 2 + kColleagues) {
+            namespace pb = qv::proto::profile;
+            pb::ProfileInfo* profile = user->mutable_profile_info();
+            if (id % 6 == 3) {
+                profile->set_display_name("Lunch");
+                profile->set_icon(pb::ProfileInfo::STATUS_ICON_LUNCH);
+                profile->set_color(pb::ProfileInfo::STATUS_COLOR_YELLOW);
+            } else if (id % 10 == 4) {
+                profile->set_display_name("DND");
+                profile->set_icon(pb::ProfileInfo::STATUS_ICON_DND);
+                profile->set_color(pb::ProfileInfo::STATUS_COLOR_RED);
+            } else if (id % 8 == 5) {
+                profile->set_display_name("Home office");
+                profile->set_icon(pb::ProfileInfo::STATUS_ICON_HOMEOFFICE);
+                profile->set_color(pb::ProfileInfo::STATUS_COLOR_BLUE);
+            } else {
+                profile->set_display_name("Available");
+                profile->set_icon(pb::ProfileInfo::STATUS_ICON_AVAILABLE);
+                profile->set_color(pb::ProfileInfo::STATUS_COLOR_GREEN);
+            }
+            profile->set_publish_icon(profile->icon() != pb::ProfileInfo::STATUS_ICON_AVAILABLE);
+        }
         contacts.append(contact);
     }
     const char* const teams[] = { "Sales Team", "Support Hotline", "Billing" };

@@ -287,6 +287,16 @@ Item {
                             elide: Text.ElideRight
                         }
                     }
+                    // The status icon of the user's presence profile, where the user publishes it.
+                    MaterialIcon {
+                        readonly property bool shown: typeof ProfileController !== "undefined" && row.entry
+                                                      && row.entry.publishIcon === true
+                        objectName: "statusIconMark"
+                        visible: shown
+                        icon: shown ? ProfileController.getIcon(row.entry.statusIcon) : ""
+                        color: shown ? ProfileController.getColor(row.entry.statusColor) : "transparent"
+                        size: 18
+                    }
                     MaterialIcon {
                         objectName: "phoneStateMark"
                         visible: icon !== ""

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
+import app
 
 // The navigation between the main areas: the account at the top, then contacts, chats, calls,
 // teams, history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.
@@ -39,13 +40,35 @@ Rectangle {
         rowSpacing: 4
         columnSpacing: 4
 
-        // The account: its avatar and a dot in the colour of the connection.
+        // The account: its avatar, a dot in the colour of the connection and the status icon of
+        // its presence profile. A click opens the profile menu (made on first use).
         Item {
+            id: accountBadge
+
             objectName: "accountBadge"
-            visible: !bar.horizontal
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 44
             Layout.preferredHeight: 52
+
+            MouseArea {
+                id: badgeMouse
+
+                // The menu once it is made.
+                readonly property var menu: profileMenu.item
+
+                objectName: "accountBadgeButton"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: profileMenu.use(popup => {
+                    const at = accountBadge.mapToItem(popup.parent, 0, 0);
+                    popup.x = bar.horizontal ? Math.max(4, at.x) : at.x + accountBadge.width + 8;
+                    popup.y = bar.horizontal ? at.y + accountBadge.height + 4 : at.y;
+                    popup.open();
+                })
+                ToolTip.visible: containsMouse && !(menu && menu.visible)
+                ToolTip.text: qsTr("Presence profile")
+            }
 
             Rectangle {
                 id: avatarFrame
@@ -76,6 +99,31 @@ Rectangle {
                 border.color: bar.color
                 color: account.isOnline ? QuveraTheme.highlightGreen
                                         : account.isSyncing ? QuveraTheme.highlightYellow : QuveraTheme.highlightGrey
+            }
+            Rectangle {
+                objectName: "ownStatusMark"
+                visible: typeof ProfileController !== "undefined"
+                width: 18
+                height: 18
+                radius: 9
+                anchors.left: avatarFrame.left
+                anchors.bottom: avatarFrame.bottom
+                anchors.margins: -5
+                color: bar.color
+
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    icon: parent.visible ? ProfileController.getIcon(account.statusIcon) : ""
+                    color: parent.visible ? ProfileController.getColor(account.statusColor) : "transparent"
+                    size: 14
+                }
+            }
+            PopupLoader {
+                id: profileMenu
+
+                sourceComponent: ProfileMenu {
+                    parent: Overlay.overlay
+                }
             }
         }
 

@@ -302,6 +302,80 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 3);
     }
 
+    // A new list of profiles, as the service sets it after each list event: the profiles listed
+    // again are the same objects. Letters stand for profiles; the list tells the change by rows when
+    // the profiles that stay keep their order, else by a reset, and nothing when nothing changed.
+    // The sorted view follows under its own model tester, and every listed profile is followed once.
+    void listUpdates_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("same") << "ABCD" << "ABCD" << "";
+        QTest::newRow("one gone, one new") << "ABCD" << "AXCD" << "rows";
+        QTest::newRow("new ones around") << "BC" << "XBYCZ" << "rows";
+        QTest::newRow("all new") << "AB" << "XYZ" << "rows";
+        QTest::newRow("emptied") << "ABC" << "" << "rows";
+        QTest::newRow("from empty") << "" << "CAB" << "rows";
+        QTest::newRow("reordered") << "ABC" << "CAB" << "reset";
+        QTest::newRow("one listed twice") << "AB" << "AAB" << "reset";
+    }
+
+    void listUpdates()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, told);
+        QHash<QChar, ProfilePtr> pool;
+        const auto listOf = [&pool](const QString& letters) {
+            QList<ProfilePtr> profiles;
+            for (const QChar letter : letters) {
+                if (!pool.contains(letter))
+                    pool.insert(letter,
+                        profile(QStringLiteral("users/user-1/profiles/profile-") + letter, QString(letter).toLower()));
+                profiles.append(pool.value(letter));
+            }
+            return profiles;
+        };
+        const auto lettersOf = [](const QAbstractItemModel& model) {
+            QString letters;
+            for (int row = 0; row < model.rowCount(); ++row)
+                letters += model.index(row, 0).data(ProfilesList::DisplayNameRole).toString().toUpper();
+            return letters;
+        };
+        const QSharedPointer<data::Account> account = data::Account::create();
+        account->setCanEditProfiles(true);
+        ProfilesList* list = account->profilesList();
+        data::profile::ProfilesListProxyModel* proxy = account->profilesListProxyModel();
+        QAbstractItemModelTester listTester(list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester proxyTester(proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        list->setProfiles(listOf(before));
+        QCOMPARE(lettersOf(*list), before);
+
+        QSignalSpy reset(list, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(list, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(list, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(list, &ProfilesList::listChanged);
+        list->setProfiles(listOf(after));
+        QCOMPARE(lettersOf(*list), after);
+        QString sorted = after;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(lettersOf(*proxy), sorted);
+        QCOMPARE(reset.count(), told == QLatin1String("reset") ? 1 : 0);
+        QCOMPARE(!inserted.isEmpty() || !removed.isEmpty(), told == QLatin1String("rows"));
+        QCOMPARE(changed.count(), told.isEmpty() ? 0 : 1);
+
+        // Each listed profile tells its change once, and the sorted view moves it (a profile listed
+        // twice tells it for its first row only).
+        if (after.isEmpty() || after.count(after.at(0)) > 1)
+            return;
+        QSignalSpy rowChanged(list, &QAbstractItemModel::dataChanged);
+        pool.value(after.at(0))->setDisplayName(QStringLiteral("zz"));
+        QCOMPARE(rowChanged.count(), 1);
+        QCOMPARE(proxy->index(proxy->rowCount() - 1, 0).data(ProfilesList::DisplayNameRole).toString(),
+            QStringLiteral("zz"));
+    }
+
     void proxyFilterAndOrder_data()
     {
         QTest::addColumn<bool>("canEdit");

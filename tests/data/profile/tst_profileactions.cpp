@@ -4,16 +4,24 @@
 #include "data/account/Environment.h"
 #include "data/profile/ChangeFollowMeAction.h"
 #include "data/profile/MsTeamsInCallTrigger.h"
+#include "data/profile/MuteGroupAction.h"
 #include "data/profile/ProfileTimeTrigger.h"
 #include "data/profile/QueueLoginAction.h"
+#include "data/profile/QueueLogoutAction.h"
 #include "data/profile/QueuePauseAction.h"
+#include "data/profile/QueueUnpauseAction.h"
 #include "data/profile/SetLocationAction.h"
 #include "data/profile/SetOutboundRuleAction.h"
+#include "data/profile/UnmuteGroupAction.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTranslator>
+
+#include <memory>
 
 using data::profile::ChangeFollowMeAction;
 using data::profile::ProfileTimeTrigger;
@@ -25,6 +33,36 @@ QString expectedFollowMeText(
 {
     return QStringLiteral("Ringing behavior for %1:<br>- %2<br>- %3<br>- %4")
         .arg(device, internal, external, queue);
+}
+
+// Stands for a loaded translation in which only the word "Unknown" is translated, in every context.
+class UnknownTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(sourceText, "Unknown") == 0 ? QStringLiteral("Unbekannt") : QString();
+    }
+};
+
+std::unique_ptr<data::profile::NamedTargetProfileAction> namedTargetAction(
+    const QString& kind, data::SignedInUser* account)
+{
+    using namespace data::profile;
+    if (kind == QLatin1String("QueueLoginAction"))
+        return std::make_unique<QueueLoginAction>(account);
+    if (kind == QLatin1String("QueueLogoutAction"))
+        return std::make_unique<QueueLogoutAction>(account);
+    if (kind == QLatin1String("QueuePauseAction"))
+        return std::make_unique<QueuePauseAction>(account);
+    if (kind == QLatin1String("QueueUnpauseAction"))
+        return std::make_unique<QueueUnpauseAction>(account);
+    if (kind == QLatin1String("MuteGroupAction"))
+        return std::make_unique<MuteGroupAction>(account);
+    if (kind == QLatin1String("UnmuteGroupAction"))
+        return std::make_unique<UnmuteGroupAction>(account);
+    return nullptr;
 }
 
 } // namespace
@@ -134,6 +172,76 @@ private Q_SLOTS:
         data::profile::QueueLoginAction login(m_account.data());
         login.generateDisplayName();
         QCOMPARE(login.displayName(), QStringLiteral("Login <b>all</b> teams"));
+    }
+
+    // The team and group kinds: their name, its signals and copy, and their texts for all targets,
+    // a known one and one the roster lacks (with a translation loaded that has only "Unknown").
+    void namedTargets_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QString team = QStringLiteral("queues/queue-4");
+        const QString group = QStringLiteral("groups/group-2");
+        const QString gone = QStringLiteral("groups/group-99");
+        QTest::newRow("login all") << "QueueLoginAction" << QString() << "Login <b>all</b> teams";
+        QTest::newRow("login one") << "QueueLoginAction" << team << "Login team <b>Support &lt;1st level&gt;</b>";
+        QTest::newRow("login unknown") << "QueueLoginAction" << gone << "Login team <b>Unbekannt</b>";
+        QTest::newRow("logout all") << "QueueLogoutAction" << QString() << "Logout <b>all</b> teams";
+        QTest::newRow("logout unknown") << "QueueLogoutAction" << gone << "Logout team <b>Unbekannt</b>";
+        QTest::newRow("pause all") << "QueuePauseAction" << QString() << "Pause <b>all</b> teams";
+        QTest::newRow("pause unknown") << "QueuePauseAction" << gone << "Pause team <b>Unknown</b>";
+        QTest::newRow("unpause all") << "QueueUnpauseAction" << QString() << "Unpause <b>all</b> teams";
+        QTest::newRow("unpause one") << "QueueUnpauseAction" << team
+                                     << "Unpause team <b>Support &lt;1st level&gt;</b>";
+        QTest::newRow("unpause unknown") << "QueueUnpauseAction" << gone << "Unpause team <b>Unknown</b>";
+        QTest::newRow("mute all") << "MuteGroupAction" << QString() << "Mute <b>all</b> groups";
+        QTest::newRow("mute one") << "MuteGroupAction" << group << "Mute group <b>Night &amp; day</b>";
+        QTest::newRow("mute unknown") << "MuteGroupAction" << gone << "Mute group <b>Unbekannt</b>";
+        QTest::newRow("unmute all") << "UnmuteGroupAction" << QString() << "Unmute <b>all</b> groups";
+        QTest::newRow("unmute one") << "UnmuteGroupAction" << group << "Unmute group <b>Night &amp; day</b>";
+        QTest::newRow("unmute unknown") << "UnmuteGroupAction" << gone << "Unmute group <b>Unknown</b>";
+    }
+
+    void namedTargets()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        if (!m_account->roster()->findItem(QStringLiteral("groups/group-2"))) {
+            auto group = QSharedPointer<data::RosterItem>::create(QStringLiteral("groups/group-2"));
+            group->setFullName(QStringLiteral("Night & day"));
+            m_account->roster()->addItem(group);
+        }
+        UnknownTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+        const std::unique_ptr<data::profile::NamedTargetProfileAction> action
+            = namedTargetAction(kind, m_account.data());
+        QVERIFY(action);
+        QCOMPARE(action->plainClassName(), kind);
+        QStringList signalOrder;
+        connect(action.get(), &data::profile::AbstractProfileAction::profileActionChanged, this,
+            [&] { signalOrder << QStringLiteral("profileActionChanged"); });
+        connect(action.get(), &data::profile::NamedTargetProfileAction::nameChanged, this,
+            [&] { signalOrder << QStringLiteral("nameChanged"); });
+        action->setName(name);
+        action->setName(name);
+        const QStringList expectedOrder = name.isEmpty()
+            ? QStringList()
+            : QStringList { QStringLiteral("profileActionChanged"), QStringLiteral("nameChanged") };
+        QCOMPARE(signalOrder, expectedOrder);
+        // The views and the editor pages reach the name as a property of each kind.
+        QCOMPARE(action->property("name").toString(), name);
+        action->generateDisplayName();
+        QCOMPARE(action->displayName(), text);
+
+        std::unique_ptr<data::profile::AbstractProfileAction> copy(action->clone(m_account.data()));
+        QCOMPARE(copy->metaObject(), action->metaObject());
+        QCOMPARE(copy->id(), action->id());
+        QCOMPARE(copy->property("name").toString(), name);
+        QCOMPARE(copy->displayName(), text);
     }
 
     void actionClone()

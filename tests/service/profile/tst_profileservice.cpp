@@ -322,6 +322,35 @@ private Q_SLOTS:
         QCOMPARE(made.at(0).at.toTimeZone(QTimeZone("Europe/Berlin")).time(), QTime(8, 0));
         QVERIFY(seesProfile(other, "Office day"));
     }
+
+    // The list the server sends after a change names mostly the profiles listed already: they stay
+    // the same objects (views hold them), a changed one is brought up to date in place, a new one
+    // is added. Last, as it renames the lunch profile.
+    void listedProfilesStay()
+    {
+        const QList<data::profile::ProfilePtr> before = list()->allProfiles();
+        QVERIFY(before.size() >= 3);
+        const QString lunch = QStringLiteral("users/user-7/profiles/profile-1");
+        const data::profile::ProfilePtr listedLunch = list()->findProfileByName(lunch);
+        QVERIFY(listedLunch);
+        QSignalSpy reset(list(), &QAbstractItemModel::modelReset);
+
+        const QString added = create(mondayProfile(f->account(), QStringLiteral("Late shift")).data());
+        QVERIFY(!added.isEmpty());
+        QCOMPARE(list()->rowCount(), before.size() + 1);
+        for (const data::profile::ProfilePtr& profile : before)
+            QCOMPARE(list()->findProfileByName(profile->name()), profile);
+
+        const auto renamed = mondayProfile(f->account(), QStringLiteral("Long lunch"));
+        renamed->setName(lunch);
+        renamed->setIcon(data::profile::Profile::Lunch);
+        QSignalSpy lunchRow(list(), &QAbstractItemModel::dataChanged);
+        QVERIFY(save(renamed.data(), false));
+        QTRY_COMPARE(listedLunch->displayName(), QStringLiteral("Long lunch"));
+        QCOMPARE(list()->findProfileByName(lunch), listedLunch);
+        QCOMPARE(lunchRow.count(), 1);
+        QCOMPARE(reset.count(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProfileService)

@@ -73,6 +73,17 @@ Item {
             Layout.fillWidth: true
             Layout.margins: 16
 
+            // The status icon of the other user's presence profile, where the user publishes it.
+            MaterialIcon {
+                readonly property var participant: view.conversation.activeParticipant
+                readonly property bool shown: typeof ProfileController !== "undefined" && participant !== null
+                                              && participant.publishIcon === true
+                objectName: "chatStatusIcon"
+                visible: shown
+                icon: shown ? ProfileController.getIcon(participant.statusIcon) : ""
+                color: shown ? ProfileController.getColor(participant.statusColor) : "transparent"
+                size: 22
+            }
             Label {
                 Layout.fillWidth: true
                 text: view.conversation.participantFullName
