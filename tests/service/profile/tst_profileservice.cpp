@@ -18,6 +18,8 @@
 #include "support/SecondSession.h"
 #include "util/ui/Callback.h"
 
+#include "support/StoredProfile.h"
+
 #include <QSignalSpy>
 
 using ClientMessage = qv::proto::message::ClientMessage;
@@ -31,17 +33,6 @@ namespace {
 
 constexpr int hostNumber = 215;
 const QString user = QStringLiteral("users/user-7");
-
-pb::Profile storedProfile(const QString& name, const QString& displayName, pb::ProfileInfo::StatusIcon icon)
-{
-    pb::Profile profile;
-    profile.set_name(name.toStdString());
-    profile.mutable_profile_info()->set_display_name(displayName.toStdString());
-    profile.mutable_profile_info()->set_icon(icon);
-    profile.mutable_profile_info()->set_color(pb::ProfileInfo::STATUS_COLOR_GREEN);
-    profile.set_timezone("Europe/Berlin");
-    return profile;
-}
 
 // A profile of the user's own with a weekly trigger at 08:00 on Mondays.
 QSharedPointer<data::profile::Profile> mondayProfile(data::Account* account, const QString& displayName)

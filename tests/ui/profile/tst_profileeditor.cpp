@@ -20,6 +20,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include "support/StoredProfile.h"
+
 #include <QSignalSpy>
 
 using ClientMessage = qv::proto::message::ClientMessage;
@@ -31,17 +33,6 @@ namespace {
 
 constexpr int hostNumber = 222;
 const QString user = QStringLiteral("users/user-7");
-
-pb::Profile storedProfile(const QString& name, const QString& displayName, pb::ProfileInfo::StatusIcon icon)
-{
-    pb::Profile profile;
-    profile.set_name(name.toStdString());
-    profile.mutable_profile_info()->set_display_name(displayName.toStdString());
-    profile.mutable_profile_info()->set_icon(icon);
-    profile.mutable_profile_info()->set_color(pb::ProfileInfo::STATUS_COLOR_GREEN);
-    profile.set_timezone("Europe/Berlin");
-    return profile;
-}
 
 // The main window's way with popups: one at a time, loaded by its path under the views' root with
 // the options as its properties, unloaded when it closes.

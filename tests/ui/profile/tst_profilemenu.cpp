@@ -21,6 +21,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include "support/StoredProfile.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -35,14 +37,11 @@ constexpr int hostNumber = 218;
 const QString user = u"users/user-7"_s;
 const QString lunch = u"users/user-7/profiles/profile-1"_s;
 
-pb::Profile storedProfile(const QString& name, const QString& displayName, pb::ProfileInfo::StatusIcon icon,
+// A profile that publishes its icon, without a time zone of its own.
+pb::Profile publishedProfile(const QString& name, const QString& displayName, pb::ProfileInfo::StatusIcon icon,
     pb::ProfileInfo::StatusColor color)
 {
-    pb::Profile profile;
-    profile.set_name(name.toStdString());
-    profile.mutable_profile_info()->set_display_name(displayName.toStdString());
-    profile.mutable_profile_info()->set_icon(icon);
-    profile.mutable_profile_info()->set_color(color);
+    pb::Profile profile = storedProfile(name, displayName, icon, color, QString());
     profile.mutable_profile_info()->set_publish_icon(true);
     return profile;
 }
@@ -165,11 +164,11 @@ private Q_SLOTS:
         m_area = f->sim->area<ProfileArea>();
         m_area->setDefaultUser(user);
         m_area->setProfiles(user,
-            { storedProfile(u"system/profiles/profile-available"_s, u"Available"_s,
+            { publishedProfile(u"system/profiles/profile-available"_s, u"Available"_s,
                   pb::ProfileInfo::STATUS_ICON_AVAILABLE, pb::ProfileInfo::STATUS_COLOR_GREEN),
-                storedProfile(u"system/profiles/profile-dnd"_s, u"DND"_s, pb::ProfileInfo::STATUS_ICON_DND,
+                publishedProfile(u"system/profiles/profile-dnd"_s, u"DND"_s, pb::ProfileInfo::STATUS_ICON_DND,
                     pb::ProfileInfo::STATUS_COLOR_RED),
-                storedProfile(lunch, u"Lunch"_s, pb::ProfileInfo::STATUS_ICON_LUNCH,
+                publishedProfile(lunch, u"Lunch"_s, pb::ProfileInfo::STATUS_ICON_LUNCH,
                     pb::ProfileInfo::STATUS_COLOR_YELLOW) });
         qv::proto::api::CreateSessionResponse session = calltest::session(u"Alice Example"_s, false);
         session.mutable_user_info()->mutable_identity()->set_userid(7);
