@@ -33,11 +33,16 @@ ColumnLayout {
             objectName: "rendererModeBox"
             // The modes this system offers, by their values.
             readonly property var modes: [0, 1, 4, 5]
+            // The mode chosen for the next start; until then the one in effect.
+            property int chosen: RendererController.rendererMode
             enabled: !RendererController.envIsSet
             implicitWidth: 220
             model: [qsTr("Automatic"), qsTr("Software"), qsTr("OpenGL"), qsTr("OpenGL (software)")]
-            currentIndex: Math.max(0, modes.indexOf(RendererController.rendererMode))
-            onActivated: index => RendererController.rendererMode = modes[index]
+            currentIndex: Math.max(0, modes.indexOf(chosen))
+            onActivated: index => {
+                chosen = modes[index];
+                RendererController.rendererMode = chosen;
+            }
         }
         Label {
             Layout.fillWidth: true

@@ -60,6 +60,8 @@ Item {
             // Narrower in a narrow pane, so that the pages keep room for their controls.
             Layout.preferredWidth: Math.round(Math.max(140, Math.min(200, settings.width * 0.28)))
             Layout.fillHeight: true
+            // Scrolled, the sections stay below the page's header.
+            clip: true
             model: settings.sections
             delegate: ItemDelegate {
                 id: sectionItem
