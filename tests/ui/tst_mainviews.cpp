@@ -1,6 +1,7 @@
 // The main column's views driven the way the user drives them, with stand-ins for the controllers
 // that record what the views ask of them: the contacts entry of the navigation leads to the
 // phonebooks and the address book, and a history entry's label goes only after the user confirms.
+#include "support/ShownItem.h"
 #include "support/StoreFixture.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
@@ -184,21 +185,6 @@ QtObject {
     }
 }
 )";
-
-// The visible item of that object name under item, or null.
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = findShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The visible delegates of a list view, top to bottom.
 QList<QQuickItem*> rowsOf(QQuickItem* list, const char* type)

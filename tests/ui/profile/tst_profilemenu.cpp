@@ -9,6 +9,7 @@
 #include "data/profile/ProfilesList.h"
 #include "data/profile/ProfilesListProxyModel.h"
 #include "service/profile/ProfileService.h"
+#include "support/ShownItem.h"
 #include "support/SecondSession.h"
 #include "ui/loader/DataModels.h"
 #include "ui/main/MainFormController.h"
@@ -59,21 +60,6 @@ ApplicationWindow {
     }
 }
 )";
-
-// The first visible item of that name under the item, depth first (a popup's items hang under the
-// window's overlay, a list's rows under its content item).
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (!child->isVisible())
-            continue;
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = findShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // Whether the session has seen the user's contact change to what the predicate looks for.
 bool seesOwnContact(
