@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // GSM mode of the user's mobile telephones on or off.
-RowLayout {
+ColumnLayout {
     id: fields
 
     property var action: null
@@ -12,11 +12,8 @@ RowLayout {
 
     Switch {
         objectName: "gsmMode"
+        text: qsTr("GSM mode")
         checked: fields.action ? fields.action.enabled : false
         onToggled: fields.action.enabled = checked
-    }
-    Label {
-        text: qsTr("GSM mode")
-        color: QuveraTheme.text1
     }
 }
