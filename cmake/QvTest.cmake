@@ -20,6 +20,36 @@ function(qv_add_test_pch)
     target_precompile_headers(qv_test_pch PRIVATE ${QV_PCH_HEADERS} <QtTest>)
 endfunction()
 
+# moc for a test program's own files, without the program's include paths. A test class needs
+# nothing but its own text, and automoc's moc read every header a test includes (about 3 s per
+# program) and compiled an empty file per program. A source whose class moc must see is one that
+# names Q_OBJECT or Q_GADGET when the build is configured: its "<name>.moc" (a .cpp, included at
+# its end) or "moc_<name>.cpp" (a header, compiled beside it) is made in the program's folder.
+function(qv_moc_test_sources target)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    foreach(source ${ARGN})
+        get_filename_component(path ${source} ABSOLUTE)
+        file(STRINGS ${path} classes REGEX "Q_OBJECT|Q_GADGET")
+        if(NOT classes)
+            continue()
+        endif()
+        get_filename_component(base ${path} NAME_WE)
+        if(path MATCHES "\\.cpp$")
+            set(output ${dir}/${base}.moc)
+        else()
+            set(output ${dir}/moc_${base}.cpp)
+        endif()
+        add_custom_command(OUTPUT ${output}
+            COMMAND Qt6::moc -o ${output} ${path}
+            DEPENDS ${path} Qt6::moc
+            COMMENT "moc ${source} (${target})"
+            VERBATIM)
+        target_sources(${target} PRIVATE ${output})
+    endforeach()
+    target_include_directories(${target} PRIVATE ${dir})
+endfunction()
+
 function(qv_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -28,6 +58,7 @@ function(qv_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test qv_qt qv_proto ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     qv_target_defaults(${name})
+    qv_moc_test_sources(${name} ${ARG_SOURCES})
     if(QV_USE_PCH)
         target_precompile_headers(${name} REUSE_FROM qv_test_pch)
     endif()

@@ -42,9 +42,10 @@ export CCACHE_BASEDIR=$src
 echo "run-tests: building $root in $build"
 
 # One build for the tests and the fuzzers: clang with AddressSanitizer and UndefinedBehaviorSanitizer,
-# line tables for the sanitizers' stack traces.
+# line tables for the sanitizers' stack traces; the views as byte code only (QV_QML_NATIVE).
 start=$(date +%s)
 CC=clang CXX=clang++ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_SHARED_LAYERS=ON \
+    -DQV_QML_NATIVE=OFF \
     -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build "$build" -j "$jobs"
 built=$(date +%s)
