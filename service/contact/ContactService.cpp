@@ -255,14 +255,40 @@ void ContactService::sendGetContactItemsRequest(QSet<QString> names)
         qCDebug(lcContacts) << "client is not fast forward, will not request contact details";
         return;
     }
+    // The details come as one change event per request: asked for in parts, one after the
+    // answer to the other, each part is applied in an event-loop turn of its own.
+    QStringList sorted(names.cbegin(), names.cend());
+    sorted.sort();
+    const bool idle = m_detailParts.isEmpty();
+    for (qsizetype from = 0; from < sorted.size(); from += contactItemsPerRequest)
+        m_detailParts.append(sorted.mid(from, contactItemsPerRequest));
+    if (idle)
+        sendNextDetailPart();
+}
+
+void ContactService::sendNextDetailPart()
+{
+    if (m_detailParts.isEmpty())
+        return;
+    if (!isFastForward()) {
+        m_detailParts.clear();
+        return;
+    }
+    const QStringList part = m_detailParts.first();
     ClientMessage message;
     qv::proto::contact::GetContactItemsRequest* request = message.mutable_getcontactitemsrequest();
-    for (const QString& name : std::as_const(names))
+    for (const QString& name : part)
         request->add_contactitems()->set_contact(name.toStdString());
     // The answer carries nothing: the details come as change events.
     ServerMessageDispatcher* dispatcher = newDispatcher(this);
     dispatcher->messageListener.addListener<qv::proto::contact::GetContactItemsResponse>(
-        ServerMessage::kGetContactItemsResponse, [](const qv::proto::contact::GetContactItemsResponse&) {});
+        ServerMessage::kGetContactItemsResponse, [this, part](const qv::proto::contact::GetContactItemsResponse&) {
+            // An answer of a connection before: the parts were asked anew since.
+            if (m_detailParts.isEmpty() || m_detailParts.first() != part)
+                return;
+            m_detailParts.removeFirst();
+            sendNextDetailPart();
+        });
     dispatcher->sendMessage(message);
 }
 
@@ -817,6 +843,8 @@ void ContactService::clearSubscriptionState()
     m_requestedNames.clear();
     m_confirmedNames.clear();
     m_confirmedAt = 0;
+    // Parts not yet asked for are asked again by the next connection's refresh.
+    m_detailParts.clear();
     if (m_pendingSubscribeDispatcher)
         m_pendingSubscribeDispatcher->deleteLater();
     m_pendingSubscribeDispatcher.clear();

@@ -64,6 +64,8 @@ public:
     };
 
     static constexpr int MaxSubscriptions = 100;
+    // The most contacts whose details one request asks for.
+    static constexpr int contactItemsPerRequest = 500;
 
     ContactService();
     ~ContactService() override;
@@ -113,6 +115,7 @@ private slots:
     void onReconnected();
     void onDisconnected();
     void sendGetContactItemsRequest(QSet<QString> names);
+    void sendNextDetailPart();
 
 private:
     void onContactListChanged(const qv::proto::contact::ContactList& list);
@@ -140,6 +143,8 @@ private:
     QSet<SubEntry> m_subscriptions;
     QStringList m_requestedNames;
     QStringList m_confirmedNames;
+    // The contacts' details still to ask for, in parts of at most contactItemsPerRequest names.
+    QList<QStringList> m_detailParts;
     qint64 m_confirmedAt = 0;
     QTimer m_subscriptionTimer;
     QPointer<ServerMessageDispatcher> m_pendingSubscribeDispatcher;

@@ -3,6 +3,7 @@
 #include "data/chat/Group.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/roster/Doorbell.h"
+#include "data/roster/NameUtils.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/connection/StoredCredentials.h"
@@ -264,6 +265,54 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened.at(0).names, QStringList({ "telephony/doorbell-1" }));
         doorbell->setName(QStringLiteral("telephony/doorbell-1"));
+    }
+
+    // A long roster's details are asked for in parts, each after the answer to the one before, so
+    // that no turn applies them all; every entry gets its details.
+    void detailsAskedInParts()
+    {
+        const int count = 1200;
+        QStringList members;
+        for (int id = 1000; id < 1000 + count; ++id) {
+            qv::proto::contact::Contact member = user(id, "");
+            member.mutable_display_name()->set_value(QStringLiteral("Member %1").arg(id).toStdString());
+            area()->setContact(member);
+            members.append(QStringLiteral("contacts/user-%1").arg(id));
+        }
+        area()->changeFolder(QStringLiteral("users/user-1/contactlist/folders/folder-2"), members);
+        f->sim->push(area()->listChangedEvent());
+        QTRY_COMPARE(sql("SELECT count(*) FROM roster WHERE name LIKE 'users/user-1___' OR name LIKE "
+                         "'users/user-2___';"),
+            QStringList({ QString::number(count) }));
+        // The views fill the roster from the store; do what they do.
+        data::roster::RosterList* roster = f->account()->roster();
+        roster->init(f->registry.get<service::store::RosterStore>()->selectAllRosterItems());
+        QVERIFY(roster->findItem(QStringLiteral("users/user-2199")));
+        QSet<QString> expected;
+        for (const QSharedPointer<data::RosterItem>& item : roster->items()) {
+            if (!item->isHidden())
+                expected.insert(data::NameUtils::nameToContactName(item->name()));
+        }
+        expected.insert(QStringLiteral("contacts/user-1"));
+        QVERIFY(expected.size() > 2 * service::ContactService::contactItemsPerRequest);
+
+        area()->clearRecord();
+        contacts()->refreshContactList();
+        const int parts = int(expected.size() + service::ContactService::contactItemsPerRequest - 1)
+            / service::ContactService::contactItemsPerRequest;
+        QTRY_COMPARE(area()->requests(ClientMessage::kGetContactItemsRequest).size(), parts);
+        QHash<QString, bool> asked;
+        for (const ContactArea::Request& request : area()->requests(ClientMessage::kGetContactItemsRequest)) {
+            QVERIFY(request.names.size() <= service::ContactService::contactItemsPerRequest);
+            for (const QString& name : request.names)
+                QVERIFY2(!std::exchange(asked[name], true), qPrintable(name));
+        }
+        QCOMPARE(QSet<QString>(asked.keyBegin(), asked.keyEnd()), expected);
+        QTRY_COMPARE(roster->findItem(QStringLiteral("users/user-1000"))->fullName(), QStringLiteral("Member 1000"));
+        QTRY_COMPARE(roster->findItem(QStringLiteral("users/user-2199"))->fullName(), QStringLiteral("Member 2199"));
+        // Nothing more is asked once the last part is answered.
+        QVERIFY(f->roundTrip());
+        QCOMPARE(area()->requests(ClientMessage::kGetContactItemsRequest).size(), parts);
     }
 
     // After a loss the same set is subscribed again on the new session.
