@@ -101,7 +101,11 @@ ActionsController::~ActionsController()
 
 void ActionsController::configure()
 {
-    // Registered with the other options by the settings store's list; nothing of its own to add.
+    QCommandLineParser* parser = service::SettingsStore::cmdLineParser();
+    parser->addOption(service::options::commandLineOption(
+        service::options::importActions, QStringLiteral("Import actions from the specified file.")));
+    parser->addOption(service::options::commandLineOption(
+        service::options::exportActions, QStringLiteral("Export actions to the specified file.")));
 }
 
 void ActionsController::initController()
