@@ -155,6 +155,13 @@ void Action::executeActionWithProxy(const data::call::PhonecallQmlProxy& proxy)
     executeActionForPhonecall(proxy.call());
 }
 
+void Action::executeActionForContact(const QString& name, const QString& number)
+{
+    if (name.isEmpty() && number.isEmpty())
+        return;
+    execute({ name, number, {}, QString() }, QStringLiteral("contact"));
+}
+
 QString Action::fillParameters(const QString& text, const QString& name, const QString& number,
     const QList<QSharedPointer<data::Label>>& labels, bool encode, const QString& journalNotes)
 {

@@ -132,6 +132,8 @@ public:
 
     // A manual run from a call's buttons.
     Q_INVOKABLE void executeActionWithProxy(const data::call::PhonecallQmlProxy& proxy);
+    // A manual run from a contact's menu: its name and number, no labels, no notes.
+    Q_INVOKABLE void executeActionForContact(const QString& name, const QString& number);
 
     // The template with "${name}", "${number}", "${number_e123}", "${number_display}",
     // "${journalNotes}" and the labels' "${ZKC_LABEL-n}" / "${ZKC_SKILL-n}" put in, all in one pass:
@@ -168,6 +170,8 @@ protected:
     };
     static Inputs inputsOf(const data::call::Phonecall& call);
     static Inputs inputsOf(const data::JournalEntryQmlProxy& entry);
+    // Carries the action out with the inputs; subject names the run in the log (no personal data).
+    virtual void execute(const Inputs& inputs, const QString& subject) = 0;
     // The members every record carries; "action" is the subclass's.
     QJsonObject commonJson() const;
     // Notes the reason and emits actionFailed().

@@ -76,18 +76,20 @@ void AppAction::executeActionForPhonecall(const QSharedPointer<data::call::Phone
 {
     if (m_appPath.isEmpty() || !call)
         return;
-    run(inputsOf(*call), QStringLiteral("phonecall %1").arg(call->id()));
+    execute(inputsOf(*call), QStringLiteral("phonecall %1").arg(call->id()));
 }
 
 void AppAction::executeActionForJournalEntry(const data::JournalEntryQmlProxy& entry)
 {
     if (m_appPath.isEmpty() || !entry.item())
         return;
-    run(inputsOf(entry), QStringLiteral("journal entry %1").arg(entry.item()->name()));
+    execute(inputsOf(entry), QStringLiteral("journal entry %1").arg(entry.item()->name()));
 }
 
-void AppAction::run(const Inputs& inputs, const QString& subject)
+void AppAction::execute(const Inputs& inputs, const QString& subject)
 {
+    if (m_appPath.isEmpty())
+        return;
     const Command cmd = command(inputs.name, inputs.number, inputs.labels, inputs.journalNotes);
     auto* process = new QProcess(this);
     process->setProgram(cmd.program);

@@ -49,7 +49,7 @@ Q_SIGNALS:
     void appParametersChanged();
 
 private:
-    void run(const Inputs& inputs, const QString& subject);
+    void execute(const Inputs& inputs, const QString& subject) override;
     void onFinished(QProcess* process, int exitCode, QProcess::ExitStatus status);
     void onError(QProcess* process, QProcess::ProcessError error);
 

@@ -54,20 +54,21 @@ void UrlAction::executeActionForPhonecall(const QSharedPointer<data::call::Phone
 {
     if (m_url.isEmpty() || !call)
         return;
-    qCInfo(lcAction) << "Executing Url Action for phonecall" << call->id();
-    open(inputsOf(*call));
+    execute(inputsOf(*call), QStringLiteral("phonecall %1").arg(call->id()));
 }
 
 void UrlAction::executeActionForJournalEntry(const data::JournalEntryQmlProxy& entry)
 {
     if (m_url.isEmpty() || !entry.item())
         return;
-    qCInfo(lcAction) << "Executing Url Action for journal entry" << entry.item()->name();
-    open(inputsOf(entry));
+    execute(inputsOf(entry), QStringLiteral("journal entry %1").arg(entry.item()->name()));
 }
 
-void UrlAction::open(const Inputs& inputs)
+void UrlAction::execute(const Inputs& inputs, const QString& subject)
 {
+    if (m_url.isEmpty())
+        return;
+    qCInfo(lcAction).noquote() << "Executing Url Action for" << subject;
     const QUrl url = filledUrl(inputs.name, inputs.number, inputs.labels, inputs.journalNotes);
     // A label's value goes in unencoded: it must not turn the address into another scheme.
     const QString scheme = url.scheme().toLower();

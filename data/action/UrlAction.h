@@ -36,7 +36,7 @@ Q_SIGNALS:
     void urlChanged();
 
 private:
-    void open(const Inputs& inputs);
+    void execute(const Inputs& inputs, const QString& subject) override;
 
     QString m_url;
 };

@@ -192,6 +192,20 @@ Item {
                     }
                 }
 
+                // A right click offers the user's actions for a contact with a number.
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: point => {
+                        if (!row.entry || row.entry.phoneNumber === "" || typeof ActionsController === "undefined"
+                            || ActionsController.actions.enabledSize === 0)
+                            return;
+                        const at = row.mapToItem(null, point.position.x, point.position.y);
+                        const name = row.entry.fullName;
+                        const number = row.entry.phoneNumber;
+                        contactActions.use(menu => menu.openFor(name, number, at.x, at.y));
+                    }
+                }
+
                 // Tells the view-port manager whether this row is in view, so that its contact's
                 // changes are watched while it is.
                 property bool reportedIn: false
@@ -322,6 +336,14 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // The user's actions for a contact, made on the first right click.
+    PopupLoader {
+        id: contactActions
+        sourceComponent: ContactActionsMenu {
+            parent: Overlay.overlay
         }
     }
 

@@ -2,14 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// The user's actions beside a call or a history entry: the favourite action, the second action
-// and, with more than two enabled actions, "More actions" with the others. A press runs the action
-// with the call (callProxy) or the entry (entryProxy). Shows nothing without an enabled action.
+// The user's actions beside a call, a history entry or a contact: the favourite action, the second
+// action and, with more than two enabled actions, "More actions" with the others. A press runs the
+// action with the call (callProxy), the entry (entryProxy) or the contact's name and number.
+// Shows nothing without an enabled action.
 Row {
     id: buttons
 
     property var callProxy: null
     property var entryProxy: null
+    property string contactName: ""
+    property string contactNumber: ""
     // False where the actions do not apply (a group call).
     property bool allowed: true
     readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
@@ -27,6 +30,8 @@ Row {
             action.executeActionWithProxy(callProxy);
         else if (entryProxy)
             action.executeActionForJournalEntry(entryProxy);
+        else
+            action.executeActionForContact(contactName, contactNumber);
     }
 
     objectName: "actionButtons"
@@ -69,6 +74,7 @@ Row {
 
             objectName: "moreActionsMenu"
             y: moreButton.height
+            width: 260
 
             Repeater {
                 model: moreMenu.opened && buttons.controller ? buttons.controller.actionsMenuProxyModel : null

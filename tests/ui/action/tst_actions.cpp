@@ -1,6 +1,7 @@
 // The user's actions: filling placeholders, the records and how they are read back, the programs
-// and web addresses a run starts, the list and its proxies, and the controller that stores,
-// imports and exports them and runs them for the calls that the simulator rings in on 127.0.0.223.
+// and web addresses a run starts, the list and its proxies, the controller that stores, imports
+// and exports them and runs them for the calls that the simulator rings in on 127.0.0.223, and the
+// settings page, the editor and the action buttons on that controller.
 #include "../../service/call/CallSession.h"
 
 #include "areas/CallArea.h"
@@ -20,12 +21,21 @@
 #include "ui/action/ActionList.h"
 #include "ui/action/ActionsController.h"
 #include "ui/action/ActionsListProxyModel.h"
+#include "support/ShownItem.h"
+#include "ui/loader/DataModels.h"
 #include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +134,34 @@ QJsonObject record(const QString& name, const QJsonValue& favorite, const QJsonV
     return json;
 }
 
+// What the pages ask of the controllers this test does not start.
+constexpr const char* kStandIns = R"(
+import QtQuick
+
+QtObject {
+    property var toasts: []
+    property QtObject toastController: QtObject {
+        function warningQml(objectName, message, tag) { toasts = toasts.concat([message + "|" + tag]); }
+    }
+    property QtObject clientController: QtObject {
+        property string downloadFolder: "/tmp"
+    }
+}
+)";
+
+// Every shown item of that name under item, in depth-first order.
+void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>* found)
+{
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found->append(child);
+        collectShown(child, name, found);
+    }
+}
+
 const QString idA = QStringLiteral("{00000000-0000-0000-0000-00000000000a}");
 const QString idB = QStringLiteral("{00000000-0000-0000-0000-00000000000b}");
 const QString idC = QStringLiteral("{00000000-0000-0000-0000-00000000000c}");
@@ -143,6 +181,42 @@ class TestActions : public QObject
     QList<QPair<QString, QString>> m_toasts; // message, tag
     QTemporaryDir m_files;
     std::unique_ptr<QAbstractItemModelTester> m_testers[3];
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_standIns;
+    std::unique_ptr<QQuickWindow> m_window;
+
+    // A window with the QML content (module "app" and the shared components imported).
+    bool show(const QString& content)
+    {
+        QQmlComponent component(m_engine.get());
+        component.setData(QStringLiteral("import QtQuick\nimport app\nimport qvComponents\n"
+                                         "Window { width: 900; height: 700; visible: true\n %1 }")
+                              .arg(content)
+                              .toUtf8(),
+            QUrl(QStringLiteral("qrc:/test/Actions.qml")));
+        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!m_window)
+            qWarning().noquote() << component.errorString();
+        return m_window != nullptr;
+    }
+    QList<QQuickItem*> shownAll(const QString& name) const
+    {
+        QList<QQuickItem*> found;
+        collectShown(m_window->contentItem(), name, &found);
+        return found;
+    }
+    QQuickItem* shown(const QString& name) const { return findShown(m_window->contentItem(), name); }
+    static bool press(QQuickItem* item)
+    {
+        return item && item->isEnabled() && QMetaObject::invokeMethod(item, "clicked");
+    }
+    // Types the text into the focused field, as the user's keys give it.
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QStringList viewToasts() const { return m_standIns->property("toasts").toStringList(); }
 
     QString stored() const
     {
@@ -217,6 +291,7 @@ private Q_SLOTS:
         m_controller = new ui::ActionsController;
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
+        m_controller->configure();
         m_controller->initController();
         connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
             [this](const QLoggingCategory&, const QString& message, const QString& tag) {
@@ -230,6 +305,37 @@ private Q_SLOTS:
         m_testers[0] = std::make_unique<QAbstractItemModelTester>(m_controller->actions(), Mode::QtTest);
         m_testers[1] = std::make_unique<QAbstractItemModelTester>(m_controller->actionsProxyModel(), Mode::QtTest);
         m_testers[2] = std::make_unique<QAbstractItemModelTester>(m_controller->actionsMenuProxyModel(), Mode::QtTest);
+
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        auto* theme = new ui::QuveraTheme;
+        f->registry.add(theme);
+        theme->setRegistry(&f->registry);
+        theme->initController();
+        ui::registerDataModels();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        QQuickStyle::setStyle(QStringLiteral("quvera"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        QQmlComponent standIns(m_engine.get());
+        standIns.setData(kStandIns, QUrl(QStringLiteral("qrc:/test/StandIns.qml")));
+        m_standIns.reset(standIns.create());
+        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
+        QQmlContext* context = m_engine->rootContext();
+        context->setContextProperty(QStringLiteral("QuveraTheme"), theme);
+        context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
+        context->setContextProperty(QStringLiteral("MainFormController"), m_mainForm);
+        context->setContextProperty(
+            QStringLiteral("ToastController"), m_standIns->property("toastController").value<QObject*>());
+        context->setContextProperty(
+            QStringLiteral("ClientController"), m_standIns->property("clientController").value<QObject*>());
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_engine.reset();
+        m_standIns.reset();
     }
 
     void init()
@@ -240,6 +346,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_window.reset();
+        m_standIns->setProperty("toasts", QVariantList());
         m_area->reset();
         f->account()->calls()->clear();
     }
@@ -729,6 +837,100 @@ private Q_SLOTS:
         QVERIFY(out.size() < AppAction::maxLoggedOutput + 100);
         QVERIFY(out.contains(QStringLiteral("18000 more characters")));
         QVERIFY(log.lines(QtInfoMsg).contains(QStringLiteral("stderr: problem\n")));
+    }
+
+    // The settings page lists every action; its star moves the favourite and saves, the star of
+    // the favourite only warns; its switch and its delete change and save the list.
+    void settingsPage()
+    {
+        store({ { idA, record(QStringLiteral("A"), 1, 1, 1, QStringLiteral("https://a.example/"), 3000) },
+            { idB, record(QStringLiteral("<b>B</b>"), 0, 1, 1, QStringLiteral("https://b.example/"), 1000) },
+            { idC, record(QStringLiteral("C"), 0, 0, 1, QStringLiteral("https://c.example/"), 2000) } });
+        QVERIFY(show(QStringLiteral("ActionSettings { width: 700 }")));
+        QTRY_COMPARE(shownAll(QStringLiteral("actionRow")).size(), 3);
+        QStringList shownNames;
+        for (QQuickItem* name : shownAll(QStringLiteral("actionName")))
+            shownNames << name->property("text").toString();
+        QCOMPARE(shownNames, QStringList({ QStringLiteral("<b>B</b>"), QStringLiteral("C"), QStringLiteral("A") }));
+        QCOMPARE(shownAll(QStringLiteral("actionName")).first()->property("textFormat").toInt(), int(Qt::PlainText));
+
+        const QList<QQuickItem*> stars = shownAll(QStringLiteral("favoriteAction"));
+        QVERIFY(press(stars.at(0))); // B, oldest first
+        QCOMPARE(nameOf(m_controller->favoriteAction()), QStringLiteral("<b>B</b>"));
+        QVERIFY(QJsonDocument::fromJson(stored().toUtf8()).object().value(idB).toObject().value(QLatin1String("favorite")) == 1);
+        QVERIFY(press(stars.at(0)));
+        QCOMPARE(viewToasts(), QStringList({ QStringLiteral("At least one action needs to be favorite|OneActionFavorite") }));
+
+        QVERIFY(press(shownAll(QStringLiteral("toggleActionEnabled")).at(1))); // C
+        QVERIFY(QJsonDocument::fromJson(stored().toUtf8()).object().value(idC).toObject().value(QLatin1String("enabled")) == 1);
+
+        QVERIFY(press(shownAll(QStringLiteral("deleteAction")).at(2))); // A
+        auto* dialog = m_window->findChild<QObject*>(QStringLiteral("deleteActionDialog"));
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_COMPARE(shownAll(QStringLiteral("actionRow")).size(), 2);
+        QVERIFY(!stored().contains(idA));
+    }
+
+    // The editor: a name of fewer than three characters (blanks aside) is refused with a warning;
+    // "Save" stores the edits; closing otherwise drops a just added action.
+    void editor()
+    {
+        m_controller->addUrlAction();
+        QVERIFY(show(QStringLiteral("ActionPopup { }")));
+        QQuickItem* name = nullptr;
+        QTRY_VERIFY((name = shown(QStringLiteral("actionName"))));
+        QQuickItem* url = shown(QStringLiteral("actionUrl"));
+        QVERIFY(url);
+        QCOMPARE(shown(QStringLiteral("actionPopupTitle"))->property("text").toString(), QStringLiteral("Edit url action"));
+
+        name->forceActiveFocus();
+        type(QStringLiteral(" ab "));
+        QVERIFY(press(shown(QStringLiteral("actionPopupSave"))));
+        QCOMPARE(viewToasts(), QStringList({ QStringLiteral("Please set a name for the action, at least 3 characters|NoNameForAction") }));
+        QVERIFY(!hasStored());
+
+        type(QStringLiteral("CRM"));
+        url->forceActiveFocus();
+        // An address without a dot in its host is not taken; the warning shows.
+        type(QStringLiteral("https://crm"));
+        QVERIFY(shown(QStringLiteral("actionUrlInvalid")));
+        type(QStringLiteral(".example.com/?n=${number}"));
+        QVERIFY(!shown(QStringLiteral("actionUrlInvalid")));
+        QVERIFY(press(shown(QStringLiteral("actionPopupSave"))));
+        const QJsonObject saved = QJsonDocument::fromJson(stored().toUtf8()).object().begin()->toObject();
+        QCOMPARE(saved.value(QLatin1String("name")).toString(), QStringLiteral(" ab CRM"));
+        QCOMPARE(saved.value(QLatin1String("action")).toObject().value(QLatin1String("url")).toString(),
+            QStringLiteral("https://crm.example.com/?n=${number}"));
+
+        m_window.reset();
+        m_controller->addAppAction();
+        QCOMPARE(m_controller->actions()->size(), 2);
+        QVERIFY(show(QStringLiteral("ActionPopup { }")));
+        QTRY_VERIFY(shown(QStringLiteral("actionPopupCancel")));
+        QCOMPARE(shown(QStringLiteral("actionPopupTitle"))->property("text").toString(), QStringLiteral("Edit application action"));
+        QVERIFY(press(shown(QStringLiteral("actionPopupCancel"))));
+        QTRY_COMPARE(m_controller->actions()->size(), 1);
+    }
+
+    // The buttons beside a contact run the favourite with its name and number; "More actions"
+    // shows only with more than two enabled actions.
+    void contactButtons()
+    {
+        store({ { idA, record(QStringLiteral("CRM"), 1, 1, 1, QStringLiteral("https://crm.example.com/?n=${name}"), 1000) },
+            { idB, record(QStringLiteral("Other"), 0, 1, 1, QStringLiteral("https://other.example.com/"), 2000) } });
+        QVERIFY(show(QStringLiteral("ActionButtons { contactName: \"Bob Baker\"; contactNumber: \"0301234567\" }")));
+        QTRY_VERIFY(shown(QStringLiteral("favoriteActionButton")));
+        QVERIFY(shown(QStringLiteral("secondActionButton")));
+        QVERIFY(!shown(QStringLiteral("moreActionsButton")));
+        const int before = int(m_desktop->opened().size());
+        QVERIFY(press(shown(QStringLiteral("favoriteActionButton"))));
+        QTRY_COMPARE(m_desktop->opened().size(), before + 1);
+        QCOMPARE(m_desktop->opened().last(), QStringLiteral("https://crm.example.com/?n=Bob%20Baker"));
+
+        m_controller->mergeActions({ { idC, record(QStringLiteral("Third"), 0, 1, 1) } });
+        QTRY_VERIFY(shown(QStringLiteral("moreActionsButton")));
+        QVERIFY(!shown(QStringLiteral("secondActionButton")));
     }
 };
 

@@ -121,7 +121,7 @@ ColumnLayout {
             objectName: "actionRow"
             Layout.fillWidth: true
             Layout.maximumWidth: 680
-            implicitHeight: 56
+            implicitHeight: rowContent.implicitHeight + 12
             radius: 6
             color: rowMouse.containsMouse ? QuveraTheme.highlightHover : QuveraTheme.background1
 
@@ -137,7 +137,11 @@ ColumnLayout {
                 }
             }
             RowLayout {
-                anchors.fill: parent
+                id: rowContent
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 anchors.leftMargin: 10
                 anchors.rightMargin: 4
                 spacing: 10
@@ -156,7 +160,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         text: row.action ? row.action.name : ""
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         color: QuveraTheme.text1
                     }
                     Label {
@@ -165,23 +169,26 @@ ColumnLayout {
                         text: row.action ? [row.action.enabled ? qsTr("Enabled") : qsTr("Disabled"),
                                             row.action.manual ? qsTr("Manual action") : qsTr("Automatic action")].join(" · ")
                                          : ""
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         color: QuveraTheme.text2
                         font.pointSize: QuveraTheme.fontSmaller
                     }
-                }
-                Button {
-                    objectName: "toggleActionEnabled"
-                    flat: true
-                    text: row.action && row.action.enabled ? qsTr("Disable") : qsTr("Enable")
-                    onClicked: row.action.enabled = !row.action.enabled
-                }
-                Button {
-                    objectName: "deleteAction"
-                    flat: true
-                    text: qsTr("Delete")
-                    onClicked: deleteDialog.ask(row.action)
+                    Row {
+                        spacing: 4
+                        Button {
+                            objectName: "toggleActionEnabled"
+                            flat: true
+                            text: row.action && row.action.enabled ? qsTr("Disable") : qsTr("Enable")
+                            onClicked: row.action.enabled = !row.action.enabled
+                        }
+                        Button {
+                            objectName: "deleteAction"
+                            flat: true
+                            text: qsTr("Delete")
+                            onClicked: deleteDialog.ask(row.action)
+                        }
+                    }
                 }
                 IconButton {
                     id: star
@@ -193,7 +200,7 @@ ColumnLayout {
                     onClicked: {
                         if (row.action.favorite) {
                             ToastController.warningQml(page.objectName, qsTr("At least one action needs to be favorite"),
-                                                   "OneActionFavorite");
+                                                       "OneActionFavorite");
                             return;
                         }
                         row.action.favorite = true;
