@@ -29,19 +29,19 @@ Menu {
             id: entry
 
             required property var model
-            readonly property var action: model.action
+            readonly property var entryAction: model.action
 
             objectName: "contactActionEntry"
-            visible: action !== null && action.enabled
+            visible: entryAction !== null && entryAction.enabled
             height: visible ? implicitHeight : 0
             text: model.display
-            onTriggered: action.executeActionForContact(actionsMenu.contactName, actionsMenu.contactNumber)
+            onTriggered: entryAction.executeActionForContact(actionsMenu.contactName, actionsMenu.contactNumber)
             contentItem: RowLayout {
                 spacing: 8
                 MaterialIcon {
-                    icon: !entry.action || !actionsMenu.controller ? ""
-                          : entry.action.icon === 0 ? actionsMenu.controller.defaultActionsIcon
-                                                    : actionsMenu.controller.getActionIcon(entry.action.icon)
+                    icon: !entry.entryAction || !actionsMenu.controller ? ""
+                          : entry.entryAction.icon === 0 ? actionsMenu.controller.defaultActionsIcon
+                                                    : actionsMenu.controller.getActionIcon(entry.entryAction.icon)
                     size: 18
                     color: QuveraTheme.highlightBlue2
                 }

@@ -931,6 +931,19 @@ private Q_SLOTS:
         m_controller->mergeActions({ { idC, record(QStringLiteral("Third"), 0, 1, 1) } });
         QTRY_VERIFY(shown(QStringLiteral("moreActionsButton")));
         QVERIFY(!shown(QStringLiteral("secondActionButton")));
+
+        // A contact's menu lists the enabled actions and runs the chosen one with the contact.
+        action(1)->setEnabled(false); // "Other"
+        QVERIFY(show(QStringLiteral("ContactActionsMenu { }")));
+        QObject* menu = m_window->findChild<QObject*>(QStringLiteral("contactActionsMenu"));
+        QVERIFY(menu);
+        QVERIFY(QMetaObject::invokeMethod(menu, "openFor", Q_ARG(QVariant, QStringLiteral("Carol")),
+            Q_ARG(QVariant, QStringLiteral("102")), Q_ARG(QVariant, 10), Q_ARG(QVariant, 10)));
+        QList<QQuickItem*> entries;
+        QTRY_COMPARE((entries = shownAll(QStringLiteral("contactActionEntry"))).size(), 2);
+        QVERIFY(QMetaObject::invokeMethod(entries.first(), "triggered"));
+        QTRY_COMPARE(m_desktop->opened().size(), before + 2);
+        QCOMPARE(m_desktop->opened().last(), QStringLiteral("https://crm.example.com/?n=Carol"));
     }
 };
 
