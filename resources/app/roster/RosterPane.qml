@@ -181,6 +181,10 @@ Item {
 
                 // Users and groups open their conversation, a team opens in the team view.
                 onClicked: {
+                    if (rightPress) {
+                        rightPress = false;
+                        return;
+                    }
                     if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
                         ChatController.openConversation(entryName, -1);
                     } else if (entryName.startsWith("queues/queue-")) {
@@ -193,8 +197,17 @@ Item {
                 }
 
                 // A right click offers the user's actions for a contact with a number.
+                // The row reports a right click as a click too: it must not also open the contact.
+                property bool rightPress: false
                 TapHandler {
                     acceptedButtons: Qt.RightButton
+                    // Cleared once the release has reached the row.
+                    onPressedChanged: {
+                        if (pressed)
+                            row.rightPress = true;
+                        else
+                            Qt.callLater(() => { row.rightPress = false; });
+                    }
                     onTapped: point => {
                         if (!row.entry || row.entry.phoneNumber === "" || typeof ActionsController === "undefined"
                             || ActionsController.actions.enabledSize === 0)
