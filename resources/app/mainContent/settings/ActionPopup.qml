@@ -116,6 +116,8 @@ Popup {
                         objectName: "actionAppPath"
                         Layout.fillWidth: true
                         text: popup.isApp ? popup.action.appPath : ""
+                        // A long path shows from its start.
+                        onTextChanged: if (!activeFocus) cursorPosition = 0
                         onEditingFinished: if (popup.isApp) popup.action.appPath = text
                     }
                     Button {
@@ -145,6 +147,7 @@ Popup {
                         Layout.fillWidth: true
                         placeholderText: "https://crm.example.com/?number=${number}"
                         text: popup.action && !popup.isApp ? popup.action.url : ""
+                        onTextChanged: if (!activeFocus) cursorPosition = 0
                         onTextEdited: {
                             if (popup.looksValid(text)) {
                                 popup.action.url = text;
