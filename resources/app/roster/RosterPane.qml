@@ -181,8 +181,8 @@ Item {
 
                 // Users and groups open their conversation, a team opens in the team view.
                 onClicked: {
-                    if (rightPress) {
-                        rightPress = false;
+                    if (pane.rightPressRow === row) {
+                        pane.rightPressRow = null;
                         return;
                     }
                     if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
@@ -198,15 +198,13 @@ Item {
 
                 // A right click offers the user's actions for a contact with a number.
                 // The row reports a right click as a click too: it must not also open the contact.
-                property bool rightPress: false
                 TapHandler {
                     acceptedButtons: Qt.RightButton
-                    // Cleared once the release has reached the row.
                     onPressedChanged: {
                         if (pressed)
-                            row.rightPress = true;
+                            pane.rightPressRow = row;
                         else
-                            Qt.callLater(() => { row.rightPress = false; });
+                            rightPressReset.restart();
                     }
                     onTapped: point => {
                         if (!row.entry || row.entry.phoneNumber === "" || typeof ActionsController === "undefined"
@@ -350,6 +348,14 @@ Item {
                 }
             }
         }
+    }
+
+    // The row that a right click is pressing, until its release has reached the row.
+    property var rightPressRow: null
+    Timer {
+        id: rightPressReset
+        interval: 0
+        onTriggered: pane.rightPressRow = null
     }
 
     // The user's actions for a contact, made on the first right click.
