@@ -55,6 +55,7 @@
 #include "service/store/WhatsappStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "ui/action/ActionsController.h"
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/audio/QvAudioPlayer.h"
@@ -186,6 +187,8 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::PickupService>(registry, 100);
     add<service::OutboundService>(registry, 100);
     add<ui::OutboundRuleController>(registry, 100);
+    // The user's actions: after the calls they follow and the main window that opens their editor.
+    add<ui::ActionsController>(registry, 100);
 
     // The resolution providers: the roster and the local address book (vCard files on Linux).
     add<service::provider::RosterResolveProvider>(registry, 100);

@@ -103,6 +103,12 @@ if [ -z "${QV_CALLWAVFILE:-}" ] && [ -z "$sound" ] && ! ls /dev/snd/pcmC*c >/dev
 fi
 
 client=("$build/desktop-app/quveraClient" --userDir "$userdir" "$@")
+# A new user directory starts with the demo's actions (Settings > Actions): a CRM address, a program
+# that notes the caller in .run/demo-action.log and one that fails.
+if [ ! -e "$userdir/client.db" ]; then
+    sed -e "s|@ROOT@|$root|g" tools/pbx-simulator/demo/actions.json.in > "$root/.run/demo-actions.json"
+    client+=(--importActions "$root/.run/demo-actions.json")
+fi
 status=0
 headless=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=1; fi

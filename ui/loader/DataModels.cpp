@@ -31,6 +31,8 @@
 #include "data/phonebook/QuveraPhonebookListModel.h"
 #include "data/pickup/PickupEntry.h"
 #include "data/pickup/PickupList.h"
+#include "data/action/AppAction.h"
+#include "data/action/UrlAction.h"
 #include "data/profile/AbstractProfileAction.h"
 #include "data/profile/Profile.h"
 #include "data/profile/ProfileTimeTrigger.h"
@@ -266,6 +268,12 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
     // Presence profiles, their actions and time triggers; the editor makes them.
+    qmlRegisterUncreatableType<data::Action>(
+        "net.quvera.action", 1, 0, "Action", notPossibleToCreate(QStringLiteral("Action")));
+    qmlRegisterUncreatableType<data::AppAction>(
+        "net.quvera.action", 1, 0, "AppAction", notPossibleToCreate(QStringLiteral("AppAction")));
+    qmlRegisterUncreatableType<data::UrlAction>(
+        "net.quvera.action", 1, 0, "UrlAction", notPossibleToCreate(QStringLiteral("UrlAction")));
     qmlRegisterUncreatableType<data::profile::Profile>("net.quvera.profile", 1, 0, "Profile",
         QStringLiteral("A profile can't be created from QML, use ProfileController instead"));
     qmlRegisterUncreatableType<data::profile::AbstractProfileAction>("net.quvera.profileAction", 1, 0,

@@ -181,6 +181,10 @@ Item {
 
                 // Users and groups open their conversation, a team opens in the team view.
                 onClicked: {
+                    if (pane.rightPressRow === row) {
+                        pane.rightPressRow = null;
+                        return;
+                    }
                     if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
                         ChatController.openConversation(entryName, -1);
                     } else if (entryName.startsWith("queues/queue-")) {
@@ -189,6 +193,27 @@ Item {
                     } else if (row.isExtensionSwitch) {
                         RosterController.setSelectedExtensionSwitch(entryName);
                         MainFormController.openExtensionSwitchDetails();
+                    }
+                }
+
+                // A right click offers the user's actions for a contact with a number.
+                // The row reports a right click as a click too: it must not also open the contact.
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onPressedChanged: {
+                        if (pressed)
+                            pane.rightPressRow = row;
+                        else
+                            rightPressReset.restart();
+                    }
+                    onTapped: point => {
+                        if (!row.entry || row.entry.phoneNumber === "" || typeof ActionsController === "undefined"
+                            || ActionsController.actions.enabledSize === 0)
+                            return;
+                        const at = row.mapToItem(null, point.position.x, point.position.y);
+                        const name = row.entry.fullName;
+                        const number = row.entry.phoneNumber;
+                        contactActions.use(menu => menu.openFor(name, number, at.x, at.y));
                     }
                 }
 
@@ -322,6 +347,22 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // The row that a right click is pressing, until its release has reached the row.
+    property var rightPressRow: null
+    Timer {
+        id: rightPressReset
+        interval: 0
+        onTriggered: pane.rightPressRow = null
+    }
+
+    // The user's actions for a contact, made on the first right click.
+    PopupLoader {
+        id: contactActions
+        sourceComponent: ContactActionsMenu {
+            parent: Overlay.overlay
         }
     }
 

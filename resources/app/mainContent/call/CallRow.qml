@@ -240,6 +240,11 @@ Rectangle {
                 ToolTip.text: row.call && row.call.recording ? qsTr("Stop recording") : qsTr("Record")
                 onClicked: row.call.recording ? row.call.doStopRecord() : row.call.doStartRecord()
             }
+            // The user's actions, run with this call (not for group calls).
+            ActionButtons {
+                allowed: row.callProxy !== null && row.call !== null && !row.call.isGroupCall
+                callProxy: row.callProxy
+            }
             IconButton {
                 objectName: "muteButton"
                 visible: row.busy && row.call.mySoftphone

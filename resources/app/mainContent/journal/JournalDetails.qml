@@ -204,6 +204,10 @@ Pane {
                     text: qsTr("Send by e-mail")
                     onClicked: Qt.openUrlExternally(details.entry.generateEmail(account.fullName))
                 }
+                // The user's actions, run with this entry.
+                ActionButtons {
+                    entryProxy: JournalController.selectedEntry
+                }
             }
 
             // The voicemail message: its length, whether it was heard, and the player.

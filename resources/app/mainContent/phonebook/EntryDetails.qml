@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
+import qvComponents
 
 // One phonebook entry in detail; its fields can be changed and saved, or the entry deleted, when
 // it is not read-only.
@@ -107,6 +108,13 @@ Item {
                 text: qsTr("Copy to private phonebook")
                 icon.name: "content_copy"
                 onClicked: PhonebookController.copyToQuveraPhonebook(false, PhonebookController.selectedEntry)
+            }
+            // The user's actions, run with the entry's name and first number.
+            ActionButtons {
+                allowed: contactNumber !== ""
+                contactName: details.entry ? details.entry.fullName : ""
+                contactNumber: details.entry ? (details.entry.phoneNumber || details.entry.mobileNumber
+                                                || details.entry.homeNumber) : ""
             }
         }
         Label {

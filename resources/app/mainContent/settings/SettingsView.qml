@@ -21,6 +21,7 @@ Item {
             { name: "device", title: qsTr("Device"), file: "DeviceSettings.qml" },
             { name: "followme", title: qsTr("Follow-me"), file: "FollowMeSettings.qml" },
             { name: "profiles", title: qsTr("Profiles"), file: "ProfileSettings.qml" },
+            { name: "actions", title: qsTr("Actions"), file: "ActionSettings.qml" },
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
         ];

@@ -1,0 +1,277 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import qvComponents
+
+// The user's actions: programs to start or web addresses to open with a call's data. Actions are
+// added by kind and open in the editor; each row switches its action on or off, deletes it (after
+// asking) and makes it the favourite. The menu deletes all, imports a file or exports them.
+ColumnLayout {
+    id: page
+
+    readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
+
+    function iconOf(action) {
+        if (!action)
+            return "";
+        if (action.icon === 0)
+            return action.type === 0 ? "apps" : "link";
+        return controller.getActionIcon(action.icon);
+    }
+
+    function escaped(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+    }
+
+    objectName: "actionSettings"
+    spacing: 10
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Actions")
+            color: QuveraTheme.text1
+            font.weight: Font.DemiBold
+        }
+        Button {
+            id: addButton
+            objectName: "addAction"
+            text: qsTr("Add Action")
+            icon.name: "add"
+            onClicked: addMenu.open()
+
+            Menu {
+                id: addMenu
+                y: addButton.height
+                MenuItem {
+                    objectName: "addAppAction"
+                    text: qsTr("Add app action")
+                    onTriggered: page.controller.addAppAction()
+                }
+                MenuItem {
+                    objectName: "addUrlAction"
+                    text: qsTr("Add url action")
+                    onTriggered: page.controller.addUrlAction()
+                }
+            }
+        }
+        IconButton {
+            id: moreButton
+            objectName: "actionsMenuButton"
+            iconName: "more_vert"
+            onClicked: moreMenu.open()
+
+            Menu {
+                id: moreMenu
+                y: moreButton.height
+                MenuItem {
+                    objectName: "deleteAllActions"
+                    text: qsTr("Delete all")
+                    visible: page.controller && page.controller.actions.size > 0
+                    height: visible ? implicitHeight : 0
+                    onTriggered: resetDialog.open()
+                }
+                MenuItem {
+                    objectName: "importActions"
+                    text: qsTr("Import")
+                    onTriggered: importDialog.open()
+                }
+                MenuItem {
+                    objectName: "exportActions"
+                    text: qsTr("Export")
+                    onTriggered: exportDialog.open()
+                }
+            }
+        }
+    }
+    Label {
+        objectName: "actionsHelp"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        color: QuveraTheme.text2
+        textFormat: Text.PlainText
+        text: qsTr("Open an external application when certain events happen. Enter Path to application or HTTP URL (GET). You can use ${name}, ${number}, ${number_e123}, ${number_display}, ${ZKC_LABEL-X} or ${ZKC_SKILL-X} as parameters.")
+    }
+    Label {
+        text: qsTr("Configured Actions")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Label {
+        visible: actionRows.count === 0
+        text: qsTr("No actions yet")
+        color: QuveraTheme.text2
+    }
+
+    Repeater {
+        id: actionRows
+
+        model: page.controller ? page.controller.actionsProxyModel : null
+
+        delegate: Rectangle {
+            id: row
+
+            required property var model
+            readonly property var action: model.action
+
+            objectName: "actionRow"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 680
+            implicitHeight: rowContent.implicitHeight + 12
+            radius: 6
+            color: rowMouse.containsMouse ? QuveraTheme.highlightHover : QuveraTheme.background1
+
+            MouseArea {
+                id: rowMouse
+
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    page.controller.setSelectedAction(row.action.id);
+                    MainFormController.openActionPopup();
+                }
+            }
+            RowLayout {
+                id: rowContent
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 10
+                anchors.rightMargin: 4
+                spacing: 10
+
+                MaterialIcon {
+                    objectName: "actionIcon"
+                    icon: page.iconOf(row.action)
+                    size: 22
+                    color: row.action && row.action.enabled ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Label {
+                        objectName: "actionName"
+                        Layout.fillWidth: true
+                        text: row.action ? row.action.name : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: QuveraTheme.text1
+                    }
+                    Label {
+                        objectName: "actionState"
+                        Layout.fillWidth: true
+                        text: row.action ? [row.action.enabled ? qsTr("Enabled") : qsTr("Disabled"),
+                                            row.action.manual ? qsTr("Manual action") : qsTr("Automatic action")].join(" · ")
+                                         : ""
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        color: QuveraTheme.text2
+                        font.pointSize: QuveraTheme.fontSmaller
+                    }
+                    Row {
+                        spacing: 4
+                        Button {
+                            objectName: "toggleActionEnabled"
+                            flat: true
+                            text: row.action && row.action.enabled ? qsTr("Disable") : qsTr("Enable")
+                            onClicked: row.action.enabled = !row.action.enabled
+                        }
+                        Button {
+                            objectName: "deleteAction"
+                            flat: true
+                            text: qsTr("Delete")
+                            onClicked: deleteDialog.ask(row.action)
+                        }
+                    }
+                }
+                IconButton {
+                    id: star
+                    objectName: "favoriteAction"
+                    iconName: row.action && row.action.favorite ? "star" : "star_border"
+                    iconColor: row.action && row.action.favorite ? QuveraTheme.highlightYellow : QuveraTheme.text2
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Toggle favorite action")
+                    onClicked: {
+                        if (row.action.favorite) {
+                            ToastController.warningQml(page.objectName, qsTr("At least one action needs to be favorite"),
+                                                       "OneActionFavorite");
+                            return;
+                        }
+                        row.action.favorite = true;
+                        page.controller.saveActions();
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: resetDialog
+
+        objectName: "resetActionsDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(440, parent ? parent.width - 32 : 440)
+        modal: true
+        title: qsTr("Really reset actions?")
+        standardButtons: Dialog.Yes | Dialog.No
+        Label {
+            width: parent ? parent.width : 0
+            wrapMode: Text.WordWrap
+            text: qsTr("You are about to delete all your actions. Do you really want to continue?")
+        }
+        onAccepted: page.controller.resetActions()
+    }
+
+    Dialog {
+        id: deleteDialog
+
+        property var action: null
+
+        function ask(action) {
+            deleteDialog.action = action;
+            deleteDialog.open();
+        }
+
+        objectName: "deleteActionDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(440, parent ? parent.width - 32 : 440)
+        modal: true
+        title: qsTr("Really delete action?")
+        standardButtons: Dialog.Yes | Dialog.No
+        Label {
+            width: parent ? parent.width : 0
+            wrapMode: Text.WordWrap
+            // The name is the user's own text: escaped before it goes into the rich text.
+            textFormat: Text.StyledText
+            text: qsTr("You are about to delete action <b>%1</b>. Do you really want to continue?")
+                  .arg(deleteDialog.action ? page.escaped(deleteDialog.action.name) : "")
+        }
+        onAccepted: {
+            if (deleteDialog.action)
+                deleteDialog.action.doRemove(deleteDialog.action.id);
+            deleteDialog.action = null;
+        }
+    }
+
+    FileDialog {
+        id: importDialog
+        title: qsTr("Import actions")
+        nameFilters: [qsTr("Json files (*.json)")]
+        currentFolder: page.controller ? page.controller.localFileUrl(ClientController.downloadFolder) : ""
+        onAccepted: page.controller.importActions(String(selectedFile))
+    }
+    FolderDialog {
+        id: exportDialog
+        title: qsTr("Export actions")
+        currentFolder: page.controller ? page.controller.localFileUrl(ClientController.downloadFolder) : ""
+        onAccepted: page.controller.exportActions(page.controller.exportFileUrl(selectedFolder))
+    }
+}

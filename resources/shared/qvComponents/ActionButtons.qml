@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The user's actions beside a call, a history entry or a contact: the favourite action, the second
+// action and, with more than two enabled actions, "More actions" with the others. A press runs the
+// action with the call (callProxy), the entry (entryProxy) or the contact's name and number.
+// Shows nothing without an enabled action.
+Row {
+    id: buttons
+
+    property var callProxy: null
+    property var entryProxy: null
+    property string contactName: ""
+    property string contactNumber: ""
+    // False where the actions do not apply (a group call).
+    property bool allowed: true
+    readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
+    readonly property bool configured: controller !== null && controller.configured
+
+    function iconOf(action) {
+        if (!action || !controller)
+            return "";
+        return action.icon === 0 ? controller.defaultActionsIcon : controller.getActionIcon(action.icon);
+    }
+    function run(action) {
+        if (!action)
+            return;
+        if (callProxy)
+            action.executeActionWithProxy(callProxy);
+        else if (entryProxy)
+            action.executeActionForJournalEntry(entryProxy);
+        else
+            action.executeActionForContact(contactName, contactNumber);
+    }
+
+    objectName: "actionButtons"
+    spacing: 0
+    visible: allowed && configured && controller.favoriteAction !== null
+
+    Repeater {
+        model: buttons.configured ? [buttons.controller.favoriteAction, buttons.controller.secondAction] : []
+
+        delegate: IconButton {
+            id: actionButton
+
+            required property var modelData
+            required property int index
+
+            objectName: index === 0 ? "favoriteActionButton" : "secondActionButton"
+            visible: modelData !== null
+            iconName: buttons.iconOf(modelData)
+            iconColor: QuveraTheme.highlightBlue2
+            onClicked: buttons.run(modelData)
+            // The action's name is the user's own text.
+            PlainToolTip {
+                visible: actionButton.hovered
+                text: actionButton.modelData ? actionButton.modelData.name : ""
+            }
+        }
+    }
+    IconButton {
+        id: moreButton
+
+        objectName: "moreActionsButton"
+        visible: buttons.configured && buttons.controller.actions.enabledSize > 2
+        iconName: "more_horiz"
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("More actions")
+        onClicked: moreMenu.open()
+
+        Menu {
+            id: moreMenu
+
+            objectName: "moreActionsMenu"
+            y: moreButton.height
+            width: 260
+
+            Repeater {
+                model: moreMenu.opened && buttons.controller ? buttons.controller.actionsMenuProxyModel : null
+
+                delegate: MenuItem {
+                    id: menuEntry
+
+                    required property var model
+
+                    objectName: "moreActionsEntry"
+                    text: model.display
+                    onTriggered: buttons.run(menuEntry.model.action)
+                    contentItem: RowLayout {
+                        spacing: 8
+                        MaterialIcon {
+                            icon: buttons.iconOf(menuEntry.model.action)
+                            size: 18
+                            color: QuveraTheme.highlightBlue2
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: menuEntry.model.display
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The user's enabled actions for one contact, opened where the contact was clicked; a choice runs
+// the action with the contact's name and number.
+Menu {
+    id: actionsMenu
+
+    property string contactName: ""
+    property string contactNumber: ""
+    readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
+
+    function openFor(name, number, x, y) {
+        actionsMenu.contactName = name;
+        actionsMenu.contactNumber = number;
+        actionsMenu.x = x;
+        actionsMenu.y = y;
+        actionsMenu.open();
+    }
+
+    objectName: "contactActionsMenu"
+    width: 260
+
+    Repeater {
+        model: actionsMenu.opened && actionsMenu.controller ? actionsMenu.controller.actionsProxyModel : null
+
+        delegate: MenuItem {
+            id: entry
+
+            required property var model
+            readonly property var entryAction: model.action
+
+            objectName: "contactActionEntry"
+            visible: entryAction !== null && entryAction.enabled
+            height: visible ? implicitHeight : 0
+            text: model.display
+            onTriggered: entryAction.executeActionForContact(actionsMenu.contactName, actionsMenu.contactNumber)
+            contentItem: RowLayout {
+                spacing: 8
+                MaterialIcon {
+                    icon: !entry.entryAction || !actionsMenu.controller ? ""
+                          : entry.entryAction.icon === 0 ? actionsMenu.controller.defaultActionsIcon
+                                                    : actionsMenu.controller.getActionIcon(entry.entryAction.icon)
+                    size: 18
+                    color: QuveraTheme.highlightBlue2
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: entry.model.display
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}
