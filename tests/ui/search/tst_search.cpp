@@ -39,9 +39,17 @@
 #include "ui/search/FilterComboModel.h"
 #include "ui/search/SearchController.h"
 
+#include "support/ShownItem.h"
+#include "ui/loader/DataModels.h"
+
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 using data::ui::search::SearchResult;
@@ -59,17 +67,19 @@ SearchResult::ResultType resultType(int type)
     return SearchResult::ResultType(type);
 }
 
-// The rows of a recent list as "type:timestamp".
-QStringList rowsOf(const QAbstractItemModel* model)
-{
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        rows.append(QStringLiteral("%1:%2").arg(index.data(SearchResultList::ResultTypeRole).toInt())
-                        .arg(index.data(SearchResultList::ResultTimeStampRole).toLongLong()));
+// The controllers that the start page reaches only when a hit is opened.
+const char kStandIns[] = R"(
+import QtQuick
+QtObject {
+    property QtObject mainForm: QtObject {
+        function openPhonebook() {}
+        function openJournal() {}
     }
-    return rows;
+    property QtObject chat: QtObject { function openConversation(name, id) {} }
+    property QtObject journal: QtObject { function selectEntry(name) {} }
+    property QtObject phonebook: QtObject { function setSelectedEntry(entry) {} }
 }
+)";
 
 // A source that answers the user role with a roster user, as a contact list does.
 class UserRoleList : public SearchResultList
@@ -268,7 +278,10 @@ private Q_SLOTS:
         controller = f->registry.get<SearchController>();
         controller->setDelays(50, 20);
         // Everything the demo holds has arrived: the colleague, the chat message and the call.
-        QTRY_VERIFY(f->account()->roster()->findItem(QStringLiteral("users/user-3")));
+        // The colleague with the details that name him (they come after the contact list).
+        QTRY_VERIFY_WITH_TIMEOUT(f->account()->roster()->findItem(QStringLiteral("users/user-3"))
+                && f->account()->roster()->findItem(QStringLiteral("users/user-3"))->fullName().contains(kWord),
+            20000);
         QTRY_VERIFY_WITH_TIMEOUT(f->registry.get<service::store::ChatMessageStore>()->countForQuery(kWord) > 0, 20000);
         QTRY_VERIFY(f->registry.get<service::store::JournalStore>()->findJournalEntries(kWord, 1).next());
     }
@@ -277,6 +290,65 @@ private Q_SLOTS:
     {
         controller.reset();
         f.reset();
+    }
+
+    // The start page's search field reaches every source and shows each with its count and top
+    // hit; a source's button lists all of its hits.
+    void startPageShowsTheHits()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ui::registerDataModels();
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQuickStyle::setStyle(QStringLiteral("quvera"));
+        QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        QQmlComponent standInsComponent(&engine);
+        standInsComponent.setData(kStandIns, QUrl(QStringLiteral("qrc:/test/StandIns.qml")));
+        std::unique_ptr<QObject> standIns(standInsComponent.create());
+        QVERIFY2(standIns, qPrintable(standInsComponent.errorString()));
+        const auto standIn = [&](const char* name) { return standIns->property(name).value<QObject*>(); };
+        QQmlContext* context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        context->setContextProperty(QStringLiteral("SearchController"), controller.data());
+        context->setContextProperty(QStringLiteral("account"), f->account());
+        context->setContextProperty(QStringLiteral("MainFormController"), standIn("mainForm"));
+        context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
+        context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
+        context->setContextProperty(QStringLiteral("PhonebookController"), standIn("phonebook"));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent\"\n"
+                          "Window { width: 1000; height: 700; visible: true\n"
+                          "    StartView { anchors.fill: parent } }",
+            QUrl(QStringLiteral("qrc:/test/Start.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        controller->search(QString());
+        QQuickItem* field = findShown(window->contentItem(), QStringLiteral("globalSearchField"));
+        QVERIFY(field);
+        field->setProperty("text", kWord);
+        QCOMPARE(controller->query(), kWord);
+        // Each source's section: its count in the title and its top hit below it.
+        for (int filter = 1; filter <= 4; ++filter) {
+            QTRY_VERIFY(findShown(window->contentItem(), QStringLiteral("sectionHeader%1").arg(filter)));
+        }
+        QTRY_VERIFY(controller->contactResultsCnt() > 0);
+        QTRY_VERIFY(controller->phonebookResultsCnt() > 0);
+        QQuickItem* journalButton = findShown(window->contentItem(), QStringLiteral("searchFilter3"));
+        QVERIFY(journalButton);
+        QTRY_COMPARE(journalButton->property("text").toString(),
+            QStringLiteral("Journal (%1)").arg(controller->journalResultsCnt()));
+        QMetaObject::invokeMethod(journalButton, "clicked");
+        QCOMPARE(controller->filterType(), SearchController::JournalResults);
+        QQuickItem* hits = nullptr;
+        QTRY_VERIFY((hits = findShown(window->contentItem(), QStringLiteral("sourceHits"))));
+        QTRY_COMPARE(hits->property("count").toInt(), controller->journalResultsCnt());
+        controller->setFilterType(SearchController::AllResults);
+        // An empty field shows the recent results.
+        field->setProperty("text", QString());
+        QTRY_VERIFY(findShown(window->contentItem(), QStringLiteral("recentResults")));
     }
 
     // The filter's choices: the row number is the filter, row 0 the top hits; the labels carry
