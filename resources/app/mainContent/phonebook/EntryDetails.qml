@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
+import qvComponents
 
 // One phonebook entry in detail; its fields can be changed and saved, or the entry deleted, when
 // it is not read-only.
@@ -108,6 +109,38 @@ Item {
                 icon.name: "content_copy"
                 onClicked: PhonebookController.copyToQuveraPhonebook(false, PhonebookController.selectedEntry)
             }
+        }
+        // The labels of an entry of the PBX's books; an editable entry's are picked from the catalogue
+        // and saved with the entry.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: details.entry !== null && details.entry.labelsModel !== undefined
+            Label {
+                text: qsTr("Labels")
+                color: QuveraTheme.text2
+            }
+            Label {
+                objectName: "entryLabels"
+                Layout.fillWidth: true
+                text: details.entry && details.entry.labelsModel
+                      ? (details.entry.labelsModel.count > 0 ? details.entry.labelsModel.toStringList().join(", ") : qsTr("None"))
+                      : ""
+                textFormat: Text.PlainText
+                color: QuveraTheme.text1
+                elide: Text.ElideRight
+            }
+            Button {
+                objectName: "editLabelsButton"
+                visible: details.editable
+                text: qsTr("Edit labels")
+                icon.name: "label"
+                // A company entry is editable for phonebook managers only: they see every label.
+                onClicked: labelPicker.use(popup => popup.edit(details.entry, details.entry.source === "QuveraGlobalPhonebook"))
+            }
+        }
+        PopupLoader {
+            id: labelPicker
+            sourceComponent: LabelPickerPopup { parent: Overlay.overlay }
         }
         Label {
             Layout.fillWidth: true
