@@ -112,7 +112,6 @@ ItemDelegate {
     }
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    height: 52
     padding: 6
     onClicked: open()
 
