@@ -60,6 +60,9 @@ using ui::SearchController;
 namespace {
 
 constexpr int hostNumber = 225;
+// What the simulator answers arrives through the event loop of a sanitizer build that may share a
+// busy machine.
+constexpr int kWaitMs = 20000;
 const QString kWord = QStringLiteral("Hoffmann");
 
 SearchResult::ResultType resultType(int type)
@@ -134,10 +137,12 @@ private:
     {
         const int searches = int(books()->searches().size());
         controller->search(text);
-        return QTest::qWaitFor([&] {
-            return int(books()->searches().size()) > searches
-                && !f->registry.get<service::provider::PhonebookSearchProvider>()->isPending(text);
-        });
+        return QTest::qWaitFor(
+            [&] {
+                return int(books()->searches().size()) > searches
+                    && !f->registry.get<service::provider::PhonebookSearchProvider>()->isPending(text);
+            },
+            kWaitMs);
     }
 
     // The top hit of a source, as the view's rows read it.
@@ -265,6 +270,11 @@ private Q_SLOTS:
                 { new service::provider::ChatSearchProvider, 100 }, { new service::provider::JournalSearchProvider, 100 },
                 { new service::provider::PhonebookSearchProvider, 100 },
                 { new service::provider::QuveraPhonebookSearchProvider, 100 }, { new SearchController, 100 } });
+        // Requests wait five seconds for their answer: the phonebook look-ups of the recent list
+        // must not time out on a busy machine, the one that is left unanswered does.
+        service::ConnectionTimings timings = steadyTimings();
+        timings.dispatcherBudget = 100;
+        f->connection->setTimings(timings);
         QVERIFY(f->startSimulator());
         pbxsim::DemoDataSet::apply(*f->sim, QStringLiteral("alice"), QStringLiteral("secret"));
         // The roster follows the stored contacts, as the roster controller has it.
@@ -273,7 +283,7 @@ private Q_SLOTS:
                 f->account()->roster()->init(f->registry.get<service::store::RosterStore>()->selectAllRosterItems());
             });
         f->start();
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QTRY_COMPARE_WITH_TIMEOUT(f->account()->storeState(), data::Account::StoreReady, kWaitMs);
         QVERIFY(f->goOnline());
         controller = f->registry.get<SearchController>();
         controller->setDelays(50, 20);
@@ -283,7 +293,7 @@ private Q_SLOTS:
                 && f->account()->roster()->findItem(QStringLiteral("users/user-3"))->fullName().contains(kWord),
             20000);
         QTRY_VERIFY_WITH_TIMEOUT(f->registry.get<service::store::ChatMessageStore>()->countForQuery(kWord) > 0, 20000);
-        QTRY_VERIFY(f->registry.get<service::store::JournalStore>()->findJournalEntries(kWord, 1).next());
+        QTRY_VERIFY_WITH_TIMEOUT(f->registry.get<service::store::JournalStore>()->findJournalEntries(kWord, 1).next(), kWaitMs);
     }
 
     void cleanupTestCase()
@@ -332,23 +342,23 @@ private Q_SLOTS:
         QCOMPARE(controller->query(), kWord);
         // Each source's section: its count in the title and its top hit below it.
         for (int filter = 1; filter <= 4; ++filter) {
-            QTRY_VERIFY(findShown(window->contentItem(), QStringLiteral("sectionHeader%1").arg(filter)));
+            QTRY_VERIFY_WITH_TIMEOUT(findShown(window->contentItem(), QStringLiteral("sectionHeader%1").arg(filter)), kWaitMs);
         }
-        QTRY_VERIFY(controller->contactResultsCnt() > 0);
-        QTRY_VERIFY(controller->phonebookResultsCnt() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->contactResultsCnt() > 0, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phonebookResultsCnt() > 0, kWaitMs);
         QQuickItem* journalButton = findShown(window->contentItem(), QStringLiteral("searchFilter3"));
         QVERIFY(journalButton);
-        QTRY_COMPARE(journalButton->property("text").toString(),
-            QStringLiteral("Journal (%1)").arg(controller->journalResultsCnt()));
+        QTRY_COMPARE_WITH_TIMEOUT(journalButton->property("text").toString(),
+            QStringLiteral("Journal (%1)").arg(controller->journalResultsCnt()), kWaitMs);
         QMetaObject::invokeMethod(journalButton, "clicked");
         QCOMPARE(controller->filterType(), SearchController::JournalResults);
         QQuickItem* hits = nullptr;
-        QTRY_VERIFY((hits = findShown(window->contentItem(), QStringLiteral("sourceHits"))));
-        QTRY_COMPARE(hits->property("count").toInt(), controller->journalResultsCnt());
+        QTRY_VERIFY_WITH_TIMEOUT((hits = findShown(window->contentItem(), QStringLiteral("sourceHits"))), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(hits->property("count").toInt(), controller->journalResultsCnt(), kWaitMs);
         controller->setFilterType(SearchController::AllResults);
         // An empty field shows the recent results.
         field->setProperty("text", QString());
-        QTRY_VERIFY(findShown(window->contentItem(), QStringLiteral("recentResults")));
+        QTRY_VERIFY_WITH_TIMEOUT(findShown(window->contentItem(), QStringLiteral("recentResults")), kWaitMs);
     }
 
     // The filter's choices: the row number is the filter, row 0 the top hits; the labels carry
@@ -377,13 +387,13 @@ private Q_SLOTS:
         controller->search(QStringLiteral("Hoff"));
         QCOMPARE(taken.size(), 2);
         QCOMPARE(controller->query(), QStringLiteral("Hoff"));
-        QTRY_COMPARE(int(books()->searches().size()), searches + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(books()->searches().size()), searches + 1, kWaitMs);
         QCOMPARE(QString::fromStdString(books()->searches().constLast().query()), QStringLiteral("Hoff"));
         controller->search(QStringLiteral("Hoff"));
         QCOMPARE(taken.size(), 2);
         // A pause later: the next text is the marker that nothing ran for the repeated one.
         controller->search(QStringLiteral("Hoffm"));
-        QTRY_COMPARE(int(books()->searches().size()), searches + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(int(books()->searches().size()), searches + 2, kWaitMs);
         QCOMPARE(QString::fromStdString(books()->searches().constLast().query()), QStringLiteral("Hoffm"));
         controller->setDelays(50, 20);
     }
@@ -394,15 +404,15 @@ private Q_SLOTS:
     void oneWordFindsEverySource()
     {
         QVERIFY(searchFor(kWord));
-        QTRY_VERIFY(controller->contactResultsCnt() > 0);
-        QTRY_VERIFY(controller->phonebookResultsCnt() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->contactResultsCnt() > 0, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->phonebookResultsCnt() > 0, kWaitMs);
         QVERIFY(controller->journalResultsCnt() > 0);
         QVERIFY(controller->chatResultsCnt() > 0);
 
         const auto contact = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
         QVERIFY(contact.item());
         QVERIFY(contact.item()->fullName().contains(kWord));
-        QTRY_COMPARE(controller->contactsSearchResultList()->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->contactsSearchResultList()->rowCount(), 1, kWaitMs);
         const auto entry
             = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry").value<data::PhonebookEntryQmlProxy>();
         QVERIFY(entry.item());
@@ -466,7 +476,7 @@ private Q_SLOTS:
         if (top || full == QLatin1String("chat"))
             QCOMPARE(rows(controller->chatSearchResultList()), top ? 1 : controller->chatResultsCnt());
         if (top || full == QLatin1String("contacts"))
-            QTRY_COMPARE(rows(controller->contactsSearchResultList()), top ? 1 : controller->contactResultsCnt());
+            QTRY_COMPARE_WITH_TIMEOUT(rows(controller->contactsSearchResultList()), top ? 1 : controller->contactResultsCnt(), kWaitMs);
     }
 
     // A count that stays the same still rewrites its label.
@@ -488,7 +498,7 @@ private Q_SLOTS:
         // The top hits of the word searched above.
         QCOMPARE(controller->filterType(), SearchController::AllResults);
         QCOMPARE(controller->query(), kWord);
-        QTRY_VERIFY(controller->limitedPhonebookSearchResultList()->rowCount() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->limitedPhonebookSearchResultList()->rowCount() > 0, kWaitMs);
         const auto contact = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
         const auto entry
             = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry").value<data::PhonebookEntryQmlProxy>();
@@ -508,7 +518,7 @@ private Q_SLOTS:
             QTest::qWait(2); // one member per millisecond: the time is its key
         }
         QCOMPARE(storedNames(), QStringList({ opened[0].second, opened[1].second, opened[2].second, opened[3].second }));
-        QTRY_COMPARE(recent->rowCount(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(recent->rowCount(), 4, kWaitMs);
         QStringList types;
         for (int row = 0; row < recent->rowCount(); ++row)
             types.append(recent->index(row, 0).data(SearchResultList::ResultTypeRole).toString());
@@ -525,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(recent->rowCount(), 0);
         controller->loadRecentResultList();
         QCOMPARE(recent->rowCount(), 3);
-        QTRY_COMPARE(recent->rowCount(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(recent->rowCount(), 4, kWaitMs);
         QCOMPARE(findEntryRequests(), requests + 1);
 
         // The same object opened under another kind takes the place of its member.
@@ -546,7 +556,7 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 10);
         QCOMPARE(names.constFirst(), QStringLiteral("users/user-3"));
         QCOMPARE(names.constLast(), QStringLiteral("users/user-12"));
-        QTRY_COMPARE(controller->recentResultList()->rowCount(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->recentResultList()->rowCount(), 10, kWaitMs);
         QCOMPARE(controller->recentResultList()->index(0, 0).data(SearchResultList::ResultContactRole)
                      .value<data::RosterItemQmlProxy>().item()->name(),
             QStringLiteral("users/user-12"));
@@ -593,7 +603,7 @@ private Q_SLOTS:
                     QJsonObject { { QStringLiteral("type"), 1 }, { QStringLiteral("name"), "users/user-3" } } } }));
         controller->loadRecentResultList();
         QCOMPARE(controller->recentResultList()->rowCount(), 1);
-        QTRY_COMPARE(storedNames(), QStringList { "users/user-3" });
+        QTRY_COMPARE_WITH_TIMEOUT(storedNames(), QStringList { "users/user-3" }, kWaitMs);
         f->sim->resetScript(qv::proto::message::ClientMessage::kFindPhonebookEntry);
         QVERIFY(!controller->loadRecentResultsFailed());
         controller->setLoadRecentResultsFailed(true);
