@@ -83,6 +83,7 @@
 #include "ui/renderer/RendererController.h"
 #include "ui/request/UIRequestController.h"
 #include "ui/roster/RosterController.h"
+#include "ui/search/SearchController.h"
 #include "ui/shortcut/ShortcutController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
@@ -214,6 +215,8 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::LocationsService>(registry, 100);
     add<service::FollowMeService>(registry, 100);
     add<service::ProfileService>(registry, 100);
+    // The global search, over the search providers above.
+    add<ui::SearchController>(registry, 100);
 
     // The OpenID login and the login views.
     add<service::OAuthService>(registry, 100);

@@ -965,6 +965,9 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     addChat(simulator, 9, 1, "Thanks for covering my shift on Friday!", now.addSecs(-3 * day));
     addChat(
         simulator, 5, 1, "Can you send me the slides from the customer meeting?", now.addSecs(-day - 1800));
+    // One word finds a colleague, this message, a phonebook entry and a call of the history.
+    addChat(simulator, 5, 1, "Also: Dr. Hoffmann's practice called about the lab results, please call them back.",
+        now.addSecs(-day - 1700));
     addChat(simulator, 1, 5, "Sent them by mail a minute ago.", now.addSecs(-day - 1500));
     addSeen(simulator, pbxsim::userName(5), now.addSecs(-day - 1500));
     addChat(simulator, 2, 1, "Morning! Are we still on for the review at 10?", now.addSecs(-3 * 3600));

@@ -7,6 +7,7 @@
 #include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/DeviceListModel.h"
+#include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/store/registry/Registry.h"
 #include "ui/device/PairingCodeImage.h"

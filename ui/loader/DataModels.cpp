@@ -70,6 +70,8 @@
 #include "ui/queue/TeamDetailsProxyModel.h"
 #include "ui/redirection/RedirectionController.h"
 #include "ui/roster/RosterProxyModel.h"
+#include "ui/assign/AssignLabel.h"
+#include "ui/assign/AssignUser.h"
 #include "ui/toast/ToastProxyModel.h"
 #include "util/audio/AudioDevice.h"
 #include "util/ui/Callback.h"
@@ -115,6 +117,10 @@ QString cantCreateUseAccount(const QString& word)
 
 void registerDataModels()
 {
+    // The search's and the pick lists' types are QML modules of their own (ui/qmltypes); the rows'
+    // handles are values that the views pass around.
+    qRegisterMetaType<ui::AssignLabelQmlProxy>("ui::AssignLabelQmlProxy");
+    qRegisterMetaType<ui::AssignUserQmlProxy>("ui::AssignUserQmlProxy");
     qmlRegisterUncreatableType<ui::RendererController>("net.quvera.rendererMode", 1, 0, "RendererMode",
         notPossibleToCreate(QStringLiteral("RendererMode")));
     qmlRegisterType<data::Contact>("net.quvera.contact", 1, 0, "Contact");

@@ -3,29 +3,100 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 
-// The start page: a greeting and the way into the areas.
+// The start page: a greeting and the global search. The field searches the contacts, the
+// phonebooks, the call history and the chat archive; the results below it are made on first use.
 Item {
     id: start
 
     property string title: ""
     property string icon: ""
+    // Set by the layout: the search field takes the focus (Ctrl+F) or starts with a text.
+    property bool focusSearch: false
+    property string searchText: ""
+    readonly property bool searchAvailable: typeof SearchController !== "undefined"
+
+    Component.onCompleted: {
+        if (!searchAvailable)
+            return;
+        searchField.text = searchText !== "" ? searchText : SearchController.lastSearchedText;
+        if (focusSearch || searchField.text !== "")
+            searchField.forceActiveFocus();
+    }
+    Component.onDestruction: if (searchAvailable) SearchController.clearRecentResultList()
 
     ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 16
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
 
-        MaterialIcon {
+        // The greeting gives its room to the results while the user searches.
+        RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            icon: "waving_hand"
-            size: 64
-            color: QuveraTheme.highlightBlue2
+            visible: searchField.text === ""
+            spacing: 12
+            MaterialIcon {
+                icon: "waving_hand"
+                size: searchLoader.active ? 28 : 64
+                color: QuveraTheme.highlightBlue2
+            }
+            Label {
+                text: account.fullName !== "" ? qsTr("Welcome, %1").arg(account.fullName) : qsTr("Welcome")
+                textFormat: Text.PlainText
+                color: QuveraTheme.text1
+                font.pointSize: searchLoader.active ? QuveraTheme.fontBigger : QuveraTheme.fontBigger2
+            }
         }
-        Label {
+
+        TextField {
+            id: searchField
+            objectName: "globalSearchField"
+            visible: start.searchAvailable
+            Layout.fillWidth: true
+            Layout.maximumWidth: 720
             Layout.alignment: Qt.AlignHCenter
-            text: account.fullName !== "" ? qsTr("Welcome, %1").arg(account.fullName) : qsTr("Welcome")
-            textFormat: Text.PlainText
-            color: QuveraTheme.text1
-            font.pointSize: QuveraTheme.fontBigger2
+            placeholderText: qsTr("Search contacts, phonebook, history and chats")
+            leftPadding: 36
+            selectByMouse: true
+            onTextChanged: if (start.searchAvailable) SearchController.search(text.trim())
+            onActiveFocusChanged: if (activeFocus && start.searchAvailable) SearchController.loadRecentResultList()
+            Keys.onEscapePressed: text = ""
+
+            MaterialIcon {
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "search"
+                size: 20
+                color: QuveraTheme.text2
+            }
+            IconButton {
+                objectName: "clearSearchButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: searchField.text !== ""
+                iconName: "close"
+                implicitWidth: 32
+                implicitHeight: 32
+                onClicked: searchField.text = ""
+            }
+        }
+
+        // Made once the field is used: the first frame does not wait for the result views.
+        Loader {
+            id: searchLoader
+            objectName: "searchResults"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumWidth: 720
+            Layout.alignment: Qt.AlignHCenter
+            active: start.searchAvailable && (searchField.activeFocus || searchField.text !== "" || item !== null)
+            asynchronous: true
+            source: "search/SearchView.qml"
+            onLoaded: item.text = Qt.binding(function () { return searchField.text.trim() })
+        }
+        Item {
+            visible: !searchLoader.active
+            Layout.fillHeight: true
         }
     }
 }

@@ -74,7 +74,8 @@ Item {
         target: MainFormController
 
         function onOpenView(view, payload) { mainLayout.showView(view) }
-        function onOpenStart(forceFocus) { mainLayout.showView("StartView") }
+        function onOpenStart(forceFocus) { mainLayout.showView("StartView", { "focusSearch": forceFocus }) }
+        function onOpenSearch(text) { mainLayout.showView("StartView", { "focusSearch": true, "searchText": text }) }
         function onOpenJournal() { mainLayout.showView("JournalView") }
         function onOpenJournalDetails(fromJournalDetails) { mainLayout.showView("JournalView") }
         function onOpenPhonebook() { mainLayout.showView("PhonebookView") }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import net.quvera.assignUserListModel 1.0
 import qvComponents
 
 // The settings of a group chat: its picture and title, its participants (added from the
@@ -14,23 +15,20 @@ Popup {
 
     property var group: null
     property bool creating: false
-    // The users chosen as a new group's members (resource names).
-    property var members: []
 
     function create() {
         group = null
-        members = []
         creating = true
+        userFilter.text = ""
+        users.reset(account.roster, null)
         open()
     }
     function edit(chatGroup) {
         group = chatGroup
         creating = false
+        userFilter.text = ""
+        users.reset(account.roster, group.participants)
         open()
-    }
-    function toggleMember(name, chosen) {
-        const others = members.filter(member => member !== name)
-        members = chosen ? others.concat([name]) : others
     }
     readonly property var muteChoices: [qsTr("Not muted"), qsTr("Mute for 8 hours"), qsTr("Mute for 1 week"),
         qsTr("Mute for 1 month"), qsTr("Mute forever")]
@@ -42,6 +40,13 @@ Popup {
     height: Math.min(640, parent ? parent.height - 40 : 640)
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: users.clear()
+
+    // The PBX users who are not in the group yet, to tick: a new group's members or the users to add.
+    AssignUserListModel {
+        id: users
+        userFilter: userFilter.text
+    }
 
     onOpened: {
         title.text = !creating && group ? group.fullName : ""
@@ -148,41 +153,56 @@ Popup {
         }
 
         Label {
-            text: editor.creating ? qsTr("Members (%1 chosen)").arg(editor.members.length) : qsTr("Participants")
+            text: editor.creating ? qsTr("Members (%1 chosen)").arg(users.usersToAdd) : qsTr("Participants")
             textFormat: Text.PlainText
             color: QuveraTheme.text2
         }
 
-        // A new group's members: the users of the contacts, each with its check box.
+        // The users to pick, found by name; "Select all" ticks the users shown.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: editor.creating || addSection.expanded
+            TextField {
+                id: userFilter
+                objectName: "groupUserFilter"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Find users")
+                selectByMouse: true
+            }
+            CheckBox {
+                objectName: "groupSelectAll"
+                text: qsTr("Select all")
+                checked: users.usersToAdd > 0 && candidates.count > 0 && users.filteredUsers.checkAllSelected()
+                onToggled: users.filteredUsers.selectAll(checked)
+            }
+        }
         ListView {
             id: candidates
             objectName: "groupCandidates"
-            visible: editor.creating
+            visible: editor.creating || addSection.expanded
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: editor.creating ? -1 : 160
             clip: true
-            model: editor.creating ? RosterController.rosterProxyModelDialpad : null
+            model: editor.visible ? users.filteredUsers : null
             ScrollBar.vertical: ScrollBar { }
 
             delegate: ItemDelegate {
                 id: candidate
-                required property string name
-                required property string fullName
-                readonly property bool user: candidate.name.startsWith("users/")
-                readonly property bool chosen: editor.members.indexOf(candidate.name) >= 0
+                required property var assignUser
+                readonly property var user: assignUser.item
                 width: ListView.view.width
-                height: user ? 36 : 0
-                visible: user
-                onClicked: editor.toggleMember(candidate.name, !candidate.chosen)
+                height: 36
+                onClicked: user.shouldAdd = !user.shouldAdd
 
                 contentItem: RowLayout {
                     CheckBox {
-                        checked: candidate.chosen
-                        onToggled: editor.toggleMember(candidate.name, checked)
+                        checked: candidate.user.shouldAdd
+                        onToggled: candidate.user.shouldAdd = checked
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: candidate.fullName
+                        text: candidate.user.fullName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: QuveraTheme.text1
@@ -230,27 +250,29 @@ Popup {
             }
         }
 
+        // Adding participants: the picker above opens below the participants.
         RowLayout {
+            id: addSection
+            property bool expanded: false
             visible: !editor.creating
             Layout.fillWidth: true
 
-            PlainComboBox {
-                id: newParticipant
-                objectName: "newParticipant"
-                Layout.fillWidth: true
-                model: RosterController.rosterProxyModelDialpad
-                textRole: "fullName"
-                valueRole: "name"
-                displayText: currentIndex < 0 ? qsTr("Choose a contact") : currentText
-                currentIndex: -1
-            }
             Button {
-                text: qsTr("Add")
-                enabled: newParticipant.currentIndex >= 0
-                         && String(newParticipant.currentValue).startsWith("users/")
+                objectName: "showAddParticipants"
+                text: addSection.expanded ? qsTr("Hide users") : qsTr("Add participants")
+                icon.name: "person_add"
+                onClicked: addSection.expanded = !addSection.expanded
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "addParticipants"
+                visible: addSection.expanded
+                text: qsTr("Add (%1)").arg(users.usersToAdd) // qml-text: literal (the client's own text and a count)
+                enabled: users.usersToAdd > 0
                 onClicked: {
-                    editor.group.doAddParticipants([newParticipant.currentValue])
-                    newParticipant.currentIndex = -1
+                    editor.group.doAddParticipants(users.getUsersToAdd())
+                    addSection.expanded = false
+                    users.reset(account.roster, editor.group.participants)
                 }
             }
         }
@@ -276,7 +298,7 @@ Popup {
                 text: qsTr("Create")
                 enabled: title.text.trim() !== ""
                 onClicked: {
-                    ChatController.createGroup(title.text, editor.members)
+                    ChatController.createGroup(title.text, users.getUsersToAdd())
                     editor.close()
                 }
             }

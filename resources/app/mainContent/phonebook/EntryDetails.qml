@@ -117,6 +117,38 @@ Item {
                                                 || details.entry.homeNumber) : ""
             }
         }
+        // The labels of an entry of the PBX's books; an editable entry's are picked from the catalogue
+        // and saved with the entry.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: details.entry !== null && details.entry.labelsModel !== undefined
+            Label {
+                text: qsTr("Labels")
+                color: QuveraTheme.text2
+            }
+            Label {
+                objectName: "entryLabels"
+                Layout.fillWidth: true
+                text: details.entry && details.entry.labelsModel
+                      ? (details.entry.labelsModel.count > 0 ? details.entry.labelsModel.toStringList().join(", ") : qsTr("None"))
+                      : ""
+                textFormat: Text.PlainText
+                color: QuveraTheme.text1
+                elide: Text.ElideRight
+            }
+            Button {
+                objectName: "editLabelsButton"
+                visible: details.editable
+                text: qsTr("Edit labels")
+                icon.name: "label"
+                // A company entry is editable for phonebook managers only: they see every label.
+                onClicked: labelPicker.use(popup => popup.edit(details.entry, details.entry.source === "QuveraGlobalPhonebook"))
+            }
+        }
+        PopupLoader {
+            id: labelPicker
+            sourceComponent: LabelPickerPopup { parent: Overlay.overlay }
+        }
         Label {
             Layout.fillWidth: true
             visible: details.entry !== null && details.entry.readOnly
