@@ -76,6 +76,7 @@
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/platform/PlatformController.h"
+#include "ui/platform/ProxyController.h"
 #include "ui/profile/ProfileController.h"
 #include "ui/queue/TeamController.h"
 #include "ui/redirection/RedirectionController.h"
@@ -126,6 +127,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::RendererController>(registry, 30);
     add<service::PrivatePhonebookService>(registry, 80);
     add<service::GlobalPhonebookService>(registry, 80);
+    add<ui::ProxyController>(registry, 70);
     add<service::TransportStateMachine>(registry, 85);
     add<ui::TextConverter>(registry, 90);
     add<ui::PlatformController>(registry, 90);
