@@ -84,6 +84,7 @@
 #include "ui/request/UIRequestController.h"
 #include "ui/roster/RosterController.h"
 #include "ui/shortcut/ShortcutController.h"
+#include "ui/support/SupportInformationController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -149,6 +150,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::MainFormController>(registry, 100);
     add<ui::ClientController>(registry, 100);
     add<ui::UIRequestController>(registry, 100);
+    add<ui::SupportInformationController>(registry, 100);
 
     // The chat controller that the client controller calls.
     add<ui::ChatController>(registry, 100);
