@@ -58,6 +58,7 @@
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/audio/QvAudioPlayer.h"
+#include "ui/announcement/AnnouncementController.h"
 #include "ui/auth/LoginController.h"
 #include "ui/blfset/BlfSetController.h"
 #include "ui/call/OutboundRuleController.h"
@@ -151,6 +152,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::ClientController>(registry, 100);
     add<ui::UIRequestController>(registry, 100);
     add<ui::SupportInformationController>(registry, 100);
+    add<ui::AnnouncementController>(registry, 100);
 
     // The chat controller that the client controller calls.
     add<ui::ChatController>(registry, 100);

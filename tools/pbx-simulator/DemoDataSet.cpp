@@ -2,6 +2,7 @@
 
 #include "PbxSimulator.h"
 #include "UpdateServer.h"
+#include "AnnouncementFeed.h"
 #include "areas/AssetArea.h"
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
@@ -1111,6 +1112,28 @@ void DemoDataSet::applyUpdates(UpdateServer& updates)
     QUrl image = updates.baseUrl();
     image.setPath(QStringLiteral("/update/images/quvera-%1.zip").arg(next));
     updates.setDescriptor(QStringLiteral("beta"), UpdateServer::descriptor(QStringLiteral("linux"), next, image));
+}
+
+void DemoDataSet::applyAnnouncements(AnnouncementFeed& feed)
+{
+    const QList<AnnouncementFeed::Item> items {
+        { QStringLiteral("1204"), QStringLiteral("Proxy settings"),
+            QStringLiteral("Settings > Proxy now sets the HTTP proxy of your network, with user and password."),
+            QStringLiteral("2026-12-14T09:00:00Z"), {} },
+        { QStringLiteral("1203"), QStringLiteral("Support information"),
+            QStringLiteral("Settings > Advanced > \"Create support information\" packs the logs for our support "
+                           "team, without passwords or databases."),
+            QStringLiteral("2026-12-01T09:00:00Z"), {} },
+        { QStringLiteral("1202"), QStringLiteral("<b>Release notes</b> as you type them"),
+            QStringLiteral("Announcements are shown as plain text: <i>markup</i> stays as it is."),
+            QStringLiteral("2026-11-20T09:00:00Z"), {} },
+        { QStringLiteral("1205"), QStringLiteral("Beta: video meetings"),
+            QStringLiteral("Only on the beta channel."), QStringLiteral("2026-12-15T09:00:00Z"),
+            { QStringLiteral("Beta") } },
+    };
+    QUrl home = feed.url();
+    home.setPath(QStringLiteral("/announcements"));
+    feed.setBody(AnnouncementFeed::feed(items, home.toString()));
 }
 
 } // namespace pbxsim
