@@ -37,6 +37,11 @@ AnnouncementFeed::AnnouncementFeed(PbxSimulator& simulator, QObject* parent)
             return QHttpServerResponse(QByteArrayLiteral("application/feed+json"), m_body,
                 static_cast<QHttpServerResponse::StatusCode>(m_status));
         });
+    simulator.httpServer().route(QStringLiteral("/announcements"), QHttpServerRequest::Method::Get, [this] {
+        if (m_page.isEmpty())
+            return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+        return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), m_page);
+    });
 }
 
 QUrl AnnouncementFeed::url() const

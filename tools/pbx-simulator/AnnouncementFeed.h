@@ -12,8 +12,9 @@ namespace pbxsim {
 
 class PbxSimulator;
 
-// The announcement feed on a simulator's host: a JSON Feed document at "/jsonfeed.json". Records
-// every request with its User-Agent.
+// The announcement feed on a simulator's host: a JSON Feed document at "/jsonfeed.json" and the
+// announcements web page at "/announcements". Records every request of the feed with its
+// User-Agent.
 class AnnouncementFeed : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
 
     // The answer to the next requests: a body as it is (also one that is no JSON) and a status.
     void setBody(const QByteArray& body, int status = 200);
+    // The web page at "/announcements" (HTML).
+    void setPage(const QByteArray& html) { m_page = html; }
     // A JSON Feed with these items and a home page.
     static QByteArray feed(const QList<Item>& items, const QString& homePage = QString());
 
@@ -53,6 +56,7 @@ signals:
 private:
     PbxSimulator& m_simulator;
     QByteArray m_body;
+    QByteArray m_page;
     int m_status = 404;
     QList<Request> m_requests;
 };

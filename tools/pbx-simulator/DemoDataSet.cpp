@@ -1134,6 +1134,13 @@ void DemoDataSet::applyAnnouncements(AnnouncementFeed& feed)
     QUrl home = feed.url();
     home.setPath(QStringLiteral("/announcements"));
     feed.setBody(AnnouncementFeed::feed(items, home.toString()));
+    QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Announcements</title>"
+                                  "</head><body><h1>Announcements</h1>");
+    for (const AnnouncementFeed::Item& item : items) {
+        page += QStringLiteral("<h2>%1</h2><p>%2</p>")
+                    .arg(item.title.toHtmlEscaped(), item.text.toHtmlEscaped());
+    }
+    feed.setPage((page + QStringLiteral("</body></html>")).toUtf8());
 }
 
 } // namespace pbxsim

@@ -95,7 +95,7 @@ Popup {
                     }
                     Label {
                         visible: !isNaN(entry.date)
-                        text: Qt.formatDate(entry.date, Qt.DefaultLocaleShortDate)
+                        text: entry.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
                         textFormat: Text.PlainText
                         color: QuveraTheme.text3
                     }
