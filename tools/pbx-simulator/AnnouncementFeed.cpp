@@ -34,6 +34,11 @@ AnnouncementFeed::AnnouncementFeed(PbxSimulator& simulator, QObject* parent)
             m_requests.append({ request.url().path(), userAgent });
             qCInfo(lcAnnouncementFeed).noquote() << "Announcement feed requested by" << QString::fromUtf8(userAgent);
             emit requestHandled(userAgent);
+            if (m_fromItems) {
+                QUrl page = url();
+                page.setPath(QStringLiteral("/announcements"));
+                m_body = feed(m_items, page.toString());
+            }
             return QHttpServerResponse(QByteArrayLiteral("application/feed+json"), m_body,
                 static_cast<QHttpServerResponse::StatusCode>(m_status));
         });
@@ -57,8 +62,16 @@ QUrl AnnouncementFeed::url() const
 
 void AnnouncementFeed::setBody(const QByteArray& body, int status)
 {
+    m_fromItems = false;
     m_body = body;
     m_status = status;
+}
+
+void AnnouncementFeed::setItems(const QList<Item>& items)
+{
+    m_fromItems = true;
+    m_items = items;
+    m_status = 200;
 }
 
 QByteArray AnnouncementFeed::feed(const QList<Item>& items, const QString& homePage)

@@ -43,6 +43,9 @@ public:
 
     // The answer to the next requests: a body as it is (also one that is no JSON) and a status.
     void setBody(const QByteArray& body, int status = 200);
+    // Serves a feed of these items whose home page is the page at "/announcements" of this host,
+    // made at each request (the host's name is known once the simulator listens).
+    void setItems(const QList<Item>& items);
     // The web page at "/announcements" (HTML).
     void setPage(const QByteArray& html) { m_page = html; }
     // A JSON Feed with these items and a home page.
@@ -57,6 +60,8 @@ private:
     PbxSimulator& m_simulator;
     QByteArray m_body;
     QByteArray m_page;
+    QList<Item> m_items;
+    bool m_fromItems = false;
     int m_status = 404;
     QList<Request> m_requests;
 };

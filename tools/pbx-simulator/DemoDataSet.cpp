@@ -1131,9 +1131,7 @@ void DemoDataSet::applyAnnouncements(AnnouncementFeed& feed)
             QStringLiteral("Only on the beta channel."), QStringLiteral("2026-12-15T09:00:00Z"),
             { QStringLiteral("Beta") } },
     };
-    QUrl home = feed.url();
-    home.setPath(QStringLiteral("/announcements"));
-    feed.setBody(AnnouncementFeed::feed(items, home.toString()));
+    feed.setItems(items);
     QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Announcements</title>"
                                   "</head><body><h1>Announcements</h1>");
     for (const AnnouncementFeed::Item& item : items) {

@@ -14,7 +14,8 @@ Popup {
     focus: true
     anchors.centerIn: parent
     width: Math.min(560, parent.width - 48)
-    height: Math.min(Math.max(260, list.contentHeight + header.implicitHeight + 72), parent.height - 48)
+    height: Math.min(Math.max(260, list.contentHeight + header.implicitHeight + 72
+                              + (pageButton.visible ? pageButton.implicitHeight + 12 : 0)), parent.height - 48)
     padding: 20
 
     onAboutToShow: AnnouncementController.showAnnouncements()
@@ -56,7 +57,7 @@ Popup {
             model: AnnouncementController.announcements
             ScrollBar.vertical: ScrollBar {}
 
-            delegate: ColumnLayout {
+            delegate: Column {
                 id: entry
 
                 required property string title
@@ -68,7 +69,7 @@ Popup {
                 spacing: 4
 
                 RowLayout {
-                    Layout.fillWidth: true
+                    width: entry.width
                     spacing: 8
 
                     Label {
@@ -97,12 +98,12 @@ Popup {
                         visible: !isNaN(entry.date)
                         text: entry.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
                         textFormat: Text.PlainText
-                        color: QuveraTheme.text3
+                        color: QuveraTheme.text2
                     }
                 }
                 Label {
                     objectName: "announcementText"
-                    Layout.fillWidth: true
+                    width: entry.width
                     text: entry.text
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -119,6 +120,7 @@ Popup {
         }
 
         Button {
+            id: pageButton
             objectName: "openAnnouncementsPage"
             visible: AnnouncementController.pageUrl !== ""
             text: qsTr("All announcements")

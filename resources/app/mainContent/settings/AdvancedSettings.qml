@@ -82,12 +82,12 @@ ColumnLayout {
             implicitWidth: 28
             implicitHeight: 28
         }
-        Label {
-            Layout.fillWidth: true
-            wrapMode: Text.WordWrap
-            color: QuveraTheme.text2
-            text: qsTr("Log files and system information for the support team, without passwords or databases")
-        }
+    }
+    Label {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.text2
+        text: qsTr("A zip file with the log and system information for the support team, without passwords or databases, in the download folder.")
     }
 
     FolderDialog {

@@ -94,6 +94,8 @@ ColumnLayout {
 
     Label {
         objectName: "proxyPortError"
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
         visible: !page.portValid
         color: QuveraTheme.highlightRed
         text: qsTr("The port must be a number from 1 to 65535.")
