@@ -59,6 +59,7 @@
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/audio/QvAudioPlayer.h"
+#include "ui/announcement/AnnouncementController.h"
 #include "ui/auth/LoginController.h"
 #include "ui/blfset/BlfSetController.h"
 #include "ui/call/OutboundRuleController.h"
@@ -77,6 +78,7 @@
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/platform/PlatformController.h"
+#include "ui/platform/ProxyController.h"
 #include "ui/profile/ProfileController.h"
 #include "ui/queue/TeamController.h"
 #include "ui/redirection/RedirectionController.h"
@@ -85,6 +87,7 @@
 #include "ui/roster/RosterController.h"
 #include "ui/search/SearchController.h"
 #include "ui/shortcut/ShortcutController.h"
+#include "ui/support/SupportInformationController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -128,6 +131,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::RendererController>(registry, 30);
     add<service::PrivatePhonebookService>(registry, 80);
     add<service::GlobalPhonebookService>(registry, 80);
+    add<ui::ProxyController>(registry, 70);
     add<service::TransportStateMachine>(registry, 85);
     add<ui::TextConverter>(registry, 90);
     add<ui::PlatformController>(registry, 90);
@@ -149,6 +153,8 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::MainFormController>(registry, 100);
     add<ui::ClientController>(registry, 100);
     add<ui::UIRequestController>(registry, 100);
+    add<ui::SupportInformationController>(registry, 100);
+    add<ui::AnnouncementController>(registry, 100);
 
     // The chat controller that the client controller calls.
     add<ui::ChatController>(registry, 100);

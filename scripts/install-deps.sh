@@ -32,6 +32,8 @@ packages=(
   cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config python3
   libbenchmark-dev xvfb xauth imagemagick openssl ca-certificates
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
+  # A real HTTP proxy for the proxy tests
+  tinyproxy-bin
   xdotool dbus xdg-utils
   locales shared-mime-info
   # A private Secret Service for the credential-store tests

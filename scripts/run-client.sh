@@ -27,6 +27,8 @@ mkdir -p "$root/.run"
 userdir=${QV_RUN_USER_DIR:-$root/.run/client}
 # The server of the first sign-in; later starts use the one stored then.
 export QV_SERVER=pbx.quvera.test
+# The announcement feed that the start view's "What's new?" reads, served by the simulator.
+export QV_ANNOUNCEMENT_FEED=${QV_ANNOUNCEMENT_FEED:-https://pbx.quvera.test/jsonfeed.json}
 
 address=127.0.0.2
 host=pbx.quvera.test

@@ -26,6 +26,24 @@ const QString ivKey = QStringLiteral("security~legacyIv");
 // The key material with which stored passwords are protected unless configured otherwise.
 const QString defaultPassphrase = QStringLiteral("QuveraSchlüsselä");
 const QByteArray defaultIv = QByteArrayLiteral("5176e96572612d4976212d3230323421");
+const QString proxyPassphraseKey = QStringLiteral("security~proxyPasswordPassphrase");
+const QString proxyIvKey = QStringLiteral("security~proxyPasswordIv");
+const QString defaultProxyPassphrase = QStringLiteral("k9#Tq\u00a7r2!Wm@x7\u00a7b");
+const QByteArray defaultProxyIv = QByteArrayLiteral("3b8e05f1a6c2d9470e5f8e4b6c3d2e90");
+
+util::LegacyPasswordCipher configuredCipher(SettingsStore* settings, const QString& passphraseSetting,
+    const QString& ivSetting, const QString& defaultPassphraseText, const QByteArray& defaultIvHex)
+{
+    QString passphrase = defaultPassphraseText;
+    QByteArray iv = QByteArray::fromHex(defaultIvHex);
+    if (settings) {
+        passphrase = settings->getValueAsString(passphraseSetting, defaultPassphraseText);
+        const QByteArray configuredIv = QByteArray::fromHex(settings->getValueAsString(ivSetting).toLatin1());
+        if (configuredIv.size() == 16)
+            iv = configuredIv;
+    }
+    return util::LegacyPasswordCipher(passphrase, iv);
+}
 
 bool isProtected(const QString& key)
 {
@@ -57,15 +75,17 @@ QStringList SecretStore::secretKeys()
 
 util::LegacyPasswordCipher SecretStore::legacyCipher(SettingsStore* settings)
 {
-    QString passphrase = defaultPassphrase;
-    QByteArray iv = QByteArray::fromHex(defaultIv);
-    if (settings) {
-        passphrase = settings->getValueAsString(passphraseKey, defaultPassphrase);
-        const QByteArray configuredIv = QByteArray::fromHex(settings->getValueAsString(ivKey).toLatin1());
-        if (configuredIv.size() == 16)
-            iv = configuredIv;
-    }
-    return util::LegacyPasswordCipher(passphrase, iv);
+    return configuredCipher(settings, passphraseKey, ivKey, defaultPassphrase, defaultIv);
+}
+
+util::LegacyPasswordCipher SecretStore::proxyCipher(SettingsStore* settings)
+{
+    return configuredCipher(settings, proxyPassphraseKey, proxyIvKey, defaultProxyPassphrase, defaultProxyIv);
+}
+
+util::LegacyPasswordCipher SecretStore::cipherFor(const QString& key, SettingsStore* settings)
+{
+    return key == QLatin1String(keys::proxyDetailsPassword) ? proxyCipher(settings) : legacyCipher(settings);
 }
 
 void SecretStore::init()
@@ -165,7 +185,7 @@ QString SecretStore::readFallback(const QString& key)
     if (!m_settings)
         return {};
     const QString stored = m_settings->getValueAsString(key);
-    return isProtected(key) ? legacyCipher(m_settings.data()).decrypt(stored) : stored;
+    return isProtected(key) ? cipherFor(key, m_settings.data()).decrypt(stored) : stored;
 }
 
 bool SecretStore::writeFallback(const QString& key, const QString& value)
@@ -174,7 +194,7 @@ bool SecretStore::writeFallback(const QString& key, const QString& value)
         return false;
     if (value.isEmpty())
         return m_settings->deleteAny(key);
-    return m_settings->setString(key, isProtected(key) ? legacyCipher(m_settings.data()).encrypt(value) : value);
+    return m_settings->setString(key, isProtected(key) ? cipherFor(key, m_settings.data()).encrypt(value) : value);
 }
 
 QString SecretStore::keychainKey(const QString& key) const

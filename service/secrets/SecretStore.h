@@ -56,6 +56,11 @@ public:
     // The protection of stored passwords in the settings table; its key material is the settings
     // "security~legacyPassphrase" and "security~legacyIv" (hexadecimal), with built-in defaults.
     static util::LegacyPasswordCipher legacyCipher(SettingsStore* settings);
+    // The protection of the stored proxy password, with key material of its own: the settings
+    // "security~proxyPasswordPassphrase" and "security~proxyPasswordIv" (hexadecimal).
+    static util::LegacyPasswordCipher proxyCipher(SettingsStore* settings);
+    // The protection of one protected secret in the settings table.
+    static util::LegacyPasswordCipher cipherFor(const QString& key, SettingsStore* settings);
 
     // Tests: treat the credential store as absent.
     void setCredentialStoreDisabled(bool disabled) { m_disabled = disabled; }

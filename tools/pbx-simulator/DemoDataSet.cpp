@@ -2,6 +2,7 @@
 
 #include "PbxSimulator.h"
 #include "UpdateServer.h"
+#include "AnnouncementFeed.h"
 #include "areas/AssetArea.h"
 #include "areas/BlfSetArea.h"
 #include "areas/CallArea.h"
@@ -1114,6 +1115,33 @@ void DemoDataSet::applyUpdates(UpdateServer& updates)
     QUrl image = updates.baseUrl();
     image.setPath(QStringLiteral("/update/images/quvera-%1.zip").arg(next));
     updates.setDescriptor(QStringLiteral("beta"), UpdateServer::descriptor(QStringLiteral("linux"), next, image));
+}
+
+void DemoDataSet::applyAnnouncements(AnnouncementFeed& feed)
+{
+    const QList<AnnouncementFeed::Item> items {
+        { QStringLiteral("1204"), QStringLiteral("Proxy settings"),
+            QStringLiteral("Settings > Proxy now sets the HTTP proxy of your network, with user and password."),
+            QStringLiteral("2026-12-14T09:00:00Z"), {} },
+        { QStringLiteral("1203"), QStringLiteral("Support information"),
+            QStringLiteral("Settings > Advanced > \"Create support information\" packs the logs for our support "
+                           "team, without passwords or databases."),
+            QStringLiteral("2026-12-01T09:00:00Z"), {} },
+        { QStringLiteral("1202"), QStringLiteral("<b>Release notes</b> as you type them"),
+            QStringLiteral("Announcements are shown as plain text: <i>markup</i> stays as it is."),
+            QStringLiteral("2026-11-20T09:00:00Z"), {} },
+        { QStringLiteral("1205"), QStringLiteral("Beta: video meetings"),
+            QStringLiteral("Only on the beta channel."), QStringLiteral("2026-12-15T09:00:00Z"),
+            { QStringLiteral("Beta") } },
+    };
+    feed.setItems(items);
+    QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Announcements</title>"
+                                  "</head><body><h1>Announcements</h1>");
+    for (const AnnouncementFeed::Item& item : items) {
+        page += QStringLiteral("<h2>%1</h2><p>%2</p>")
+                    .arg(item.title.toHtmlEscaped(), item.text.toHtmlEscaped());
+    }
+    feed.setPage((page + QStringLiteral("</body></html>")).toUtf8());
 }
 
 } // namespace pbxsim

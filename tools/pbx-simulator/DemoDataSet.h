@@ -6,6 +6,7 @@ namespace pbxsim {
 
 class PbxSimulator;
 class UpdateServer;
+class AnnouncementFeed;
 
 // The size of the data set. The default is the demo as it is; larger numbers add colleagues,
 // chat messages and history entries made from their index, so every run serves the same data.
@@ -58,6 +59,9 @@ public:
     // offers the version of this build, so the client is up to date; the beta one offers the next
     // major version, whose image is not published yet, so that its download fails.
     static void applyUpdates(UpdateServer& updates);
+    // Gives the announcement feed three announcements and one tagged as beta, which a client on
+    // the default update channel leaves out.
+    static void applyAnnouncements(AnnouncementFeed& feed);
 };
 
 } // namespace pbxsim

@@ -4,6 +4,7 @@
 #include "SoftphoneFarEnd.h"
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
+#include "AnnouncementFeed.h"
 #include "areas/CallArea.h"
 
 #include <QCommandLineParser>
@@ -185,6 +186,8 @@ int main(int argc, char* argv[])
         openId.setInstances(parser.value(tokenInstancesOption).split(QLatin1Char(','), Qt::SkipEmptyParts));
     pbxsim::UpdateServer updates(simulator);
     pbxsim::DemoDataSet::applyUpdates(updates);
+    pbxsim::AnnouncementFeed announcements(simulator);
+    pbxsim::DemoDataSet::applyAnnouncements(announcements);
     // Every token it hands out, for checks that no client keeps one in the clear.
     QObject::connect(&simulator, &pbxsim::PbxSimulator::tokenIssued, &simulator,
         [](const QString& jwt) { std::printf("Issued API token %s\n", qPrintable(jwt)); std::fflush(stdout); });

@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcProxyService, "service.ProxyService")
 
@@ -16,11 +17,14 @@ ProxyDetector::ProxyDetector(const QString& host)
 
 void ProxyDetector::run()
 {
-    QNetworkProxyQuery query;
-    query.setProtocolTag(QStringLiteral("https"));
-    query.setPeerHostName(m_host);
-    qCInfo(lcProxyService) << "query OS proxy settings, for:" << query;
+    // The question a request to the host asks, so that the system's rules for https apply.
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(m_host);
+    const QNetworkProxyQuery query(url);
+    qCInfo(lcProxyService).noquote() << "query OS proxy settings, for: https://" + m_host;
     emit proxiesDetected(QNetworkProxyFactory::systemProxyForQuery(query));
+    m_finished = true;
 }
 
 } // namespace util

@@ -30,7 +30,8 @@ AuthView {
             objectName: "portField"
             Layout.fillWidth: true
             text: view.environment.proxyDetailsPort > 0 ? view.environment.proxyDetailsPort : ""
-            validator: IntValidator { bottom: 1; top: 65535 }
+            validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,5}$/ }
+            color: ProxyController.parsePort(text) > 0 || text === "" ? QuveraTheme.text1 : QuveraTheme.highlightRed
         }
         Label { text: qsTr("User"); color: QuveraTheme.text2 }
         TextField {
@@ -54,11 +55,19 @@ AuthView {
             objectName: "saveButton"
             text: qsTr("Save")
             highlighted: true
+            // A port outside 1 to 65535 is refused, not cut down to another port.
+            enabled: ProxyController.parsePort(portField.text) > 0 || portField.text === ""
             onClicked: {
-                view.environment.proxyDetailsServer = serverField.text.trim();
-                view.environment.proxyDetailsPort = parseInt(portField.text) || 0;
-                view.environment.proxyDetailsUser = userField.text;
-                view.environment.proxyDetailsPassword = passwordField.text;
+                // Read before the first write: each write re-binds every field to the environment.
+                const port = ProxyController.parsePort(portField.text);
+                const server = serverField.text.trim();
+                const user = userField.text;
+                const password = passwordField.text;
+                view.environment.proxyDetailsServer = server;
+                view.environment.proxyDetailsPort = port > 0 ? port : 3128;
+                view.environment.proxyDetailsUser = user;
+                view.environment.proxyDetailsPassword = password;
+                ProxyController.persistProxySettings();
                 LoginController.onProxyConfigured();
             }
         },

@@ -3,8 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 
-// The start page: a greeting and the global search. The field searches the contacts, the
-// phonebooks, the call history and the chat archive; the results below it are made on first use.
+// The start page: a greeting, the global search and the bell "What's new?". The field searches the
+// contacts, the phonebooks, the call history and the chat archive; the results below it are made on
+// first use. The bell lights up when the announcement feed holds an announcement this installation
+// has not seen; it opens the announcements panel.
 Item {
     id: start
 
@@ -24,10 +26,59 @@ Item {
     }
     Component.onDestruction: if (searchAvailable) SearchController.clearRecentResultList()
 
+    PopupLoader {
+        id: announcementsPanel
+        sourceComponent: AnnouncementsPanel {
+            parent: Overlay.overlay
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 12
+
+        ToolButton {
+            id: bell
+            objectName: "announcementsBell"
+            Layout.alignment: Qt.AlignRight
+            visible: AnnouncementController.available
+            onClicked: announcementsPanel.use(panel => panel.open())
+            contentItem: RowLayout {
+                spacing: 6
+
+                Item {
+                    implicitWidth: 24
+                    implicitHeight: 24
+
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        icon: AnnouncementController.hasNew ? "notifications_active" : "notifications"
+                        size: 22
+                        color: AnnouncementController.hasNew ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
+                    }
+                    Rectangle {
+                        objectName: "announcementsNewDot"
+                        visible: AnnouncementController.hasNew
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: QuveraTheme.highlightRed
+                    }
+                }
+                Label {
+                    text: qsTr("What's new?")
+                    color: AnnouncementController.hasNew ? QuveraTheme.text1 : QuveraTheme.text2
+                    font.weight: AnnouncementController.hasNew ? Font.DemiBold : Font.Normal
+                }
+            }
+            background: Rectangle {
+                radius: 6
+                color: bell.hovered ? QuveraTheme.highlightHover : "transparent"
+            }
+        }
 
         // The greeting gives its room to the results while the user searches.
         RowLayout {

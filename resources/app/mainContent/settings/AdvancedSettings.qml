@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 
-// The advanced settings: the softphone's HD audio and the graphics backend of the next start.
+// The advanced settings: the softphone's HD audio, the graphics backend of the next start and the
+// support information, a zip file for the support team written to the download folder (or to a
+// folder the user chooses when none is set).
 ColumnLayout {
     spacing: 10
 
@@ -51,5 +54,45 @@ ColumnLayout {
             text: RendererController.envIsSet ? qsTr("Set by the command line or the environment")
                                               : qsTr("Takes effect at the next start")
         }
+    }
+
+    Label {
+        text: qsTr("Support")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    RowLayout {
+        spacing: 10
+
+        Button {
+            objectName: "createSupportInformation"
+            text: qsTr("Create support information")
+            enabled: !SupportInformationController.busy
+            onClicked: {
+                if (ClientController.downloadFolder !== "")
+                    SupportInformationController.createSupportInformation(ClientController.downloadFolder);
+                else
+                    supportFolderDialog.open();
+            }
+        }
+        BusyIndicator {
+            objectName: "supportInformationBusy"
+            visible: SupportInformationController.busy
+            running: visible
+            implicitWidth: 28
+            implicitHeight: 28
+        }
+    }
+    Label {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.text2
+        text: qsTr("A zip file with the log and system information for the support team, without passwords or databases, in the download folder.")
+    }
+
+    FolderDialog {
+        id: supportFolderDialog
+        title: qsTr("Choose a folder for the support information")
+        onAccepted: SupportInformationController.createSupportInformation(selectedFolder)
     }
 }

@@ -5,7 +5,7 @@ import qvComponents
 
 // The settings: the general settings of the client controller, the user's account (PIN, password),
 // the selected device, the presence profiles, the theme, the keyboard shortcuts, where the client plays sound the audio
-// devices and tones, the version and its updates where the client updates itself, and, when the
+// devices and tones, the proxy, the version and its updates where the client updates itself, and, when the
 // user asks for them, the advanced settings. Later settings pages
 // add their section to `sections`; `section` names the one shown first.
 Item {
@@ -30,6 +30,7 @@ Item {
         if (account.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
+        list.push({ name: "proxy", title: qsTr("Proxy"), file: "ProxySettings.qml" });
         if (account.environment.updateControllerAvailable)
             list.push({ name: "updates", title: qsTr("Updates"), file: "UpdateSettings.qml" });
         if (ClientController.showAdvancedSettings)
