@@ -166,8 +166,16 @@ private Q_SLOTS:
             QStringList({ "groups/group-5/participants/user-1", "groups/group-5/participants/user-2",
                 "groups/group-5/participants/user-3", "groups/group-5/participants/user-4" }));
         QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(), QSet<QString>({ "roles/role-1" }));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            roster()->findItem(QStringLiteral("users/user-3001"))->fullName(), QStringLiteral("Person 3001"), 30000);
+        // The details come in parts, one after the other: every entry has its name once the last
+        // part is in.
+        const auto named = [this] {
+            for (int id = 2; id < kUsers + 2; ++id) {
+                if (roster()->findItem(QStringLiteral("users/user-%1").arg(id))->fullName().isEmpty())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(named(), 30000);
     }
 
     // The list comes again with one more favourite: that entry's row changes; no row is inserted,
