@@ -229,21 +229,9 @@ bool StoreService::openAndProbe(int* code)
     const QSqlError error = probe.lastError();
     probe.finish();
     QSqlQuery(d->database).exec(QStringLiteral("ROLLBACK"));
-    if (!ok) {
+    if (!ok)
         *code = store::sqlitePrimaryCode(error);
-        return false;
-    }
-    // A write-ahead log, synced at checkpoints rather than at every commit: a catch-up of the
-    // event log commits hundreds of batches, and each commit of a rollback journal waited for the
-    // disk several times. After a power loss the file is intact and the last batches are fetched
-    // again (the position in the event log is committed with them).
-    QSqlQuery pragma(d->database);
-    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !pragma.next()
-        || pragma.value(0).toString() != QLatin1String("wal"))
-        qCWarning(lcStoreService) << "The database keeps its rollback journal:" << pragma.lastError().text();
-    pragma.finish();
-    pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    return true;
+    return ok;
 }
 
 // One attempt to open the database and bring it to the current schema.
