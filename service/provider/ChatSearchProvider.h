@@ -16,7 +16,8 @@ namespace service::provider {
 class ChatSqlQueryModel;
 
 // The chat part of the search: the stored messages that contain the text, listed up to the limit
-// (-1: all), and the number of all hits.
+// (-1: all), and the number of all hits. The archive is searched on a thread of the pool; the list
+// and the count follow when it is done (searchFinished), and a later search replaces an earlier one.
 class ChatSearchProvider : public AbstractService
 {
     Q_OBJECT
@@ -34,11 +35,13 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    void searchFinished();
 
 private:
     QSharedPointer<store::ChatMessageStore> m_store;
     ChatSqlQueryModel* m_model = nullptr;
     int m_allCount = 0;
+    quint64 m_searches = 0;
 };
 
 } // namespace service::provider

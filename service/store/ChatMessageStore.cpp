@@ -6,10 +6,14 @@
 #include "data/roster/NameUtils.h"
 #include "service/store/StoreTransaction.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
+
+#include <atomic>
 
 namespace service::store {
 
@@ -40,6 +44,18 @@ QByteArray indented(const QJsonObject& object)
 
 // The types that wait in the offline queue.
 const QString kOfflineTypes = QStringLiteral("(5, 6, 7, 10, 12)");
+
+// A message that contains the searched text (:query1 and :query2, the same pattern): a text's
+// body, or a file's name.
+const QString kTextMatch = QStringLiteral(
+    "((m.type <> 3 AND m.content LIKE :query1) OR (m.type = 3 AND json_valid(m.content) "
+    "AND json_extract(m.content, '$.displayName') LIKE :query2 AND json_type(m.content, '$.preview') IS NULL))");
+
+// The columns of a found message (%1: the reactions' expression) and the tables they come from.
+const QString kFoundMessageColumns = QStringLiteral(
+    "m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+    "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
+    "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id");
 
 } // namespace
 
@@ -717,16 +733,8 @@ QSqlQuery ChatMessageStore::selectGroupQuery(const QString& group)
 
 QSqlQuery ChatMessageStore::findMessages(const QString& text, int limit)
 {
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
-            "s.name AS sender, r.name AS receiver, (s.name = :accountName) AS outbound, %1 AS reactions "
-            "FROM chatmessage AS m JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "WHERE (m.type <> 3 AND m.content LIKE :query1) OR (m.type = 3 AND json_valid(m.content) "
-            "AND json_extract(m.content, '$.displayName') LIKE :query2 "
-            "AND json_type(m.content, '$.preview') IS NULL) "
-            "ORDER BY m.tmstmp DESC LIMIT :limit;")
-            .arg(kReactions));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT %1 WHERE %2 ORDER BY m.tmstmp DESC LIMIT :limit;")
+                                       .arg(kFoundMessageColumns.arg(kReactions), kTextMatch));
     const QString pattern = QStringLiteral("%%1%").arg(text);
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     query.bindValue(QStringLiteral(":query1"), pattern);
@@ -738,16 +746,66 @@ QSqlQuery ChatMessageStore::findMessages(const QString& text, int limit)
 
 int ChatMessageStore::countForQuery(const QString& text)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT COUNT(*) FROM chatmessage AS m WHERE (m.type <> 3 AND m.content LIKE :query1) OR "
-        "(m.type = 3 AND json_valid(m.content) AND json_extract(m.content, '$.displayName') LIKE :query2 "
-        "AND json_type(m.content, '$.preview') IS NULL);"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT COUNT(*) FROM chatmessage AS m WHERE %1;").arg(kTextMatch));
     const QString pattern = QStringLiteral("%%1%").arg(text);
     query.bindValue(QStringLiteral(":query1"), pattern);
     query.bindValue(QStringLiteral(":query2"), pattern);
     if (!execQuery(query) || !query.next())
         return 0;
     return query.value(0).toInt();
+}
+
+ChatMessageStore::TextHits ChatMessageStore::searchTexts(const QString& databasePath, const QString& text, int limit)
+{
+    static std::atomic<quint64> searches { 0 };
+    const QString connection = QStringLiteral("chat-text-search-%1").arg(++searches);
+    TextHits hits;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(databasePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (db.open()) {
+            const QString pattern = QStringLiteral("%%1%").arg(text);
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.prepare(QStringLiteral("SELECT COUNT(*) FROM chatmessage AS m WHERE %1;").arg(kTextMatch));
+            query.bindValue(QStringLiteral(":query1"), pattern);
+            query.bindValue(QStringLiteral(":query2"), pattern);
+            if (query.exec() && query.next())
+                hits.count = query.value(0).toInt();
+            query.prepare(
+                QStringLiteral("SELECT m.id FROM chatmessage AS m WHERE %1 ORDER BY m.tmstmp DESC LIMIT :limit;")
+                    .arg(kTextMatch));
+            query.bindValue(QStringLiteral(":query1"), pattern);
+            query.bindValue(QStringLiteral(":query2"), pattern);
+            query.bindValue(QStringLiteral(":limit"), limit);
+            if (query.exec()) {
+                while (query.next())
+                    hits.ids.append(query.value(0).toLongLong());
+            } else {
+                qCWarning(lcChatMessageStore) << "Chat search failed:" << query.lastError().text();
+            }
+        } else {
+            qCWarning(lcChatMessageStore) << "Chat search cannot read the database:" << db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return hits;
+}
+
+QSqlQuery ChatMessageStore::findMessagesById(const QList<qint64>& ids)
+{
+    QJsonArray list;
+    for (qint64 id : ids)
+        list.append(id);
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT %1 WHERE m.id IN (SELECT value FROM json_each(:ids)) ORDER BY m.tmstmp DESC;")
+            .arg(kFoundMessageColumns.arg(kReactions)));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    query.bindValue(QStringLiteral(":ids"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+    execQuery(query);
+    return query;
 }
 
 data::ChatMessagePtr ChatMessageStore::findMessageByName(const QString& name)

@@ -79,6 +79,18 @@ public:
     QSqlQuery selectGroupQuery(const QString& group);
     QSqlQuery findMessages(const QString& text, int limit);
     int countForQuery(const QString& text);
+    // The search of the stored texts for another thread: it reads the database file over a
+    // read-only connection of its own, so that a search of a long archive keeps the GUI thread
+    // free. The number of messages that contain the text and the ids of the newest `limit` of
+    // them (-1: all), newest first; no ids when the file cannot be read.
+    struct TextHits
+    {
+        int count = 0;
+        QList<qint64> ids;
+    };
+    static TextHits searchTexts(const QString& databasePath, const QString& text, int limit);
+    // The messages with these ids, newest first, in the columns of findMessages().
+    QSqlQuery findMessagesById(const QList<qint64>& ids);
     data::ChatMessagePtr findMessageByName(const QString& name);
     data::ChatMessagePtr findOldestOfflineMessage();
     data::ChatMessagePtr findOldestSharedImageAsset();

@@ -76,7 +76,9 @@ private Q_SLOTS:
         QSqlQueryModel* model = provider->searchResults();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy counted(provider, &ChatSearchProvider::countChanged);
+        QSignalSpy finished(provider, &ChatSearchProvider::searchFinished);
         provider->find(text, limit);
+        QVERIFY(finished.wait());
         QCOMPARE(provider->allCount(), count);
         QCOMPARE(counted.size(), countSignals);
         QStringList found;
@@ -90,7 +92,9 @@ private Q_SLOTS:
 
     void messageRole()
     {
+        QSignalSpy finished(provider, &ChatSearchProvider::searchFinished);
         provider->find(QStringLiteral("lunch"), -1);
+        QVERIFY(finished.wait());
         QSqlQueryModel* model = provider->searchResults();
         QCOMPARE(model->roleNames(), (QHash<int, QByteArray> { { ChatSqlQueryModel::MessageRole, "message" } }));
         QVERIFY(!model->data(model->index(0, 0).siblingAtRow(3), ChatSqlQueryModel::MessageRole).isValid());
@@ -98,6 +102,26 @@ private Q_SLOTS:
         auto* first = model->index(0, 0).data(ChatSqlQueryModel::MessageRole).value<data::ChatMessage*>();
         QCOMPARE(model->index(0, 0).data(ChatSqlQueryModel::MessageRole).value<data::ChatMessage*>(), first);
         QVERIFY(model->index(0, 0).data(Qt::DisplayRole).isValid());
+    }
+
+    // Typing runs one search after the other: only the last one's hits are shown.
+    void laterSearchWins()
+    {
+        QSignalSpy finished(provider, &ChatSearchProvider::searchFinished);
+        provider->find(QStringLiteral("lunch"), -1);
+        provider->find(QStringLiteral("noon"), -1);
+        QVERIFY(finished.wait());
+        QCOMPARE(provider->allCount(), 1);
+        QSqlQueryModel* model = provider->searchResults();
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 0).data(ChatSqlQueryModel::MessageRole).value<data::ChatMessage*>()->body(),
+            QStringLiteral("lunch at noon"));
+        // The replaced search's answer, whenever it came, was dropped: one signal per search
+        // that stood.
+        provider->find(QStringLiteral("dinner"), -1);
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.size(), 2);
+        QCOMPARE(provider->allCount(), 0);
     }
 };
 

@@ -461,16 +461,21 @@ private Q_SLOTS:
         auto phonebooks = f->registry.get<service::provider::PhonebookSearchProvider>();
         QSignalSpy phonebookAnswers(phonebooks.data(), &service::provider::PhonebookSearchProvider::rosterUserReceived);
         QSignalSpy changed(controller.data(), &SearchController::filterTypeChanged);
+        // The chat archive is searched on a thread of the pool.
+        QSignalSpy chatSearched(f->registry.get<service::provider::ChatSearchProvider>().data(),
+            &service::provider::ChatSearchProvider::searchFinished);
         controller->setFilterType(SearchController::FilterType(filter));
         controller->setFilterType(SearchController::FilterType(filter));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(phonebookAnswers.size(), asksPhonebooks ? 1 : 0);
+        const bool top = filter == SearchController::AllResults;
+        if (top || full == QLatin1String("chat"))
+            QVERIFY(chatSearched.wait(kWaitMs));
         const auto rows = [](QAbstractItemModel* model) {
             while (model->canFetchMore({}))
                 model->fetchMore({});
             return model->rowCount();
         };
-        const bool top = filter == SearchController::AllResults;
         if (top || full == QLatin1String("journal"))
             QCOMPARE(rows(controller->journalSearchResultList()), top ? 1 : controller->journalResultsCnt());
         if (top || full == QLatin1String("chat"))
