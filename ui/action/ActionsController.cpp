@@ -13,6 +13,7 @@
 #include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
 #include "ui/main/MainFormController.h"
+#include "ui/profile/StatusIconCatalog.h"
 #include "util/file/FileUtil.h"
 
 #include <QDir>
@@ -30,42 +31,6 @@ Q_LOGGING_CATEGORY(lcActionsController, "controller.ActionsController")
 namespace {
 
 constexpr int toastMs = 5000;
-
-struct IconRow
-{
-    const char* icon;
-    const char* name;
-};
-
-// Indexed by data::Action::ActionIcon; 0 and any value outside 1 to 20 use the first row.
-constexpr IconRow iconRows[] = {
-    { "open_in_new", QT_TRANSLATE_NOOP("ui::ActionsController", "General") },
-    { "account_circle", QT_TRANSLATE_NOOP("ui::ActionsController", "Account Circle") },
-    { "email", QT_TRANSLATE_NOOP("ui::ActionsController", "Email") },
-    { "alternate_email", QT_TRANSLATE_NOOP("ui::ActionsController", "Alternate email") },
-    { "archive", QT_TRANSLATE_NOOP("ui::ActionsController", "Archive modern") },
-    { "folder_open", QT_TRANSLATE_NOOP("ui::ActionsController", "Folder open") },
-    { "bar_chart", QT_TRANSLATE_NOOP("ui::ActionsController", "Bar chart") },
-    { "stacked_line_chart", QT_TRANSLATE_NOOP("ui::ActionsController", "Stacked line chart") },
-    { "link", QT_TRANSLATE_NOOP("ui::ActionsController", "Link") },
-    { "send_to_mobile", QT_TRANSLATE_NOOP("ui::ActionsController", "Send to mobile") },
-    { "storage", QT_TRANSLATE_NOOP("ui::ActionsController", "Database") },
-    { "keyboard_double_arrow_right", QT_TRANSLATE_NOOP("ui::ActionsController", "Send 1") },
-    { "send", QT_TRANSLATE_NOOP("ui::ActionsController", "Send 2") },
-    { "home", QT_TRANSLATE_NOOP("ui::ActionsController", "Home modern") },
-    { "web", QT_TRANSLATE_NOOP("ui::ActionsController", "Web") },
-    { "webhook", QT_TRANSLATE_NOOP("ui::ActionsController", "Webhook") },
-    { "bookmarks", QT_TRANSLATE_NOOP("ui::ActionsController", "Bookmarks") },
-    { "edit_note", QT_TRANSLATE_NOOP("ui::ActionsController", "Edit square") },
-    { "calendar_month", QT_TRANSLATE_NOOP("ui::ActionsController", "Calendar month") },
-    { "comment", QT_TRANSLATE_NOOP("ui::ActionsController", "Comment") },
-    { "not_interested", QT_TRANSLATE_NOOP("ui::ActionsController", "Not interested") },
-};
-
-const IconRow& iconRow(int icon)
-{
-    return icon >= 1 && icon <= 20 ? iconRows[icon] : iconRows[0];
-}
 
 // A flag of a record: true only for the number 1 (JSON true reads as false).
 bool readFlag(const QJsonValue& value)
@@ -172,12 +137,12 @@ data::action::ActionIconList* ActionsController::actionIcons()
 
 QString ActionsController::getActionIcon(int icon) const
 {
-    return QString::fromLatin1(iconRow(icon).icon);
+    return StatusIconCatalog::getActionIcon(icon);
 }
 
 QString ActionsController::getActionIconName(int icon) const
 {
-    return tr(iconRow(icon).name);
+    return StatusIconCatalog::getActionIconName(icon);
 }
 
 QString ActionsController::exportFileUrl(const QUrl& folder) const
