@@ -561,10 +561,16 @@ private Q_SLOTS:
         QCOMPARE(names.size(), 10);
         QCOMPARE(names.constFirst(), QStringLiteral("users/user-3"));
         QCOMPARE(names.constLast(), QStringLiteral("users/user-12"));
-        QTRY_COMPARE_WITH_TIMEOUT(controller->recentResultList()->rowCount(), 10, kWaitMs);
-        QCOMPARE(controller->recentResultList()->index(0, 0).data(SearchResultList::ResultContactRole)
-                     .value<data::RosterItemQmlProxy>().item()->name(),
-            QStringLiteral("users/user-12"));
+        // Every append schedules a reload: wait for the one that follows the last append.
+        const auto newest = [this] {
+            const auto* recent = controller->recentResultList();
+            if (recent->rowCount() == 0)
+                return QString();
+            const auto item = recent->index(0, 0).data(SearchResultList::ResultContactRole).value<data::RosterItemQmlProxy>().item();
+            return item ? item->name() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(newest(), QStringLiteral("users/user-12"), kWaitMs);
+        QCOMPARE(controller->recentResultList()->rowCount(), 10);
     }
 
     void storedPhonebookMembers_data()
