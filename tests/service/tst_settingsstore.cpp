@@ -740,17 +740,16 @@ void TestSettingsStore::clearCacheTables()
         QVERIFY(query.exec(QStringLiteral("DELETE FROM %1").arg(table)));
 }
 
-// Another program writing the file keeps the statement from running: the write reports failure
-// at once. Another one reading it keeps nothing from being stored (the write-ahead log).
+// A write that is not stored reports failure: another program reading the file keeps the commit
+// from going through, another one writing keeps the statement from running.
 void TestSettingsStore::writeUnderLockReportsFailure_data()
 {
     QTest::addColumn<testsupport::FaultInjector::Lock>("lock");
     QTest::addColumn<QString>("write");
-    QTest::addColumn<bool>("expected");
     using Lock = testsupport::FaultInjector::Lock;
     for (const char* write : { "setString", "setStringMap", "setIntMap", "insertOrUpdate" }) {
-        QTest::addRow("%s, reader", write) << Lock::Shared << QString::fromLatin1(write) << true;
-        QTest::addRow("%s, writer", write) << Lock::Reserved << QString::fromLatin1(write) << false;
+        QTest::addRow("%s, reader", write) << Lock::Shared << QString::fromLatin1(write);
+        QTest::addRow("%s, writer", write) << Lock::Reserved << QString::fromLatin1(write);
     }
 }
 
@@ -758,11 +757,10 @@ void TestSettingsStore::writeUnderLockReportsFailure()
 {
     QFETCH(testsupport::FaultInjector::Lock, lock);
     QFETCH(QString, write);
-    QFETCH(bool, expected);
     testsupport::FaultInjector faults(m_userDir.filePath("client.db"));
     QVERIFY(faults.holdLock(lock));
-    if (!expected) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction .*"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction .*"));
+    if (lock == testsupport::FaultInjector::Lock::Reserved) {
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Query failed.*"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Updating value failed:.*"));
     }
@@ -777,12 +775,11 @@ void TestSettingsStore::writeUnderLockReportsFailure()
         stored = m_settings->setIntMap({ { "client~locked", 1 } });
     else
         stored = m_settings->insertOrUpdate("client~locked", "v");
-    QCOMPARE(stored, expected);
+    QVERIFY(!stored);
     // The main thread waits a moment for the lock, not seconds.
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     faults.releaseLock();
-    QCOMPARE(m_settings->keyExists("client~locked"), expected);
-    QSqlQuery(db()).exec(QStringLiteral("DELETE FROM settings WHERE key = 'client~locked'"));
+    QVERIFY(!m_settings->keyExists("client~locked"));
 }
 
 // A new database has no settings table until its migration: reading before is reading absent
