@@ -270,8 +270,29 @@ private Q_SLOTS:
         QTRY_COMPARE(listedProfiles(), (QStringList { "Available", "Lunch" }));
     }
 
-    // The pages load and bind without a warning.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/"))); }
+    // The pages load and bind without a warning. Each test starts online, with the connection's
+    // watchdog fed: a test whose pages open at once spins no event loop while it builds them, and
+    // many such tests in a row would starve the watchdog of the simulator's answers.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/")));
+        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 30000);
+        QVERIFY(f->roundTrip());
+    }
+
+    // A failed test may leave its page open, or a request on its way whose answer opens one: the
+    // next test would take that page for its own and keep working on it after the answer replaced
+    // it. Every answer due has come once a round trip has, and then the page closes.
+    void cleanup()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        if (!f->roundTrip())
+            qWarning("No round trip after the failure: a late answer may still open a page");
+        QMetaObject::invokeMethod(m_window.get(), "closePopup");
+        m_controller->cleanupSelectedProfile();
+        QTRY_VERIFY(noPage());
+    }
 
     void cleanupTestCase()
     {
