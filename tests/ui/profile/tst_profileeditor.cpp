@@ -190,9 +190,19 @@ class TestProfileEditor : public QObject
     {
         return findAll(m_window.get(), QStringLiteral("profileRow_") + name, true).value(0);
     }
-    QString newestProfileName() const
+    // The profile that createProfile saved, which the later tests open, change and delete; empty
+    // without one, so that they stop at once instead of working on another profile.
+    QString createdProfileName() const
     {
-        return QString::fromStdString(m_area->profiles(user).constLast().name());
+        const QStringList seeded { QStringLiteral("system/profiles/profile-available"),
+            QStringLiteral("users/user-7/profiles/profile-1") };
+        QString created;
+        for (const auto& profile : m_area->profiles(user)) {
+            const QString name = QString::fromStdString(profile.name());
+            if (!seeded.contains(name))
+                created = name;
+        }
+        return created;
     }
 
     // From the profile page: adds an action of the kind to the list chosen, through the action-type
@@ -400,7 +410,8 @@ private Q_SLOTS:
     // update of that profile.
     void editProfile()
     {
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("editProfile", profileRow(name)));
         QVERIFY(waitForPage("configureProfile"));
         QObject* profilePage = page("configureProfile");
@@ -479,7 +490,8 @@ private Q_SLOTS:
     // through.
     void refusedSaveStays()
     {
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("editProfile", profileRow(name)));
         QVERIFY(waitForPage("configureProfile"));
         QObject* profilePage = page("configureProfile");
@@ -515,7 +527,8 @@ private Q_SLOTS:
     void cancelAsksBeforeDropping()
     {
         QFETCH(QString, edit);
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("editProfile", profileRow(name)));
         QVERIFY(waitForPage("configureProfile"));
         QObject* profilePage = page("configureProfile");
@@ -614,7 +627,8 @@ private Q_SLOTS:
     // Deleting from the list asks first; the server deletes the profile and the row goes.
     void deleteProfile()
     {
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("deleteProfile", profileRow(name)));
         QObject* dialog = control("deleteProfileDialog");
         QTRY_VERIFY(dialog->property("visible").toBool());
