@@ -259,8 +259,8 @@ void VidoraService::onShowVidora()
         return;
     if (!m_httpServer && !m_wsServer && !m_tcpServer)
         startServers();
-    if (!m_wsServer || !m_wsServer->isListening()) {
-        // A page on port 0 could never connect: the toast has told the user.
+    if (!m_wsServer || !m_wsServer->isListening() || !m_tcpServer || !m_tcpServer->isListening()) {
+        // A page on port 0 could never load or connect: the toast has told the user.
         Q_EMIT startFailed(QStringLiteral("ws"));
         return;
     }
@@ -342,8 +342,16 @@ void VidoraService::startServers()
     }
 
     m_tcpServer = new QTcpServer(this);
-    if (!m_tcpServer->listen(QHostAddress::LocalHost, effectiveHttpPort))
+    if (!m_tcpServer->listen(QHostAddress::LocalHost, effectiveHttpPort)) {
         qCDebug(lcVidora) << "Could not listen on httpPort" << effectiveHttpPort;
+        // Without it the page would be asked for on port 0: the user learns why nothing opens.
+        if (auto toasts = getRegistry()->has<ToastService>() ? getRegistry()->get<ToastService>() : nullptr) {
+            Q_EMIT toasts->error(lcVidora(),
+                QCoreApplication::translate("service::VidoraService", "Failed to start Vidora HTTP Server on Port: %1")
+                    .arg(effectiveHttpPort),
+                kStartFailedTag, -1, false);
+        }
+    }
     m_httpServer->bind(m_tcpServer);
     m_boundHttpPort = m_tcpServer->serverPort();
     m_boundWsPort = effectiveWsPort;

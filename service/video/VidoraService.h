@@ -70,6 +70,13 @@ public:
     // The URL the view opens: the custom one, or the built one once the servers run.
     QString url() const { return m_url; }
     bool external() const { return m_external; }
+    // The ports to listen on from the next start of the servers; 0 for any free one. The options
+    // give them at init().
+    void setConfiguredPorts(quint16 wsPort, quint16 httpPort)
+    {
+        m_wsPortOption = wsPort;
+        m_httpPortOption = httpPort;
+    }
     quint16 httpPort() const;
     quint16 wsPort() const;
     // The token the page's WebSocket path must end in; empty with a custom URL.

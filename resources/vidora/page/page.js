@@ -137,6 +137,8 @@
 
     // The grid shows cameras and audio-only participants; a remote screen share goes large.
     function render() {
+        for (const button of document.querySelectorAll('#toolbar [data-text]'))
+            button.textContent = t(button.dataset.text);
         const grid = document.getElementById('grid');
         const screen = document.getElementById('screen');
         grid.replaceChildren();

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebSocket>
 
@@ -306,6 +307,59 @@ private Q_SLOTS:
         const QUrl turn(stranger->createTurnServerUrl());
         QCOMPARE(turn.userName(), QStringLiteral("u@x"));
         QCOMPARE(turn.password(), QStringLiteral("p:w"));
+    }
+
+    // A WebSocket port that is taken: a toast says so and no page is opened on port 0; the next
+    // start removes the toast.
+    void portTaken()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost));
+        service::VidoraService other;
+        other.setRegistry(&f->registry);
+        other.init();
+        other.setConfiguredPorts(taken.serverPort(), 0);
+        const auto toasts = f->registry.get<service::ToastService>();
+        QStringList errors;
+        const auto listening = connect(toasts.data(), &service::ToastService::error, this,
+            [&errors](const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
+        QSignalSpy removed(toasts.data(), &service::ToastService::removeByTag);
+        QSignalSpy shown(&other, &service::VidoraService::showView);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Vidora WS server not started")));
+        other.onShowVidora();
+        disconnect(listening);
+        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora WS Sever on Port: %1").arg(taken.serverPort()),
+                             QStringLiteral("vidoraStartFailed") }));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(!other.wsStarted());
+    }
+
+    // The video window's place: restored on the screen at start, an unchanged value changes
+    // nothing, and a series of changes is saved once, with all nine values.
+    void videoWindowGeometry()
+    {
+        const QRect area = m_videoForm->activeScreen();
+        QVERIFY(!area.isNull());
+        QCOMPARE(m_videoForm->width(), 1280);
+        QCOMPARE(m_videoForm->height(), 720);
+        QVERIFY(area.contains(QPoint(m_videoForm->xPosition() + m_videoForm->width() / 2,
+            m_videoForm->yPosition() + m_videoForm->height() / 2)));
+
+        f->account()->environment()->setHasWindowSupport(true);
+        const auto settings = f->registry.get<service::SettingsStore>();
+        QSignalSpy widthChanged(m_videoForm, &ui::VideoFormController::widthChanged);
+        m_videoForm->setWidth(m_videoForm->width());
+        QCOMPARE(widthChanged.count(), 0);
+        const int x = m_videoForm->xPosition();
+        for (int step = 1; step <= 5; ++step)
+            m_videoForm->setXPosition(x + step);
+        QTRY_COMPARE(settings->getValue(QStringLiteral("videoForm~xPosition")).toInt(), x + 5);
+        for (const char* key : { "videoForm~width", "videoForm~height", "videoForm~yPosition", "videoForm~doorbellWidth",
+                 "videoForm~doorbellHeight", "videoForm~doorbellXPosition", "videoForm~doorbellYPosition",
+                 "videoForm~activeScreen" })
+            QVERIFY2(settings->keyExists(QLatin1String(key)), key);
+        m_videoForm->setXPosition(x);
     }
 
     // Both servers on 127.0.0.1 at ports of the system's choice; the page URL names them and the
