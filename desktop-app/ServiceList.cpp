@@ -95,7 +95,7 @@
 #include "ui/update/UpdateController.h"
 #include "ui/mediastream/MediaStreamController.h"
 #include "ui/video/VideoFormController.h"
-#include "ui/video/WebViewWindowController.h"
+#include "ui/webview/WebViewWindowController.h"
 
 namespace {
 

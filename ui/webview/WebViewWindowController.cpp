@@ -1,4 +1,4 @@
-#include "ui/video/WebViewWindowController.h"
+#include "ui/webview/WebViewWindowController.h"
 
 #include "data/account/Account.h"
 #include "data/call/Phonecall.h"
