@@ -71,12 +71,13 @@ bool MediaStream::toRemoteStream()
 
 QString MediaStream::anyMediaName() const
 {
-    return m_mediaName.isNull() ? m_participantMediaName : m_mediaName;
+    return m_mediaName.isEmpty() ? m_participantMediaName : m_mediaName;
 }
 
 QString MediaStream::participantName() const
 {
-    if (isUnknown())
+    // A stream known by its participant alone keeps the participant's name.
+    if (isUnknown() && anyMediaName() != m_participant)
         return m_participant + QLatin1Char('/') + anyMediaName();
     return m_participant;
 }
