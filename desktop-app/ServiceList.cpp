@@ -55,6 +55,7 @@
 #include "service/store/WhatsappStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "service/video/VidoraService.h"
 #include "ui/action/ActionsController.h"
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/audio/DesktopAudioController.h"
@@ -92,6 +93,9 @@
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/update/UpdateController.h"
+#include "ui/mediastream/MediaStreamController.h"
+#include "ui/video/VideoFormController.h"
+#include "ui/webview/WebViewWindowController.h"
 
 namespace {
 
@@ -230,6 +234,11 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::IpcService>(registry, 100);
     add<ui::DesktopAudioController>(registry, 100);
     add<ui::UpdateController>(registry, 100);
+    // Video: the page's servers, then the controllers that publish themselves on its web channel.
+    add<service::VidoraService>(registry, 100);
+    add<ui::VideoFormController>(registry, 100);
+    add<ui::mediastream::MediaStreamController>(registry, 100);
+    add<ui::WebViewWindowController>(registry, 100);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);

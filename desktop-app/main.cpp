@@ -54,6 +54,8 @@ int main(int argc, char* argv[])
     }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // The web view of the video windows loads on first use and then needs contexts that share.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     auto application = std::make_unique<ZkApplication>(argc, argv);
     // The single-instance probe and the lock taken later must resolve the same user directory.

@@ -13,6 +13,9 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtmultimedia
   qml6-module-qtquick-dialogs
+  # The web-view windows of the video page and the door intercom's camera (the page itself is
+  # built with the machine's node and npm, below)
+  qt6-webengine-dev qml6-module-qtwebengine
   qt6-l10n-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # Sound: the device notifications (libpulse), a private sound server for the tests, ALSA's
@@ -60,4 +63,13 @@ fi
 if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
   sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   locale-gen >/dev/null
+fi
+
+# The video page's build packages, by the exact versions of its lock file (nothing is fetched when
+# they are there already).
+page_dir="$(cd "$(dirname "$0")/.." && pwd)/resources/vidora"
+if [[ -f "$page_dir/package-lock.json" ]] && command -v npm >/dev/null; then
+  if [[ ! -d "$page_dir/node_modules" || "$page_dir/package-lock.json" -nt "$page_dir/node_modules" ]]; then
+    (cd "$page_dir" && npm ci --ignore-scripts --no-audit --no-fund) || echo "install-deps: npm ci failed: the video page is built without its packages"
+  fi
 fi

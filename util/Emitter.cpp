@@ -11,6 +11,11 @@ Emitter::Emitter(QObject* parent)
     : QObject(parent)
 { }
 
+void Emitter::allow(QObject* callsite, int signalIndex)
+{
+    m_allowed.append(qMakePair(callsite, signalIndex));
+}
+
 void Emitter::emitSignal(QObject* callsite, int signalIndex)
 {
     if (!callsite) {
@@ -18,6 +23,11 @@ void Emitter::emitSignal(QObject* callsite, int signalIndex)
         return;
     }
     const QMetaMethod method = callsite->metaObject()->method(signalIndex);
+    if (method.methodType() != QMetaMethod::Signal || method.parameterCount() != 0
+        || (!m_allowed.isEmpty() && !m_allowed.contains(qMakePair(callsite, signalIndex)))) {
+        qCWarning(lcEmitter) << "Refused to emit method" << signalIndex << "of" << callsite->metaObject()->className();
+        return;
+    }
     qCDebug(lcEmitter).nospace() << "Emitting signal:" << method.name() << ", access: " << method.access()
                                  << ", type:" << method.typeName() << ", index: " << signalIndex;
     method.invoke(callsite, Qt::AutoConnection);

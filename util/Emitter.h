@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
 
 namespace util {
 
@@ -13,8 +15,15 @@ class Emitter : public QObject
 public:
     Q_INVOKABLE explicit Emitter(QObject* parent = nullptr);
 
+    // Limits the emitter to the signals allowed here; without any, every signal is allowed.
+    // Only argument-less signals are ever emitted.
+    void allow(QObject* callsite, int signalIndex);
+
 public Q_SLOTS:
     void emitSignal(QObject* callsite, int signalIndex);
+
+private:
+    QList<QPair<QObject*, int>> m_allowed;
 };
 
 } // namespace util

@@ -3,6 +3,7 @@
 #include "util/Emitter.h"
 
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 using qv::proto::ServerMessageListener;
@@ -20,8 +21,13 @@ public:
 class Signaller : public QObject
 {
     Q_OBJECT
+public:
+    int pokes = 0;
+    Q_INVOKABLE void poke() { ++pokes; }
 Q_SIGNALS:
     void ping();
+    void pong();
+    void carry(int value);
 };
 
 class TestServerMessageListener : public QObject
@@ -97,6 +103,39 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         QTest::ignoreMessage(QtCriticalMsg, "Tried to call emitter with nullpointer callsite");
         emitter.emitSignal(nullptr, 0);
+    }
+
+    // What a page may reach through the emitter: argument-less signals, and once some are allowed,
+    // only those.
+    void emitterRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<bool>("allowPingOnly");
+        QTest::addColumn<bool>("emitted");
+        QTest::newRow("signal, no allow list") << QByteArray("pong()") << false << true;
+        QTest::newRow("allowed signal") << QByteArray("ping()") << true << true;
+        QTest::newRow("signal not allowed") << QByteArray("pong()") << true << false;
+        QTest::newRow("invokable method") << QByteArray("poke()") << false << false;
+        QTest::newRow("signal with argument") << QByteArray("carry(int)") << false << false;
+    }
+
+    void emitterRefuses()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(bool, allowPingOnly);
+        QFETCH(bool, emitted);
+        Signaller signaller;
+        int fired = 0;
+        connect(&signaller, &Signaller::ping, this, [&fired] { ++fired; });
+        connect(&signaller, &Signaller::pong, this, [&fired] { ++fired; });
+        connect(&signaller, &Signaller::carry, this, [&fired] { ++fired; });
+        util::Emitter emitter;
+        if (allowPingOnly)
+            emitter.allow(&signaller, signaller.metaObject()->indexOfSignal("ping()"));
+        if (!emitted)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused to emit method")));
+        emitter.emitSignal(&signaller, signaller.metaObject()->indexOfMethod(method.constData()));
+        QCOMPARE(fired + signaller.pokes, emitted ? 1 : 0);
     }
 };
 

@@ -111,6 +111,30 @@ private Q_SLOTS:
         QCOMPARE(password.change_password_request().password(), std::string("hunter2"));
     }
 
+    // TURN credentials of a media answer and the ICE password inside session descriptions.
+    void mediaSecrets()
+    {
+        ServerMessage created;
+        qv::proto::rtc::IceServer* turn = created.mutable_createmediaresponse()->add_iceservers();
+        turn->set_url("turn:turn.example:3478");
+        turn->mutable_username()->set_value("turn-user");
+        turn->mutable_credential()->set_value("turn-secret");
+        const std::string answer = logged(created);
+        QVERIFY(answer.find("turn-secret") == std::string::npos);
+        QVERIFY(answer.find("turn-user") == std::string::npos);
+        QVERIFY(answer.find("turn:turn.example:3478") != std::string::npos);
+
+        const std::string sdp = "v=0\r\na=ice-ufrag:abcd\r\na=ice-pwd:icesecret\r\n";
+        ClientMessage offer;
+        offer.mutable_offerevent()->set_media("phonecalls/phonecall-7/media/media-1");
+        offer.mutable_offerevent()->set_sdp(sdp);
+        QVERIFY(logged(offer).find("icesecret") == std::string::npos);
+        QVERIFY(logged(offer).find("media-1") != std::string::npos);
+        ServerMessage remote;
+        remote.mutable_answerevent()->set_sdp(sdp);
+        QVERIFY(logged(remote).find("icesecret") == std::string::npos);
+    }
+
     void bytesAndTexts()
     {
         ServerMessage events;

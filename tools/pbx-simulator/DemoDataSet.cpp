@@ -1102,6 +1102,12 @@ void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
         return;
     const QUrl image = simulator.serveFile(doorbellPicture(), QStringLiteral("front-door.png"), "image/png");
     doorbell.mutable_doorbellcontact()->mutable_image_url()->set_value(image.toString().toStdString());
+    // Its live view: a page that reloads the still every second.
+    const QByteArray live = "<!DOCTYPE html><html><body style=\"margin:0;background:#000\"><img id=\"c\" src=\""
+        + image.toEncoded() + "\" style=\"width:100%;height:100%;object-fit:contain\"><script>setInterval(function(){"
+        "document.getElementById('c').src='" + image.toEncoded() + "?t='+Date.now();},1000);</script></body></html>";
+    const QUrl video = simulator.serveFile(live, QStringLiteral("front-door-live.html"), "text/html");
+    doorbell.mutable_doorbellcontact()->mutable_video_url()->set_value(video.toString().toStdString());
     contacts->setContact(doorbell);
 }
 

@@ -13,6 +13,7 @@
 #include "areas/LabelArea.h"
 #include "areas/ExtensionSwitchArea.h"
 #include "areas/LocationArea.h"
+#include "areas/MediaArea.h"
 #include "areas/MobileArea.h"
 #include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
@@ -106,6 +107,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<MobileArea>());
     addArea(std::make_unique<ExtensionSwitchArea>());
     addArea(std::make_unique<ProfileArea>());
+    addArea(std::make_unique<MediaArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -8,6 +8,7 @@
 #include <google/protobuf/wrappers.pb.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ const QHash<QString, std::vector<FieldRule>>& typeRules()
         { QStringLiteral("qv.proto.asset.FileAsset"), { { "description", textLength } } },
         { QStringLiteral("qv.proto.call.TranscriptionRecord"), { { "transcription", textLength } } },
         { QStringLiteral("qv.proto.telephony.Doorbell"), { { "image_url", urlForm }, { "video_url", urlForm } } },
+        // Session descriptions carry the ICE user fragment and password.
+        { QStringLiteral("qv.proto.rtc.OfferEvent"), { { "sdp", textLength } } },
+        { QStringLiteral("qv.proto.rtc.AnswerEvent"), { { "sdp", textLength } } },
     };
     return rules;
 }
@@ -89,17 +93,17 @@ void replaceString(Message& message, const FieldDescriptor* field, const Replace
     reflection->SetString(&message, field, replace(value));
 }
 
-// The wrapped URLs of a doorbell contact: only a present, non-empty wrapper is touched.
-void redactDoorbellContact(Message& message)
+// Wrapped texts (StringValue members): only a present, non-empty wrapper is touched.
+void redactWrapped(Message& message, std::initializer_list<const char*> names, const Replace& replace)
 {
     const Reflection* reflection = message.GetReflection();
-    for (const char* name : { "image_url", "video_url" }) {
+    for (const char* name : names) {
         const FieldDescriptor* field = message.GetDescriptor()->FindFieldByName(name);
         if (!field || field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE || field->is_repeated()
             || !reflection->HasField(message, field))
             continue;
         Message* wrapper = reflection->MutableMessage(&message, field);
-        replaceString(*wrapper, wrapper->GetDescriptor()->FindFieldByName("value"), urlForm);
+        replaceString(*wrapper, wrapper->GetDescriptor()->FindFieldByName("value"), replace);
     }
 }
 
@@ -107,7 +111,12 @@ void applyTypeRules(Message& message)
 {
     const QString typeName = QString::fromStdString(message.GetDescriptor()->full_name());
     if (typeName == QLatin1String("qv.proto.contact.Contact.DoorbellContact")) {
-        redactDoorbellContact(message);
+        redactWrapped(message, { "image_url", "video_url" }, urlForm);
+        return;
+    }
+    // TURN credentials of a media answer.
+    if (typeName == QLatin1String("qv.proto.rtc.IceServer")) {
+        redactWrapped(message, { "username", "credential" }, [](const std::string&) { return fixed("<<CREDENTIAL>>"); });
         return;
     }
     const auto rules = typeRules().constFind(typeName);

@@ -245,6 +245,17 @@ Rectangle {
                 allowed: row.callProxy !== null && row.call !== null && !row.call.isGroupCall
                 callProxy: row.callProxy
             }
+            // The video of the call: camera and screen sharing in the video window.
+            IconButton {
+                objectName: "videoButton"
+                visible: row.active && row.busy && !row.call.isDoorbellCall && typeof VideoFormController !== "undefined"
+                iconName: "videocam"
+                iconColor: typeof VideoFormController !== "undefined" && VideoFormController.vidoraActive
+                           ? QuveraTheme.highlightBlue2 : QuveraTheme.text1
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Video")
+                onClicked: VideoFormController.requestVidora()
+            }
             IconButton {
                 objectName: "muteButton"
                 visible: row.busy && row.call.mySoftphone

@@ -44,6 +44,15 @@ Rectangle {
                 textFormat: Text.PlainText
             }
             Button {
+                objectName: "openVideoButton"
+                visible: panel.doorbell !== null && typeof VideoFormController !== "undefined"
+                         && /^https?:\/\//i.test(panel.doorbell.videoUrl)
+                text: qsTr("Open Video")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Show the door's camera")
+                onClicked: VideoFormController.openDoorbellVideo(panel.doorbell.fullName, panel.doorbell.videoUrl)
+            }
+            Button {
                 objectName: "openDoorButton"
                 visible: panel.doorbell !== null && panel.doorbell.canOpen
                          && panel.call !== null && panel.call.state === Phonecall.Busy

@@ -1,0 +1,659 @@
+// The video page's side of the client: its local HTTP and WebSocket servers, the page protocol
+// with its web channel, and the media of a call between the page and the simulator. A scripted
+// page (a WebSocket speaking the page protocol) stands in for the web view.
+#include "../connection/ConnectionFixture.h"
+#include "areas/MediaArea.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
+#include "data/chat/MediaStream.h"
+#include "service/call/PhonecallService.h"
+#include "service/video/VidoraService.h"
+#include "ui/main/MainFormController.h"
+#include "ui/mediastream/MediaStreamController.h"
+#include "ui/video/VideoFormController.h"
+#include "vidora.pb.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+
+#include <functional>
+
+using data::MediaStreamPtr;
+using data::call::Phonecall;
+using data::call::PhonecallPtr;
+using data::ui::MediaStream;
+using qv::proto::message::ClientMessage;
+using qv::proto::webrtcview::ClientToVidora;
+using qv::proto::webrtcview::VidoraToClient;
+
+namespace {
+
+constexpr int hostNumber = 241;
+const QString kCallParent = QStringLiteral("phonecalls/phonecall-7/media");
+const QByteArray kBackground = QByteArrayLiteral("\xff\xd8 a custom background");
+
+// One page: a WebSocket that keeps every frame the client sends it.
+class Page : public QObject
+{
+public:
+    explicit Page(const QString& origin)
+        : socket(origin)
+    {
+        connect(&socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& frame) {
+            ClientToVidora message;
+            if (message.ParseFromArray(frame.constData(), int(frame.size())))
+                received.append(message);
+        });
+        connect(&socket, &QWebSocket::disconnected, this, [this] { closed = true; });
+    }
+
+    void open(quint16 port, const QString& path) { socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path))); }
+    void send(const VidoraToClient& message)
+    {
+        socket.sendBinaryMessage(QByteArray::fromStdString(message.SerializeAsString()));
+    }
+    QList<ClientToVidora> of(ClientToVidora::MsgCase kind) const
+    {
+        QList<ClientToVidora> found;
+        for (const ClientToVidora& message : received) {
+            if (message.msg_case() == kind)
+                found.append(message);
+        }
+        return found;
+    }
+    // The shown media whose type the predicate accepts (the page also gets audio tiles).
+    QList<qv::proto::webrtcview::AddMedia> added(const std::function<bool(const qv::proto::rtc::Media&)>& accept) const
+    {
+        QList<qv::proto::webrtcview::AddMedia> found;
+        for (const ClientToVidora& message : of(ClientToVidora::kAddMedia)) {
+            if (accept(message.addmedia().media()))
+                found.append(message.addmedia());
+        }
+        return found;
+    }
+    bool waitFor(ClientToVidora::MsgCase kind, qsizetype count = 1)
+    {
+        return QTest::qWaitFor([this, kind, count] { return of(kind).size() >= count; }, 5000);
+    }
+
+    QWebSocket socket;
+    QList<ClientToVidora> received;
+    bool closed = false;
+};
+
+// One raw HTTP exchange: the status code, the headers and the body.
+struct HttpReply
+{
+    int status = 0;
+    QHash<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+// The server runs in this thread: every wait spins the event loop.
+HttpReply rawRequest(quint16 port, const QByteArray& request)
+{
+    QTcpSocket socket;
+    HttpReply reply;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000))
+        return reply;
+    socket.write(request);
+    QByteArray data;
+    const auto complete = [&data, &socket] {
+        data += socket.readAll();
+        const qsizetype end = data.indexOf("\r\n\r\n");
+        if (end < 0)
+            return socket.state() != QAbstractSocket::ConnectedState;
+        const QByteArray head = data.left(end).toLower();
+        const qsizetype at = head.indexOf("content-length:");
+        const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+        return data.size() >= end + 4 + length;
+    };
+    if (!QTest::qWaitFor(complete, 3000))
+        return reply;
+    const qsizetype end = data.indexOf("\r\n\r\n");
+    const QList<QByteArray> lines = data.left(end).split('\n');
+    if (lines.isEmpty())
+        return reply;
+    reply.status = lines.first().split(' ').value(1).toInt();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            reply.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+    }
+    reply.body = data.mid(end + 4);
+    return reply;
+}
+
+} // namespace
+
+class TestVideo : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ConnectionFixture> f;
+    QTemporaryDir m_resources;
+    service::VidoraService* m_vidora = nullptr;
+    ui::MainFormController* m_mainForm = nullptr;
+    ui::VideoFormController* m_videoForm = nullptr;
+    ui::mediastream::MediaStreamController* m_streams = nullptr;
+    pbxsim::MediaArea* m_area = nullptr;
+    PhonecallPtr m_call;
+    std::unique_ptr<Page> m_page;
+
+    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_vidora->httpPort()); }
+    QString pagePath() const { return QStringLiteral("/socket/") + m_vidora->pageToken(); }
+
+    // A call in the list, connected, the only one: the active call.
+    void startCall()
+    {
+        m_call = PhonecallPtr(new Phonecall);
+        m_call->initializeId(7);
+        m_call->setInternal(true);
+        m_call->setState(Phonecall::Busy);
+        f->account()->calls()->addNewCall(m_call);
+    }
+
+    // Opens the view of the active call and connects a page to it.
+    bool openPage()
+    {
+        QSignalSpy ready(m_vidora, &service::VidoraService::vidoraReady);
+        Q_EMIT m_videoForm->showVidora();
+        if (m_vidora->wsPort() == 0)
+            return false;
+        m_page = std::make_unique<Page>(origin());
+        m_page->open(m_vidora->wsPort(), pagePath());
+        // Both ends: the client flushed to the page, and the page saw its socket open.
+        return QTest::qWaitFor([this, &ready] {
+            return ready.count() > 0 && m_page->socket.state() == QAbstractSocket::ConnectedState;
+        }, 5000);
+    }
+
+    // What the client sent the simulator of one kind, after the marker that all of it arrived.
+    QList<ClientMessage> sent(ClientMessage::MsgCase kind)
+    {
+        if (!f->roundTrip())
+            return {};
+        return m_area->requests(kind);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QDir root(m_resources.path());
+        root.mkpath(QStringLiteral("vidora/assets"));
+        const auto write = [&root](const QString& path, const QByteArray& content) {
+            QFile file(root.filePath(path));
+            return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        };
+        QVERIFY(write(QStringLiteral("vidora/index.html"), "<html>page</html>"));
+        QVERIFY(write(QStringLiteral("vidora/app.js"), "var page = 1;"));
+        QVERIFY(write(QStringLiteral("vidora/assets/logo.svg"), "<svg/>"));
+        QVERIFY(write(QStringLiteral("secret.txt"), "not for pages"));
+        qApp->setProperty("RESOURCE_PATH", m_resources.path());
+
+        f = std::make_unique<ConnectionFixture>(hostNumber);
+        f->add(new service::PhonecallService, 100);
+        m_vidora = f->add(new service::VidoraService, 100);
+        QVERIFY(f->startSimulator());
+        m_area = f->sim->area<pbxsim::MediaArea>();
+        QVERIFY(m_area);
+        qv::proto::rtc::IceServer turn;
+        turn.set_url("turn:127.0.0.1:3478");
+        turn.mutable_username()->set_value("turn-user");
+        turn.mutable_credential()->set_value("turn-secret");
+        m_area->setIceServers({ turn });
+        f->start();
+        // The controllers as the running client has them, after the services they use.
+        m_mainForm = new ui::MainFormController;
+        f->registry.add(m_mainForm);
+        m_mainForm->setRegistry(&f->registry);
+        m_videoForm = new ui::VideoFormController;
+        f->registry.add(m_videoForm);
+        m_videoForm->setRegistry(&f->registry);
+        m_streams = new ui::mediastream::MediaStreamController;
+        f->registry.add(m_streams);
+        m_streams->setRegistry(&f->registry);
+        m_videoForm->initController();
+        m_streams->initController();
+        QVERIFY(f->goOnline());
+        f->account()->environment()->setVideoAvailable(true);
+        f->registry.get<service::SettingsStore>()->setByteArray(QStringLiteral("video~customBackground"), kBackground);
+    }
+
+    void init()
+    {
+        m_area->clearRecord();
+        m_area->setRefuseCreate(false);
+        startCall();
+        QVERIFY(openPage());
+    }
+
+    void cleanup()
+    {
+        f->account()->calls()->clear();
+        QTRY_VERIFY(m_page->closed);
+        m_page.reset();
+        m_call.reset();
+    }
+
+    // A remote publication and the subscription to it are one stream that converts both ways;
+    // nothing else converts.
+    void streamConversions_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("subscribes");
+        QTest::addColumn<int>("subscribed");
+        QTest::newRow("camera") << int(MediaStream::PublishCamera) << true << int(MediaStream::SubscribeCamera);
+        QTest::newRow("screen") << int(MediaStream::PublishScreen) << true << int(MediaStream::SubscribeScreen);
+        QTest::newRow("subscription") << int(MediaStream::SubscribeCamera) << false << int(MediaStream::SubscribeCamera);
+        QTest::newRow("audio leg") << int(MediaStream::AsteriskAudio) << false << int(MediaStream::AsteriskAudio);
+        QTest::newRow("not set") << int(MediaStream::None) << false << int(MediaStream::None);
+    }
+
+    void streamConversions()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, subscribes);
+        QFETCH(int, subscribed);
+        qv::proto::rtc::Media media;
+        media.set_name("phonecalls/phonecall-7/media/media-3");
+        const MediaStreamPtr stream = MediaStream::remoteStream(media, kCallParent, QString::fromStdString(media.name()),
+            QStringLiteral("users/user-9"), QString(), MediaStream::StreamType(type), f->account());
+        stream->setRequestingMedia(true);
+        QSignalSpy changed(stream.data(), &MediaStream::streamChanged);
+        QCOMPARE(stream->toSubscriberStream(QStringLiteral("phonecalls/phonecall-7/media/media-4")), subscribes);
+        QCOMPARE(int(stream->type()), subscribed);
+        QCOMPARE(changed.count(), subscribes ? 1 : 0);
+        QCOMPARE(stream->requestingMedia(), !subscribes);
+        if (!subscribes)
+            return;
+        QCOMPARE(stream->anyMediaName(), QStringLiteral("phonecalls/phonecall-7/media/media-4"));
+        QVERIFY(stream->toRemoteStream());
+        QCOMPARE(int(stream->type()), type);
+        QVERIFY(stream->mediaName().isNull());
+        QCOMPARE(stream->anyMediaName(), QString::fromStdString(media.name()));
+        QVERIFY(!stream->toRemoteStream());
+    }
+
+    // Participants: the account itself, a party the server cannot name (one name per stream), and
+    // one without a roster entry; ICE servers with their credentials in the URL.
+    void streamParticipants()
+    {
+        qv::proto::rtc::Media media;
+        const auto stream = [&media, this](const QString& participant, const QString& name) {
+            return MediaStream::remoteStream(media, kCallParent, name, participant, QString(), MediaStream::PublishCamera,
+                f->account());
+        };
+        const MediaStreamPtr own = stream(f->account()->name(), QStringLiteral("a"));
+        QCOMPARE(own->participantContact().data(), static_cast<data::Contact*>(f->account()));
+        const MediaStreamPtr first = stream(QStringLiteral("users/unknown"), QStringLiteral("a"));
+        const MediaStreamPtr second = stream(QStringLiteral("users/unknown"), QStringLiteral("b"));
+        QVERIFY(first->isUnknown());
+        QVERIFY(first->participantName() != second->participantName());
+        const MediaStreamPtr stranger = stream(QStringLiteral("users/user-4711"), QStringLiteral("c"));
+        QCOMPARE(stranger->participantName(), QStringLiteral("users/user-4711"));
+        QVERIFY(stranger->participantDisplayName().isEmpty() && !stranger->participantDisplayName().isNull());
+        QVERIFY(stranger->participantAvatar().isEmpty());
+
+        stranger->addIceServer(QStringLiteral("stun:127.0.0.1:3478"), QString(), QString());
+        QCOMPARE(stranger->createTurnServerUrl(), QString());
+        stranger->addIceServer(QStringLiteral("turn:127.0.0.1:3478"), QStringLiteral("u@x"), QStringLiteral("p:w"));
+        QCOMPARE(stranger->createStunServerUrl(), QStringLiteral("stun:127.0.0.1:3478"));
+        const QUrl turn(stranger->createTurnServerUrl());
+        QCOMPARE(turn.userName(), QStringLiteral("u@x"));
+        QCOMPARE(turn.password(), QStringLiteral("p:w"));
+    }
+
+    // A WebSocket port that is taken: a toast says so and no page is opened on port 0; the next
+    // start removes the toast.
+    void portTaken()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost));
+        service::VidoraService other;
+        other.setRegistry(&f->registry);
+        other.init();
+        other.setConfiguredPorts(taken.serverPort(), 0);
+        const auto toasts = f->registry.get<service::ToastService>();
+        QStringList errors;
+        const auto listening = connect(toasts.data(), &service::ToastService::error, this,
+            [&errors](const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
+        QSignalSpy removed(toasts.data(), &service::ToastService::removeByTag);
+        QSignalSpy shown(&other, &service::VidoraService::showView);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Vidora WS server not started")));
+        other.onShowVidora();
+        disconnect(listening);
+        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora WS Sever on Port: %1").arg(taken.serverPort()),
+                             QStringLiteral("vidoraStartFailed") }));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(!other.wsStarted());
+    }
+
+    // The video window's place: restored on the screen at start, an unchanged value changes
+    // nothing, and a series of changes is saved once, with all nine values.
+    void videoWindowGeometry()
+    {
+        const QRect area = m_videoForm->activeScreen();
+        QVERIFY(!area.isNull());
+        QCOMPARE(m_videoForm->width(), 1280);
+        QCOMPARE(m_videoForm->height(), 720);
+        QVERIFY(area.contains(QPoint(m_videoForm->xPosition() + m_videoForm->width() / 2,
+            m_videoForm->yPosition() + m_videoForm->height() / 2)));
+
+        f->account()->environment()->setHasWindowSupport(true);
+        const auto settings = f->registry.get<service::SettingsStore>();
+        QSignalSpy widthChanged(m_videoForm, &ui::VideoFormController::widthChanged);
+        m_videoForm->setWidth(m_videoForm->width());
+        QCOMPARE(widthChanged.count(), 0);
+        const int x = m_videoForm->xPosition();
+        for (int step = 1; step <= 5; ++step)
+            m_videoForm->setXPosition(x + step);
+        QTRY_COMPARE(settings->getValue(QStringLiteral("videoForm~xPosition")).toInt(), x + 5);
+        for (const char* key : { "videoForm~width", "videoForm~height", "videoForm~yPosition", "videoForm~doorbellWidth",
+                 "videoForm~doorbellHeight", "videoForm~doorbellXPosition", "videoForm~doorbellYPosition",
+                 "videoForm~activeScreen" })
+            QVERIFY2(settings->keyExists(QLatin1String(key)), key);
+        m_videoForm->setXPosition(x);
+    }
+
+    // Both servers on 127.0.0.1 at ports of the system's choice; the page URL names them and the
+    // page's token. The queued call information reaches the page first.
+    void servers()
+    {
+        QVERIFY(m_vidora->httpPort() != 0);
+        QVERIFY(m_vidora->wsPort() != 0);
+        QVERIFY(!m_vidora->pageToken().isEmpty());
+        QCOMPARE(m_vidora->url(), QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false&token=%3")
+                                      .arg(m_vidora->httpPort())
+                                      .arg(m_vidora->wsPort())
+                                      .arg(m_vidora->pageToken()));
+        QVERIFY(m_vidora->wsStarted());
+        QVERIFY(m_videoForm->vidoraActive());
+        QVERIFY(m_page->waitFor(ClientToVidora::kPhoneCallInfo));
+        QCOMPARE(m_page->received.first().msg_case(), ClientToVidora::kPhoneCallInfo);
+        QCOMPARE(m_page->received.first().phonecallinfo().ownname(), f->account()->name().toStdString());
+        QCOMPARE(m_page->received.first().phonecallinfo().videobackground(), std::string("none"));
+    }
+
+    void httpRoutes_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("host"); // "-" for the server's own
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("body"); // a part of it
+        QTest::newRow("page") << QByteArray("GET") << QByteArray("/index.html") << QByteArray("-") << 200
+                              << QByteArray("text/html; charset=utf-8") << QByteArray("page");
+        QTest::newRow("post like get") << QByteArray("POST") << QByteArray("/index.html") << QByteArray("-") << 200
+                                       << QByteArray("text/html; charset=utf-8") << QByteArray("page");
+        QTest::newRow("script") << QByteArray("GET") << QByteArray("/app.js") << QByteArray("-") << 200
+                                << QByteArray("application/javascript") << QByteArray("var page");
+        QTest::newRow("other file, no type") << QByteArray("GET") << QByteArray("/assets/logo.svg") << QByteArray("-")
+                                             << 200 << QByteArray() << QByteArray("<svg/>");
+        QTest::newRow("texts") << QByteArray("GET") << QByteArray("/translations") << QByteArray("-") << 200
+                               << QByteArray("application/json; charset=utf-8") << QByteArray("\"endCall\": \"End the call\"");
+        QTest::newRow("stored background, no such file")
+            << QByteArray("GET") << QByteArray("/assets/custom-1920x1080.jpg") << QByteArray("-") << 200
+            << QByteArray("image/jpg") << kBackground;
+        QTest::newRow("missing file") << QByteArray("GET") << QByteArray("/nothing.html") << QByteArray("-") << 400
+                                      << QByteArray() << QByteArray();
+        QTest::newRow("folder") << QByteArray("GET") << QByteArray("/assets") << QByteArray("-") << 400 << QByteArray()
+                                << QByteArray();
+        QTest::newRow("climbs out") << QByteArray("GET") << QByteArray("/../secret.txt") << QByteArray("-") << 400
+                                    << QByteArray() << QByteArray();
+        QTest::newRow("climbs out, encoded") << QByteArray("GET") << QByteArray("/%2e%2e/secret.txt")
+                                             << QByteArray("-") << 400 << QByteArray() << QByteArray();
+        QTest::newRow("climbs out, encoded slash") << QByteArray("GET") << QByteArray("/assets/..%2f..%2fsecret.txt")
+                                                   << QByteArray("-") << 400 << QByteArray() << QByteArray();
+        QTest::newRow("foreign host") << QByteArray("GET") << QByteArray("/index.html") << QByteArray("evil.example")
+                                      << 400 << QByteArray() << QByteArray();
+        QTest::newRow("no host") << QByteArray("GET") << QByteArray("/index.html") << QByteArray() << 400
+                                 << QByteArray() << QByteArray();
+    }
+
+    void httpRoutes()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, host);
+        QFETCH(int, status);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, body);
+        const QByteArray own = "127.0.0.1:" + QByteArray::number(m_vidora->httpPort());
+        QByteArray request = method + " " + path + " HTTP/1.1\r\n";
+        if (!host.isEmpty())
+            request += "Host: " + (host == "-" ? own : host) + "\r\n";
+        request += "Content-Length: 0\r\n\r\n";
+        const HttpReply reply = rawRequest(m_vidora->httpPort(), request);
+        QCOMPARE(reply.status, status);
+        if (status == 200)
+            QCOMPARE(reply.headers.value("content-type"), type);
+        QVERIFY2(reply.body.contains(body), reply.body.constData());
+        if (status == 200 && path.endsWith(".html"))
+            QCOMPARE(reply.headers.value("cache-control"), QByteArray("no-store"));
+        if (path == "/translations")
+            QCOMPARE(QJsonDocument::fromJson(reply.body).object().size(), 39);
+    }
+
+    // Only the page's own origin with the page's token gets a connection; the others are refused
+    // and the page that is connected stays the only one.
+    void pageConnections_data()
+    {
+        QTest::addColumn<QString>("origin"); // "-" for the page's own
+        QTest::addColumn<QString>("path");   // "-" for the page's own
+        QTest::newRow("foreign origin") << QStringLiteral("http://evil.example") << QStringLiteral("-");
+        QTest::newRow("no origin") << QString() << QStringLiteral("-");
+        QTest::newRow("no token") << QStringLiteral("-") << QStringLiteral("/socket");
+        QTest::newRow("wrong token") << QStringLiteral("-") << QStringLiteral("/socket/0123456789abcdef");
+        QTest::newRow("second page") << QStringLiteral("-") << QStringLiteral("-");
+    }
+
+    void pageConnections()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, path);
+        QVERIFY(m_page->waitFor(ClientToVidora::kPhoneCallInfo));
+        Page other(origin == QLatin1String("-") ? this->origin() : origin);
+        QSignalSpy rejected(&other.socket, &QWebSocket::disconnected);
+        other.open(m_vidora->wsPort(), path == QLatin1String("-") ? pagePath() : path);
+        QVERIFY(rejected.wait(5000));
+        // The marker: a mute change reaches the connected page, none of it the other one.
+        f->account()->calls()->setMuted(!f->account()->calls()->muted());
+        QVERIFY(m_page->waitFor(ClientToVidora::kDoMuteTrigger));
+        QVERIFY(other.received.isEmpty());
+    }
+
+    // Frames of the page: a broken one is dropped and the next handled; log lines go to the log
+    // only; descriptions and candidates reach the server unchanged, whatever their id; the web
+    // channel answers its initialisation with the published objects.
+    void pageFrames()
+    {
+        QSignalSpy logged(m_vidora, &service::VidoraService::log);
+        QSignalSpy viewed(m_vidora, &service::VidoraService::viewMessageReceived);
+        m_page->socket.sendBinaryMessage(QByteArrayLiteral("\xff\xff\xff not a frame"));
+        m_page->socket.sendTextMessage(QStringLiteral("text is not used"));
+        VidoraToClient log;
+        log.mutable_logmessage()->set_message("[Page] started");
+        m_page->send(log);
+        VidoraToClient offer;
+        offer.set_id(7);
+        offer.mutable_offerevent()->set_media("phonecalls/phonecall-7/media/media-1");
+        offer.mutable_offerevent()->set_sdp("v=0");
+        qv::proto::rtc::IceCandidate* candidate = offer.mutable_offerevent()->add_candidates();
+        candidate->set_sdp_mline_index("0");
+        candidate->set_sdp("candidate:1 1 udp 1 127.0.0.1 5000 typ host");
+        m_page->send(offer);
+        QTRY_COMPARE(viewed.count(), 1);
+        QCOMPARE(logged.count(), 1);
+        const QList<ClientMessage> offers = sent(ClientMessage::kOfferEvent);
+        QCOMPARE(offers.size(), 1);
+        QCOMPARE(offers.first().offerevent().SerializeAsString(), offer.offerevent().SerializeAsString());
+
+        // A JSON array and an empty payload are dropped with a warning; the init request answered.
+        VidoraToClient channel;
+        channel.mutable_qwebchannelmessage()->set_json_payload("[1,2]");
+        QTest::ignoreMessage(QtWarningMsg, "Received JSON message that is not an object:  \"[1,2]\"");
+        m_page->send(channel);
+        channel.mutable_qwebchannelmessage()->set_json_payload("");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to parse text message")));
+        m_page->send(channel);
+        channel.mutable_qwebchannelmessage()->set_json_payload(R"({"type":3,"id":1})");
+        m_page->send(channel);
+        QVERIFY(m_page->waitFor(ClientToVidora::kQWebChannelMessage));
+        const std::string json = m_page->of(ClientToVidora::kQWebChannelMessage).constLast().qwebchannelmessage().json_payload();
+        const QJsonObject objects = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()
+                                        .value(QStringLiteral("data")).toObject();
+        QVERIFY(objects.contains(QStringLiteral("MediaStreamController")));
+        QVERIFY(objects.contains(QStringLiteral("VideoFormController")));
+        QVERIFY(objects.contains(QStringLiteral("emitter")));
+        QVERIFY(json.find("\": ") == std::string::npos);
+    }
+
+    // The user's camera: published in the call, shown to the page, withdrawn by stopCamera.
+    void ownCamera()
+    {
+        const auto camera = [](const qv::proto::rtc::Media& media) { return media.has_publishcamera(); };
+        m_streams->sendVideo();
+        QTRY_COMPARE(m_page->added(camera).size(), 1);
+        const QList<ClientMessage> created = sent(ClientMessage::kCreateMediaRequest);
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.first().createmediarequest().parent(), kCallParent.toStdString());
+        QVERIFY(created.first().createmediarequest().media().has_publishcamera());
+        const qv::proto::rtc::Media media = m_page->added(camera).first().media();
+        QVERIFY(m_streams->cameraPreview());
+        QCOMPARE(m_streams->cameraPreview()->mediaName(), QString::fromStdString(media.name()));
+        QVERIFY(f->account()->environment()->sendingVideo());
+        QCOMPARE(QUrl(m_streams->cameraPreview()->createTurnServerUrl()).password(), QStringLiteral("turn-secret"));
+
+        // A second sendVideo while the camera runs sends nothing.
+        m_streams->sendVideo();
+        QCOMPARE(sent(ClientMessage::kCreateMediaRequest).size(), 1);
+
+        m_streams->stopCamera();
+        QVERIFY(m_page->waitFor(ClientToVidora::kRemoveMedia));
+        QCOMPARE(m_page->of(ClientToVidora::kRemoveMedia).first().removemedia().mediaid(), media.name());
+        QVERIFY(!m_streams->cameraPreview());
+        QVERIFY(!f->account()->environment()->sendingVideo());
+        const QList<ClientMessage> deleted = sent(ClientMessage::kDeleteMediaRequest);
+        QCOMPARE(deleted.size(), 1);
+        QCOMPARE(deleted.first().deletemediarequest().name(), media.name());
+    }
+
+    // Switching the camera publishes a new camera in place of the old one.
+    void switchCamera()
+    {
+        m_streams->sendVideo();
+        QTRY_VERIFY(m_streams->cameraPreview());
+        const QString first = m_streams->cameraPreview()->mediaName();
+        m_streams->switchCamera();
+        QTRY_VERIFY(m_streams->cameraPreview() && m_streams->cameraPreview()->mediaName() != first);
+        QCOMPARE(sent(ClientMessage::kDeleteMediaRequest).size(), 1);
+        QCOMPARE(sent(ClientMessage::kCreateMediaRequest).size(), 2);
+        QVERIFY(!m_call->signalsBlocked());
+    }
+
+    // Another participant's camera in the call: subscribed, shown with its publication, and back
+    // to an unsubscribed publication when the subscription ends.
+    void remoteCamera()
+    {
+        QSignalSpy show(m_videoForm, &ui::VideoFormController::showVidora);
+        QSignalSpy added(m_streams, &ui::mediastream::MediaStreamController::streamAdded);
+        qv::proto::rtc::Media remote;
+        remote.set_name((kCallParent + QStringLiteral("/media-90")).toStdString());
+        remote.set_participant("users/user-9");
+        remote.mutable_publishcamera();
+        const auto subscription = [](const qv::proto::rtc::Media& media) { return media.has_subscribevideo(); };
+        m_area->pushConnected(remote);
+        QTRY_COMPARE(m_page->added(subscription).size(), 1);
+        const qv::proto::webrtcview::AddMedia shown = m_page->added(subscription).first();
+        QCOMPARE(shown.publishermedia().name(), remote.name());
+        QCOMPARE(added.count(), 1);
+        QVERIFY(show.count() >= 1);
+        const MediaStreamPtr stream = m_streams->findStreamByMediaName(QString::fromStdString(remote.name()));
+        QVERIFY(stream);
+        QCOMPARE(stream->type(), MediaStream::SubscribeCamera);
+        QCOMPARE(stream->mediaName(), QString::fromStdString(shown.media().name()));
+
+        // The same event again changes nothing.
+        m_area->pushConnected(remote);
+        QCOMPARE(sent(ClientMessage::kCreateMediaRequest).size(), 1);
+
+        // The subscription ends: the stream falls back to the publication and stays.
+        m_area->pushDisconnected(QString::fromStdString(shown.media().name()));
+        QVERIFY(m_page->waitFor(ClientToVidora::kRemoveMedia));
+        QCOMPARE(m_page->of(ClientToVidora::kRemoveMedia).first().removemedia().mediaid(), shown.media().name());
+        QCOMPARE(stream->type(), MediaStream::PublishCamera);
+        QVERIFY(stream->mediaName().isNull());
+        QVERIFY(m_streams->findStreamByMediaName(QString::fromStdString(remote.name())));
+        QCOMPARE(sent(ClientMessage::kDeleteMediaRequest).size(), 0);
+        m_area->pushDisconnected(QString::fromStdString(remote.name()));
+        QTRY_VERIFY(!m_streams->hasStreams());
+    }
+
+    // A refused subscription can be asked again.
+    void refusedSubscription()
+    {
+        m_area->setRefuseCreate(true);
+        qv::proto::rtc::Media remote;
+        remote.set_name((kCallParent + QStringLiteral("/media-91")).toStdString());
+        remote.set_participant("users/user-9");
+        remote.mutable_publishscreen();
+        QTest::ignoreMessage(QtWarningMsg, "Create media request failed \"media refused\"");
+        m_area->pushConnected(remote);
+        const QString name = QString::fromStdString(remote.name());
+        QTRY_VERIFY(m_streams->findStreamByMediaName(name) && !m_streams->findStreamByMediaName(name)->requestingMedia());
+        const MediaStreamPtr stream = m_streams->findStreamByMediaName(name);
+        m_area->setRefuseCreate(false);
+        m_streams->startRequestMedia(stream);
+        QTRY_COMPARE(stream->type(), MediaStream::SubscribeScreen);
+        m_area->pushDisconnected(QString::fromStdString(remote.name()));
+        QTRY_VERIFY(!m_streams->hasStreams());
+    }
+
+    // The connection drops: the streams go, and with them the previews and the sending flag.
+    void connectionDrop()
+    {
+        m_streams->sendVideo();
+        QTRY_VERIFY(m_streams->cameraPreview());
+        QSignalSpy removed(m_streams, &ui::mediastream::MediaStreamController::streamRemoved);
+        m_streams->onDisconnect();
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(!m_streams->cameraPreview());
+        QVERIFY(!f->account()->environment()->sendingVideo());
+    }
+
+    // The call list empties: the servers close, the page goes, and what was queued for a page
+    // that never came is not kept for the next call's page.
+    void closeWithLastCall()
+    {
+        const quint16 httpPort = m_vidora->httpPort();
+        f->account()->calls()->clear();
+        QTRY_VERIFY(m_page->closed);
+        QTRY_VERIFY(!m_vidora->wsStarted());
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, httpPort);
+        QVERIFY(!probe.waitForConnected(1000) || probe.state() != QAbstractSocket::ConnectedState);
+
+        startCall();
+        Q_EMIT m_videoForm->showVidora(); // its call information waits for a page
+        f->account()->calls()->clear();
+        QTRY_VERIFY(!m_vidora->wsStarted());
+        startCall();
+        QVERIFY(openPage());
+        QVERIFY(m_page->waitFor(ClientToVidora::kPhoneCallInfo));
+        // The marker: a mute change comes after the queue; one call information only before it.
+        f->account()->calls()->setMuted(!f->account()->calls()->muted());
+        QVERIFY(m_page->waitFor(ClientToVidora::kDoMuteTrigger));
+        QCOMPARE(m_page->of(ClientToVidora::kPhoneCallInfo).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestVideo)
+#include "tst_video.moc"
