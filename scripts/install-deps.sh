@@ -61,3 +61,15 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
   sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/; s/^# *\(en_US.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   locale-gen >/dev/null
 fi
+
+# The Busylight's udev rule: the logged-in user may write to the light (hidraw). Rules are read
+# again where udev runs; a machine without it (a container) just keeps the file.
+rule_source="$(dirname "$0")/../resources/udev/70-quvera-busylight.rules"
+rule_target=/etc/udev/rules.d/70-quvera-busylight.rules
+if [ -f "$rule_source" ] && ! cmp -s "$rule_source" "$rule_target"; then
+  mkdir -p /etc/udev/rules.d
+  install -m 0644 "$rule_source" "$rule_target"
+  if command -v udevadm >/dev/null && udevadm control --reload-rules 2>/dev/null; then
+    udevadm trigger --subsystem-match=hidraw 2>/dev/null || true
+  fi
+fi
