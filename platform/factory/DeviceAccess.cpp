@@ -1,6 +1,7 @@
 #include "platform/factory/DeviceAccess.h"
 
 #include "platform/dummy/DummyUsbDeviceSource.h"
+#include "platform/jabra/JabraSdk.h"
 #include "platform/kuando/HidKuandoNative.h"
 #include "platform/usb/ScanningUsbMonitor.h"
 
@@ -42,6 +43,11 @@ std::unique_ptr<kuando::AbstractKuandoNative> createKuandoNative()
 #else
     return std::make_unique<kuando::HidKuandoNative>(std::make_unique<NoHidDevices>());
 #endif
+}
+
+std::unique_ptr<jabra::JabraSdk> createJabraSdk()
+{
+    return {};
 }
 
 } // namespace platform

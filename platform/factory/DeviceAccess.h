@@ -2,6 +2,10 @@
 
 #include <memory>
 
+namespace jabra {
+class JabraSdk;
+}
+
 namespace kuando {
 class AbstractKuandoNative;
 }
@@ -14,5 +18,8 @@ class AbstractNativeUsbMonitor;
 // has none, they see no device.
 std::unique_ptr<AbstractNativeUsbMonitor> createUsbMonitor();
 std::unique_ptr<kuando::AbstractKuandoNative> createKuandoNative();
+// The Jabra headset library when this computer has one; null otherwise. No binding to the vendor's
+// library is built for Debian (it ships none), so this is null here.
+std::unique_ptr<jabra::JabraSdk> createJabraSdk();
 
 } // namespace platform

@@ -5,12 +5,14 @@
 #include "data/device/Device.h"
 #include "data/device/DeviceList.h"
 #include "platform/factory/DeviceAccess.h"
+#include "platform/jabra/JabraSdk.h"
 #include "platform/kuando/AbstractKuandoNative.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "service/usb/UsbMonitor.h"
 #include "ui/headset/AbstractHeadset.h"
+#include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
 #include "ui/headset/SupportedHeadsets.h"
 #include "ui/loader/UILoader.h"
@@ -62,6 +64,7 @@ struct HeadsetController::Private
     QHash<uint16_t, QList<QMetaObject::Connection>> enabledConnections;
     QList<QPointer<data::Device>> followedDevices;
     std::unique_ptr<kuando::AbstractKuandoNative> kuandoNative;
+    std::unique_ptr<jabra::JabraSdk> jabraSdk;
 };
 
 HeadsetController::HeadsetController(QObject* parent)
@@ -121,8 +124,17 @@ void HeadsetController::initController()
     connect(d->usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
         &HeadsetController::restartDeviceConfigurationTimer);
     const bool disabled = d->settings->isSet(kDisableOption, QString(), kDisableEnv);
-    if (!disabled)
+    if (!disabled) {
         qCInfo(lcHeadsetController) << "headset support is enabled";
+        // Jabra only where its library is found.
+        std::unique_ptr<jabra::JabraSdk> sdk = d->jabraSdk ? std::move(d->jabraSdk) : platform::createJabraSdk();
+        if (sdk) {
+            addNewSupportedHeadset(QSharedPointer<headset::JabraHeadset>::create(
+                this, calls, std::move(sdk), qgetenv("QV_JABRA_APP_ID")));
+        } else {
+            qCInfo(lcHeadsetController) << "no Jabra headset library on this computer";
+        }
+    }
 
     connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this, &HeadsetController::onSelectedDeviceChanged);
     connect(&m_configurationTimer, &QTimer::timeout, this, [this] {
@@ -159,6 +171,11 @@ headset::SupportedHeadsets* HeadsetController::supportedHeadsets() const
 headset::KuandoBusylight* HeadsetController::kuando() const
 {
     return qobject_cast<headset::KuandoBusylight*>(d->headsets.findByName(kKuandoName).data());
+}
+
+void HeadsetController::setJabraSdk(std::unique_ptr<jabra::JabraSdk> sdk)
+{
+    d->jabraSdk = std::move(sdk);
 }
 
 void HeadsetController::setKuandoNative(std::unique_ptr<kuando::AbstractKuandoNative> native)

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace jabra {
+class JabraSdk;
+}
+
 namespace kuando {
 class AbstractKuandoNative;
 }
@@ -72,6 +76,9 @@ public:
 
     // The Busylight access that the integration made at the start uses; by default the system's.
     void setKuandoNative(std::unique_ptr<kuando::AbstractKuandoNative> native);
+    // The Jabra library the integration uses; by default the one found on this computer. Without
+    // one there is no Jabra integration.
+    void setJabraSdk(std::unique_ptr<jabra::JabraSdk> sdk);
 
     // Takes the integration into the list and follows its signals.
     void addNewSupportedHeadset(const QSharedPointer<headset::AbstractHeadset>& headset);

@@ -2,7 +2,8 @@
 // calls the integrations are shown, what their buttons do to the calls, when they are enabled and
 // disabled by the USB devices and the user's choice, and the toasts on the way. The headsets here
 // are recording stand-ins; the Busylight is the real integration over a recording stand-in of the
-// system's HID devices; the USB monitor service runs over a scripted system monitor.
+// system's HID devices; the USB monitor service runs over a scripted system monitor. The settings
+// page comes from the views' bundle.
 #include "../../service/call/CallSession.h"
 #include "HeadsetFixture.h"
 
@@ -15,20 +16,29 @@
 #include "service/usb/UsbMonitor.h"
 #include "support/RecordingHid.h"
 #include "ui/headset/HeadsetController.h"
+#include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
 #include "ui/headset/SupportedHeadsets.h"
+#include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QScopeGuard>
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
 using headsettest::FakeNativeUsbMonitor;
 using headsettest::RecordingHeadset;
+using headsettest::RecordingJabraSdk;
+using ui::headset::JabraHeadset;
 using pbxsim::CallArea;
 using kuando::BusylightCommand;
 using ui::headset::AbstractHeadset;
@@ -36,6 +46,8 @@ using ui::headset::KuandoBusylight;
 using ClientMessage = qv::proto::message::ClientMessage;
 using namespace Qt::StringLiterals;
 using Vendors = QSet<uint16_t>;
+// The state and direction (outbound) of each call.
+using CallSpecs = QList<QPair<int, bool>>;
 
 namespace {
 
@@ -51,6 +63,20 @@ const kuando::HidDeviceInfo secondBusylight { "/dev/hidraw8", 0x04D8, 0xF848 };
 AbstractHeadset* base(AbstractHeadset* headset)
 {
     return headset;
+}
+
+// The item of that name in the item tree under root (a repeater's rows are not its QObject children).
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // The name of a report as the presets make it.
@@ -109,7 +135,8 @@ class TestHeadsetController : public QObject
     // report written so far is forgotten.
     QString nextReports(int count, const QByteArray& path = busylight.path)
     {
-        QTest::qWaitFor([&] { return reports(path).size() >= count; }, 5000);
+        if (!QTest::qWaitFor([&] { return reports(path).size() >= count; }, 5000))
+            qWarning() << "fewer reports than awaited";
         const QString written = reports(path).join(u", "_s);
         m_hid->writes.clear();
         return written;
@@ -170,6 +197,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         qRegisterMetaType<Vendors>();
+        ui::registerDataModels();
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::PhonecallService, 100)->setSetupTimeout(1500);
         f->add(new ui::QuveraTheme, 100);
@@ -578,6 +606,253 @@ private Q_SLOTS:
         QVERIFY(!toastTags().contains(u"HeadsetEnablingFailed"_s));
         QVERIFY(toastTexts().contains(u"Headset detached: Kuando Busylight"_s));
         QTRY_VERIFY(!m_kuando->enabled());
+    }
+
+    // The settings page: each vendor with its state and the choice, which is stored; the Busylight's
+    // sound choice while it runs; nothing cut in the pane of a 1280 x 720 or 1920 x 1080 window.
+    void settingsPage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280 x 720") << 320;
+        QTest::newRow("1920 x 1080") << 760;
+    }
+
+    void settingsPage()
+    {
+        QFETCH(int, width);
+        QVERIFY(enableBusylight());
+        m_poly->setEnabledState(AbstractHeadset::Ignore);
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        engine.addImportPath(u"qrc:/"_s); // the controls style
+        engine.rootContext()->setContextProperty(u"account"_s, f->account());
+        engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
+        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setWidth(width);
+        page->setHeight(page->implicitHeight());
+        QCoreApplication::processEvents();
+
+        const auto vendor = [&page](const QString& name) { return findItem(page.get(), u"headsetVendor_"_s + name); };
+        const auto text = [](QQuickItem* row, const char* name) {
+            QQuickItem* item = findItem(row, QLatin1String(name));
+            return item ? item->property("text").toString() : u"<none>"_s;
+        };
+        QCOMPARE(text(vendor(u"Kuando Busylight"_s), "headsetVendorTitle"), u"Kuando Busylight (active)"_s);
+        QCOMPARE(text(vendor(u"Kuando Busylight"_s), "headsetVendorState"), u"Enabled"_s);
+        QCOMPARE(text(vendor(u"EPOS / Sennheiser"_s), "headsetVendorState"), u"Auto: enabled when a device is attached"_s);
+        QCOMPARE(text(vendor(u"Poly / Plantronics"_s), "headsetVendorState"), u"Ignored"_s);
+        QCOMPARE(text(vendor(u"Jabra"_s), "headsetVendorState"), u"Not available on this computer"_s);
+        QVERIFY(findItem(page.get(), u"kuandoRingtone"_s));
+
+        // Choosing "Ignore" stores it.
+        QQuickItem* choice = findItem(vendor(u"EPOS / Sennheiser"_s), u"headsetVendorChoice"_s);
+        QVERIFY(choice);
+        QVERIFY(choice->isEnabled()); // the softphone is the selected device
+        QVERIFY(QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 1)));
+        QCOMPARE(m_epos->enabledState(), AbstractHeadset::Ignore);
+        QCOMPARE(m_settings->getValue(u"headset~5013"_s).toString(), u"ignore"_s);
+        QCOMPARE(text(vendor(u"EPOS / Sennheiser"_s), "headsetVendorState"), u"Ignored"_s);
+
+        QStringList cut;
+        const std::function<void(QQuickItem*)> collect = [&cut, &collect](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->isVisible() && child->property("truncated").toBool())
+                    cut << child->property("text").toString();
+                collect(child);
+            }
+        };
+        collect(page.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | "_s)));
+
+        // For a person to look at: QV_SCREENSHOT_DIR=<folder> saves the page as the pane shows it.
+        const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QQuickWindow window;
+            page->setHeight(page->implicitHeight());
+            window.resize(width + 32, int(page->implicitHeight()) + 32);
+            window.setColor(Qt::white);
+            page->setParentItem(window.contentItem());
+            page->setPosition({ 16, 16 });
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            // Laid out in the window, wrapped texts take their lines: the window follows.
+            page->setHeight(page->implicitHeight());
+            window.resize(width + 32, int(page->implicitHeight()) + 32);
+            const QImage image = window.grabWindow();
+            QVERIFY(image.save(shots + u"/headset-settings-%1.png"_s.arg(width)));
+            page->setParentItem(nullptr);
+        }
+    }
+
+    // Jabra: the library initialised once, on the first enabling that it accepts.
+    void jabraEnabling()
+    {
+        auto* sdk = new RecordingJabraSdk;
+        sdk->initializes = false;
+        JabraHeadset headset(m_controller, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), "app-id");
+        QSignalSpy failed(&headset, &AbstractHeadset::enablingFailed);
+        QSignalSpy enabled(&headset, &AbstractHeadset::supportEnabled);
+        QTest::ignoreMessage(QtWarningMsg, "Could not initialize jabra support!");
+        headset.doEnable();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), u"Enabling Jabra headset failed."_s);
+        QVERIFY(!headset.enabled());
+        sdk->initializes = true;
+        headset.doEnable();
+        QVERIFY(headset.enabled());
+        headset.doDisable();
+        headset.doEnable();
+        QCOMPARE(enabled.size(), 2);
+        QCOMPARE(sdk->initializations, 2);
+        QCOMPARE(sdk->takeCalls(), (QStringList { u"app id app-id"_s, u"app id app-id"_s }));
+    }
+
+    // The four indicators from all of the user's calls, on any device.
+    void jabraIndicators_data()
+    {
+        QTest::addColumn<CallSpecs>("calls");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QString>("written");
+        using Calls = CallSpecs;
+        const QString reset = u"ringer 3 off, hold 3 off, offhook 3 off, mute 3 off"_s;
+        QTest::newRow("no calls: all off, every time") << Calls() << false << reset;
+        QTest::newRow("only a call before dialling") << Calls { { Phonecall::Precall, true } } << false << reset;
+        QTest::newRow("incoming ringing") << Calls { { Phonecall::Ringing, false } } << false << u"ringer 3 on"_s;
+        QTest::newRow("outgoing ringing") << Calls { { Phonecall::Ringing, true } } << false << u"offhook 3 on"_s;
+        QTest::newRow("ringing beside an outbound call")
+            << Calls { { Phonecall::Ringing, false }, { Phonecall::Hold, true } } << false << u"offhook 3 on"_s;
+        QTest::newRow("busy and held") << Calls { { Phonecall::Busy, false }, { Phonecall::Hold, false } } << false
+                                       << u"offhook 3 on"_s;
+        QTest::newRow("only held") << Calls { { Phonecall::Hold, false } } << false << u"hold 3 on, offhook 3 on"_s;
+        QTest::newRow("muted") << Calls { { Phonecall::Busy, true } } << true << u"offhook 3 on, mute 3 on"_s;
+    }
+
+    void jabraIndicators()
+    {
+        QFETCH(CallSpecs, calls);
+        QFETCH(bool, muted);
+        QFETCH(QString, written);
+        auto* sdk = new RecordingJabraSdk;
+        JabraHeadset headset(m_controller, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), QByteArray());
+        headset.doEnable();
+        sdk->fire([](const jabra::JabraSdk::Callbacks& c) { c.deviceAttached(3, u"Evolve2 65"_s, false); });
+        QTRY_VERIFY(headset.hasAttachedDevice());
+        for (const auto& [state, outbound] : calls) {
+            const auto call = QSharedPointer<Phonecall>::create();
+            call->setState(Phonecall::PhoneStateType(state));
+            call->setOutbound(outbound);
+            m_calls->addNewCall(call);
+        }
+        m_calls->setMuted(muted);
+        sdk->takeCalls();
+        headset.syncState();
+        QCOMPARE(sdk->takeCalls().join(u", "_s), written);
+        // Unchanged: nothing again, except the reset, which always writes.
+        headset.syncState();
+        const bool isReset = written.startsWith(u"ringer 3 off"_s);
+        QCOMPARE(sdk->takeCalls().join(u", "_s), isReset ? written : QString());
+        m_calls->setMuted(false);
+    }
+
+    // With a dongle and a headset only the dongle is shown the calls; the buttons come from the
+    // library's thread and act once per change.
+    void jabraDongleAndButtons()
+    {
+        auto* sdk = new RecordingJabraSdk;
+        JabraHeadset headset(m_controller, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), QByteArray());
+        QSignalSpy attached(&headset, &AbstractHeadset::headsetAttached);
+        QSignalSpy detached(&headset, &AbstractHeadset::headsetDetached);
+        QSignalSpy hook(&headset, &AbstractHeadset::hookButtonPressed);
+        QSignalSpy hold(&headset, &AbstractHeadset::holdButtonPressed);
+        QSignalSpy mute(&headset, &AbstractHeadset::muteButtonPressed);
+        headset.doEnable();
+        sdk->fire([](const jabra::JabraSdk::Callbacks& c) {
+            c.deviceAttached(5, u"Evolve2 85"_s, false);
+            c.deviceAttached(1, u"Link 380"_s, true);
+            c.buttonInput(9, 1, true); // no such device
+        });
+        QTRY_COMPARE(attached.size(), 2);
+        QCOMPARE(headset.alternativeVendorNames(), QStringList { u"Link 380"_s });
+        const auto call = QSharedPointer<Phonecall>::create();
+        call->setState(Phonecall::Busy);
+        m_calls->addNewCall(call);
+        sdk->takeCalls();
+        headset.syncState();
+        QCOMPARE(sdk->takeCalls(), QStringList { u"offhook 1 on"_s });
+
+        sdk->fire([](const jabra::JabraSdk::Callbacks& c) {
+            c.buttonInput(1, 1, true); // as shown: no press
+            c.buttonInput(1, 3, false); // flash
+            c.buttonInput(1, 2, true);
+            c.buttonInput(1, 1, false);
+        });
+        QTRY_COMPARE(hook.size(), 1);
+        QCOMPARE(hold.size(), 1);
+        QCOMPARE(mute.size(), 1);
+        QCOMPARE(sdk->takeCalls(), (QStringList { u"offhook 1 on"_s, u"hold 1 off"_s, u"mute 1 on"_s, u"offhook 1 off"_s }));
+
+        // The headset goes: the dongle alone is shown the calls under the vendor's name.
+        sdk->fire([](const jabra::JabraSdk::Callbacks& c) { c.deviceRemoved(5); });
+        QTRY_COMPARE(detached.size(), 1);
+        QCOMPARE(detached.first().first().toString(), u"Evolve2 85"_s);
+        QCOMPARE(headset.alternativeVendorNames(), QStringList { u"Jabra"_s });
+
+        // Disabled: buttons are ignored.
+        headset.doDisable();
+        sdk->fire([](const jabra::JabraSdk::Callbacks& c) {
+            c.buttonInput(1, 3, true);
+            c.deviceRemoved(1); // the marker: the list is kept while disabled
+        });
+        QTRY_COMPARE(detached.size(), 2);
+        QCOMPARE(hold.size(), 1);
+        QVERIFY(sdk->takeCalls().isEmpty());
+    }
+
+    // Callbacks of the library that come after the integration is gone reach nothing (under the
+    // sanitizers a callback that reached the deleted integration fails the program).
+    void jabraCallbacksAfterTeardown()
+    {
+        auto* sdk = new RecordingJabraSdk;
+        std::unique_ptr<jabra::JabraSdk> owned(sdk);
+        auto headset = std::make_unique<JabraHeadset>(m_controller, m_calls, std::move(owned), QByteArray());
+        headset->doEnable();
+        // Queued before the integration goes, then after it went.
+        sdk->fire([](const jabra::JabraSdk::Callbacks& c) { c.deviceAttached(2, u"Speak 750"_s, false); });
+        const jabra::JabraSdk::Callbacks kept = [sdk] {
+            jabra::JabraSdk::Callbacks copy;
+            sdk->fire([&copy](const jabra::JabraSdk::Callbacks& c) { copy = c; });
+            return copy;
+        }();
+        headset.reset();
+        std::thread late([&kept] {
+            kept.deviceAttached(4, u"Speak 750"_s, false);
+            kept.buttonInput(2, 1, true);
+        });
+        late.join();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void jabraButtonNames_data()
+    {
+        QTest::addColumn<unsigned>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("off-hook") << 1u << u"OffHook(1)"_s;
+        QTest::newRow("first key") << 5u << u"Key0(5)"_s;
+        QTest::newRow("last key") << 14u << u"Key9(14)"_s;
+        QTest::newRow("gap") << 18u << u"Unknown(18)"_s;
+        QTest::newRow("last named") << 33u << u"HeadsetConnection(33)"_s;
+        QTest::newRow("beyond") << 40u << u"Unknown(40)"_s;
+    }
+
+    void jabraButtonNames()
+    {
+        QFETCH(unsigned, button);
+        QFETCH(QString, name);
+        QCOMPARE(JabraHeadset::textForButtonValue(button), name);
     }
 };
 
