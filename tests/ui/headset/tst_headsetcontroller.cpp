@@ -687,6 +687,26 @@ private Q_SLOTS:
         }
     }
 
+    // The Busylight's popup: its settings once the light runs, the reason when enabling fails.
+    void kuandoPopup()
+    {
+        QVERIFY(enableBusylight());
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        engine.addImportPath(u"qrc:/"_s); // the controls style
+        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/headset/KuandoPopup.qml"_s));
+        std::unique_ptr<QObject> popup(component.createWithInitialProperties(
+            { { u"headset"_s, QVariant::fromValue(static_cast<QObject*>(m_kuando)) } }));
+        QVERIFY2(popup, qPrintable(component.errorString()));
+        QCOMPARE(popup->property("currentState").toString(), u"enablingIsDone"_s);
+        Q_EMIT m_kuando->enablingFailed(u"No driver"_s, u"Install the <b>driver</b>"_s);
+        QCOMPARE(popup->property("currentState").toString(), u"enablingFailed"_s);
+        QCOMPARE(popup->property("reason").toString(), u"No driver"_s);
+        Q_EMIT m_kuando->supportEnabled();
+        QCOMPARE(popup->property("currentState").toString(), u"enablingIsDone"_s);
+    }
+
     // Jabra: the library initialised once, on the first enabling that it accepts.
     void jabraEnabling()
     {
