@@ -3,7 +3,8 @@
 // disabled by the USB devices and the user's choice, and the toasts on the way. The headsets here
 // are recording stand-ins; the Busylight is the real integration over a recording stand-in of the
 // system's HID devices; the USB monitor service runs over a scripted system monitor. The settings
-// page comes from the views' bundle.
+// page comes from the views' bundle. The Poly hub's client speaks to a scripted server on
+// 127.0.0.251.
 #include "../../service/call/CallSession.h"
 #include "HeadsetFixture.h"
 
@@ -15,9 +16,11 @@
 #include "service/call/PhonecallService.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/RecordingHid.h"
+#include "support/ScriptedHttpServer.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
+#include "ui/headset/PolyHubClient.h"
 #include "ui/headset/SupportedHeadsets.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
@@ -26,6 +29,7 @@
 #include "ui/toast/ToastModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -43,6 +47,7 @@ using pbxsim::CallArea;
 using kuando::BusylightCommand;
 using ui::headset::AbstractHeadset;
 using ui::headset::KuandoBusylight;
+using ui::headset::PolyHubClient;
 using ClientMessage = qv::proto::message::ClientMessage;
 using namespace Qt::StringLiterals;
 using Vendors = QSet<uint16_t>;
@@ -873,6 +878,76 @@ private Q_SLOTS:
         QFETCH(unsigned, button);
         QFETCH(QString, name);
         QCOMPARE(JabraHeadset::textForButtonValue(button), name);
+    }
+
+    // The hub's routes as they go out, and the reading of its replies.
+    void polyHubReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("conclusion");
+        QTest::newRow("session id") << QByteArray(R"({"Result":"5A1D"})") << u"session 5A1D, not registered"_s;
+        QTest::newRow("session id a number") << QByteArray(R"({"Result":7})") << u"malformed, not registered"_s;
+        QTest::newRow("registered") << QByteArray(R"({"Result":true,"Description":"Register Plugin"})")
+                                    << u"malformed, registered"_s;
+        QTest::newRow("true with another description") << QByteArray(R"({"Result":true,"Description":"Other"})")
+                                                       << u"malformed, not registered"_s;
+        QTest::newRow("plugin exists") << QByteArray(R"({"Result":false,"Err":{"Description":"Plugin exists"}})")
+                                       << u"malformed, registered"_s;
+    }
+
+    void polyHubReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, conclusion);
+        const QJsonObject object = QJsonDocument::fromJson(reply).object();
+        const auto session = PolyHubClient::sessionId(object);
+        QCOMPARE((session ? u"session "_s + *session : u"malformed"_s)
+                + (PolyHubClient::isRegistered(object) ? u", registered"_s : u", not registered"_s),
+            conclusion);
+    }
+
+    void polyHubEventsAndCalls()
+    {
+        auto events = PolyHubClient::events(QJsonDocument::fromJson(
+            R"({"isError":true,"Err":{"Description":"Invalid session id"}})").object());
+        QVERIFY(events.isError && events.invalidSession);
+        events = PolyHubClient::events(QJsonDocument::fromJson(R"({"isError":true,"Err":{"Description":"x"}})").object());
+        QVERIFY(events.isError && !events.invalidSession);
+        events = PolyHubClient::events(QJsonDocument::fromJson(
+            R"({"Result":[{"Event_Log_Type_Name":"HeadsetButtonPressed","Event_Name":"Talk"}]})").object());
+        QVERIFY(!events.isError);
+        QCOMPARE(events.events.size(), 1);
+        QVERIFY(PolyHubClient::isAnswerCallAccepted(QJsonDocument::fromJson(R"({"Result":true,"Description":"Answered Call"})").object()));
+        QVERIFY(!PolyHubClient::isOutgoingCallAccepted(QJsonDocument::fromJson(R"({"Result":true,"Description":"Answered Call"})").object()));
+        QCOMPARE(PolyHubClient::audioStateRoute(PolyHubClient::MonoOn), u"DeviceServices/AudioState?state=MonoOn"_s);
+        QCOMPARE(PolyHubClient::muteCallRoute(false), u"CallServices/MuteCall?name=quvera Client&muted=false"_s);
+        QCOMPARE(PolyHubClient::incomingCallRoute(1),
+            u"CallServices/IncomingCall?name=quvera Client&callID={Id:1}&contact={Name:-}&tones=Unknown&route=ToHeadset"_s);
+    }
+
+    // Against a hub on the loopback: the request as it goes out, the reply read, and a hub that
+    // keeps a request unanswered ends it with the time-out.
+    void polyHubRequests()
+    {
+        ScriptedHttpServer hub;
+        QVERIFY(hub.listen(QHostAddress(u"127.0.0.251"_s)));
+        hub.bodies.insert(u"/Spokes/SessionManager/Register"_s, R"({"Result":true,"Description":"Register Plugin"})");
+        PolyHubClient client;
+        client.setBaseUrl(QUrl(u"http://127.0.0.251:%1/Spokes/"_s.arg(hub.serverPort())));
+        client.setRequestTimeout(300);
+        std::optional<std::optional<QJsonObject>> answer;
+        client.get(PolyHubClient::registerRoute(), [&answer](const std::optional<QJsonObject>& reply) { answer = reply; });
+        QTRY_VERIFY(answer.has_value());
+        QVERIFY(answer->has_value() && PolyHubClient::isRegistered(**answer));
+        QCOMPARE(hub.targets, QStringList { u"/Spokes/SessionManager/Register?name=quvera%20Client"_s });
+
+        QSignalSpy failed(&client, &PolyHubClient::requestFailed);
+        answer.reset();
+        client.get(PolyHubClient::attachRoute(), [&answer](const std::optional<QJsonObject>& reply) { answer = reply; });
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+        QVERIFY(!answer->has_value());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), u"http://127.0.0.251:%1/Spokes/DeviceServices/Attach"_s.arg(hub.serverPort()));
     }
 };
 
