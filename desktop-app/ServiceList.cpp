@@ -56,6 +56,7 @@
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "service/video/VidoraService.h"
+#include "service/usb/UsbMonitor.h"
 #include "ui/action/ActionsController.h"
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/audio/DesktopAudioController.h"
@@ -72,6 +73,7 @@
 #include "ui/device/DeviceController.h"
 #include "ui/device/PairDeviceController.h"
 #include "ui/followme/FollowMeController.h"
+#include "ui/headset/HeadsetController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/location/LocationsController.h"
@@ -239,6 +241,9 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::VideoFormController>(registry, 100);
     add<ui::mediastream::MediaStreamController>(registry, 100);
     add<ui::WebViewWindowController>(registry, 100);
+    // Headsets and busy lights, and the USB vendors that enable them.
+    add<service::UsbMonitor>(registry, 100);
+    add<ui::HeadsetController>(registry, 90);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);

@@ -73,3 +73,15 @@ if [[ -f "$page_dir/package-lock.json" ]] && command -v npm >/dev/null; then
     (cd "$page_dir" && npm ci --ignore-scripts --no-audit --no-fund) || echo "install-deps: npm ci failed: the video page is built without its packages"
   fi
 fi
+
+# The Busylight's udev rule: the logged-in user may write to the light (hidraw). Rules are read
+# again where udev runs; a machine without it (a container) just keeps the file.
+rule_source="$(dirname "$0")/../resources/udev/70-quvera-busylight.rules"
+rule_target=/etc/udev/rules.d/70-quvera-busylight.rules
+if [ -f "$rule_source" ] && ! cmp -s "$rule_source" "$rule_target"; then
+  mkdir -p /etc/udev/rules.d
+  install -m 0644 "$rule_source" "$rule_target"
+  if command -v udevadm >/dev/null && udevadm control --reload-rules 2>/dev/null; then
+    udevadm trigger --subsystem-match=hidraw 2>/dev/null || true
+  fi
+fi

@@ -29,6 +29,8 @@ Item {
             list.push({ name: "addressbook", title: qsTr("Address book"), file: "AddressBookSettings.qml" });
         if (account.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
+        if (typeof HeadsetController !== "undefined" && HeadsetController)
+            list.push({ name: "headsets", title: qsTr("Headsets"), file: "HeadsetSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
         list.push({ name: "proxy", title: qsTr("Proxy"), file: "ProxySettings.qml" });
         if (account.environment.updateControllerAvailable)

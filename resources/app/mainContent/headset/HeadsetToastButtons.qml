@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+
+// The two links of a headset toast: "Configure" (enables the integration and opens its popup)
+// and "Ignore <vendor>" (never enable it again), which also closes the toast.
+Row {
+    id: buttons
+
+    // The integration (ui::headset::AbstractHeadset).
+    property var headset: null
+    // The toast's tag, removed after "Ignore".
+    property string tag: ""
+    // The failure colours (white links on red).
+    property bool failed: false
+
+    spacing: 4
+
+    Button {
+        objectName: "headsetToastConfigure"
+        flat: true
+        text: qsTr("Configure")
+        palette.buttonText: buttons.failed ? "#ffffff" : QuveraTheme.text1
+        onClicked: {
+            if (buttons.headset)
+                buttons.headset.doConfigure();
+        }
+    }
+    Button {
+        objectName: "headsetToastIgnore"
+        flat: true
+        text: qsTr("Ignore %1").arg(buttons.headset ? buttons.headset.vendorName : "") // qml-text: literal (the client's own vendor names)
+        palette.buttonText: buttons.failed ? "#ffffff" : QuveraTheme.text1
+        onClicked: {
+            const tag = buttons.tag;
+            if (buttons.headset)
+                buttons.headset.doIgnore();
+            ToastController.removeByTag(tag);
+        }
+    }
+}

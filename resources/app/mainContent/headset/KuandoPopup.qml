@@ -1,0 +1,18 @@
+import QtQuick
+
+// Configuring the Busylight: enabling as for every integration, then its ring sound and volume.
+// A sound still playing stops when the popup closes.
+HeadsetPopup {
+    id: popup
+
+    objectName: "kuandoPopup"
+    doneText: qsTr("Please configure your Kuando Busylight.")
+    doneContent: KuandoRingtoneSettings {
+        kuando: popup.headset
+    }
+
+    onClosed: {
+        if (headset && headset.ringtonePlaying)
+            headset.stopRingtone();
+    }
+}

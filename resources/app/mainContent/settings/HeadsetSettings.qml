@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.abstractHeadset 1.0
+import app
+
+// The headset and busy-light integrations: for each vendor whether its support runs ("active"),
+// waits for a device (Auto), is ignored, or is not available on this computer, and the choice
+// Auto / Ignore. The headsets follow the softphone's calls, so their choice is editable while the
+// softphone is the selected device; the Busylight shows the calls of every device and stays
+// editable. While the Busylight runs, its ring sound and volume are chosen here too.
+ColumnLayout {
+    id: page
+
+    objectName: "headsetSettings"
+    spacing: 16
+
+    readonly property var device: account.devices.selectedDevice ? account.devices.selectedDevice.item : null
+    readonly property bool softphoneSelected: device !== null && device.isSoftphone
+    readonly property var vendors: [
+        { name: "Kuando Busylight", headset: HeadsetController.kuando, followsSoftphone: false },
+        { name: "EPOS / Sennheiser", headset: HeadsetController.epos, followsSoftphone: true },
+        { name: "Poly / Plantronics", headset: HeadsetController.poly, followsSoftphone: true },
+        { name: "Jabra", headset: HeadsetController.jabra, followsSoftphone: true }
+    ]
+
+    function stateText(headset) {
+        if (!headset)
+            return qsTr("Not available on this computer");
+        if (headset.enabled)
+            return qsTr("Enabled");
+        if (headset.enabledState === AbstractHeadset.Ignore)
+            return qsTr("Ignored");
+        return qsTr("Auto: enabled when a device is attached");
+    }
+
+    Label {
+        text: qsTr("Headsets")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Label {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.text2
+        text: qsTr("Headsets answer, hold and end your softphone's calls with their buttons; the Busylight shows your colleagues whether you are on the phone.")
+    }
+    Label {
+        objectName: "headsetSettingsSoftphoneHint"
+        Layout.fillWidth: true
+        visible: !page.softphoneSelected
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.text2
+        text: qsTr("Select the softphone as your device to change the headset settings.")
+    }
+
+    Repeater {
+        model: page.vendors
+
+        delegate: ColumnLayout {
+            id: vendorRow
+
+            required property var modelData
+            readonly property var headset: modelData.headset ? modelData.headset : null
+            readonly property bool editable: headset !== null && (!modelData.followsSoftphone || page.softphoneSelected)
+
+            objectName: "headsetVendor_" + modelData.name
+            Layout.fillWidth: true
+            spacing: 6
+
+            Label {
+                objectName: "headsetVendorTitle"
+                Layout.fillWidth: true
+                color: QuveraTheme.text1
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: vendorRow.headset
+                      ? qsTr("%1 (%2)").arg(vendorRow.modelData.name)
+                                       .arg(vendorRow.headset.enabled ? qsTr("active") : qsTr("inactive"))
+                      : vendorRow.modelData.name
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                ComboBox {
+                    objectName: "headsetVendorChoice"
+                    Layout.preferredWidth: 160
+                    enabled: vendorRow.editable
+                    model: [qsTr("Auto"), qsTr("Ignore")]
+                    currentIndex: vendorRow.headset ? vendorRow.headset.enabledState : 0
+                    onActivated: index => {
+                        if (vendorRow.headset)
+                            vendorRow.headset.enabledState = index;
+                    }
+                }
+                Label {
+                    objectName: "headsetVendorState"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    color: QuveraTheme.text2
+                    text: page.stateText(vendorRow.headset) // qml-text: literal (the page's own state texts)
+                }
+            }
+            Loader {
+                Layout.fillWidth: true
+                active: vendorRow.headset !== null && vendorRow.headset === HeadsetController.kuando
+                        && vendorRow.headset.enabled
+                visible: active
+                sourceComponent: KuandoRingtoneSettings {
+                    kuando: HeadsetController.kuando
+                    ringtoneTitle: qsTr("Kuando Ringtone")
+                    volumeTitle: qsTr("Kuando Ringtone Volume")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/headset/AbstractHeadset.h"
+#include "ui/headset/KuandoBusylight.h"
+
+#include <QtQml/qqml.h>
+
+// ui::headset::AbstractHeadset as AbstractHeadset in net.quvera.abstractHeadset (its enabled
+// states as AbstractHeadset.Auto and AbstractHeadset.Ignore), made by the headset controller only.
+struct AbstractHeadsetForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ui::headset::AbstractHeadset)
+    QML_NAMED_ELEMENT(AbstractHeadset)
+    QML_UNCREATABLE("It's not possible to create AbstractHeadset instance from QML")
+};
+
+// The Busylight integration, with its ring sound settings.
+struct KuandoBusylightForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ui::headset::KuandoBusylight)
+    QML_NAMED_ELEMENT(KuandoBusylight)
+    QML_UNCREATABLE("It's not possible to create KuandoBusylight instance from QML")
+};
