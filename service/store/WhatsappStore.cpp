@@ -5,6 +5,7 @@
 #include "data/roster/Contact.h"
 #include "data/sqlmodel/SqlJournal.h"
 #include "service/store/JournalStore.h"
+#include "service/store/StoreTransaction.h"
 #include "service/store/registry/Registry.h"
 #include "util/phone/NumberCanonicalizer.h"
 
@@ -115,32 +116,49 @@ void WhatsappStore::createIndexes()
 
 bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries)
 {
-    return withTransaction([&] {
-        QSqlQuery query = prepareQuery(QStringLiteral(
-            "INSERT OR IGNORE INTO whatsapp(name, source, target, time, timeNanos, displayName, "
-            "number, handled, wamid, content) VALUES(:name, :source, :target, :time, "
-            ":timeNanos, :displayName, :number, :handled, :wamid, :content)"));
-        for (const data::WhatsappEntryPtr& entry : entries) {
-            if (!entry)
-                continue;
-            // Texts the event left empty are null and stored as NULL.
-            query.bindValue(QStringLiteral(":name"), entry->name());
-            query.bindValue(QStringLiteral(":source"), entry->source());
-            query.bindValue(QStringLiteral(":target"), entry->target());
-            query.bindValue(QStringLiteral(":time"), entry->time().toSecsSinceEpoch());
-            query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
-            query.bindValue(QStringLiteral(":displayName"), entry->displayName());
-            query.bindValue(QStringLiteral(":number"), entry->number());
-            query.bindValue(QStringLiteral(":handled"), entry->handled());
-            query.bindValue(QStringLiteral(":wamid"), entry->wamid());
-            query.bindValue(QStringLiteral(":content"), entry->body());
-            if (!execQuery(query)) {
-                qCCritical(lcWhatsappStore) << "writeWhatsappEntries failed" << entry->name();
-                return false;
-            }
+    return writeWhatsappEntries(entries, {});
+}
+
+bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries, WrittenCallback whenEnded)
+{
+    StoreTransaction transaction(db());
+    auto inserted = QSharedPointer<QList<data::WhatsappEntryPtr>>::create();
+    if (whenEnded)
+        transaction.onEnd([whenEnded, inserted](bool committed) { whenEnded(committed, *inserted); });
+    if (!transaction.isActive())
+        return false;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO whatsapp(name, source, target, time, timeNanos, displayName, "
+        "number, handled, wamid, content) VALUES(:name, :source, :target, :time, "
+        ":timeNanos, :displayName, :number, :handled, :wamid, :content)"));
+    for (const data::WhatsappEntryPtr& entry : entries) {
+        if (!entry)
+            continue;
+        // Texts the event left empty are null and stored as NULL.
+        query.bindValue(QStringLiteral(":name"), entry->name());
+        query.bindValue(QStringLiteral(":source"), entry->source());
+        query.bindValue(QStringLiteral(":target"), entry->target());
+        query.bindValue(QStringLiteral(":time"), entry->time().toSecsSinceEpoch());
+        query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
+        query.bindValue(QStringLiteral(":displayName"), entry->displayName());
+        query.bindValue(QStringLiteral(":number"), entry->number());
+        query.bindValue(QStringLiteral(":handled"), entry->handled());
+        query.bindValue(QStringLiteral(":wamid"), entry->wamid());
+        query.bindValue(QStringLiteral(":content"), entry->body());
+        if (!execQuery(query)) {
+            qCCritical(lcWhatsappStore) << "writeWhatsappEntries failed" << entry->name();
+            return false;
         }
-        return true;
-    });
+        if (query.numRowsAffected() > 0) {
+            inserted->append(entry);
+        } else if (entry->name().isEmpty() || entry->source().isEmpty() || entry->target().isEmpty()
+            || entry->number().isEmpty() || entry->wamid().isEmpty()) {
+            qCWarning(lcWhatsappStore) << "WhatsApp entry not stored, it lacks a name, source, target, number "
+                                          "or message id:"
+                                       << entry->name();
+        }
+    }
+    return transaction.commit();
 }
 
 bool WhatsappStore::addLocalFileToFileJson(const QString& name, const QString& localFile)
@@ -369,7 +387,10 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
         + combinedColumns()
         + QStringLiteral(", json_each(content -> '$.notes') as notes UNION select json_extract(content, "
                          "'$.file') as content, time*1000 as tmstmp, ")
-        + combinedColumns() + QStringLiteral(" WHERE json_extract(content, '$.file') not null) ");
+        // A file with a description is an item through its message already: listed once.
+        + combinedColumns()
+        + QStringLiteral(" WHERE json_extract(content, '$.file') not null AND (json_extract(content, '$.msg') IS "
+                         "NULL OR json_extract(content, '$.msg') = '')) ");
     const QString newest = QStringLiteral("SELECT 1 AS type, name, wamid, content, source, target, "
                                           "tmstmp/1000 as time, 0 as timeNanos, CASE "
                                           "WHEN c1.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, "
