@@ -39,7 +39,8 @@ QString combinedColumns()
     return QStringLiteral("number, 1 AS type, name, wamid, source, target, 0 as timeNanos, CASE WHEN "
                           "w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, NULL AS duration, NULL "
                           "AS connected, ")
-        + kDisplayName.arg(QStringLiteral("w2")) + QStringLiteral(", ") + kCallColumns
+        // The display name is looked up for the listed rows only, by the selection of the newest.
+        + QStringLiteral("NULL AS itemDisplayName, ") + kCallColumns
         + QStringLiteral(
             ", json_extract(content, '$.last_symbol') as last_symbol, NULL as targetDisplayName, "
             "NULL as teamName from whatsapp as w2");
@@ -378,14 +379,15 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     if (m_journal)
         conditions = m_journal->getFilterConditions(options, true);
 
+    // The items of every row, one selection each kind: disjoint, so kept without a sort for duplicates.
     const QString combined = QStringLiteral("With combined as (select json_extract(content, '$.msg') as "
                                             "content, time*1000 as tmstmp, ")
         + combinedColumns()
         + QStringLiteral(" WHERE json_extract(content, '$.msg') not null AND json_extract(content, '$.msg') "
-                         "!= '' UNION select json_extract(notes.value, '$.message') as content, "
+                         "!= '' UNION ALL select json_extract(notes.value, '$.message') as content, "
                          "json_extract(notes.value, '$.timestamp') as tmstmp, ")
         + combinedColumns()
-        + QStringLiteral(", json_each(content -> '$.notes') as notes UNION select json_extract(content, "
+        + QStringLiteral(", json_each(content -> '$.notes') as notes UNION ALL select json_extract(content, "
                          "'$.file') as content, time*1000 as tmstmp, ")
         // A file with a description is an item through its message already: listed once.
         + combinedColumns()
@@ -397,10 +399,11 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
                                           "NULL AS duration, NULL AS connected, ")
         + kDisplayName.arg(QStringLiteral("c1")) + QStringLiteral(", number, ") + kCallColumns
         + QStringLiteral(
-            ", last_symbol, NULL as targetDisplayName, NULL as teamName FROM combined AS c1 WHERE "
-            "tmstmp = (SELECT max(c2.tmstmp) FROM combined AS c2 WHERE c2.number = c1.number AND ")
-        + teamPart(QStringLiteral("c2")) + QStringLiteral(" = ") + teamPart(QStringLiteral("c1"))
-        + QLatin1Char(' ') + teamCondition + QStringLiteral(") ") + conditions.sql;
+            ", last_symbol, NULL as targetDisplayName, NULL as teamName FROM (SELECT c2.*, row_number() OVER "
+            "(PARTITION BY c2.number, ")
+        + teamPart(QStringLiteral("c2"))
+        + QStringLiteral(" ORDER BY c2.tmstmp DESC, c2.name DESC) AS newestFirst FROM combined AS c2 WHERE 1 ")
+        + teamCondition + QStringLiteral(") AS c1 WHERE newestFirst = 1 ") + conditions.sql;
 
     QString search = QStringLiteral("AND 1 ");
     QString noteRows;

@@ -36,7 +36,9 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
-            Layout.preferredHeight: !journalView.wide && journalView.hasSelection ? journalView.height * 0.5 : -1
+            // An open conversation needs more room than a call's details.
+            Layout.preferredHeight: !journalView.wide && journalView.hasSelection
+                                    ? journalView.height * (journalView.messages ? 0.3 : 0.5) : -1
             Layout.margins: 12
             spacing: 8
 
@@ -193,7 +195,7 @@ Item {
             visible: active && (journalView.wide || journalView.hasSelection)
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.5
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
             sourceComponent: WhatsappDetails {
                 useGoBackLogic: false
                 onCloseWhatsappDetails: WhatsappController.selectEntry("")
