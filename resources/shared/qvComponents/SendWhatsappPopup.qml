@@ -90,7 +90,7 @@ Popup {
                         wrapMode: Text.Wrap
                         color: QuveraTheme.text2
                     }
-                    ComboBox {
+                    PlainComboBox {
                         id: teamBox
                         objectName: "whatsappTeam"
                         Layout.fillWidth: true
@@ -124,7 +124,7 @@ Popup {
                         wrapMode: Text.Wrap
                         color: QuveraTheme.text2
                     }
-                    ComboBox {
+                    PlainComboBox {
                         id: templateBox
                         objectName: "whatsappTemplate"
                         Layout.fillWidth: true

@@ -66,8 +66,7 @@ Item {
                 color: "white"
             }
             HoverHandler { id: avatarHover }
-            ToolTip.visible: avatarHover.hovered
-            ToolTip.text: row.sender ? row.sender.fullName : ""
+            PlainToolTip { visible: avatarHover.hovered; text: row.sender ? row.sender.fullName : "" }
             TapHandler { onTapped: if (row.sender) ChatController.openConversation(row.sender.name) }
         }
 
@@ -149,9 +148,11 @@ Item {
                         color: QuveraTheme.text2
                         font.pointSize: QuveraTheme.fontSmaller
                         HoverHandler { id: timeHover }
-                        ToolTip.visible: timeHover.hovered
-                        ToolTip.delay: 1000
-                        ToolTip.text: row.entry ? row.entry.time.toLocaleString(Qt.locale("C"), "ddd, dd MMM yyyy hh:mm:ss t") : ""
+                        PlainToolTip {
+                            visible: timeHover.hovered
+                            delay: 1000
+                            text: row.entry ? row.entry.time.toLocaleString(Qt.locale("C"), "ddd, dd MMM yyyy hh:mm:ss t") : ""
+                        }
                     }
                     MaterialIcon {
                         objectName: "whatsappHandled"
@@ -160,8 +161,10 @@ Item {
                         color: row.entry && row.entry.handled > 0 ? QuveraTheme.highlightGreen : QuveraTheme.highlightGrey
                         size: 16
                         HoverHandler { id: handledHover }
-                        ToolTip.visible: handledHover.hovered && row.entry.lastHandled !== ""
-                        ToolTip.text: row.entry ? row.entry.lastHandled : ""
+                        PlainToolTip {
+                            visible: handledHover.hovered && row.entry.lastHandled !== ""
+                            text: row.entry ? row.entry.lastHandled : ""
+                        }
                     }
                 }
             }
