@@ -1,7 +1,10 @@
-// The WhatsApp store on 10,000 rows in 1,000 conversations (a tenth of them with a note): the
-// conversation list of the history (all rows read) and a search, each beside the same statement
-// text run bare on the same connection with the same values, and the list once more without the
-// store's index. Prints figures, asserts nothing.
+// The WhatsApp store on 50,000 rows in 5,000 conversations (a tenth of the rows with a note, a
+// tenth files with a description): the conversation list of the history (all rows read) and a
+// search, each beside two ceilings on the same connection with the same index: the store's
+// statement text run bare, and the least query that gives the same conversations (the newest
+// row of each number, with its newest display name). The list once more without the store's
+// index. Prints the figures and, at the end, the ratios of the store to the least query; asserts
+// nothing.
 
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
@@ -12,15 +15,19 @@
 #include "service/store/registry/Registry.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMap>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
-constexpr int kRows = 10000;
-constexpr int kConversations = 1000;
+constexpr int kRows = 50000;
+constexpr int kConversations = 5000;
 const QString kSearch = QStringLiteral("customer 42");
 
 service::StoreService* s_storeService = nullptr;
@@ -61,6 +68,10 @@ void fill()
                                  R"("last_symbol": 1})")
                       .arg(i)
                       .arg(qint64(1700000000 + i * 60) * 1000 + 500)
+                : i % 10 == 5
+                ? QStringLiteral(R"({"msg": "scan %1", "file": {"objectName": "assets/a-%1", "displayName": )"
+                                 R"("scan-%1.pdf", "fileSize": "2048", "preview": "", "description": "scan %1"}})")
+                      .arg(i)
                 : QStringLiteral(R"({"msg": "message %1"})").arg(i));
         insert.exec();
     }
@@ -92,6 +103,55 @@ QSqlQuery bare(const QSqlQuery& template_, const QString& searchText = QString()
     return query;
 }
 
+// The least query for the same conversations: the newest row of each number (a number writes to
+// one team here), with the conversation's newest display name, newest first; searched, those whose
+// name holds every word or one of whose messages does.
+const QString kLeastList = QStringLiteral(
+    "SELECT w.name, w.number, w.target, w.time, json_extract(w.content, '$.msg') AS msg, "
+    "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = w.number AND displayName IS NOT NULL "
+    "ORDER BY time DESC, timeNanos DESC LIMIT 1) AS displayName FROM whatsapp AS w "
+    "WHERE w.time = (SELECT max(time) FROM whatsapp AS n WHERE n.number = w.number) %1 ORDER BY w.time DESC");
+
+QSqlQuery least(const QString& searchText = QString())
+{
+    const QStringList words = service::store::JournalStore::searchTokens(searchText);
+    QString condition;
+    if (!words.isEmpty()) {
+        QStringList name;
+        QStringList message;
+        for (int i = 0; i < words.size(); ++i) {
+            name << QStringLiteral("displayName LIKE :w%1").arg(i);
+            message << QStringLiteral("json_extract(m.content, '$.msg') LIKE :w%1").arg(i);
+        }
+        condition = QStringLiteral("AND (w.number IN (SELECT number FROM whatsapp WHERE %1) OR w.number IN "
+                                   "(SELECT number FROM whatsapp AS m WHERE %2))")
+                        .arg(name.join(QStringLiteral(" AND ")), message.join(QStringLiteral(" AND ")));
+    }
+    QSqlQuery query(s_storeService->store());
+    query.prepare(kLeastList.arg(condition));
+    for (int i = 0; i < words.size(); ++i)
+        query.bindValue(QStringLiteral(":w%1").arg(i), QStringLiteral("%%1%").arg(words.at(i)));
+    query.exec();
+    return query;
+}
+
+// Milliseconds per iteration of each figure, for the ratios printed at the end.
+QMap<QString, double> s_ms;
+
+template<typename F>
+void timed(benchmark::State& state, const char* key, F run)
+{
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (auto _ : state) {
+        timer.start();
+        QSqlQuery query = run();
+        state.counters["rows"] = readAll(query);
+        total += timer.nsecsElapsed();
+    }
+    s_ms[QLatin1String(key)] = double(total) / 1e6 / double(state.iterations());
+}
+
 // Reads the table once, so that no figure carries the first read of the file.
 void warmUp()
 {
@@ -101,21 +161,21 @@ void warmUp()
 
 void BM_List(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QSqlQuery query = s_store->selectQueryWithFilter(options());
-        state.counters["rows"] = readAll(query);
-    }
+    timed(state, "list", [] { return s_store->selectQueryWithFilter(options()); });
     state.SetLabel("store: conversation list, all rows read");
 }
 
 void BM_BareList(benchmark::State& state)
 {
     const QSqlQuery template_ = s_store->selectQueryWithFilter(options());
-    for (auto _ : state) {
-        QSqlQuery query = bare(template_);
-        state.counters["rows"] = readAll(query);
-    }
+    timed(state, "bareList", [&template_] { return bare(template_); });
     state.SetLabel("yardstick: the same statement bare");
+}
+
+void BM_LeastList(benchmark::State& state)
+{
+    timed(state, "leastList", [] { return least(); });
+    state.SetLabel("ceiling: the least query for the same conversations");
 }
 
 void BM_ListWithoutIndex(benchmark::State& state)
@@ -132,21 +192,21 @@ void BM_ListWithoutIndex(benchmark::State& state)
 
 void BM_Search(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QSqlQuery query = s_store->selectQueryWithFilter(options(kSearch));
-        state.counters["rows"] = readAll(query);
-    }
+    timed(state, "search", [] { return s_store->selectQueryWithFilter(options(kSearch)); });
     state.SetLabel("store: conversation list searched");
 }
 
 void BM_BareSearch(benchmark::State& state)
 {
     const QSqlQuery template_ = s_store->selectQueryWithFilter(options(kSearch));
-    for (auto _ : state) {
-        QSqlQuery query = bare(template_, kSearch);
-        state.counters["rows"] = readAll(query);
-    }
+    timed(state, "bareSearch", [&template_] { return bare(template_, kSearch); });
     state.SetLabel("yardstick: the same search bare");
+}
+
+void BM_LeastSearch(benchmark::State& state)
+{
+    timed(state, "leastSearch", [] { return least(kSearch); });
+    state.SetLabel("ceiling: the least query for the same search");
 }
 
 } // namespace
@@ -156,6 +216,8 @@ BENCHMARK(BM_List)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ListWithoutIndex)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_BareSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_LeastList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_LeastSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -184,5 +246,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const auto& [figure, ceiling] : { std::pair { "list", "leastList" }, std::pair { "search", "leastSearch" } }) {
+        if (s_ms.contains(figure) && s_ms.contains(ceiling) && s_ms.value(ceiling) > 0)
+            std::printf("ratio %s: store %.1f ms / least query %.1f ms = %.2f\n", figure, s_ms.value(figure),
+                s_ms.value(ceiling), s_ms.value(figure) / s_ms.value(ceiling));
+    }
     return 0;
 }

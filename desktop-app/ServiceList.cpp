@@ -53,6 +53,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/store/WhatsappStore.h"
+#include "service/whatsapp/WhatsappService.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "service/video/VidoraService.h"
@@ -75,6 +76,7 @@
 #include "ui/followme/FollowMeController.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/journal/JournalController.h"
+#include "ui/whatsapp/WhatsappController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/location/LocationsController.h"
 #include "ui/log/LoggingController.h"
@@ -210,6 +212,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::QvAudioPlayer>(registry, 100);
     add<ui::PhonecallListController>(registry, 100);
     add<ui::JournalController>(registry, 100);
+    add<ui::WhatsappController>(registry, 100);
     add<ui::SoftphoneController>(registry, 100);
     add<service::TeamService>(registry, 100);
     add<service::BlfSetService>(registry, 100);
@@ -227,6 +230,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::LocationsService>(registry, 100);
     add<service::FollowMeService>(registry, 100);
     add<service::ProfileService>(registry, 100);
+    add<service::WhatsappService>(registry, 100);
     // The global search, over the search providers above.
     add<ui::SearchController>(registry, 100);
 

@@ -70,7 +70,7 @@ echo "run-tests: tests took $(($(date +%s) - built)) s"
 # adds nothing to the tree); a crash fails the run. Their chatter goes to a log file each; a failing
 # run prints its end.
 fuzz="$build/fuzz"
-fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid chatevents profiles vidoraframes"
+fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid chatevents profiles vidoraframes whatsappevents"
 fuzzbuilt=$(date +%s)
 fuzzfailed=""
 # Each fuzzer runs in the background, as many at a time as there are cores; its result lands in
@@ -114,6 +114,8 @@ runfuzzer commands 20
 runfuzzer openid 5 -max_len=2048
 runfuzzer chatevents 10 -max_len=4096
 runfuzzer profiles 10 -max_len=4096
+runfuzzer whatsappevents 8 -max_len=4096
+runfuzzer vidoraframes 8 -max_len=4096
 wait
 for name in $fuzzers; do
     result=$(cat "$fuzz/$name.status" 2>/dev/null || echo "failed")

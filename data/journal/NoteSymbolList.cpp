@@ -27,6 +27,12 @@ QVariant NoteSymbolList::data(const QModelIndex& index, int role) const
         return symbol.icon;
     case ColorRole:
         return symbol.color;
+    case ValueRole:
+        return int(symbol.iconVal);
+    case NameRole:
+        return symbol.name;
+    case SectionRole:
+        return symbol.section;
     default:
         return {};
     }
@@ -34,7 +40,8 @@ QVariant NoteSymbolList::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> NoteSymbolList::roleNames() const
 {
-    return { { SymbolRole, "symbol" }, { IconRole, "icon" }, { ColorRole, "color" } };
+    return { { SymbolRole, "symbol" }, { IconRole, "icon" }, { ColorRole, "color" }, { ValueRole, "iconVal" },
+        { NameRole, "name" }, { SectionRole, "section" } };
 }
 
 void NoteSymbolList::addItem(const NoteSymbol& symbol, int row)

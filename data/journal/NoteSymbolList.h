@@ -16,7 +16,7 @@ class NoteSymbolList : public QAbstractListModel
     Q_PROPERTY(int size READ size CONSTANT)
 
 public:
-    enum Roles { SymbolRole = Qt::UserRole, IconRole, ColorRole };
+    enum Roles { SymbolRole = Qt::UserRole, IconRole, ColorRole, ValueRole, NameRole, SectionRole };
 
     explicit NoteSymbolList(SignedInUser* account);
     ~NoteSymbolList() override;

@@ -32,6 +32,7 @@ class TeamEntry : public RosterItem
     Q_PROPERTY(int pausedAgentsCnt READ pausedAgentsCnt CONSTANT)
     Q_PROPERTY(int inactiveAgentsCnt READ inactiveAgentsCnt CONSTANT)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadCountChanged)
+    Q_PROPERTY(bool hasWaba READ hasWaba NOTIFY hasWabaChanged)
 
 public:
     ~TeamEntry() override;

@@ -5,6 +5,7 @@
 #include "data/roster/Contact.h"
 #include "data/sqlmodel/SqlJournal.h"
 #include "service/store/JournalStore.h"
+#include "service/store/StoreTransaction.h"
 #include "service/store/registry/Registry.h"
 #include "util/phone/NumberCanonicalizer.h"
 
@@ -38,7 +39,8 @@ QString combinedColumns()
     return QStringLiteral("number, 1 AS type, name, wamid, source, target, 0 as timeNanos, CASE WHEN "
                           "w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, NULL AS duration, NULL "
                           "AS connected, ")
-        + kDisplayName.arg(QStringLiteral("w2")) + QStringLiteral(", ") + kCallColumns
+        // The display name is looked up for the listed rows only, by the selection of the newest.
+        + QStringLiteral("NULL AS itemDisplayName, ") + kCallColumns
         + QStringLiteral(
             ", json_extract(content, '$.last_symbol') as last_symbol, NULL as targetDisplayName, "
             "NULL as teamName from whatsapp as w2");
@@ -115,32 +117,49 @@ void WhatsappStore::createIndexes()
 
 bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries)
 {
-    return withTransaction([&] {
-        QSqlQuery query = prepareQuery(QStringLiteral(
-            "INSERT OR IGNORE INTO whatsapp(name, source, target, time, timeNanos, displayName, "
-            "number, handled, wamid, content) VALUES(:name, :source, :target, :time, "
-            ":timeNanos, :displayName, :number, :handled, :wamid, :content)"));
-        for (const data::WhatsappEntryPtr& entry : entries) {
-            if (!entry)
-                continue;
-            // Texts the event left empty are null and stored as NULL.
-            query.bindValue(QStringLiteral(":name"), entry->name());
-            query.bindValue(QStringLiteral(":source"), entry->source());
-            query.bindValue(QStringLiteral(":target"), entry->target());
-            query.bindValue(QStringLiteral(":time"), entry->time().toSecsSinceEpoch());
-            query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
-            query.bindValue(QStringLiteral(":displayName"), entry->displayName());
-            query.bindValue(QStringLiteral(":number"), entry->number());
-            query.bindValue(QStringLiteral(":handled"), entry->handled());
-            query.bindValue(QStringLiteral(":wamid"), entry->wamid());
-            query.bindValue(QStringLiteral(":content"), entry->body());
-            if (!execQuery(query)) {
-                qCCritical(lcWhatsappStore) << "writeWhatsappEntries failed" << entry->name();
-                return false;
-            }
+    return writeWhatsappEntries(entries, {});
+}
+
+bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries, WrittenCallback whenEnded)
+{
+    StoreTransaction transaction(db());
+    auto inserted = QSharedPointer<QList<data::WhatsappEntryPtr>>::create();
+    if (whenEnded)
+        transaction.onEnd([whenEnded, inserted](bool committed) { whenEnded(committed, *inserted); });
+    if (!transaction.isActive())
+        return false;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "INSERT OR IGNORE INTO whatsapp(name, source, target, time, timeNanos, displayName, "
+        "number, handled, wamid, content) VALUES(:name, :source, :target, :time, "
+        ":timeNanos, :displayName, :number, :handled, :wamid, :content)"));
+    for (const data::WhatsappEntryPtr& entry : entries) {
+        if (!entry)
+            continue;
+        // Texts the event left empty are null and stored as NULL.
+        query.bindValue(QStringLiteral(":name"), entry->name());
+        query.bindValue(QStringLiteral(":source"), entry->source());
+        query.bindValue(QStringLiteral(":target"), entry->target());
+        query.bindValue(QStringLiteral(":time"), entry->time().toSecsSinceEpoch());
+        query.bindValue(QStringLiteral(":timeNanos"), entry->timeNanos());
+        query.bindValue(QStringLiteral(":displayName"), entry->displayName());
+        query.bindValue(QStringLiteral(":number"), entry->number());
+        query.bindValue(QStringLiteral(":handled"), entry->handled());
+        query.bindValue(QStringLiteral(":wamid"), entry->wamid());
+        query.bindValue(QStringLiteral(":content"), entry->body());
+        if (!execQuery(query)) {
+            qCCritical(lcWhatsappStore) << "writeWhatsappEntries failed" << entry->name();
+            return false;
         }
-        return true;
-    });
+        if (query.numRowsAffected() > 0) {
+            inserted->append(entry);
+        } else if (entry->name().isEmpty() || entry->source().isEmpty() || entry->target().isEmpty()
+            || entry->number().isEmpty() || entry->wamid().isEmpty()) {
+            qCWarning(lcWhatsappStore) << "WhatsApp entry not stored, it lacks a name, source, target, number "
+                                          "or message id:"
+                                       << entry->name();
+        }
+    }
+    return transaction.commit();
 }
 
 bool WhatsappStore::addLocalFileToFileJson(const QString& name, const QString& localFile)
@@ -360,26 +379,31 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     if (m_journal)
         conditions = m_journal->getFilterConditions(options, true);
 
+    // The items of every row, one selection each kind: disjoint, so kept without a sort for duplicates.
     const QString combined = QStringLiteral("With combined as (select json_extract(content, '$.msg') as "
                                             "content, time*1000 as tmstmp, ")
         + combinedColumns()
         + QStringLiteral(" WHERE json_extract(content, '$.msg') not null AND json_extract(content, '$.msg') "
-                         "!= '' UNION select json_extract(notes.value, '$.message') as content, "
+                         "!= '' UNION ALL select json_extract(notes.value, '$.message') as content, "
                          "json_extract(notes.value, '$.timestamp') as tmstmp, ")
         + combinedColumns()
-        + QStringLiteral(", json_each(content -> '$.notes') as notes UNION select json_extract(content, "
+        + QStringLiteral(", json_each(content -> '$.notes') as notes UNION ALL select json_extract(content, "
                          "'$.file') as content, time*1000 as tmstmp, ")
-        + combinedColumns() + QStringLiteral(" WHERE json_extract(content, '$.file') not null) ");
+        // A file with a description is an item through its message already: listed once.
+        + combinedColumns()
+        + QStringLiteral(" WHERE json_extract(content, '$.file') not null AND (json_extract(content, '$.msg') IS "
+                         "NULL OR json_extract(content, '$.msg') = '')) ");
     const QString newest = QStringLiteral("SELECT 1 AS type, name, wamid, content, source, target, "
                                           "tmstmp/1000 as time, 0 as timeNanos, CASE "
                                           "WHEN c1.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, "
                                           "NULL AS duration, NULL AS connected, ")
         + kDisplayName.arg(QStringLiteral("c1")) + QStringLiteral(", number, ") + kCallColumns
         + QStringLiteral(
-            ", last_symbol, NULL as targetDisplayName, NULL as teamName FROM combined AS c1 WHERE "
-            "tmstmp = (SELECT max(c2.tmstmp) FROM combined AS c2 WHERE c2.number = c1.number AND ")
-        + teamPart(QStringLiteral("c2")) + QStringLiteral(" = ") + teamPart(QStringLiteral("c1"))
-        + QLatin1Char(' ') + teamCondition + QStringLiteral(") ") + conditions.sql;
+            ", last_symbol, NULL as targetDisplayName, NULL as teamName FROM (SELECT c2.*, row_number() OVER "
+            "(PARTITION BY c2.number, ")
+        + teamPart(QStringLiteral("c2"))
+        + QStringLiteral(" ORDER BY c2.tmstmp DESC, c2.name DESC) AS newestFirst FROM combined AS c2 WHERE 1 ")
+        + teamCondition + QStringLiteral(") AS c1 WHERE newestFirst = 1 ") + conditions.sql;
 
     QString search = QStringLiteral("AND 1 ");
     QString noteRows;

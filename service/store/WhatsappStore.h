@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace service::store {
 
 class JournalStore;
@@ -39,6 +41,12 @@ public:
     // One transaction for the batch: false, and nothing of it stored, when one insert failed. An
     // entry whose name is stored already leaves the stored row as it is.
     bool writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries);
+    // The same, and once the transaction it joined has ended, whenEnded learns whether it committed
+    // and which entries it inserted, in list order: not those already stored, nor those the table
+    // refused (a text the row needs was missing), which are logged.
+    using WrittenCallback
+        = std::function<void(bool committed, const QList<data::WhatsappEntryPtr>& inserted)>;
+    bool writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries, WrittenCallback whenEnded);
     // Records where the entry's attachment was downloaded to.
     bool addLocalFileToFileJson(const QString& name, const QString& localFile);
     // handled: seconds since the epoch, 0 or less for unread.

@@ -1,6 +1,7 @@
 #include "DemoDataSet.h"
 
 #include "PbxSimulator.h"
+#include "WhatsappDemo.h"
 #include "UpdateServer.h"
 #include "AnnouncementFeed.h"
 #include "areas/AssetArea.h"
@@ -324,6 +325,9 @@ QList<qv::proto::contact::Contact> contactDetails(int colleagues)
         contact.mutable_display_name()->set_value(teams[id - 1]);
         contact.mutable_queuecontact()->mutable_extension()->set_value(
             QString::number(800 + id).toStdString());
+        // The sales and support teams answer customers on WhatsApp.
+        if (id <= 2)
+            contact.mutable_queuecontact()->mutable_has_waba()->set_value(true);
         contacts.append(contact);
     }
     const char* const groups[] = { "Lunch crew", "Release planning", "Office Berlin", "All hands" };
@@ -951,6 +955,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     if (auto* groups = simulator.area<GroupArea>())
         groups->setConfirmThroughContacts(true);
     addProfiles(simulator);
+    simulator.setServerFeatures({ QStringLiteral("ZK-18632_enable_whatsapp") });
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // The generated history and chats of a larger data set come first: they are older than the demo's.
@@ -996,6 +1001,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     // Lunch crew: the newest chat, unread.
     addGroupChat(simulator, 1, 3, "Pizza at 12:30 today?", now.addSecs(-12 * 60));
     addGroupChat(simulator, 1, 12, "I'm in! The usual place?", now.addSecs(-8 * 60));
+    applyWhatsappDemo(simulator, pbxsim::userName(1), now);
     // The history: answered, missed and outgoing calls, a team's calls, a received fax, a voicemail
     // with its transcription, labels and notes.
     const QString own = pbxsim::userName(1);

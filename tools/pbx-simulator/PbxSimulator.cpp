@@ -22,6 +22,7 @@
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
 #include "areas/ProfileArea.h"
+#include "areas/WhatsappArea.h"
 #include "areas/SessionArea.h"
 #include "areas/VoicemailArea.h"
 #include "proto/Envelope.h"
@@ -108,6 +109,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<ExtensionSwitchArea>());
     addArea(std::make_unique<ProfileArea>());
     addArea(std::make_unique<MediaArea>());
+    addArea(std::make_unique<WhatsappArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
@@ -118,6 +120,15 @@ void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)
             m_areaByCase.insert(msgCase, area.get());
     }
     m_areas.push_back(std::move(area));
+}
+
+SimulatorArea* PbxSimulator::claimant(const ClientMessage& message) const
+{
+    for (const auto& area : m_areas) {
+        if (area->claims(message))
+            return area.get();
+    }
+    return nullptr;
 }
 
 PbxSimulator::~PbxSimulator()
@@ -330,6 +341,9 @@ bool PbxSimulator::concerns(const qv::proto::event::Event& event, int connection
         return false;
     const QString source = QString::fromStdString(event.source());
     const QString target = QString::fromStdString(event.target());
+    // A team's WhatsApp conversations reach every user of the team's company.
+    if (event.payload().has_whatsapp_whatsappentry())
+        return true;
     // Group events reach every user; a participant "groups/group-1/participants/user-7" is user 7.
     if (source.startsWith(QLatin1String("groups/")) || target.startsWith(QLatin1String("groups/")))
         return true;
@@ -843,6 +857,8 @@ void PbxSimulator::onBinaryMessage(int connection, const QByteArray& frame)
     const auto handler = m_handlers.constFind(message.msg_case());
     if (handler != m_handlers.constEnd())
         answers = (*handler)(message);
+    else if (SimulatorArea* area = claimant(message))
+        answers = area->answer(message, connection);
     else if (SimulatorArea* area = m_areaByCase.value(message.msg_case()))
         answers = area->answer(message, connection);
     else if (message.id() != 0)

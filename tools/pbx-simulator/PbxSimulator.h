@@ -295,6 +295,7 @@ private:
     void onWebSocket(QWebSocket* socket);
     void onBinaryMessage(int connection, const QByteArray& frame);
     QList<ServerMessage> defaultAnswer(const ClientMessage& request) const;
+    SimulatorArea* claimant(const ClientMessage& message) const;
     bool send(int connection, const ServerMessage& message);
     FrontServer::GateDecision gate(const HttpRequestHead& head);
     bool takeFault(FaultPoint point, FaultKind* kind);

@@ -27,6 +27,12 @@ public:
     // Everything sent back for one received message, in order. A reply carries the request's id
     // itself; an event carries none.
     virtual QList<ServerMessage> answer(const ClientMessage& message, int connection) = 0;
+    // A message of another area's case that this area answers instead (by its target, say).
+    virtual bool claims(const ClientMessage& message) const
+    {
+        Q_UNUSED(message)
+        return false;
+    }
     // What a connection gets from this area right after its session answer (events only).
     virtual QList<ServerMessage> afterSessionStart(int connection)
     {

@@ -63,6 +63,8 @@
 #include "data/toast/Toast.h"
 #include "data/toast/ToastQmlProxy.h"
 #include "data/whatsapp/WhatsappEntry.h"
+#include "data/whatsapp/WhatsappTemplate.h"
+#include "data/sqlmodel/WhatsappJournal.h"
 #include "service/journal/JournalService.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListProxyModel.h"
@@ -137,6 +139,16 @@ void registerDataModels()
     qmlRegisterUncreatableType<data::WhatsappEntry>("net.quvera.whatsappEntry", 1, 0, "WhatsappEntry",
         QStringLiteral("It's not possible to create WhatsappEntry instance from QML"));
     qRegisterMetaType<data::WhatsappEntryQmlProxy>("data::WhatsappEntryQmlProxy");
+    qmlRegisterUncreatableType<data::WhatsappTemplate>("net.quvera.whatsappTemplate", 1, 0, "WhatsappTemplate",
+        notPossibleToCreate(QStringLiteral("WhatsappTemplate")));
+    qRegisterMetaType<data::WhatsappTemplateQmlProxy>("data::WhatsappTemplateQmlProxy");
+    qmlRegisterUncreatableType<data::WhatsappTemplatePlaceholder>("net.quvera.whatsappTemplate", 1, 0,
+        "WhatsappTemplatePlaceholder", notPossibleToCreate(QStringLiteral("WhatsappTemplatePlaceholder")));
+    qRegisterMetaType<data::WhatsappTemplatePlaceholderQmlProxy>("data::WhatsappTemplatePlaceholderQmlProxy");
+    qmlRegisterUncreatableType<data::WhatsappTemplatePlaceholderListModel>("net.quvera.whatsappTemplate", 1, 0,
+        "WhatsappTemplatePlaceholderListModel", notPossibleToCreate(QStringLiteral("WhatsappTemplatePlaceholderListModel")));
+    qmlRegisterUncreatableType<data::ui::WhatsappJournal>("net.quvera.whatsappJournal", 1, 0, "WhatsappJournal",
+        notPossibleToCreate(QStringLiteral("WhatsappJournal")));
     // Requests of the views carry a callback (main form popups among them).
     qRegisterMetaType<util::ui::Callback*>("util::ui::Callback*");
     qmlRegisterUncreatableType<data::JournalAnnotation>("net.quvera.journalAnnotation", 1, 0, "JournalAnnotation",

@@ -100,11 +100,25 @@ Item {
         anchors.margins: 12
         spacing: 8
 
-        Label {
-            text: qsTr("Contacts")
-            color: QuveraTheme.text1
-            font.pointSize: QuveraTheme.fontBigger
-            font.weight: Font.DemiBold
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Contacts")
+                color: QuveraTheme.text1
+                font.pointSize: QuveraTheme.fontBigger
+                font.weight: Font.DemiBold
+            }
+            // A templated WhatsApp message to a customer, as one of the user's teams.
+            IconButton {
+                objectName: "newWhatsappChat"
+                visible: account.environment.featureFlagWhatsapp
+                iconName: "chat"
+                iconColor: QuveraTheme.highlightGreen
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("New WhatsApp Chat")
+                onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml")
+            }
         }
         LocationChooser {
             objectName: "rosterLocation"

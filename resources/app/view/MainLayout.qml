@@ -78,6 +78,11 @@ Item {
         function onOpenSearch(text) { mainLayout.showView("StartView", { "focusSearch": true, "searchText": text }) }
         function onOpenJournal() { mainLayout.showView("JournalView") }
         function onOpenJournalDetails(fromJournalDetails) { mainLayout.showView("JournalView") }
+        // The history in its messages mode shows the open conversation beside the list.
+        function onOpenWhatsappDetails() {
+            JournalController.journalMode = 1;
+            mainLayout.showView("JournalView");
+        }
         function onOpenPhonebook() { mainLayout.showView("PhonebookView") }
         function onOpenTeamView() { mainLayout.showView("TeamView") }
         function onOpenSettings(section) { mainLayout.showView("SettingsView", { "section": section }) }

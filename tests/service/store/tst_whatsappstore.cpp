@@ -186,6 +186,48 @@ private Q_SLOTS:
             QStringList({ "-1|Hello, I need an invoice|call back tomorrow" }));
         QCOMPARE(db("SELECT count(*) FROM whatsapp;"), QStringList({ "6" }));
         QVERIFY(store->writeWhatsappEntries({}));
+
+        // What the batch inserted is learnt once its transaction ended: neither the stored name
+        // nor the refused entry, and nothing of a batch that rolled back.
+        QStringList inserted;
+        bool committed = false;
+        const auto learn = [&](bool done, const QList<data::WhatsappEntryPtr>& entries) {
+            committed = done;
+            inserted.clear();
+            for (const data::WhatsappEntryPtr& entry : entries)
+                inserted << entry->name();
+        };
+        Row fresh { 8, 1200, kTeam7 + "/whatsapp", kTeam7, "+4940999", "Dora", msg("new") };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("WhatsApp entry not stored.*events/event-7"));
+        QVERIFY(store->writeWhatsappEntries({ entryOf(again), entryOf(noNumber), entryOf(fresh) }, learn));
+        QVERIFY(committed);
+        QCOMPARE(inserted, QStringList({ ev(8) }));
+        QVERIFY(f->exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON whatsapp WHEN NEW.name = 'events/event-10' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        Row refused { 10, 1300, kTeam7 + "/whatsapp", kTeam7, "+4940999", "Dora", msg("no") };
+        Row before { 9, 1290, kTeam7 + "/whatsapp", kTeam7, "+4940999", "Dora", msg("yes") };
+        QVERIFY(!store->writeWhatsappEntries({ entryOf(before), entryOf(refused) }, learn));
+        QVERIFY(f->exec("DROP TRIGGER refuse"));
+        QVERIFY(!committed);
+        QCOMPARE(db("SELECT count(*) FROM whatsapp WHERE name = 'events/event-9';"), QStringList({ "0" }));
+    }
+
+    // A file sent with a description is one item of its conversation, not two: the list names the
+    // conversation once, newest first, with the description as its text.
+    void fileWithDescriptionListedOnce()
+    {
+        const QString file = R"({"msg": "the contract", "file": {"objectName": "assets/asset-2", )"
+                             R"("displayName": "contract.pdf", "fileSize": "100", "preview": "", )"
+                             R"("description": "the contract"}})";
+        QVERIFY(store->writeWhatsappEntries(
+            { entryOf({ 30, 3000, kTeam8 + "/whatsapp", kTeam8, "+4977777", "Eve", msg("hi") }),
+                entryOf({ 31, 3010, kTeam8 + "/whatsapp", kTeam8, "+4977777", "Eve", file }) }));
+        AbstractFilterOptions options;
+        options.showAll = options.showIncoming = true;
+        options.teamName = kTeam8;
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "31", "5" }));
+        options.filter = QStringLiteral("Eve");
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "31" }));
     }
 
     void failedInsertFailsTheBatch()

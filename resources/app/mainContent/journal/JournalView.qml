@@ -17,7 +17,9 @@ Item {
     readonly property bool wide: width >= 760
     readonly property bool messages: JournalController.journalMode === JournalService.Messages
     readonly property int unread: messages ? JournalController.unreadMessages : JournalController.unreadCalls
-    readonly property bool hasSelection: JournalController.selectedEntry.item !== null
+    // In the messages mode the open conversation takes the place of the call's details.
+    readonly property bool hasSelection: messages ? WhatsappController.selectedEntry.item !== null
+                                                  : JournalController.selectedEntry.item !== null
     // The filter switches: open beside the details, folded away when the details take the lower half
     // of a narrow view, so that the list keeps its rows; the "Filters" button opens them again.
     property bool filtersOpen: true
@@ -34,7 +36,9 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
-            Layout.preferredHeight: !journalView.wide && journalView.hasSelection ? journalView.height * 0.5 : -1
+            // An open conversation needs more room than a call's details.
+            Layout.preferredHeight: !journalView.wide && journalView.hasSelection
+                                    ? journalView.height * (journalView.messages ? 0.3 : 0.5) : -1
             Layout.margins: 12
             spacing: 8
 
@@ -157,9 +161,17 @@ Item {
                     required property var journalEntry
                     width: list.width
                     entry: journalEntry.item
-                    selected: JournalController.selectedEntry.item !== null && entry !== null
-                              && JournalController.selectedEntry.item.name === entry.name
-                    onClicked: JournalController.selectEntry(entry.name)
+                    selected: entry !== null && (journalView.messages
+                              ? WhatsappController.selectedEntry.item !== null
+                                && WhatsappController.selectedEntry.item.name === entry.name
+                              : JournalController.selectedEntry.item !== null
+                                && JournalController.selectedEntry.item.name === entry.name)
+                    onClicked: {
+                        if (journalView.messages)
+                            WhatsappController.selectEntry(entry.name);
+                        else
+                            JournalController.selectEntry(entry.name);
+                    }
                 }
                 Label {
                     anchors.centerIn: parent
@@ -177,8 +189,20 @@ Item {
             Layout.preferredHeight: 1
             color: QuveraTheme.highlightBorder
         }
+        Loader {
+            objectName: "journalWhatsappDetails"
+            active: journalView.messages
+            visible: active && (journalView.wide || journalView.hasSelection)
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
+            sourceComponent: WhatsappDetails {
+                useGoBackLogic: false
+                onCloseWhatsappDetails: WhatsappController.selectEntry("")
+            }
+        }
         JournalDetails {
-            visible: journalView.wide || JournalController.selectedEntry.item !== null
+            visible: !journalView.messages && (journalView.wide || JournalController.selectedEntry.item !== null)
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.5

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.teamPresence 1.0
 import net.quvera.teamDetailsProxyModel 1.0
+import net.quvera.journalService 1.0
 import qvComponents
 import app
 
@@ -301,8 +302,40 @@ Item {
                 Layout.preferredWidth: 1
                 visible: teamView.columns > 1 || sectionTabs.currentIndex === 1
 
+                // A team with a WhatsApp Business account lists its conversations on the second tab.
+                TabBar {
+                    id: teamMode
+                    objectName: "teamJournalMode"
+                    Layout.fillWidth: true
+                    visible: teamView.team !== null && teamView.team.hasWaba && account.environment.featureFlagWhatsapp
+                    currentIndex: JournalController.journalMode === JournalService.Messages ? 1 : 0
+                    TabButton {
+                        objectName: "teamCallsModeTab"
+                        text: qsTr("Calls")
+                        onClicked: JournalController.journalMode = JournalService.Calls
+                    }
+                    TabButton {
+                        objectName: "teamWhatsappTab"
+                        text: qsTr("WhatsApp")
+                        onClicked: JournalController.journalMode = JournalService.Messages
+                    }
+                }
+                // The conversation opened from the team's list, in place of the list.
+                Loader {
+                    id: teamConversation
+                    objectName: "teamWhatsappDetails"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    active: false
+                    visible: active
+                    sourceComponent: WhatsappDetails {
+                        useGoBackLogic: false
+                        onCloseWhatsappDetails: teamConversation.active = false
+                    }
+                }
                 Label {
                     objectName: "teamCallsHeading"
+                    visible: !teamConversation.active
                     text: teamView.team && teamView.team.unreadCalls > 0
                           ? qsTr("Calls of the team: %1 unread").arg(teamView.team.unreadCalls)
                           : qsTr("Calls of the team")
@@ -313,6 +346,7 @@ Item {
                 TextField {
                     objectName: "teamCallsFilter"
                     Layout.fillWidth: true
+                    visible: !teamConversation.active
                     placeholderText: qsTr("Search name, number, label or note")
                     enabled: JournalController.currentTeamJournal !== null
                     text: JournalController.currentTeamJournal ? JournalController.currentTeamJournal.filter : ""
@@ -321,7 +355,7 @@ Item {
                 JournalFilter {
                     objectName: "teamCallsFilterControls"
                     Layout.fillWidth: true
-                    visible: JournalController.currentTeamJournal !== null
+                    visible: JournalController.currentTeamJournal !== null && !teamConversation.active
                     journal: JournalController.currentTeamJournal
                 }
                 ListView {
@@ -329,6 +363,7 @@ Item {
                     objectName: "teamCalls"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    visible: !teamConversation.active
                     clip: true
                     model: JournalController.currentTeamJournal
                     delegate: JournalRow {
@@ -336,6 +371,12 @@ Item {
                         width: teamCalls.width
                         entry: journalEntry.item
                         onClicked: {
+                            if (teamMode.visible && teamMode.currentIndex === 1) {
+                                WhatsappController.selectedTeam = teamView.team.name;
+                                WhatsappController.selectEntry(entry.name);
+                                teamConversation.active = true;
+                                return;
+                            }
                             JournalController.selectEntry(entry.name);
                             MainFormController.openJournal();
                         }
@@ -344,7 +385,7 @@ Item {
                         objectName: "noTeamCalls"
                         anchors.centerIn: parent
                         visible: teamCalls.count === 0
-                        text: qsTr("No calls")
+                        text: teamMode.visible && teamMode.currentIndex === 1 ? qsTr("No messages") : qsTr("No calls")
                         color: QuveraTheme.text2
                         textFormat: Text.PlainText
                     }

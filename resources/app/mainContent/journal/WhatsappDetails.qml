@@ -1,0 +1,484 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import qvComponents
+
+// One WhatsApp conversation of a team: who it is with and the latest message, the messages, notes
+// and annotations (a customer's text as safe Markdown, files with their previews, the handled
+// marks), the files waiting to be sent, and the input line that writes a WhatsApp message or, with
+// a note symbol chosen, an internal note. Files come from the file dialog or are dropped onto it.
+Pane {
+    id: details
+
+    property bool useGoBackLogic: true
+    readonly property var entry: WhatsappController.selectedEntry.item
+    readonly property var files: WhatsappController.fileTransferInfoModel
+    readonly property bool hasFileTransferInfos: files !== null && files.size > 0
+    readonly property bool whatsappChosen: symbolBox.currentValue === 7
+    readonly property int maxTextLength: whatsappChosen ? 4096 : JournalController.maxNoteTextLength
+    readonly property string partner: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
+
+    signal closeWhatsappDetails()
+
+    function close() {
+        if (useGoBackLogic)
+            MainFormController.goBack();
+        else
+            closeWhatsappDetails();
+    }
+    function openTemplatePopup() {
+        if (!entry)
+            return;
+        if (entry.team.item)
+            WhatsappController.selectedTeam = entry.team.item.name;
+        MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml", { "number": entry.number });
+    }
+    function send() {
+        if (!entry)
+            return;
+        const text = input.text;
+        if (!account.isOnline) {
+            ToastController.warningQml(objectName, qsTr("Can not send note while client is offline"), "NoteOffline");
+            return;
+        }
+        if (text.length > maxTextLength) {
+            ToastController.warningQml(objectName, qsTr("Note text is too long, max %1 characters!").arg(maxTextLength),
+                                       "NoteTooLong");
+            return;
+        }
+        if (whatsappChosen) {
+            if (hasFileTransferInfos) {
+                WhatsappController.doSendFiles(entry.name, entry.target, entry.number, text);
+                WhatsappController.clearFileTransferInfos();
+            } else {
+                WhatsappController.doSendMessage(entry.target, entry.number, text);
+            }
+        } else {
+            JournalController.doSendJournalNote(entry.name, text, symbolBox.currentValue);
+        }
+        input.clear();
+        symbolBox.currentIndex = 0;
+    }
+    function atEnd() {
+        return list.atYEnd || list.contentHeight <= list.height;
+    }
+
+    objectName: "WhatsappDetailsView"
+    padding: 0
+    background: Rectangle { color: QuveraTheme.background1 }
+
+    onVisibleChanged: {
+        WhatsappController.whatsappDetailsVisible = visible;
+        if (!visible)
+            WhatsappController.autoScroll = true;
+    }
+    Component.onCompleted: WhatsappController.whatsappDetailsVisible = visible
+    onHasFileTransferInfosChanged: if (hasFileTransferInfos) symbolBox.currentIndex = 0
+
+    Connections {
+        target: WhatsappController
+        function onScrollToMessage(index) {
+            list.positionViewAtIndex(index, ListView.Center);
+            scrollCheck.restart();
+        }
+    }
+    Timer {
+        id: scrollCheck
+        interval: 200
+        onTriggered: WhatsappController.autoScroll = details.atEnd()
+    }
+    Timer {
+        id: markTimer
+        interval: 256
+        onTriggered: if (details.visible && details.atEnd()) WhatsappController.markHandled()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Header.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 8
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    objectName: "whatsappTitle"
+                    Layout.fillWidth: true
+                    text: qsTr("Whatsapp Chat with ...")
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    color: QuveraTheme.text1
+                    elide: Text.ElideRight
+                }
+                RowLayout {
+                    spacing: 4
+                    MaterialIcon { icon: "headset_mic"; size: 16; color: QuveraTheme.text2 }
+                    Label {
+                        objectName: "whatsappTeam"
+                        Layout.fillWidth: true
+                        text: details.entry && details.entry.team.item ? details.entry.team.item.fullName : ""
+                        textFormat: Text.PlainText
+                        color: QuveraTheme.text2
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "whatsappUnhandledBadge"
+                visible: details.entry !== null && details.entry.handled <= 0
+                width: 22
+                height: 22
+                radius: 11
+                color: QuveraTheme.highlightRed
+                Label {
+                    anchors.centerIn: parent
+                    text: "i"
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.bold: true
+                }
+                HoverHandler { id: badgeHover }
+                ToolTip.visible: badgeHover.hovered
+                ToolTip.text: qsTr("Unhandled WhatsApp entry")
+            }
+            IconButton {
+                objectName: "whatsappClose"
+                iconName: (MainFormController.appState === "miniMode") ? "arrow_back" : "close"
+                ToolTip.visible: hovered
+                ToolTip.text: (MainFormController.appState === "miniMode") ? qsTr("Back") : qsTr("Close")
+                onClicked: details.close()
+            }
+        }
+
+        // Summary.
+        Pane {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            padding: 8
+            background: Rectangle { radius: 6; color: QuveraTheme.background2 }
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 2
+                TextEdit {
+                    objectName: "whatsappPartner"
+                    Layout.fillWidth: true
+                    readOnly: true
+                    selectByMouse: true
+                    textFormat: TextEdit.PlainText
+                    text: details.entry ? [details.entry.displayName, details.entry.number].filter(t => t !== "").join("  ") : ""
+                    color: QuveraTheme.text1
+                    font.bold: true
+                    wrapMode: TextEdit.Wrap
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    MaterialIcon { icon: "chat"; size: 16; color: QuveraTheme.highlightGreen }
+                    Label {
+                        text: qsTr("Latest message")
+                        textFormat: Text.PlainText
+                        color: QuveraTheme.text2
+                        font.pointSize: QuveraTheme.fontSmaller
+                    }
+                    Label {
+                        objectName: "whatsappLastMessage"
+                        Layout.fillWidth: true
+                        text: WhatsappController.lastMessage
+                        textFormat: Text.PlainText
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        color: QuveraTheme.text1
+                    }
+                }
+            }
+        }
+
+        // The waiting files, in place of the list.
+        ColumnLayout {
+            objectName: "whatsappFilePreview"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            visible: details.hasFileTransferInfos
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: WhatsappController.selected.sanitizedFileName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    font.bold: true
+                    color: QuveraTheme.text1
+                }
+                Label {
+                    text: WhatsappController.selected.formattedFileSize()
+                    textFormat: Text.PlainText
+                    color: QuveraTheme.text2
+                }
+                IconButton {
+                    objectName: "removeSelectedFile"
+                    iconName: "delete"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Remove file")
+                    onClicked: WhatsappController.removeSelected()
+                }
+                IconButton {
+                    objectName: "closeSendFiles"
+                    iconName: "close"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Close send files view")
+                    onClicked: WhatsappController.clearFileTransferInfos()
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Image {
+                    objectName: "whatsappSelectedPreview"
+                    anchors.fill: parent
+                    visible: WhatsappController.selected.hasFullPreviewImage() || WhatsappController.selected.hasPreviewImage()
+                    fillMode: Image.PreserveAspectFit
+                    source: !visible ? ""
+                            : "data:image/jpeg;base64," + (WhatsappController.selected.hasFullPreviewImage()
+                                                           ? WhatsappController.selected.fullPreviewImageBase64()
+                                                           : WhatsappController.selected.previewImageBase64())
+                }
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    visible: !WhatsappController.selected.hasFullPreviewImage() && !WhatsappController.selected.hasPreviewImage()
+                    icon: WhatsappController.selected.fileIcon()
+                    size: 96
+                    color: QuveraTheme.text2
+                }
+            }
+            ListView {
+                objectName: "whatsappWaitingFiles"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                orientation: ListView.Horizontal
+                spacing: 8
+                clip: true
+                model: details.files
+                delegate: AbstractButton {
+                    id: waiting
+                    required property var info
+                    width: 160
+                    height: 56
+                    onClicked: WhatsappController.selectInfo(info.id)
+                    background: Rectangle {
+                        radius: 6
+                        color: QuveraTheme.background2
+                        border.color: waiting.info.selected ? QuveraTheme.highlightBlue1 : QuveraTheme.highlightBorder
+                    }
+                    contentItem: RowLayout {
+                        spacing: 4
+                        MaterialIcon { Layout.leftMargin: 4; icon: waiting.info.fileIcon(); size: 24 }
+                        Label {
+                            Layout.fillWidth: true
+                            text: waiting.info.sanitizedFileName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            color: QuveraTheme.text1
+                        }
+                        IconButton {
+                            iconName: "close"
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Remove file")
+                            onClicked: WhatsappController.removeById(waiting.info.id)
+                        }
+                    }
+                }
+            }
+        }
+
+        // The conversation.
+        ListView {
+            id: list
+            objectName: "whatsappConversation"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 8
+            visible: !details.hasFileTransferInfos
+            clip: true
+            spacing: 6
+            model: WhatsappController.journal
+            section.property: "time"
+            section.delegate: Label {
+                required property string section
+                width: list.width
+                horizontalAlignment: Text.AlignHCenter
+                topPadding: 6
+                bottomPadding: 2
+                text: section
+                textFormat: Text.PlainText
+                color: QuveraTheme.text2
+                font.pointSize: QuveraTheme.fontSmaller
+            }
+            delegate: WhatsappRow {
+                width: list.width
+                paneWidth: details.width
+            }
+            onCountChanged: {
+                if (WhatsappController.autoScroll) {
+                    positionViewAtEnd();
+                    markTimer.restart();
+                }
+            }
+            onHeightChanged: if (WhatsappController.autoScroll) positionViewAtEnd()
+            onMovementEnded: WhatsappController.autoScroll = details.atEnd()
+
+            RoundButton {
+                objectName: "scrollDown"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 12
+                opacity: details.atEnd() ? 0 : 1
+                visible: opacity > 0
+                Behavior on opacity { SequentialAnimation { PauseAnimation { duration: 700 } NumberAnimation { duration: 300 } } }
+                contentItem: MaterialIcon { icon: "keyboard_double_arrow_down"; size: 20 }
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Scroll down to bottom")
+                onClicked: {
+                    list.positionViewAtEnd();
+                    scrollCheck.restart();
+                }
+            }
+        }
+
+        // The input line.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            spacing: 6
+            ComboBox {
+                id: symbolBox
+                objectName: "whatsappSymbol"
+                Layout.preferredWidth: 170
+                model: WhatsappController.whatsappSymbols()
+                textRole: "name"
+                valueRole: "iconVal"
+                delegate: ItemDelegate {
+                    required property var model
+                    required property int index
+                    width: symbolBox.width
+                    highlighted: symbolBox.highlightedIndex === index
+                    contentItem: RowLayout {
+                        spacing: 6
+                        MaterialIcon { icon: model.icon; size: 18; color: model.color }
+                        Label { Layout.fillWidth: true; text: model.name; textFormat: Text.PlainText; elide: Text.ElideRight }
+                    }
+                }
+                contentItem: RowLayout {
+                    spacing: 6
+                    MaterialIcon {
+                        Layout.leftMargin: 8
+                        icon: JournalController.getIcon(symbolBox.currentValue)
+                        size: 18
+                        color: JournalController.getColor(symbolBox.currentValue)
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: symbolBox.currentText
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: QuveraTheme.text1
+                    }
+                }
+            }
+            MaterialIcon {
+                icon: details.whatsappChosen ? "lock_open" : "lock"
+                size: 16
+                color: QuveraTheme.text2
+            }
+            Label {
+                text: details.whatsappChosen ? qsTr("external") : qsTr("internal")
+                textFormat: Text.PlainText
+                color: QuveraTheme.text2
+                font.pointSize: QuveraTheme.fontSmaller
+            }
+            ScrollView {
+                Layout.fillWidth: true
+                Layout.maximumHeight: 120
+                TextArea {
+                    id: input
+                    objectName: "whatsappInput"
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: details.whatsappChosen ? qsTr("Write a new WhatsApp message ...")
+                                                            : qsTr("Create a new comment ...")
+                    Keys.onReturnPressed: event => {
+                        if (event.modifiers & Qt.ShiftModifier) {
+                            event.accepted = false;
+                            return;
+                        }
+                        if (sendButton.enabled)
+                            details.send();
+                    }
+                }
+            }
+            Label {
+                objectName: "whatsappCounter"
+                visible: input.length > details.maxTextLength - 100
+                text: "%1/%2".arg(input.length).arg(details.maxTextLength) // qml-text: literal (counts)
+                textFormat: Text.PlainText
+                color: input.length > details.maxTextLength ? QuveraTheme.highlightRed : QuveraTheme.highlightGreen
+            }
+            IconButton {
+                objectName: "whatsappSendFile"
+                iconName: "attach_file"
+                visible: details.whatsappChosen
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Send file")
+                onClicked: fileDialog.open()
+            }
+            IconButton {
+                id: sendButton
+                objectName: "whatsappSend"
+                iconName: "send"
+                enabled: !details.whatsappChosen || input.text !== "" || input.preeditText !== "" || details.hasFileTransferInfos
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Send")
+                onClicked: details.send()
+            }
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+        title: qsTr("Send file")
+        fileMode: FileDialog.OpenFiles
+        onAccepted: WhatsappController.handleFilePaste(selectedFiles)
+    }
+
+    DropArea {
+        id: drop
+        anchors.fill: parent
+        onDropped: drop => {
+            if (drop.hasUrls)
+                WhatsappController.handleFilePaste(drop.urls);
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: drop.containsDrag
+            color: QuveraTheme.highlightTransparent
+            border.color: QuveraTheme.highlightBlue1
+            Label {
+                anchors.centerIn: parent
+                text: qsTr("Drop file to send to %1").arg(details.partner)
+                textFormat: Text.PlainText
+                color: QuveraTheme.text1
+                font.pointSize: QuveraTheme.fontBigger
+            }
+        }
+    }
+}

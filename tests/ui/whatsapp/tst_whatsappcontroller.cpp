@@ -1,0 +1,420 @@
+// The WhatsApp controller against the simulator on 127.0.0.239: a conversation opened from a
+// stored entry (its rows, latest message and read mark, recorded by the simulator as the entry's
+// annotation), kept current by new events, texts, files (the multipart upload the simulator
+// takes apart) and templated messages sent with what the simulator recorded and echoed, the
+// handled marks and a refused one rolled back, and the template and placeholder types.
+#include "areas/EventArea.h"
+#include "areas/JournalArea.h"
+#include "areas/WhatsappArea.h"
+#include "data/chat/FileTransferInfoListModel.h"
+#include "data/journal/NoteSymbolList.h"
+#include "data/sqlmodel/WhatsappJournal.h"
+#include "data/whatsapp/WhatsappTemplate.h"
+#include "service/chat/FileTransferService.h"
+#include "service/journal/JournalService.h"
+#include "service/journal/NoteService.h"
+#include "service/store/JournalStore.h"
+#include "service/store/NoteStore.h"
+#include "service/store/WhatsappStore.h"
+#include "service/toast/ToastService.h"
+#include "service/whatsapp/WhatsappService.h"
+#include "support/ServiceStack.h"
+#include "support/Sqlite3.h"
+#include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
+#include "ui/whatsapp/WhatsappController.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+using pbxsim::WhatsappArea;
+using service::WhatsappService;
+using ui::WhatsappController;
+using Event = qv::proto::event::Event;
+using ClientMessage = qv::proto::message::ClientMessage;
+
+namespace {
+
+constexpr int hostNumber = 239;
+const QString kAccount = QStringLiteral("users/user-7");
+const QString kTeam = QStringLiteral("queues/queue-4");
+const QString kAnna = QStringLiteral("+49 30 111");
+
+qv::proto::whatsapp::Template greeting()
+{
+    qv::proto::whatsapp::Template item;
+    item.set_id("tpl-1");
+    item.set_caption("Follow-up");
+    item.set_body("Hello {{1}},\nyour order {{2}} <b>ships</b>.");
+    item.set_state(static_cast<qv::proto::whatsapp::Template::TemplateState>(7));
+    auto* name = item.add_placeholders();
+    name->set_key("1");
+    name->set_example("Ms Berg");
+    auto* order = item.add_placeholders();
+    order->set_key("2");
+    order->set_example("4711");
+    return item;
+}
+
+} // namespace
+
+class TestWhatsappController : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ServiceStack> f;
+    QSharedPointer<WhatsappController> controller;
+    QSharedPointer<service::store::WhatsappStore> store;
+    QStringList toasts;
+    QTemporaryDir dir;
+
+    WhatsappArea* area() const { return f->sim->area<WhatsappArea>(); }
+    data::ui::WhatsappJournal* rows() const { return controller->journal(); }
+
+    QStringList db(const QString& sql)
+    {
+        bool ok = false;
+        const QStringList result = testsupport::sqlite3(f->account()->environment()->clientDbPath(), sql, &ok);
+        if (!ok)
+            qWarning() << "sqlite3 failed:" << sql;
+        return result;
+    }
+
+    QString push(const Event& event)
+    {
+        f->sim->pushEvent(event);
+        return f->sim->lastEventName();
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (int row = 0; row < rows()->rowCount(); ++row) {
+            const auto proxy = rows()->data(rows()->index(row, 0), data::ui::WhatsappJournal::WhatsappEntryProxyRole)
+                                   .value<data::WhatsappEntryQmlProxy>();
+            texts << (proxy.item() ? proxy.item()->msg() : QString("?"));
+        }
+        return texts;
+    }
+
+    QString file(const QString& name, const QByteArray& content)
+    {
+        QFile out(dir.filePath(name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+            return {};
+        return out.fileName();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qRegisterMetaType<QList<data::WhatsappEntryPtr>>();
+        f = std::make_unique<ServiceStack>(hostNumber,
+            // The loader's engine takes the controllers, so it starts before them.
+            ServiceStack::Services { { new ui::UILoader, 50 }, { new ui::ToastController, 60 },
+                { new ui::QuveraTheme, 100 }, { new service::store::JournalStore, 100 },
+                { new service::store::WhatsappStore, 100 }, { new service::store::NoteStore, 100 },
+                { new service::JournalService, 99 }, { new service::NoteService, 100 },
+                { new service::FileTransferService, 100 }, { new ui::MainFormController, 100 },
+                { new WhatsappService, 100 }, { new WhatsappController, 100 } });
+        QVERIFY(f->startSignedOut(kAccount));
+        controller = f->registry.get<WhatsappController>();
+        store = f->registry.get<service::store::WhatsappStore>();
+        f->sim->area<pbxsim::JournalArea>()->setUserName(kAccount);
+        area()->setAgentName(kAccount);
+        area()->setTemplates({ greeting() });
+        connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
+            [this](const QLoggingCategory&, const QString& text) { toasts << text; });
+        QVERIFY(f->signIn());
+    }
+
+    void cleanupTestCase()
+    {
+        controller.reset();
+        store.reset();
+        f.reset();
+    }
+
+    void init() { toasts.clear(); }
+
+    // Opening an unread conversation shows its rows oldest first, its latest message and the row
+    // to scroll to; the read mark goes out and the simulator records it as the entry's annotation.
+    // New events of the open conversation come in while the pane follows them; when it does not,
+    // only the latest message is renewed.
+    void openConversation()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QString first = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Hello", now.addSecs(-60)));
+        const QString second
+            = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Are you there?", now.addSecs(-50)));
+        push(WhatsappArea::customerText("queues/queue-5", kAnna, "Anna Berg", "Other team", now.addSecs(-50)));
+        QTRY_COMPARE(db("SELECT count(*) FROM whatsapp;"), QStringList({ "3" }));
+
+        QAbstractItemModelTester tester(rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy scroll(controller.data(), &WhatsappController::scrollToMessage);
+        QSignalSpy selected(controller.data(), &WhatsappController::selectedEntryChanged);
+        controller->selectEntry(first);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(controller->selectedEntry()->name(), first);
+        QCOMPARE(shownTexts(), QStringList({ "Hello", "Are you there?" }));
+        QCOMPARE(controller->lastMessage(), QString("Are you there?"));
+        QCOMPARE(scroll.size(), 1);
+        QCOMPARE(scroll.first().first().toInt(), 0);
+        QCOMPARE(rows()->data(rows()->index(0, 0), data::ui::WhatsappJournal::TimeRole).toString(), QString("Today"));
+        QVERIFY(!rows()->data(rows()->index(5, 0), data::ui::WhatsappJournal::WhatsappEntryProxyRole)
+                     .value<data::WhatsappEntryQmlProxy>()
+                     .item());
+        auto* journal = f->sim->area<pbxsim::JournalArea>();
+        QTRY_COMPARE(journal->annotations().size(), 1);
+        QCOMPARE(QString::fromStdString(journal->annotations().first().record()), first);
+        QCOMPARE(journal->annotations().first().handled_type(), qv::proto::call::JournalAnnotation::HANDLED);
+        QVERIFY(controller->selectedEntry()->handled() > 0);
+        // The same entry again reads the conversation again and keeps its files.
+        controller->selectEntry(first);
+        QCOMPARE(selected.size(), 2);
+        QTRY_COMPARE(journal->annotations().size(), 1);
+
+        const QString third = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Hello again", now.addSecs(-40)));
+        QTRY_COMPARE(shownTexts(), QStringList({ "Hello", "Are you there?", "Hello again" }));
+        QCOMPARE(controller->lastMessage(), QString("Hello again"));
+
+        controller->setAutoScroll(false);
+        push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Still there?", now.addSecs(-30)));
+        QTRY_COMPARE(controller->lastMessage(), QString("Still there?"));
+        QCOMPARE(rows()->rowCount(), 3);
+        // Following again reads it whole.
+        controller->setAutoScroll(true);
+        QCOMPARE(rows()->rowCount(), 4);
+
+        // Marking the conversation marks each unread entry, locally and on the server.
+        journal->clearRecord();
+        Q_EMIT controller->markHandled();
+        QTRY_COMPARE(journal->annotations().size(), 3);
+        QTRY_COMPARE(db(QString("SELECT count(*) FROM whatsapp WHERE number = '%1' AND target = '%2' AND handled <= 0;")
+                            .arg(kAnna, kTeam)),
+            QStringList({ "0" }));
+        Q_UNUSED(second)
+        Q_UNUSED(third)
+    }
+
+    // A mark the PBX refuses is taken back in the row and the open entry, and reported.
+    void refusedMarkIsRolledBack()
+    {
+        const QString name = push(WhatsappArea::customerText(kTeam, "+4940222", "Carl", "Hi", QDateTime::currentDateTimeUtc()));
+        QTRY_COMPARE(db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)), QStringList({ "-1" }));
+        f->sim->setFailure(ClientMessage::kUpdateJournalAnnotationRequest);
+        controller->selectEntry(name);
+        QTRY_COMPARE(toasts, QStringList({ "Can't mark the WhatsApp conversation as handled" }));
+        QCOMPARE(db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)), QStringList({ "-1" }));
+        QCOMPARE(controller->selectedEntry()->handled(), -1);
+        f->sim->resetScript(ClientMessage::kUpdateJournalAnnotationRequest);
+        // Accepted, the mark stays in the file that the next start reads.
+        controller->selectEntry(name);
+        QTRY_VERIFY(db(QString("SELECT handled FROM whatsapp WHERE name = '%1';").arg(name)).value(0).toLongLong() > 0);
+    }
+
+    // A text goes to the conversation's target (team and cleaned number) and comes back as the
+    // agent's entry; an empty one is not sent.
+    void sendText()
+    {
+        const QString name = push(WhatsappArea::customerText(kTeam, kAnna, "Anna Berg", "Price?", QDateTime::currentDateTimeUtc()));
+        QTRY_VERIFY(store->findWhatsappEntryByName(name));
+        controller->selectEntry(name);
+        area()->clearRecord();
+        const data::WhatsappEntryPtr entry = controller->selectedEntry();
+        controller->doSendMessage(entry->target(), entry->number(), QString());
+        controller->doSendMessage(entry->target(), entry->number(), "It is 42 EUR");
+        QTRY_COMPARE(area()->sent().size(), 1);
+        QCOMPARE(area()->sent().first().target, QString("queues/queue-4/whatsapp/tel-004930111"));
+        QCOMPARE(area()->sent().first().text, QString("It is 42 EUR"));
+        QTRY_COMPARE(shownTexts().last(), QString("It is 42 EUR"));
+        QVERIFY(toasts.isEmpty());
+    }
+
+    // Pasted files wait; refused ones are named in one toast. Sending uploads each waiting file
+    // as one multipart part to the address of its asset; the simulator takes it apart and echoes
+    // the file into the conversation.
+    void sendFiles()
+    {
+        const QByteArray pdf("%PDF-1.4\n% a small contract\n");
+        const QString contract = file("contract.pdf", pdf);
+        QVERIFY(!contract.isEmpty());
+        QVERIFY(controller->selectedEntry());
+        area()->clearRecord();
+        QVERIFY(controller->handleFilePaste({ QUrl::fromLocalFile(contract), QUrl::fromLocalFile(dir.path()),
+            QUrl("https://example.invalid/x.pdf") }));
+        QCOMPARE(toasts.size(), 1);
+        QVERIFY(toasts.first().startsWith("Can not send "));
+        QVERIFY(!toasts.first().contains("contract.pdf"));
+        QCOMPARE(controller->fileTransferInfoModel()->size(), 1);
+        QCOMPARE(controller->selected().sanitizedFileName, QString("contract.pdf"));
+
+        const data::WhatsappEntryPtr entry = controller->selectedEntry();
+        controller->doSendFiles(entry->name(), entry->target(), entry->number(), "Signed copy");
+        QTRY_COMPARE(area()->sent().size(), 1);
+        const WhatsappArea::Sent sent = area()->sent().first();
+        QCOMPARE(sent.target, QString("queues/queue-4/whatsapp/tel-004930111"));
+        QCOMPARE(sent.fileName, QString("contract.pdf"));
+        QCOMPARE(sent.text, QString("Signed copy"));
+        QCOMPARE(sent.content, pdf);
+        QTRY_COMPARE(shownTexts().last(), QString("Signed copy"));
+        const auto last = rows()->data(rows()->index(rows()->rowCount() - 1, 0),
+                                   data::ui::WhatsappJournal::WhatsappEntryProxyRole)
+                              .value<data::WhatsappEntryQmlProxy>();
+        QVERIFY(last.item()->hasFile());
+        QCOMPARE(last.item()->fileDisplayName(), QString("contract.pdf"));
+
+        // Without a conversation nothing waits.
+        controller->clearFileTransferInfos();
+        QVERIFY(!controller->handleFilePaste({}));
+    }
+
+    // The size limit, a file gone before sending: refused with their toasts, the others sent.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("at the limit") << qint64(104857600) << false << QString();
+        QTest::newRow("over the limit") << qint64(104857601) << false << QString("Can't send file, it's too large");
+        QTest::newRow("gone") << qint64(5) << true << QString("Can't send file, it's not a regular file");
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, remove);
+        QFETCH(QString, toast);
+        const QString path = file("note.txt", "hello");
+        util::FileTransferInfo info;
+        info.localFilePath = path;
+        info.sanitizedFileName = "note.txt";
+        info.fileSize = size;
+        util::FileTransferInfo other = info;
+        other.fileSize = 5;
+        other.sanitizedFileName = "other.txt";
+        if (remove)
+            QFile::remove(path);
+        area()->clearRecord();
+        const data::WhatsappEntryPtr entry = controller->selectedEntry();
+        auto service = f->registry.get<WhatsappService>();
+        const QString otherPath = file("other.txt", "hello");
+        other.localFilePath = otherPath;
+        service->sendFiles(entry->name(), entry->target(), entry->number(), QString(), { info, other });
+        QTRY_COMPARE(area()->sent().size(), toast.isEmpty() ? 2 : 1);
+        QStringList names;
+        for (const WhatsappArea::Sent& sent : area()->sent())
+            names << sent.fileName;
+        names.sort();
+        QCOMPARE(names, toast.isEmpty() ? QStringList({ "note.txt", "other.txt" }) : QStringList({ "other.txt" }));
+        QCOMPARE(toasts, toast.isEmpty() ? QStringList() : QStringList({ toast }));
+    }
+
+    // The templates come with their bodies escaped (line breaks as <br>) and the first selected;
+    // values are validated and shown escaped in bold; the message goes to the selected team with
+    // the values in the template's order, and its echo shows the filled text. A refused one is
+    // reported.
+    void templates()
+    {
+        QSignalSpy received(controller.data(), &WhatsappController::templatesChanged);
+        controller->requestTemplates();
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(controller->templates(), QStringList({ "Follow-up" }));
+        const data::WhatsappTemplatePtr selected = controller->selectedTemplate();
+        QVERIFY(selected);
+        QCOMPARE(selected->state(), data::WhatsappTemplate::STATE_UNKNOWN);
+        QCOMPARE(selected->body(), QString("Hello {{1}},<br>your order {{2}} &lt;b&gt;ships&lt;/b&gt;."));
+        QCOMPARE(selected->filledBody(),
+            QString("Hello <b>Ms Berg</b>,<br>your order <b>4711</b> &lt;b&gt;ships&lt;/b&gt;."));
+        QVERIFY(controller->canSendTemplate());
+        QAbstractItemModelTester tester(selected->placeholders(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        QSignalSpy canSend(controller.data(), &WhatsappController::canSendTemplateChanged);
+        const auto placeholders = selected->placeholders()->placeholder();
+        placeholders.at(1)->setExample(QString());
+        QVERIFY(!controller->canSendTemplate());
+        QVERIFY(canSend.size() >= 1);
+        placeholders.at(0)->setExample("<i>Anna</i> {{2}}");
+        placeholders.at(1)->setExample("42");
+        QVERIFY(controller->canSendTemplate());
+        QCOMPARE(selected->filledBody(),
+            QString("Hello <b>&lt;i&gt;Anna&lt;/i&gt; {{2}}</b>,<br>your order <b>42</b> &lt;b&gt;ships&lt;/b&gt;."));
+        // A caption no template has keeps the selection.
+        controller->selectTemplate("Nothing");
+        QCOMPARE(controller->selectedTemplate(), selected);
+
+        area()->clearRecord();
+        controller->setSelectedTeam(kTeam);
+        controller->doSendTemplate(kAnna);
+        QTRY_COMPARE(area()->sent().size(), 1);
+        const WhatsappArea::Sent sent = area()->sent().first();
+        QCOMPARE(sent.target, QString("queues/queue-4/whatsapp/tel-004930111"));
+        QCOMPARE(sent.templateId, QString("tpl-1"));
+        QCOMPARE(sent.values, (QList<QPair<QString, QString>> { { "1", "<i>Anna</i> {{2}}" }, { "2", "42" } }));
+        // The echo's text: the values put in once each, as the customer reads it.
+        QTRY_COMPARE(shownTexts().last(), QString("Hello <i>Anna</i> {{2}},\nyour order 42 <b>ships</b>."));
+
+        area()->failNextTemplate();
+        controller->doSendTemplate(kAnna);
+        QTRY_COMPARE(toasts, QStringList({ "Can't send templated whatsapp message" }));
+    }
+
+    void placeholderRules_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("60 characters") << QString(60, 'a') << QString() << true;
+        QTest::newRow("61 characters") << QString(61, 'a') << "Maximum 60 characters" << false;
+        QTest::newRow("tab and 61") << QString(60, 'a') + "\t" << "No line breaks or tabs allowed\nMaximum 60 characters"
+                                    << false;
+        QTest::newRow("four spaces") << "a    b" << QString() << true;
+        QTest::newRow("five spaces") << "a     b" << "No more than 4 consecutive spaces" << false;
+        QTest::newRow("empty") << QString() << QString() << false;
+    }
+
+    void placeholderRules()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, error);
+        QFETCH(bool, valid);
+        // A server example that breaks the rules is valid until it is changed.
+        const auto placeholder = data::WhatsappTemplatePlaceholder::newShared("1", QString(61, 'x'));
+        QVERIFY(placeholder->isValid());
+        placeholder->setExample("start");
+        QSignalSpy changed(placeholder.data(), &data::WhatsappTemplatePlaceholder::exampleChanged);
+        placeholder->setExample(value);
+        placeholder->setExample(value);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(placeholder->validationError(), error);
+        QCOMPARE(placeholder->isValid(), valid);
+    }
+
+    void symbolsWithWhatsappFirst()
+    {
+        const data::NoteSymbolList* symbols = controller->whatsappSymbols();
+        QCOMPARE(controller->whatsappSymbols(), symbols);
+        QList<int> values;
+        for (const data::NoteSymbol& symbol : symbols->symbols())
+            values << int(symbol.iconVal);
+        QCOMPARE(values, (QList<int> { 7, 1, 2, 3, 4, 5 }));
+    }
+
+    // Links of a customer's text: http(s) and mailto go out, tel to the dial pad, others nowhere;
+    // a customer's Markdown image stays text.
+    void linksAndText()
+    {
+        QVERIFY(controller->openLink("tel:+4930111"));
+        QVERIFY(!controller->openLink("file:///etc/passwd"));
+        QVERIFY(!controller->openLink("javascript:alert(1)"));
+        QVERIFY(controller->formatText("![x](http://127.0.0.254/t.png)", false).startsWith("\\![x]"));
+        QVERIFY(controller->formatText(WhatsappService::errorText(131047), true).contains("(do:openTemplateEditor)"));
+    }
+};
+
+QTEST_MAIN(TestWhatsappController)
+#include "tst_whatsappcontroller.moc"
