@@ -70,6 +70,8 @@
 #include "ui/client/ClientController.h"
 #include "ui/device/DeviceController.h"
 #include "ui/device/PairDeviceController.h"
+#include "ui/fax/FaxController.h"
+#include "ui/fax/PDFWatcherController.h"
 #include "ui/followme/FollowMeController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
@@ -230,6 +232,10 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::IpcService>(registry, 100);
     add<ui::DesktopAudioController>(registry, 100);
     add<ui::UpdateController>(registry, 100);
+    // Fax: the controller that sends faxes through the PBX, the printed documents of the watched
+    // folder after it.
+    add<ui::FaxController>(registry, 100);
+    add<ui::PDFWatcherController>(registry, 100);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);

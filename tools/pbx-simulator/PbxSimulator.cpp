@@ -12,6 +12,7 @@
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
 #include "areas/ExtensionSwitchArea.h"
+#include "areas/FaxArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/LoggingArea.h"
@@ -106,6 +107,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<MobileArea>());
     addArea(std::make_unique<ExtensionSwitchArea>());
     addArea(std::make_unique<ProfileArea>());
+    addArea(std::make_unique<FaxArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -74,6 +74,10 @@ const QHash<QString, std::vector<FieldRule>>& typeRules()
         { QStringLiteral("qv.proto.asset.FileAsset"), { { "description", textLength } } },
         { QStringLiteral("qv.proto.call.TranscriptionRecord"), { { "transcription", textLength } } },
         { QStringLiteral("qv.proto.telephony.Doorbell"), { { "image_url", urlForm }, { "video_url", urlForm } } },
+        { QStringLiteral("qv.proto.legacy.NewJobInfo"),
+            { { "fax", [](const std::string& number) {
+                   return maskNumberForLog(QString::fromStdString(number)).toStdString();
+               } } } },
     };
     return rules;
 }
