@@ -17,6 +17,7 @@
 #include "service/contact/DoorbellService.h"
 #include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/group/GroupService.h"
+#include "service/http/HttpService.h"
 #include "service/ipc/IpcService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/NoteService.h"
@@ -233,9 +234,10 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::DesktopAudioController>(registry, 100);
     add<ui::UpdateController>(registry, 100);
     // Fax: the controller that sends faxes through the PBX, the printed documents of the watched
-    // folder after it.
+    // folder after it; the relay of the PBX's HTTP requests to the user's devices.
     add<ui::FaxController>(registry, 100);
     add<ui::PDFWatcherController>(registry, 100);
+    add<service::HttpService>(registry, 100);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);

@@ -13,6 +13,7 @@
 #include "areas/LabelArea.h"
 #include "areas/ExtensionSwitchArea.h"
 #include "areas/FaxArea.h"
+#include "areas/HttpRelayArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MobileArea.h"
 #include "areas/LoggingArea.h"
@@ -108,6 +109,7 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<ExtensionSwitchArea>());
     addArea(std::make_unique<ProfileArea>());
     addArea(std::make_unique<FaxArea>());
+    addArea(std::make_unique<HttpRelayArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

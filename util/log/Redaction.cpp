@@ -114,6 +114,15 @@ void applyTypeRules(Message& message)
         redactDoorbellContact(message);
         return;
     }
+    // A relayed request's credentials.
+    if (typeName == QLatin1String("qv.proto.http.Header")) {
+        const FieldDescriptor* key = message.GetDescriptor()->FindFieldByName("key");
+        if (key && QString::fromStdString(message.GetReflection()->GetString(message, key))
+                       .compare(QLatin1String("authorization"), Qt::CaseInsensitive) == 0)
+            replaceString(message, message.GetDescriptor()->FindFieldByName("value"),
+                [](const std::string&) { return fixed("<<AUTHORIZATION>>"); });
+        return;
+    }
     const auto rules = typeRules().constFind(typeName);
     if (rules == typeRules().constEnd())
         return;
