@@ -229,7 +229,7 @@ void PDFWatcherController::startWatcher()
     const QString localPath = QUrl(m_watchedFolder).toLocalFile();
     connect(&m_watcherThread, &QThread::started, watcher, [this, watcher, localPath] {
         watcher->startWorker(localPath);
-        Q_EMIT watcherStarted();
+        QMetaObject::invokeMethod(this, &PDFWatcherController::watcherStarted, Qt::QueuedConnection);
     });
     connect(this, &PDFWatcherController::doStopWatcher, watcher, &PDFWatcher::stopWorker);
     connect(watcher, &PDFWatcher::newPDFDetected, this, &PDFWatcherController::onNewPDFDetected);
@@ -320,7 +320,6 @@ void PDFWatcherController::createPDFFaxJob(const QString& filePath, const pdf::P
                 fax->setCurrentFaxJobId(job->jobId());
                 fax->setCurrentFaxJobName(job->jobTitle());
                 fax->setCurrentFaxJobNumber(job->faxNumber());
-                QPointer<PDFFaxJob> guarded(job.data());
                 connect(job.data(), &PDFFaxJob::doSendFile, self.data(), [self, jobId] {
                     if (const PDFFaxJobPtr sending = self->m_pdfFaxJobs.value(jobId))
                         self->sendJob(sending);

@@ -242,7 +242,7 @@ Item {
         anchors.fill: parent
         active: false
         sourceComponent: Item {
-            property alias drawer: drawer
+            Component.onCompleted: mainLayout.faxDrawerItem = drawer
 
             Drawer {
                 id: drawer
@@ -260,9 +260,12 @@ Item {
             }
         }
     }
+    // The drawer once made.
+    property Drawer faxDrawerItem: null
     function openFaxDrawer() {
         faxDrawer.active = true;
-        faxDrawer.item.drawer.open();
+        if (faxDrawerItem)
+            faxDrawerItem.open();
     }
     Loader {
         id: faxFileDialog

@@ -19,6 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -475,6 +479,49 @@ private Q_SLOTS:
         const QByteArray content = print(folder, QStringLiteral("after-reconnect.pdf"), { "Hello" });
         QVERIFY(opened.wait(20000));
         QCOMPARE(fax()->job(m_controller->currentFaxJobId()).document, content);
+    }
+
+    // The fax drawer over the uploaded job: the number chosen before, keyed on with the dial pad;
+    // "Send the fax" releases the job with the number shown and asks the drawer to close; it is
+    // disabled while the number is empty.
+    void drawerSendsTheJob()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
+        engine.rootContext()->setContextProperty(QStringLiteral("FaxController"), m_controller);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/app/call/SendFaxView.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        const auto child = [&view](const char* name) { return view->findChild<QObject*>(QLatin1String(name)); };
+        QCOMPARE(child("sendFax")->property("enabled").toBool(), false);
+
+        const QString id = upload(makeFile(QStringLiteral("drawer.pdf"), "%PDF-1.4 drawer"), QStringLiteral("040"));
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(child("faxNumber")->property("text").toString(), QStringLiteral("040"));
+        QCOMPARE(child("faxJobTitle")->property("text").toString(), QStringLiteral("fax_drawer.pdf"));
+        QCOMPARE(child("sendFax")->property("enabled").toBool(), true);
+        // Keyed on: the dial pad's "7".
+        QQuickItem* pad = qobject_cast<QQuickItem*>(child("faxDialPad"));
+        QVERIFY(pad);
+        QQuickItem* seven = nullptr;
+        for (QQuickItem* key : pad->childItems()) {
+            if (key->property("text").toString() == QLatin1String("7"))
+                seven = key;
+        }
+        QVERIFY(seven);
+        QVERIFY(QMetaObject::invokeMethod(seven, "clicked"));
+        QCOMPARE(m_controller->currentFaxJobNumber(), QStringLiteral("0407"));
+
+        QSignalSpy close(view.get(), SIGNAL(closeRequested()));
+        QSignalSpy sent(m_controller, &FaxController::faxSent);
+        QVERIFY(QMetaObject::invokeMethod(child("sendFax"), "clicked"));
+        QCOMPARE(close.count(), 1);
+        QVERIFY(sent.wait(10000));
+        QCOMPARE(fax()->releases().last().id, id);
+        QCOMPARE(fax()->releases().last().fax, QStringLiteral("0407"));
+        // The job has gone: the drawer has nothing left to send.
+        QCOMPARE(child("sendFax")->property("enabled").toBool(), false);
     }
 
     void uploadPercent_data()

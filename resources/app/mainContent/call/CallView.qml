@@ -94,7 +94,7 @@ Item {
             }
             IconButton {
                 objectName: "sendFaxButton"
-                enabled: account.hasFaxDevice
+                enabled: account.hasFaxDevice === true
                 iconName: "print"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Send a fax")
