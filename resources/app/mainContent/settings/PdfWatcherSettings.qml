@@ -14,7 +14,7 @@ ColumnLayout {
     readonly property bool desktop: account.environment.isDesktop && page.controller !== null
 
     objectName: "pdfWatcherSettings"
-    spacing: 10
+    spacing: 8
 
     Label {
         text: qsTr("PDF watcher")
@@ -26,6 +26,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: qsTr("Any *.pdf file which is placed in this folder will be moved to Send subfolder after it was processed by the client, even if you cancel the fax job.")
         color: QuveraTheme.text2
+        font.pointSize: QuveraTheme.fontSmaller
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
     }
@@ -88,6 +89,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: qsTr("Fax control fields can be automatically extracted from the auto detected pdf file. To use the control fields, the pdf must contains at least '@@+FAX:(number)@@' to extract the destination number. Additionally the job title can be extracted by setting '@@+TAG:(jobTitle)@@'.")
             color: QuveraTheme.text2
+            font.pointSize: QuveraTheme.fontSmaller
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
         }
