@@ -57,12 +57,14 @@ inline service::ConnectionTimings fastTimings()
 
 // The short timings with a patient watchdog: the simulator runs in the test's own thread, so a
 // large body it serves or a loaded machine can hold the event loop past the short watchdog and
-// drop the connection under a test that is not about the watchdog.
+// drop the connection under a test that is not about the watchdog. Views built one after another
+// under the sanitizers on a loaded core held it for over 20 s: the watchdog waits as long as the
+// client's own idle one.
 inline service::ConnectionTimings steadyTimings()
 {
     service::ConnectionTimings timings = fastTimings();
-    timings.watchdogIdle = { 150, 250, 10000 };
-    timings.watchdogInCall = { 150, 250, 10000 };
+    timings.watchdogIdle = { 150, 250, util::WebSocketWatchdog::defaultIdle.timeoutMs };
+    timings.watchdogInCall = { 150, 250, util::WebSocketWatchdog::defaultIdle.timeoutMs };
     return timings;
 }
 

@@ -1,5 +1,7 @@
-// The simulator cuts, stalls or refuses the connection at 300 random points of the exchange
-// (authentication, upgrade, handshake, synchronisation, fast-forward, idle). After each fault the
+// The simulator cuts, stalls or refuses the connection at random points of the exchange
+// (authentication, upgrade, handshake, synchronisation, fast-forward, idle): every kind of fault at
+// every point once, then more at random, up to 300 faults or until the time budget is spent (a slow
+// machine does fewer rounds, not a longer run than the test library allows). After each fault the
 // client must be back in FastForward within its reconnect window, never number two requests alike,
 // and leave no request waiting for ever. Timers are short and the clock runs faster, so that the
 // server's Retry-After waits pass quickly.
@@ -19,7 +21,9 @@ using pbxsim::PbxSimulator;
 namespace {
 
 constexpr int hostNumber = 32;
-constexpr int rounds = 300;
+constexpr int maxRounds = 300;
+// No new round starts after this much time in the rounds; one round takes at most 35 s.
+constexpr qint64 budgetMs = 120000;
 // The clock of the client's waits runs this much faster than real time.
 constexpr int clockSpeed = 20;
 Q_LOGGING_CATEGORY(lcFaults, "test.faults")
@@ -90,13 +94,23 @@ private Q_SLOTS:
             PbxSimulator::FaultKind::Refuse };
         QSignalSpy faults(f->sim.get(), &PbxSimulator::faultHappened);
         QHash<QString, int> happened;
+        // Each kind of fault at each point comes first, in an order of the seed's choosing.
+        QList<std::pair<PbxSimulator::FaultPoint, PbxSimulator::FaultKind>> everyFault;
+        for (const PbxSimulator::FaultPoint point : points) {
+            for (const PbxSimulator::FaultKind kind : kinds)
+                everyFault.append({ point, kind });
+        }
+        std::shuffle(everyFault.begin(), everyFault.end(), random);
         QElapsedTimer total;
         total.start();
         qint64 slowest = 0;
 
-        for (int round = 0; round < rounds; ++round) {
-            const PbxSimulator::FaultPoint point = points.at(random.bounded(int(points.size())));
-            const PbxSimulator::FaultKind kind = kinds.at(random.bounded(int(kinds.size())));
+        int round = 0;
+        for (; round < maxRounds && (round < everyFault.size() || total.elapsed() < budgetMs); ++round) {
+            const auto [point, kind] = round < everyFault.size()
+                ? everyFault.at(round)
+                : std::pair { points.at(random.bounded(int(points.size()))),
+                      kinds.at(random.bounded(int(kinds.size()))) };
             // Now and then a call is up: failures become losses with fast reconnects.
             QSharedPointer<data::call::Phonecall> call;
             if (round % 7 == 3) {
@@ -131,11 +145,15 @@ private Q_SLOTS:
             }
             QVERIFY(online);
             slowest = qMax(slowest, recovery.elapsed());
+            // The fault that happened is the one injected.
+            const QList<QVariant> fault = faults.at(faultsBefore);
+            QCOMPARE(fault.at(0).value<PbxSimulator::FaultPoint>(), point);
+            QCOMPARE(fault.at(1).value<PbxSimulator::FaultKind>(), kind);
             happened[QStringLiteral("%1/%2").arg(int(point)).arg(int(kind))] += 1;
             if (call)
                 call->markFinished(false);
         }
-        qCInfo(lcFaults) << rounds << "faults in" << total.elapsed() << "ms; slowest recovery" << slowest << "ms;"
+        qCInfo(lcFaults) << round << "faults in" << total.elapsed() << "ms; slowest recovery" << slowest << "ms;"
                 << happened.size() << "kinds of fault";
         QCOMPARE(happened.size(), points.size() * kinds.size());
 
@@ -147,7 +165,7 @@ private Q_SLOTS:
             QVERIFY2(!ids.contains(received.id), qPrintable(QString::number(received.id)));
             ids.insert(received.id);
         }
-        QVERIFY(ids.size() > rounds);
+        QVERIFY(ids.size() > round);
 
         // No request left waiting: every dispatcher ends within its time-out.
         const service::ConnectionTimings timings = f->connection->timings();

@@ -75,6 +75,19 @@ class TestLocationsService : public QObject
         QTRY_VERIFY(dynamicName().isEmpty());
     }
 
+    // Any answer or push while no blocking request is pending has the views unlocked 10 ms later,
+    // and that unlock also frees a blocking request sent in the meantime. Before the unlocks are
+    // counted, the one the traffic so far may have scheduled goes off: one more answer restarts its
+    // timer, and the single unlock that follows is the marker that none is left.
+    bool settleViews()
+    {
+        if (!m_requests->pendingRequests().isEmpty())
+            return false;
+        QSignalSpy unlocked(m_requests, &ui::UIRequestController::unlockUi);
+        Q_EMIT f->connection->receivedResponse(QStringLiteral("0"));
+        return QTest::qWaitFor([&unlocked] { return !unlocked.isEmpty(); }, 5000) && unlocked.count() == 1;
+    }
+
     // Cuts the connection and keeps the client from coming back until comeBack().
     bool goAway()
     {
@@ -185,6 +198,7 @@ private Q_SLOTS:
         service::ConnectionTimings patient = steadyTimings();
         patient.dispatcherTickMs = 1000;
         f->connection->setTimings(patient);
+        QVERIFY(settleViews());
         QSignalSpy locked(m_requests, &ui::UIRequestController::lockUi);
         QSignalSpy unlocked(m_requests, &ui::UIRequestController::unlockUi);
         m_service->logoutFromLocation();
@@ -214,15 +228,16 @@ private Q_SLOTS:
         else
             f->sim->setNoReply(ClientMessage::kLogoutUser);
         QStringList toasts;
-        QMetaObject::Connection warnings
-            = connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
-                [&toasts](const QLoggingCategory&, const QString& message) { toasts << message; });
+        // Ends the connection on every way out of this function, a failed check's too.
+        const QObject listening;
+        connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, &listening,
+            [&toasts](const QLoggingCategory&, const QString& message) { toasts << message; });
+        QVERIFY(settleViews());
         QSignalSpy unlocked(m_requests, &ui::UIRequestController::unlockUi);
         m_service->logoutFromLocation();
         QVERIFY(!m_requests->pendingRequests().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(m_requests->pendingRequests().isEmpty(), 10000);
         QTRY_COMPARE(unlocked.count(), 1);
-        disconnect(warnings);
         QCOMPARE(dynamicName(), reception);
         QCOMPARE(toasts.size(), 1);
         QVERIFY2(toasts.first().startsWith(QStringLiteral("The logout from the location failed")),

@@ -190,9 +190,19 @@ class TestProfileEditor : public QObject
     {
         return findAll(m_window.get(), QStringLiteral("profileRow_") + name, true).value(0);
     }
-    QString newestProfileName() const
+    // The profile that createProfile saved, which the later tests open, change and delete; empty
+    // without one, so that they stop at once instead of working on another profile.
+    QString createdProfileName() const
     {
-        return QString::fromStdString(m_area->profiles(user).constLast().name());
+        const QStringList seeded { QStringLiteral("system/profiles/profile-available"),
+            QStringLiteral("users/user-7/profiles/profile-1") };
+        QString created;
+        for (const auto& profile : m_area->profiles(user)) {
+            const QString name = QString::fromStdString(profile.name());
+            if (!seeded.contains(name))
+                created = name;
+        }
+        return created;
     }
 
     // From the profile page: adds an action of the kind to the list chosen, through the action-type
@@ -270,8 +280,29 @@ private Q_SLOTS:
         QTRY_COMPARE(listedProfiles(), (QStringList { "Available", "Lunch" }));
     }
 
-    // The pages load and bind without a warning.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/"))); }
+    // The pages load and bind without a warning. Each test starts online, with the connection's
+    // watchdog fed: a test whose pages open at once spins no event loop while it builds them, and
+    // many such tests in a row would starve the watchdog of the simulator's answers.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/")));
+        QTRY_COMPARE_WITH_TIMEOUT(f->state(), QStringLiteral("FastForward"), 30000);
+        QVERIFY(f->roundTrip());
+    }
+
+    // A failed test may leave its page open, or a request on its way whose answer opens one: the
+    // next test would take that page for its own and keep working on it after the answer replaced
+    // it. Every answer due has come once a round trip has, and then the page closes.
+    void cleanup()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        if (!f->roundTrip())
+            qWarning("No round trip after the failure: a late answer may still open a page");
+        QMetaObject::invokeMethod(m_window.get(), "closePopup");
+        m_controller->cleanupSelectedProfile();
+        QTRY_VERIFY(noPage());
+    }
 
     void cleanupTestCase()
     {
@@ -379,7 +410,8 @@ private Q_SLOTS:
     // update of that profile.
     void editProfile()
     {
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("editProfile", profileRow(name)));
         QVERIFY(waitForPage("configureProfile"));
         QObject* profilePage = page("configureProfile");
@@ -458,7 +490,8 @@ private Q_SLOTS:
     // through.
     void refusedSaveStays()
     {
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("editProfile", profileRow(name)));
         QVERIFY(waitForPage("configureProfile"));
         QObject* profilePage = page("configureProfile");
@@ -494,7 +527,8 @@ private Q_SLOTS:
     void cancelAsksBeforeDropping()
     {
         QFETCH(QString, edit);
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("editProfile", profileRow(name)));
         QVERIFY(waitForPage("configureProfile"));
         QObject* profilePage = page("configureProfile");
@@ -593,7 +627,8 @@ private Q_SLOTS:
     // Deleting from the list asks first; the server deletes the profile and the row goes.
     void deleteProfile()
     {
-        const QString name = newestProfileName();
+        const QString name = createdProfileName();
+        QVERIFY2(!name.isEmpty(), "createProfile saved no profile");
         QVERIFY(click("deleteProfile", profileRow(name)));
         QObject* dialog = control("deleteProfileDialog");
         QTRY_VERIFY(dialog->property("visible").toBool());
