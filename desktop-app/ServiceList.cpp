@@ -17,6 +17,7 @@
 #include "service/contact/DoorbellService.h"
 #include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/group/GroupService.h"
+#include "service/http/HttpService.h"
 #include "service/ipc/IpcService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/NoteService.h"
@@ -73,6 +74,8 @@
 #include "ui/client/ClientController.h"
 #include "ui/device/DeviceController.h"
 #include "ui/device/PairDeviceController.h"
+#include "ui/fax/FaxController.h"
+#include "ui/fax/PDFWatcherController.h"
 #include "ui/followme/FollowMeController.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/journal/JournalController.h"
@@ -248,6 +251,11 @@ void ServiceList::registerAll(service::Registry* registry)
     // Headsets and busy lights, and the USB vendors that enable them.
     add<service::UsbMonitor>(registry, 100);
     add<ui::HeadsetController>(registry, 90);
+    // Fax: the controller that sends faxes through the PBX, the printed documents of the watched
+    // folder after it; the relay of the PBX's HTTP requests to the user's devices.
+    add<ui::FaxController>(registry, 100);
+    add<ui::PDFWatcherController>(registry, 100);
+    add<service::HttpService>(registry, 100);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);

@@ -111,6 +111,16 @@ if [ ! -e "$userdir/client.db" ]; then
     sed -e "s|@ROOT@|$root|g" tools/pbx-simulator/demo/actions.json.in > "$root/.run/demo-actions.json"
     client+=(--importActions "$root/.run/demo-actions.json")
 fi
+# The fax demo: a sample PDF to send from the fax drawer in .run/fax, and a watched folder for
+# printed documents (.run/fax/printed) that a new user directory starts with.
+mkdir -p "$root/.run/fax/printed"
+if [ ! -s "$root/.run/fax/sample-fax.pdf" ]; then
+    printf '%%!PS\n/Helvetica findfont 14 scalefont setfont\n72 720 moveto (Quvera demo fax) show\n72 696 moveto (@@+TAG:Demo fax@@) show\nshowpage\n' \
+        | ps2pdf - "$root/.run/fax/sample-fax.pdf"
+fi
+if [ ! -e "$userdir/client.db" ]; then
+    client+=(--faxFolder "$root/.run/fax/printed")
+fi
 status=0
 headless=0
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then headless=1; fi

@@ -76,7 +76,8 @@ private Q_SLOTS:
         QCOMPARE(maskNumberForLog(number), logged);
     }
 
-    // Passwords, PINs, push secrets and token signatures never reach the log, at any depth.
+    // Passwords, PINs, push secrets, token signatures, fax numbers and relayed credentials never
+    // reach the log, at any depth.
     void secrets()
     {
         ClientMessage password;
@@ -103,6 +104,22 @@ private Q_SLOTS:
         push.mutable_pushinfo()->set_secret("push-secret");
         QVERIFY(logged(push).find("push-secret") == std::string::npos);
         QVERIFY(logged(push).find("device-token") == std::string::npos);
+
+        // A fax number as a caller's; the credentials a relayed request carries, whatever their case.
+        ClientMessage fax;
+        fax.mutable_newjobinfo()->set_fax("0301234567");
+        QVERIFY(logged(fax).find("0301234567") == std::string::npos);
+        QVERIFY(logged(fax).find("********67") != std::string::npos);
+        ServerMessage relay;
+        auto* header = relay.mutable_httprequest()->add_headers();
+        header->set_key("authorization");
+        header->set_value("Digest YWRtaW46c2VjcmV0");
+        auto* plain = relay.mutable_httprequest()->add_headers();
+        plain->set_key("Accept");
+        plain->set_value("text/html");
+        QVERIFY(logged(relay).find("YWRtaW46c2VjcmV0") == std::string::npos);
+        QVERIFY(logged(relay).find("<<AUTHORIZATION>>") != std::string::npos);
+        QVERIFY(logged(relay).find("text/html") != std::string::npos);
 
         // An empty secret stays empty; the message itself is not changed by logging it.
         ClientMessage empty;

@@ -165,6 +165,8 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login, cons
     identity->set_authmethod(qv::proto::legacy::Identity::AUTH_METHOD_LOCAL);
     identity->set_display_name("Alice Example");
     identity->set_username(login.toStdString());
+    // The user's virtual fax device: faxes go out through the PBX's fax server.
+    user->mutable_faxdevice()->set_extension("190");
     qv::proto::legacy::Role* role = user->mutable_rolelist()->add_roles();
     role->set_id(1);
     role->set_name("Default");

@@ -12,6 +12,8 @@
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
 #include "areas/ExtensionSwitchArea.h"
+#include "areas/FaxArea.h"
+#include "areas/HttpRelayArea.h"
 #include "areas/LocationArea.h"
 #include "areas/MediaArea.h"
 #include "areas/MobileArea.h"
@@ -110,6 +112,8 @@ PbxSimulator::PbxSimulator(QObject* parent)
     addArea(std::make_unique<ProfileArea>());
     addArea(std::make_unique<MediaArea>());
     addArea(std::make_unique<WhatsappArea>());
+    addArea(std::make_unique<FaxArea>());
+    addArea(std::make_unique<HttpRelayArea>());
 }
 
 void PbxSimulator::addArea(std::unique_ptr<SimulatorArea> area)

@@ -78,6 +78,10 @@ const QHash<QString, std::vector<FieldRule>>& typeRules()
         // Session descriptions carry the ICE user fragment and password.
         { QStringLiteral("qv.proto.rtc.OfferEvent"), { { "sdp", textLength } } },
         { QStringLiteral("qv.proto.rtc.AnswerEvent"), { { "sdp", textLength } } },
+        { QStringLiteral("qv.proto.legacy.NewJobInfo"),
+            { { "fax", [](const std::string& number) {
+                   return maskNumberForLog(QString::fromStdString(number)).toStdString();
+               } } } },
     };
     return rules;
 }
@@ -117,6 +121,15 @@ void applyTypeRules(Message& message)
     // TURN credentials of a media answer.
     if (typeName == QLatin1String("qv.proto.rtc.IceServer")) {
         redactWrapped(message, { "username", "credential" }, [](const std::string&) { return fixed("<<CREDENTIAL>>"); });
+        return;
+    }
+    // A relayed request's credentials.
+    if (typeName == QLatin1String("qv.proto.http.Header")) {
+        const FieldDescriptor* key = message.GetDescriptor()->FindFieldByName("key");
+        if (key && QString::fromStdString(message.GetReflection()->GetString(message, key))
+                       .compare(QLatin1String("authorization"), Qt::CaseInsensitive) == 0)
+            replaceString(message, message.GetDescriptor()->FindFieldByName("value"),
+                [](const std::string&) { return fixed("<<AUTHORIZATION>>"); });
         return;
     }
     const auto rules = typeRules().constFind(typeName);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
@@ -235,6 +236,74 @@ Item {
                 asynchronous: true
                 source: Qt.resolvedUrl("../mainContent/call/CallView.qml")
             }
+        }
+    }
+
+    // The fax drawer from the right edge and the choice of the document to fax, both made on
+    // their first use.
+    Loader {
+        id: faxDrawer
+        objectName: "faxDrawerLoader"
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            Component.onCompleted: mainLayout.faxDrawerItem = drawer
+
+            Drawer {
+                id: drawer
+                objectName: "faxDrawer"
+                edge: Qt.RightEdge
+                width: Math.min(400, mainLayout.width * 0.9)
+                height: mainLayout.height
+                onOpened: sendFaxView.focusNumber()
+
+                SendFaxView {
+                    id: sendFaxView
+                    anchors.fill: parent
+                    onCloseRequested: drawer.close()
+                }
+            }
+        }
+    }
+    // The drawer once made.
+    property Drawer faxDrawerItem: null
+    function openFaxDrawer() {
+        faxDrawer.active = true;
+        if (faxDrawerItem)
+            faxDrawerItem.open();
+    }
+    Loader {
+        id: faxFileDialog
+        property string faxNumber: ""
+        active: false
+        sourceComponent: FileDialog {
+            title: qsTr("Send a fax")
+            nameFilters: [qsTr("PDF Files (*.pdf)")]
+            currentFolder: ClientController.faxFolder
+            onAccepted: {
+                ClientController.faxFolder = String(currentFolder);
+                FaxController.doSendFaxFile(selectedFile, faxFileDialog.faxNumber);
+                mainLayout.openFaxDrawer();
+            }
+        }
+    }
+    Connections {
+        target: typeof FaxController !== "undefined" ? FaxController : null
+
+        function onOpenFaxDialog() { mainLayout.openFaxDrawer() }
+    }
+    Connections {
+        target: MainFormController
+
+        function onSelectFaxFile(faxNumber) {
+            if (!account.hasFaxDevice) {
+                ToastController.infoQml("MainLayout", qsTr("Can't send fax. No virtual fax device available."),
+                                        "NoVirtualFaxAvailable");
+                return;
+            }
+            faxFileDialog.faxNumber = faxNumber;
+            faxFileDialog.active = true;
+            faxFileDialog.item.open();
         }
     }
 }

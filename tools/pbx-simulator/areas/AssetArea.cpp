@@ -2,6 +2,7 @@
 
 #include "PbxSimulator.h"
 #include "areas/EventArea.h"
+#include "areas/FaxArea.h"
 
 #include <QDateTime>
 
@@ -39,6 +40,9 @@ QList<SimulatorArea::ServerMessage> AssetArea::answer(const ClientMessage& messa
             reply.mutable_failure()->set_message(m_failures.takeFirst().toStdString());
             return { reply };
         }
+        // A fax to send: the fax server keeps it as a waiting job.
+        if (created.parent.startsWith(QLatin1String("faxserver/waiting/")))
+            return { simulator()->area<FaxArea>()->createJob(message) };
         const QUrl url = simulator()->uploadUrl();
         m_pendingUploads.insert(url.path().section(QLatin1Char('/'), -1), created);
         reply.mutable_createassetresponse()->set_url(url.toString().toStdString());

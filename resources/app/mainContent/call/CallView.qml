@@ -92,6 +92,20 @@ Item {
                 ToolTip.text: qsTr("Call the voicemail box")
                 onClicked: callView.calls.doDialVoicemailBox()
             }
+            IconButton {
+                objectName: "sendFaxButton"
+                enabled: account.hasFaxDevice === true
+                iconName: "print"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Send a fax")
+                onClicked: {
+                    if (account.isOffline) {
+                        ToastController.warningQml("CallView", qsTr("Can not send fax. You're offline"), "offlineSendFax");
+                        return;
+                    }
+                    MainFormController.selectFaxFile("");
+                }
+            }
         }
         // The identity calls go out under, and the key set of the selected phone.
         RowLayout {

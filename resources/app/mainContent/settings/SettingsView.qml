@@ -32,6 +32,8 @@ Item {
         if (typeof HeadsetController !== "undefined" && HeadsetController)
             list.push({ name: "headsets", title: qsTr("Headsets"), file: "HeadsetSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
+        if (typeof PDFWatcherController !== "undefined" && account.hasFaxDevice)
+            list.push({ name: "pdfwatcher", title: qsTr("PDF watcher"), file: "PdfWatcherSettings.qml" });
         list.push({ name: "proxy", title: qsTr("Proxy"), file: "ProxySettings.qml" });
         if (account.environment.updateControllerAvailable)
             list.push({ name: "updates", title: qsTr("Updates"), file: "UpdateSettings.qml" });

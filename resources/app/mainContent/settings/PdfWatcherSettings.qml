@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import qvComponents
+
+// The PDF watcher: the folder whose printed documents become faxes, whether their control fields
+// are read with Ghostscript so that they send themselves after a countdown, where Ghostscript is
+// and how long the countdown runs.
+ColumnLayout {
+    id: page
+
+    readonly property var controller: typeof PDFWatcherController !== "undefined" ? PDFWatcherController : null
+    readonly property bool desktop: account.environment.isDesktop && page.controller !== null
+
+    objectName: "pdfWatcherSettings"
+    spacing: 8
+
+    Label {
+        text: qsTr("PDF watcher")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+        textFormat: Text.PlainText
+    }
+    Label {
+        Layout.fillWidth: true
+        text: qsTr("Any *.pdf file which is placed in this folder will be moved to Send subfolder after it was processed by the client, even if you cancel the fax job.")
+        color: QuveraTheme.text2
+        font.pointSize: QuveraTheme.fontSmaller
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
+
+    Label {
+        text: qsTr("Watched folder")
+        color: QuveraTheme.text1
+        textFormat: Text.PlainText
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+        Label {
+            objectName: "watchedFolder"
+            Layout.fillWidth: true
+            text: page.desktop && page.controller.watchedFolder !== "" ? page.controller.displayWatchedFolder()
+                                                                   : qsTr("Watched folder not set!")
+            color: QuveraTheme.text2
+            elide: Text.ElideLeft
+            textFormat: Text.PlainText
+        }
+        Button {
+            objectName: "changeWatchedFolder"
+            enabled: page.desktop
+            text: qsTr("Change")
+            onClicked: {
+                page.controller.doStopWatcher();
+                folderDialog.open();
+            }
+        }
+        IconButton {
+            objectName: "clearWatchedFolder"
+            enabled: page.desktop && page.controller.watchedFolder !== ""
+            iconName: "close"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Clear watched folder")
+            onClicked: page.controller.watchedFolder = ""
+        }
+    }
+
+    Switch {
+        id: autoSend
+        objectName: "autoSendSwitch"
+        enabled: page.desktop
+        checked: page.desktop && page.controller.autoSendEnabled
+        text: qsTr("Auto sending")
+        onToggled: {
+            page.controller.autoSendEnabled = checked;
+            if (checked && page.controller.ghostscriptPath === "")
+                page.controller.scanForGhostscriptInstallation();
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: autoSend.checked
+        spacing: 10
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Fax control fields can be automatically extracted from the auto detected pdf file. To use the control fields, the pdf must contains at least '@@+FAX:(number)@@' to extract the destination number. Additionally the job title can be extracted by setting '@@+TAG:(jobTitle)@@'.")
+            color: QuveraTheme.text2
+            font.pointSize: QuveraTheme.fontSmaller
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+        Label {
+            text: qsTr("Path to ghostscript executable")
+            color: QuveraTheme.text1
+            textFormat: Text.PlainText
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                objectName: "ghostscriptPath"
+                Layout.fillWidth: true
+                text: page.desktop && page.controller.ghostscriptPath !== "" ? page.controller.ghostscriptPath
+                                                                         : qsTr("Ghostscript path not set!")
+                color: QuveraTheme.text2
+                elide: Text.ElideLeft
+                textFormat: Text.PlainText
+            }
+            Button {
+                text: qsTr("Change")
+                onClicked: {
+                    page.controller.doStopWatcher();
+                    ghostscriptDialog.open();
+                }
+            }
+            Button {
+                objectName: "scanGhostscript"
+                visible: page.desktop && page.controller.ghostscriptPath === ""
+                text: qsTr("Scan")
+                onClicked: page.controller.scanForGhostscriptInstallation()
+            }
+            IconButton {
+                enabled: page.desktop && page.controller.ghostscriptPath !== ""
+                iconName: "close"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Clear ghostscript path")
+                onClicked: page.controller.ghostscriptPath = ""
+            }
+        }
+        RowLayout {
+            spacing: 8
+            Label {
+                text: qsTr("Send timeout (secs)")
+                color: QuveraTheme.text1
+                textFormat: Text.PlainText
+            }
+            TextField {
+                objectName: "sendTimeout"
+                Layout.preferredWidth: 120
+                text: page.desktop ? String(page.controller.autoSendTimeout) : ""
+                validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,8}/ }
+                onEditingFinished: if (acceptableInput) page.controller.autoSendTimeout = parseInt(text)
+            }
+            Button {
+                objectName: "testGhostscript"
+                text: qsTr("Test")
+                onClicked: page.controller.testGhostscript()
+            }
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        title: qsTr("Watched folder")
+        currentFolder: page.desktop && page.controller.watchedFolder !== "" ? page.controller.watchedFolder
+                                                                          : ClientController.faxFolder
+        onAccepted: page.controller.watchedFolder = String(selectedFolder)
+        onRejected: page.controller.startWatcher()
+    }
+    FileDialog {
+        id: ghostscriptDialog
+        title: qsTr("Path to ghostscript executable")
+        onAccepted: {
+            if (String(selectedFile) !== page.controller.ghostscriptPath)
+                page.controller.ghostscriptPath = String(selectedFile);
+            else
+                page.controller.startWatcher();
+        }
+        onRejected: page.controller.startWatcher()
+    }
+}

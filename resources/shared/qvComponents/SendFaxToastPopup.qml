@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import net.quvera.pdfFaxJob 1.0
+
+// The details of a printed document's countdown: the same text and "Abort". It closes itself once
+// the job has gone.
+Popup {
+    id: popup
+
+    // The data::ui::ToastQmlProxy of the toast.
+    property var toast: null
+    property PDFFaxJob pdfFaxJob: null
+
+    objectName: "sendFaxToastPopup"
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 420
+    modal: true
+    padding: 20
+    Component.onCompleted: open()
+    onPdfFaxJobChanged: if (pdfFaxJob === null) popup.close()
+
+    background: Rectangle {
+        radius: 8
+        color: QuveraTheme.background2
+        border.color: QuveraTheme.highlightBorder
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 12
+
+        Label {
+            objectName: "sendFaxToastPopupText"
+            Layout.fillWidth: true
+            text: popup.pdfFaxJob ? qsTr("Automatically send fax %1 to %2 in %3 seconds")
+                                    .arg(popup.pdfFaxJob.jobId, popup.pdfFaxJob.faxNumber,
+                                         popup.pdfFaxJob.autoSendTimeout) : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: QuveraTheme.text1
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            spacing: 8
+
+            Button {
+                text: qsTr("Close")
+                flat: true
+                onClicked: popup.close()
+            }
+            Button {
+                objectName: "abortAutoSendPopup"
+                highlighted: true
+                text: qsTr("Abort")
+                onClicked: {
+                    const job = popup.pdfFaxJob;
+                    popup.close();
+                    if (job)
+                        job.doAbortAutoSend();
+                }
+            }
+        }
+    }
+}
