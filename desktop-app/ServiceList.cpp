@@ -59,6 +59,7 @@
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/audio/QvAudioPlayer.h"
+#include "ui/autoaway/AutoAwayController.h"
 #include "ui/announcement/AnnouncementController.h"
 #include "ui/auth/LoginController.h"
 #include "ui/blfset/BlfSetController.h"
@@ -77,6 +78,7 @@
 #include "ui/log/LoggingController.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
+#include "ui/platform/LinuxPlatformService.h"
 #include "ui/platform/PlatformController.h"
 #include "ui/platform/ProxyController.h"
 #include "ui/profile/ProfileController.h"
@@ -91,6 +93,7 @@
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
+#include "ui/tray/SystemTrayController.h"
 #include "ui/update/UpdateController.h"
 
 namespace {
@@ -230,6 +233,10 @@ void ServiceList::registerAll(service::Registry* registry)
     add<service::IpcService>(registry, 100);
     add<ui::DesktopAudioController>(registry, 100);
     add<ui::UpdateController>(registry, 100);
+    // The desktop's signals (sleep, lock, badge, display) and the away report that follows them.
+    add<ui::LinuxPlatformService>(registry, 95);
+    add<ui::AutoAwayController>(registry, 100);
+    add<ui::SystemTrayController>(registry, 100);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);
