@@ -54,6 +54,7 @@
 #include "service/store/StoreService.h"
 #include "service/store/WhatsappStore.h"
 #include "service/store/registry/Registry.h"
+#include "service/thinclient/ThinClientService.h"
 #include "service/toast/ToastService.h"
 #include "ui/action/ActionsController.h"
 #include "ui/addressbook/DesktopContactController.h"
@@ -237,6 +238,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::LinuxPlatformService>(registry, 95);
     add<ui::AutoAwayController>(registry, 100);
     add<ui::SystemTrayController>(registry, 100);
+    add<service::ThinClientService>(registry, 100);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);

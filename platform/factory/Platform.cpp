@@ -25,6 +25,7 @@
 #include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindRemoteSession.h"
 #include "platform/linux/LogindSleepMonitor.h"
 #include "platform/linux/ScreenSaverInhibitor.h"
 #include "platform/linux/SessionLockMonitor.h"
@@ -157,6 +158,15 @@ std::unique_ptr<TrayIcon> createTrayIcon()
 std::unique_ptr<SelectedText> createSelectedText()
 {
     return std::make_unique<SystemSelectedText>();
+}
+
+RemoteSession remoteSession()
+{
+#ifdef Q_OS_LINUX
+    return LogindRemoteSession::query();
+#else
+    return RemoteSession();
+#endif
 }
 
 bool openWithDesktop(const QUrl& url)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RemoteSession.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -37,6 +39,8 @@ std::unique_ptr<LauncherBadge> createLauncherBadge();
 std::unique_ptr<IdleTime> createIdleTime();
 std::unique_ptr<TrayIcon> createTrayIcon();
 std::unique_ptr<SelectedText> createSelectedText();
+// Asks the system each time (a blocking call of at most a few seconds on Linux).
+RemoteSession remoteSession();
 
 // Hands a file, folder or link to the desktop's handler (xdg-open on Linux); false when the
 // handler could not be started.

@@ -46,7 +46,14 @@ QString PlatformService::applicationVersion()
 
 bool PlatformService::IsRemoteDesktopEnvironment()
 {
-    return false;
+    // Asked once: the session does not change while the client runs.
+    static const bool remote = platform::remoteSession().remote;
+    return remote;
+}
+
+QString PlatformService::getClientName()
+{
+    return platform::remoteSession().clientName;
 }
 
 void PlatformService::init()
@@ -211,11 +218,15 @@ void PlatformService::onStoreReady()
     const bool disabled = settings->isSet(DisableVideoOption, QString(), QStringLiteral("DISABLE_VIDEO"));
     environment->setVideoAvailable(!disabled && !rdp);
     // Only later changes, the user's in the views, are written back.
-    connect(environment, &data::Environment::isRdpModeChanged, this, [this] {
-        const Registry* registry = getRegistry();
-        if (registry && registry->has<SettingsStore>())
-            registry->get<SettingsStore>()->setBool(RdpModeKey, account()->environment()->isRdpMode());
-    }, Qt::UniqueConnection);
+    connect(environment, &data::Environment::isRdpModeChanged, this, &PlatformService::storeRdpMode,
+        Qt::UniqueConnection);
+}
+
+void PlatformService::storeRdpMode()
+{
+    const Registry* registry = getRegistry();
+    if (registry && registry->has<SettingsStore>())
+        registry->get<SettingsStore>()->setBool(RdpModeKey, account()->environment()->isRdpMode());
 }
 
 void PlatformService::goToSleep()

@@ -26,7 +26,10 @@ public:
     ~PlatformService() override;
 
     static QString applicationVersion();
+    // Whether this desktop session is viewed from another computer (remote desktop).
     static bool IsRemoteDesktopEnvironment();
+    // The name of the computer from which this remote-desktop session is viewed; empty outside one.
+    static QString getClientName();
     // The system and the build, then the environment information; oneLine separates the items by
     // ", " (for the log), else by "\r\n" (for people).
     static QString systemInformation(bool oneLine);
@@ -62,6 +65,9 @@ Q_SIGNALS:
     // A global shortcut was announced or withdrawn (after the hot keys above took it).
     void globalShortcutRegistered(const QString& actionName, const QString& sequence);
     void globalShortcutUnregistered(const QString& actionName);
+
+private Q_SLOTS:
+    void storeRdpMode();
 
 private:
     std::unique_ptr<platform::GlobalHotKeys> m_hotKeys;

@@ -24,12 +24,14 @@
 #include "platform/linux/X11GlobalHotKeys.h"
 #include "service/call/PhonecallService.h"
 #include "service/ipc/IpcService.h"
+#include "service/thinclient/ThinClientService.h"
 #include "service/toast/ToastService.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
 #include "ui/autoaway/AutoAwayController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
@@ -39,6 +41,8 @@
 #include "ui/platform/LinuxPlatformService.h"
 
 #include <QDBusConnection>
+#include <QDir>
+#include <QRegularExpression>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
@@ -235,6 +239,8 @@ class TestLinuxDesktop : public QObject
     ui::SystemTrayController* tray = nullptr;
     // The texts of the warning toasts raised.
     QStringList m_warnings;
+    // The tags of the error toasts raised.
+    QStringList m_errorTags;
 
     QList<qv::proto::contact::SessionState> sessionStates() const
     {
@@ -309,6 +315,14 @@ class TestLinuxDesktop : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The environment of a remote-desktop session, with secrets and a path under the home
+        // directory, as the client reads it when it starts.
+        qputenv("QV_RDP", "");
+        qputenv("CLIENTNAME", "FRONTDESK-THIN-07");
+        qputenv("QV_API_TOKEN", "tok-123");
+        qputenv("QV_PROXYPASSWORD", "pw-456");
+        qputenv("QV_CLIENT_SECRET", "sec-789");
+        qputenv("QV_DOWNLOADS", (QDir::homePath() + QStringLiteral("/Downloads")).toUtf8());
         // The X server first: the hot keys and the selection open their display when made.
         xServer = std::make_unique<testsupport::XServer>();
         QVERIFY(!xServer->display().isEmpty());
@@ -345,16 +359,17 @@ private Q_SLOTS:
                 { new ui::MainFormController, 100 },
                 { new ui::LinuxPlatformService, 95 }, { new ui::AutoAwayController, 100 },
                 { new ui::SystemTrayController, 100 }, { new service::PhonecallService, 100 },
-                { new service::IpcService, 100 } });
+                { new service::IpcService, 100 }, { new service::ThinClientService, 100 } });
         desktop = f->registry.get<ui::LinuxPlatformService>().data();
         tray = f->registry.get<ui::SystemTrayController>().data();
         QVERIFY(f->startSimulator());
         setUpAliceAndBob(f->sim.get());
         // Alice places her calls from her desk phone.
-        auto callSession = calltest::session(QStringLiteral("Alice Example"), false);
+        auto callSession = calltest::session(QStringLiteral("Alice Example"), true);
         callSession.mutable_user_info()->mutable_identity()->set_userid(7);
         f->sim->setSessionResponse(callSession);
-        f->sim->area<pbxsim::CallArea>()->setDeviceIds({ { QStringLiteral("11"), calltest::desk } });
+        f->sim->area<pbxsim::CallArea>()->setDeviceIds(
+            { { QStringLiteral("11"), calltest::desk }, { QStringLiteral("12"), calltest::softphone } });
         desktop->setClickToDialRestMs(60000);
         f->registry.get<service::IpcService>()->setPollInterval(50);
         QVERIFY(f->startSignedOut(kAccount));
@@ -362,6 +377,8 @@ private Q_SLOTS:
         QVERIFY(f->signIn());
         QObject::connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
             [this](const QLoggingCategory&, const QString& message) { m_warnings.append(message); });
+        QObject::connect(f->registry.get<service::ToastService>().data(), &service::ToastService::error, this,
+            [this](const QLoggingCategory&, const QString&, const QString& tag) { m_errorTags.append(tag); });
         QTRY_VERIFY(!f->account()->devices()->at(calltest::desk).isNull());
         f->account()->devices()->selectDevice(calltest::desk);
     }
@@ -640,6 +657,102 @@ private Q_SLOTS:
         QTRY_COMPARE(m_warnings, QStringList { "Failed to extract number from tel/sip URI, can't dial" });
         QVERIFY(f->roundTrip());
         QVERIFY(dialled().isEmpty());
+    }
+
+    // The remote-desktop mode from the environment switches video off once the store is read;
+    // only the user's later change is stored.
+    void remoteDesktopModeAndVideo()
+    {
+        data::Environment* environment = f->account()->environment();
+        QVERIFY(environment->isRdpMode());
+        QVERIFY(!environment->videoAvailable());
+        const auto settings = f->registry.get<service::SettingsStore>();
+        QVariant stored;
+        QCOMPARE(settings->readValue(QStringLiteral("client~rdpMode"), &stored), service::SettingsStore::Read::Absent);
+        environment->setIsRdpMode(false);
+        QCOMPARE(settings->getValueAsBool(QStringLiteral("client~rdpMode"), true), false);
+        environment->setIsRdpMode(true);
+    }
+
+    // The system information for the log and the support views: secrets masked, the home
+    // directory as "~", one line or several.
+    void systemInformation()
+    {
+        const QString oneLine = service::PlatformService::systemInformation(true);
+        const QString lines = service::PlatformService::systemInformation(false);
+        for (const QString& text : { oneLine, lines }) {
+            for (const char* secret : { "tok-123", "pw-456", "sec-789" })
+                QVERIFY2(!text.contains(QLatin1String(secret)), secret);
+            QVERIFY(text.contains(QStringLiteral("QV_API_TOKEN: <<PASSWORD>>")));
+            QVERIFY(text.contains(QStringLiteral("QV_DOWNLOADS: ~/Downloads")));
+            QVERIFY(!text.contains(QDir::homePath() + QLatin1Char('/')));
+            QVERIFY(text.contains(QStringLiteral("QtQuick Backend: unknown (raw: 0)")));
+            QVERIFY(text.contains(QStringLiteral("Proxy is used: false")));
+        }
+        QVERIFY(oneLine.contains(QStringLiteral("Version: ") + service::PlatformService::applicationVersion() + ", "));
+        QVERIFY(!oneLine.contains(QStringLiteral("Environment Info")));
+        QVERIFY(lines.contains(QRegularExpression(QStringLiteral("FD Limits\\. soft: \\d+, hard: \\d+\r\n\r\nEnvironment Info\r\n"))));
+    }
+
+    // The user's clients as the server lists them: a thin client waiting on a workstation hands
+    // the session over when it is the only one; several are only reported.
+    void thinClientHandOver_data()
+    {
+        QTest::addColumn<QStringList>("clients"); // kind:workstation:online, in batch order
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("requested");
+        QTest::addColumn<QStringList>("errorTags");
+        const QStringList none;
+        QTest::newRow("one waiting Windows thin client")
+            << QStringList { "windows:FRONTDESK-THIN-07:1", "windows:BACKOFFICE:1" } << calltest::softphone
+            << QStringList { "client-0" } << none;
+        QTest::newRow("case and the characters after the fifteenth do not count")
+            << QStringList { "browser:frontdesk-thin-0X:1" } << calltest::softphone << QStringList { "client-0" } << none;
+        QTest::newRow("two match: nothing but the toast")
+            << QStringList { "windows:FRONTDESK-THIN-07:1", "mac:FRONTDESK-THIN-0Y:1" } << calltest::softphone << none
+            << QStringList { "thinClientTakeoverAmbiguous" };
+        QTest::newRow("offline is skipped") << QStringList { "windows:FRONTDESK-THIN-07:0" } << calltest::softphone
+                                            << none << none;
+        QTest::newRow("a Linux client never waits") << QStringList { "linux:FRONTDESK-THIN-07:1" }
+                                                    << calltest::softphone << none << none;
+        QTest::newRow("calls on the desk phone: no hand-over")
+            << QStringList { "windows:FRONTDESK-THIN-07:1" } << calltest::desk << none << none;
+    }
+
+    void thinClientHandOver()
+    {
+        QFETCH(QStringList, clients);
+        QFETCH(QString, device);
+        QFETCH(QStringList, requested);
+        QFETCH(QStringList, errorTags);
+        f->account()->devices()->selectDevice(device);
+        f->sim->clearRecord();
+        m_errorTags.clear();
+        qv::proto::message::ServerMessage batch;
+        for (int i = 0; i < clients.size(); ++i) {
+            const QStringList parts = clients.at(i).split(QLatin1Char(':'));
+            auto* event = batch.mutable_clientchangeevents()->add_events();
+            event->set_client_identifier(QStringLiteral("client-%1").arg(i).toStdString());
+            event->set_workstation(parts.at(1).toStdString());
+            event->set_is_online(parts.at(2) == QLatin1String("1"));
+            auto* info = event->mutable_app_info();
+            if (parts.at(0) == QLatin1String("windows"))
+                info->mutable_windows_app_info()->set_is_waiting_thin_client(true);
+            else if (parts.at(0) == QLatin1String("mac"))
+                info->mutable_mac_app_info()->set_is_waiting_thin_client(true);
+            else if (parts.at(0) == QLatin1String("browser"))
+                info->mutable_browser_app_info()->set_is_waiting_thin_client(true);
+            else
+                info->mutable_linux_app_info();
+        }
+        f->sim->push(batch);
+        QVERIFY(f->roundTrip());
+        QStringList sent;
+        for (const auto& message : f->received(ClientMessage::kConnectThinClientRequest))
+            sent.append(QString::fromStdString(message.connectthinclientrequest().client_identifier()));
+        QCOMPARE(sent, requested);
+        QCOMPARE(m_errorTags, errorTags);
+        f->account()->devices()->selectDevice(calltest::desk);
     }
 
     // The desktop's switch to a dark appearance reaches the client while it runs.
