@@ -55,8 +55,6 @@ void LinuxPlatformService::initController()
         m_inhibitor = platform::createDisplayInhibitor();
     if (!m_badge)
         m_badge = platform::createLauncherBadge();
-    if (!m_selection)
-        m_selection = platform::createSelectedText();
 
     service::Registry* registry = getRegistry();
     m_platform = registry->get<service::PlatformService>();
@@ -129,6 +127,9 @@ void LinuxPlatformService::onClickToDial(const QString& actionName)
             &LinuxPlatformService::onClickToDial, Qt::UniqueConnection);
     });
 
+    // The selection's connection to the display is made on the first use, not at start-up.
+    if (!m_selection)
+        m_selection = platform::createSelectedText();
     const QString number = util::canonicalizeNumber(m_selection->text()).trimmed();
     const bool dialable = std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); });
     service::Registry* registry = getRegistry();
