@@ -19,14 +19,30 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace qv::migration {
 
 Q_LOGGING_CATEGORY(lcMigrationManager, "MigrationManager")
 
 namespace {
+
+// Whether the database file was moved or deleted while open. With a write-ahead log SQLite writes
+// on into the file wherever it went, out of the user's reach; the rollback journal refused it.
+bool databaseMoved(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    int moved = 0;
+    return connection && sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
+        && moved != 0;
+}
 
 // Whether the table "version" exists; ok is set to false when that cannot be read.
 bool versionTableExists(const QSqlDatabase& db, bool* ok)
@@ -194,6 +210,13 @@ MigrationStepResult MigrationManager::runStep(quint32 version, const MigrationSt
         qCCritical(lcMigrationManager)
             << "Could not begin a transaction for step" << version << m_context.db.lastError().text();
         m_lastErrorCode = nativeCode(m_context.db.lastError());
+        return StepFailure;
+    }
+
+    if (databaseMoved(m_context.db)) {
+        qCCritical(lcMigrationManager) << "Database file was moved while open, step" << version << "not run";
+        m_context.db.rollback();
+        m_lastErrorCode = SQLITE_READONLY_DBMOVED;
         return StepFailure;
     }
 

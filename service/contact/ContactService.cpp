@@ -371,12 +371,7 @@ bool ContactService::sameRoles(
 {
     if (stored.size() != given.size())
         return false;
-    QHash<QString, QSet<QString>> storedMembers;
-    const QHash<QString, QSet<QString>> byContact = m_roleStore->selectAllRoleNamesByContact();
-    for (auto it = byContact.cbegin(); it != byContact.cend(); ++it) {
-        for (const QString& role : it.value())
-            storedMembers[role].insert(it.key());
-    }
+    const QHash<QString, QSet<QString>> storedMembers = m_roleStore->selectMembersByRole();
     QHash<QString, QSharedPointer<data::Role>> storedByName;
     for (const QSharedPointer<data::Role>& role : stored)
         storedByName.insert(role->name(), role);

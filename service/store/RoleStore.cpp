@@ -107,6 +107,20 @@ QHash<QString, QSet<QString>> RoleStore::selectAllRoleNamesByContact()
     return roles;
 }
 
+QHash<QString, QSet<QString>> RoleStore::selectMembersByRole()
+{
+    QHash<QString, QSet<QString>> members;
+    QSqlQuery query = prepareQuery(QStringLiteral(
+        "SELECT role.name, roster.name FROM rosterrole JOIN role ON role.id = rosterrole.role_id "
+        "JOIN roster ON roster.id = rosterrole.roster_id;"));
+    query.setForwardOnly(true);
+    if (!execQuery(query))
+        return members;
+    while (query.next())
+        members[query.value(0).toString()].insert(query.value(1).toString());
+    return members;
+}
+
 void RoleStore::removeMember(const QString& folderName, const QString& memberName)
 {
     StoreTransaction transaction(db());

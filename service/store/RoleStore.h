@@ -34,6 +34,8 @@ public:
     QStringList selectAllRoleNamesForContact(const QString& contactName);
     // The role names of every contact that has one, by contact name, in one statement.
     QHash<QString, QSet<QString>> selectAllRoleNamesByContact();
+    // The member names of every role that has one, by role name, in one statement.
+    QHash<QString, QSet<QString>> selectMembersByRole();
     void removeMember(const QString& folderName, const QString& memberName);
     void addMember(const QString& folderName, const QString& memberName);
 };

@@ -881,8 +881,13 @@ QList<QSharedPointer<data::RosterItem>> RosterStore::selectAllRosterItems()
     query.setForwardOnly(true);
     if (!execQuery(query))
         return items;
+    // One record for all rows: QSqlQuery::record() would build every field anew for each row.
+    QSqlRecord record = query.record();
+    const int columns = record.count();
     while (query.next()) {
-        if (QSharedPointer<data::RosterItem> item = rosterItemFromRecord(query.record()))
+        for (int column = 0; column < columns; ++column)
+            record.setValue(column, query.value(column));
+        if (QSharedPointer<data::RosterItem> item = rosterItemFromRecord(record))
             items.append(item);
     }
     return items;

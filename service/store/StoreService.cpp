@@ -229,9 +229,21 @@ bool StoreService::openAndProbe(int* code)
     const QSqlError error = probe.lastError();
     probe.finish();
     QSqlQuery(d->database).exec(QStringLiteral("ROLLBACK"));
-    if (!ok)
+    if (!ok) {
         *code = store::sqlitePrimaryCode(error);
-    return ok;
+        return false;
+    }
+    // Write-ahead logging: a commit appends to the log instead of syncing the database and a
+    // journal, and readers no longer keep a writer from committing. Synchronous NORMAL keeps the
+    // database consistent after a crash; only the last commits before a power loss can be lost.
+    if (!probe.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !probe.next()
+        || probe.value(0).toString() != QLatin1String("wal")) {
+        qCWarning(lcStoreService) << "Write-ahead logging not available, staying with the rollback journal:"
+                                  << probe.lastError();
+    }
+    probe.finish();
+    probe.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    return true;
 }
 
 // One attempt to open the database and bring it to the current schema.

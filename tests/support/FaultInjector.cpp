@@ -80,6 +80,11 @@ bool FaultInjector::isLocked(Lock lock) const
             QSqlQuery query(probe);
             if (lock == Lock::Exclusive) {
                 locked = !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            } else if (lock == Lock::Shared && query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next()
+                && query.value(0).toString() == QLatin1String("wal")) {
+                // A reader of a write-ahead log keeps nobody from anything: it cannot be seen from
+                // outside, and its holder's own statements tell that it holds its snapshot.
+                locked = true;
             } else {
                 locked = !query.exec(lock == Lock::Reserved ? QStringLiteral("BEGIN IMMEDIATE")
                                                             : QStringLiteral("BEGIN EXCLUSIVE"));
@@ -98,8 +103,10 @@ bool FaultInjector::holdLock(Lock lock, Holder holder)
 {
     releaseLock();
     QString begin = QStringLiteral("BEGIN IMMEDIATE;");
+    // In write-ahead-log mode BEGIN EXCLUSIVE alone lets readers on; the exclusive locking mode
+    // keeps them off in both journal modes.
     if (lock == Lock::Exclusive)
-        begin = QStringLiteral("BEGIN EXCLUSIVE;");
+        begin = QStringLiteral("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;");
     else if (lock == Lock::Shared)
         begin = QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master;");
     if (holder == Holder::ThisProcess) {
@@ -116,12 +123,18 @@ bool FaultInjector::holdLock(Lock lock, Holder holder)
         QStringLiteral("sqlite3"), { QStringLiteral("-cmd"), QStringLiteral(".timeout 10000"), m_file });
     if (!m_process->waitForStarted(10000))
         return false;
-    m_process->write(begin.toUtf8() + '\n');
+    // The program prints the marker once its statements before it have run.
+    m_process->write(begin.toUtf8() + "\nSELECT 'lock-held';\n");
     // Without an event loop the line reaches the program only by waiting for it.
     if (!m_process->waitForBytesWritten(10000))
         return false;
-    // The program takes the lock once it has read the line.
     const QDeadlineTimer deadline(10000);
+    QByteArray printed;
+    while (!printed.contains("lock-held")) {
+        if (deadline.hasExpired() || !m_process->waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+        printed += m_process->readAllStandardOutput();
+    }
     while (!isLocked(lock)) {
         if (deadline.hasExpired() || m_process->state() != QProcess::Running)
             return false;

@@ -23,9 +23,10 @@ public:
     FaultInjector& operator=(const FaultInjector&) = delete;
 
     enum class Lock {
-        Exclusive, // BEGIN EXCLUSIVE: nobody else reads or writes
+        Exclusive, // exclusive locking mode and BEGIN EXCLUSIVE: nobody else reads or writes
         Reserved, // BEGIN IMMEDIATE: others read, nobody else writes
-        Shared, // a reader in the middle of its transaction: others write, but cannot commit
+        Shared, // a reader in the middle of its transaction (with a rollback journal others write,
+                // but cannot commit; with a write-ahead log they commit)
     };
     enum class Holder {
         ThisProcess, // a second connection of this process

@@ -166,6 +166,9 @@ private Q_SLOTS:
         QVERIFY(all.first()->members().isEmpty());
         QCOMPARE(store->selectAllRoleNamesForContact("users/user-1"), QStringList { "role-1" });
         QVERIFY(store->selectAllRoleNamesForContact("users/user-99").isEmpty());
+        // The same memberships by contact and by role.
+        QCOMPARE(store->selectAllRoleNamesByContact(), (QHash<QString, QSet<QString>> { { "users/user-1", { "role-1" } } }));
+        QCOMPARE(store->selectMembersByRole(), (QHash<QString, QSet<QString>> { { "role-1", { "users/user-1" } } }));
     }
 
     // Store operations inside one outer part share one transaction: it commits only when every part

@@ -272,15 +272,16 @@ private Q_SLOTS:
             QCOMPARE(toast->getMessage(), "Failed to store data, disk is nearly full");
     }
 
-    // A store write that another program's lock keeps from being stored reports failure, without
-    // freezing: a reader keeps the commit from going through, a writer the statement from running.
+    // A store write that another program's write lock keeps from running reports failure without
+    // freezing; another program reading keeps nothing from being stored (the write-ahead log).
     void storeWriteUnderLockReportsFailure_data()
     {
         QTest::addColumn<Lock>("lock");
         QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("expected");
         for (const char* write : { "roles", "participant" }) {
-            QTest::addRow("%s, reader", write) << Lock::Shared << QString::fromLatin1(write);
-            QTest::addRow("%s, writer", write) << Lock::Reserved << QString::fromLatin1(write);
+            QTest::addRow("%s, reader", write) << Lock::Shared << QString::fromLatin1(write) << true;
+            QTest::addRow("%s, writer", write) << Lock::Reserved << QString::fromLatin1(write) << false;
         }
     }
 
@@ -288,6 +289,7 @@ private Q_SLOTS:
     {
         QFETCH(Lock, lock);
         QFETCH(QString, write);
+        QFETCH(bool, expected);
         service::store::RoleStore roles;
         roles.setDatabase(f->storeService->store());
         service::store::RosterStore roster;
@@ -303,14 +305,16 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         if (write == "roles")
-            QVERIFY(!roles.writeRoles({ role }));
+            QCOMPARE(roles.writeRoles({ role }), expected);
         else
-            QVERIFY(!roster.deleteParticipant("g", "p-1"));
+            QCOMPARE(roster.deleteParticipant("g", "p-1"), expected);
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         faults.releaseLock();
-        QCOMPARE(f->scalar("SELECT count(*) FROM role WHERE id = 9").toInt(), 0);
-        QCOMPARE(f->scalar("SELECT count(*) FROM groupparticipant WHERE name = 'p-1'").toInt(), 1);
+        QCOMPARE(f->scalar("SELECT count(*) FROM role WHERE id = 9").toInt(), write == "roles" && expected ? 1 : 0);
+        QCOMPARE(f->scalar("SELECT count(*) FROM groupparticipant WHERE name = 'p-1'").toInt(),
+            write == "participant" && expected ? 0 : 1);
         QVERIFY(f->exec("DELETE FROM groupparticipant"));
+        QVERIFY(f->exec("DELETE FROM role WHERE id = 9"));
     }
 
     // A statement that fails logs SQLite's own reason, also when it failed to prepare (which Qt
