@@ -82,7 +82,7 @@ ColumnLayout {
         objectName: "autoAwayTimeout"
         Layout.fillWidth: true
         readonly property var minutes: [1, 5, 10, 15]
-        model: minutes.map(m => qsTr("%n minute(s) without input", "", m))
+        model: minutes.map(m => m === 1 ? qsTr("1 minute without input") : qsTr("%1 minutes without input").arg(m))
         currentIndex: Math.max(0, minutes.indexOf(AutoAwayController.timeout))
         onActivated: (index) => AutoAwayController.timeout = minutes[index]
     }
