@@ -34,17 +34,13 @@ ColumnLayout {
         ComboBox {
             id: rendererBox
             objectName: "rendererModeBox"
-            // The modes this system offers, by their values: Vulkan only where it can start.
-            readonly property bool withVulkan: RendererController.vulkanAvailable
-            readonly property var modes: withVulkan ? [0, 1, 4, 5, 6, 7] : [0, 1, 4, 5]
+            // The modes this system offers, by their values.
+            readonly property var modes: [0, 1, 4, 5]
             // The mode chosen for the next start; until then the one in effect.
             property int chosen: RendererController.rendererMode
             enabled: !RendererController.envIsSet
             implicitWidth: 220
-            model: {
-                const names = [qsTr("Automatic"), qsTr("Software"), qsTr("OpenGL"), qsTr("OpenGL (software)")];
-                return withVulkan ? names.concat([qsTr("Vulkan"), qsTr("Vulkan (software)")]) : names;
-            }
+            model: [qsTr("Automatic"), qsTr("Software"), qsTr("OpenGL"), qsTr("OpenGL (software)")]
             currentIndex: Math.max(0, modes.indexOf(chosen))
             onActivated: index => {
                 chosen = modes[index];
