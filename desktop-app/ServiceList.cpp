@@ -56,6 +56,7 @@
 #include "service/store/WhatsappStore.h"
 #include "service/whatsapp/WhatsappService.h"
 #include "service/store/registry/Registry.h"
+#include "service/thinclient/ThinClientService.h"
 #include "service/toast/ToastService.h"
 #include "service/video/VidoraService.h"
 #include "service/usb/UsbMonitor.h"
@@ -63,6 +64,7 @@
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/audio/QvAudioPlayer.h"
+#include "ui/autoaway/AutoAwayController.h"
 #include "ui/announcement/AnnouncementController.h"
 #include "ui/auth/LoginController.h"
 #include "ui/blfset/BlfSetController.h"
@@ -85,6 +87,7 @@
 #include "ui/log/LoggingController.h"
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
+#include "ui/platform/LinuxPlatformService.h"
 #include "ui/platform/PlatformController.h"
 #include "ui/platform/ProxyController.h"
 #include "ui/profile/ProfileController.h"
@@ -99,6 +102,7 @@
 #include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
+#include "ui/tray/SystemTrayController.h"
 #include "ui/update/UpdateController.h"
 #include "ui/mediastream/MediaStreamController.h"
 #include "ui/video/VideoFormController.h"
@@ -256,6 +260,11 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::FaxController>(registry, 100);
     add<ui::PDFWatcherController>(registry, 100);
     add<service::HttpService>(registry, 100);
+    // The desktop's signals (sleep, lock, badge, display) and the away report that follows them.
+    add<ui::LinuxPlatformService>(registry, 95);
+    add<ui::AutoAwayController>(registry, 100);
+    add<ui::SystemTrayController>(registry, 100);
+    add<service::ThinClientService>(registry, 100);
 
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);

@@ -4,6 +4,7 @@
 #include "platform/ipc/IpcClient.h"
 #include "service/log/LoggingService.h"
 #include "service/store/SettingsStore.h"
+#include "util/phone/DialLink.h"
 
 #include <QAccessible>
 #include <QLoggingCategory>
@@ -29,6 +30,17 @@ bool hasArgument(int argc, char** argv, const char* word)
             return true;
     }
     return false;
+}
+
+// The first argument that is a link to dial (the desktop starts the client with the link it opens).
+QString dialLinkArgument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (util::isDialLink(argument))
+            return argument;
+    }
+    return QString();
 }
 
 } // namespace
@@ -90,6 +102,11 @@ int main(int argc, char* argv[])
 
     if (service::SettingsStore::isUserDirLocked()) {
         platform::releaseSignals(quitSignals);
+        const QString link = dialLinkArgument(argc, argv);
+        if (!link.isEmpty()) {
+            qCInfo(lcMain) << "Client is already running, handing it the link to dial";
+            return service::IpcClient::openLink(link) ? 0 : 1;
+        }
         qCInfo(lcMain) << "Client is already running, activating main window";
         return service::IpcClient::activateMainWindow() ? 0 : 1;
     }

@@ -37,7 +37,7 @@ packages=(
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
   # A real HTTP proxy for the proxy tests
   tinyproxy-bin
-  xdotool dbus xdg-utils
+  xdotool xclip dbus xdg-utils
   locales shared-mime-info
   # A private Secret Service for the credential-store tests
   dbus-daemon gnome-keyring

@@ -3,12 +3,18 @@
 #include "platform/SignalPipe.h"
 #include "platform/dummy/DummyAudioDeviceWatcher.h"
 #include "platform/dummy/DummyColorScheme.h"
+#include "platform/dummy/DummyDisplayInhibitor.h"
 #include "platform/dummy/DummyGlobalHotKeys.h"
+#include "platform/dummy/DummyIdleTime.h"
+#include "platform/dummy/DummyLauncherBadge.h"
 #include "platform/dummy/DummyNotifications.h"
+#include "platform/dummy/DummyScreenLockMonitor.h"
+#include "platform/dummy/DummySelectedText.h"
 #include "platform/dummy/DummySharedMemory.h"
 #include "platform/dummy/DummySignalPipe.h"
 #include "platform/dummy/DummySilentShutdown.h"
 #include "platform/dummy/DummySleepMonitor.h"
+#include "platform/dummy/DummyTrayIcon.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -19,7 +25,15 @@
 #include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindRemoteSession.h"
 #include "platform/linux/LogindSleepMonitor.h"
+#include "platform/linux/ScreenSaverInhibitor.h"
+#include "platform/linux/SessionLockMonitor.h"
+#include "platform/linux/StatusNotifierTray.h"
+#include "platform/linux/UnityLauncherBadge.h"
+#include "platform/linux/X11GlobalHotKeys.h"
+#include "platform/linux/X11IdleTime.h"
+#include "platform/linux/X11SelectedText.h"
 #endif
 
 namespace platform {
@@ -33,6 +47,13 @@ using SystemSilentShutdown = LinuxSilentShutdown;
 using SystemColorScheme = PortalColorScheme;
 using SystemSleepMonitor = LogindSleepMonitor;
 using SystemAudioDeviceWatcher = PulseAudioDeviceWatcher;
+using SystemScreenLockMonitor = SessionLockMonitor;
+using SystemDisplayInhibitor = ScreenSaverInhibitor;
+using SystemLauncherBadge = UnityLauncherBadge;
+using SystemIdleTime = X11IdleTime;
+using SystemTrayIcon = StatusNotifierTray;
+using SystemSelectedText = X11SelectedText;
+using SystemGlobalHotKeys = X11GlobalHotKeys;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
@@ -40,6 +61,13 @@ using SystemSilentShutdown = DummySilentShutdown;
 using SystemColorScheme = DummyColorScheme;
 using SystemSleepMonitor = DummySleepMonitor;
 using SystemAudioDeviceWatcher = DummyAudioDeviceWatcher;
+using SystemScreenLockMonitor = DummyScreenLockMonitor;
+using SystemDisplayInhibitor = DummyDisplayInhibitor;
+using SystemLauncherBadge = DummyLauncherBadge;
+using SystemIdleTime = DummyIdleTime;
+using SystemTrayIcon = DummyTrayIcon;
+using SystemSelectedText = DummySelectedText;
+using SystemGlobalHotKeys = DummyGlobalHotKeys;
 #endif
 
 } // namespace
@@ -94,12 +122,51 @@ std::unique_ptr<Notifications> createNotifications()
 
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys()
 {
-    return std::make_unique<DummyGlobalHotKeys>();
+    return std::make_unique<SystemGlobalHotKeys>();
 }
 
 std::unique_ptr<ColorScheme> createColorScheme()
 {
     return std::make_unique<SystemColorScheme>();
+}
+
+std::unique_ptr<ScreenLockMonitor> createScreenLockMonitor()
+{
+    return std::make_unique<SystemScreenLockMonitor>();
+}
+
+std::unique_ptr<DisplayInhibitor> createDisplayInhibitor()
+{
+    return std::make_unique<SystemDisplayInhibitor>();
+}
+
+std::unique_ptr<LauncherBadge> createLauncherBadge()
+{
+    return std::make_unique<SystemLauncherBadge>();
+}
+
+std::unique_ptr<IdleTime> createIdleTime()
+{
+    return std::make_unique<SystemIdleTime>();
+}
+
+std::unique_ptr<TrayIcon> createTrayIcon()
+{
+    return std::make_unique<SystemTrayIcon>();
+}
+
+std::unique_ptr<SelectedText> createSelectedText()
+{
+    return std::make_unique<SystemSelectedText>();
+}
+
+RemoteSession remoteSession()
+{
+#ifdef Q_OS_LINUX
+    return LogindRemoteSession::query();
+#else
+    return RemoteSession();
+#endif
 }
 
 bool openWithDesktop(const QUrl& url)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RemoteSession.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -9,12 +11,18 @@ namespace platform {
 
 class AudioDeviceWatcher;
 class ColorScheme;
+class DisplayInhibitor;
 class GlobalHotKeys;
+class IdleTime;
+class LauncherBadge;
 class Notifications;
+class ScreenLockMonitor;
+class SelectedText;
 class SharedMemory;
 class SignalPipe;
 class SilentShutdown;
 class SleepMonitor;
+class TrayIcon;
 
 // The implementations for the system the program runs on, or the dummy where this system has none.
 std::unique_ptr<SharedMemory> createSharedMemory(const QString& key);
@@ -25,6 +33,14 @@ std::unique_ptr<Notifications> createNotifications();
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys();
 std::unique_ptr<AudioDeviceWatcher> createAudioDeviceWatcher();
 std::unique_ptr<ColorScheme> createColorScheme();
+std::unique_ptr<ScreenLockMonitor> createScreenLockMonitor();
+std::unique_ptr<DisplayInhibitor> createDisplayInhibitor();
+std::unique_ptr<LauncherBadge> createLauncherBadge();
+std::unique_ptr<IdleTime> createIdleTime();
+std::unique_ptr<TrayIcon> createTrayIcon();
+std::unique_ptr<SelectedText> createSelectedText();
+// Asks the system each time (a blocking call of at most a few seconds on Linux).
+RemoteSession remoteSession();
 
 // Hands a file, folder or link to the desktop's handler (xdg-open on Linux); false when the
 // handler could not be started.

@@ -58,9 +58,19 @@ int IpcClient::execCommandline()
     return delivered ? 0 : 1;
 }
 
+bool IpcClient::openLink(const QString& link)
+{
+    // Undecoded: the running client decodes the number once it has cut it out of the link.
+    return post(link.trimmed());
+}
+
 bool IpcClient::dial(const QString& number)
 {
-    const QString decoded = QUrl::fromPercentEncoding(number.toLocal8Bit()).trimmed();
+    return post(QUrl::fromPercentEncoding(number.toLocal8Bit()).trimmed());
+}
+
+bool IpcClient::post(const QString& decoded)
+{
     if (decoded.size() >= ipc::NumberUnits) {
         qCWarning(lcIpcService) << "Will not dial, string to long";
         return false;
@@ -77,7 +87,7 @@ bool IpcClient::dial(const QString& number)
     memory->unlock();
     // The number the user dials stays out of the log at info level.
     qCInfo(lcIpcService) << "Put operation to IPC memory: dial";
-    qCDebug(lcIpcService).noquote() << "Number to dial:" << number;
+    qCDebug(lcIpcService).noquote() << "Number to dial:" << decoded;
     return true;
 }
 

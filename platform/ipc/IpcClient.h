@@ -15,7 +15,14 @@ public:
     static int execCommandline();
     // Whether a running client received the request.
     static bool dial(const QString& number);
+    // Hands a link (tel:, callto:, sip:) as it was given to the running client, which reads the
+    // number from it and dials it.
+    static bool openLink(const QString& link);
     static bool activateMainWindow();
+
+private:
+    // Posts a dial request with the text; whether a running client received it.
+    static bool post(const QString& text);
 };
 
 } // namespace service

@@ -4,6 +4,9 @@
 #include "service/store/registry/Registry.h"
 
 #include "data/account/Account.h"
+#include "data/device/DeviceList.h"
+#include "service/toast/ToastService.h"
+#include "util/phone/DialLink.h"
 #include "platform/SharedMemory.h"
 #include "platform/factory/Platform.h"
 #include "platform/ipc/IpcMailbox.h"
@@ -77,8 +80,28 @@ void IpcService::onTimer()
     m_memory->unlock();
 }
 
-void IpcService::dial(const QString& number)
+void IpcService::dial(const QString& text)
 {
+    QString number = text;
+    if (util::isDialLink(text)) {
+        number = util::numberFromDialLink(text);
+        if (number.isEmpty()) {
+            qCDebug(lcIpcService).noquote() << "Failed to extract target from url:" << text;
+            if (getRegistry()->has<ToastService>()) {
+                Q_EMIT getRegistry()->get<ToastService>()->warning(lcIpcService(),
+                    tr("Failed to extract number from tel/sip URI, can't dial"), QString(), 5000);
+            }
+            return;
+        }
+    }
+    const auto* devices = account()->devices();
+    if (!devices->selectedDevice()) {
+        if (getRegistry()->has<ToastService>()) {
+            Q_EMIT getRegistry()->get<ToastService>()->warning(
+                lcIpcService(), tr("No device selected, can't dial"), QString(), 5000);
+        }
+        return;
+    }
     // From the selected device, as the user's own dial would go.
     if (getRegistry()->has<PhonecallService>())
         getRegistry()->get<PhonecallService>()->dial(number);

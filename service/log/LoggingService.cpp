@@ -8,6 +8,7 @@
 #include "logging.pb.h"
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
+#include "service/platform/PlatformService.h"
 #include "service/connection/WebSocketConnectionTransport.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
@@ -61,16 +62,10 @@ QtMsgType adapterLevel(int level)
     }
 }
 
-// The one-line system information. The platform service owns the full text; until it exists
-// this gives the parts that need no platform service.
+// The one-line system information, with secrets masked and the home directory as "~".
 QString systemInformation()
 {
-    return QStringList { QStringLiteral("Client: %1").arg(util::clientVersion()),
-        QStringLiteral("Qt: %1").arg(QString::fromLatin1(qVersion())),
-        QStringLiteral("OS: %1").arg(QSysInfo::prettyProductName()),
-        QStringLiteral("Host: %1").arg(QSysInfo::machineHostName()),
-        QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()) }
-        .join(QStringLiteral(", "));
+    return PlatformService::systemInformation(true);
 }
 
 // The line of the message pattern, "[%{time yyyy-MM-dd hh:mm:ss.zzz}] [P%{pid}] [T%{threadid}]

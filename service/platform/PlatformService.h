@@ -10,27 +10,40 @@
 
 namespace service {
 
-// The platform's identity, its system-wide keyboard shortcuts and its sleep and wake-up notices.
-// Stand-in until the platform integration lands: the build's version text, the system information
-// text, the global shortcuts, held by the platform's hot keys (which report themselves absent on
-// Linux until then), and the sleep and wake-up signals, fed by a sleep monitor (logind on Linux).
+// The hub of the platform's events and facts: the build's version text, the system and
+// environment information for the log and the support views, the remote-desktop mode and whether
+// video is available, the global shortcuts (held by the platform's hot keys), and the signals of
+// sleep, wake-up and screen lock, which the desktop's integration raises here.
 class PlatformService : public AbstractService
 {
     Q_OBJECT
 
 public:
-    // Takes the hot keys and the sleep monitor; without them it uses the platform's (the monitor
-    // is created when the service starts).
+    // Takes the hot keys and a sleep monitor; without hot keys it uses the platform's. Without a
+    // monitor, sleep and wake-up come from the desktop's integration (goToSleep(), wakeup()).
     explicit PlatformService(std::unique_ptr<platform::GlobalHotKeys> hotKeys = {},
         std::unique_ptr<platform::SleepMonitor> monitor = {});
     ~PlatformService() override;
 
     static QString applicationVersion();
+    // Whether this desktop session is viewed from another computer (remote desktop).
     static bool IsRemoteDesktopEnvironment();
-    // A few lines about the system and the build; withHtml separates them by "<br>", else "\r\n".
-    QString systemInformation(bool withHtml) const;
+    // The name of the computer from which this remote-desktop session is viewed; empty outside one.
+    static QString getClientName();
+    // The system and the build, then the environment information; oneLine separates the items by
+    // ", " (for the log), else by "\r\n" (for people).
+    static QString systemInformation(bool oneLine);
+    // The client's environment variables and command-line options, the proxy and the user
+    // directory. Values of names that hold PASSWORD, TOKEN or SECRET are masked, and the home
+    // directory shows as "~".
+    static QString environmentInformation(bool oneLine);
+    // The QSGRendererInterface graphics API of the window named "mainWindow"; 0 when there is none.
+    static int mainWindowGraphicsApi();
 
+    void configure() override;
     void init() override;
+    // Decides the remote-desktop mode and, after it, whether video is available.
+    void onStoreReady();
 
     platform::SleepMonitor* sleepMonitor() const { return m_monitor.get(); }
 
@@ -39,10 +52,22 @@ public:
     void registerGlobalShortcut(const QString& name, const QString& sequence);
     void unregisterGlobalShortcut(const QString& name);
 
+    // The desktop's integration calls it when the system is about to sleep: emits sleep().
+    void goToSleep();
+
 Q_SIGNALS:
     void globalShortcutPressed(const QString& actionName);
     void sleep();
     void wakeup();
+    // Raised by the desktop's integration when the user's screen is locked or unlocked.
+    void screenLock();
+    void screenUnlock();
+    // A global shortcut was announced or withdrawn (after the hot keys above took it).
+    void globalShortcutRegistered(const QString& actionName, const QString& sequence);
+    void globalShortcutUnregistered(const QString& actionName);
+
+private Q_SLOTS:
+    void storeRdpMode();
 
 private:
     std::unique_ptr<platform::GlobalHotKeys> m_hotKeys;

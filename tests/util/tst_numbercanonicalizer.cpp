@@ -1,3 +1,4 @@
+#include "util/phone/DialLink.h"
 #include "util/phone/NumberCanonicalizer.h"
 
 #include <QLocale>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void shortenWithSystemLocale_data();
     void shortenWithSystemLocale();
     void canonicalizeFromSeveralThreads();
+    void numberFromDialLink_data();
+    void numberFromDialLink();
 };
 
 void TestNumberCanonicalizer::canonicalizeNumber_data()
@@ -184,6 +187,38 @@ void TestNumberCanonicalizer::canonicalizeFromSeveralThreads()
     for (std::thread& thread : threads)
         thread.join();
     QCOMPARE(mismatches, std::vector<int>(threadCount, 0));
+}
+
+// Links that dial: the number is the text after the scheme, never a URL's host.
+void TestNumberCanonicalizer::numberFromDialLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("dials");
+    QTest::newRow("tel") << "tel:100" << "100" << true;
+    QTest::newRow("sip with host") << "sip:200@pbx.example.com" << "200" << true;
+    QTest::newRow("callto with slashes") << "callto://+4930123456" << "004930123456" << true;
+    // A URL parser takes "+4930123" after "//" for an IPv4 address of the host.
+    QTest::newRow("plus number read as a host") << "tel://+4930123" << "004930123" << true;
+    QTest::newRow("parameters") << "tel:+49-30-123;phone-context=example.com" << "004930123" << true;
+    QTest::newRow("query") << "sip:300?subject=call" << "300" << true;
+    QTest::newRow("percent-encoded blank") << "tel:+49%2030%20123" << "004930123" << true;
+    QTest::newRow("scheme in capitals") << "TEL:555" << "555" << true;
+    QTest::newRow("surrounding blanks") << "  tel:555 " << "555" << true;
+    QTest::newRow("letters only") << "tel:abc" << "" << true;
+    QTest::newRow("nothing after the scheme") << "sip:@example.com" << "" << true;
+    QTest::newRow("other scheme") << "quvera:100" << "" << false;
+    QTest::newRow("web link") << "https://example.com/100" << "" << false;
+    QTest::newRow("no scheme") << "100" << "" << false;
+}
+
+void TestNumberCanonicalizer::numberFromDialLink()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, number);
+    QFETCH(bool, dials);
+    QCOMPARE(util::numberFromDialLink(link), number);
+    QCOMPARE(util::isDialLink(link), dials);
 }
 
 QTEST_GUILESS_MAIN(TestNumberCanonicalizer)

@@ -9,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#if QT_CONFIG(vulkan)
+#include <QVulkanInstance>
+#endif
 
 Q_LOGGING_CATEGORY(lcRendererController, "RendererController")
 
@@ -40,6 +44,21 @@ void setVariables(const char* backend, bool preferSoftware, bool quickSoftware =
         qunsetenv(quickBackendVariable.constData());
 }
 
+// Whether this system's Vulkan loader and a driver make an instance.
+bool canCreateVulkanInstance()
+{
+#if QT_CONFIG(vulkan)
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    QVulkanInstance instance;
+    const bool created = instance.create();
+    qCInfo(lcRendererController) << "Vulkan" << (created ? "is available" : "is not available");
+    return created;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 RendererController::RendererController(QObject* parent)
@@ -50,6 +69,11 @@ RendererController::RendererController(QObject* parent)
     m_setups.insert(QStringLiteral("software"), &RendererController::setupSoftware);
     m_setups.insert(QStringLiteral("opengl"), &RendererController::setupOpenGL);
     m_setups.insert(QStringLiteral("openglSoftware"), &RendererController::setupOpenGLSoftware);
+#ifdef Q_OS_LINUX
+    m_setups.insert(QStringLiteral("vulkan"), &RendererController::setupVulkan);
+    m_setups.insert(QStringLiteral("vulkanSoftware"), &RendererController::setupVulkanSoftware);
+#endif
+    m_vulkanProbe = canCreateVulkanInstance;
     m_sources = { [this] { return loadFromENV(); }, [this] { return loadFromFile(); },
         [this] { return loadFromOSDefault(); } };
 }
@@ -91,6 +115,13 @@ void RendererController::initController()
     if (const auto setup = m_setups.constFind(name); setup != m_setups.constEnd()) {
         qCDebug(lcRendererController) << "Setup renderer mode" << name;
         m_mode = (*setup)();
+        // A backend that cannot start would end the program at its first window.
+        if (!canStart(m_mode)) {
+            qCWarning(lcRendererController) << "Renderer mode" << name << "cannot start here, fallback to auto";
+            m_mode = setupAuto();
+            if (!m_envIsSet)
+                saveToFile(m_mode);
+        }
         return;
     }
     if (name.contains(QLatin1String("angle"))) {
@@ -105,8 +136,32 @@ void RendererController::initController()
                                      << "auto";
 }
 
-void RendererController::setRendererMode(const RendererMode& mode)
+bool RendererController::vulkanAvailable() const
 {
+    if (m_vulkanAvailable < 0)
+        m_vulkanAvailable = m_vulkanProbe && m_vulkanProbe() ? 1 : 0;
+    return m_vulkanAvailable == 1;
+}
+
+bool RendererController::canStart(RendererMode mode) const
+{
+    if (mode == Vulkan || mode == VulkanSoftware)
+        return vulkanAvailable();
+    return true;
+}
+
+void RendererController::setRendererMode(const RendererMode& wanted)
+{
+    RendererMode mode = wanted;
+    if (!canStart(mode)) {
+        qCWarning(lcRendererController) << "Renderer mode" << renderModeToString(mode)
+                                        << "cannot start here, recording auto";
+        if (getRegistry()->has<ToastController>()) {
+            getRegistry()->get<ToastController>()->warning(lcRendererController(),
+                tr("This renderer cannot start on this computer; the automatic choice is used"));
+        }
+        mode = Auto;
+    }
     if (mode == m_mode || !saveToFile(mode))
         return;
     Q_EMIT rendererModeChanged();

@@ -30,6 +30,7 @@ class RendererController : public AbstractController
     Q_OBJECT
     Q_PROPERTY(RendererMode rendererMode READ rendererMode WRITE setRendererMode NOTIFY rendererModeChanged)
     Q_PROPERTY(bool envIsSet READ envIsSet CONSTANT)
+    Q_PROPERTY(bool vulkanAvailable READ vulkanAvailable CONSTANT)
 
 public:
     enum RendererMode {
@@ -53,8 +54,15 @@ public:
 
     RendererMode rendererMode() const { return m_mode; }
     bool envIsSet() const { return m_envIsSet; }
-    // Records the wish for the next start; the mode in effect stays.
+    // Records the wish for the next start; the mode in effect stays. A mode that cannot start on
+    // this computer is recorded as "auto" instead, with a warning.
     void setRendererMode(const RendererMode& mode);
+    // Whether a Vulkan instance can be made here (asked once, when first needed).
+    bool vulkanAvailable() const;
+    // Whether the mode can start on this computer.
+    bool canStart(RendererMode mode) const;
+    // Tests replace the Vulkan probe.
+    void setVulkanProbe(std::function<bool()> probe) { m_vulkanProbe = std::move(probe); }
 
     static QString renderModeToString(RendererMode mode);
     bool saveToFile(const RendererMode& mode);
@@ -88,6 +96,8 @@ private:
     RendererMode m_mode = Auto;
     bool m_envIsSet = false;
     QString m_renderNodeDirectory = QStringLiteral("/dev/dri");
+    std::function<bool()> m_vulkanProbe;
+    mutable int m_vulkanAvailable = -1;
 };
 
 } // namespace ui

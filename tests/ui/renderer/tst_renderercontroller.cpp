@@ -73,29 +73,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("variablesAfter");
         QTest::addColumn<bool>("envIsSet");
         QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<bool>("vulkan"); // whether a Vulkan instance can be made
 
         QTest::newRow("command line before file") << "opengl"_ba << "software"_ba << true << int(Mode::OpenGL)
-                                                 << u"opengl||"_s << true << "software"_ba;
+                                                 << u"opengl||"_s << true << "software"_ba << false;
         QTest::newRow("file before system default")
             << QByteArray() << " openglSoftware \n"_ba << false << int(Mode::OpenGLSoftware)
-            << u"opengl|1|"_s << false << " openglSoftware \n"_ba;
+            << u"opengl|1|"_s << false << " openglSoftware \n"_ba << false;
         QTest::newRow("no render node: software") << QByteArray() << QByteArray() << false << int(Mode::Software)
-                                                  << u"|1|software"_s << false << QByteArray();
+                                                  << u"|1|software"_s << false << QByteArray() << false;
         QTest::newRow("render node: auto") << QByteArray() << QByteArray() << true << int(Mode::Auto) << u"||"_s
-                                           << false << QByteArray();
+                                           << false << QByteArray() << false;
         QTest::newRow("explicit auto") << "auto"_ba << QByteArray() << false << int(Mode::Auto) << u"||"_s << true
-                                       << QByteArray();
+                                       << QByteArray() << false;
         // Names are exact: a mode in other letter case is no mode, and the file is left alone.
         QTest::newRow("unknown name") << "OpenGL"_ba << "software"_ba << false << int(Mode::Auto) << u"||"_s << true
-                                      << "software"_ba;
+                                      << "software"_ba << false;
         QTest::newRow("unknown name in file") << QByteArray() << "metal"_ba << false << int(Mode::Auto) << u"||"_s
-                                              << false << "metal"_ba;
+                                              << false << "metal"_ba << false;
         // Old names are turned into today's and written down.
         QTest::newRow("old software adapter name") << "angleWarp"_ba << QByteArray() << true
                                                    << int(Mode::D3D11Software) << u"d3d11|1|"_s << true
-                                                   << "D3D11Software"_ba;
+                                                   << "D3D11Software"_ba << false;
         QTest::newRow("old name") << QByteArray() << "angleD3D9"_ba << true << int(Mode::D3D11) << u"d3d11||"_s
-                                  << false << "D3D11"_ba;
+                                  << false << "D3D11"_ba << false;
+        // Vulkan only where an instance can be made; elsewhere the choice falls back and the file
+        // is set right, so that the next start does not try again.
+        QTest::newRow("vulkan from file") << QByteArray() << "vulkan"_ba << true << int(Mode::Vulkan)
+                                          << u"vulkan||"_s << false << "vulkan"_ba << true;
+        QTest::newRow("vulkan that cannot start") << QByteArray() << "vulkanSoftware"_ba << true << int(Mode::Auto)
+                                                  << u"||"_s << false << "auto"_ba << false;
+        QTest::newRow("vulkan forced that cannot start")
+            << "vulkan"_ba << QByteArray() << true << int(Mode::Auto) << u"||"_s << true << QByteArray() << false;
     }
 
     void choice()
@@ -107,6 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, variablesAfter);
         QFETCH(bool, envIsSet);
         QFETCH(QByteArray, fileAfter);
+        QFETCH(bool, vulkan);
 
         setCommandLine(fromCommandLine);
         if (!inFile.isNull())
@@ -116,6 +126,7 @@ private Q_SLOTS:
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
         controller.setRenderNodeDirectory(renderNode ? m_withNode.path() : m_noNodes.path());
+        controller.setVulkanProbe([vulkan] { return vulkan; });
         controller.initController();
 
         QCOMPARE(int(controller.rendererMode()), mode);
@@ -162,6 +173,28 @@ private Q_SLOTS:
         next.configure();
         next.initController();
         QCOMPARE(next.rendererMode(), Mode::OpenGLSoftware);
+    }
+
+    // A mode that cannot start here is not recorded: the automatic choice is, with the warning
+    // and the restart toast when that changes the next start.
+    void wishThatCannotStart()
+    {
+        setCommandLine("opengl");
+        ui::RendererController controller;
+        controller.setRegistry(&m_fixture->registry);
+        controller.configure();
+        controller.setVulkanProbe([] { return false; });
+        controller.initController();
+        QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
+        controller.setRendererMode(Mode::Vulkan);
+        QCOMPARE(readModeFile(), "auto"_ba);
+        QCOMPARE(changed.count(), 1);
+        QStringList messages;
+        for (const auto& toast : m_toasts->toasts()->getToasts())
+            messages.append(toast->getMessage());
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages.contains(u"Please restart the client to change the renderer mode"_s));
+        QVERIFY(!controller.vulkanAvailable());
     }
 
     // Without a writable file nothing is announced and the next start keeps what it had.

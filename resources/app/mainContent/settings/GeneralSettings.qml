@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import qvComponents
 
 // The client controller's settings: language, download folder and two display preferences; the
-// contact list's order and style.
+// contact list's order and style; when the user counts as away.
 ColumnLayout {
     spacing: 14
 
@@ -71,6 +71,20 @@ ColumnLayout {
             currentIndex: RosterController.showDetails ? 0 : 1
             onActivated: (index) => RosterController.showDetails = index === 0
         }
+    }
+
+    Label {
+        text: qsTr("Away after")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    PlainComboBox {
+        objectName: "autoAwayTimeout"
+        Layout.fillWidth: true
+        readonly property var minutes: [1, 5, 10, 15]
+        model: minutes.map(m => m === 1 ? qsTr("1 minute without input") : qsTr("%1 minutes without input").arg(m))
+        currentIndex: Math.max(0, minutes.indexOf(AutoAwayController.timeout))
+        onActivated: (index) => AutoAwayController.timeout = minutes[index]
     }
 
     Switch {

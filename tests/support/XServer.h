@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+namespace testsupport {
+
+// An X server of its own (Xvfb) on a display it picks; ends with the object, by its process id.
+class XServer
+{
+public:
+    explicit XServer(const QString& screen = QStringLiteral("1280x720x24"));
+    ~XServer();
+
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // ":N", empty when the server did not start.
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+// Runs a tool of the X display (xdotool, xclip) with the text on its standard input; whether it
+// ended well within ten seconds.
+bool runXTool(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray());
+
+} // namespace testsupport

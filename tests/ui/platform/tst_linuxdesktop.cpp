@@ -1,0 +1,772 @@
+// The client on a Linux desktop, against small stand-ins of the desktop's services on a private
+// session bus and a private system bus (logind's sleep, wake-up and session lock, the screen
+// saver's lock and its inhibit, the launcher's badge, the settings portal's colour scheme, the
+// tray host) and on an X server of its own (global hot keys, the selected text, xdotool and xclip
+// as the user). What the client makes of them is checked where it shows: the connection, the
+// session state and the dialled numbers that the simulator records, the calls that reach the
+// stand-ins.
+#include "../../service/call/CallSession.h"
+#include "../../service/chat/ChatPeers.h"
+
+#include "areas/EventArea.h"
+#include "data/account/Environment.h"
+#include "data/chat/Conversation.h"
+#include "service/chat/ChatService.h"
+#include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/TrayTypes.h"
+#include "platform/linux/UnityLauncherBadge.h"
+#include "service/store/ChatMessageStore.h"
+#include "support/ChatEvents.h"
+#include "support/PrivateBuses.h"
+#include "support/ServiceStack.h"
+#include "support/XServer.h"
+#include "platform/ipc/IpcClient.h"
+#include "platform/linux/X11GlobalHotKeys.h"
+#include "service/call/PhonecallService.h"
+#include "service/ipc/IpcService.h"
+#include "service/thinclient/ThinClientService.h"
+#include "service/toast/ToastService.h"
+#include "data/call/PhonecallList.h"
+#include "data/device/DeviceList.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
+#include "ui/autoaway/AutoAwayController.h"
+#include "ui/loader/UILoader.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/main/MainFormController.h"
+#include "ui/toast/ToastController.h"
+#include "ui/tray/SystemTrayController.h"
+#include "ui/platform/LinuxPlatformService.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QRegularExpression>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QGuiApplication>
+#include <QDBusVariant>
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using ClientMessage = qv::proto::message::ClientMessage;
+
+namespace {
+
+constexpr int hostNumber = 244;
+const QString kAccount = QStringLiteral("users/user-7");
+const QString kBob = QStringLiteral("users/user-1");
+const QString kSessionPath = QStringLiteral("/org/freedesktop/login1/session/_7");
+
+} // namespace
+
+// logind's manager and one session: it names the session and sends sleep, wake-up, lock and
+// unlock as logind does.
+class FakeLogind : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    explicit FakeLogind(const QDBusConnection& bus)
+        : m_bus(bus)
+    { }
+
+    void prepareForSleep(bool sleeping)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
+        signal << sleeping;
+        m_bus.send(signal);
+    }
+
+    void sessionSignal(const QString& name)
+    {
+        m_bus.send(QDBusMessage::createSignal(kSessionPath, QStringLiteral("org.freedesktop.login1.Session"), name));
+    }
+
+public Q_SLOTS:
+    QDBusObjectPath GetSession(const QString&) { return QDBusObjectPath(kSessionPath); }
+    QDBusObjectPath GetSessionByPID(uint) { return QDBusObjectPath(kSessionPath); }
+
+private:
+    QDBusConnection m_bus;
+};
+
+// The desktop's screen saver: reports its activation and hands out inhibit cookies.
+class FakeScreenSaver : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+
+public:
+    explicit FakeScreenSaver(const QDBusConnection& bus)
+        : m_bus(bus)
+    { }
+
+    void setActive(bool active)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("ActiveChanged"));
+        signal << active;
+        m_bus.send(signal);
+    }
+
+    // Calls in order: "inhibit <cookie>", "uninhibit <cookie>".
+    QStringList calls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_calls;
+    }
+
+    void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_calls.clear();
+    }
+
+public Q_SLOTS:
+    uint Inhibit(const QString&, const QString&)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_calls.append(QStringLiteral("inhibit %1").arg(++m_cookie));
+        return m_cookie;
+    }
+
+    void UnInhibit(uint cookie)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_calls.append(QStringLiteral("uninhibit %1").arg(cookie));
+    }
+
+private:
+    QDBusConnection m_bus;
+    mutable QMutex m_mutex;
+    QStringList m_calls;
+    uint m_cookie = 40;
+};
+
+// The settings portal, with the colour scheme as its only setting.
+class FakePortal : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    explicit FakePortal(const QDBusConnection& bus)
+        : m_bus(bus)
+    { }
+
+    void change(uint scheme)
+    {
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
+        signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+               << QVariant::fromValue(QDBusVariant(scheme));
+        m_bus.send(signal);
+    }
+
+public Q_SLOTS:
+    QDBusVariant Read(const QString&, const QString&) { return QDBusVariant(uint(2)); }
+
+private:
+    QDBusConnection m_bus;
+};
+
+// The tray host's watcher: takes the items that announce themselves.
+class FakeWatcher : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
+
+public:
+    bool isHostRegistered() const { return true; }
+
+    QStringList items() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_items;
+    }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString& service)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_items.append(service);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QStringList m_items;
+};
+
+// What a launcher hears of the client's badge.
+class LauncherListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QVariantMap> updates;
+    QStringList applications;
+
+public Q_SLOTS:
+    void onUpdate(const QString& application, const QVariantMap& properties)
+    {
+        applications.append(application);
+        updates.append(properties);
+    }
+};
+
+class TestLinuxDesktop : public QObject
+{
+    Q_OBJECT
+
+    testsupport::PrivateBuses buses;
+    std::unique_ptr<testsupport::XServer> xServer;
+    QThread servicesThread;
+    FakeLogind* logind = nullptr;
+    FakeScreenSaver* screenSaver = nullptr;
+    FakePortal* portal = nullptr;
+    FakeWatcher* watcher = nullptr;
+    LauncherListener launcher;
+    std::unique_ptr<ServiceStack> f;
+    ui::LinuxPlatformService* desktop = nullptr;
+    ui::SystemTrayController* tray = nullptr;
+    // The texts of the warning toasts raised.
+    QStringList m_warnings;
+    // The tags of the error toasts raised.
+    QStringList m_errorTags;
+
+    QList<qv::proto::contact::SessionState> sessionStates() const
+    {
+        QList<qv::proto::contact::SessionState> states;
+        for (const auto& message : f->received(ClientMessage::kSessionUpdateEvent))
+            states.append(message.sessionupdateevent().session_state());
+        return states;
+    }
+
+    static QDBusConnection fakeSession() { return QDBusConnection(QStringLiteral("fake-session")); }
+
+    // A call from the test's thread, which also serves the client's objects: it waits with the
+    // event loop running.
+    static QDBusMessage callAndWait(const QDBusMessage& call)
+    {
+        QDBusPendingCall pending = fakeSession().asyncCall(call);
+        if (!QTest::qWaitFor([&pending] { return pending.isFinished(); }, 10000))
+            return QDBusMessage();
+        return pending.reply();
+    }
+
+    // The tray item's property, read as a host reads it.
+    QVariant trayProperty(const QString& name) const
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(watcher->items().constLast(),
+            QStringLiteral("/StatusNotifierItem"), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        get << QStringLiteral("org.kde.StatusNotifierItem") << name;
+        const QDBusMessage reply = callAndWait(get);
+        return reply.arguments().isEmpty() ? QVariant() : reply.arguments().constFirst().value<QDBusVariant>().variant();
+    }
+
+    QString trayToolTip() const
+    {
+        return qdbus_cast<platform::TrayToolTip>(trayProperty(QStringLiteral("ToolTip"))).text;
+    }
+
+    // The labels of the visible menu entries, as a host lays the menu out.
+    QStringList trayMenu() const
+    {
+        QDBusMessage getLayout = QDBusMessage::createMethodCall(watcher->items().constLast(),
+            QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
+        getLayout << 0 << -1 << QStringList();
+        const QDBusMessage reply = callAndWait(getLayout);
+        if (reply.arguments().size() != 2)
+            return { QStringLiteral("no layout: ") + reply.errorMessage() };
+        const auto root = qdbus_cast<platform::TrayMenuNode>(reply.arguments().at(1));
+        QStringList labels;
+        for (const QVariant& child : root.children) {
+            const auto node = qdbus_cast<platform::TrayMenuNode>(child);
+            if (node.properties.value(QStringLiteral("visible")).toBool())
+                labels.append(node.properties.value(QStringLiteral("label")).toString());
+        }
+        return labels;
+    }
+
+    void clickTrayEntry(int id)
+    {
+        QDBusMessage event = QDBusMessage::createMethodCall(watcher->items().constLast(), QStringLiteral("/MenuBar"),
+            QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
+        event << id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << uint(0);
+        callAndWait(event);
+    }
+
+    // Registers a stand-in under its well-known name; it answers on a thread of its own, so that
+    // the client may block on a call to it.
+    static bool serve(QDBusConnection bus, const QString& name, const QString& path, QObject* object)
+    {
+        return bus.registerService(name) && bus.registerObject(path, object, QDBusConnection::ExportAllSlots);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The environment of a remote-desktop session, with secrets and a path under the home
+        // directory, as the client reads it when it starts.
+        qputenv("QV_RDP", "");
+        qputenv("CLIENTNAME", "FRONTDESK-THIN-07");
+        qputenv("QV_API_TOKEN", "tok-123");
+        qputenv("QV_PROXYPASSWORD", "pw-456");
+        qputenv("QV_CLIENT_SECRET", "sec-789");
+        qputenv("QV_DOWNLOADS", (QDir::homePath() + QStringLiteral("/Downloads")).toUtf8());
+        // The X server first: the hot keys and the selection open their display when made.
+        xServer = std::make_unique<testsupport::XServer>();
+        QVERIFY(!xServer->display().isEmpty());
+        qputenv("DISPLAY", xServer->display().toLocal8Bit());
+        QVERIFY(buses.start());
+        QDBusConnection system = QDBusConnection::connectToBus(buses.systemAddress(), QStringLiteral("fake-system"));
+        QDBusConnection session
+            = QDBusConnection::connectToBus(buses.sessionAddress(), QStringLiteral("fake-session"));
+        QVERIFY(system.isConnected() && session.isConnected());
+        logind = new FakeLogind(system);
+        screenSaver = new FakeScreenSaver(session);
+        portal = new FakePortal(session);
+        watcher = new FakeWatcher;
+        for (QObject* fake : { static_cast<QObject*>(logind), static_cast<QObject*>(screenSaver),
+                 static_cast<QObject*>(portal), static_cast<QObject*>(watcher) })
+            fake->moveToThread(&servicesThread);
+        servicesThread.start();
+        QVERIFY(serve(system, QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"), logind));
+        QVERIFY(serve(session, QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
+            screenSaver));
+        QVERIFY(serve(session, QStringLiteral("org.freedesktop.portal.Desktop"),
+            QStringLiteral("/org/freedesktop/portal/desktop"), portal));
+        QVERIFY(session.registerObject(QStringLiteral("/StatusNotifierWatcher"), watcher,
+            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+        QVERIFY(session.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QVERIFY(session.connect(QString(), platform::UnityLauncherBadge::objectPath(),
+            QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"), &launcher,
+            SLOT(onUpdate(QString, QVariantMap))));
+
+        // The desktop's parts are the system's: the Linux ones, on the private buses.
+        f = std::make_unique<ServiceStack>(hostNumber,
+            ServiceStack::Services { { new ui::UILoader, 50 }, { new ui::ToastController, 60 },
+                { new ui::QuveraTheme, 100 }, { new service::store::ChatMessageStore, 100 },
+                { new ui::MainFormController, 100 },
+                { new ui::LinuxPlatformService, 95 }, { new ui::AutoAwayController, 100 },
+                { new ui::SystemTrayController, 100 }, { new service::PhonecallService, 100 },
+                { new service::IpcService, 100 }, { new service::ThinClientService, 100 } });
+        desktop = f->registry.get<ui::LinuxPlatformService>().data();
+        tray = f->registry.get<ui::SystemTrayController>().data();
+        QVERIFY(f->startSimulator());
+        setUpAliceAndBob(f->sim.get());
+        // Alice places her calls from her desk phone.
+        auto callSession = calltest::session(QStringLiteral("Alice Example"), true);
+        callSession.mutable_user_info()->mutable_identity()->set_userid(7);
+        f->sim->setSessionResponse(callSession);
+        f->sim->area<pbxsim::CallArea>()->setDeviceIds(
+            { { QStringLiteral("11"), calltest::desk }, { QStringLiteral("12"), calltest::softphone } });
+        desktop->setClickToDialRestMs(60000);
+        f->registry.get<service::IpcService>()->setPollInterval(50);
+        QVERIFY(f->startSignedOut(kAccount));
+        QVERIFY(desktop->lockMonitor()->isAvailable());
+        QVERIFY(f->signIn());
+        QObject::connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
+            [this](const QLoggingCategory&, const QString& message) { m_warnings.append(message); });
+        QObject::connect(f->registry.get<service::ToastService>().data(), &service::ToastService::error, this,
+            [this](const QLoggingCategory&, const QString&, const QString& tag) { m_errorTags.append(tag); });
+        QTRY_VERIFY(!f->account()->devices()->at(calltest::desk).isNull());
+        f->account()->devices()->selectDevice(calltest::desk);
+    }
+
+    void cleanupTestCase()
+    {
+        f.reset();
+        servicesThread.quit();
+        servicesThread.wait();
+        delete logind;
+        delete screenSaver;
+        delete portal;
+        delete watcher;
+        xServer.reset();
+    }
+
+    // Going online passes through the synchronisation, during which the display is kept awake;
+    // once caught up it is released with the cookie it was given.
+    void displayKeptAwakeWhileSynchronising()
+    {
+        QTRY_COMPARE(screenSaver->calls(), (QStringList { "inhibit 41", "uninhibit 41" }));
+        QVERIFY(!desktop->displayKeptAwake());
+        QTRY_VERIFY(!desktop->displayInhibitor()->isInhibited());
+    }
+
+    // A lock from either source reports the user away; the unlock reports active again. A lock
+    // that both sources report is one lock.
+    void lockAndUnlockReachTheSessionState_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("logind session") << "logind";
+        QTest::newRow("screen saver") << "screensaver";
+        QTest::newRow("both") << "both";
+    }
+
+    void lockAndUnlockReachTheSessionState()
+    {
+        QFETCH(QString, source);
+        f->sim->clearRecord();
+        QSignalSpy locks(f->registry.get<service::PlatformService>().data(), &service::PlatformService::screenLock);
+        const auto lock = [&](bool locked) {
+            if (source != QLatin1String("screensaver"))
+                logind->sessionSignal(locked ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+            if (source != QLatin1String("logind"))
+                screenSaver->setActive(locked);
+        };
+        lock(true);
+        QTRY_COMPARE(sessionStates(), QList { qv::proto::contact::SESSION_AWAY });
+        lock(false);
+        QTRY_COMPARE(sessionStates(), (QList { qv::proto::contact::SESSION_AWAY, qv::proto::contact::SESSION_ACTIVE }));
+        QVERIFY(f->roundTrip());
+        QCOMPARE(locks.size(), 1);
+        QCOMPARE(sessionStates().size(), 2);
+    }
+
+    // Sleep takes the client offline; waking up brings it back with a new session.
+    void sleepAndWake()
+    {
+        f->sim->clearRecord();
+        logind->prepareForSleep(true);
+        QTRY_COMPARE(f->state(), QStringLiteral("Sleep"));
+        QCOMPARE(f->connectionState(), int(data::Account::ConnectionDisconnected));
+        // Signed out, the tray offers to sign in and names nobody.
+        QCOMPARE(trayMenu(), (QStringList { "Sign in", "Search", "Quit" }));
+        QCOMPARE(trayToolTip(), QString());
+        logind->prepareForSleep(false);
+        QVERIFY(f->waitOnline());
+        QCOMPARE(f->received(ClientMessage::kCreateSessionRequest).size(), 1);
+    }
+
+    // The launcher's badge follows the unread messages: a count while there are some, none after
+    // they are read.
+    void badgeFollowsUnreadMessages()
+    {
+        // Bob is a colleague the user knows.
+        auto bob = data::RosterUser::newShared(kBob);
+        bob->setFullName(QStringLiteral("Bob"));
+        f->account()->roster()->addItem(bob);
+        QVERIFY(f->registry.get<service::store::RosterStore>()->writeUser(bob));
+        launcher.updates.clear();
+        f->sim->pushEvent(testsupport::textEvent(kBob, kAccount, QStringLiteral("are you there?")));
+        QTRY_COMPARE(f->account()->conversation()->unreadMessagesSum(), 1);
+        QTRY_VERIFY(!launcher.updates.isEmpty());
+        QCOMPARE(launcher.applications.last(), platform::UnityLauncherBadge::applicationUri());
+        QCOMPARE(launcher.updates.last().value(QStringLiteral("count")).toLongLong(), 1);
+        QCOMPARE(launcher.updates.last().value(QStringLiteral("count-visible")).toBool(), true);
+
+        f->registry.get<service::ChatService>()->markAllRead(kBob);
+        QTRY_COMPARE(launcher.updates.last().value(QStringLiteral("count-visible")).toBool(), false);
+        QCOMPARE(launcher.updates.last().value(QStringLiteral("count")).toLongLong(), 0);
+    }
+
+    // The tray host took the icon; signed in, its menu offers the window and the actions that
+    // need the server, and its tooltip names the account.
+    void trayIconWithMenuAndToolTip()
+    {
+        QTRY_COMPARE(watcher->items().size(), 1);
+        QCOMPARE(trayMenu(), (QStringList { "Show Window", "Dial", "Search", "Change status", "Quit" }));
+        const data::Environment* environment = f->account()->environment();
+        QCOMPARE(trayToolTip(),
+            f->account()->username() + "@" + environment->loginDetailsInstanceName() + "("
+                + environment->loginDetailsServer() + ")");
+    }
+
+    void trayMenuOpensViews_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("Show Window") << 1 << QByteArray(SIGNAL(showMainForm()));
+        QTest::newRow("Dial") << 2 << QByteArray(SIGNAL(focusDialpadInput()));
+        QTest::newRow("Search") << 3 << QByteArray(SIGNAL(openStart(bool)));
+        QTest::newRow("Change status") << 4 << QByteArray(SIGNAL(openStatusMenu()));
+    }
+
+    void trayMenuOpensViews()
+    {
+        QFETCH(int, entry);
+        QFETCH(QByteArray, signal);
+        QSignalSpy opened(f->registry.get<ui::MainFormController>().data(), signal.constData());
+        clickTrayEntry(entry);
+        QTRY_COMPARE(opened.size(), 1);
+    }
+
+    // Closing the last window leaves the client in the tray only while a tray host shows it; a
+    // host that comes back gets the icon again.
+    void closingTheWindowQuitsWithoutATray()
+    {
+        f->account()->environment()->setIsInitialized(true);
+        QVERIFY(!tray->quitsOnLastWindowClosed());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QDBusConnection session = fakeSession();
+        QVERIFY(session.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QTRY_VERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(tray->quitsOnLastWindowClosed());
+        QVERIFY(session.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QTRY_COMPARE(watcher->items().size(), 2);
+        QTRY_VERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    }
+
+    // The far end hangs up every call of the simulator.
+    void endCalls()
+    {
+        auto* area = f->sim->area<pbxsim::CallArea>();
+        const int connection = f->sim->connections().value(0, -1);
+        for (const auto& call : area->calls(connection))
+            area->hangupFarEnd(connection, call.id);
+        QTRY_COMPARE(f->account()->calls()->callsCount(), 0);
+    }
+
+    QStringList dialled() const
+    {
+        QStringList numbers;
+        for (const auto& message : f->received(ClientMessage::kDial))
+            numbers.append(QString::fromStdString(message.dial().target()));
+        return numbers;
+    }
+
+    // Without input for the set time the user is reported away, and active again on the next
+    // input; during a call the time is not counted.
+    void autoAwayFollowsInput()
+    {
+        auto* autoAway = f->registry.get<ui::AutoAwayController>().data();
+        f->sim->clearRecord();
+        autoAway->setMinuteMs(300);
+        autoAway->setTimeout(1);
+        QTRY_COMPARE(sessionStates(), QList { qv::proto::contact::SESSION_AWAY });
+        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("60") }));
+        QTRY_COMPARE(sessionStates(), (QList { qv::proto::contact::SESSION_AWAY, qv::proto::contact::SESSION_ACTIVE }));
+
+        auto* calls = f->sim->area<pbxsim::CallArea>();
+        const int connection = f->sim->connections().value(0, -1);
+        const quint64 call = calls->ringIn(connection, { calltest::desk }, QStringLiteral("Bob"), QStringLiteral("101"));
+        QTRY_COMPARE(f->account()->calls()->callsCount(), 1);
+        QVERIFY(!autoAway->isCounting());
+        calls->hangupFarEnd(connection, call);
+        QTRY_COMPARE(f->account()->calls()->callsCount(), 0);
+        QVERIFY(autoAway->isCounting());
+        autoAway->setMinuteMs(60000);
+        autoAway->setTimeout(10);
+    }
+
+    // The click-to-dial hot key dials the text selected anywhere on the screen, once: a second
+    // press right after it is ignored.
+    void hotKeyDialsTheSelectedNumber()
+    {
+        f->sim->clearRecord();
+        const auto platform = f->registry.get<service::PlatformService>();
+        platform->registerGlobalShortcut(QStringLiteral("clickToDial"), QStringLiteral("Ctrl+Shift+D"));
+        platform->registerGlobalShortcut(QStringLiteral("showWindow"), QStringLiteral("Ctrl+Alt+S"));
+        QSignalSpy pressed(platform.data(), &service::PlatformService::globalShortcutPressed);
+        QVERIFY(testsupport::runXTool(QStringLiteral("xclip"),
+            { QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-loops"), QStringLiteral("1") },
+            "+49 (0)30 123"));
+        // NumLock on: the grab holds with the lock too.
+        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Num_Lock") }));
+        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+shift+d") }));
+        QTRY_COMPARE(dialled(), QStringList { "004930123" });
+        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Num_Lock") }));
+
+        // The second press, then a marker through the same path: another hot key.
+        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+shift+d") }));
+        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+alt+s") }));
+        QTRY_COMPARE(pressed.size(), 3);
+        QCOMPARE(pressed.last().constFirst().toString(), QStringLiteral("showWindow"));
+        QVERIFY(f->roundTrip());
+        QCOMPARE(dialled(), QStringList { "004930123" });
+        endCalls();
+        platform->unregisterGlobalShortcut(QStringLiteral("clickToDial"));
+        platform->unregisterGlobalShortcut(QStringLiteral("showWindow"));
+    }
+
+    // A combination that another program holds is refused, and the user is told.
+    void hotKeyHeldByAnotherProgram()
+    {
+        platform::X11GlobalHotKeys otherProgram;
+        QVERIFY(otherProgram.registerHotKey(QStringLiteral("theirs"), QStringLiteral("Ctrl+Alt+K")));
+        const QStringList& warnings = m_warnings;
+        m_warnings.clear();
+        f->registry.get<service::PlatformService>()->registerGlobalShortcut(
+            QStringLiteral("smartOffhook"), QStringLiteral("Ctrl+Alt+K"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().contains(QLatin1String("another program")));
+    }
+
+    // The hot keys' key table: the first key of the sequence with its modifiers.
+    void hotKeySequences_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("letter with modifiers") << "Ctrl+Shift+D" << true;
+        QTest::newRow("function key with Meta") << "Meta+F5" << true;
+        QTest::newRow("digit") << "Alt+5" << true;
+        QTest::newRow("punctuation") << "Ctrl+," << true;
+        QTest::newRow("arrow") << "Ctrl+Left" << true;
+        QTest::newRow("first key of a chord") << "Ctrl+K, Ctrl+D" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("modifier alone") << "Ctrl" << false;
+    }
+
+    void hotKeySequences()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(bool, taken);
+        platform::X11GlobalHotKeys hotKeys;
+        QCOMPARE(hotKeys.registerHotKey(QStringLiteral("action"), sequence), taken);
+    }
+
+    // A link handed over by a second start is dialled by the running client: the number after the
+    // scheme, never a host read from it.
+    void linkFromASecondStartDials_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("tel") << "tel:100" << "100";
+        QTest::newRow("sip with host") << "sip:200@pbx.example.com" << "200";
+        QTest::newRow("callto with international number") << "callto://+4930123" << "004930123";
+    }
+
+    void linkFromASecondStartDials()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, number);
+        f->sim->clearRecord();
+        QVERIFY(service::IpcClient::openLink(link));
+        QTRY_COMPARE(dialled(), QStringList { number });
+        endCalls();
+    }
+
+    // A link without a number dials nothing and says so.
+    void linkWithoutNumber()
+    {
+        f->sim->clearRecord();
+        m_warnings.clear();
+        QVERIFY(service::IpcClient::openLink(QStringLiteral("tel:unknown")));
+        QTRY_COMPARE(m_warnings, QStringList { "Failed to extract number from tel/sip URI, can't dial" });
+        QVERIFY(f->roundTrip());
+        QVERIFY(dialled().isEmpty());
+    }
+
+    // The remote-desktop mode from the environment switches video off once the store is read;
+    // only the user's later change is stored.
+    void remoteDesktopModeAndVideo()
+    {
+        data::Environment* environment = f->account()->environment();
+        QVERIFY(environment->isRdpMode());
+        QVERIFY(!environment->videoAvailable());
+        const auto settings = f->registry.get<service::SettingsStore>();
+        QVariant stored;
+        QCOMPARE(settings->readValue(QStringLiteral("client~rdpMode"), &stored), service::SettingsStore::Read::Absent);
+        environment->setIsRdpMode(false);
+        QCOMPARE(settings->getValueAsBool(QStringLiteral("client~rdpMode"), true), false);
+        environment->setIsRdpMode(true);
+    }
+
+    // The system information for the log and the support views: secrets masked, the home
+    // directory as "~", one line or several.
+    void systemInformation()
+    {
+        const QString oneLine = service::PlatformService::systemInformation(true);
+        const QString lines = service::PlatformService::systemInformation(false);
+        for (const QString& text : { oneLine, lines }) {
+            for (const char* secret : { "tok-123", "pw-456", "sec-789" })
+                QVERIFY2(!text.contains(QLatin1String(secret)), secret);
+            QVERIFY(text.contains(QStringLiteral("QV_API_TOKEN: <<PASSWORD>>")));
+            QVERIFY(text.contains(QStringLiteral("QV_DOWNLOADS: ~/Downloads")));
+            QVERIFY(!text.contains(QDir::homePath() + QLatin1Char('/')));
+            QVERIFY(text.contains(QStringLiteral("QtQuick Backend: unknown (raw: 0)")));
+            QVERIFY(text.contains(QStringLiteral("Proxy is used: false")));
+        }
+        QVERIFY(oneLine.contains(QStringLiteral("Version: ") + service::PlatformService::applicationVersion() + ", "));
+        QVERIFY(!oneLine.contains(QStringLiteral("Environment Info")));
+        QVERIFY(lines.contains(QRegularExpression(QStringLiteral("FD Limits\\. soft: \\d+, hard: \\d+\r\n\r\nEnvironment Info\r\n"))));
+    }
+
+    // The user's clients as the server lists them: a thin client waiting on a workstation hands
+    // the session over when it is the only one; several are only reported.
+    void thinClientHandOver_data()
+    {
+        QTest::addColumn<QStringList>("clients"); // kind:workstation:online, in batch order
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("requested");
+        QTest::addColumn<QStringList>("errorTags");
+        const QStringList none;
+        QTest::newRow("one waiting Windows thin client")
+            << QStringList { "windows:FRONTDESK-THIN-07:1", "windows:BACKOFFICE:1" } << calltest::softphone
+            << QStringList { "client-0" } << none;
+        QTest::newRow("case and the characters after the fifteenth do not count")
+            << QStringList { "browser:frontdesk-thin-0X:1" } << calltest::softphone << QStringList { "client-0" } << none;
+        QTest::newRow("two match: nothing but the toast")
+            << QStringList { "windows:FRONTDESK-THIN-07:1", "mac:FRONTDESK-THIN-0Y:1" } << calltest::softphone << none
+            << QStringList { "thinClientTakeoverAmbiguous" };
+        QTest::newRow("offline is skipped") << QStringList { "windows:FRONTDESK-THIN-07:0" } << calltest::softphone
+                                            << none << none;
+        QTest::newRow("a Linux client never waits") << QStringList { "linux:FRONTDESK-THIN-07:1" }
+                                                    << calltest::softphone << none << none;
+        QTest::newRow("calls on the desk phone: no hand-over")
+            << QStringList { "windows:FRONTDESK-THIN-07:1" } << calltest::desk << none << none;
+    }
+
+    void thinClientHandOver()
+    {
+        QFETCH(QStringList, clients);
+        QFETCH(QString, device);
+        QFETCH(QStringList, requested);
+        QFETCH(QStringList, errorTags);
+        f->account()->devices()->selectDevice(device);
+        f->sim->clearRecord();
+        m_errorTags.clear();
+        qv::proto::message::ServerMessage batch;
+        for (int i = 0; i < clients.size(); ++i) {
+            const QStringList parts = clients.at(i).split(QLatin1Char(':'));
+            auto* event = batch.mutable_clientchangeevents()->add_events();
+            event->set_client_identifier(QStringLiteral("client-%1").arg(i).toStdString());
+            event->set_workstation(parts.at(1).toStdString());
+            event->set_is_online(parts.at(2) == QLatin1String("1"));
+            auto* info = event->mutable_app_info();
+            if (parts.at(0) == QLatin1String("windows"))
+                info->mutable_windows_app_info()->set_is_waiting_thin_client(true);
+            else if (parts.at(0) == QLatin1String("mac"))
+                info->mutable_mac_app_info()->set_is_waiting_thin_client(true);
+            else if (parts.at(0) == QLatin1String("browser"))
+                info->mutable_browser_app_info()->set_is_waiting_thin_client(true);
+            else
+                info->mutable_linux_app_info();
+        }
+        f->sim->push(batch);
+        QVERIFY(f->roundTrip());
+        QStringList sent;
+        for (const auto& message : f->received(ClientMessage::kConnectThinClientRequest))
+            sent.append(QString::fromStdString(message.connectthinclientrequest().client_identifier()));
+        QCOMPARE(sent, requested);
+        QCOMPARE(m_errorTags, errorTags);
+        f->account()->devices()->selectDevice(calltest::desk);
+    }
+
+    // The desktop's switch to a dark appearance reaches the client while it runs.
+    void colorSchemeFollowsThePortal()
+    {
+        platform::PortalColorScheme scheme(QDBusConnection::sessionBus());
+        QVERIFY(scheme.isAvailable());
+        QCOMPARE(scheme.scheme(), platform::ColorScheme::PreferLight);
+        QSignalSpy changed(&scheme, &platform::ColorScheme::schemeChanged);
+        portal->change(platform::ColorScheme::PreferDark);
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(scheme.scheme(), platform::ColorScheme::PreferDark);
+    }
+};
+
+QTEST_MAIN(TestLinuxDesktop)
+#include "tst_linuxdesktop.moc"

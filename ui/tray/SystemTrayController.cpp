@@ -1,0 +1,186 @@
+#include "ui/tray/SystemTrayController.h"
+
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
+#include "data/chat/Conversation.h"
+#include "platform/TrayIcon.h"
+#include "platform/factory/Platform.h"
+#include "service/store/registry/Registry.h"
+#include "ui/main/MainFormController.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcSystemTray, "ui.SystemTrayController")
+
+namespace ui {
+
+namespace {
+
+// The client's mark for the tray: a disc in the brand's blue with a white ring.
+QImage trayImage()
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1a, 0x73, 0xe8));
+    painter.drawEllipse(QRectF(2, 2, 60, 60));
+    painter.setPen(QPen(Qt::white, 7));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(17, 17, 30, 30));
+    painter.drawLine(QPointF(38, 38), QPointF(48, 48));
+    return image;
+}
+
+bool isSignedIn(data::Account::ConnectionStateEnum state)
+{
+    return state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward
+        || state == data::Account::ConnectionLoss;
+}
+
+} // namespace
+
+SystemTrayController::SystemTrayController(std::unique_ptr<platform::TrayIcon> tray, QObject* parent)
+    : AbstractController(parent)
+    , m_tray(std::move(tray))
+{
+    setObjectName(QStringLiteral("SystemTrayController"));
+}
+
+SystemTrayController::~SystemTrayController() = default;
+
+void SystemTrayController::initController()
+{
+    if (!m_tray)
+        m_tray = platform::createTrayIcon();
+    data::Account* own = account();
+    own->environment()->setSystemTrayControllerAvailable(true);
+    service::Registry* registry = getRegistry();
+    m_mainForm = registry->get<MainFormController>();
+
+    m_tray->setIcon(trayImage());
+    updateMenu();
+    connect(m_tray.get(), &platform::TrayIcon::triggered, this, [this](const QString& id) {
+        if (id == QLatin1String(WindowEntry))
+            onOpenWindow();
+        else if (id == QLatin1String(DialEntry))
+            onDialAction();
+        else if (id == QLatin1String(SearchEntry))
+            onSearchAction();
+        else if (id == QLatin1String(StatusEntry))
+            onChangeStatusAction();
+        else if (id == QLatin1String(QuitEntry))
+            QTimer::singleShot(0, this, &SystemTrayController::onQuitAction);
+    });
+    connect(m_tray.get(), &platform::TrayIcon::activated, this, &SystemTrayController::onOpenWindow);
+    connect(m_tray.get(), &platform::TrayIcon::availabilityChanged, this,
+        &SystemTrayController::updateQuitOnLastWindowClosed);
+    connect(registry, &service::Registry::initialized, this, &SystemTrayController::showTrayIcon);
+    connect(own->environment(), &data::Environment::isInitializedChanged, this,
+        &SystemTrayController::updateQuitOnLastWindowClosed);
+    connect(own, &data::Account::storeStateChanged, this, [this] {
+        m_searchVisible = account()->storeState() == data::Account::StoreReady;
+        updateMenu();
+    });
+    connect(own, &data::Account::connectionStateChanged, this, [this] {
+        if (m_menuFrozen)
+            return;
+        m_online = isSignedIn(account()->connectionState().value());
+        updateMenu();
+    });
+}
+
+void SystemTrayController::stop()
+{
+    if (m_tray)
+        m_tray->setVisible(false);
+    AbstractController::stop();
+}
+
+void SystemTrayController::updateMenu()
+{
+    const QList<platform::TrayIcon::MenuEntry> entries {
+        { QLatin1String(WindowEntry), m_online ? tr("Show Window") : tr("Sign in"), true },
+        { QLatin1String(DialEntry), tr("Dial"), m_online },
+        { QLatin1String(SearchEntry), tr("Search"), m_searchVisible },
+        { QLatin1String(StatusEntry), tr("Change status"), m_online },
+        { QLatin1String(QuitEntry), tr("Quit"), true },
+    };
+    m_tray->setMenu(entries);
+    const data::Environment* environment = account()->environment();
+    m_tray->setToolTip(m_online ? account()->username() + QLatin1Char('@') + environment->loginDetailsInstanceName()
+                              + QLatin1Char('(') + environment->loginDetailsServer() + QLatin1Char(')')
+                                : QString());
+}
+
+void SystemTrayController::showTrayIcon()
+{
+    m_tray->setVisible(true);
+    updateQuitOnLastWindowClosed();
+}
+
+bool SystemTrayController::quitsOnLastWindowClosed() const
+{
+    return !(account()->environment()->isInitialized() && m_tray->isAvailable());
+}
+
+void SystemTrayController::updateQuitOnLastWindowClosed()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setQuitOnLastWindowClosed(quitsOnLastWindowClosed());
+}
+
+void SystemTrayController::onOpenWindow()
+{
+    Q_EMIT m_mainForm->showMainForm();
+}
+
+void SystemTrayController::openMainLayout()
+{
+    Q_EMIT m_mainForm->showMainForm();
+    Q_EMIT m_mainForm->closeAllDrawerIfNeccessary();
+    m_mainForm->openMainLayout(QString());
+}
+
+void SystemTrayController::onDialAction()
+{
+    openMainLayout();
+    m_mainForm->openCall(QString());
+}
+
+void SystemTrayController::onSearchAction()
+{
+    openMainLayout();
+    Q_EMIT m_mainForm->openStart(false);
+}
+
+void SystemTrayController::onJournalAction()
+{
+    openMainLayout();
+    Q_EMIT m_mainForm->openJournal();
+}
+
+void SystemTrayController::onChangeStatusAction()
+{
+    openMainLayout();
+    if (m_mainForm->appState() == QLatin1String("miniMode")) {
+        account()->conversation()->closeConversation();
+        Q_EMIT m_mainForm->openView(QStringLiteral("RosterView"), QString());
+    }
+    QTimer::singleShot(100, this, [this] { Q_EMIT m_mainForm->openStatusMenu(); });
+}
+
+void SystemTrayController::onQuitAction()
+{
+    m_menuFrozen = true;
+    qCInfo(lcSystemTray) << "App is closed from the ui";
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+} // namespace ui
