@@ -167,6 +167,15 @@ qv::proto::api::CreateSessionResponse sessionResponse(const QString& login, cons
     identity->set_username(login.toStdString());
     // The user's virtual fax device: faxes go out through the PBX's fax server.
     user->mutable_faxdevice()->set_extension("190");
+    // The user's own memberships of the call-centre queues (see addQueues): logged into the sales
+    // team, logged out of the support hotline.
+    for (const auto& [queue, loggedIn] : { std::pair { "Sales Team", true }, std::pair { "Support Hotline", false } }) {
+        qv::proto::legacy::QueueMemberState* membership = user->mutable_queuememberstates()->add_queuememberstates();
+        membership->set_agent(login.toStdString());
+        membership->set_queue(queue);
+        membership->set_dynamic(true);
+        membership->set_loggedin(loggedIn);
+    }
     qv::proto::legacy::Role* role = user->mutable_rolelist()->add_roles();
     role->set_id(1);
     role->set_name("Default");
