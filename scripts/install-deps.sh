@@ -13,6 +13,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtmultimedia
   qml6-module-qtquick-dialogs
+  # The file dialogs' own implementation lists folders with it: without it opening one crashes
+  qml6-module-qt-labs-folderlistmodel
   # The web-view windows of the video page and the door intercom's camera (the page itself is
   # built with the machine's node and npm, below)
   qt6-webengine-dev qml6-module-qtwebengine
