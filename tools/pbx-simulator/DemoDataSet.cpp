@@ -22,6 +22,7 @@
 #include "areas/RouteArea.h"
 #include "areas/VoicemailArea.h"
 #include "util/ClientVersion.h"
+#include "util/file/OnePagePdf.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -530,34 +531,12 @@ QByteArray demoAudio(int seconds, double pitch)
     return wav;
 }
 
-// The document of the demo's received fax: a one-page PDF with a few lines of text, written out
-// object by object so that its cross-reference table gives every object's true offset.
+// The document of the demo's received fax: a one-page PDF with a few lines of text.
 QByteArray demoFaxDocument()
 {
-    const QByteArray text = "BT /F1 18 Tf 72 760 Td (Fax) Tj ET\n"
+    return util::onePagePdf("BT /F1 18 Tf 72 760 Td (Fax) Tj ET\n"
                             "BT /F1 11 Tf 72 730 Td (From: Berger GmbH, +49 40 555 124) Tj ET\n"
-                            "BT /F1 11 Tf 72 712 Td (Order 4711: please confirm the delivery date.) Tj ET\n";
-    const QList<QByteArray> objects {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
-        "/Contents 5 0 R >>",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-        "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "endstream",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+                            "BT /F1 11 Tf 72 712 Td (Order 4711: please confirm the delivery date.) Tj ET\n");
 }
 
 // One history entry: an event of the user's journal. The event names follow the log's order, so an
