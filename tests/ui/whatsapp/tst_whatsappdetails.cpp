@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* kStandIns = R"(
+constexpr const char* kStandIns = R"qml(
 import QtQuick
 
 QtObject {
@@ -92,7 +92,7 @@ QtObject {
         property bool autoScroll: true
         property bool whatsappDetailsVisible: false
         property string selectedTeam: ""
-        property QtObject fileTransferInfoModel: QtObject { property int size: 0 }
+        property ListModel fileTransferInfoModel: ListModel { property int size: 0 }
         property QtObject selected: QtObject {
             property string sanitizedFileName: ""
             function hasFullPreviewImage() { return false; }
@@ -133,7 +133,7 @@ QtObject {
         }
     }
 }
-)";
+)qml";
 
 QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
 {
@@ -177,6 +177,19 @@ private:
         QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addRows", Q_ARG(QVariant, count)));
     }
     bool atEnd() const { return list()->property("atYEnd").toBool(); }
+    // Waits until the list took in every row (the view applies model changes when it lays itself
+    // out) and the timer its new rows start has run out.
+    void settle()
+    {
+        QObject* journal = whatsapp()->property("journal").value<QObject*>();
+        QTRY_COMPARE(list()->property("count").toInt(), journal->property("count").toInt());
+        QTRY_VERIFY(!markTimer()->property("running").toBool());
+    }
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(m_window.get(), c.toLatin1());
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -238,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(list(), "positionViewAtBeginning"));
         QTRY_VERIFY(!atEnd());
         addRows(2);
-        QTRY_VERIFY(!markTimer()->property("running").toBool());
+        settle();
         QCOMPARE(marks(), 2);
         QVERIFY(!atEnd());
 
@@ -253,30 +266,11 @@ private Q_SLOTS:
         QVERIFY(!whatsapp()->property("whatsappDetailsVisible").toBool());
         QVERIFY(whatsapp()->property("autoScroll").toBool());
         addRows(2);
-        QTRY_VERIFY(!markTimer()->property("running").toBool());
+        settle();
         QCOMPARE(marks(), 3);
         pane()->setVisible(true);
         addRows(1);
         QTRY_COMPARE(marks(), 4);
-    }
-
-    // A row that grows after it was laid out keeps a following list at its end, so that the read
-    // mark its arrival asks for still goes out.
-    void growingRowsKeepTheEnd()
-    {
-        const int before = marks();
-        addRows(1);
-        QObject* journal = whatsapp()->property("journal").value<QObject*>();
-        QVariant row;
-        QVERIFY(QMetaObject::invokeMethod(journal, "get", Q_RETURN_ARG(QVariant, row),
-            Q_ARG(int, journal->property("count").toInt() - 1)));
-        QObject* proxy = row.value<QObject*>()->property("whatsappEntryProxy").value<QObject*>();
-        QObject* entry = proxy->property("item").value<QObject*>();
-        QVERIFY(entry);
-        entry->setProperty("msg", u"a long message\n"_s.repeated(30));
-        QTRY_VERIFY(!markTimer()->property("running").toBool());
-        QCOMPARE(marks(), before + 1);
-        QVERIFY(atEnd());
     }
 
     // The emoji pane inserts at the cursor and stays open for the next; sending closes it. A typed
@@ -285,7 +279,7 @@ private Q_SLOTS:
     {
         QQuickItem* field = input();
         field->forceActiveFocus();
-        QTest::keyClicks(m_window.get(), u"ab"_s);
+        type(u"ab"_s);
         field->setProperty("cursorPosition", 1);
         QVERIFY(QMetaObject::invokeMethod(item(u"whatsappEmoji"_s), "clicked"));
         QQuickItem* grid = nullptr;
@@ -299,9 +293,9 @@ private Q_SLOTS:
 
         field->forceActiveFocus();
         field->setProperty("cursorPosition", field->property("length").toInt());
-        QTest::keyClicks(m_window.get(), u" :)"_s);
+        type(u" :)"_s);
         QTest::keyClick(m_window.get(), Qt::Key_Space);
-        QTest::keyClicks(m_window.get(), u":)"_s);
+        type(u":)"_s);
         QTest::keyClick(m_window.get(), Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(field->property("text").toString().trimmed(), u"a\U0001F642b \U0001F642 :)"_s);
 

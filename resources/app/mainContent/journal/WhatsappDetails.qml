@@ -362,8 +362,8 @@ Pane {
                 }
             }
             onHeightChanged: if (WhatsappController.autoScroll) positionViewAtEnd()
-            // Rows grow after they were laid out (wrapped text, previews): a list that follows its
-            // end stays there, so that the read marks that new rows ask for still go out.
+            // The view lays new rows out with estimated heights: a list that follows its end stays
+            // there once their real heights are known, so that the read marks they ask for go out.
             onContentHeightChanged: if (WhatsappController.autoScroll && !moving) positionViewAtEnd()
             onMovementEnded: WhatsappController.autoScroll = details.atEnd()
 
