@@ -18,6 +18,7 @@ Pane {
     readonly property bool hasFileTransferInfos: files !== null && files.size > 0
     readonly property bool whatsappChosen: symbolBox.currentValue === 7
     readonly property int maxTextLength: whatsappChosen ? 4096 : JournalController.maxNoteTextLength
+    property bool emojiPaneOpen: false
     readonly property string partner: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
 
     signal closeWhatsappDetails()
@@ -60,8 +61,8 @@ Pane {
         }
         input.clear();
         symbolBox.currentIndex = 0;
-        if (emojiPicker.item)
-            emojiPicker.item.close();
+        if (emojiPaneOpen)
+            emojiPicker.use(picker => picker.close());
     }
     // Puts an emoji of the pane at the cursor.
     function insertEmoji(emoji) {
@@ -475,8 +476,8 @@ Pane {
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Insert emoji")
                 onClicked: {
-                    if (emojiPicker.item && emojiPicker.item.visible)
-                        emojiPicker.item.close();
+                    if (details.emojiPaneOpen)
+                        emojiPicker.use(picker => picker.close());
                     else
                         emojiPicker.use(picker => picker.openFor(null, emojiButton));
                 }
@@ -506,6 +507,7 @@ Pane {
         sourceComponent: EmojiPicker {
             parent: Overlay.overlay
             onEmojiChosen: emoji => details.insertEmoji(emoji)
+            onVisibleChanged: details.emojiPaneOpen = visible
         }
     }
 
