@@ -99,13 +99,13 @@ void WhatsappStore::createIndexes()
         "CREATE INDEX IF NOT EXISTS Idx_whatsapp_number ON whatsapp ( number, time DESC, timeNanos DESC );"));
     execQuery(query);
     // The conversation list walks the pairs of number and target and takes the newest row of each.
-    QSqlQuery conversations = prepareQuery(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_conversation ON whatsapp ( number, target, time "
-                       "DESC, timeNanos DESC );"));
+    QSqlQuery conversations = prepareQuery(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_whatsapp_conversation ON whatsapp ( number, target, time "
+        "DESC, timeNanos DESC );"));
     execQuery(conversations);
     // The rows with notes, which the conversation list reads for their notes' times.
-    QSqlQuery notes = prepareQuery(QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS Idx_whatsapp_notes ON whatsapp ( number ) WHERE instr(content, '\"notes\"') > 0;"));
+    QSqlQuery notes = prepareQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_notes ON whatsapp "
+                                                  "( number ) WHERE instr(content, '\"notes\"') > 0;"));
     execQuery(notes);
 }
 
@@ -383,51 +383,56 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     // A search lists the conversations whose newest display name holds every word, or whose number
     // matches: the numbers are picked first, so that only their rows are read.
     const QString matching = n > 0
-        ? QStringLiteral("matching AS MATERIALIZED (SELECT number FROM (SELECT m.number, %1 FROM (SELECT DISTINCT "
-                         "number FROM whatsapp) AS m) WHERE ")
-                  .arg(kDisplayName.arg(QStringLiteral("m")))
+        ? QStringLiteral(
+              "matching AS MATERIALIZED (SELECT number FROM (SELECT m.number, %1 FROM (SELECT DISTINCT "
+              "number FROM whatsapp) AS m) WHERE ")
+                .arg(kDisplayName.arg(QStringLiteral("m")))
             + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
             + QStringLiteral("OR number LIKE :numFilter), ")
         : QString();
     const auto matchingOnly = [n](const QString& table) {
-        return n > 0 ? QStringLiteral("AND %1.number IN (SELECT number FROM matching) ").arg(table) : QString();
+        return n > 0 ? QStringLiteral("AND %1.number IN (SELECT number FROM matching) ").arg(table)
+                     : QString();
     };
-    const QString newestRows
-        = QStringLiteral(
-              "newestRows AS MATERIALIZED (SELECT p.number, %1 AS team, (SELECT w.rowid FROM whatsapp AS w WHERE "
-              "w.number = p.number AND w.target = p.target AND ((json_extract(w.content, '$.msg') NOT NULL AND "
-              "json_extract(w.content, '$.msg') != '') OR json_extract(w.content, '$.file') NOT NULL) ORDER BY "
-              "w.time DESC, w.timeNanos DESC, w.name DESC LIMIT 1) AS id FROM (SELECT DISTINCT number, target FROM "
-              "whatsapp) AS p WHERE 1 %2 %3), ")
-              .arg(teamPart(QStringLiteral("p")),
-                  byTeam ? QStringLiteral("AND (p.target = :team OR p.target = :teamWhatsapp)") : QString(),
-                  matchingOnly(QStringLiteral("p")));
+    const QString newestRows = QStringLiteral(
+        "newestRows AS MATERIALIZED (SELECT p.number, %1 AS team, (SELECT w.rowid FROM whatsapp AS w WHERE "
+        "w.number = p.number AND w.target = p.target AND ((json_extract(w.content, '$.msg') NOT NULL AND "
+        "json_extract(w.content, '$.msg') != '') OR json_extract(w.content, '$.file') NOT NULL) ORDER BY "
+        "w.time DESC, w.timeNanos DESC, w.name DESC LIMIT 1) AS id FROM (SELECT DISTINCT number, target FROM "
+        "whatsapp) AS p WHERE 1 %2 %3), ")
+                                   .arg(teamPart(QStringLiteral("p")),
+                                       byTeam ? QStringLiteral(
+                                           "AND (p.target = :team OR p.target = :teamWhatsapp)")
+                                              : QString(),
+                                       matchingOnly(QStringLiteral("p")));
     // The rows with notes come through their index (the same condition as its own).
     const QString items
         = QStringLiteral(
-              "items AS MATERIALIZED (SELECT n.number, n.team, w.time*1000 AS tmstmp, w.name, n.id, -1 AS note "
-              "FROM newestRows AS n, whatsapp AS w WHERE w.rowid = n.id UNION ALL SELECT w.number, %1, "
-              "json_extract(notes.value, '$.timestamp'), w.name, w.rowid, notes.key FROM whatsapp AS w, "
-              "json_each(w.content, '$.notes') AS notes WHERE instr(w.content, '\"notes\"') > 0 %2 %3), ")
+            "items AS MATERIALIZED (SELECT n.number, n.team, w.time*1000 AS tmstmp, w.name, n.id, -1 AS note "
+            "FROM newestRows AS n, whatsapp AS w WHERE w.rowid = n.id UNION ALL SELECT w.number, %1, "
+            "json_extract(notes.value, '$.timestamp'), w.name, w.rowid, notes.key FROM whatsapp AS w, "
+            "json_each(w.content, '$.notes') AS notes WHERE instr(w.content, '\"notes\"') > 0 %2 %3), ")
               .arg(teamPart(QStringLiteral("w")),
                   byTeam ? QStringLiteral("AND (w.target = :team OR w.target = :teamWhatsapp)") : QString(),
                   matchingOnly(QStringLiteral("w")));
-    const QString ranked = QStringLiteral(
-        "ranked AS (SELECT id, note, tmstmp, row_number() OVER (PARTITION BY number, team ORDER BY tmstmp DESC, "
-        "name DESC, note DESC) AS newestFirst FROM items) ");
+    const QString ranked = QStringLiteral("ranked AS (SELECT id, note, tmstmp, row_number() OVER (PARTITION "
+                                          "BY number, team ORDER BY tmstmp DESC, "
+                                          "name DESC, note DESC) AS newestFirst FROM items) ");
     // The winners in the columns of the call-history list; wrapped, so that the filter and search
     // conditions read the conversation's newest display name, not the row's own.
-    const QString newest = QStringLiteral("SELECT * FROM (SELECT 1 AS type, name, wamid, CASE WHEN c1.note >= 0 "
-                                          "THEN json_extract(w2.content, '$.notes[' || c1.note || '].message') "
-                                          "WHEN json_extract(w2.content, '$.msg') != '' THEN "
-                                          "json_extract(w2.content, '$.msg') ELSE json_extract(w2.content, "
-                                          "'$.file') END AS content, source, target, c1.tmstmp/1000 as time, 0 "
-                                          "as timeNanos, CASE WHEN w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END "
-                                          "AS inbound, NULL AS duration, NULL AS connected, ")
+    const QString newest
+        = QStringLiteral("SELECT * FROM (SELECT 1 AS type, name, wamid, CASE WHEN c1.note >= 0 "
+                         "THEN json_extract(w2.content, '$.notes[' || c1.note || '].message') "
+                         "WHEN json_extract(w2.content, '$.msg') != '' THEN "
+                         "json_extract(w2.content, '$.msg') ELSE json_extract(w2.content, "
+                         "'$.file') END AS content, source, target, c1.tmstmp/1000 as time, 0 "
+                         "as timeNanos, CASE WHEN w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END "
+                         "AS inbound, NULL AS duration, NULL AS connected, ")
         + kDisplayName.arg(QStringLiteral("w2")) + QStringLiteral(", number, ") + kCallColumns
-        + QStringLiteral(", json_extract(w2.content, '$.last_symbol') AS last_symbol, NULL as targetDisplayName, "
-                         "NULL as teamName FROM ranked AS c1, whatsapp AS w2 WHERE c1.newestFirst = 1 AND "
-                         "w2.rowid = c1.id) AS listed WHERE 1 ")
+        + QStringLiteral(
+            ", json_extract(w2.content, '$.last_symbol') AS last_symbol, NULL as targetDisplayName, "
+            "NULL as teamName FROM ranked AS c1, whatsapp AS w2 WHERE c1.newestFirst = 1 AND "
+            "w2.rowid = c1.id) AS listed WHERE 1 ")
         + conditions.sql;
     const QString combined = QStringLiteral("With ") + matching + newestRows + items + ranked;
 
@@ -440,8 +445,9 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
         // The rows a search adds stay within the team whose list this is.
         const QString teamOnly = byTeam ? teamCondition + QLatin1Char(' ') : QString();
         noteRows = QStringLiteral("UNION ") + rowColumns()
-            + QStringLiteral("FROM whatsapp AS w2, json_each(content -> '$.notes') as notes WHERE instr(w2.content, "
-                             "'\"notes\"') > 0 AND ")
+            + QStringLiteral(
+                "FROM whatsapp AS w2, json_each(content -> '$.notes') as notes WHERE instr(w2.content, "
+                "'\"notes\"') > 0 AND ")
             + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappNoteFilter%1 %2"), n)
             + teamOnly;
         messageRows = QStringLiteral("UNION ") + rowColumns() + QStringLiteral("FROM whatsapp AS w2 WHERE ")

@@ -136,11 +136,13 @@ void PhonebookController::findCombined(const QString& text)
             m_combined->addSearchResults(entries);
             m_combined->setState(PhonebookFilterResultList::PhonebookReady);
         });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, generation](QString reason, int code) {
-        qCWarning(lcPhonebookController).noquote() << "Number search failed. Code: " << code << " Reason: " << reason;
-        if (generation == m_combinedGeneration)
-            m_combined->setState(PhonebookFilterResultList::PhonebookReady);
-    });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [this, generation](QString reason, int code) {
+            qCWarning(lcPhonebookController).noquote()
+                << "Number search failed. Code: " << code << " Reason: " << reason;
+            if (generation == m_combinedGeneration)
+                m_combined->setState(PhonebookFilterResultList::PhonebookReady);
+        });
     dispatcher->sendCommand(command, true);
 }
 

@@ -40,7 +40,8 @@ class PhonebookController : public ui::AbstractController
     Q_PROPERTY(data::PhonebookEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(PhonebookFilterResultList* filteredResults READ filteredResults CONSTANT)
     // Number proposals: the company book and the user's private book searched together.
-    Q_PROPERTY(QString combinedFilter READ combinedFilter WRITE setCombinedFilter NOTIFY combinedFilterChanged)
+    Q_PROPERTY(
+        QString combinedFilter READ combinedFilter WRITE setCombinedFilter NOTIFY combinedFilterChanged)
     Q_PROPERTY(PhonebookFilterResultList* combinedFilteredResults READ combinedFilteredResults CONSTANT)
 
 public:

@@ -115,7 +115,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("found");
         QTest::newRow("both books") << "an"
-                                    << QStringList({ "Anna Berg", "Anton Weber", "Bernd Anger", "Anwalt Kanzlei" });
+                                    << QStringList(
+                                           { "Anna Berg", "Anton Weber", "Bernd Anger", "Anwalt Kanzlei" });
         QTest::newRow("private only") << "kanzlei" << QStringList({ "Anwalt Kanzlei" });
         QTest::newRow("nothing") << "zz" << QStringList();
     }

@@ -14,9 +14,9 @@
 #include "service/chat/FileTransferService.h"
 #include "service/journal/JournalService.h"
 #include "service/journal/NoteService.h"
-#include "service/store/SettingsStore.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/WhatsappStore.h"
 #include "service/toast/ToastService.h"
 #include "service/whatsapp/WhatsappService.h"
@@ -437,12 +437,12 @@ private Q_SLOTS:
         QVERIFY(f->registry.get<service::SettingsStore>()->setString(
             QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(folder).toString()));
         const QByteArray content("customer's file\n");
-        const QString event
-            = push(WhatsappArea::customerFile(kTeam, kAnna, "Anna Berg", name, content.size(), {}, {},
-                QDateTime::currentDateTimeUtc()));
+        const QString event = push(WhatsappArea::customerFile(
+            kTeam, kAnna, "Anna Berg", name, content.size(), {}, {}, QDateTime::currentDateTimeUtc()));
         data::WhatsappEntryPtr entry;
         QTRY_VERIFY((entry = store->findWhatsappEntryByName(event)));
-        f->sim->area<pbxsim::AssetArea>()->setAsset(event, f->sim->serveFile(content, QStringLiteral("asset.bin")));
+        f->sim->area<pbxsim::AssetArea>()->setAsset(
+            event, f->sim->serveFile(content, QStringLiteral("asset.bin")));
 
         // The conversation's attachment view passes the file's name as the customer sent it.
         controller->doDownloadAsset(entry.data(), name, true);
@@ -454,12 +454,15 @@ private Q_SLOTS:
         QCOMPARE(written.readAll(), content);
         // Nothing beside or above the folder.
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { saved });
-        QCOMPARE(QDir(root.filePath("downloads")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(QDir(root.filePath("downloads"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { "inner" });
         QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList { "downloads" });
         // The path is kept in the row for the next time the conversation opens.
-        QCOMPARE(db(QString("SELECT json_extract(content, '$.file.localFile') FROM whatsapp WHERE name = '%1';").arg(event)),
+        QCOMPARE(
+            db(QString("SELECT json_extract(content, '$.file.localFile') FROM whatsapp WHERE name = '%1';")
+                    .arg(event)),
             QStringList { folder + "/" + saved });
     }
 

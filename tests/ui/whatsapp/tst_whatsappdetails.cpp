@@ -289,7 +289,8 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(choices.at(1), "clicked"));
         QCOMPARE(field->property("text").toString(), u"a\U0001F642b"_s);
         QVERIFY(grid->isVisible());
-        QCOMPARE(standIn("textConverter")->property("inserted").toStringList(), QStringList { u"\U0001F642"_s });
+        QCOMPARE(
+            standIn("textConverter")->property("inserted").toStringList(), QStringList { u"\U0001F642"_s });
 
         field->forceActiveFocus();
         field->setProperty("cursorPosition", field->property("length").toInt());
