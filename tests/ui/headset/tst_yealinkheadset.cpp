@@ -22,6 +22,10 @@
 #include "ui/toast/ToastModel.h"
 #include "platform/kuando/HidKuandoNative.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QWebSocket>
 
@@ -41,6 +45,20 @@ namespace {
 
 constexpr int hostNumber = 107;
 constexpr uint16_t yealinkVendor = 27027;
+
+// The item of that name in the item tree under root (a repeater's rows are not its QObject children).
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -211,6 +229,38 @@ private Q_SLOTS:
         QCOMPARE(m_yealink->failureCount(), failures + 1);
         QCOMPARE(m_yealink->bridge()->processId(), 0);
         QCOMPARE(recorded().last(), u"uninitialize"_s);
+    }
+
+    // Settings > Headsets shows the running integration with its headset, and what went wrong.
+    void settingsPage()
+    {
+        QVERIFY(enableWithHeadset());
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        engine.addImportPath(u"qrc:/"_s);
+        engine.rootContext()->setContextProperty(u"account"_s, f->account());
+        engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
+        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setWidth(600);
+        QQuickItem* row = findItem(page.get(), u"headsetVendor_Yealink"_s);
+        QVERIFY(row);
+        const auto text = [row](const QString& name) {
+            QQuickItem* item = findItem(row, name);
+            return item ? item->property("text").toString() : u"<none>"_s;
+        };
+        QCOMPARE(text(u"headsetVendorState"_s), u"Enabled"_s);
+        QCOMPARE(text(u"yealinkHelperState"_s), u"Helper program: running"_s);
+        QCOMPARE(text(u"yealinkDevice"_s), u"Connected: Yealink WH62"_s);
+        QCOMPARE(text(u"yealinkProblem"_s), QString());
+
+        control("detach 1");
+        QTRY_COMPARE_WITH_TIMEOUT(text(u"yealinkDevice"_s), u"<none>"_s, 10000);
+        // The last headset gone: the integration stops although the USB device is still there.
+        QTRY_COMPARE_WITH_TIMEOUT(text(u"headsetVendorState"_s), u"Auto: enabled when a device is attached"_s, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(u"yealinkHelperState"_s), u"Helper program: not running"_s, 10000);
     }
 
     // Only the started helper may connect: a connection on another path is refused and the
