@@ -7,6 +7,7 @@
 #include "HeadsetFixture.h"
 
 #include "areas/CallArea.h"
+#include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
 #include "service/call/PhonecallService.h"
@@ -297,6 +298,30 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Started), 20000);
         QVERIFY(m_yealink->bridge()->processId() != first);
         QVERIFY(m_yealink->enabled());
+    }
+
+    // The debug mode switched while the helper runs: it gets its last message and is started again
+    // with the other log level.
+    void debugModeRestartsTheHelper()
+    {
+        QVERIFY(enableWithHeadset());
+        const auto arguments = [this] {
+            QFile file(u"/proc/%1/cmdline"_s.arg(m_yealink->bridge()->processId()));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QList<QByteArray>();
+        };
+        QCOMPARE(arguments().value(1), QByteArray("2"));
+        QCOMPARE(arguments().value(2), QByteArray("stdout"));
+        QVERIFY(arguments().value(3).startsWith("ws://127.0.0.1:"));
+        const qint64 first = m_yealink->bridge()->processId();
+        QSignalSpy finished(m_yealink->bridge(), &HelperProgramBridge::processFinished);
+        data::Environment* environment = f->account()->environment();
+        environment->setClientSideDebugMode(true);
+        const auto restore = qScopeGuard([environment] { environment->setClientSideDebugMode(false); });
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Started), 20000);
+        QVERIFY(m_yealink->bridge()->processId() != first);
+        QCOMPARE(arguments().value(1), QByteArray("4"));
     }
 
     // A helper without a headset SDK is not restarted: the integration says so.
