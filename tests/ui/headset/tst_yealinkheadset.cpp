@@ -324,6 +324,38 @@ private Q_SLOTS:
         QCOMPARE(arguments().value(1), QByteArray("4"));
     }
 
+    // A helper that stops answering is killed: while it runs, when its pong does not come (and
+    // started again); after a stop, when it has not ended by the shutdown wait.
+    void unresponsiveHelperIsKilled_data()
+    {
+        QTest::addColumn<bool>("atShutdown");
+        QTest::newRow("no pong") << false;
+        QTest::newRow("no end after the stop") << true;
+    }
+
+    void unresponsiveHelperIsKilled()
+    {
+        QFETCH(bool, atShutdown);
+        HelperProgramBridge* bridge = m_yealink->bridge();
+        bridge->setTimings(300, 300, 100, 150);
+        const auto restore = qScopeGuard([bridge] { bridge->setTimings(10000, 5000, 40000, 50000); });
+        QVERIFY(enableWithHeadset());
+        const qint64 first = bridge->processId();
+        QSignalSpy finished(bridge, &HelperProgramBridge::processFinished);
+        ::kill(pid_t(first), SIGSTOP);
+        if (atShutdown)
+            QVERIFY(attach({}));
+        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.first().at(0).toInt() != 0);
+        if (atShutdown) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Stopped), 10000);
+            QCOMPARE(bridge->processId(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Started), 20000);
+            QVERIFY(bridge->processId() != first);
+        }
+    }
+
     // A helper without a headset SDK is not restarted: the integration says so.
     void noSdk()
     {
