@@ -10,6 +10,7 @@
 #include <QMetaEnum>
 #include <QPointer>
 #include <QThread>
+#include <QUrl>
 #include <QWebSocket>
 
 #include <cstdio>
@@ -18,6 +19,19 @@ Q_LOGGING_CATEGORY(lcAdapter, "QuveraClientYealinkAdapter")
 
 using qv::proto::yealink::ClientToYealink;
 using qv::proto::yealink::YealinkToClient;
+
+namespace {
+
+// The client's address for the log: without its path, which is the client's token for this helper.
+QString loggedLocation(const QString& location)
+{
+    const QUrl url(location, QUrl::TolerantMode);
+    return url.isValid() && !url.host().isEmpty()
+        ? url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveUserInfo).toString()
+        : location;
+}
+
+} // namespace
 
 struct quveraClientYealinkAdapterApp::Private
 {
@@ -48,7 +62,7 @@ quveraClientYealinkAdapterApp::quveraClientYealinkAdapterApp(int& argc, char** a
     connect(socket, &QWebSocket::binaryMessageReceived, this, &quveraClientYealinkAdapterApp::onBinaryMessage);
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
         [this] { onSocketError(); }, Qt::DirectConnection);
-    qCDebug(lcAdapter) << "try to connect to:" << d->wsLocation;
+    qCDebug(lcAdapter) << "try to connect to:" << loggedLocation(d->wsLocation);
     socket->open(QUrl(d->wsLocation, QUrl::TolerantMode));
 
     d->thread = new QThread(this);
@@ -187,14 +201,14 @@ void quveraClientYealinkAdapterApp::onSocketError()
 
 void quveraClientYealinkAdapterApp::onConnected()
 {
-    qCDebug(lcAdapter) << "Thread started" << d->wsLocation;
+    qCDebug(lcAdapter) << "Thread started" << loggedLocation(d->wsLocation);
     if (d->thread)
         d->thread->start(QThread::InheritPriority);
 }
 
 void quveraClientYealinkAdapterApp::onDisconnected()
 {
-    qCDebug(lcAdapter) << "websocket disconnected:" << d->wsLocation;
+    qCDebug(lcAdapter) << "websocket disconnected:" << loggedLocation(d->wsLocation);
     shutdownWorker();
     requestExit(0);
 }

@@ -566,6 +566,9 @@ private Q_SLOTS:
         QVERIFY(all.contains(u"Could not parse protobuf bytes into yealink:Message!"_s));
         QVERIFY(all.contains(u"Unknown command for yealink adapter:"_s));
         QVERIFY(all.contains(u"set headset to ring [deviceID:65535, ring:ON]"_s));
+        // The address's path is the client's token for this helper: never logged.
+        QVERIFY(all.contains(u"try to connect to: \"ws://127.0.0.106:%1\""_s.arg(server.serverPort())));
+        QVERIFY(!all.contains(u"/token"_s));
         QVERIFY(!all.contains(u"0301234567"_s) && !all.contains(u"Baker"_s));
     }
 
