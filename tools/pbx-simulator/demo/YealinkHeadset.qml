@@ -6,6 +6,7 @@ import QtQuick
 Item {
     property bool pressed: false
     property bool opened: false
+    property int onlineTicks: 0
 
     Timer {
         interval: 300
@@ -27,6 +28,9 @@ Item {
                 account.devices.selectedDeviceName = "softphone";
                 return;
             }
+            // The main view settles first: a page opened at once is replaced by the start page.
+            if (++script.onlineTicks < 5)
+                return;
             console.log("YealinkHeadset: opening Settings > Headsets");
             script.opened = true;
             MainFormController.openSettings("headsets");
