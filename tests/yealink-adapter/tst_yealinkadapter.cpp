@@ -90,14 +90,15 @@ struct WorkerRig
     QStringList events;
     bool offThread = false;
 
-    explicit WorkerRig(bool withSdk = true, bool initializes = true)
+    // dialTimeoutMs: the dial buffer's wait, the program's 1000 ms unless a test waits for it.
+    explicit WorkerRig(bool withSdk = true, bool initializes = true, int dialTimeoutMs = 1000)
     {
         auto fake = withSdk ? std::make_unique<FakeYealinkSdk>() : nullptr;
         sdk = fake.get();
         if (sdk)
             sdk->setInitializes(initializes);
         worker = new YealinkWorker(std::move(fake));
-        worker->setDialTimeout(100);
+        worker->setDialTimeout(dialTimeoutMs);
         worker->moveToThread(&thread);
         QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
         const auto on = [this](auto signal, auto text) {
@@ -273,7 +274,7 @@ private Q_SLOTS:
     void dialTimeout()
     {
         LogCapture log;
-        WorkerRig rig;
+        WorkerRig rig(true, true, 100);
         rig.sdk->press(1, 19, false);
         QTRY_VERIFY(log.contains(u"YealinkWorker: dial timeout, clearing buffer[buffer:\"5\"]"_s));
         rig.sdk->press(1, yealink::OffHook, true);
