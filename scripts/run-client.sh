@@ -29,6 +29,17 @@ userdir=${QV_RUN_USER_DIR:-$root/.run/client}
 export QV_SERVER=pbx.quvera.test
 # The announcement feed that the start view's "What's new?" reads, served by the simulator.
 export QV_ANNOUNCEMENT_FEED=${QV_ANNOUNCEMENT_FEED:-https://pbx.quvera.test/jsonfeed.json}
+# A stand-in Yealink headset: the USB monitor counts a Yealink device as plugged in, and the helper
+# program drives the scripted headset SDK, which reports one headset and takes button presses
+# appended to .run/yealink-control ("button 1 1 0" is the hook button, "button 1 2 0" mute); its
+# calls go to .run/yealink-sdk.log. QV_DEMO_YEALINK=0 leaves it out.
+if [ "${QV_DEMO_YEALINK:-1}" = 1 ]; then
+    export QV_DEMO_USB_VENDORS=27027
+    export QV_YEALINK_FAKE_SDK="$root/.run/yealink-control"
+    export QV_YEALINK_FAKE_SDK_RECORD="$root/.run/yealink-sdk.log"
+    echo "attach 1 Yealink WH64 Hybrid" > "$QV_YEALINK_FAKE_SDK"
+    : > "$QV_YEALINK_FAKE_SDK_RECORD"
+fi
 
 address=127.0.0.2
 host=pbx.quvera.test

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+using service::maskNameForLog;
 using service::maskNumberForLog;
 using service::redactMessageForLog;
 using service::redactTokenForLog;
@@ -74,6 +75,23 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QString, logged);
         QCOMPARE(maskNumberForLog(number), logged);
+    }
+
+    // Names keep each word's first letter, so that lines about one call can still be matched.
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("two words") << QStringLiteral("Bob Baker") << QStringLiteral("B** B****");
+        QTest::newRow("hyphen and dot") << QStringLiteral("Dr. Anna-Lena Wei\u00df") << QStringLiteral("D*. A***-L*** W***");
+    }
+
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, logged);
+        QCOMPARE(maskNameForLog(name), logged);
     }
 
     // Passwords, PINs, push secrets, token signatures, fax numbers and relayed credentials never

@@ -15,6 +15,7 @@
 #include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
 #include "ui/headset/SupportedHeadsets.h"
+#include "ui/headset/YealinkHeadset.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/toast/ToastController.h"
@@ -134,6 +135,8 @@ void HeadsetController::initController()
         } else {
             qCInfo(lcHeadsetController) << "no Jabra headset library on this computer";
         }
+        addNewSupportedHeadset(QSharedPointer<headset::YealinkHeadset>::create(this, user, d->usbMonitor,
+            registry->has<service::ToastService>() ? registry->get<service::ToastService>() : nullptr));
     }
 
     connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this, &HeadsetController::onSelectedDeviceChanged);

@@ -209,4 +209,20 @@ QString maskNumberForLog(const QString& number)
     return masked;
 }
 
+QString maskNameForLog(const QString& name)
+{
+    QString masked = name;
+    bool wordStart = true;
+    for (QChar& c : masked) {
+        if (!c.isLetterOrNumber()) {
+            wordStart = true;
+            continue;
+        }
+        if (!wordStart)
+            c = QLatin1Char('*');
+        wordStart = false;
+    }
+    return masked;
+}
+
 } // namespace service

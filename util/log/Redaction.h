@@ -26,4 +26,8 @@ QString redactUrlUserInfo(const QString& url);
 // lines about one call can be matched without showing whom the user talks to.
 QString maskNumberForLog(const QString& number);
 
+// A person's name for the log: the first letter of each word kept, every other letter replaced by
+// "*" ("Bob Baker" gives "B** B****").
+QString maskNameForLog(const QString& name);
+
 } // namespace service

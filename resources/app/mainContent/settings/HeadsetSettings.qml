@@ -21,7 +21,8 @@ ColumnLayout {
         { name: "Kuando Busylight", headset: HeadsetController.kuando, followsSoftphone: false },
         { name: "EPOS / Sennheiser", headset: HeadsetController.epos, followsSoftphone: true },
         { name: "Poly / Plantronics", headset: HeadsetController.poly, followsSoftphone: true },
-        { name: "Jabra", headset: HeadsetController.jabra, followsSoftphone: true }
+        { name: "Jabra", headset: HeadsetController.jabra, followsSoftphone: true },
+        { name: "Yealink", headset: HeadsetController.yealink, followsSoftphone: true }
     ]
 
     function stateText(headset) {
@@ -112,6 +113,14 @@ ColumnLayout {
                     kuando: HeadsetController.kuando
                     ringtoneTitle: qsTr("Kuando Ringtone")
                     volumeTitle: qsTr("Kuando Ringtone Volume")
+                }
+            }
+            Loader {
+                Layout.fillWidth: true
+                active: vendorRow.headset !== null && vendorRow.modelData.name === "Yealink"
+                visible: active
+                sourceComponent: YealinkHeadsetDetails {
+                    headset: vendorRow.headset
                 }
             }
         }

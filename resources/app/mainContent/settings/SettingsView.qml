@@ -95,6 +95,8 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
+            // The page with its margin above and below: the last line of a long page is not cut.
+            contentHeight: sectionLoader.implicitHeight + 32
 
             Loader {
                 id: sectionLoader

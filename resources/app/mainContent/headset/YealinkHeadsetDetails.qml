@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import app
+
+// The Yealink integration's own state under its row in Settings > Headsets: whether its helper
+// program runs, the headsets it reports, and why the headsets do not work when they do not.
+ColumnLayout {
+    id: details
+
+    // The Yealink integration (HeadsetController.yealink).
+    property var headset: null
+
+    objectName: "yealinkHeadsetDetails"
+    spacing: 4
+
+    function helperText(state) {
+        switch (state) {
+        case 1:
+            return qsTr("Helper program: starting");
+        case 2:
+            return qsTr("Helper program: running");
+        case 3:
+            return qsTr("Helper program: stopping");
+        default:
+            return qsTr("Helper program: not running");
+        }
+    }
+
+    Label {
+        objectName: "yealinkHelperState"
+        Layout.fillWidth: true
+        color: QuveraTheme.text2
+        text: details.headset ? details.helperText(details.headset.helperState) : "" // qml-text: literal
+    }
+    Repeater {
+        model: details.headset ? details.headset.deviceNames : []
+
+        delegate: Label {
+            required property string modelData
+
+            objectName: "yealinkDevice"
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+            color: QuveraTheme.text1
+            textFormat: Text.PlainText
+            text: qsTr("Connected: %1").arg(modelData)
+        }
+    }
+    Label {
+        objectName: "yealinkProblem"
+        Layout.fillWidth: true
+        visible: text !== ""
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.highlightRed
+        text: details.headset ? details.headset.problem : "" // qml-text: literal (the integration's own texts)
+    }
+}
