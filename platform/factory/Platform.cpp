@@ -22,9 +22,11 @@
 #ifdef Q_OS_LINUX
 #include "platform/linux/LinuxSharedMemory.h"
 #include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/PortalGlobalShortcuts.h"
 #include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
+#include "platform/linux/LogindIdleTime.h"
 #include "platform/linux/LogindRemoteSession.h"
 #include "platform/linux/LogindSleepMonitor.h"
 #include "platform/linux/ScreenSaverInhibitor.h"
@@ -120,8 +122,19 @@ std::unique_ptr<Notifications> createNotifications()
     return std::make_unique<DummyNotifications>();
 }
 
+bool isWaylandSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 std::unique_ptr<GlobalHotKeys> createGlobalHotKeys()
 {
+#ifdef Q_OS_LINUX
+    // An X key grab under Wayland catches keys only while an X program has the focus.
+    if (isWaylandSession())
+        return std::make_unique<PortalGlobalShortcuts>();
+#endif
     return std::make_unique<SystemGlobalHotKeys>();
 }
 
@@ -147,7 +160,14 @@ std::unique_ptr<LauncherBadge> createLauncherBadge()
 
 std::unique_ptr<IdleTime> createIdleTime()
 {
+#ifdef Q_OS_LINUX
+    // The X server counts every input; a Wayland desktop only tells the session's idle hint.
+    if (!isWaylandSession())
+        return std::make_unique<SystemIdleTime>();
+    return std::make_unique<LogindIdleTime>();
+#else
     return std::make_unique<SystemIdleTime>();
+#endif
 }
 
 std::unique_ptr<TrayIcon> createTrayIcon()

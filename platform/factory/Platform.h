@@ -39,6 +39,9 @@ std::unique_ptr<LauncherBadge> createLauncherBadge();
 std::unique_ptr<IdleTime> createIdleTime();
 std::unique_ptr<TrayIcon> createTrayIcon();
 std::unique_ptr<SelectedText> createSelectedText();
+// Whether the desktop session is a Wayland one (global hot keys and idle time then come from the
+// desktop portal and logind, not from the X server).
+bool isWaylandSession();
 // Asks the system each time (a blocking call of at most a few seconds on Linux).
 RemoteSession remoteSession();
 

@@ -21,8 +21,9 @@ const QString SCREENSAVER = QStringLiteral("org.freedesktop.ScreenSaver");
 // A logind that does not answer within this time counts as absent.
 constexpr int CallTimeoutMs = 2000;
 
-// The session of XDG_SESSION_ID, else the session of this process.
-QString findSessionPath(const QDBusConnection& bus)
+} // namespace
+
+QString SessionLockMonitor::findSessionPath(const QDBusConnection& bus)
 {
     const QByteArray id = qgetenv("XDG_SESSION_ID");
     QDBusMessage call = id.isEmpty()
@@ -39,8 +40,6 @@ QString findSessionPath(const QDBusConnection& bus)
     }
     return reply.arguments().constFirst().value<QDBusObjectPath>().path();
 }
-
-} // namespace
 
 SessionLockMonitor::SessionLockMonitor(QObject* parent)
     : SessionLockMonitor(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), parent)

@@ -21,6 +21,9 @@ public:
     bool isAvailable() const override { return m_available; }
     // The object path of this process's logind session; empty when logind does not know it.
     QString sessionPath() const { return m_sessionPath; }
+    // The session of XDG_SESSION_ID, else the session of this process, as logind names it; empty
+    // when logind does not answer.
+    static QString findSessionPath(const QDBusConnection& systemBus);
 
 private Q_SLOTS:
     void onLock();

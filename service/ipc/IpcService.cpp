@@ -11,6 +11,8 @@
 #include "platform/factory/Platform.h"
 #include "platform/ipc/IpcMailbox.h"
 
+#include <QCoreApplication>
+
 namespace service {
 
 IpcService::IpcService(QObject* parent)
@@ -24,6 +26,22 @@ IpcService::~IpcService() = default;
 void IpcService::init()
 {
     AbstractService::init();
+    if (m_startLink.isEmpty()) {
+        const QStringList arguments = QCoreApplication::arguments();
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            if (util::isDialLink(arguments.at(i))) {
+                m_startLink = arguments.at(i).trimmed();
+                break;
+            }
+        }
+    }
+    if (!m_startLink.isEmpty()) {
+        qCInfo(lcIpcService) << "Started with a link to dial; it is dialled once online";
+        connect(account(), &data::Account::connectionStateChanged, this, &IpcService::dialStartLinkWhenOnline);
+        connect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
+            &IpcService::dialStartLinkWhenOnline);
+        dialStartLinkWhenOnline();
+    }
     m_memory = platform::createSharedMemory(ipc::mailboxKey());
     // A mailbox left by a client that ended without releasing it goes with this detach, since no
     // process holds it any more; then this client makes a new one.
@@ -58,6 +76,25 @@ void IpcService::onStoreStateChanged()
 {
     if (account()->storeState() == data::Account::StoreReady)
         m_timer.start();
+}
+
+void IpcService::setStartLink(const QString& link)
+{
+    m_startLink = link.trimmed();
+}
+
+void IpcService::dialStartLinkWhenOnline()
+{
+    if (m_startLink.isEmpty() || account()->connectionState().value() != data::Account::ConnectionFastForward
+        || !account()->devices()->selectedDevice())
+        return;
+    const QString link = m_startLink;
+    m_startLink.clear();
+    disconnect(account(), &data::Account::connectionStateChanged, this, &IpcService::dialStartLinkWhenOnline);
+    disconnect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
+        &IpcService::dialStartLinkWhenOnline);
+    qCInfo(lcIpcService) << "Dialling the link the client was started with";
+    dial(link);
 }
 
 void IpcService::onTimer()

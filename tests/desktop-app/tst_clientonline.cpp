@@ -3,6 +3,8 @@
 // client must reach FastForward through the specified exchange, and afterwards neither log.db nor
 // client.db may hold the password, a PIN or a token signature in the clear. Runs inside a private
 // D-Bus session with gnome-keyring, so the client keeps its secrets in a credential store.
+// A client that the desktop starts with a link to dial (no client running) dials it once it is
+// online.
 #include "support/Sqlite3.h"
 
 #include <QElapsedTimer>
@@ -167,6 +169,36 @@ private Q_SLOTS:
         QVERIFY(!clientDb.contains(QStringLiteral("connection~apitoken")));
         QVERIFY(!clientDb.contains(QStringLiteral("loginDetails~password")));
         // The simulator program ends by the signal; the Program destructor reaps it.
+        simulator.terminate(10000);
+    }
+
+    // The desktop opens a tel: link while no client runs: the client starts with the link as its
+    // argument, signs in with the stored login and, once synchronised, dials the number from the
+    // selected device, once.
+    void linkGivenAtStartIsDialledOnceOnline()
+    {
+        const QString linkHost = QStringLiteral("pbx131.quvera.test");
+        QTemporaryDir userDir;
+        QCOMPARE(QProcess::execute(QStringLiteral("bash"),
+                     { storeCredentials, userDir.path(), linkHost, QStringLiteral("alice"),
+                         QStringLiteral("quvera-test"), password }),
+            0);
+        // The simulator writes each message it receives in full.
+        qputenv("QT_LOGGING_RULES", "pbxsim.PbxSimulator.debug=true");
+        Program simulator(simulatorPath,
+            { QStringLiteral("--address"), QStringLiteral("127.0.0.131"), QStringLiteral("--host"), linkHost,
+                QStringLiteral("--password"), password });
+        qunsetenv("QT_LOGGING_RULES");
+        QVERIFY2(simulator.waitFor(QRegularExpression(QStringLiteral("^Serving instance"), QRegularExpression::MultilineOption), 60000),
+            qPrintable(simulator.output()));
+
+        Program client(clientPath, { QStringLiteral("--userDir"), userDir.path(), QStringLiteral("tel:%2B49%2030%20100") });
+        static const QRegularExpression dial(
+            QStringLiteral("R <- \"dial\".*?target: \"([^\"]*)\""), QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(simulator.waitFor(dial, 90000), qPrintable(client.output().right(20000)));
+        QCOMPARE(dial.match(simulator.output()).captured(1), QStringLiteral("004930100"));
+        QVERIFY(client.terminate(30000));
+        QCOMPARE(simulator.output().count(QStringLiteral("R <- \"dial\"")), 1);
         simulator.terminate(10000);
     }
 };

@@ -8,6 +8,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "ui/main/MainFormController.h"
 
 #include <QUrl>
 
@@ -29,6 +30,12 @@ void DesktopContactController::initController()
     connect(phonebook()->entries(), &data::AbstractPhonebookListModel::stateChanged, this,
         &DesktopContactController::importingRunningChanged);
     account()->environment()->setMacContactControllerAvailable(true);
+    // Leaving the settings brings the book in line with the choice made there: it joins or leaves
+    // the phonebooks, and an empty book is read.
+    if (getRegistry()->has<MainFormController>()) {
+        connect(getRegistry()->get<MainFormController>().data(), &MainFormController::settingsClosed, this,
+            [this] { refreshContacts(false); });
+    }
 }
 
 void DesktopContactController::onConnected()
@@ -61,10 +68,10 @@ void DesktopContactController::refreshContacts(bool force)
 
 void DesktopContactController::setControllerEnabled(bool enabled)
 {
-    if (m_settings)
-        m_settings->setBool(service::keys::applecontactsEnabled, enabled);
     if (enabled == m_enabled)
         return;
+    if (m_settings)
+        m_settings->setBool(service::keys::applecontactsEnabled, enabled);
     m_enabled = enabled;
     emit controllerEnabledChanged();
     refreshContacts(false);

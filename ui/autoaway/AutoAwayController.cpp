@@ -38,6 +38,8 @@ void AutoAwayController::initController()
 {
     if (!m_idleTime)
         m_idleTime = platform::createIdleTime();
+    if (!idleTimeAvailable())
+        qCInfo(lcAutoAway) << "The desktop tells no idle time: away only while the screen is locked";
     m_settings = getRegistry()->get<service::SettingsStore>();
     m_awayTimer.setSingleShot(true);
     m_inputTimer.setInterval(InputCheckMs);
@@ -110,12 +112,20 @@ void AutoAwayController::disconnected()
     m_awayTimer.stop();
 }
 
+bool AutoAwayController::idleTimeAvailable() const
+{
+    // Without the desktop's count, the pointer's position tells of input, but only on X11: a
+    // Wayland desktop shows a program the pointer only over its own windows.
+    return (m_idleTime && m_idleTime->isAvailable()) || !platform::isWaylandSession();
+}
+
 void AutoAwayController::checkLastInput()
 {
     if (m_idleTime->isAvailable()) {
-        // The idle count starts again from zero with every key press and mouse movement.
+        // The idle count starts again from zero with every key press and mouse movement; a desktop
+        // that only tells whether the user is idle answers 0 while the user is active.
         const qint64 idle = m_idleTime->idleMs();
-        const bool input = idle >= 0 && (m_lastIdleMs < 0 || idle < m_lastIdleMs);
+        const bool input = idle >= 0 && (m_lastIdleMs < 0 || idle < m_lastIdleMs || idle == 0);
         m_lastIdleMs = idle;
         if (!input)
             return;

@@ -17,12 +17,16 @@ namespace ui {
 
 // Reports the user away to the server after a set number of minutes without input, or at once
 // when the screen is locked, and active again on the next input or the unlock. Idle time comes
-// from the desktop (the X server's count of keyboard and mouse input) and, where the desktop does
-// not tell, from the pointer's position. It is not counted during calls.
+// from the desktop (the X server's count of keyboard and mouse input, or on Wayland the logind
+// session's idle hint) and, on X11 where the desktop does not tell, from the pointer's position.
+// It is not counted during calls.
 class AutoAwayController : public AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(int timeout READ timeout WRITE setTimeout NOTIFY timeoutChanged)
+    // Whether the desktop tells when the user was last active; without it only a screen lock
+    // reports the user away.
+    Q_PROPERTY(bool idleTimeAvailable READ idleTimeAvailable CONSTANT)
 
 public:
     // Takes the idle time; without it the platform's is created when the controller starts.
@@ -32,6 +36,7 @@ public:
     void initController() override;
 
     int timeout() const { return m_timeout; }
+    bool idleTimeAvailable() const;
     void setTimeout(int minutes);
 
     // For the tests: the length of a minute of the timeout.

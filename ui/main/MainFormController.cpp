@@ -90,7 +90,8 @@ struct MainFormController::Private
     int width = 0;
     int height = 0;
     bool mainFormActive = false;
-    bool mainFormMinimized = false;
+    // Despite its name: whether the main window shows.
+    bool mainFormMinimized = true;
     QString currentView = ROSTER_VIEW;
     bool popupOpen = false;
     bool drawerOpen = false;
@@ -158,7 +159,9 @@ void MainFormController::initController()
 
     const bool minimized = d->settings->isSet(
         QString(service::options::minimized.name), QString(), QString(service::options::minimized.envName));
-    d->mainFormMinimized = !minimized;
+    // The tray may have hidden the window already (its start option); this only hides too.
+    if (minimized)
+        d->mainFormMinimized = false;
 
     d->cooldownTimer.setSingleShot(true);
     d->cooldownTimer.setInterval(500);

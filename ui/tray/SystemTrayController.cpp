@@ -5,6 +5,7 @@
 #include "data/chat/Conversation.h"
 #include "platform/TrayIcon.h"
 #include "platform/factory/Platform.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "ui/main/MainFormController.h"
 
@@ -63,6 +64,17 @@ void SystemTrayController::initController()
     own->environment()->setSystemTrayControllerAvailable(true);
     service::Registry* registry = getRegistry();
     m_mainForm = registry->get<MainFormController>();
+    if (registry->has<service::SettingsStore>()) {
+        m_settings = registry->get<service::SettingsStore>();
+        m_iconShown = m_settings->getValueAsBool(QLatin1String(IconShownKey), true);
+        m_closeToTray = m_settings->getValueAsBool(QLatin1String(CloseToTrayKey), true);
+        m_startMinimized = m_settings->getValueAsBool(QLatin1String(StartMinimizedKey), false);
+    }
+    // Decided before the main window is made, which reads it once.
+    if (startsHidden()) {
+        qCInfo(lcSystemTray) << "Starting with the window in the tray";
+        m_mainForm->setMainFormMinimized(false);
+    }
 
     m_tray->setIcon(trayImage());
     updateMenu();
@@ -80,7 +92,7 @@ void SystemTrayController::initController()
     });
     connect(m_tray.get(), &platform::TrayIcon::activated, this, &SystemTrayController::onOpenWindow);
     connect(m_tray.get(), &platform::TrayIcon::availabilityChanged, this,
-        &SystemTrayController::updateQuitOnLastWindowClosed);
+        &SystemTrayController::onTrayAvailabilityChanged);
     connect(registry, &service::Registry::initialized, this, &SystemTrayController::showTrayIcon);
     connect(own->environment(), &data::Environment::isInitializedChanged, this,
         &SystemTrayController::updateQuitOnLastWindowClosed);
@@ -121,13 +133,70 @@ void SystemTrayController::updateMenu()
 
 void SystemTrayController::showTrayIcon()
 {
-    m_tray->setVisible(true);
+    m_servicesReady = true;
+    m_tray->setVisible(m_iconShown);
     updateQuitOnLastWindowClosed();
+}
+
+bool SystemTrayController::trayAvailable() const
+{
+    return m_tray && m_tray->isAvailable();
 }
 
 bool SystemTrayController::quitsOnLastWindowClosed() const
 {
-    return !(account()->environment()->isInitialized() && m_tray->isAvailable());
+    return !(account()->environment()->isInitialized() && trayAvailable() && m_iconShown && m_closeToTray);
+}
+
+bool SystemTrayController::startsHidden() const
+{
+    return m_startMinimized && m_iconShown && trayAvailable();
+}
+
+void SystemTrayController::onTrayAvailabilityChanged()
+{
+    updateQuitOnLastWindowClosed();
+    Q_EMIT trayAvailableChanged();
+    // A window hidden in a tray that went away would leave nothing to reach the client by.
+    if (!trayAvailable())
+        Q_EMIT m_mainForm->showMainForm();
+}
+
+void SystemTrayController::store(const char* key, bool value)
+{
+    if (m_settings)
+        m_settings->setBool(QLatin1String(key), value);
+}
+
+void SystemTrayController::setIconShown(bool shown)
+{
+    if (shown == m_iconShown)
+        return;
+    m_iconShown = shown;
+    store(IconShownKey, shown);
+    if (m_servicesReady)
+        m_tray->setVisible(shown);
+    updateQuitOnLastWindowClosed();
+    Q_EMIT iconShownChanged();
+}
+
+void SystemTrayController::setCloseToTray(bool closeToTray)
+{
+    if (closeToTray == m_closeToTray)
+        return;
+    m_closeToTray = closeToTray;
+    store(CloseToTrayKey, closeToTray);
+    updateQuitOnLastWindowClosed();
+    Q_EMIT closeToTrayChanged();
+}
+
+void SystemTrayController::setStartMinimized(bool startMinimized)
+{
+    if (startMinimized == m_startMinimized)
+        return;
+    m_startMinimized = startMinimized;
+    store(StartMinimizedKey, startMinimized);
+    Q_EMIT startMinimizedChanged();
 }
 
 void SystemTrayController::updateQuitOnLastWindowClosed()

@@ -21,6 +21,8 @@
 #include "ui/addressbook/AppleContactWorker.h"
 #include "ui/addressbook/DesktopContactController.h"
 #include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/toast/ToastController.h"
 #include "ui/theme/QuveraTheme.h"
 
 #include <QAbstractItemModelTester>
@@ -95,6 +97,8 @@ private Q_SLOTS:
         m_search = f->add(new service::provider::AppleSearchProvider, 100);
         f->add(new ui::QuveraTheme, 100);
         f->add(new ui::UILoader, 20);
+        f->add(new ui::ToastController, 60);
+        f->add(new ui::MainFormController, 100);
         m_controller = f->add(new ui::DesktopContactController, 100);
         QVERIFY(f->startSimulator());
         m_connection = calltest::comeOnline(*f, calltest::session(QStringLiteral("Alice Example"), false));
@@ -283,6 +287,40 @@ private Q_SLOTS:
         book->setScrollPosition(3);
         emit book->doFetchFromLetter(letter);
         QCOMPARE(book->scrollPosition(), row);
+    }
+
+    // Leaving the settings brings the book in line with the switch: a filled book is not read
+    // again (only the refresh button reads it anew), a book switched off leaves the phonebooks.
+    // Setting the switch to what it is writes nothing.
+    void closingTheSettingsFollowsTheSwitch()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->isImportRunning(), 20000);
+        ui::MainFormController* mainForm = f->registry.get<ui::MainFormController>().data();
+        data::PhonebookList* books = f->account()->phonebooks();
+        m_controller->setControllerEnabled(true);
+        QVERIFY(model()->rowCount() > 0);
+        QSignalSpy changed(model(), &data::AbstractPhonebookListModel::entriesChanged);
+        Q_EMIT mainForm->settingsClosed();
+        Q_EMIT mainForm->settingsClosed();
+        QCOMPARE(books->byName(QStringLiteral("ApplePhonebook")), m_controller->phonebook());
+        // The marker: the refresh button's reading, through the same model.
+        m_controller->refreshContacts(true);
+        QVERIFY(changed.wait(20000));
+        QTRY_VERIFY(!m_controller->isImportRunning());
+        QCOMPARE(changed.size(), 1);
+
+        settings()->setBool(service::keys::applecontactsEnabled, false);
+        m_controller->setControllerEnabled(true);
+        QCOMPARE(settings()->getValueAsBool(service::keys::applecontactsEnabled, true), false);
+
+        m_controller->setControllerEnabled(false);
+        // Something added the book behind the switch's back; closing the settings takes it out.
+        m_controller->activate();
+        Q_EMIT mainForm->settingsClosed();
+        QVERIFY(!books->byName(QStringLiteral("ApplePhonebook")));
+        QVERIFY(!m_resolver->enabled());
+        m_controller->setControllerEnabled(true);
+        QVERIFY(m_resolver->enabled());
     }
 
     // The caller of a new call from the simulator shows the address book's name.

@@ -21,6 +21,9 @@
 #include "support/ServiceStack.h"
 #include "support/XServer.h"
 #include "platform/ipc/IpcClient.h"
+#include "platform/linux/LogindIdleTime.h"
+#include "platform/linux/PortalGlobalShortcuts.h"
+#include "platform/linux/StatusNotifierTray.h"
 #include "platform/linux/X11GlobalHotKeys.h"
 #include "service/call/PhonecallService.h"
 #include "service/ipc/IpcService.h"
@@ -40,7 +43,10 @@
 #include "ui/tray/SystemTrayController.h"
 #include "ui/platform/LinuxPlatformService.h"
 
+#include <QDBusVirtualObject>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
 #include <QDir>
 #include <QRegularExpression>
 #include <QDBusMessage>
@@ -48,6 +54,7 @@
 #include <QDBusPendingCall>
 #include <QGuiApplication>
 #include <QDBusVariant>
+#include <QDateTime>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
@@ -95,6 +102,55 @@ public Q_SLOTS:
 
 private:
     QDBusConnection m_bus;
+};
+
+// The logind session's idle hint, which a Wayland desktop sets after its own idle delay.
+class FakeSession : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
+    Q_PROPERTY(bool IdleHint READ idleHint)
+    Q_PROPERTY(qulonglong IdleSinceHint READ idleSinceHint)
+
+public:
+    explicit FakeSession(const QDBusConnection& bus)
+        : m_bus(bus)
+    { }
+
+    bool idleHint() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_idle;
+    }
+
+    qulonglong idleSinceHint() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_sinceUs;
+    }
+
+    // Sets the hint as logind does, announcing both values.
+    void setIdle(bool idle, qulonglong sinceUs)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_idle = idle;
+            m_sinceUs = sinceUs;
+        }
+        QDBusMessage signal = QDBusMessage::createSignal(
+            kSessionPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
+        signal << QStringLiteral("org.freedesktop.login1.Session")
+               << QVariantMap { { QStringLiteral("IdleHint"), idle },
+                      { QStringLiteral("IdleSinceHint"), QVariant::fromValue(sinceUs) } }
+               << QStringList();
+        m_bus.send(signal);
+    }
+
+private:
+    QDBusConnection m_bus;
+    mutable QMutex m_mutex;
+    bool m_idle = false;
+    qulonglong m_sinceUs = 0;
 };
 
 // The desktop's screen saver: reports its activation and hands out inhibit cookies.
@@ -150,11 +206,12 @@ private:
     uint m_cookie = 40;
 };
 
-// The settings portal, with the colour scheme as its only setting.
-class FakePortal : public QObject
+// The desktop portal's object: its settings (the colour scheme is the only one) and its global
+// shortcuts, where each session binds its shortcuts once and the answers come on request objects
+// named after the caller and its token. Served as one object of two interfaces.
+class FakePortal : public QDBusVirtualObject
 {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
 public:
     explicit FakePortal(const QDBusConnection& bus)
@@ -170,11 +227,91 @@ public:
         m_bus.send(signal);
     }
 
-public Q_SLOTS:
-    QDBusVariant Read(const QString&, const QString&) { return QDBusVariant(uint(2)); }
+    // Per binding: "id=trigger" of each shortcut, in order.
+    QList<QStringList> bindings() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_bindings;
+    }
+
+    // The user pressed a shortcut of the newest session.
+    void activate(const QString& id)
+    {
+        QString session;
+        {
+            QMutexLocker lock(&m_mutex);
+            session = m_lastSession;
+        }
+        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.GlobalShortcuts"), QStringLiteral("Activated"));
+        signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong(0) << QVariantMap();
+        m_bus.send(signal);
+    }
+
+    QString introspect(const QString&) const override { return QString(); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        const QString member = message.member();
+        const QVariantList arguments = message.arguments();
+        QVariant reply;
+        if (message.interface() == QLatin1String("org.freedesktop.portal.Settings") && member == QLatin1String("Read")) {
+            reply = QVariant::fromValue(QDBusVariant(uint(2)));
+        } else if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") && member == QLatin1String("Get")
+            && arguments.value(0).toString() == QLatin1String("org.freedesktop.portal.GlobalShortcuts")) {
+            reply = QVariant::fromValue(QDBusVariant(uint(1)));
+        } else if (message.interface() == QLatin1String("org.freedesktop.portal.GlobalShortcuts")
+            && member == QLatin1String("CreateSession")) {
+            const QVariantMap options = qdbus_cast<QVariantMap>(arguments.value(0));
+            QMutexLocker lock(&m_mutex);
+            m_lastSession = QStringLiteral("/org/freedesktop/portal/desktop/session/%1/%2")
+                                .arg(caller(message), options.value(QStringLiteral("session_handle_token")).toString());
+            reply = respond(message, options, { { QStringLiteral("session_handle"), m_lastSession } });
+        } else if (message.interface() == QLatin1String("org.freedesktop.portal.GlobalShortcuts")
+            && member == QLatin1String("BindShortcuts")) {
+            const QString session = arguments.value(0).value<QDBusObjectPath>().path();
+            const auto shortcuts = qdbus_cast<QList<platform::PortalShortcut>>(arguments.value(1));
+            const QVariantMap options = qdbus_cast<QVariantMap>(arguments.value(3));
+            QMutexLocker lock(&m_mutex);
+            if (session != m_lastSession) {
+                reply = respond(message, options, {}, 2);
+            } else {
+                QStringList binding;
+                for (const platform::PortalShortcut& shortcut : shortcuts)
+                    binding.append(shortcut.id + QLatin1Char('=')
+                        + shortcut.properties.value(QStringLiteral("preferred_trigger")).toString());
+                m_bindings.append(binding);
+                reply = respond(message, options, {});
+            }
+        } else {
+            return false;
+        }
+        connection.send(message.createReply(reply));
+        return true;
+    }
 
 private:
+    // The caller's unique name, in the form the request and session paths carry it.
+    static QString caller(const QDBusMessage& message)
+    {
+        return message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+    }
+
+    QVariant respond(const QDBusMessage& message, const QVariantMap& options, const QVariantMap& results, uint response = 0)
+    {
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                 .arg(caller(message), options.value(QStringLiteral("handle_token")).toString());
+        QDBusMessage signal = QDBusMessage::createSignal(
+            path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        signal << response << results;
+        m_bus.send(signal);
+        return QVariant::fromValue(QDBusObjectPath(path));
+    }
+
     QDBusConnection m_bus;
+    mutable QMutex m_mutex;
+    QString m_lastSession;
+    QList<QStringList> m_bindings;
 };
 
 // The tray host's watcher: takes the items that announce themselves.
@@ -232,6 +369,7 @@ class TestLinuxDesktop : public QObject
     FakeLogind* logind = nullptr;
     FakeScreenSaver* screenSaver = nullptr;
     FakePortal* portal = nullptr;
+    FakeSession* logindSession = nullptr;
     FakeWatcher* watcher = nullptr;
     LauncherListener launcher;
     std::unique_ptr<ServiceStack> f;
@@ -335,16 +473,20 @@ private Q_SLOTS:
         logind = new FakeLogind(system);
         screenSaver = new FakeScreenSaver(session);
         portal = new FakePortal(session);
+        qDBusRegisterMetaType<platform::PortalShortcut>();
+        qDBusRegisterMetaType<platform::PortalShortcutList>();
+        logindSession = new FakeSession(system);
         watcher = new FakeWatcher;
         for (QObject* fake : { static_cast<QObject*>(logind), static_cast<QObject*>(screenSaver),
-                 static_cast<QObject*>(portal), static_cast<QObject*>(watcher) })
+                 static_cast<QObject*>(portal), static_cast<QObject*>(watcher), static_cast<QObject*>(logindSession) })
             fake->moveToThread(&servicesThread);
         servicesThread.start();
         QVERIFY(serve(system, QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"), logind));
+        QVERIFY(system.registerObject(kSessionPath, logindSession, QDBusConnection::ExportAllProperties));
         QVERIFY(serve(session, QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
             screenSaver));
-        QVERIFY(serve(session, QStringLiteral("org.freedesktop.portal.Desktop"),
-            QStringLiteral("/org/freedesktop/portal/desktop"), portal));
+        QVERIFY(session.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        QVERIFY(session.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal));
         QVERIFY(session.registerObject(QStringLiteral("/StatusNotifierWatcher"), watcher,
             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
         QVERIFY(session.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
@@ -391,6 +533,7 @@ private Q_SLOTS:
         delete logind;
         delete screenSaver;
         delete portal;
+        delete logindSession;
         delete watcher;
         xServer.reset();
     }
@@ -518,6 +661,64 @@ private Q_SLOTS:
         QTRY_VERIFY(!QGuiApplication::quitOnLastWindowClosed());
     }
 
+    // The tray options are stored at once and acted on: closing the window leaves the client in
+    // the tray only while the icon shows and the user keeps it there; a hidden icon leaves the
+    // tray host's list.
+    void trayOptions_data()
+    {
+        QTest::addColumn<bool>("iconShown");
+        QTest::addColumn<bool>("closeToTray");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("icon, close to tray") << true << true << false;
+        QTest::newRow("icon, closing quits") << true << false << true;
+        QTest::newRow("no icon") << false << true << true;
+    }
+
+    void trayOptions()
+    {
+        QFETCH(bool, iconShown);
+        QFETCH(bool, closeToTray);
+        QFETCH(bool, quits);
+        f->account()->environment()->setIsInitialized(true);
+        const auto settings = f->registry.get<service::SettingsStore>();
+        auto* item = qobject_cast<platform::StatusNotifierTray*>(tray->tray());
+        QVERIFY(item);
+        tray->setIconShown(iconShown);
+        tray->setCloseToTray(closeToTray);
+        // What the next start reads (both default to on).
+        QCOMPARE(settings->getValueAsBool(QLatin1String(ui::SystemTrayController::IconShownKey), true), iconShown);
+        QCOMPARE(settings->getValueAsBool(QLatin1String(ui::SystemTrayController::CloseToTrayKey), true), closeToTray);
+        QCOMPARE(QGuiApplication::quitOnLastWindowClosed(), quits);
+        QCOMPARE(fakeSession().interface()->isServiceRegistered(item->serviceName()).value(), iconShown);
+        tray->setIconShown(true);
+        tray->setCloseToTray(true);
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    }
+
+    // Starting with the window hidden needs an icon to bring it back: without a tray host it does
+    // not hold, and a tray host that goes away shows the window.
+    void startHiddenOnlyWithATray()
+    {
+        const auto settings = f->registry.get<service::SettingsStore>();
+        tray->setStartMinimized(true);
+        QVERIFY(settings->getValueAsBool(QLatin1String(ui::SystemTrayController::StartMinimizedKey), false));
+        QVERIFY(tray->startsHidden());
+        tray->setIconShown(false);
+        QVERIFY(!tray->startsHidden());
+        tray->setIconShown(true);
+
+        QSignalSpy shown(f->registry.get<ui::MainFormController>().data(), &ui::MainFormController::showMainForm);
+        QSignalSpy availability(tray, &ui::SystemTrayController::trayAvailableChanged);
+        QDBusConnection session = fakeSession();
+        QVERIFY(session.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QTRY_COMPARE(availability.size(), 1);
+        QVERIFY(!tray->startsHidden());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(session.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        QTRY_VERIFY(tray->trayAvailable());
+        tray->setStartMinimized(false);
+    }
+
     // The far end hangs up every call of the simulator.
     void endCalls()
     {
@@ -625,6 +826,100 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         platform::X11GlobalHotKeys hotKeys;
         QCOMPARE(hotKeys.registerHotKey(QStringLiteral("action"), sequence), taken);
+    }
+
+    // On Wayland the desktop portal binds the hot keys, all in one session, and reports the pressed
+    // one; a changed set is bound again in a new session, and the old shortcuts no longer count.
+    void portalHotKeysBindAndReportPresses()
+    {
+        platform::PortalGlobalShortcuts hotKeys(QDBusConnection::sessionBus());
+        QVERIFY(hotKeys.isAvailable());
+        QSignalSpy answered(&hotKeys, &platform::PortalGlobalShortcuts::bindingAnswered);
+        QSignalSpy pressed(&hotKeys, &platform::GlobalHotKeys::pressed);
+        QVERIFY(hotKeys.registerHotKey(QStringLiteral("clickToDial"), QStringLiteral("Ctrl+Shift+D")));
+        QVERIFY(hotKeys.registerHotKey(QStringLiteral("showWindow"), QStringLiteral("Meta+F5")));
+        QTRY_COMPARE(answered.size(), 1);
+        QCOMPARE(answered.first().first().toUInt(), 0u);
+        QCOMPARE(portal->bindings().last(),
+            (QStringList { "clickToDial=CTRL+SHIFT+d", "showWindow=LOGO+F5" }));
+        portal->activate(QStringLiteral("showWindow"));
+        QTRY_COMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.first().first().toString(), QStringLiteral("showWindow"));
+
+        hotKeys.unregisterHotKey(QStringLiteral("showWindow"));
+        QTRY_COMPARE(answered.size(), 2);
+        QCOMPARE(portal->bindings().last(), QStringList { "clickToDial=CTRL+SHIFT+d" });
+        // The dropped one, then a marker through the same path.
+        portal->activate(QStringLiteral("showWindow"));
+        portal->activate(QStringLiteral("clickToDial"));
+        QTRY_COMPARE(pressed.size(), 2);
+        QCOMPARE(pressed.last().first().toString(), QStringLiteral("clickToDial"));
+    }
+
+    // The portal's notation of a sequence: its first key with the modifiers.
+    void portalTriggers_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("letter with modifiers") << "Ctrl+Shift+D" << "CTRL+SHIFT+d";
+        QTest::newRow("function key with Meta") << "Meta+F5" << "LOGO+F5";
+        QTest::newRow("digit") << "Alt+5" << "ALT+5";
+        QTest::newRow("punctuation by name") << "Ctrl+," << "CTRL+comma";
+        QTest::newRow("arrow") << "Ctrl+Left" << "CTRL+Left";
+        QTest::newRow("first key of a chord") << "Ctrl+K, Ctrl+D" << "CTRL+k";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("modifier alone") << "Ctrl" << "";
+    }
+
+    void portalTriggers()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(QString, trigger);
+        QCOMPARE(platform::PortalGlobalShortcuts::trigger(sequence), trigger);
+    }
+
+    // A desktop whose portal has no global shortcuts: the capability is absent, nothing is bound,
+    // and the user is told why the shortcut does nothing outside the client.
+    void noPortalShortcutsIsReported()
+    {
+        // The system bus carries no portal.
+        service::PlatformService platform(
+            std::make_unique<platform::PortalGlobalShortcuts>(QDBusConnection(QStringLiteral("fake-system"))));
+        platform.setRegistry(&f->registry);
+        m_warnings.clear();
+        platform.registerGlobalShortcut(QStringLiteral("clickToDial"), QStringLiteral("Ctrl+Shift+D"));
+        QCOMPARE(m_warnings, QStringList { "Shortcuts outside the client are not available on this desktop" });
+    }
+
+    // On Wayland the session's idle hint tells the idle time: the user is reported away once the
+    // desktop sets it and the set time has passed, and active again when the desktop clears it.
+    void autoAwayFollowsTheIdleHint()
+    {
+        auto idleTime = std::make_unique<platform::LogindIdleTime>(QDBusConnection::systemBus(), kSessionPath);
+        platform::LogindIdleTime* hint = idleTime.get();
+        QVERIFY(hint->isAvailable());
+        QCOMPARE(hint->idleMs(), qint64(0));
+        ui::AutoAwayController autoAway(std::move(idleTime));
+        autoAway.setRegistry(&f->registry);
+        autoAway.initController();
+        QVERIFY(autoAway.idleTimeAvailable());
+        f->sim->clearRecord();
+        // Longer than the one-second look at the input: while the hint is clear, every look
+        // counts as input and the wait starts again.
+        autoAway.setMinuteMs(2500);
+        autoAway.setTimeout(1);
+        // The session state last sent (the client's own start may still send one).
+        const auto lastState = [this] {
+            const auto states = sessionStates();
+            return states.isEmpty() ? -1 : int(states.last());
+        };
+        const qulonglong nowUs = qulonglong(QDateTime::currentMSecsSinceEpoch()) * 1000;
+        logindSession->setIdle(true, nowUs - 90000000);
+        QTRY_VERIFY(hint->idleMs() >= 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(lastState(), int(qv::proto::contact::SESSION_AWAY), 10000);
+        logindSession->setIdle(false, nowUs);
+        QTRY_COMPARE(lastState(), int(qv::proto::contact::SESSION_ACTIVE));
+        QCOMPARE(hint->idleMs(), qint64(0));
     }
 
     // A link handed over by a second start is dialled by the running client: the number after the

@@ -4,9 +4,12 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 
 // The local address book: vCard files exported from the desktop's address book, a file or a
-// folder of them, shown as a read-only phonebook and used to name callers.
+// folder of them, shown as a read-only phonebook and used to name callers. While a reading runs
+// the controls wait for it. Leaving the settings brings the phonebooks in line with the choice.
 ColumnLayout {
     spacing: 14
+
+    readonly property bool importing: DesktopContactController.importingRunning
 
     RowLayout {
         Layout.fillWidth: true
@@ -14,6 +17,7 @@ ColumnLayout {
         Switch {
             id: enabledSwitch
             objectName: "addressBookEnabled"
+            enabled: !importing
             checked: DesktopContactController.controllerEnabled
             onToggled: DesktopContactController.controllerEnabled = checked
         }
@@ -23,8 +27,19 @@ ColumnLayout {
             text: qsTr("Show the address book in the phonebooks")
             wrapMode: Text.WordWrap
             color: QuveraTheme.text1
-            TapHandler { onTapped: enabledSwitch.toggle(), enabledSwitch.toggled() }
+            TapHandler {
+                enabled: enabledSwitch.enabled
+                onTapped: enabledSwitch.toggle(), enabledSwitch.toggled()
+            }
         }
+    }
+    Label {
+        objectName: "addressBookBlocked"
+        Layout.fillWidth: true
+        visible: importing
+        text: qsTr("Adressbook settings are blocked while importing is in progress")
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.highlightRed
     }
 
     Label {
@@ -45,10 +60,12 @@ ColumnLayout {
         spacing: 8
         Button {
             text: qsTr("Choose file")
+            enabled: !importing
             onClicked: fileDialog.open()
         }
         Button {
             text: qsTr("Choose folder")
+            enabled: !importing
             onClicked: folderDialog.open()
         }
         BusyIndicator {
@@ -59,6 +76,7 @@ ColumnLayout {
         }
     }
     Button {
+        objectName: "addressBookRefresh"
         text: qsTr("Read again")
         enabled: DesktopContactController.controllerEnabled && !DesktopContactController.importingRunning
         onClicked: DesktopContactController.refreshContacts(true)

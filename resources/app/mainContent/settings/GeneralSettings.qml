@@ -86,6 +86,14 @@ ColumnLayout {
         currentIndex: Math.max(0, minutes.indexOf(AutoAwayController.timeout))
         onActivated: (index) => AutoAwayController.timeout = minutes[index]
     }
+    Label {
+        objectName: "autoAwayUnavailable"
+        Layout.fillWidth: true
+        visible: !AutoAwayController.idleTimeAvailable
+        text: qsTr("This desktop does not tell the client when you were last active: you are shown away only while the screen is locked.")
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.text2
+    }
 
     Switch {
         objectName: "showAdvancedSettings"

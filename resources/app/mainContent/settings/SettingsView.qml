@@ -25,6 +25,8 @@ Item {
             { name: "appearance", title: qsTr("Appearance"), file: "AppearanceSettings.qml" },
             { name: "shortcuts", title: qsTr("Keyboard shortcuts"), file: "ShortcutSettings.qml" }
         ];
+        if (account.environment.systemTrayControllerAvailable)
+            list.push({ name: "tray", title: qsTr("System tray"), file: "TraySettings.qml" });
         if (account.environment.macContactControllerAvailable)
             list.push({ name: "addressbook", title: qsTr("Address book"), file: "AddressBookSettings.qml" });
         if (account.environment.desktopAudioControllerAvailable)
