@@ -176,7 +176,10 @@
         setButton('mute', state.muted ? 'unmute' : 'mute', state.muted ? 'mic_off' : 'mic', state.muted);
         const listShown = !document.getElementById('cameraList').hidden;
         setButton('cameraChoice', listShown ? 'hideCameraSelection' : 'showCameraSelection', listShown ? 'expand_more' : 'expand_less', listShown);
-        document.getElementById('cameraChoice').hidden = state.cameras.length < 2;
+        setButton('switchCamera', 'switchCamera', 'flip_camera_ios', false);
+        setButton('front', 'bringClient', 'open_in_new', false);
+        setButton('hangup', 'endCall', 'call_end', false);
+        document.getElementById('cameraChoice').hidden = state.cameras.length === 0;
         document.getElementById('switchCamera').hidden = state.cameras.length < 2;
         renderCameras();
     }
@@ -390,7 +393,7 @@
     async function listCameras() {
         try {
             const devices = await navigator.mediaDevices.enumerateDevices();
-            state.cameras = devices.filter((device) => device.kind === 'videoinput')
+            state.cameras = devices.filter((device) => device.kind === 'videoinput' && device.deviceId)
                 .map((device) => ({ deviceId: device.deviceId, label: device.label }));
         } catch (error) {
             log(LogLevel.WARNING, 'CameraSelection', 'listing cameras failed ', String(error));
@@ -660,8 +663,10 @@
         const at = state.cameras.findIndex((camera) => camera.deviceId === state.cameraInUse);
         chooseCamera(state.cameras[(at + 1) % state.cameras.length].deviceId);
     };
-    if (navigator.mediaDevices)
+    if (navigator.mediaDevices) {
         navigator.mediaDevices.ondevicechange = () => listCameras().then(render);
+        listCameras().then(render);
+    }
     setInterval(tick, 1000);
 
     fetch('/translations').then((reply) => reply.json()).then((texts) => { state.texts = texts; })
