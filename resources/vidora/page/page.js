@@ -465,6 +465,8 @@
         let segmenter = null;
         let image = null;
         let busy = false;
+        let busySince = 0;
+        let answered = false;
         let stopped = false;
         let timer = null;
 
@@ -475,6 +477,7 @@
             context.drawImage(picture, (width - w) / 2, (height - h) / 2, w, h);
         };
         const compose = (results) => {
+            answered = true;
             context.save();
             context.clearRect(0, 0, width, height);
             context.drawImage(results.segmentationMask, 0, 0, width, height);
@@ -490,19 +493,29 @@
             context.restore();
             document.body.dataset.background = background;
         };
-        const frame = async () => {
+        const frame = () => {
             if (stopped)
                 return;
+            // The first answer loads the model and its runtime; later ones take a frame's time.
+            if (segmenter && busy && Date.now() - busySince > (answered ? 2000 : 30000)) {
+                // A model that never answers (no WebGL, say): the picture goes out unchanged.
+                log(LogLevel.WARNING, 'publishCameraStreamModel', 'background replacement stalled');
+                segmenter = null;
+                busy = false;
+            }
             if (video.readyState >= 2) {
                 if (segmenter && !busy) {
                     busy = true;
-                    try {
-                        await segmenter.send({ image: video });
-                    } catch (error) {
+                    busySince = Date.now();
+                    const current = segmenter;
+                    current.send({ image: video }).catch((error) => {
                         log(LogLevel.WARNING, 'publishCameraStreamModel', 'background replacement failed ', String(error));
-                        segmenter = null;
-                    }
-                    busy = false;
+                        if (segmenter === current)
+                            segmenter = null;
+                    }).finally(() => {
+                        if (segmenter === current)
+                            busy = false;
+                    });
                 } else if (!segmenter) {
                     context.drawImage(video, 0, 0, width, height);
                 }
