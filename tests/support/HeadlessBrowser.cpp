@@ -53,7 +53,8 @@ bool HeadlessBrowser::open(const QUrl& url, int timeoutMs)
         m_error = QStringLiteral("chromium is not installed");
         return false;
     }
-    QStringList arguments { QStringLiteral("--headless"), QStringLiteral("--use-fake-device-for-media-stream"),
+    // Two fake cameras, so that a page can switch between them.
+    QStringList arguments { QStringLiteral("--headless"), QStringLiteral("--use-fake-device-for-media-stream=device-count=2"),
         QStringLiteral("--use-fake-ui-for-media-stream"), QStringLiteral("--user-data-dir=") + m_profile.path(),
         QStringLiteral("--remote-debugging-address=127.0.0.1"), QStringLiteral("--remote-debugging-port=0"),
         QStringLiteral("--window-size=%1,%2").arg(m_windowSize.width()).arg(m_windowSize.height()),

@@ -14,7 +14,7 @@
 
 namespace testsupport {
 
-// Debian's chromium without a screen, with its fake camera and with every media permission
+// Debian's chromium without a screen, with two fake cameras and with every media permission
 // granted, showing one page of the test's choice and driven through its DevTools protocol on
 // loopback. Every wait spins the event loop, so servers in the test's own thread keep answering.
 class HeadlessBrowser : public QObject

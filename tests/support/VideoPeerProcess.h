@@ -54,6 +54,9 @@ public:
         // Warnings only, unless the run asks for more.
         environment.insert(QStringLiteral("QT_LOGGING_RULES"),
             qEnvironmentVariable("QV_PEER_LOGGING_RULES", QStringLiteral("*.debug=false\n*.info=false")));
+        // The peer keeps its registry and services until the process ends: no leak check for it
+        // (the program that runs the test keeps its own).
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         connect(&m_process, &QProcess::readyReadStandardOutput, this, &VideoPeerProcess::readOutput);

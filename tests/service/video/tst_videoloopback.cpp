@@ -2,6 +2,7 @@
 // headless chromium with the fake camera: the pages' offers, answers and candidates travel page ->
 // client -> simulator -> other client -> other page, and each page decodes the other's camera.
 // The program runs itself as the two clients (support/VideoPeer.h).
+#include "areas/MediaArea.h"
 #include "support/HeadlessBrowser.h"
 #include "support/VideoPeer.h"
 #include "support/VideoPeerProcess.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int hostNumber = 128;
 constexpr int timeoutMs = VideoPeer::timeoutMs;
+using qv::proto::message::ClientMessage;
 
 // The page shows a subscribed camera whose picture has arrived.
 const QString kRemotePicture = QStringLiteral(
@@ -40,8 +42,8 @@ private Q_SLOTS:
     }
 
     // Each user starts the camera in their page; each page decodes the other's, Bob's with its
-    // background blurred by the person segmentation that the page carries. One user hangs up:
-    // that page closes and the other page loses the picture.
+    // background blurred by the person segmentation that the page carries. Alice switches to her
+    // other camera, stops it, and hangs up: her page closes, Bob's stays.
     void camerasBothWays()
     {
         VideoPeerProcess alice(hostNumber, VideoPeerProcess::alice, QStringLiteral("none"));
@@ -81,10 +83,31 @@ private Q_SLOTS:
             }
         }
 
+        // Alice picks her other camera from the list: her own tile shows it, and it goes out on the
+        // same connection, without a new offer.
+        const QString ownDevice = QStringLiteral(
+            "document.querySelector('.tile[data-kind=camera] video').srcObject.getVideoTracks()[0].getSettings().deviceId");
+        const QString first = alicePage.evaluate(ownDevice).toString();
+        QVERIFY(!first.isEmpty());
+        QVERIFY(alicePage.waitFor(QStringLiteral("document.querySelectorAll('#cameras li').length === 2"), timeoutMs));
+        alicePage.evaluate(QStringLiteral("document.getElementById('cameraChoice').click()"));
+        QVERIFY(alicePage.evaluate(QStringLiteral("!document.getElementById('cameraList').hidden")).toBool());
+        alicePage.evaluate(QStringLiteral("document.querySelector('#cameras li:not(.selected)').click()"));
+        QVERIFY(alicePage.waitFor(ownDevice + QStringLiteral(" !== '") + first + QLatin1Char('\''), timeoutMs));
+        QVERIFY(alicePage.evaluate(QStringLiteral("document.getElementById('cameraList').hidden")).toBool());
+
+        // She stops her camera: Bob's page lets go of it. The deletion is the marker: every offer
+        // of her page went before it on the same way.
+        auto* media = m_sim->area<pbxsim::MediaArea>();
+        alicePage.evaluate(QStringLiteral("document.getElementById('camera').click()"));
+        QVERIFY(bobPage.waitFor(QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), timeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!media->requests(ClientMessage::kDeleteMediaRequest).isEmpty(), timeoutMs);
+        QCOMPARE(media->requests(ClientMessage::kOfferEvent).size(), 2); // one publication each
+
         alice.command("hangup");
         QTRY_VERIFY_WITH_TIMEOUT(alice.closed, timeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(alicePage.pageClosed(), timeoutMs);
-        QVERIFY(bobPage.waitFor(QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), timeoutMs));
+        QVERIFY(!bobPage.pageClosed());
     }
 };
 
