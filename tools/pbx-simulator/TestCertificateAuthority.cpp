@@ -232,6 +232,18 @@ bool TestCertificateAuthority::installWebViewTrust(const QString& database)
     const QString certutil = QStandardPaths::findExecutable(QStringLiteral("certutil"));
     if (certutil.isEmpty())
         return fail(QStringLiteral("certutil is not installed: the web view does not trust the test authority"));
+    // Every simulator start passes here: a stamp of the last import spares the two certutil runs
+    // while neither the authority nor the database changed since.
+    const QString stamp = m_directory + QStringLiteral("/.webview-trust");
+    const QFileInfo stampInfo(stamp);
+    if (stampInfo.exists() && readAll(stamp) == database.toUtf8()
+        && stampInfo.lastModified() >= QFileInfo(caCertificatePath()).lastModified()
+        && stampInfo.lastModified() >= QFileInfo(database + QStringLiteral("/cert9.db")).lastModified())
+        return true;
+    const auto stamped = [&stamp, &database] {
+        QFile file(stamp);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(database.toUtf8()) >= 0;
+    };
     const QString target = QStringLiteral("sql:") + database;
     QByteArray output;
     const auto run = [&certutil, &output](const QStringList& arguments) {
@@ -249,8 +261,10 @@ bool TestCertificateAuthority::installWebViewTrust(const QString& database)
     }
     const QList<QSslCertificate> own = QSslCertificate::fromPath(caCertificatePath());
     if (run({ QStringLiteral("-L"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(), QStringLiteral("-a") })
-        && !own.isEmpty() && QSslCertificate::fromData(output).value(0) == own.first())
+        && !own.isEmpty() && QSslCertificate::fromData(output).value(0) == own.first()) {
+        stamped();
         return true;
+    }
     // Under its name lies an earlier authority of the same directory, or nothing.
     run({ QStringLiteral("-D"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName() });
     if (!run({ QStringLiteral("-A"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(), QStringLiteral("-t"),
@@ -258,6 +272,7 @@ bool TestCertificateAuthority::installWebViewTrust(const QString& database)
         return fail(QStringLiteral("certutil could not add the test authority to %1: %2")
                         .arg(database, QString::fromLocal8Bit(output).trimmed()));
     qCInfo(lcCa).noquote() << "The web view trusts the test certificate authority through" << database;
+    stamped();
     return true;
 }
 
