@@ -18,6 +18,10 @@ packages=(
   # The web-view windows of the video page and the door intercom's camera (the page itself is
   # built with the machine's node and npm, below)
   qt6-webengine-dev qml6-module-qtwebengine
+  # The video page tested in a real browser: headless, with its fake camera (tst_videoloopback)
+  chromium
+  # certutil: the web view (NSS) trusts the test authority through the user's NSS database
+  libnss3-tools
   qt6-l10n-tools
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # Sound: the device notifications (libpulse), a private sound server for the tests, ALSA's

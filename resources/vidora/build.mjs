@@ -1,6 +1,8 @@
 // Builds the video page into one folder: the page's own files, the protocol descriptor generated
-// from the client's schema files, the protobuf runtime and Qt's web channel client with the
-// page's one addition. Usage: node build.mjs <schema folder> <output folder>
+// from the client's schema files, the protobuf runtime, Qt's web channel client with the page's
+// one addition, the icon fonts and the person segmentation's model and runtime. Everything comes
+// from the packages of the lock file: the page loads nothing from elsewhere at run time.
+// Usage: node build.mjs <schema folder> <output folder>
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -58,3 +60,21 @@ for (const file of fs.readdirSync(path.join(here, 'page'))) {
     const target = file === 'index.html' ? file : path.join('assets', file);
     write(target, fs.readFileSync(path.join(here, 'page', file)));
 }
+
+// The icon fonts in their five styles, with the style sheet that names them.
+const iconDir = path.dirname(require.resolve('material-icons/iconfont/material-icons.css'));
+for (const style of ['material-icons', 'material-icons-outlined', 'material-icons-round', 'material-icons-sharp',
+    'material-icons-two-tone']) {
+    for (const kind of ['woff', 'woff2'])
+        write(path.join('assets', style + '.' + kind), fs.readFileSync(path.join(iconDir, style + '.' + kind)));
+}
+write('assets/material-icons.css', fs.readFileSync(path.join(iconDir, 'material-icons.css')));
+
+// The person segmentation for background replacement: the solution's script, its graph, the
+// landscape model and the WebAssembly runtime with and without SIMD (the script picks one).
+const segmentationDir = path.dirname(require.resolve('@mediapipe/selfie_segmentation/selfie_segmentation.js'));
+for (const file of ['selfie_segmentation.js', 'selfie_segmentation.binarypb', 'selfie_segmentation_landscape.tflite',
+    'selfie_segmentation_solution_simd_wasm_bin.js', 'selfie_segmentation_solution_simd_wasm_bin.wasm',
+    'selfie_segmentation_solution_simd_wasm_bin.data', 'selfie_segmentation_solution_wasm_bin.js',
+    'selfie_segmentation_solution_wasm_bin.wasm'])
+    write(path.join('assets', file), fs.readFileSync(path.join(segmentationDir, file)));

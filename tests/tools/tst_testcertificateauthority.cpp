@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSslCertificate>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -215,6 +216,44 @@ private Q_SLOTS:
         QVERIFY(other.installTrust(anchors, { QStringLiteral("true") }));
         QCOMPARE(readFile(otherAnchor), readFile(other.caCertificatePath()));
         QCOMPARE(readFile(anchor), readFile(authority.caCertificatePath()));
+    }
+
+    // The web view's NSS database: made when missing, the authority added for TLS servers once,
+    // and a new authority of the same directory replaces the old one under the same name.
+    void installWebViewTrust()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("certutil")).isEmpty())
+            QSKIP("certutil is not installed (libnss3-tools)");
+        TestCertificateAuthority authority(m_dir.filePath(QStringLiteral("pki-web")));
+        const QString database = m_dir.filePath(QStringLiteral("nssdb"));
+        const auto listed = [&authority, &database] {
+            QProcess certutil;
+            certutil.start(QStringLiteral("certutil"), { QStringLiteral("-L"), QStringLiteral("-d"),
+                QStringLiteral("sql:") + database });
+            certutil.waitForFinished(30000);
+            QStringList trusted;
+            for (const QByteArray& line : certutil.readAllStandardOutput().split('\n')) {
+                if (line.startsWith(authority.anchorName().toUtf8()))
+                    trusted.append(QString::fromUtf8(line.mid(authority.anchorName().size()).trimmed()));
+            }
+            return trusted;
+        };
+        QVERIFY2(authority.installWebViewTrust(database), qPrintable(authority.errorString()));
+        QCOMPARE(listed(), QStringList { QStringLiteral("C,,") });
+        const QByteArray before = readFile(database + QStringLiteral("/cert9.db"));
+        QVERIFY(authority.installWebViewTrust(database));
+        QCOMPARE(readFile(database + QStringLiteral("/cert9.db")), before);
+
+        QFile::remove(authority.caCertificatePath());
+        QFile::remove(authority.directory() + QStringLiteral("/ca.key"));
+        QVERIFY(authority.installWebViewTrust(database));
+        QCOMPARE(listed(), QStringList { QStringLiteral("C,,") });
+        QProcess certutil;
+        certutil.start(QStringLiteral("certutil"), { QStringLiteral("-L"), QStringLiteral("-d"),
+            QStringLiteral("sql:") + database, QStringLiteral("-n"), authority.anchorName(), QStringLiteral("-a") });
+        certutil.waitForFinished(30000);
+        QCOMPARE(QSslCertificate::fromData(certutil.readAllStandardOutput()).value(0),
+            QSslCertificate::fromPath(authority.caCertificatePath()).value(0));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -219,6 +220,62 @@ bool TestCertificateAuthority::installTrust(const QString& anchorDirectory, cons
     return true;
 }
 
+QString TestCertificateAuthority::defaultWebViewDatabase()
+{
+    return QDir::homePath() + QStringLiteral("/.pki/nssdb");
+}
+
+bool TestCertificateAuthority::installWebViewTrust(const QString& database)
+{
+    if (!ensureAuthority())
+        return false;
+    const QString certutil = QStandardPaths::findExecutable(QStringLiteral("certutil"));
+    if (certutil.isEmpty())
+        return fail(QStringLiteral("certutil is not installed: the web view does not trust the test authority"));
+    // Every simulator start passes here: a stamp of the last import spares the two certutil runs
+    // while neither the authority nor the database changed since.
+    const QString stamp = m_directory + QStringLiteral("/.webview-trust");
+    const QFileInfo stampInfo(stamp);
+    if (stampInfo.exists() && readAll(stamp) == database.toUtf8()
+        && stampInfo.lastModified() >= QFileInfo(caCertificatePath()).lastModified()
+        && stampInfo.lastModified() >= QFileInfo(database + QStringLiteral("/cert9.db")).lastModified())
+        return true;
+    const auto stamped = [&stamp, &database] {
+        QFile file(stamp);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(database.toUtf8()) >= 0;
+    };
+    const QString target = QStringLiteral("sql:") + database;
+    QByteArray output;
+    const auto run = [&certutil, &output](const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(certutil, arguments);
+        const bool done = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+        output = process.readAll();
+        return done;
+    };
+    if (!QFileInfo::exists(database + QStringLiteral("/cert9.db"))) {
+        if (!QDir().mkpath(database) || !run({ QStringLiteral("-N"), QStringLiteral("-d"), target, QStringLiteral("--empty-password") }))
+            return fail(QStringLiteral("Could not create the NSS database %1: %2").arg(database, QString::fromLocal8Bit(output)));
+    }
+    const QList<QSslCertificate> own = QSslCertificate::fromPath(caCertificatePath());
+    if (run({ QStringLiteral("-L"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(), QStringLiteral("-a") })
+        && !own.isEmpty() && QSslCertificate::fromData(output).value(0) == own.first()) {
+        stamped();
+        return true;
+    }
+    // Under its name lies an earlier authority of the same directory, or nothing.
+    run({ QStringLiteral("-D"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName() });
+    if (!run({ QStringLiteral("-A"), QStringLiteral("-d"), target, QStringLiteral("-n"), anchorName(), QStringLiteral("-t"),
+            QStringLiteral("C,,"), QStringLiteral("-i"), caCertificatePath() }))
+        return fail(QStringLiteral("certutil could not add the test authority to %1: %2")
+                        .arg(database, QString::fromLocal8Bit(output).trimmed()));
+    qCInfo(lcCa).noquote() << "The web view trusts the test certificate authority through" << database;
+    stamped();
+    return true;
+}
+
 bool TestCertificateAuthority::addHostEntry(
     const QString& hostName, const QHostAddress& address, const QString& hostsFile)
 {
@@ -293,6 +350,10 @@ QSslConfiguration TestCertificateAuthority::prepareHost(
     }
     if (!ensureServerCertificate(hostName, address, aliases) || !installTrust() || !addHostEntry(hostName, address))
         return {};
+    // Only the door intercom's live view needs it, in the web view: a machine without certutil
+    // still runs everything else.
+    if (!installWebViewTrust())
+        qCWarning(lcCa).noquote() << m_error;
     for (const QString& alias : aliases) {
         if (!addHostEntry(alias, address))
             return {};

@@ -47,6 +47,12 @@ public:
     // directory, and runs the update command when the copy there differs.
     bool installTrust(const QString& anchorDirectory = QStringLiteral("/usr/local/share/ca-certificates"),
         const QStringList& updateCommand = { QStringLiteral("update-ca-certificates") });
+    // The web view's browser engine does not read the system store: the trust anchors it adds
+    // are those of the user's NSS database. Imports the authority there (for TLS servers only)
+    // unless the database holds it already; false without certutil.
+    bool installWebViewTrust(const QString& database = defaultWebViewDatabase());
+    // $HOME/.pki/nssdb.
+    static QString defaultWebViewDatabase();
     // Adds "<address> <host name>" to the hosts file unless the name already maps to the
     // address there. A name that maps to another address is an error, left unchanged.
     bool addHostEntry(const QString& hostName, const QHostAddress& address,

@@ -8,6 +8,10 @@
     const wsPort = params.get('wsport') || '17887';
     const token = params.get('token') || '';
     const debug = params.get('debug') !== null && params.get('debug') !== 'false';
+    // The compact layout of small screens; narrow windows get it too.
+    const mobile = params.has('isMobile');
+    if (mobile)
+        document.documentElement.classList.add('mobile');
 
     const root = protobuf.Root.fromJSON(window.QvProtocolDescriptor);
     const ClientToVidora = root.lookupType('qv.proto.webrtcview.ClientToVidora');
@@ -23,7 +27,10 @@
         background: '',
         callStart: null,
         streams: new Map(), // media name -> stream
-        camera: null,       // the local camera MediaStream
+        camera: null,       // the published camera MediaStream (the picture after background replacement)
+        cameraSource: null, // the camera pipeline: its device stream, the published stream, stop()
+        cameras: [],        // the video inputs: { deviceId, label }
+        cameraInUse: '',
         screen: null,       // the local screen MediaStream
         pendingCamera: false,
     };
@@ -100,6 +107,9 @@
     function makeTile(stream) {
         const tile = document.createElement('div');
         tile.className = 'tile';
+        const media = stream.media;
+        tile.dataset.kind = media.subscribeVideo ? 'subscribed' : media.publishCamera ? 'camera'
+            : media.publishScreen ? 'screen' : 'audio';
         const avatar = document.createElement('img');
         avatar.className = 'avatar';
         const url = bytesToUrl(stream.avatar);
@@ -137,8 +147,8 @@
 
     // The grid shows cameras and audio-only participants; a remote screen share goes large.
     function render() {
-        for (const button of document.querySelectorAll('#toolbar [data-text]'))
-            button.textContent = t(button.dataset.text);
+        for (const element of document.querySelectorAll('[data-text]'))
+            element.textContent = t(element.dataset.text);
         const grid = document.getElementById('grid');
         const screen = document.getElementById('screen');
         grid.replaceChildren();
@@ -161,12 +171,48 @@
             stream.tile.classList.toggle('preview', !!stream.media.publishScreen);
         }
         screen.hidden = !screen.firstChild;
-        document.getElementById('camera').textContent = t(state.camera ? 'stopCamera' : 'startCamera');
-        document.getElementById('camera').classList.toggle('on', !!state.camera);
-        document.getElementById('share').textContent = t(state.screen ? 'stopSharingScreen' : 'shareScreen');
-        document.getElementById('share').classList.toggle('on', !!state.screen);
-        document.getElementById('mute').textContent = t(state.muted ? 'unmute' : 'mute');
-        document.getElementById('mute').classList.toggle('on', state.muted);
+        setButton('camera', state.camera ? 'stopCamera' : 'startCamera', state.camera ? 'videocam_off' : 'videocam', !!state.camera);
+        setButton('share', state.screen ? 'stopSharingScreen' : 'shareScreen', state.screen ? 'stop_screen_share' : 'screen_share', !!state.screen);
+        setButton('mute', state.muted ? 'unmute' : 'mute', state.muted ? 'mic_off' : 'mic', state.muted);
+        const listShown = !document.getElementById('cameraList').hidden;
+        setButton('cameraChoice', listShown ? 'hideCameraSelection' : 'showCameraSelection', listShown ? 'expand_more' : 'expand_less', listShown);
+        setButton('switchCamera', 'switchCamera', 'flip_camera_ios', false);
+        setButton('front', 'bringClient', 'open_in_new', false);
+        setButton('hangup', 'endCall', 'call_end', false);
+        document.getElementById('cameraChoice').hidden = state.cameras.length === 0;
+        document.getElementById('switchCamera').hidden = state.cameras.length < 2;
+        renderCameras();
+    }
+
+    // A toolbar button: its label (also its tooltip, shown alone where labels are hidden), its
+    // icon and whether it is switched on.
+    function setButton(id, key, icon, on) {
+        const button = document.getElementById(id);
+        const label = button.querySelector('.label');
+        if (label) {
+            label.dataset.text = key;
+            label.textContent = t(key);
+        }
+        button.title = t(key);
+        button.setAttribute('aria-label', t(key));
+        button.querySelector('.material-icons').textContent = icon;
+        button.classList.toggle('on', on);
+    }
+
+    function renderCameras() {
+        const list = document.getElementById('cameras');
+        list.replaceChildren();
+        state.cameras.forEach((camera, index) => {
+            const item = document.createElement('li');
+            item.setAttribute('role', 'option');
+            item.textContent = camera.label || (t('chooseCamera') + ' ' + (index + 1));
+            item.classList.toggle('selected', camera.deviceId === state.cameraInUse);
+            item.onclick = () => {
+                document.getElementById('cameraList').hidden = true;
+                chooseCamera(camera.deviceId);
+            };
+            list.appendChild(item);
+        });
     }
 
     function newPeer(stream) {
@@ -343,6 +389,173 @@
     }
 
     // ---- camera and screen
+
+    async function listCameras() {
+        try {
+            const devices = await navigator.mediaDevices.enumerateDevices();
+            state.cameras = devices.filter((device) => device.kind === 'videoinput' && device.deviceId)
+                .map((device) => ({ deviceId: device.deviceId, label: device.label }));
+        } catch (error) {
+            log(LogLevel.WARNING, 'CameraSelection', 'listing cameras failed ', String(error));
+        }
+    }
+
+    // Another camera: stored as the choice; while the camera runs, its picture replaces the
+    // published one in place (no new offer).
+    async function chooseCamera(deviceId) {
+        const form = state.channel ? state.channel.objects.VideoFormController : null;
+        if (form)
+            form.setCameraId(deviceId);
+        if (!state.camera || deviceId === state.cameraInUse || state.pendingCamera) {
+            render();
+            return;
+        }
+        state.pendingCamera = true;
+        try {
+            const device = await navigator.mediaDevices.getUserMedia({ audio: false,
+                video: { deviceId: { exact: deviceId } } });
+            const source = startBackground(device, state.background);
+            const track = source.stream.getVideoTracks()[0];
+            for (const stream of state.streams.values()) {
+                if (!stream.media.publishCamera)
+                    continue;
+                if (stream.pc) {
+                    const sender = stream.pc.getSenders().find((each) => each.track && each.track.kind === 'video');
+                    if (sender)
+                        await sender.replaceTrack(track);
+                }
+                if (stream.video)
+                    showVideo(stream, source.stream);
+            }
+            const previous = state.cameraSource;
+            state.cameraSource = source;
+            state.camera = source.stream;
+            state.cameraInUse = deviceId;
+            if (previous)
+                previous.stop();
+            log(LogLevel.INFO, 'CameraSelection', 'camera switched');
+        } catch (error) {
+            toast('cameraFailed');
+            log(LogLevel.CRITICAL, 'CameraSelection', 'switching camera failed ', String(error));
+        } finally {
+            state.pendingCamera = false;
+            render();
+        }
+    }
+
+    // The picture that is published for the camera: unchanged for the background "none" (or
+    // without the segmentation), otherwise drawn on a canvas of the camera's size, the person
+    // over the blurred picture or over an image.
+    function startBackground(device, background) {
+        const stopDevice = () => device.getTracks().forEach((track) => track.stop());
+        if (background === 'none' || typeof SelfieSegmentation === 'undefined')
+            return { stream: device, stop: stopDevice };
+        const settings = device.getVideoTracks()[0].getSettings();
+        const width = settings.width || 640;
+        const height = settings.height || 480;
+        const fps = settings.frameRate || 30;
+        const video = document.createElement('video');
+        video.muted = true;
+        video.playsInline = true;
+        video.srcObject = device;
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d');
+        let segmenter = null;
+        let image = null;
+        let busy = false;
+        let busySince = 0;
+        let answered = false;
+        let stopped = false;
+        let timer = null;
+
+        const cover = (picture) => {
+            const scale = Math.max(width / picture.width, height / picture.height);
+            const w = picture.width * scale;
+            const h = picture.height * scale;
+            context.drawImage(picture, (width - w) / 2, (height - h) / 2, w, h);
+        };
+        const compose = (results) => {
+            answered = true;
+            context.save();
+            context.clearRect(0, 0, width, height);
+            context.drawImage(results.segmentationMask, 0, 0, width, height);
+            context.globalCompositeOperation = 'source-in';
+            context.drawImage(results.image, 0, 0, width, height);
+            context.globalCompositeOperation = 'destination-over';
+            if (image) {
+                cover(image);
+            } else {
+                context.filter = 'blur(10px)';
+                context.drawImage(results.image, 0, 0, width, height);
+            }
+            context.restore();
+            document.body.dataset.background = background;
+        };
+        const frame = () => {
+            if (stopped)
+                return;
+            // The first answer loads the model and its runtime; later ones take a frame's time.
+            if (segmenter && busy && Date.now() - busySince > (answered ? 2000 : 30000)) {
+                // A model that never answers (no WebGL, say): the picture goes out unchanged.
+                log(LogLevel.WARNING, 'publishCameraStreamModel', 'background replacement stalled');
+                segmenter = null;
+                busy = false;
+            }
+            if (video.readyState >= 2) {
+                if (segmenter && !busy) {
+                    busy = true;
+                    busySince = Date.now();
+                    const current = segmenter;
+                    current.send({ image: video }).catch((error) => {
+                        log(LogLevel.WARNING, 'publishCameraStreamModel', 'background replacement failed ', String(error));
+                        if (segmenter === current)
+                            segmenter = null;
+                    }).finally(() => {
+                        if (segmenter === current)
+                            busy = false;
+                    });
+                } else if (!segmenter) {
+                    context.drawImage(video, 0, 0, width, height);
+                }
+            }
+            timer = setTimeout(frame, 1000 / fps);
+        };
+
+        if (background && background !== 'blur') {
+            const picture = new Image();
+            picture.onload = () => { image = picture; };
+            picture.onerror = () => log(LogLevel.WARNING, 'publishCameraStreamModel', 'no background image ', background);
+            picture.src = '/assets/' + background + '-1920x1080.jpg';
+        }
+        video.addEventListener('playing', () => {
+            if (!background)
+                return; // no call information yet: the picture as it is
+            setTimeout(() => {
+                if (stopped)
+                    return;
+                segmenter = new SelfieSegmentation({ locateFile: (file) => '/assets/' + file });
+                segmenter.setOptions({ modelSelection: 1 });
+                segmenter.onResults(compose);
+            }, 1000);
+        }, { once: true });
+        video.play().catch(() => {});
+        frame();
+        const stream = canvas.captureStream(fps);
+        return {
+            stream: stream,
+            stop: () => {
+                stopped = true;
+                clearTimeout(timer);
+                if (segmenter)
+                    segmenter.close();
+                video.srcObject = null;
+                stream.getTracks().forEach((track) => track.stop());
+                stopDevice();
+            },
+        };
+    }
     async function startCamera() {
         if (state.pendingCamera || state.camera)
             return;
@@ -350,11 +563,15 @@
         try {
             const form = state.channel ? state.channel.objects.VideoFormController : null;
             const cameraId = form ? form.cameraId : '';
-            state.camera = await navigator.mediaDevices.getUserMedia({ audio: false,
+            const device = await navigator.mediaDevices.getUserMedia({ audio: false,
                 video: cameraId ? { deviceId: { exact: cameraId } } : true });
-            const used = state.camera.getVideoTracks()[0].getSettings().deviceId;
+            const used = device.getVideoTracks()[0].getSettings().deviceId || '';
             if (form && !cameraId && used)
                 form.setCameraId(used);
+            state.cameraInUse = used;
+            await listCameras();
+            state.cameraSource = startBackground(device, state.background);
+            state.camera = state.cameraSource.stream;
             render();
             call('sendVideo', 'Camera ON failed');
         } catch (error) {
@@ -368,10 +585,15 @@
         }
     }
 
-    function stopCamera() {
-        if (state.camera)
-            state.camera.getTracks().forEach((track) => track.stop());
+    function releaseCamera() {
+        if (state.cameraSource)
+            state.cameraSource.stop();
+        state.cameraSource = null;
         state.camera = null;
+    }
+
+    function stopCamera() {
+        releaseCamera();
         render();
         call('stopCamera', 'Camera OFF failed');
     }
@@ -437,12 +659,27 @@
     document.getElementById('mute').onclick = () => call(state.muted ? 'unmute' : 'mute', state.muted ? 'unmuteDevice failed' : 'muteDevice failed');
     document.getElementById('front').onclick = () => call('quitVideoConference', 'Quit video conference failed');
     document.getElementById('hangup').onclick = () => {
-        if (state.camera)
-            state.camera.getTracks().forEach((track) => track.stop());
+        releaseCamera();
         if (state.screen)
             state.screen.getTracks().forEach((track) => track.stop());
         call('hangupAllCalls', 'Hangup failed');
     };
+    document.getElementById('cameraChoice').onclick = () => {
+        const list = document.getElementById('cameraList');
+        list.hidden = !list.hidden;
+        render();
+    };
+    // Mobile: the next camera of the list.
+    document.getElementById('switchCamera').onclick = () => {
+        if (state.cameras.length < 2)
+            return;
+        const at = state.cameras.findIndex((camera) => camera.deviceId === state.cameraInUse);
+        chooseCamera(state.cameras[(at + 1) % state.cameras.length].deviceId);
+    };
+    if (navigator.mediaDevices) {
+        navigator.mediaDevices.ondevicechange = () => listCameras().then(render);
+        listCameras().then(render);
+    }
     setInterval(tick, 1000);
 
     fetch('/translations').then((reply) => reply.json()).then((texts) => { state.texts = texts; })
