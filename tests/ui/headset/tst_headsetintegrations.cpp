@@ -35,6 +35,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <functional>
+
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
 using headsettest::FakeNativeUsbMonitor;
@@ -833,9 +835,18 @@ private Q_SLOTS:
         QVERIFY(!headset.enabled());
     }
 
-    // The settings page: each vendor's state, the missing application named.
+    // The settings page: each vendor's state, the missing application named, in the pane of a
+    // 1280 x 720 and of a 1920 x 1080 window.
+    void settingsPage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280 x 720") << 320;
+        QTest::newRow("1920 x 1080") << 760;
+    }
+
     void settingsPage()
     {
+        QFETCH(int, width);
         QVERIFY(enablePoly());
         m_sennheiser->setAddress(eposAddress.toString(), closedPort(eposAddress));
         const auto restore
@@ -853,7 +864,7 @@ private Q_SLOTS:
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
         std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(page, qPrintable(component.errorString()));
-        page->setWidth(320);
+        page->setWidth(width);
         page->setHeight(page->implicitHeight());
         QCoreApplication::processEvents();
         const auto state = [&page](const QString& name) {
@@ -863,6 +874,32 @@ private Q_SLOTS:
         };
         QCOMPARE(state(u"Poly / Plantronics"_s), u"Enabled"_s);
         QCOMPARE(state(u"EPOS / Sennheiser"_s), u"Not available: EPOS Connect does not answer"_s);
+        QStringList cut;
+        const std::function<void(QQuickItem*)> collect = [&cut, &collect](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->isVisible() && child->property("truncated").toBool())
+                    cut << child->property("text").toString();
+                collect(child);
+            }
+        };
+        collect(page.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | "_s)));
+
+        // For a person to look at: QV_SCREENSHOT_DIR=<folder> saves the page as the pane shows it.
+        const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QQuickWindow window;
+            window.setColor(Qt::white);
+            page->setParentItem(window.contentItem());
+            page->setPosition({ 16, 16 });
+            window.resize(width + 32, int(page->implicitHeight()) + 32);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            page->setHeight(page->implicitHeight());
+            window.resize(width + 32, int(page->implicitHeight()) + 32);
+            QVERIFY(window.grabWindow().save(shots + u"/headset-integrations-%1.png"_s.arg(width)));
+            page->setParentItem(nullptr);
+        }
         m_sennheiser->setEnabledState(AbstractHeadset::Ignore);
         QCOMPARE(state(u"EPOS / Sennheiser"_s), u"Ignored"_s);
     }
