@@ -33,19 +33,6 @@ const QString kCallColumns = QStringLiteral(
     "NULL AS recordId, NULL AS voicemailId, NULL AS record, NULL AS labels, handled, 1 AS annotatable, "
     "NULL AS transcriptionMode, NULL AS annotations");
 
-// The columns of one item of the conversation list's common table, after its content and time.
-QString combinedColumns()
-{
-    return QStringLiteral("number, 1 AS type, name, wamid, source, target, 0 as timeNanos, CASE WHEN "
-                          "w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, NULL AS duration, NULL "
-                          "AS connected, ")
-        // The display name is looked up for the listed rows only, by the selection of the newest.
-        + QStringLiteral("NULL AS itemDisplayName, ") + kCallColumns
-        + QStringLiteral(
-            ", json_extract(content, '$.last_symbol') as last_symbol, NULL as targetDisplayName, "
-            "NULL as teamName from whatsapp as w2");
-}
-
 // A stored row in the columns of the call-history list.
 QString rowColumns()
 {
@@ -111,6 +98,15 @@ void WhatsappStore::createIndexes()
     QSqlQuery query = prepareQuery(QStringLiteral(
         "CREATE INDEX IF NOT EXISTS Idx_whatsapp_number ON whatsapp ( number, time DESC, timeNanos DESC );"));
     execQuery(query);
+    // The conversation list walks the pairs of number and target and takes the newest row of each.
+    QSqlQuery conversations = prepareQuery(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_whatsapp_conversation ON whatsapp ( number, target, time "
+        "DESC, timeNanos DESC );"));
+    execQuery(conversations);
+    // The rows with notes, which the conversation list reads for their notes' times.
+    QSqlQuery notes = prepareQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_notes ON whatsapp "
+                                                  "( number ) WHERE instr(content, '\"notes\"') > 0;"));
+    execQuery(notes);
 }
 
 // ---- Writes
@@ -379,31 +375,66 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     if (m_journal)
         conditions = m_journal->getFilterConditions(options, true);
 
-    // The items of every row, one selection each kind: disjoint, so kept without a sort for duplicates.
-    const QString combined = QStringLiteral("With combined as (select json_extract(content, '$.msg') as "
-                                            "content, time*1000 as tmstmp, ")
-        + combinedColumns()
-        + QStringLiteral(" WHERE json_extract(content, '$.msg') not null AND json_extract(content, '$.msg') "
-                         "!= '' UNION ALL select json_extract(notes.value, '$.message') as content, "
-                         "json_extract(notes.value, '$.timestamp') as tmstmp, ")
-        + combinedColumns()
-        + QStringLiteral(", json_each(content -> '$.notes') as notes UNION ALL select json_extract(content, "
-                         "'$.file') as content, time*1000 as tmstmp, ")
-        // A file with a description is an item through its message already: listed once.
-        + combinedColumns()
-        + QStringLiteral(" WHERE json_extract(content, '$.file') not null AND (json_extract(content, '$.msg') IS "
-                         "NULL OR json_extract(content, '$.msg') = '')) ");
-    const QString newest = QStringLiteral("SELECT 1 AS type, name, wamid, content, source, target, "
-                                          "tmstmp/1000 as time, 0 as timeNanos, CASE "
-                                          "WHEN c1.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound, "
-                                          "NULL AS duration, NULL AS connected, ")
-        + kDisplayName.arg(QStringLiteral("c1")) + QStringLiteral(", number, ") + kCallColumns
+    // The newest item of each conversation (number and team part of the target), without reading
+    // every row's content: the newest row with a message or a file of each pair of number and target,
+    // found through the conversation index, and every note, since a note may be newer than the rows.
+    // A row with both a message and a file is one item (its message). Only the winners are read in
+    // full; equal times rank by name and then the note, so that each conversation is listed once.
+    // A search lists the conversations whose newest display name holds every word, or whose number
+    // matches: the numbers are picked first, so that only their rows are read.
+    const QString matching = n > 0
+        ? QStringLiteral(
+              "matching AS MATERIALIZED (SELECT number FROM (SELECT m.number, %1 FROM (SELECT DISTINCT "
+              "number FROM whatsapp) AS m) WHERE ")
+                .arg(kDisplayName.arg(QStringLiteral("m")))
+            + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
+            + QStringLiteral("OR number LIKE :numFilter), ")
+        : QString();
+    const auto matchingOnly = [n](const QString& table) {
+        return n > 0 ? QStringLiteral("AND %1.number IN (SELECT number FROM matching) ").arg(table)
+                     : QString();
+    };
+    const QString newestRows = QStringLiteral(
+        "newestRows AS MATERIALIZED (SELECT p.number, %1 AS team, (SELECT w.rowid FROM whatsapp AS w WHERE "
+        "w.number = p.number AND w.target = p.target AND ((json_extract(w.content, '$.msg') NOT NULL AND "
+        "json_extract(w.content, '$.msg') != '') OR json_extract(w.content, '$.file') NOT NULL) ORDER BY "
+        "w.time DESC, w.timeNanos DESC, w.name DESC LIMIT 1) AS id FROM (SELECT DISTINCT number, target FROM "
+        "whatsapp) AS p WHERE 1 %2 %3), ")
+                                   .arg(teamPart(QStringLiteral("p")),
+                                       byTeam ? QStringLiteral(
+                                           "AND (p.target = :team OR p.target = :teamWhatsapp)")
+                                              : QString(),
+                                       matchingOnly(QStringLiteral("p")));
+    // The rows with notes come through their index (the same condition as its own).
+    const QString items
+        = QStringLiteral(
+            "items AS MATERIALIZED (SELECT n.number, n.team, w.time*1000 AS tmstmp, w.name, n.id, -1 AS note "
+            "FROM newestRows AS n, whatsapp AS w WHERE w.rowid = n.id UNION ALL SELECT w.number, %1, "
+            "json_extract(notes.value, '$.timestamp'), w.name, w.rowid, notes.key FROM whatsapp AS w, "
+            "json_each(w.content, '$.notes') AS notes WHERE instr(w.content, '\"notes\"') > 0 %2 %3), ")
+              .arg(teamPart(QStringLiteral("w")),
+                  byTeam ? QStringLiteral("AND (w.target = :team OR w.target = :teamWhatsapp)") : QString(),
+                  matchingOnly(QStringLiteral("w")));
+    const QString ranked = QStringLiteral("ranked AS (SELECT id, note, tmstmp, row_number() OVER (PARTITION "
+                                          "BY number, team ORDER BY tmstmp DESC, "
+                                          "name DESC, note DESC) AS newestFirst FROM items) ");
+    // The winners in the columns of the call-history list; wrapped, so that the filter and search
+    // conditions read the conversation's newest display name, not the row's own.
+    const QString newest
+        = QStringLiteral("SELECT * FROM (SELECT 1 AS type, name, wamid, CASE WHEN c1.note >= 0 "
+                         "THEN json_extract(w2.content, '$.notes[' || c1.note || '].message') "
+                         "WHEN json_extract(w2.content, '$.msg') != '' THEN "
+                         "json_extract(w2.content, '$.msg') ELSE json_extract(w2.content, "
+                         "'$.file') END AS content, source, target, c1.tmstmp/1000 as time, 0 "
+                         "as timeNanos, CASE WHEN w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END "
+                         "AS inbound, NULL AS duration, NULL AS connected, ")
+        + kDisplayName.arg(QStringLiteral("w2")) + QStringLiteral(", number, ") + kCallColumns
         + QStringLiteral(
-            ", last_symbol, NULL as targetDisplayName, NULL as teamName FROM (SELECT c2.*, row_number() OVER "
-            "(PARTITION BY c2.number, ")
-        + teamPart(QStringLiteral("c2"))
-        + QStringLiteral(" ORDER BY c2.tmstmp DESC, c2.name DESC) AS newestFirst FROM combined AS c2 WHERE 1 ")
-        + teamCondition + QStringLiteral(") AS c1 WHERE newestFirst = 1 ") + conditions.sql;
+            ", json_extract(w2.content, '$.last_symbol') AS last_symbol, NULL as targetDisplayName, "
+            "NULL as teamName FROM ranked AS c1, whatsapp AS w2 WHERE c1.newestFirst = 1 AND "
+            "w2.rowid = c1.id) AS listed WHERE 1 ")
+        + conditions.sql;
+    const QString combined = QStringLiteral("With ") + matching + newestRows + items + ranked;
 
     QString search = QStringLiteral("AND 1 ");
     QString noteRows;
@@ -414,7 +445,9 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
         // The rows a search adds stay within the team whose list this is.
         const QString teamOnly = byTeam ? teamCondition + QLatin1Char(' ') : QString();
         noteRows = QStringLiteral("UNION ") + rowColumns()
-            + QStringLiteral("FROM whatsapp AS w2, json_each(content -> '$.notes') as notes WHERE ")
+            + QStringLiteral(
+                "FROM whatsapp AS w2, json_each(content -> '$.notes') as notes WHERE instr(w2.content, "
+                "'\"notes\"') > 0 AND ")
             + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappNoteFilter%1 %2"), n)
             + teamOnly;
         messageRows = QStringLiteral("UNION ") + rowColumns() + QStringLiteral("FROM whatsapp AS w2 WHERE ")

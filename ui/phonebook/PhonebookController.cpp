@@ -30,11 +30,15 @@ PhonebookController::PhonebookController()
     m_filterTimer.setSingleShot(true);
     m_filterTimer.setInterval(300);
     connect(&m_filterTimer, &QTimer::timeout, this, [this] { find(m_filter); });
+    m_combinedTimer.setSingleShot(true);
+    m_combinedTimer.setInterval(300);
+    connect(&m_combinedTimer, &QTimer::timeout, this, [this] { findCombined(m_combinedFilter); });
 }
 
 PhonebookController::~PhonebookController()
 {
     delete m_filtered;
+    delete m_combined;
 }
 
 void PhonebookController::initController()
@@ -59,6 +63,7 @@ void PhonebookController::initController()
     m_companyService = registry->get<service::GlobalPhonebookService>();
 
     m_filtered = new PhonebookFilterResultList();
+    m_combined = new PhonebookFilterResultList();
     connect(this, &PhonebookController::filterChanged, this, [this] {
         if (m_filter.isEmpty())
             m_filtered->clear();
@@ -87,6 +92,58 @@ void PhonebookController::setFilter(const QString& filter)
     m_filtered->setState(PhonebookFilterResultList::PhonebookFiltering);
     m_filter = filter;
     emit filterChanged();
+}
+
+void PhonebookController::setCombinedFilter(const QString& filter)
+{
+    if (filter == m_combinedFilter)
+        return;
+    m_combinedFilter = filter;
+    if (filter.isEmpty()) {
+        // An answer still under way is stale.
+        m_combinedTimer.stop();
+        ++m_combinedGeneration;
+        m_combined->clear();
+        m_combined->setState(PhonebookFilterResultList::PhonebookReady);
+    } else {
+        m_combined->setState(PhonebookFilterResultList::PhonebookFiltering);
+        m_combinedTimer.start();
+    }
+    emit combinedFilterChanged();
+}
+
+void PhonebookController::findCombined(const QString& text)
+{
+    auto* command = new qv::cmd::phonebook::Find();
+    command->setType(QStringLiteral("all"));
+    command->setName(account()->username());
+    command->setQuery(text);
+    command->setOffset(0);
+    command->setLimit(filterLimit);
+    const quint64 generation = ++m_combinedGeneration;
+    auto* dispatcher = new service::IQDispatcher(m_connectionService);
+    dispatcher->commandDispatcher.addListener<qv::cmd::phonebook::PhonebookList>(
+        [this, text, generation](const qv::cmd::phonebook::PhonebookList& list) {
+            if (generation != m_combinedGeneration || text != m_combinedFilter)
+                return;
+            QList<data::PhonebookEntryPtr> entries;
+            for (const qv::cmd::phonebook::PhonebookEntry& command : list.items) {
+                if (entries.size() >= filterLimit)
+                    break;
+                entries.append(makeEntry(command));
+            }
+            m_combined->clear();
+            m_combined->addSearchResults(entries);
+            m_combined->setState(PhonebookFilterResultList::PhonebookReady);
+        });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [this, generation](QString reason, int code) {
+            qCWarning(lcPhonebookController).noquote()
+                << "Number search failed. Code: " << code << " Reason: " << reason;
+            if (generation == m_combinedGeneration)
+                m_combined->setState(PhonebookFilterResultList::PhonebookReady);
+        });
+    dispatcher->sendCommand(command, true);
 }
 
 void PhonebookController::find(const QString& text)

@@ -39,6 +39,10 @@ class PhonebookController : public ui::AbstractController
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(data::PhonebookEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
     Q_PROPERTY(PhonebookFilterResultList* filteredResults READ filteredResults CONSTANT)
+    // Number proposals: the company book and the user's private book searched together.
+    Q_PROPERTY(
+        QString combinedFilter READ combinedFilter WRITE setCombinedFilter NOTIFY combinedFilterChanged)
+    Q_PROPERTY(PhonebookFilterResultList* combinedFilteredResults READ combinedFilteredResults CONSTANT)
 
 public:
     // Rows a filter search asks for.
@@ -56,8 +60,15 @@ public:
     data::PhonebookEntryQmlProxy selectedEntryProxy() const { return data::PhonebookEntryQmlProxy(m_selectedEntry); }
     data::PhonebookEntryPtr selectedEntry() const { return m_selectedEntry; }
     PhonebookFilterResultList* filteredResults() const { return m_filtered; }
+    QString combinedFilter() const { return m_combinedFilter; }
+    void setCombinedFilter(const QString& filter);
+    PhonebookFilterResultList* combinedFilteredResults() const { return m_combined; }
     // Delay between the last change of the filter and its search.
-    void setFilterDelay(int ms) { m_filterTimer.setInterval(ms); }
+    void setFilterDelay(int ms)
+    {
+        m_filterTimer.setInterval(ms);
+        m_combinedTimer.setInterval(ms);
+    }
 
     Q_INVOKABLE void setSelectedEntry(data::PhonebookEntryQmlProxy entry);
     Q_INVOKABLE void fetchPhonebookEntryById(QString id, util::ui::Callback* callback);
@@ -68,6 +79,7 @@ public slots:
 signals:
     void currentPhonebookIdxChanged();
     void filterChanged();
+    void combinedFilterChanged();
     void selectedEntryChanged();
 
 private slots:
@@ -76,6 +88,7 @@ private slots:
 
 private:
     void find(const QString& text);
+    void findCombined(const QString& text);
     void select(const data::PhonebookEntryPtr& entry);
     data::PhonebookEntryPtr makeEntry(const qv::cmd::phonebook::PhonebookEntry& command);
 
@@ -92,4 +105,8 @@ private:
     PhonebookFilterResultList* m_filtered = nullptr;
     // The newest filter search; answers to older ones are dropped.
     quint64 m_generation = 0;
+    QString m_combinedFilter;
+    QTimer m_combinedTimer;
+    PhonebookFilterResultList* m_combined = nullptr;
+    quint64 m_combinedGeneration = 0;
 };

@@ -22,6 +22,7 @@ Popup {
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 20
+    onClosed: PhonebookController.combinedFilter = ""
     Component.onCompleted: {
         popup.teams.invalidateListFilter();
         WhatsappController.requestTemplates();
@@ -114,7 +115,87 @@ Popup {
                         Layout.fillWidth: true
                         text: popup.number
                         placeholderText: qsTr("Enter number ...")
-                        onTextEdited: popup.number = text
+                        onTextEdited: {
+                            popup.number = text;
+                            PhonebookController.combinedFilter = text.length >= 3 ? text : "";
+                        }
+
+                        // Numbers from the phonebooks that match what is typed.
+                        Popup {
+                            id: proposals
+                            objectName: "whatsappNumberProposals"
+                            y: numberField.height + 2
+                            width: numberField.width
+                            height: Math.min(220, proposalColumn.implicitHeight + topPadding + bottomPadding)
+                            padding: 4
+                            closePolicy: Popup.NoAutoClose
+                            visible: numberField.activeFocus && numberField.text.length >= 3
+                                     && PhonebookController.combinedFilter !== ""
+                            background: Rectangle {
+                                radius: 4
+                                color: QuveraTheme.background1
+                                border.color: QuveraTheme.highlightBorder
+                            }
+                            ColumnLayout {
+                                id: proposalColumn
+                                anchors.fill: parent
+                                spacing: 2
+                                readonly property var results: PhonebookController.combinedFilteredResults
+                                readonly property bool filtering: results.state === 0 // PhonebookFiltering
+                                BusyIndicator {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    Layout.preferredHeight: 32
+                                    visible: proposalColumn.filtering
+                                    running: visible
+                                }
+                                Label {
+                                    objectName: "noProposals"
+                                    Layout.fillWidth: true
+                                    visible: !proposalColumn.filtering && proposalList.count === 0
+                                    text: qsTr("No entries found")
+                                    textFormat: Text.PlainText
+                                    color: QuveraTheme.text2
+                                    padding: 4
+                                }
+                                ListView {
+                                    id: proposalList
+                                    objectName: "proposalList"
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    implicitHeight: contentHeight
+                                    visible: !proposalColumn.filtering && count > 0
+                                    clip: true
+                                    model: proposalColumn.results
+                                    ScrollBar.vertical: ScrollBar { }
+                                    delegate: ItemDelegate {
+                                        id: proposal
+                                        required property var phonebookEntry
+                                        readonly property var entry: phonebookEntry.item
+                                        // The mobile number first, since WhatsApp runs on mobiles.
+                                        readonly property var choice: !entry ? ["", ""]
+                                            : entry.mobileNumber !== "" ? [qsTr("Mobile"), entry.mobileNumber]
+                                            : entry.phoneNumber !== "" ? [qsTr("Work"), entry.phoneNumber]
+                                            : [qsTr("Home"), entry.homeNumber]
+                                        objectName: "numberProposal"
+                                        width: ListView.view.width
+                                        // Keeps the focus in the number field, which holds the list open.
+                                        focusPolicy: Qt.NoFocus
+                                        contentItem: Label {
+                                            text: proposal.entry ? "%1 (%2, %3)".arg(proposal.entry.fullName) // qml-text: literal (a name and a number)
+                                                                   .arg(proposal.choice[0]).arg(proposal.choice[1]) : ""
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            color: QuveraTheme.text1
+                                        }
+                                        onClicked: {
+                                            popup.number = proposal.choice[1];
+                                            numberField.text = proposal.choice[1];
+                                            PhonebookController.combinedFilter = "";
+                                        }
+                                    }
+                                }
+                            }
+                        }
                     }
                     Label { text: qsTr("Choose Template"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
                     Label {

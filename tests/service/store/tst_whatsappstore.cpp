@@ -154,6 +154,8 @@ private Q_SLOTS:
     {
         QCOMPARE(db("SELECT count(*) FROM sqlite_master WHERE name = 'Idx_whatsapp_number';"),
             QStringList({ "1" }));
+        QCOMPARE(db("SELECT count(*) FROM sqlite_master WHERE name = 'Idx_whatsapp_conversation';"),
+            QStringList({ "1" }));
     }
 
     void writtenRowsAreInTheFile()
@@ -228,6 +230,24 @@ private Q_SLOTS:
         QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "31", "5" }));
         options.filter = QStringLiteral("Eve");
         QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "31" }));
+    }
+
+    // Items of one conversation with equal times, two rows and a note on the older one written at
+    // the same millisecond: still one line, the later event's.
+    void equalTimesListedOnce()
+    {
+        QVERIFY(store->writeWhatsappEntries(
+            { entryOf({ 40, 4000, kTeam8 + "/whatsapp", kTeam8, "+4966666", "Fay", msg("first") }),
+                entryOf({ 41, 4000, kTeam8 + "/whatsapp", kTeam8, "+4966666", "Fay", msg("second") }) }));
+        QVERIFY(store->updateNotesByEventId(ev(40),
+            { note(140, "same time", data::JournalAnnotation::Note, 4000000,
+                data::RosterUser::newShared(QStringLiteral("users/user-5"))) }));
+        AbstractFilterOptions options;
+        options.showAll = options.showIncoming = true;
+        options.teamName = kTeam8;
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "41", "5" }));
+        options.teamName.clear();
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "41", "1", "5", "6", "4" }));
     }
 
     void failedInsertFailsTheBatch()

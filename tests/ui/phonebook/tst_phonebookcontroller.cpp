@@ -110,6 +110,36 @@ private Q_SLOTS:
         QCOMPARE(results->rowCount(), 0);
     }
 
+    void combinedFilter_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("both books") << "an"
+                                    << QStringList(
+                                           { "Anna Berg", "Anton Weber", "Bernd Anger", "Anwalt Kanzlei" });
+        QTest::newRow("private only") << "kanzlei" << QStringList({ "Anwalt Kanzlei" });
+        QTest::newRow("nothing") << "zz" << QStringList();
+    }
+
+    // The number proposals search the company book and the user's private book together, whichever
+    // book the phonebook view shows, and leave that view's search alone.
+    void combinedFilter()
+    {
+        QFETCH(QString, query);
+        m_controller->setCurrentPhonebookIdx(1);
+        PhonebookFilterResultList* results = m_controller->combinedFilteredResults();
+        m_controller->setCombinedFilter(query);
+        QCOMPARE(results->state(), PhonebookFilterResultList::PhonebookFiltering);
+        QTRY_COMPARE(results->state(), PhonebookFilterResultList::PhonebookReady);
+        QTEST(names(results), "found");
+        QCOMPARE(m_controller->filteredResults()->rowCount(), 0);
+        QCOMPARE(m_controller->filter(), QString());
+        m_controller->setCombinedFilter(QString());
+        QCOMPARE(results->rowCount(), 0);
+        QCOMPARE(results->state(), PhonebookFilterResultList::PhonebookReady);
+        m_controller->setCurrentPhonebookIdx(0);
+    }
+
     // Typing on while an answer is under way: only the answer to the text now in the field fills
     // the list.
     void staleFilterAnswersAreDropped()

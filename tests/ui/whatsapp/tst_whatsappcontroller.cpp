@@ -3,6 +3,7 @@
 // annotation), kept current by new events, texts, files (the multipart upload the simulator
 // takes apart) and templated messages sent with what the simulator recorded and echoed, the
 // handled marks and a refused one rolled back, and the template and placeholder types.
+#include "areas/AssetArea.h"
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "areas/WhatsappArea.h"
@@ -15,6 +16,7 @@
 #include "service/journal/NoteService.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
+#include "service/store/SettingsStore.h"
 #include "service/store/WhatsappStore.h"
 #include "service/toast/ToastService.h"
 #include "service/whatsapp/WhatsappService.h"
@@ -402,6 +404,66 @@ private Q_SLOTS:
         for (const data::NoteSymbol& symbol : symbols->symbols())
             values << int(symbol.iconVal);
         QCOMPARE(values, (QList<int> { 7, 1, 2, 3, 4, 5 }));
+    }
+
+    void downloadedNamesStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("plain") << "report.pdf"
+                               << "report.pdf";
+        QTest::newRow("climbing") << "../../escape.txt"
+                                  << "__escape.txt";
+        QTest::newRow("absolute") << "/etc/cron.d/job"
+                                  << "_etc_cron.d_job";
+        QTest::newRow("backslashes") << "..\\..\\win.ini"
+                                     << "__win.ini";
+        QTest::newRow("reserved device name") << "CON.txt"
+                                              << "_CON.txt";
+        QTest::newRow("marks and quotes") << "a<b>:\"c\"|?*.txt"
+                                          << "a_b___c____.txt";
+    }
+
+    // The name of a customer's file, opened from the conversation, is made safe before the file is
+    // written: it lands in the download folder itself, under its sanitised name, and its path is
+    // kept with the entry.
+    void downloadedNamesStayInTheFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, saved);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("downloads/inner"));
+        const QString folder = QDir(root.filePath("downloads/inner")).canonicalPath();
+        QVERIFY(f->registry.get<service::SettingsStore>()->setString(
+            QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(folder).toString()));
+        const QByteArray content("customer's file\n");
+        const QString event = push(WhatsappArea::customerFile(
+            kTeam, kAnna, "Anna Berg", name, content.size(), {}, {}, QDateTime::currentDateTimeUtc()));
+        data::WhatsappEntryPtr entry;
+        QTRY_VERIFY((entry = store->findWhatsappEntryByName(event)));
+        f->sim->area<pbxsim::AssetArea>()->setAsset(
+            event, f->sim->serveFile(content, QStringLiteral("asset.bin")));
+
+        // The conversation's attachment view passes the file's name as the customer sent it.
+        controller->doDownloadAsset(entry.data(), name, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!entry->localFile().isEmpty(), 20000);
+        QCOMPARE(entry->localFile(), folder + "/" + saved);
+        QCOMPARE(QFileInfo(entry->localFile()).canonicalPath(), folder);
+        QFile written(entry->localFile());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), content);
+        // Nothing beside or above the folder.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { saved });
+        QCOMPARE(QDir(root.filePath("downloads"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { "inner" });
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList { "downloads" });
+        // The path is kept in the row for the next time the conversation opens.
+        QCOMPARE(
+            db(QString("SELECT json_extract(content, '$.file.localFile') FROM whatsapp WHERE name = '%1';")
+                    .arg(event)),
+            QStringList { folder + "/" + saved });
     }
 
     // Links of a customer's text: http(s) and mailto go out, tel to the dial pad, others nowhere;

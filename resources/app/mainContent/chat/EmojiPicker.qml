@@ -3,15 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 
-// The emoji picker of a reaction: the recently used emoji and the eight categories of the text
-// converter's tables, one tab each. An emoji with skin tones offers them first; the one chosen
-// becomes the user's reaction to the message.
+// The emoji picker: the recently used emoji and the eight categories of the text converter's
+// tables, one tab each. An emoji with skin tones offers them first. Opened for a message, the one
+// chosen becomes the user's reaction to it; opened without one (an input line's pane), each chosen
+// emoji is announced with emojiChosen and the picker stays open for the next.
 Popup {
     id: picker
 
     property var message: null
     // The skin-tone variants of the emoji being chosen; empty while the grid shows.
     property var variants: []
+
+    signal emojiChosen(string emoji)
+
     readonly property var categories: [
         { icon: "schedule", title: qsTr("Recently used"), emojis: TextConverter.recentEmojis },
         { icon: "mood", title: qsTr("Smileys & People"), emojis: TextConverter.peopleEmojis },
@@ -38,6 +42,12 @@ Popup {
         const tones = TextConverter.getEmojiVariants(emoji)
         if (variants.length === 0 && tones.length > 0) {
             variants = [emoji].concat(tones)
+            return
+        }
+        if (message === null) {
+            variants = []
+            TextConverter.insertEmoji(emoji)
+            picker.emojiChosen(emoji)
             return
         }
         ChatController.reactToMessage(message, emoji)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import app
 
 // One WhatsApp conversation of a team: who it is with and the latest message, the messages, notes
 // and annotations (a customer's text as safe Markdown, files with their previews, the handled
@@ -17,6 +18,7 @@ Pane {
     readonly property bool hasFileTransferInfos: files !== null && files.size > 0
     readonly property bool whatsappChosen: symbolBox.currentValue === 7
     readonly property int maxTextLength: whatsappChosen ? 4096 : JournalController.maxNoteTextLength
+    property bool emojiPaneOpen: false
     readonly property string partner: entry ? (entry.displayName !== "" ? entry.displayName : entry.number) : ""
 
     signal closeWhatsappDetails()
@@ -59,6 +61,31 @@ Pane {
         }
         input.clear();
         symbolBox.currentIndex = 0;
+        if (emojiPaneOpen)
+            emojiPicker.use(picker => picker.close());
+    }
+    // Puts an emoji of the pane at the cursor.
+    function insertEmoji(emoji) {
+        const position = input.cursorPosition;
+        input.insert(position, emoji);
+        input.cursorPosition = position + emoji.length;
+    }
+    // Turns the emoticon just typed before the cursor into its emoji, unless Control or Alt is held.
+    function translateTypedEmoticon(modifiers) {
+        if (modifiers & (Qt.ControlModifier | Qt.AltModifier))
+            return;
+        const position = input.cursorPosition;
+        const before = input.getText(0, position);
+        const start = Math.max(before.lastIndexOf(" "), before.lastIndexOf("\n")) + 1;
+        const word = before.substring(start);
+        if (word === "")
+            return;
+        const translated = TextConverter.translateEmojis(word);
+        if (translated === word)
+            return;
+        input.remove(start, position);
+        input.insert(start, translated);
+        input.cursorPosition = start + translated.length;
     }
     function atEnd() {
         return list.atYEnd || list.contentHeight <= list.height;
@@ -90,6 +117,7 @@ Pane {
     }
     Timer {
         id: markTimer
+        objectName: "markTimer"
         interval: 256
         onTriggered: if (details.visible && details.atEnd()) WhatsappController.markHandled()
     }
@@ -335,6 +363,9 @@ Pane {
                 }
             }
             onHeightChanged: if (WhatsappController.autoScroll) positionViewAtEnd()
+            // The view lays new rows out with estimated heights: a list that follows its end stays
+            // there once their real heights are known, so that the read marks they ask for go out.
+            onContentHeightChanged: if (WhatsappController.autoScroll && !moving) positionViewAtEnd()
             onMovementEnded: WhatsappController.autoScroll = details.atEnd()
 
             RoundButton {
@@ -417,12 +448,17 @@ Pane {
                     placeholderText: details.whatsappChosen ? qsTr("Write a new WhatsApp message ...")
                                                             : qsTr("Create a new comment ...")
                     Keys.onReturnPressed: event => {
+                        details.translateTypedEmoticon(event.modifiers);
                         if (event.modifiers & Qt.ShiftModifier) {
                             event.accepted = false;
                             return;
                         }
                         if (sendButton.enabled)
                             details.send();
+                    }
+                    Keys.onSpacePressed: event => {
+                        details.translateTypedEmoticon(event.modifiers);
+                        event.accepted = false;
                     }
                 }
             }
@@ -432,6 +468,19 @@ Pane {
                 text: "%1/%2".arg(input.length).arg(details.maxTextLength) // qml-text: literal (counts)
                 textFormat: Text.PlainText
                 color: input.length > details.maxTextLength ? QuveraTheme.highlightRed : QuveraTheme.highlightGreen
+            }
+            IconButton {
+                id: emojiButton
+                objectName: "whatsappEmoji"
+                iconName: "mood"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Insert emoji")
+                onClicked: {
+                    if (details.emojiPaneOpen)
+                        emojiPicker.use(picker => picker.close());
+                    else
+                        emojiPicker.use(picker => picker.openFor(null, emojiButton));
+                }
             }
             IconButton {
                 objectName: "whatsappSendFile"
@@ -450,6 +499,15 @@ Pane {
                 ToolTip.text: qsTr("Send")
                 onClicked: details.send()
             }
+        }
+    }
+
+    PopupLoader {
+        id: emojiPicker
+        sourceComponent: EmojiPicker {
+            parent: Overlay.overlay
+            onEmojiChosen: emoji => details.insertEmoji(emoji)
+            onVisibleChanged: details.emojiPaneOpen = visible
         }
     }
 

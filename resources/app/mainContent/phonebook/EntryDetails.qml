@@ -100,6 +100,17 @@ Item {
                     onClicked: details.device.doDial(number, "", PhonebookController.selectedEntry)
                 }
             }
+            // A templated WhatsApp message to the entry's mobile number, as one of the user's teams.
+            Button {
+                objectName: "whatsappButton"
+                readonly property string number: details.entry ? details.entry.mobileNumber : ""
+                visible: account.environment.featureFlagWhatsapp && number !== ""
+                text: qsTr("WhatsApp")
+                icon.name: "chat"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Send a WhatsApp message to: %1").arg(number)
+                onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml", { "number": number })
+            }
             // A read-only entry (the company book, the address book) becomes the user's own to change.
             Button {
                 objectName: "copyToPrivateButton"

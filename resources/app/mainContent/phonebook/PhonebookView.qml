@@ -119,25 +119,44 @@ Item {
                         topPadding: 6
                     }
                     delegate: ItemDelegate {
+                        id: cell
                         required property var model
                         readonly property var entry: model.item !== undefined ? model.item.item
                                                                                : model.phonebookEntry.item
                         width: ListView.view.width
                         highlighted: entry !== null && entry === phonebookView.selected
-                        contentItem: ColumnLayout {
-                            spacing: 0
-                            Label {
+                        contentItem: RowLayout {
+                            spacing: 4
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                text: entry ? entry.fullName : qsTr("Loading ...")
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
+                                spacing: 0
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: cell.entry ? cell.entry.fullName : qsTr("Loading ...")
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
+                                }
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: cell.entry ? cell.entry.firstPhoneNumber : ""
+                                    color: QuveraTheme.text2
+                                    font.pointSize: QuveraTheme.fontSmaller
+                                    textFormat: Text.PlainText
+                                }
                             }
-                            Label {
-                                Layout.fillWidth: true
-                                text: entry ? entry.firstPhoneNumber : ""
-                                color: QuveraTheme.text2
-                                font.pointSize: QuveraTheme.fontSmaller
-                                textFormat: Text.PlainText
+                            // A templated WhatsApp message to the entry's mobile number.
+                            IconButton {
+                                objectName: "whatsappCellButton"
+                                readonly property string number: cell.entry ? cell.entry.mobileNumber : ""
+                                visible: account.environment.featureFlagWhatsapp && number !== ""
+                                implicitWidth: 32
+                                implicitHeight: 32
+                                iconName: "chat"
+                                iconColor: QuveraTheme.highlightGreen
+                                ToolTip.visible: hovered
+                                ToolTip.text: qsTr("Send a WhatsApp message to: %1").arg(number)
+                                onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml",
+                                                                        { "number": number })
                             }
                         }
                         onClicked: if (entry) PhonebookController.setSelectedEntry(phonebookView.filtering

@@ -1,0 +1,311 @@
+// The WhatsApp conversation pane from the resource bundle with stand-ins for its controllers: the
+// read marks that new rows ask for only while the list follows its end and the pane is shown, the
+// emoji pane of the input line (emoji inserted at the cursor, the pane closed by sending) and the
+// emoticons typed into it.
+#include "ui/loader/DataModels.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char* kStandIns = R"qml(
+import QtQuick
+
+QtObject {
+    id: root
+
+    property QtObject theme: QtObject {
+        property int theme: 0
+        property color text1: "#202020"
+        property color text2: "#606060"
+        property color text3: "#909090"
+        property color textLink: "#0060c0"
+        property color background1: "#ffffff"
+        property color background2: "#f0f0f0"
+        property color background3: "#e0e0e0"
+        property color highlightGreen: "green"
+        property color highlightRed: "red"
+        property color highlightGrey: "grey"
+        property color highlightBlue1: "lightblue"
+        property color highlightBlue2: "blue"
+        property color highlightBorder: "#d0d0d0"
+        property color highlightHover: "#e8e8e8"
+        property color highlightTransparent: "#200060c0"
+        property real fontSmaller: 9
+        property real fontBigger: 12
+        property real fontBig: 20
+    }
+    property QtObject textConverter: QtObject {
+        property var recentEmojis: []
+        property var peopleEmojis: ["\u{1F600}", "\u{1F642}"]
+        property var animalEmojis: []
+        property var foodEmojis: []
+        property var placesEmojis: []
+        property var activitiesEmojis: []
+        property var objectsEmojis: []
+        property var symbolsEmojis: []
+        property var flagsEmojis: []
+        property var inserted: []
+        function materialCodePoint(icon) { return ""; }
+        function getEmojiVariants(emoji) { return []; }
+        function insertEmoji(emoji) { inserted = inserted.concat([emoji]); }
+        function translateEmojis(text) { return text === ":)" ? "\u{1F642}" : text; }
+    }
+    property Component entry: Component {
+        QtObject {
+            property string name: "events/event-1"
+            property string target: "queues/queue-4"
+            property string number: "+49 30 111"
+            property string displayName: "Anna"
+            property string msg: ""
+            property int type: 0
+            property int symbol: 7
+            property int handled: -1
+            property string lastHandled: ""
+            property bool outbound: false
+            property bool hasFile: false
+            property string preview: ""
+            property string fileDisplayName: ""
+            property bool fileIsAvailableOffline: false
+            property string localFile: ""
+            property var time: new Date()
+            property QtObject team: QtObject { property var item: null }
+            property QtObject sender: QtObject { property var item: null }
+        }
+    }
+    property Component proxy: Component { QtObject { property var item: null } }
+    property QtObject whatsapp: QtObject {
+        property QtObject selectedEntry: QtObject { property var item: root.entry.createObject(root) }
+        property string lastMessage: ""
+        property ListModel journal: ListModel { }
+        property bool autoScroll: true
+        property bool whatsappDetailsVisible: false
+        property string selectedTeam: ""
+        property ListModel fileTransferInfoModel: ListModel { property int size: 0 }
+        property QtObject selected: QtObject {
+            property string sanitizedFileName: ""
+            function hasFullPreviewImage() { return false; }
+            function hasPreviewImage() { return false; }
+            function fileIcon() { return "description"; }
+            function formattedFileSize() { return ""; }
+        }
+        property ListModel symbols: ListModel {
+            ListElement { name: "WhatsApp"; iconVal: 7; icon: "chat"; color: "green"; section: "external" }
+            ListElement { name: "Note"; iconVal: 1; icon: "edit_note"; color: "orange"; section: "internal" }
+        }
+        property int marks: 0
+        property var sent: []
+        signal markHandled()
+        signal scrollToMessage(int index)
+        signal fileAssetTransferProgressChanged(var eventId, real progress)
+        onMarkHandled: ++marks
+        function whatsappSymbols() { return symbols; }
+        function formatText(text, isError) { return text; }
+        function doSendMessage(target, number, text) { sent = sent.concat([text]); }
+    }
+    property QtObject journalController: QtObject {
+        property int maxNoteTextLength: 2000
+        function getIcon(symbol) { return "chat"; }
+        function getColor(symbol) { return "green"; }
+    }
+    property QtObject mainForm: QtObject { property string appState: "" }
+    property QtObject toasts: QtObject { function warningQml(name, text, tag) { } }
+    property QtObject account: QtObject {
+        property string name: "users/user-7"
+        property bool isOnline: true
+    }
+
+    function addRows(count) {
+        for (let i = 0; i < count; ++i) {
+            const item = entry.createObject(root, { msg: "message " + whatsapp.journal.count });
+            whatsapp.journal.append({ whatsappEntryProxy: proxy.createObject(root, { item: item }), time: "Today" });
+        }
+    }
+}
+)qml";
+
+QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> found;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == name)
+            found << child;
+        found << itemsNamed(child, name);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestWhatsappDetails : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_standIns;
+    std::unique_ptr<QQuickWindow> m_window;
+
+    QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
+    QObject* whatsapp() const { return standIn("whatsapp"); }
+    int marks() const { return whatsapp()->property("marks").toInt(); }
+
+    QQuickItem* item(const QString& name) const
+    {
+        const QList<QQuickItem*> found = itemsNamed(m_window->contentItem(), name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    QQuickItem* pane() const { return item(u"WhatsappDetailsView"_s); }
+    QQuickItem* list() const { return item(u"whatsappConversation"_s); }
+    QQuickItem* input() const { return item(u"whatsappInput"_s); }
+    QObject* markTimer() const { return pane()->findChild<QObject*>(u"markTimer"_s); }
+
+    void addRows(int count)
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addRows", Q_ARG(QVariant, count)));
+    }
+    bool atEnd() const { return list()->property("atYEnd").toBool(); }
+    // Waits until the list took in every row (the view applies model changes when it lays itself
+    // out) and the timer its new rows start has run out.
+    void settle()
+    {
+        QObject* journal = whatsapp()->property("journal").value<QObject*>();
+        QTRY_COMPARE(list()->property("count").toInt(), journal->property("count").toInt());
+        QTRY_VERIFY(!markTimer()->property("running").toBool());
+    }
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(m_window.get(), c.toLatin1());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ui::registerDataModels();
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(u"qrc:/qt/qml"_s);
+        m_engine->addImportPath(u"qrc:/"_s);
+        QQuickStyle::setStyle(u"quvera"_s);
+        QQuickStyle::setFallbackStyle(u"Universal"_s);
+        QQmlComponent standIns(m_engine.get());
+        standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
+        m_standIns.reset(standIns.create());
+        QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
+        QQmlContext* context = m_engine->rootContext();
+        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
+        context->setContextProperty(u"WhatsappController"_s, whatsapp());
+        context->setContextProperty(u"JournalController"_s, standIn("journalController"));
+        context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
+        context->setContextProperty(u"ToastController"_s, standIn("toasts"));
+        context->setContextProperty(u"account"_s, standIn("account"));
+
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/journal\"\n"
+                          "Window { width: 900; height: 600; visible: true\n"
+                          "    WhatsappDetails { anchors.fill: parent } }",
+            QUrl(u"qrc:/test/Details.qml"_s));
+        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(m_window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(pane() && list() && input() && markTimer());
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_standIns.reset();
+        m_engine.reset();
+    }
+
+    // New rows ask for the read marks only while the list follows its end and the pane is shown.
+    // Whether a mark went out is read once the timer that new rows start has run out.
+    void readMarksFollowTheEnd()
+    {
+        QTRY_VERIFY(whatsapp()->property("whatsappDetailsVisible").toBool());
+        addRows(3);
+        QTRY_COMPARE(marks(), 1);
+
+        // Enough rows to scroll; the list follows its end and marks them.
+        addRows(40);
+        QTRY_COMPARE(marks(), 2);
+        QVERIFY(atEnd());
+
+        // The user scrolled up (the end of the movement turns following off): new rows stay below
+        // and are not marked.
+        whatsapp()->setProperty("autoScroll", false);
+        QVERIFY(QMetaObject::invokeMethod(list(), "positionViewAtBeginning"));
+        QTRY_VERIFY(!atEnd());
+        addRows(2);
+        settle();
+        QCOMPARE(marks(), 2);
+        QVERIFY(!atEnd());
+
+        // Following again, the list goes to its end and rows are marked.
+        whatsapp()->setProperty("autoScroll", true);
+        addRows(1);
+        QTRY_COMPARE(marks(), 3);
+        QVERIFY(atEnd());
+
+        // A hidden pane marks nothing.
+        pane()->setVisible(false);
+        QVERIFY(!whatsapp()->property("whatsappDetailsVisible").toBool());
+        QVERIFY(whatsapp()->property("autoScroll").toBool());
+        addRows(2);
+        settle();
+        QCOMPARE(marks(), 3);
+        pane()->setVisible(true);
+        addRows(1);
+        QTRY_COMPARE(marks(), 4);
+    }
+
+    // The emoji pane inserts at the cursor and stays open for the next; sending closes it. A typed
+    // emoticon becomes its emoji when a blank follows, but not while Control is held.
+    void emojiPaneAndEmoticons()
+    {
+        QQuickItem* field = input();
+        field->forceActiveFocus();
+        type(u"ab"_s);
+        field->setProperty("cursorPosition", 1);
+        QVERIFY(QMetaObject::invokeMethod(item(u"whatsappEmoji"_s), "clicked"));
+        QQuickItem* grid = nullptr;
+        QTRY_VERIFY((grid = item(u"emojiGrid"_s)) != nullptr && grid->isVisible());
+        QList<QQuickItem*> choices;
+        QTRY_VERIFY((choices = itemsNamed(grid, u"emojiChoice"_s)).size() == 2);
+        QVERIFY(QMetaObject::invokeMethod(choices.at(1), "clicked"));
+        QCOMPARE(field->property("text").toString(), u"a\U0001F642b"_s);
+        QVERIFY(grid->isVisible());
+        QCOMPARE(
+            standIn("textConverter")->property("inserted").toStringList(), QStringList { u"\U0001F642"_s });
+
+        field->forceActiveFocus();
+        field->setProperty("cursorPosition", field->property("length").toInt());
+        type(u" :)"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        type(u":)"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(field->property("text").toString().trimmed(), u"a\U0001F642b \U0001F642 :)"_s);
+
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QCOMPARE(whatsapp()->property("sent").toStringList().size(), 1);
+        QCOMPARE(field->property("text").toString(), QString());
+        QTRY_VERIFY(!grid->isVisible());
+    }
+};
+
+QTEST_MAIN(TestWhatsappDetails)
+#include "tst_whatsappdetails.moc"
