@@ -15,6 +15,8 @@ public:
     QStringList targets;
     // Bodies by path (without the query); a path without one is never answered.
     QHash<QString, QByteArray> bodies;
+    // Bodies for the next requests of a path, each used once, before the path's body.
+    QHash<QString, QList<QByteArray>> queued;
 
     ScriptedHttpServer()
     {
@@ -38,9 +40,10 @@ private:
         const QString target = QString::fromLatin1(requestLine.value(1));
         targets << target;
         const QString path = target.section(QLatin1Char('?'), 0, 0);
-        if (!bodies.contains(path))
+        QList<QByteArray>& next = queued[path];
+        if (next.isEmpty() && !bodies.contains(path))
             return;
-        const QByteArray body = bodies.value(path);
+        const QByteArray body = next.isEmpty() ? bodies.value(path) : next.takeFirst();
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
             + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         socket->disconnectFromHost();

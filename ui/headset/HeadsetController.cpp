@@ -14,6 +14,8 @@
 #include "ui/headset/AbstractHeadset.h"
 #include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
+#include "ui/headset/PolyHeadset.h"
+#include "ui/headset/SennheiserHeadset.h"
 #include "ui/headset/SupportedHeadsets.h"
 #include "ui/headset/YealinkHeadset.h"
 #include "ui/loader/UILoader.h"
@@ -66,6 +68,9 @@ struct HeadsetController::Private
     QList<QPointer<data::Device>> followedDevices;
     std::unique_ptr<kuando::AbstractKuandoNative> kuandoNative;
     std::unique_ptr<jabra::JabraSdk> jabraSdk;
+    // Where the vendor applications listen, when not at their own addresses.
+    QUrl polyHubUrl;
+    QPair<QString, int> eposAddress;
 };
 
 HeadsetController::HeadsetController(QObject* parent)
@@ -127,6 +132,14 @@ void HeadsetController::initController()
     const bool disabled = d->settings->isSet(kDisableOption, QString(), kDisableEnv);
     if (!disabled) {
         qCInfo(lcHeadsetController) << "headset support is enabled";
+        auto epos = QSharedPointer<headset::SennheiserHeadset>::create(this, d->settings, d->usbMonitor, calls);
+        if (!d->eposAddress.first.isEmpty())
+            epos->setAddress(d->eposAddress.first, d->eposAddress.second);
+        addNewSupportedHeadset(epos);
+        auto poly = QSharedPointer<headset::PolyHeadset>::create(this, d->settings, d->usbMonitor, calls);
+        if (d->polyHubUrl.isValid())
+            poly->setHubUrl(d->polyHubUrl);
+        addNewSupportedHeadset(poly);
         // Jabra only where its library is found.
         std::unique_ptr<jabra::JabraSdk> sdk = d->jabraSdk ? std::move(d->jabraSdk) : platform::createJabraSdk();
         if (sdk) {
@@ -179,6 +192,16 @@ headset::KuandoBusylight* HeadsetController::kuando() const
 void HeadsetController::setJabraSdk(std::unique_ptr<jabra::JabraSdk> sdk)
 {
     d->jabraSdk = std::move(sdk);
+}
+
+void HeadsetController::setPolyHubUrl(const QUrl& url)
+{
+    d->polyHubUrl = url;
+}
+
+void HeadsetController::setEposAddress(const QString& host, int port)
+{
+    d->eposAddress = { host, port };
 }
 
 void HeadsetController::setKuandoNative(std::unique_ptr<kuando::AbstractKuandoNative> native)

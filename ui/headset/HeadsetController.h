@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 
 #include <cstdint>
@@ -79,6 +80,11 @@ public:
     // The Jabra library the integration uses; by default the one found on this computer. Without
     // one there is no Jabra integration.
     void setJabraSdk(std::unique_ptr<jabra::JabraSdk> sdk);
+
+    // Where the Poly / Plantronics hub and the EPOS / Sennheiser application listen, for the
+    // integrations made at the start; by default their own loopback addresses.
+    void setPolyHubUrl(const QUrl& url);
+    void setEposAddress(const QString& host, int port);
 
     // Takes the integration into the list and follows its signals.
     void addNewSupportedHeadset(const QSharedPointer<headset::AbstractHeadset>& headset);

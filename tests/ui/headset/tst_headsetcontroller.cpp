@@ -203,6 +203,8 @@ private Q_SLOTS:
     {
         qRegisterMetaType<Vendors>();
         ui::registerDataModels();
+        // The vendors' own integrations stay out: the recording ones stand in for them.
+        qputenv("QV_HEADSET_SUPPORT_DISABLED", "1");
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::PhonecallService, 100)->setSetupTimeout(1500);
         f->add(new ui::QuveraTheme, 100);

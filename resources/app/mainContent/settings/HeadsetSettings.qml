@@ -19,19 +19,23 @@ ColumnLayout {
     readonly property bool softphoneSelected: device !== null && device.isSoftphone
     readonly property var vendors: [
         { name: "Kuando Busylight", headset: HeadsetController.kuando, followsSoftphone: false },
-        { name: "EPOS / Sennheiser", headset: HeadsetController.epos, followsSoftphone: true },
-        { name: "Poly / Plantronics", headset: HeadsetController.poly, followsSoftphone: true },
+        { name: "EPOS / Sennheiser", headset: HeadsetController.epos, followsSoftphone: true, application: "EPOS Connect" },
+        { name: "Poly / Plantronics", headset: HeadsetController.poly, followsSoftphone: true, application: "Plantronics Hub" },
         { name: "Jabra", headset: HeadsetController.jabra, followsSoftphone: true },
         { name: "Yealink", headset: HeadsetController.yealink, followsSoftphone: true }
     ]
 
-    function stateText(headset) {
+    // application: the vendor's program that the integration talks to, if any; an integration
+    // whose program did not answer when last asked is not available until it does.
+    function stateText(headset, application) {
         if (!headset)
             return qsTr("Not available on this computer");
         if (headset.enabled)
             return qsTr("Enabled");
         if (headset.enabledState === AbstractHeadset.Ignore)
             return qsTr("Ignored");
+        if (application && headset.applicationAnswers === false)
+            return qsTr("Not available: %1 does not answer").arg(application);
         return qsTr("Auto: enabled when a device is attached");
     }
 
@@ -101,7 +105,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     color: QuveraTheme.text2
-                    text: page.stateText(vendorRow.headset) // qml-text: literal (the page's own state texts)
+                    text: page.stateText(vendorRow.headset, vendorRow.modelData.application) // qml-text: literal (the page's own state texts)
                 }
             }
             Loader {

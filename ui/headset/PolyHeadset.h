@@ -1,0 +1,138 @@
+#pragma once
+
+#include "data/call/Phonecall.h"
+#include "ui/headset/AbstractHeadset.h"
+#include "ui/headset/PolyHubClient.h"
+
+#include <QSharedPointer>
+#include <QTimer>
+
+namespace data::call {
+class PhonecallList;
+}
+
+namespace service {
+class SettingsStore;
+class UsbMonitor;
+} // namespace service
+
+namespace ui::headset {
+
+// Poly / Plantronics headsets, reached through the vendor's hub application on this computer over
+// its local REST service: registers with the hub as a plug-in, polls it for the headset's events
+// (every 10 s without calls, every 150 ms with calls) and turns talk, hold and mute into the button
+// signals, and tells it about the user's calls as one call (id 1). A hub that stops answering is
+// looked for again every second while the integration is wanted.
+class PolyHeadset : public AbstractHeadset
+{
+    Q_OBJECT
+    Q_PROPERTY(bool applicationAnswers READ applicationAnswers NOTIFY applicationAnswersChanged)
+
+public:
+    static constexpr uint16_t VENDOR_ID = 1151;
+
+    using AudioState = PolyHubClient::AudioState;
+
+    // The intervals and delays of the integration; tests shorten them.
+    struct Timings
+    {
+        int idlePolling = 10000;
+        int callPolling = 150;
+        int retry = 1000;
+        int attachTimeout = 10000;
+        int notStarted = 60000;
+        int sync = 100;
+        int followUp = 50;
+        int request = 5000;
+    };
+
+    PolyHeadset(ui::HeadsetController* controller, QSharedPointer<service::SettingsStore> settings,
+        QSharedPointer<service::UsbMonitor> usbMonitor, data::call::PhonecallList* calls);
+    ~PolyHeadset() override;
+
+    uint16_t vendorId() const override { return VENDOR_ID; }
+    QString vendorName() const override;
+    QStringList alternativeVendorNames() const override;
+    bool hasAttachedDevice() const override { return m_pollTimer.isActive(); }
+
+    // Whether the hub answered the last time it was asked.
+    bool applicationAnswers() const { return m_applicationAnswers; }
+
+    // The hub's address ("http://127.0.0.1:32017/Spokes/" by default).
+    void setHubUrl(const QUrl& url) { m_hub->setBaseUrl(url); }
+    void setTimings(const Timings& timings);
+    // The call state last told to the hub (Busy 0, Ringing 1, Hold 2, Hangup 3).
+    int hubCallState() const { return m_hubCallState; }
+    int pollingInterval() const { return m_currentInterval; }
+
+public Q_SLOTS:
+    void onPhonecallAdded(data::call::PhonecallPtr call) override;
+    void onPhonecallRinging(data::call::PhonecallPtr call) override;
+    void onPhonecallHold(data::call::PhonecallPtr call) override;
+    void onPhonecallBusy(data::call::PhonecallPtr call) override;
+    void onPhonecallFinished(qint64 phonecallId, bool outgoing) override;
+    void onPhonecallMuted(bool muteEnabled) override;
+
+Q_SIGNALS:
+    void applicationAnswersChanged();
+
+protected:
+    void tryToEnable() override;
+    void tryToDisable() override;
+
+private:
+    void startCommunication();
+    void stopCommunication();
+    void restError();
+    bool isInstalled();
+    void setPollingInterval();
+    void syncState();
+    void onUsbDevicesChanged();
+    void setApplicationAnswers(bool answers);
+
+    // Sends the GET; the handler gets the reply's object (empty after a failure) and whether the
+    // request failed in the network (or timed out), which has run the error recovery already.
+    void send(const QString& route, std::function<void(const QJsonObject&, bool failed)> handler = {});
+    void sendDeviceServiceAttachRequest();
+    void sendSessionManagerRegisterRequest();
+    void sendSessionManagerUnRegisterRequest();
+    void sendDeviceServiceEventsRequest();
+    void sendDeviceServiceAudioState(AudioState state);
+    void sendCallServiceIncomingCallRequest(int callId);
+    void sendCallServiceOutgoingCallRequest(int callId);
+    void sendCallServiceAnswerCallRequest(int callId);
+    void sendCallServiceHoldCallRequest(int callId);
+    void sendCallServiceResumeCallRequest(int callId);
+    void sendCallServiceTerminateCallRequest(int callId);
+    void sendCallServiceMuteCallRequest(bool muted);
+    void handleDeviceServiceEventsReply(const QJsonObject& reply);
+    // The hub-not-started and not-installed messages.
+    void raiseNotStarted();
+    void raiseNotInstalled();
+
+    data::call::PhonecallList* m_calls;
+    QSharedPointer<service::SettingsStore> m_settings;
+    QSharedPointer<service::UsbMonitor> m_usbMonitor;
+    PolyHubClient* m_hub;
+    Timings m_timings;
+    QString m_sessionId;
+    QTimer m_pollTimer;
+    QTimer m_retryTimer;
+    QTimer m_syncTimer;
+    QTimer m_attachTimeout;
+    QMetaObject::Connection m_pollConnection;
+    bool m_enableRequested = false;
+    bool m_connecting = false;
+    bool m_attachPending = false;
+    int m_currentInterval = 10000;
+    int m_hubCallState = 3;
+    bool m_eventsPending = false;
+    bool m_skipNextEvents = false;
+    bool m_hubMuted = false;
+    bool m_logMessages = false;
+    bool m_hubSeen = false;
+    bool m_applicationAnswers = true;
+    bool m_lastRequestFailed = false;
+};
+
+} // namespace ui::headset

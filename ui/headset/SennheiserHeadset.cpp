@@ -1,0 +1,381 @@
+#include "ui/headset/SennheiserHeadset.h"
+
+#include "data/call/PhonecallList.h"
+#include "service/store/SettingsStore.h"
+#include "service/usb/UsbMonitor.h"
+#include "ui/headset/HeadsetController.h"
+#include "ui/headset/SennheiserAppListener.h"
+#include "ui/headset/SennheiserConnection.h"
+#include "ui/headset/SennheiserMessages.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSennheiserHeadset, "headset.SennheiserHeadset")
+
+namespace ui::headset {
+
+using data::call::Phonecall;
+
+namespace {
+
+constexpr int kEposCallId = 1;
+
+} // namespace
+
+SennheiserHeadset::SennheiserHeadset(ui::HeadsetController* controller,
+    QSharedPointer<service::SettingsStore> settings, QSharedPointer<service::UsbMonitor> usbMonitor,
+    data::call::PhonecallList* calls)
+    : AbstractHeadset(controller)
+    , m_calls(calls)
+    , m_settings(std::move(settings))
+    , m_usbMonitor(std::move(usbMonitor))
+    , m_listener(new sennheiser::SennheiserAppListener(this))
+    , m_connection(new sennheiser::SennheiserConnection(this))
+{
+    m_syncTimer.setSingleShot(true);
+    m_syncTimer.setInterval(m_timings.sync);
+    connect(&m_syncTimer, &QTimer::timeout, this, &SennheiserHeadset::syncState);
+
+    using sennheiser::SennheiserConnection;
+    connect(
+        m_connection, &SennheiserConnection::socketConnected, this, &SennheiserHeadset::onSocketConnected);
+    connect(m_connection, &SennheiserConnection::socketDisconnected, this,
+        &SennheiserHeadset::onSocketDisconnected);
+    connect(m_connection, &SennheiserConnection::acceptPressed, this, &SennheiserHeadset::acceptCall);
+    connect(m_connection, &SennheiserConnection::hangupPressed, this, &SennheiserHeadset::hangupCall);
+    connect(m_connection, &SennheiserConnection::holdPressed, this, &SennheiserHeadset::holdCall);
+    connect(m_connection, &SennheiserConnection::unholdPressed, this, &SennheiserHeadset::unholdCall);
+    connect(m_connection, &SennheiserConnection::mutePressed, this, [this] {
+        if (m_muted)
+            return;
+        m_muted = true;
+        Q_EMIT muteButtonPressed();
+    });
+    connect(m_connection, &SennheiserConnection::unmutePressed, this, [this] {
+        if (!m_muted)
+            return;
+        m_muted = false;
+        Q_EMIT muteButtonPressed();
+    });
+    connect(
+        m_connection, &SennheiserConnection::headsetAttached, this, &SennheiserHeadset::onHeadsetAttached);
+    connect(
+        m_connection, &SennheiserConnection::headsetDetached, this, &SennheiserHeadset::onHeadsetDetached);
+    connect(m_listener, &sennheiser::SennheiserAppListener::appStarted, this, [this] {
+        setApplicationAnswers(true);
+        if (!enabled())
+            m_connection->doConnect(address());
+    });
+    connect(this, &AbstractHeadset::enabledStateChanged, this, [this] {
+        if (enabledState() == Ignore)
+            m_listener->stopListening();
+    });
+    if (m_usbMonitor)
+        connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
+            &SennheiserHeadset::onUsbDevicesChanged);
+
+    m_connection->setLogMessages(m_settings
+        && m_settings->isSet(
+            QStringLiteral("logSennheiserMessages"), QString(), QStringLiteral("LOG_SENNHEISER_MESSAGES")));
+}
+
+SennheiserHeadset::~SennheiserHeadset() = default;
+
+QString SennheiserHeadset::vendorName() const
+{
+    return QStringLiteral("EPOS / Sennheiser");
+}
+
+QStringList SennheiserHeadset::alternativeVendorNames() const
+{
+    return { QStringLiteral("Sennheiser"), QStringLiteral("EPOS") };
+}
+
+void SennheiserHeadset::setAddress(const QString& host, int port)
+{
+    m_listener->setAddress(host, port);
+}
+
+void SennheiserHeadset::setTimings(const Timings& timings)
+{
+    m_timings = timings;
+    m_syncTimer.setInterval(timings.sync);
+}
+
+QString SennheiserHeadset::address() const
+{
+    return QStringLiteral("ws://%1:%2").arg(m_listener->host(), QString::number(m_listener->port()));
+}
+
+void SennheiserHeadset::setApplicationAnswers(bool answers)
+{
+    if (answers == m_applicationAnswers)
+        return;
+    m_applicationAnswers = answers;
+    Q_EMIT applicationAnswersChanged();
+}
+
+QString SennheiserHeadset::notStartedReason() const
+{
+    return tr("HeadSetup isn't Started");
+}
+
+QString SennheiserHeadset::notStartedExplanation() const
+{
+    return tr(
+        "You need the \"EPOS Connect\" application to be able to use all features of your EPOS / Sennheiser "
+        "Headset. Please start application. After starting, please click try again.");
+}
+
+void SennheiserHeadset::tryToEnable()
+{
+    if (m_listener->isInstalled()) {
+        if (m_listener->isRunning()) {
+            setApplicationAnswers(true);
+            m_connection->setConnectToPro(m_listener->isHeadSetupPro());
+            m_connection->doConnect(address());
+            return;
+        }
+        setApplicationAnswers(false);
+        m_listener->startListening(m_timings.listenPeriod);
+        QTimer::singleShot(m_timings.notStarted, this, [this] {
+            if (!enabled() && m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID))
+                Q_EMIT enablingFailed(notStartedReason(), notStartedExplanation());
+        });
+        return;
+    }
+    setApplicationAnswers(false);
+    QTimer::singleShot(m_timings.notInstalled, this, [this] {
+        const QVariant os = qApp ? qApp->property("CLIENTINFO_OS") : QVariant();
+        const QString system = os.toString().split(QLatin1Char(' ')).value(0).toLower();
+        const QString url = QStringLiteral("https://www.eposaudio.com/downloads/sennheiser-%1").arg(system);
+        Q_EMIT enablingFailed(tr("Additional Software necessary"),
+            tr("You need to the \"EPOS Connect\" application to be able to use all features of your EPOS / "
+               "Sennheiser "
+               "Headset. Please download application from %1. After you finished installing, please click on "
+               "try again")
+                .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(url)));
+    });
+}
+
+void SennheiserHeadset::tryToDisable()
+{
+    m_headsetCallState = Phonecall::Hangup;
+    m_muted = false;
+    const bool hadDevice = hasAttachedDevice();
+    m_headsetName.clear();
+    m_headsetPath.clear();
+    if (hadDevice)
+        Q_EMIT attachedDevicesChanged();
+    m_connection->doDisconnect();
+    m_listener->stopListening();
+}
+
+void SennheiserHeadset::onSocketConnected()
+{
+    setApplicationAnswers(true);
+    m_listener->stopListening();
+    Q_EMIT supportEnabled();
+}
+
+void SennheiserHeadset::onSocketDisconnected()
+{
+    Q_EMIT supportDisabled();
+    if (!m_listener->isRunning()) {
+        setApplicationAnswers(false);
+        Q_EMIT enablingFailed(notStartedReason(), notStartedExplanation());
+    }
+    if (!m_listener->isRunning())
+        m_listener->startListening(m_timings.listenPeriod);
+}
+
+void SennheiserHeadset::onUsbDevicesChanged()
+{
+    if (m_usbMonitor->attachedVendors().contains(VENDOR_ID))
+        return;
+    if (HeadsetController* owner = controller()) {
+        owner->removeHeadsetToast(this);
+        owner->removeEnablingFailedToasts();
+    }
+    tryToDisable();
+}
+
+void SennheiserHeadset::onHeadsetAttached(const QString& deviceName, const QString& devicePath)
+{
+    m_headsetName = deviceName;
+    m_headsetPath = devicePath;
+    Q_EMIT headsetAttached(deviceName);
+}
+
+void SennheiserHeadset::onHeadsetDetached(const QString& deviceName)
+{
+    if (deviceName == m_headsetName) {
+        m_headsetName.clear();
+        m_headsetPath.clear();
+    }
+    Q_EMIT headsetDetached(deviceName);
+}
+
+void SennheiserHeadset::acceptCall(int)
+{
+    qCDebug(lcSennheiserHeadset) << "acceptCall";
+    Q_EMIT hookButtonPressed();
+}
+
+void SennheiserHeadset::hangupCall(int)
+{
+    qCDebug(lcSennheiserHeadset) << "hangupCall";
+    if (m_calls->callsCount() > 1)
+        m_secondCallHangup = true;
+    Q_EMIT hookButtonPressed();
+}
+
+void SennheiserHeadset::holdCall(int)
+{
+    if (m_calls->callsCount() != 1) {
+        // The application knows one call only: it is told that the call goes on.
+        m_syncSuspended = true;
+        QTimer::singleShot(m_timings.holdResume, this, [this] {
+            qCDebug(lcSennheiserHeadset)
+                << "hold/resume is not supported with more than 1 call, resume immediately";
+            m_connection->sendMessage(sennheiser::callResumeMsg(kEposCallId));
+            m_syncSuspended = false;
+        });
+        return;
+    }
+    qCDebug(lcSennheiserHeadset) << "holdCall";
+    m_headsetCallState = Phonecall::Hold;
+    Q_EMIT holdButtonPressed();
+}
+
+void SennheiserHeadset::unholdCall(int)
+{
+    if (m_calls->callsCount() != 1) {
+        qCDebug(lcSennheiserHeadset) << "hold/resume is not supported with more than 1 call";
+        return;
+    }
+    qCDebug(lcSennheiserHeadset) << "unholdCall";
+    m_headsetCallState = Phonecall::Busy;
+    Q_EMIT holdButtonPressed();
+}
+
+void SennheiserHeadset::onPhonecallAdded(data::call::PhonecallPtr)
+{
+    m_syncTimer.start();
+}
+
+void SennheiserHeadset::onPhonecallRinging(data::call::PhonecallPtr)
+{
+    m_syncTimer.start();
+}
+
+void SennheiserHeadset::onPhonecallHold(data::call::PhonecallPtr)
+{
+    m_syncTimer.start();
+}
+
+void SennheiserHeadset::onPhonecallBusy(data::call::PhonecallPtr)
+{
+    m_syncTimer.start();
+}
+
+void SennheiserHeadset::onPhonecallFinished(qint64, bool)
+{
+    m_syncTimer.start();
+}
+
+void SennheiserHeadset::onPhonecallMuted(bool muteEnabled)
+{
+    if (muteEnabled == m_muted)
+        return;
+    m_muted = muteEnabled;
+    m_connection->sendMessage(sennheiser::muteMsg(muteEnabled));
+}
+
+void SennheiserHeadset::syncState()
+{
+    if (m_syncSuspended)
+        return;
+    qCDebug(lcSennheiserHeadset) << "SennheiserHeadset::syncState";
+    const int count = m_calls->callsCount();
+    bool outgoing = false;
+    int aggregate = Phonecall::Hangup;
+    for (const auto& call : m_calls->allCalls()) {
+        outgoing = outgoing || call->outbound();
+        aggregate = std::min(aggregate, int(call->state()));
+    }
+    if (aggregate < Phonecall::Hangup && m_secondCallHangup) {
+        qCDebug(lcSennheiserHeadset) << "active call hung up, while second call available. resetting state";
+        m_secondCallHangup = false;
+        m_headsetCallState = Phonecall::Hangup;
+    }
+
+    using namespace sennheiser;
+    const auto send = [this](const QJsonObject& message) { m_connection->sendMessage(message); };
+    // A new call connected at once: announced, then accepted a second later (and held after
+    // another second when it is on hold); the state is not synchronised meanwhile.
+    const auto newAndAccepted = [&](bool thenHold) {
+        qCDebug(lcSennheiserHeadset) << "send new call and accept immediately";
+        send(newCallMsg(kEposCallId, outgoing));
+        m_syncSuspended = true;
+        QTimer::singleShot(m_timings.accepted, this, [this, outgoing, thenHold] {
+            m_connection->sendMessage(callAcceptedMsg(kEposCallId, outgoing));
+            if (!thenHold) {
+                m_syncSuspended = false;
+                return;
+            }
+            QTimer::singleShot(m_timings.accepted, this, [this] {
+                m_connection->sendMessage(callHoldMsg(kEposCallId));
+                m_syncSuspended = false;
+            });
+        });
+        m_headsetCallState = Phonecall::Busy;
+    };
+
+    const int before = m_headsetCallState;
+    switch (aggregate) {
+    case Phonecall::Hangup:
+        if (before == Phonecall::Ringing) {
+            qCDebug(lcSennheiserHeadset) << "send call rejected";
+            send(callRejectedMsg(kEposCallId, outgoing));
+        } else if (before == Phonecall::Busy || before == Phonecall::Hold) {
+            qCDebug(lcSennheiserHeadset) << "send call ended";
+            send(activeCallEndedMsg(kEposCallId));
+        }
+        m_headsetCallState = Phonecall::Hangup;
+        break;
+    case Phonecall::Busy:
+        if (before == Phonecall::Hangup) {
+            newAndAccepted(false);
+        } else if (before == Phonecall::Ringing) {
+            qCDebug(lcSennheiserHeadset) << "send call accepted";
+            send(callAcceptedMsg(kEposCallId, outgoing));
+        } else if (before == Phonecall::Hold) {
+            send(callResumeMsg(kEposCallId));
+        }
+        m_headsetCallState = Phonecall::Busy;
+        break;
+    case Phonecall::Ringing:
+        if (before == Phonecall::Hangup) {
+            qCDebug(lcSennheiserHeadset) << "send new call";
+            send(newCallMsg(kEposCallId, outgoing));
+            m_headsetCallState = Phonecall::Ringing;
+        }
+        break;
+    case Phonecall::Hold:
+        if (before == Phonecall::Hangup)
+            newAndAccepted(true);
+        if (m_headsetCallState == Phonecall::Busy || m_headsetCallState == Phonecall::Ringing) {
+            if (count < 2) {
+                send(callHoldMsg(kEposCallId));
+                m_headsetCallState = Phonecall::Hold;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace ui::headset

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "data/call/Phonecall.h"
+#include "ui/headset/AbstractHeadset.h"
+
+#include <QSharedPointer>
+#include <QTimer>
+
+namespace data::call {
+class PhonecallList;
+}
+
+namespace sennheiser {
+class SennheiserAppListener;
+class SennheiserConnection;
+} // namespace sennheiser
+
+namespace service {
+class SettingsStore;
+class UsbMonitor;
+} // namespace service
+
+namespace ui::headset {
+
+// EPOS / Sennheiser headsets, reached through the vendor's application on this computer over its
+// local WebSocket. The application is told about the user's calls as one call (id 1): new,
+// accepted, rejected, ended, held, resumed, and the mute; its reports of the headset's buttons
+// become the button signals. Waits for the application while it is not running and connects when
+// it comes up; disables itself when no device of the vendor is attached any more.
+class SennheiserHeadset : public AbstractHeadset
+{
+    Q_OBJECT
+    Q_PROPERTY(bool applicationAnswers READ applicationAnswers NOTIFY applicationAnswersChanged)
+
+public:
+    static constexpr uint16_t VENDOR_ID = 5013;
+
+    // The delays of the integration; tests shorten them.
+    struct Timings
+    {
+        int sync = 100;
+        int notInstalled = 1000;
+        int notStarted = 60000;
+        int listenPeriod = 5000;
+        int accepted = 1000;
+        int holdResume = 500;
+    };
+
+    SennheiserHeadset(ui::HeadsetController* controller, QSharedPointer<service::SettingsStore> settings,
+        QSharedPointer<service::UsbMonitor> usbMonitor, data::call::PhonecallList* calls);
+    ~SennheiserHeadset() override;
+
+    uint16_t vendorId() const override { return VENDOR_ID; }
+    QString vendorName() const override;
+    QStringList alternativeVendorNames() const override;
+    bool hasAttachedDevice() const override { return !m_headsetPath.isEmpty(); }
+
+    // Whether the vendor's application answered the last time it was looked for.
+    bool applicationAnswers() const { return m_applicationAnswers; }
+
+    // Where the application listens (127.0.0.1:41087 by default).
+    void setAddress(const QString& host, int port);
+    void setTimings(const Timings& timings);
+    sennheiser::SennheiserConnection* connection() const { return m_connection; }
+    // The call state last told to the application (PhoneStateType numbering, 3: no call).
+    int headsetCallState() const { return m_headsetCallState; }
+    // A change of the calls waits to be told to the application.
+    bool isSyncPending() const { return m_syncTimer.isActive(); }
+
+public Q_SLOTS:
+    void onPhonecallAdded(data::call::PhonecallPtr call) override;
+    void onPhonecallRinging(data::call::PhonecallPtr call) override;
+    void onPhonecallHold(data::call::PhonecallPtr call) override;
+    void onPhonecallBusy(data::call::PhonecallPtr call) override;
+    void onPhonecallFinished(qint64 phonecallId, bool outgoing) override;
+    void onPhonecallMuted(bool muteEnabled) override;
+
+    void onSocketConnected();
+    void onSocketDisconnected();
+    void onHeadsetAttached(const QString& deviceName, const QString& devicePath);
+    void onHeadsetDetached(const QString& deviceName);
+    void acceptCall(int callId);
+    void hangupCall(int callId);
+    void holdCall(int callId);
+    void unholdCall(int callId);
+
+Q_SIGNALS:
+    void applicationAnswersChanged();
+
+protected:
+    void tryToEnable() override;
+    void tryToDisable() override;
+
+private:
+    void syncState();
+    void onUsbDevicesChanged();
+    void setApplicationAnswers(bool answers);
+    QString address() const;
+    QString notStartedReason() const;
+    QString notStartedExplanation() const;
+
+    data::call::PhonecallList* m_calls;
+    QSharedPointer<service::SettingsStore> m_settings;
+    QSharedPointer<service::UsbMonitor> m_usbMonitor;
+    sennheiser::SennheiserAppListener* m_listener;
+    sennheiser::SennheiserConnection* m_connection;
+    QTimer m_syncTimer;
+    Timings m_timings;
+    int m_headsetCallState = data::call::Phonecall::Hangup;
+    bool m_muted = false;
+    QString m_headsetName;
+    QString m_headsetPath;
+    bool m_secondCallHangup = false;
+    bool m_syncSuspended = false;
+    bool m_applicationAnswers = true;
+};
+
+} // namespace ui::headset
