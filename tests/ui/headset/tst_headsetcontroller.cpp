@@ -270,13 +270,13 @@ private Q_SLOTS:
     {
         QAbstractItemModelTester tester(m_controller->supportedHeadsets(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         ui::headset::SupportedHeadsets* list = m_controller->supportedHeadsets();
-        // The Busylight and Yealink integrations that the controller makes, then the test's.
-        QCOMPARE(list->rowCount(), 4);
+        // The Busylight that the controller makes also with the headsets switched off, then the
+        // test's.
+        QCOMPARE(list->rowCount(), 3);
         QCOMPARE(list->data(list->index(0), Qt::UserRole).value<AbstractHeadset*>(), base(m_kuando));
         QCOMPARE(list->roleNames().value(Qt::UserRole), QByteArrayLiteral("headset"));
-        QCOMPARE(list->data(list->index(1), Qt::UserRole).value<AbstractHeadset*>()->vendorId(), uint16_t(27027));
-        QCOMPARE(m_controller->yealink().value<AbstractHeadset*>()->vendorName(), u"Yealink"_s);
-        QCOMPARE(list->data(list->index(2), Qt::UserRole).value<AbstractHeadset*>(), base(m_epos.data()));
+        QCOMPARE(list->data(list->index(1), Qt::UserRole).value<AbstractHeadset*>(), base(m_epos.data()));
+        QVERIFY(!m_controller->yealink().isValid());
         QVERIFY(!list->data(list->index(1), Qt::DisplayRole).isValid());
         QCOMPARE(list->headset(polyVendor).data(), base(m_poly.data()));
         QCOMPARE(list->findByName(u"Poly / Plantronics"_s).data(), base(m_poly.data()));
