@@ -278,6 +278,8 @@ QObject* NotificationController::open(const QString& path, QVariantMap values)
     connect(window, &QObject::destroyed, this, [this, window] { onNotificationWinDestroyed(window); });
     connect(window, SIGNAL(closeNotification(QVariant)), this, SLOT(onCloseNotification(QVariant)));
     setProperties(window, values);
+    // Above the windows shown before it, also where no window manager keeps it on top.
+    window->raise();
     d->windows.append(window);
     return window;
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import qvComponents
 
 // A colleague the user asked to be told about is available now; the button calls them.

@@ -13,13 +13,12 @@ Button {
     property string tooltipText: ""
 
     implicitHeight: 50
-    implicitWidth: Math.max(44, contentRow.implicitWidth + 20)
+    implicitWidth: Math.max(44, contentItem.implicitWidth + 20)
     PlainToolTip {
         visible: button.hovered && button.tooltipText !== ""
         text: button.tooltipText
     }
     contentItem: RowLayout {
-        id: contentRow
         spacing: 6
         Item { Layout.fillWidth: true }
         MaterialIcon {

@@ -10,7 +10,6 @@
 #include "PbxSimulator.h"
 #include "areas/CallArea.h"
 #include "platform/linux/FreedesktopNotifications.h"
-#include "support/PrivateBuses.h"
 #include "support/Sqlite3.h"
 #include "support/XServer.h"
 #include "ui/notification/NativeNotifier.h"
@@ -18,6 +17,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -85,6 +85,11 @@ public:
     }
     ~Client()
     {
+        if (!qEnvironmentVariableIsEmpty("QV_TEST_CLIENT_LOG")) {
+            QFile log(qEnvironmentVariable("QV_TEST_CLIENT_LOG"));
+            if (log.open(QIODevice::Append))
+                log.write(m_output);
+        }
         m_process.terminate();
         if (!m_process.waitForFinished(30000)) {
             m_process.kill();
@@ -92,11 +97,15 @@ public:
         }
     }
 
-    bool logged(const QByteArray& text, int timeout = Ceiling)
+    // Whether the log holds text (after the first after, when given) within the timeout.
+    bool logged(const QByteArray& text, int timeout = Ceiling, const QByteArray& after = QByteArray())
     {
-        return QTest::qWaitFor([&] { return m_output.contains(text) || m_process.state() == QProcess::NotRunning; },
-                   timeout)
-            && m_output.contains(text);
+        const auto found = [&] {
+            const qsizetype from = after.isEmpty() ? 0 : m_output.indexOf(after);
+            return from >= 0 && m_output.indexOf(text, from) >= 0;
+        };
+        return QTest::qWaitFor([&] { return found() || m_process.state() == QProcess::NotRunning; }, timeout)
+            && found();
     }
     QByteArray tail() const { return m_output.right(6000); }
     qint64 pid() const { return m_process.processId(); }
@@ -188,7 +197,6 @@ class TestNotifications : public QObject
     Q_OBJECT
 
     std::unique_ptr<testsupport::XServer> m_x;
-    testsupport::PrivateBuses m_buses;
     std::unique_ptr<FakeNotifications> m_fake;
     std::unique_ptr<pbxsim::PbxSimulator> m_sim;
     int m_records = 0;
@@ -204,8 +212,12 @@ class TestNotifications : public QObject
         bool ok = false;
         testsupport::sqlite3(path + QStringLiteral("/client.db"),
             // The demo's live WhatsApp messages would open windows of their own.
+            // The summary of the demo's unread chats too.
             QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES ('notifications~nativeEnabled', '%1'), "
-                           "('notifications~whatsappNotificationEnabled', 'false');")
+                           "('notifications~whatsappNotificationEnabled', 'false'), "
+                           "('notifications~messagesEnabled', 'false'), "
+                           // The desk phone (not the softphone) answers, through the PBX.
+                           "('location~history~devices~Office', 'desk');")
                 .arg(native ? QStringLiteral("true") : QStringLiteral("false")),
             &ok);
         return ok ? path : QString();
@@ -241,7 +253,21 @@ class TestNotifications : public QObject
         return m_sim->area<pbxsim::CallArea>()->ringIn(connection(), call);
     }
 
-    bool online(Client& client) { return client.logged("Layout: MainLayout", 3 * Ceiling); }
+    // The first synchronisation's pane, then the main layout after it.
+    bool online(Client& client)
+    {
+        return client.logged("Layout: ClientSynchronizationPane", 3 * Ceiling)
+            && client.logged("Layout: MainLayout\n", 3 * Ceiling, "Layout: ClientSynchronizationPane");
+    }
+
+    // A picture of the screen where QV_TEST_SCREENSHOT_DIR names a folder, for a person to look at.
+    static void screenshot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("QV_TEST_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            QProcess::execute(QStringLiteral("import"),
+                { QStringLiteral("-window"), QStringLiteral("root"), dir + QLatin1Char('/') + name + QStringLiteral(".png") });
+    }
 
     static void click(const QRect& window, QPoint offset)
     {
@@ -261,8 +287,9 @@ private Q_SLOTS:
         m_x = std::make_unique<testsupport::XServer>(QStringLiteral("1280x800x24"));
         QVERIFY(!m_x->display().isEmpty());
         qputenv("DISPLAY", m_x->display().toLocal8Bit());
-        QVERIFY(m_buses.start());
-        QDBusConnection bus = QDBusConnection::connectToBus(m_buses.sessionAddress(), QStringLiteral("fake-session"));
+        // The session bus of the keyring's session (tests/scripts/with-keyring.sh), which the client
+        // shares.
+        QDBusConnection bus = QDBusConnection::sessionBus();
         QVERIFY(bus.isConnected());
         m_fake = std::make_unique<FakeNotifications>(bus);
         QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_fake.get(),
@@ -272,8 +299,6 @@ private Q_SLOTS:
         m_sim = std::make_unique<pbxsim::PbxSimulator>();
         pbxsim::DemoDataSet::apply(*m_sim, QStringLiteral("alice"), QStringLiteral("secret"));
         QVERIFY2(m_sim->startTestHost(hostNumber), qPrintable(m_sim->errorString()));
-        // The client's session bus is the private one, where the stand-in serves.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_buses.sessionAddress().toLocal8Bit());
     }
 
     void cleanupTestCase()
@@ -340,7 +365,7 @@ private Q_SLOTS:
         Client client(userDir);
         QVERIFY2(online(client), client.tail().constData());
         // The demo user's desk phone is the selected device once the devices are known.
-        QTRY_VERIFY_WITH_TIMEOUT(connection() >= 0, Ceiling);
+        QVERIFY2(QTest::qWaitFor([&] { return connection() >= 0; }, Ceiling), client.tail().constData());
 
         const quint64 callId = ringIn();
         QVERIFY(callId != 0);
@@ -348,6 +373,7 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor([&] { return (windows = client.notificationWindows()).size() == 1; }, Ceiling),
             client.tail().constData());
         QCOMPARE(windows.constFirst().topLeft(), QPoint(884, 524));
+        screenshot(QStringLiteral("call-notification"));
         click(windows.constFirst(), leftAction());
         QVERIFY2(QTest::qWaitFor([&] { return !received(ClientMessage::kOffhook).isEmpty(); }, Ceiling),
             client.tail().constData());
@@ -375,6 +401,7 @@ private Q_SLOTS:
         positions.sort();
         grid.sort();
         QCOMPARE(positions, grid);
+        screenshot(QStringLiteral("missed-calls"));
 
         // Calling back from the window in the corner (the last missed call after the re-layout,
         // or the first before it: either is a missed call of the demo's caller numbers).
