@@ -160,6 +160,15 @@ bool NativeNotifier::show(const QString& path, const QVariantMap& values, int me
     if (id == 0)
         return false;
     m_shown.insert(id, { path, values.value(QStringLiteral("notificationId")).toString(), values });
+    // What the view would close itself for. The values hold the call or the pickup until then.
+    const auto closeThis = [this, id] {
+        if (m_shown.remove(id) && m_service)
+            m_service->close(id);
+    };
+    if (auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy"))
+        connect(call, &data::call::Phonecall::finished, this, closeThis);
+    if (auto* pickup = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy"))
+        connect(pickup, &data::pickup::PickupEntry::gone, this, closeThis);
     return true;
 }
 
