@@ -1,5 +1,5 @@
-// The roster store's read of every entry with its last activity, over 2,000 roster entries and
-// 50,000 call-history rows: with the indexes that the store service makes when it opens the
+// The roster store's read of every entry with its last activity, and of the last activities alone,
+// over 2,000 roster entries and 50,000 call-history rows: with the indexes that the store service makes when it opens the
 // database, beside the same read without them (the schema of the migration steps alone).
 // Prints figures, asserts nothing.
 
@@ -74,6 +74,16 @@ void BM_SelectAllRosterItems(benchmark::State& state)
     state.SetLabel(indexed ? "with the store's indexes" : "schema of the migration steps alone");
 }
 
+// The last activity of every entry, as the chat service reads it after each connect.
+void BM_SelectLastActivities(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto activities = s_rosterStore->selectLastActivities();
+        benchmark::DoNotOptimize(activities.size());
+        state.counters["entries"] = activities.size();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SelectAllRosterItems)
@@ -82,6 +92,7 @@ BENCHMARK(BM_SelectAllRosterItems)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
+BENCHMARK(BM_SelectLastActivities)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv)
 {

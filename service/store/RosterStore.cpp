@@ -65,8 +65,8 @@ QString notNull(const QString& text)
 // extension switch by its switch log, a doorbell by its calls, anything else by its messages and calls.
 // Each part is one step down an index (the newest message received, the newest sent to a user, the
 // newest call): one query over every message that names the entry costs a whole roster far more.
-const char* const kSelectRoster
-    = "SELECT roster.*, CASE roster.type "
+const char* const kLastActivity
+    = "CASE roster.type "
       "WHEN 1 THEN (SELECT MAX(tmstmp) FROM chatmessage WHERE receiver_id = roster.id) "
       "WHEN 6 THEN (SELECT MAX(updated) FROM extensionswitch WHERE target = roster.name) "
       "WHEN 7 THEN (SELECT MAX(time) * 1000 FROM journal WHERE source = roster.name) "
@@ -75,7 +75,23 @@ const char* const kSelectRoster
       "INDEXED BY Idx_chatmessage_sender_tmstmp JOIN roster AS receiver ON receiver.id = message.receiver_id "
       "WHERE message.sender_id = roster.id AND receiver.type = 0 ORDER BY message.tmstmp DESC LIMIT 1), 0), "
       "COALESCE((SELECT MAX(time) * 1000 FROM journal WHERE source = roster.name), 0), 0) "
-      "END AS last_activity FROM roster ";
+      "END";
+
+const QString& rosterSelection()
+{
+    static const QString text
+        = QStringLiteral("SELECT roster.*, %1 AS last_activity FROM roster ").arg(QLatin1String(kLastActivity));
+    return text;
+}
+
+// The names and last activities alone: the other columns (pictures among them) are not read.
+const QString& lastActivitiesSelection()
+{
+    static const QString text
+        = QStringLiteral("SELECT roster.name, %1 FROM roster WHERE roster.name <> :account;")
+              .arg(QLatin1String(kLastActivity));
+    return text;
+}
 
 } // namespace
 
@@ -812,12 +828,12 @@ QSqlQuery RosterStore::selectRosterItemsQuery(const QString& name)
 {
     if (!name.isEmpty()) {
         QSqlQuery query
-            = prepareQuery(QLatin1String(kSelectRoster) + QStringLiteral("WHERE roster.name = :name;"));
+            = prepareQuery(rosterSelection() + QStringLiteral("WHERE roster.name = :name;"));
         query.bindValue(QStringLiteral(":name"), name);
         return query;
     }
     QSqlQuery query
-        = prepareQuery(QLatin1String(kSelectRoster) + QStringLiteral("WHERE roster.name <> :account;"));
+        = prepareQuery(rosterSelection() + QStringLiteral("WHERE roster.name <> :account;"));
     query.bindValue(QStringLiteral(":account"), notNull(account()->name()));
     return query;
 }
@@ -948,14 +964,14 @@ bool RosterStore::fillItem(data::RosterItem* item)
 QHash<QString, QDateTime> RosterStore::selectLastActivities()
 {
     QHash<QString, QDateTime> activities;
-    QSqlQuery query = selectRosterItemsQuery(QString());
+    QSqlQuery query = prepareQuery(lastActivitiesSelection());
+    query.bindValue(QStringLiteral(":account"), notNull(account()->name()));
     query.setForwardOnly(true);
     if (!execQuery(query))
         return activities;
     while (query.next()) {
-        activities.insert(query.value(QStringLiteral("name")).toString(),
-            QDateTime::fromMSecsSinceEpoch(
-                query.value(QStringLiteral("last_activity")).toLongLong(), Qt::UTC));
+        activities.insert(
+            query.value(0).toString(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC));
     }
     return activities;
 }

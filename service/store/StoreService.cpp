@@ -438,8 +438,9 @@ void StoreService::clearCacheTables()
         giveUp(store::sqlitePrimaryCode(d->settingsStore->lastQueryError()));
         return;
     }
-    d->database.close();
-    d->database.open();
+    // The connection stays open: the stores keep statements prepared on it (reopening would leave
+    // them answering from a closed connection) and its settings (synchronous writes) last only as
+    // long as it does.
     vacuum();
 }
 

@@ -270,6 +270,22 @@ private Q_SLOTS:
             describe(kind, store->selectAllRosterItems().first().data()), describe(kind, contact.data()));
     }
 
+    // A resynchronisation empties the tables on the open connection: the statements the store kept
+    // still see the table, so writing an entry twice updates it, and the connection keeps its
+    // settings.
+    void writesAfterCacheTablesCleared()
+    {
+        const QSharedPointer<data::Contact> contact = makeContact("user", "users/user-7");
+        QVERIFY(store->writeContact(contact));
+        f->storeService->clearCacheTables();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(f->scalar("SELECT COUNT(*) FROM roster").toInt(), 0);
+        QVERIFY(store->writeContact(contact));
+        QVERIFY(store->writeContact(contact));
+        QCOMPARE(f->scalar("SELECT COUNT(*) FROM roster WHERE name = 'users/user-7'").toInt(), 1);
+        QCOMPARE(f->scalar("PRAGMA synchronous").toInt(), 1); // NORMAL
+    }
+
     void kindSpecificColumns()
     {
         QVERIFY(store->writeContact(makeContact("switch", "extensionswitches/extensionswitch-1")));
