@@ -85,6 +85,7 @@ public:
     }
     ~Client()
     {
+        // The whole log, for a person looking into a failure, where QV_TEST_CLIENT_LOG names a file.
         if (!qEnvironmentVariableIsEmpty("QV_TEST_CLIENT_LOG")) {
             QFile log(qEnvironmentVariable("QV_TEST_CLIENT_LOG"));
             if (log.open(QIODevice::Append))
