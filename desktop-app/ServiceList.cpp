@@ -105,6 +105,7 @@
 #include "ui/tray/SystemTrayController.h"
 #include "ui/update/UpdateController.h"
 #include "ui/mediastream/MediaStreamController.h"
+#include "ui/notification/NotificationController.h"
 #include "ui/video/VideoFormController.h"
 #include "ui/webview/WebViewWindowController.h"
 
@@ -269,6 +270,8 @@ void ServiceList::registerAll(service::Registry* registry)
     // After the services whose models the roster and the team views show.
     add<ui::RosterController>(registry, 120);
     add<ui::TeamController>(registry, 120);
+    // The notifications of the events of all services above.
+    add<ui::NotificationController>(registry, 120);
 
     // Last: the shortcuts act on every controller above.
     add<ui::ShortcutController>(registry, 130);

@@ -20,6 +20,7 @@
 #include <QProcess>
 
 #ifdef Q_OS_LINUX
+#include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/LinuxSharedMemory.h"
 #include "platform/linux/PortalColorScheme.h"
 #include "platform/linux/PortalGlobalShortcuts.h"
@@ -119,7 +120,11 @@ std::unique_ptr<SleepMonitor> createSleepMonitor()
 
 std::unique_ptr<Notifications> createNotifications()
 {
+#ifdef Q_OS_LINUX
+    return std::make_unique<FreedesktopNotifications>();
+#else
     return std::make_unique<DummyNotifications>();
+#endif
 }
 
 bool isWaylandSession()

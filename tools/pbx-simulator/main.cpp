@@ -1,4 +1,5 @@
 #include "DemoDataSet.h"
+#include "NotificationDemo.h"
 #include "OpenIdProvider.h"
 #include "PbxSimulator.h"
 #include "SoftphoneFarEnd.h"
@@ -160,6 +161,7 @@ int main(int argc, char* argv[])
     simulator.setInstanceName(parser.value(instanceOption));
     pbxsim::DemoDataSet::apply(
         simulator, parser.value(userOption), parser.value(passwordOption), sipPassword, size);
+    pbxsim::applyNotificationDemo(simulator);
     std::unique_ptr<pbxsim::SoftphoneFarEnd> farEnd;
     if (parser.isSet(sipFarEndOption)) {
         pbxsim::SoftphoneFarEnd::Options options;

@@ -36,6 +36,8 @@ Item {
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });
         if (typeof PDFWatcherController !== "undefined" && account.hasFaxDevice)
             list.push({ name: "pdfwatcher", title: qsTr("PDF watcher"), file: "PdfWatcherSettings.qml" });
+        if (typeof NotificationController !== "undefined")
+            list.push({ name: "notifications", title: qsTr("Notifications"), file: "NotificationSettings.qml" });
         list.push({ name: "proxy", title: qsTr("Proxy"), file: "ProxySettings.qml" });
         if (account.environment.updateControllerAvailable)
             list.push({ name: "updates", title: qsTr("Updates"), file: "UpdateSettings.qml" });

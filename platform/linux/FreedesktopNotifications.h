@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Notifications.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace platform {
+
+// The desktop's notification service on the session bus (org.freedesktop.Notifications). Notify
+// is sent without waiting: notify() hands out an id of ours at once and maps it to the service's
+// id when the answer comes, so that a close() before the answer still reaches the service.
+class FreedesktopNotifications : public Notifications
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char* Service = "org.freedesktop.Notifications";
+    static constexpr const char* Path = "/org/freedesktop/Notifications";
+
+    explicit FreedesktopNotifications(QObject* parent = nullptr);
+    explicit FreedesktopNotifications(const QDBusConnection& bus, QObject* parent = nullptr);
+    ~FreedesktopNotifications() override;
+
+    // Whether a service owns the name or can be started for it.
+    bool isAvailable() const override;
+    quint32 notify(const QString& summary, const QString& body, const QList<Action>& actions, int expireMs) override;
+    void close(quint32 id) override;
+
+    // Whether the service announces actions among its capabilities (asked once).
+    bool supportsActions() const;
+    // What the service says it can do (asked once, at the first need).
+    QStringList capabilities() const;
+
+private Q_SLOTS:
+    void onActionInvoked(quint32 serviceId, const QString& key);
+    void onNotificationClosed(quint32 serviceId, quint32 reason);
+
+private:
+    void sendClose(quint32 serviceId);
+
+    QDBusConnection m_bus;
+    quint32 m_nextId = 0;
+    // Our id by the service's, and back.
+    QHash<quint32, quint32> m_byServiceId;
+    QHash<quint32, quint32> m_serviceIds;
+    // Ours closed before the service answered: closed as soon as it does.
+    QSet<quint32> m_closeOnAnswer;
+    mutable bool m_capabilitiesAsked = false;
+    mutable QStringList m_capabilities;
+};
+
+} // namespace platform

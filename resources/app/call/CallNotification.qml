@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// A call, ringing or going on: who calls, in which state, and its controls (accept, hold or
+// resume, hang up). Closes itself when the call ends.
+Notification {
+    id: callNotification
+
+    property var phonecallProxy: null
+    readonly property var phonecall: phonecallProxy ? phonecallProxy.item : null
+    readonly property var activePhonecallProxy: account.calls.activeCall
+    readonly property var waitingPhonecallProxy: account.calls.waitingCall
+    readonly property string number: phonecall ? phonecall.participantNumber : ""
+    readonly property var device: phonecall && phonecall.preferredDevice ? phonecall.preferredDevice.item : null
+    readonly property bool isWaiting: phonecall !== null && waitingPhonecallProxy.item === phonecall
+    readonly property bool isActive: phonecall !== null && activePhonecallProxy.item === phonecall
+    readonly property bool blocked: MainFormController.callButtonsBlocked
+    readonly property bool deviceRule: device !== null && (device.isSoftphone || account.calls.callsCount === 1)
+
+    function stateTitle() {
+        const call = phonecall;
+        if (!call)
+            return "";
+        const d = call.formattedDuration;
+        switch (call.state) {
+        case 0: // Busy
+            return call.isTeamCall ? qsTr("Active team call (%1)").arg(d)
+                 : call.isForwarded ? qsTr("Active forwarded call (%1)").arg(d) : qsTr("Active call (%1)").arg(d);
+        case 2: // Hold
+            return call.isTeamCall ? qsTr("Team call on hold (%1)").arg(d)
+                 : call.isForwarded ? qsTr("Forwarded call on hold (%1)").arg(d) : qsTr("Call on hold (%1)").arg(d);
+        case 1: // Ringing
+            if (call.outbound || call.originateDial)
+                return qsTr("Outgoing call");
+            if (callNotification.isWaiting)
+                return qsTr("Waiting call");
+            return call.isTeamCall ? qsTr("Incoming team call")
+                 : call.isForwarded ? qsTr("Incoming forwarded call") : qsTr("Incoming call");
+        }
+        return "";
+    }
+
+    objectName: "CallNotification"
+    entryProxy: phonecall ? phonecall.participant : null
+    title: stateTitle()
+    subTitleIcon: phonecall && phonecall.isTeamCall ? "headset" : phonecall && phonecall.isForwarded ? "phone_forwarded" : ""
+    subTitle: phonecall && phonecall.isTeamCall ? phonecall.teamName : phonecall && phonecall.isForwarded ? phonecall.fromFullName : ""
+    onClickedOnNotification: MainFormController.openCurrentCall()
+
+    Connections {
+        target: callNotification.phonecall
+        function onFinished() { callNotification.close(false); }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 2
+        Label {
+            objectName: "callDisplayName"
+            Layout.fillWidth: true
+            text: callNotification.phonecall ? callNotification.phonecall.callDisplayName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: QuveraTheme.text1
+        }
+        TextEdit {
+            Layout.fillWidth: true
+            text: callNotification.number
+            textFormat: TextEdit.PlainText
+            readOnly: true
+            selectByMouse: true
+            color: QuveraTheme.text2
+        }
+    }
+
+    buttons: [
+        Item { Layout.fillWidth: true },
+        NotificationButton {
+            objectName: "holdButton"
+            readonly property bool held: callNotification.phonecall !== null && callNotification.phonecall.state === 2
+            visible: callNotification.phonecall !== null && callNotification.isActive && !account.calls.isInConference
+                     && (callNotification.phonecall.state === 0 || held)
+                     && callNotification.device !== null && callNotification.device.hasCapability("hold")
+                     && !callNotification.phonecall.isSystemCall && !callNotification.phonecall.isGroupCall
+            enabled: callNotification.deviceRule && !callNotification.blocked
+            implicitHeight: 40
+            text: held ? qsTr("Resume") : qsTr("Hold")
+            tooltipText: held ? qsTr("Resume the call") : qsTr("Hold the call")
+            iconName: held ? "play_arrow" : "pause"
+            backgroundColor: QuveraTheme.background2
+            textColor: QuveraTheme.text1
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                if (held)
+                    callNotification.phonecall.doUnhold();
+                else
+                    callNotification.phonecall.doHold();
+            }
+        },
+        NotificationButton {
+            objectName: "hangupAndAcceptButton"
+            visible: callNotification.isWaiting && callNotification.phonecall.state === 1
+            enabled: callNotification.deviceRule && !callNotification.blocked
+            implicitHeight: 40
+            text: qsTr("Hangup and accept")
+            tooltipText: qsTr("Hangup and accept the waiting call")
+            iconName: "phone"
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                account.calls.hangupOtherCalls(callNotification.phonecall.id);
+                callNotification.phonecall.doAccept();
+            }
+        }
+    ]
+
+    defaultAction: [
+        NotificationButton {
+            objectName: "acceptButton"
+            readonly property bool ringingInbound: callNotification.phonecall !== null && callNotification.phonecall.state === 1
+                                                   && !callNotification.phonecall.outbound && !callNotification.phonecall.originateDial
+            anchors.left: parent.left
+            width: callNotification.width / 3 - 10
+            visible: ringingInbound && callNotification.device !== null && callNotification.device.hasCapability("offhook")
+            enabled: !callNotification.blocked && (!callNotification.isWaiting || (callNotification.deviceRule
+                     && !account.calls.isSystemCallInvolved && !account.calls.allRinging))
+            iconName: callNotification.isWaiting ? "phone_paused" : "phone"
+            tooltipText: callNotification.isWaiting ? qsTr("Hold and accept the waiting call") : qsTr("Accept the call")
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                callNotification.phonecall.doAccept();
+            }
+        },
+        NotificationButton {
+            objectName: "hangupButton"
+            anchors.right: parent.right
+            width: callNotification.width / 3 - 10
+            visible: callNotification.phonecall !== null
+            enabled: !callNotification.blocked
+            iconName: "call_end"
+            tooltipText: qsTr("Hangup the call")
+            backgroundColor: QuveraTheme.highlightRed
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                callNotification.phonecall.doHangup();
+            }
+        }
+    ]
+}

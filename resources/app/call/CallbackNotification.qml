@@ -1,0 +1,39 @@
+import QtQuick
+import qvComponents
+
+// A colleague the user asked to be told about is available now; the button calls them.
+Notification {
+    id: callback
+
+    objectName: "CallbackNotification"
+    title: qsTr("Callback")
+    onClickedOnNotification: SystemTrayController.onDialAction()
+
+    TextEdit {
+        objectName: "callbackText"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        color: QuveraTheme.text1
+        text: callback.entry ? qsTr("%1 (%2) is now available").arg(callback.entry.fullName).arg(callback.entry.phoneNumber) : ""
+    }
+
+    defaultAction: [
+        NotificationButton {
+            objectName: "callbackCallButton"
+            anchors.left: parent.left
+            width: callback.width / 3 - 10
+            iconName: "phone"
+            tooltipText: qsTr("Start call")
+            enabled: !MainFormController.callButtonsBlocked
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                if (NotificationController.dialWithSelectedDevice(callback.entry.phoneNumber, callback.objectName))
+                    callback.close(true);
+            }
+        }
+    ]
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import qvComponents
+
+// A call from a door intercom: its picture, the door opener and the video.
+Notification {
+    id: doorbellNotification
+
+    property var phonecallProxy: null
+    readonly property var phonecall: phonecallProxy ? phonecallProxy.item : null
+    readonly property var doorbellProxy: PhonecallListController.selectedDoorbell
+    readonly property var doorbell: doorbellProxy ? doorbellProxy.item : null
+
+    title: doorbell ? qsTr("Doorbell: %1").arg(doorbell.fullName) : ""
+    onClickedOnNotification: MainFormController.openCurrentCall()
+
+    Connections {
+        target: doorbellNotification.phonecall
+        function onFinished() { doorbellNotification.close(false); }
+    }
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: doorbellNotification.doorbell ? doorbellNotification.doorbell.imageUrl : ""
+    }
+
+    buttons: [
+        Item { Layout.fillWidth: true },
+        NotificationButton {
+            objectName: "openDoorButton"
+            visible: doorbellNotification.doorbell !== null && doorbellNotification.phonecall !== null
+                     && doorbellNotification.phonecall.state === 0 && doorbellNotification.doorbell.canOpen
+            implicitHeight: 40
+            text: qsTr("Open")
+            tooltipText: qsTr("Open the door")
+            iconName: "lock_open"
+            onClicked: doorbellNotification.doorbell.doOpenDoor()
+        },
+        NotificationButton {
+            objectName: "openVideoButton"
+            visible: doorbellNotification.doorbell !== null
+            enabled: doorbellNotification.doorbell !== null && doorbellNotification.doorbell.videoUrl !== ""
+            implicitHeight: 40
+            text: qsTr("Open Video")
+            tooltipText: qsTr("Open Open Doorbell video stream in a separate window")
+            iconName: "fullscreen"
+            backgroundColor: QuveraTheme.background2
+            textColor: QuveraTheme.text1
+            onClicked: VideoFormController.openDoorbellVideo(doorbellNotification.doorbell.fullName, doorbellNotification.doorbell.videoUrl)
+        }
+    ]
+
+    defaultAction: [
+        NotificationButton {
+            objectName: "acceptButton"
+            anchors.left: parent.left
+            width: doorbellNotification.width / 3 - 10
+            visible: doorbellNotification.phonecall !== null && doorbellNotification.phonecall.state !== 0
+            enabled: !MainFormController.callButtonsBlocked
+            iconName: "phone"
+            tooltipText: qsTr("Accept the call")
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                doorbellNotification.phonecall.doAccept();
+            }
+        },
+        NotificationButton {
+            objectName: "hangupButton"
+            anchors.right: parent.right
+            width: doorbellNotification.width / 3 - 10
+            visible: doorbellNotification.phonecall !== null
+            enabled: !MainFormController.callButtonsBlocked
+            iconName: "call_end"
+            tooltipText: qsTr("Hangup call")
+            backgroundColor: QuveraTheme.highlightRed
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                doorbellNotification.phonecall.doHangup();
+            }
+        }
+    ]
+}

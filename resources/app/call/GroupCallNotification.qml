@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import qvComponents
+
+// A group call started in one of the user's groups; the button joins it.
+Notification {
+    id: groupCall
+
+    property string participant: ""
+
+    title: qsTr("Group Call")
+    onClickedOnNotification: {
+        MainFormController.showMainForm();
+        MainFormController.openMainLayout();
+        ChatController.openConversation(groupCall.entry.name);
+    }
+
+    Label {
+        objectName: "groupCallText"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        color: QuveraTheme.text1
+        text: groupCall.entry ? qsTr("%1 started a group call in %2").arg(groupCall.participant).arg(groupCall.entry.fullName)
+                              : qsTr("New group call started")
+    }
+
+    defaultAction: [
+        NotificationButton {
+            objectName: "joinGroupCallButton"
+            anchors.left: parent.left
+            width: groupCall.width / 3 - 10
+            iconName: "phone"
+            tooltipText: qsTr("Join group call")
+            onClicked: {
+                groupCall.entry.doDial();
+                groupCall.close(false);
+            }
+        }
+    ]
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// A missed call or a voicemail; further missed calls of the same caller count up in it. Its
+// button calls back with the selected device.
+Notification {
+    id: missedCall
+
+    property var journalEntryProxy: null
+    readonly property var journalEntry: journalEntryProxy ? journalEntryProxy.item : null
+    property int count: 1
+
+    function titleText() {
+        const e = journalEntry;
+        if (!e)
+            return "";
+        const time = Qt.formatTime(e.time, "hh:mm");
+        const voicemail = e.voicemailEntry !== null;
+        if (count > 1) {
+            if (voicemail)
+                return qsTr("Voicemail (%1) (%2)").arg(count).arg(time);
+            return e.isTeamJournalEntry ? qsTr("Missed team call (%1) (%2)").arg(count).arg(time)
+                                        : qsTr("Missed call (%1) (%2)").arg(count).arg(time);
+        }
+        if (voicemail)
+            return qsTr("Voicemail (%1)").arg(time);
+        return e.isTeamJournalEntry ? qsTr("Missed team call (%1)").arg(time) : qsTr("Missed call (%1)").arg(time);
+    }
+    function openDetails() {
+        JournalController.doOpenDetails(journalEntry.name, "JournalDetailsView");
+        missedCall.close(true);
+    }
+
+    objectName: "missedCallNotification"
+    backgroundColor: QuveraTheme.highlightRed
+    titleColor: QuveraTheme.text3
+    subTitleColor: QuveraTheme.text3
+    closeImageColor: QuveraTheme.text3
+    title: titleText()
+    subTitle: journalEntry && journalEntry.isTeamJournalEntry ? journalEntry.teamName : ""
+    subTitleIcon: journalEntry && journalEntry.isTeamJournalEntry ? "headset" : ""
+    onClickedOnNotification: openDetails()
+
+    Label {
+        objectName: "missedCallCaller"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        text: !missedCall.journalEntry ? ""
+              : missedCall.journalEntry.displayName !== ""
+                ? missedCall.journalEntry.displayName + " (" + missedCall.journalEntry.formattedNumberAndLocation + ")"
+                : missedCall.journalEntry.formattedNumberAndLocation
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: QuveraTheme.text3
+    }
+
+    buttons: [
+        Item { Layout.fillWidth: true },
+        NotificationButton {
+            objectName: "voicemailButton"
+            visible: missedCall.journalEntry !== null && missedCall.journalEntry.voicemailEntry !== null
+            implicitHeight: 40
+            text: qsTr("Voicemail")
+            tooltipText: qsTr("Play voicemail")
+            iconName: "voicemail"
+            backgroundColor: QuveraTheme.background1
+            textColor: QuveraTheme.text1
+            onClicked: JournalController.doOpenDetails(missedCall.journalEntry.name, "JournalDetailsView")
+        }
+    ]
+
+    defaultAction: [
+        NotificationButton {
+            objectName: "callBackButton"
+            anchors.left: parent.left
+            width: missedCall.width / 3 - 10
+            iconName: "phone"
+            tooltipText: qsTr("Call back the missed call")
+            enabled: !MainFormController.callButtonsBlocked
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                if (!NotificationController.dialWithSelectedDevice(missedCall.journalEntry.number, missedCall.objectName))
+                    return;
+                JournalController.toggleHandled(missedCall.journalEntry.name, true);
+                missedCall.close(true);
+            }
+        }
+    ]
+}

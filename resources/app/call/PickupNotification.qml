@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// A colleague's or a team's call that the user may pick up. Closes itself when the call is gone.
+Notification {
+    id: pickup
+
+    property var pickupEntryProxy: null
+    readonly property var pickupEntry: pickupEntryProxy ? pickupEntryProxy.item : null
+
+    title: qsTr("Pickup Call")
+    readonly property var caller: pickupEntry && pickupEntry.source ? pickupEntry.source.item : null
+    readonly property var targetUser: pickupEntry && pickupEntry.target ? pickupEntry.target.item : null
+    readonly property var team: pickupEntry && pickupEntry.team ? pickupEntry.team.item : null
+
+    avatarItem: caller ? caller.avatarId : ""
+    onClickedOnNotification: SystemTrayController.onDialAction()
+
+    Connections {
+        target: pickup.pickupEntry
+        function onGone() { pickup.close(false); }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        Label {
+            objectName: "pickupCaller"
+            Layout.fillWidth: true
+            text: pickup.caller ? pickup.caller.fullName + " " + pickup.caller.phoneNumber : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: QuveraTheme.text1
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            MaterialIcon { icon: "arrow_forward"; size: 16; color: QuveraTheme.text2 }
+            Label {
+                Layout.fillWidth: true
+                text: pickup.team ? pickup.team.fullName : pickup.targetUser ? pickup.targetUser.fullName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: QuveraTheme.text2
+            }
+        }
+    }
+
+    defaultAction: [
+        NotificationButton {
+            objectName: "pickupButton"
+            anchors.left: parent.left
+            width: pickup.width / 3 - 10
+            iconName: "phone"
+            tooltipText: qsTr("Pickup the call")
+            enabled: !MainFormController.callButtonsBlocked
+            onClicked: {
+                MainFormController.restartCallButtonsCooldownTimer();
+                if (pickup.targetUser) {
+                    pickup.targetUser.doPickupCall();
+                    pickup.close(true);
+                }
+            }
+        }
+    ]
+}

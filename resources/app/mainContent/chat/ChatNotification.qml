@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import qvComponents
+
+// A chat message with a reply field. The message's text is what the chat formatter made of it:
+// everything the sender typed escaped, links only of the allowed schemes, no images.
+Notification {
+    id: chat
+
+    property var messageProxy: null
+    readonly property var message: messageProxy ? messageProxy.item : null
+    readonly property int maxTextLength: ChatController.maxTextLength
+    readonly property var shown: message && message.isMessage ? ChatController.formatMessage(message.body) : null
+
+    function openConversation() {
+        MainFormController.showMainForm();
+        MainFormController.openMainLayout();
+        ChatController.openConversation(message.participantName);
+        chat.close(true);
+    }
+    function send() {
+        const text = replyField.text;
+        if (text.length > chat.maxTextLength) {
+            ToastController.warningQml(chat.objectName, qsTr("Message text is too long, max %1 characters!").arg(chat.maxTextLength), "ChatNotification");
+            return;
+        }
+        if (text.trim() === "")
+            return;
+        account.conversation.doSendMessage(message.participantName, text);
+        ChatController.openConversation(message.participantName);
+        chat.close(true);
+    }
+
+    objectName: "ChatNotification"
+    alwaysActive: false
+    closeTimeout: NotificationController.messagesCloseTimeout
+    title: message ? message.title : qsTr("New message")
+    onClickedOnNotification: openConversation()
+
+    Label {
+        objectName: "chatNotificationText"
+        anchors.fill: parent
+        visible: chat.shown !== null
+        text: chat.shown ? chat.shown.text : ""
+        textFormat: chat.shown && chat.shown.markdown ? Text.MarkdownText : Text.RichText
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        color: QuveraTheme.text1
+        font.pointSize: chat.shown && chat.shown.onlyEmojis ? QuveraTheme.fontBig : QuveraTheme.fontBasePointSize
+        onLinkActivated: link => {
+            account.conversation.doMarkAllRead(chat.message.participantName);
+            NotificationController.openLink(link);
+        }
+        HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+    }
+    RowLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: chat.message !== null && chat.message.isFileAsset
+        MaterialIcon { icon: "attachment"; size: 18; color: QuveraTheme.text2 }
+        Label {
+            Layout.fillWidth: true
+            text: chat.message ? chat.message.fileName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            color: QuveraTheme.text1
+        }
+    }
+
+    defaultAction: [
+        RowLayout {
+            anchors.fill: parent
+            spacing: 10
+            TextField {
+                id: replyField
+                objectName: "chatReplyField"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                placeholderText: qsTr("Type a message ...")
+                rightPadding: counter.visible ? counter.width + 8 : 6
+                background: Rectangle { color: QuveraTheme.background2; radius: 3 }
+                onActiveFocusChanged: {
+                    if (activeFocus) {
+                        chat.stopCloseTimer();
+                        account.conversation.doMarkAllRead(chat.message.participantName);
+                    }
+                }
+                onAccepted: chat.send()
+                Label {
+                    id: counter
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 4
+                    visible: replyField.length > chat.maxTextLength - 100
+                    text: replyField.length + "/" + chat.maxTextLength
+                    textFormat: Text.PlainText
+                    font.pointSize: QuveraTheme.fontSmaller
+                    color: replyField.length > chat.maxTextLength ? QuveraTheme.highlightRed : QuveraTheme.highlightGreen
+                }
+                MouseArea {
+                    id: clickCatcher
+                    anchors.fill: parent
+                    onClicked: {
+                        chat.setActiveWindowFlags();
+                        clickCatcher.enabled = false;
+                        focusTimer.start();
+                    }
+                }
+                Timer {
+                    id: focusTimer
+                    interval: 200
+                    onTriggered: {
+                        chat.requestActivate();
+                        replyField.forceActiveFocus();
+                    }
+                }
+            }
+            IconButton {
+                objectName: "chatSendButton"
+                iconName: "send"
+                iconColor: QuveraTheme.highlightRed
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Send message")
+                onClicked: chat.send()
+            }
+        }
+    ]
+}

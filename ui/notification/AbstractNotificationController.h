@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/controller/AbstractController.h"
+
+#include "rtc.pb.h"
+
+#include <QList>
+#include <QSharedPointer>
+
+#include "data/call/Phonecall.h"
+#include "data/chat/ChatMessage.h"
+#include "data/journal/JournalEntry.h"
+#include "data/pickup/PickupEntry.h"
+#include "data/roster/RosterUser.h"
+#include "data/whatsapp/WhatsappEntry.h"
+
+namespace ui {
+
+using ChatMessagePtr = QSharedPointer<data::ChatMessage>;
+using PhonecallPtr = QSharedPointer<data::call::Phonecall>;
+using JournalEntryPtr = QSharedPointer<data::JournalEntry>;
+using RosterUserPtr = QSharedPointer<data::RosterUser>;
+using WhatsappEntryPtr = QSharedPointer<data::WhatsappEntry>;
+
+// The events that can raise a notification, each turned into one virtual operation. The wiring is
+// made by activate() and cut by deactivate(); a subclass decides what to show.
+class AbstractNotificationController : public AbstractController
+{
+    Q_OBJECT
+
+public:
+    explicit AbstractNotificationController(QObject* parent = nullptr);
+
+    void initController() override;
+
+    void onMessage(const qv::proto::rtc::GroupCallStartedEvent& msg);
+    void onMessage(const qv::proto::rtc::GroupCallEndedEvent& msg);
+
+Q_SIGNALS:
+    void groupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg);
+    void groupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg);
+
+public Q_SLOTS:
+    virtual void onWhatsappMessage(WhatsappEntryPtr entry) = 0;
+    virtual void onWhatsappMessages(QList<WhatsappEntryPtr> entries) = 0;
+
+protected Q_SLOTS:
+    virtual void activate();
+    virtual void deactivate();
+    virtual void closeAllNotifications() = 0;
+    virtual void onNewChatMessage(ChatMessagePtr msg, bool isActive) = 0;
+    virtual void onNewChatMessages(int messages, int chats) = 0;
+    virtual void onNewPhonecall(PhonecallPtr phonecall) = 0;
+    virtual void onActiveCallChanged();
+    virtual void onJournalEntryAdded(JournalEntryPtr journalEntry, bool newEntry) = 0;
+    virtual void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> newEntry) = 0;
+    virtual void onUserAdded(RosterUserPtr rosterUser) = 0;
+    virtual void onNewConferenceCall() = 0;
+    virtual void onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg) = 0;
+    virtual void onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg) = 0;
+
+private:
+    // The events' one set of connections, made by activate() and cut by deactivate().
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace ui

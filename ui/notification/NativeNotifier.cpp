@@ -1,0 +1,218 @@
+#include "ui/notification/NativeNotifier.h"
+
+#include "data/call/Phonecall.h"
+#include "data/chat/ChatMessage.h"
+#include "data/journal/JournalEntry.h"
+#include "data/pickup/PickupEntry.h"
+#include "data/roster/Contact.h"
+#include "data/whatsapp/WhatsappEntry.h"
+#include "platform/Notifications.h"
+#include "ui/fax/PDFFaxJob.h"
+
+#include <QCoreApplication>
+
+namespace ui {
+
+namespace {
+
+// The texts are the notification controller's, translated in its context.
+QString text(const char* source)
+{
+    return QCoreApplication::translate("ui::NotificationController", source);
+}
+
+template<typename Proxy>
+auto itemOf(const QVariantMap& values, const char* key)
+{
+    return values.value(QLatin1String(key)).value<Proxy>().item();
+}
+
+} // namespace
+
+NativeNotifier::NativeNotifier(platform::Notifications* service, ActionHandler handler, QObject* parent)
+    : QObject(parent)
+    , m_service(service)
+    , m_handler(std::move(handler))
+{
+    connect(service, &platform::Notifications::actionInvoked, this, &NativeNotifier::onActionInvoked);
+    connect(service, &platform::Notifications::closed, this, &NativeNotifier::onClosed);
+}
+
+NativeNotifier::~NativeNotifier() = default;
+
+bool NativeNotifier::contentFor(const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* c)
+{
+    const QString file = path.section(QLatin1Char('/'), -1);
+    if (file == QLatin1String("CallNotification.qml") || file == QLatin1String("DoorbellNotification.qml")) {
+        auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy");
+        if (!call)
+            return false;
+        const bool ringingInbound = call->state() == data::call::Phonecall::Ringing && !call->outbound();
+        c->summary = ringingInbound ? text("Incoming call") : call->outbound() ? text("Outgoing call") : text("Active call");
+        c->body = call->callDisplayName();
+        if (call->participantNumber() != c->body && !call->participantNumber().isEmpty())
+            c->body += QStringLiteral(" (%1)").arg(call->participantNumber());
+        if (ringingInbound)
+            c->actions.append({ QStringLiteral("accept"), text("Accept") });
+        c->actions.append({ QStringLiteral("hangup"), text("Hangup") });
+        c->expireMs = 0;
+        return true;
+    }
+    if (file == QLatin1String("MissedCallNotification.qml")) {
+        auto* entry = itemOf<data::JournalEntryQmlProxy>(values, "journalEntryProxy");
+        if (!entry)
+            return false;
+        const QString time = entry->time().toLocalTime().toString(QStringLiteral("hh:mm"));
+        c->summary = entry->voicemailEntry() ? text("Voicemail (%1)").arg(time) : text("Missed call (%1)").arg(time);
+        c->body = entry->displayName().isEmpty()
+            ? entry->number()
+            : QStringLiteral("%1 (%2)").arg(entry->displayName(), entry->number());
+        c->actions.append({ QStringLiteral("callback"), text("Call back") });
+        c->expireMs = 0;
+        return true;
+    }
+    if (file == QLatin1String("SingleChatNotification.qml") || file == QLatin1String("GroupChatNotification.qml")) {
+        auto* message = itemOf<data::ChatMessageQmlProxy>(values, "messageProxy");
+        if (!message)
+            return false;
+        c->summary = message->title().isEmpty() ? text("New message") : message->title();
+        c->body = message->isFileAsset() ? message->fileName() : message->body();
+        c->actions.append({ QStringLiteral("default"), text("Open chat") });
+        c->expireMs = messageTimeoutMs;
+        return true;
+    }
+    if (file == QLatin1String("GenericNotification.qml")) {
+        c->summary = values.value(QStringLiteral("title")).toString();
+        c->body = values.value(QStringLiteral("body")).toString();
+        c->actions.append({ QStringLiteral("default"), text("Show") });
+        c->expireMs = values.value(QStringLiteral("closeTimeout"), -1).toInt();
+        return true;
+    }
+    if (file == QLatin1String("PickupNotification.qml")) {
+        auto* entry = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy");
+        if (!entry)
+            return false;
+        c->summary = text("Pickup Call");
+        if (auto* source = entry->sourceQmlProxy().item())
+            c->body = source->fullName();
+        c->actions.append({ QStringLiteral("pickup"), text("Pickup") });
+        c->expireMs = 0;
+        return true;
+    }
+    if (file == QLatin1String("CallbackNotification.qml")) {
+        auto* user = itemOf<data::ContactQmlProxy>(values, "entryProxy");
+        if (!user)
+            return false;
+        c->summary = text("Callback");
+        c->body = text("%1 is now available").arg(user->fullName());
+        c->actions.append({ QStringLiteral("call"), text("Start call") });
+        c->expireMs = 0;
+        return true;
+    }
+    if (file == QLatin1String("GroupCallNotification.qml")) {
+        auto* group = itemOf<data::ContactQmlProxy>(values, "entryProxy");
+        c->summary = text("Group Call");
+        c->body = group ? text("%1 started a group call in %2")
+                              .arg(values.value(QStringLiteral("participant")).toString(), group->fullName())
+                        : text("New group call started");
+        c->actions.append({ QStringLiteral("join"), text("Join group call") });
+        c->expireMs = 0;
+        return true;
+    }
+    if (file == QLatin1String("WhatsappNotification.qml")) {
+        auto* entry = itemOf<data::WhatsappEntryQmlProxy>(values, "whatsappEntryProxy");
+        if (!entry)
+            return false;
+        c->summary = text("%1 sent a WhatsApp message").arg(entry->displayName());
+        c->body = entry->hasFile() ? entry->fileDisplayName() : entry->msg();
+        c->actions.append({ QStringLiteral("default"), text("Open WhatsApp chat") });
+        c->expireMs = messageTimeoutMs;
+        return true;
+    }
+    if (file == QLatin1String("PdfJobNotification.qml")) {
+        auto* job = qobject_cast<PDFFaxJob*>(values.value(QStringLiteral("pdfFaxJob")).value<QObject*>());
+        if (!job)
+            return false;
+        c->summary = text("New PDF fax job");
+        c->body = job->jobTitle();
+        c->actions.append({ QStringLiteral("default"), text("Show") });
+        c->expireMs = 0;
+        return true;
+    }
+    if (file == QLatin1String("ConferenceCallNotification.qml")) {
+        c->summary = text("Conference");
+        c->actions.append({ QStringLiteral("hangup"), text("Hangup the conference") });
+        c->expireMs = 0;
+        return true;
+    }
+    return false;
+}
+
+bool NativeNotifier::show(const QString& path, const QVariantMap& values, int messageTimeoutMs)
+{
+    Content content;
+    if (!m_service || !contentFor(path, values, messageTimeoutMs, &content))
+        return false;
+    QList<platform::Notifications::Action> actions;
+    for (const auto& [key, label] : std::as_const(content.actions))
+        actions.append({ key, label });
+    const quint32 id = m_service->notify(content.summary, content.body, actions, content.expireMs);
+    if (id == 0)
+        return false;
+    m_shown.insert(id, { path, values.value(QStringLiteral("notificationId")).toString(), values });
+    // What the view would close itself for. The values hold the call or the pickup until then.
+    const auto closeThis = [this, id] {
+        if (m_shown.remove(id) && m_service)
+            m_service->close(id);
+    };
+    if (auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy"))
+        connect(call, &data::call::Phonecall::finished, this, closeThis);
+    if (auto* pickup = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy"))
+        connect(pickup, &data::pickup::PickupEntry::gone, this, closeThis);
+    return true;
+}
+
+bool NativeNotifier::isShown(const QString& notificationId) const
+{
+    return std::any_of(m_shown.cbegin(), m_shown.cend(),
+        [&](const Shown& shown) { return !shown.notificationId.isEmpty() && shown.notificationId == notificationId; });
+}
+
+void NativeNotifier::close(const QString& notificationId)
+{
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        if (it->notificationId == notificationId) {
+            if (m_service)
+                m_service->close(it.key());
+            it = m_shown.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void NativeNotifier::closeAll()
+{
+    const QList<quint32> ids = m_shown.keys();
+    m_shown.clear();
+    if (m_service) {
+        for (quint32 id : ids)
+            m_service->close(id);
+    }
+}
+
+void NativeNotifier::onActionInvoked(quint32 id, const QString& key)
+{
+    const auto it = m_shown.constFind(id);
+    if (it == m_shown.constEnd())
+        return;
+    const Shown shown = it.value();
+    m_handler(shown.path, key, shown.values);
+}
+
+void NativeNotifier::onClosed(quint32 id)
+{
+    m_shown.remove(id);
+}
+
+} // namespace ui

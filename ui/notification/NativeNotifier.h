@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace platform {
+class Notifications;
+}
+
+namespace ui {
+
+// The notifications of the client's views shown by the desktop's notification service: what a
+// view would show becomes a summary, a plain-text body and the view's main actions as buttons;
+// an action the user invokes there does what the view's button does. Notifications are known by
+// the same ids as the windows, so that the rules that close a window close them too.
+class NativeNotifier : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What an invoked action does, by the view's path and the action's key, with the values the
+    // view was opened with.
+    using ActionHandler = std::function<void(const QString& path, const QString& key, const QVariantMap& values)>;
+
+    NativeNotifier(platform::Notifications* service, ActionHandler handler, QObject* parent = nullptr);
+    ~NativeNotifier() override;
+
+    // Shows the view's content; false when the service showed nothing.
+    bool show(const QString& path, const QVariantMap& values, int messageTimeoutMs);
+    bool isShown(const QString& notificationId) const;
+    void close(const QString& notificationId);
+    void closeAll();
+    int count() const { return int(m_shown.size()); }
+
+    // The summary, body and actions for a view (as the service gets them), for a view it knows.
+    struct Content
+    {
+        QString summary;
+        QString body;
+        QList<QPair<QString, QString>> actions;
+        // -1: the desktop's default; 0: stays until closed.
+        int expireMs = -1;
+    };
+    static bool contentFor(const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* content);
+
+private:
+    void onActionInvoked(quint32 id, const QString& key);
+    void onClosed(quint32 id);
+
+    struct Shown
+    {
+        QString path;
+        QString notificationId;
+        QVariantMap values;
+    };
+
+    QPointer<platform::Notifications> m_service;
+    ActionHandler m_handler;
+    QHash<quint32, Shown> m_shown;
+};
+
+} // namespace ui

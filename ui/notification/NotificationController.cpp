@@ -1,0 +1,931 @@
+#include "ui/notification/NotificationController.h"
+
+#include "data/account/Account.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
+#include "data/chat/ChatMessage.h"
+#include "data/chat/Conversation.h"
+#include "data/chat/Group.h"
+#include "data/device/Device.h"
+#include "data/device/DeviceList.h"
+#include "data/journal/JournalEntry.h"
+#include "data/phonebook/PhonebookEntry.h"
+#include "data/pickup/PickupEntry.h"
+#include "data/roster/NameUtils.h"
+#include "data/roster/PhoneState.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "data/whatsapp/WhatsappEntry.h"
+#include "service/call/PhonecallService.h"
+#include "service/contact/ContactService.h"
+#include "service/journal/JournalService.h"
+#include "service/store/SettingsStore.h"
+#include "service/store/registry/Registry.h"
+#include "service/store/settings/Options.h"
+#include "service/store/settings/SettingsKeys.h"
+#include "service/toast/ToastService.h"
+#include "ui/audio/DesktopAudioController.h"
+#include "ui/call/PhonecallListController.h"
+#include "ui/chat/ChatController.h"
+#include "ui/fax/PDFFaxJob.h"
+#include "ui/loader/UILoader.h"
+#include "ui/journal/JournalController.h"
+#include "ui/main/MainFormController.h"
+#include "ui/notification/NativeNotifier.h"
+#include "ui/mediastream/MediaStreamController.h"
+#include "ui/roster/RosterController.h"
+#include "ui/roster/RosterProxyModel.h"
+#include "ui/tray/SystemTrayController.h"
+#include "ui/whatsapp/WhatsappController.h"
+#include "platform/Notifications.h"
+#include "platform/factory/Platform.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QUrl>
+#include <QUuid>
+
+Q_LOGGING_CATEGORY(lcNotificationController, "ui.NotificationController")
+
+namespace ui {
+
+namespace keys = service::keys;
+
+namespace {
+
+constexpr int StoreReady = 4;
+
+data::call::Phonecall* phonecallOf(QObject* window)
+{
+    const QVariant value = window->property("phonecall");
+    return qobject_cast<data::call::Phonecall*>(value.value<QObject*>());
+}
+
+data::JournalEntryPtr journalEntryOf(QObject* window)
+{
+    const QVariant value = window->property("journalEntryProxy");
+    if (!value.canConvert<data::JournalEntryQmlProxy>())
+        return {};
+    return value.value<data::JournalEntryQmlProxy>().shared();
+}
+
+} // namespace
+
+class NotificationControllerPrivate
+{
+public:
+    QMutex windowLock;
+    QList<QQuickWindow*> windows;
+    QList<qint64> conferenceCallIds;
+
+    QSharedPointer<service::SettingsStore> settings;
+    QSharedPointer<service::ContactService> contacts;
+    QSharedPointer<mediastream::MediaStreamController> mediaStreams;
+    QSharedPointer<MainFormController> mainForm;
+    QSharedPointer<WhatsappController> whatsapp;
+    QSharedPointer<service::ToastService> toasts;
+    QSharedPointer<DesktopAudioController> audio;
+
+    std::unique_ptr<platform::Notifications> nativeService;
+    std::unique_ptr<NativeNotifier> native;
+
+    int rows = 1;
+    int columns = 1;
+    bool noScreenLogged = false;
+
+    // Before the store is ready: everything that announces something is off.
+    bool messagesEnabled = false;
+    int callNotificationIndex = 0;
+    int missedCallNotificationIndex = 0;
+    bool pickupNotificationEnabled = false;
+    int messagesDuration = 0;
+    bool nativeAvailable = false;
+    bool nativeEnabled = false;
+    bool messagetoneEnabled = false;
+    bool groupCallNotificationEnabled = false;
+    bool notificationsSuppressedGroup = true;
+    bool notificationsSuppressedScreenshare = true;
+    bool whatsappNotificationEnabled = true;
+};
+
+NotificationController::NotificationController(QObject* parent)
+    : DesktopNotificationController(parent)
+    , d(std::make_unique<NotificationControllerPrivate>())
+{
+    setObjectName(QStringLiteral("NotificationController"));
+}
+
+NotificationController::~NotificationController() = default;
+
+void NotificationController::configure()
+{
+    AbstractService::configure();
+    // The parser is the program's one; a second controller (a test's) finds the option there.
+    static bool optionAdded = false;
+    if (optionAdded)
+        return;
+    optionAdded = service::SettingsStore::cmdLineParser()->addOption(
+        QCommandLineOption(QString(service::options::useCustomNotificationsAsDefault.name),
+            QStringLiteral("Do not use native notifications by default. Via Environment: Set "
+                           "QV_USE_CUSTOM_NOTIFICATIONS_AS_DEFAULT to any value.")));
+}
+
+void NotificationController::initController()
+{
+    DesktopNotificationController::initController();
+
+    if (QScreen* primary = screen())
+        onPrimaryScreenGeometryChanged(primary->availableGeometry());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* primary) {
+        if (primary)
+            onPrimaryScreenGeometryChanged(primary->availableGeometry());
+    });
+
+    data::Account* acc = account();
+    connect(acc, &data::Account::storeStateChanged, this, [this, acc] {
+        if (int(acc->storeState()) == StoreReady)
+            onStoreReady();
+    });
+
+    service::Registry* registry = getRegistry();
+    connect(registry->get<service::PhonecallService>().data(), &service::PhonecallService::conferenceClosed, this,
+        &NotificationController::onConferenceClosed);
+    connect(registry->get<service::JournalService>().data(), &service::JournalService::markHandled, this,
+        &NotificationController::closeNotificationById);
+
+    d->settings = registry->get<service::SettingsStore>();
+    d->contacts = registry->get<service::ContactService>();
+    d->mediaStreams = registry->get<mediastream::MediaStreamController>();
+    d->mainForm = registry->get<MainFormController>();
+    d->whatsapp = registry->get<WhatsappController>();
+    d->toasts = registry->get<service::ToastService>();
+    d->audio = registry->get<DesktopAudioController>();
+
+    activate();
+    if (int(acc->storeState()) == StoreReady)
+        onStoreReady();
+}
+
+QScreen* NotificationController::screen() const
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        return primary;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!screens.isEmpty()) {
+        qCDebug(lcNotificationController) << "Primary screen is NULL, falling back to first available screen";
+        return screens.constFirst();
+    }
+    if (!d->noScreenLogged) {
+        d->noScreenLogged = true;
+        qCWarning(lcNotificationController) << "Applications doesn't have access to any screens";
+    }
+    return nullptr;
+}
+
+// --- windows ---------------------------------------------------------------------------------
+
+void NotificationController::onPrimaryScreenGeometryChanged(QRect g)
+{
+    d->rows = g.height() / SlotHeight;
+    d->columns = g.width() / SlotWidth;
+    if (d->rows == 0) {
+        qCWarning(lcNotificationController)
+            << "Primary screen change resulted in 0 rows, defaulting to 1. Screen geometry: " << g;
+        d->rows = 1;
+    }
+    if (d->columns == 0) {
+        qCWarning(lcNotificationController)
+            << "Primary screen change resulted in 0 columns, defaulting to 1. Screen geometry: " << g;
+        d->columns = 1;
+    }
+    qCDebug(lcNotificationController) << "Primary screen changed. Screen Geometry:" << g << "Rows " << d->rows
+                                      << "/ Cols:" << d->columns;
+}
+
+int NotificationController::rows() const
+{
+    return d->rows;
+}
+
+int NotificationController::columns() const
+{
+    return d->columns;
+}
+
+QList<QQuickWindow*> NotificationController::openWindows() const
+{
+    return d->windows;
+}
+
+QPoint NotificationController::slotPosition(const QRect& available, int rows, int index)
+{
+    index = std::max(index, 0);
+    rows = std::max(rows, 1);
+    const int column = index / rows;
+    const int row = index % rows;
+    return QPoint(available.right() - SlotWidth * column - SlotWidth, available.bottom() - SlotHeight * row - SlotHeight);
+}
+
+int NotificationController::closeTimeoutMs(qint64 seconds)
+{
+    return int(std::clamp<qint64>(seconds, 1, maxMessagesDurationSeconds) * 1000);
+}
+
+QObject* NotificationController::open(const QString& path, QVariantMap values)
+{
+    QMutexLocker locker(&d->windowLock);
+    if (d->nativeEnabled && d->native) {
+        const QString id = values.value(QStringLiteral("notificationId")).toString();
+        if (!id.isEmpty() && d->native->isShown(id)) {
+            qCDebug(lcNotificationController) << "Can't open same notification twice with notificationId:" << id;
+            return nullptr;
+        }
+        d->native->show(path, values, messagesCloseTimeout());
+        return nullptr;
+    }
+    // Without a screen there is nowhere to place a window (logged once, by screen()).
+    if (!screen())
+        return nullptr;
+
+    if (!values.isEmpty() && values.contains(QStringLiteral("notificationId"))) {
+        const QString id = values.value(QStringLiteral("notificationId")).toString();
+        for (QQuickWindow* window : std::as_const(d->windows)) {
+            if (window->property("notificationId").toString() == id) {
+                qCDebug(lcNotificationController) << "Can't open same notification twice with notificationId:" << id;
+                return nullptr;
+            }
+        }
+    }
+    if (d->windows.size() >= WindowLimit) {
+        qCWarning(lcNotificationController) << "Too many open notifications, will not open" << path;
+        return nullptr;
+    }
+
+    QObject* object = getRegistry()->get<UILoader>()->openWindow(path);
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) {
+        qCWarning(lcNotificationController) << "Can't open notification because can't cast to quickWindow";
+        if (object)
+            object->deleteLater();
+        return nullptr;
+    }
+    connect(window, &QObject::destroyed, this, [this, window] { onNotificationWinDestroyed(window); });
+    connect(window, SIGNAL(closeNotification(QVariant)), this, SLOT(onCloseNotification(QVariant)));
+    setProperties(window, values);
+    // Above the windows shown before it, also where no window manager keeps it on top.
+    window->raise();
+    d->windows.append(window);
+    return window;
+}
+
+void NotificationController::setProperties(QQuickWindow* window, const QVariantMap& values)
+{
+    if (!window) {
+        qCCritical(lcNotificationController) << "Can't update properties. Window is null";
+        return;
+    }
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (!window->setProperty(it.key().toLocal8Bit().constData(), it.value()))
+            qCWarning(lcNotificationController) << "Property Write failed: " << it.key() << " / " << it.value();
+    }
+    updateGeometry(window, resetVisibleNotificationSize());
+}
+
+void NotificationController::updateGeometry(QObject* window, int index)
+{
+    QScreen* primary = screen();
+    if (!primary || !window)
+        return;
+    const QPoint position = slotPosition(primary->availableGeometry(), d->rows, index);
+    window->setProperty("x", position.x());
+    window->setProperty("y", position.y());
+    window->setProperty("width", NotificationWidth);
+    window->setProperty("height", NotificationHeight);
+    qCDebug(lcNotificationController) << "updateGeometry" << primary->availableGeometry() << position.x()
+                                      << position.y();
+}
+
+void NotificationController::updateGeometries()
+{
+    const int visible = resetVisibleNotificationSize();
+    int k = 0;
+    for (QQuickWindow* window : std::as_const(d->windows)) {
+        if (window->visibility() == QWindow::Hidden)
+            continue;
+        updateGeometry(window, visible - 1 - k);
+        ++k;
+    }
+}
+
+int NotificationController::resetVisibleNotificationSize()
+{
+    return int(std::count_if(d->windows.cbegin(), d->windows.cend(),
+        [](QQuickWindow* window) { return window->visibility() != QWindow::Hidden; }));
+}
+
+void NotificationController::onNotificationWinDestroyed(QQuickWindow* window)
+{
+    if (!window || !d->windows.removeOne(window))
+        return;
+    updateGeometries();
+}
+
+void NotificationController::closeNotificationById(const QString& id)
+{
+    if (d->native)
+        d->native->close(id);
+    auto loader = getRegistry()->get<UILoader>();
+    for (QQuickWindow* window : std::as_const(d->windows)) {
+        if (window->property("notificationId").toString() == id)
+            loader->destroyWindow(window);
+    }
+}
+
+void NotificationController::closeAllNotifications()
+{
+    if (d->native)
+        d->native->closeAll();
+    if (!d->windows.isEmpty()) {
+        auto loader = getRegistry()->get<UILoader>();
+        for (QQuickWindow* window : std::as_const(d->windows))
+            loader->destroyWindow(window);
+    }
+    d->windows.clear();
+    d->conferenceCallIds.clear();
+}
+
+void NotificationController::onCloseNotification(QVariant window)
+{
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window.value<QObject*>());
+    if (!quickWindow) {
+        qCWarning(lcNotificationController) << "Can't process close signal. Item is not valid";
+        return;
+    }
+    getRegistry()->get<UILoader>()->destroyWindow(quickWindow);
+}
+
+// --- content by event ------------------------------------------------------------------------
+
+void NotificationController::playTone()
+{
+    if (d->messagetoneEnabled && d->audio)
+        d->audio->playNotificationSound();
+}
+
+void NotificationController::alertMainWindow()
+{
+    if (QWindow* main = getRegistry()->get<UILoader>()->mainWindow())
+        main->alert(0);
+}
+
+bool NotificationController::groupCallSuppressed() const
+{
+    return d->notificationsSuppressedGroup && account()->calls()->hasGroupCall();
+}
+
+bool NotificationController::screenShareSuppressed() const
+{
+    return d->notificationsSuppressedScreenshare && d->mediaStreams && d->mediaStreams->screenPreview();
+}
+
+bool NotificationController::notificationsSuppressed() const
+{
+    return groupCallSuppressed() || screenShareSuppressed();
+}
+
+void NotificationController::onNewChatMessage(ChatMessagePtr msg, bool isActive)
+{
+    playTone();
+    if (!d->messagesEnabled || !msg)
+        return;
+    if (groupCallSuppressed())
+        return;
+    if (isActive || screenShareSuppressed())
+        return;
+    alertMainWindow();
+    const QString path = msg->isGroupMessage() ? QStringLiteral("mainContent/chat/GroupChatNotification.qml")
+                                               : QStringLiteral("mainContent/chat/SingleChatNotification.qml");
+    open(path,
+        { { QStringLiteral("messageProxy"), QVariant::fromValue(data::ChatMessageQmlProxy(msg)) },
+            { QStringLiteral("notificationId"), msg->eventId() } });
+}
+
+void NotificationController::onNewChatMessages(int messages, int chats)
+{
+    if (!d->messagesEnabled)
+        return;
+    alertMainWindow();
+    QObject* window = open(QStringLiteral("qvComponents/GenericNotification.qml"),
+        { { QStringLiteral("title"), tr("New chat messages") }, { QStringLiteral("closeTimeout"), 10000 },
+            { QStringLiteral("body"),
+                tr("You have %1 messages in %2 different chats").arg(QString::number(messages), QString::number(chats)) },
+            { QStringLiteral("buttonIcon"), QStringLiteral("chat_bubble_outline") },
+            { QStringLiteral("notificationId"), QStringLiteral("newChatMessagesNotification") } });
+    if (window) {
+        connect(window, SIGNAL(clickedOnNotification()), this, SLOT(onShowUnreadMessages()));
+        connect(window, SIGNAL(clickedOnButton()), this, SLOT(onShowUnreadMessages()));
+    }
+}
+
+void NotificationController::onShowUnreadMessages()
+{
+    auto registry = getRegistry();
+    registry->get<SystemTrayController>()->openMainLayout();
+    auto roster = registry->get<RosterController>();
+    roster->rosterProxyModel()->setFilter(QString());
+    roster->setSelectedPredicate(QStringLiteral("messages:unread"));
+    closeNotificationById(QStringLiteral("newChatMessagesNotification"));
+}
+
+void NotificationController::onOpenConversation(const QString& target)
+{
+    getRegistry()->get<ChatController>()->openConversation(target, -1);
+}
+
+void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
+{
+    if (callNotificationType() == CallNotificationType::Off || !phonecall)
+        return;
+    if (phonecall->state() == data::call::Phonecall::Busy
+        && callNotificationType() == CallNotificationType::DuringRingingOnly)
+        return;
+    for (QQuickWindow* window : std::as_const(d->windows)) {
+        if (data::call::Phonecall* shown = phonecallOf(window); shown && shown->id() == phonecall->id())
+            return;
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithBraces);
+    connect(phonecall.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
+    QWeakPointer<data::call::Phonecall> weak = phonecall;
+    connect(phonecall.data(), &data::call::Phonecall::stateChanged, this, [this, weak, id] {
+        const PhonecallPtr call = weak.toStrongRef();
+        if (call && call->state() != data::call::Phonecall::Ringing
+            && callNotificationType() == CallNotificationType::DuringRingingOnly)
+            closeNotificationById(id);
+    });
+    QString path = QStringLiteral("call/CallNotification.qml");
+    if (phonecall->isDoorbellCall()) {
+        if (auto participant = phonecall->participant())
+            getRegistry()->get<PhonecallListController>()->setSelectedDoorbell(participant->name());
+        path = QStringLiteral("call/DoorbellNotification.qml");
+    }
+    open(path,
+        { { QStringLiteral("phonecallProxy"), QVariant::fromValue(data::call::PhonecallQmlProxy(phonecall)) },
+            { QStringLiteral("notificationId"), id } });
+}
+
+void NotificationController::onNewConferenceCall()
+{
+    d->conferenceCallIds.clear();
+    if (callNotificationType() != CallNotificationType::Always)
+        return;
+    auto loader = getRegistry()->get<UILoader>();
+    for (QQuickWindow* window : std::as_const(d->windows)) {
+        if (data::call::Phonecall* call = phonecallOf(window); call && call->inConference()) {
+            if (!d->conferenceCallIds.contains(call->id()))
+                d->conferenceCallIds.append(call->id());
+            loader->destroyWindow(window);
+        }
+        if (window->objectName() == QLatin1String("ConferenceCallNotification"))
+            return;
+    }
+    open(QStringLiteral("call/ConferenceCallNotification.qml"), {});
+    updateGeometries();
+}
+
+void NotificationController::onConferenceClosed()
+{
+    for (auto it = d->conferenceCallIds.begin(); it != d->conferenceCallIds.end();) {
+        if (PhonecallPtr call = account()->calls()->findPhonecall(*it)) {
+            onNewPhonecall(call);
+            ++it;
+        } else {
+            it = d->conferenceCallIds.erase(it);
+        }
+    }
+}
+
+void NotificationController::onJournalEntryAdded(JournalEntryPtr entry, bool newEntry)
+{
+    if (!entry)
+        return;
+    using Type = data::JournalEntry::JournalType;
+    const bool outbound = entry->type() == Type::Outbound || entry->type() == Type::OutboundFailed
+        || entry->type() == Type::OutboundRedirected;
+    if (newEntry && outbound
+        && entry->resultDetailsValue() == data::JournalEntry::ResultDetails::NoAnswerDisabledDevices) {
+        Q_EMIT d->toasts->warning(lcNotificationController(),
+            tr("Could not call %1 because all devices of this user are disabled").arg(entry->displayName()),
+            QStringLiteral("disabledDevices"), 10000);
+        return;
+    }
+    const MissedCallNotificationType type = missedCallNotificationType();
+    if (type == MissedCallNotificationType::Off)
+        return;
+    if (groupCallSuppressed() || screenShareSuppressed())
+        return;
+    if (entry->isTeamJournalEntry()) {
+        if (type == MissedCallNotificationType::DirectCallsOnly || !newEntry)
+            return;
+    } else if (type == MissedCallNotificationType::TeamCallsOnly || !newEntry) {
+        return;
+    }
+    if (entry->type() != Type::InboundFailed && !entry->voicemailEntry())
+        return;
+
+    bool merged = false;
+    for (QQuickWindow* window : std::as_const(d->windows)) {
+        const data::JournalEntryPtr shown = journalEntryOf(window);
+        if (!shown || shown->number() != entry->number() || shown->source() != entry->source()
+            || shown->target() != entry->target())
+            continue;
+        window->setProperty("count", window->property("count").toInt() + 1);
+        window->setProperty("journalEntryProxy", QVariant::fromValue(data::JournalEntryQmlProxy(entry)));
+        merged = true;
+    }
+    if (merged)
+        return;
+    open(QStringLiteral("call/MissedCallNotification.qml"),
+        { { QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(entry)) },
+            { QStringLiteral("notificationId"), entry->name() } });
+}
+
+void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> entry)
+{
+    if (!d->pickupNotificationEnabled || !entry)
+        return;
+    if (groupCallSuppressed() || screenShareSuppressed())
+        return;
+    const QString id = entry->eventId();
+    connect(entry.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
+    open(QStringLiteral("call/PickupNotification.qml"),
+        { { QStringLiteral("pickupEntryProxy"), QVariant::fromValue(data::pickup::PickupEntryQmlProxy(entry)) },
+            { QStringLiteral("notificationId"), id } });
+}
+
+void NotificationController::onUserAdded(RosterUserPtr user)
+{
+    if (!user)
+        return;
+    const QString name = user->name();
+    connect(user.data(), &data::RosterUser::doCallback, this, [this, name] { onCallbackRequested(name); },
+        Qt::UniqueConnection);
+}
+
+void NotificationController::onCallbackRequested(const QString& name)
+{
+    auto user = account()->roster()->findItem(name).dynamicCast<data::RosterUser>();
+    if (!user)
+        return;
+    d->contacts->addSub({ service::ContactService::CallbackWatch, name });
+    disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
+    connect(user.data(), &data::RosterUser::phoneStateChanged, this,
+        [this, name] { onCallbackPhoneStateChanged(name); });
+    Q_EMIT d->toasts->info(lcNotificationController(), tr("Callback scheduled"), QStringLiteral("doCallback"), 5000);
+}
+
+void NotificationController::onCallbackPhoneStateChanged(const QString& name)
+{
+    auto user = account()->roster()->findItem(name).dynamicCast<data::RosterUser>();
+    if (!user)
+        return;
+    const auto state = user->phoneState();
+    if (!state || state->type() != data::PhoneState::Available)
+        return;
+    // Only this colleague's watch ends: a callback pending for another one still fires.
+    d->contacts->removeSub({ service::ContactService::CallbackWatch, name });
+    disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
+    open(QStringLiteral("call/CallbackNotification.qml"),
+        { { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(user)) } });
+}
+
+void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg)
+{
+    if (!d->groupCallNotificationEnabled)
+        return;
+    const QString initiator = QString::fromStdString(msg.initiator());
+    const QString initiatorName = data::NameUtils::contactNameToName(initiator);
+    if (initiatorName == account()->name())
+        return;
+    data::roster::RosterList* roster = account()->roster();
+    auto group = roster->findItem(data::NameUtils::participantToGroupName(initiator)).dynamicCast<data::Group>();
+    if (!group || group->muted())
+        return;
+    const QString id = QStringLiteral("%1/call").arg(group->name());
+    QWeakPointer<data::Group> weak = group;
+    connect(group.data(), &data::RosterItem::isHiddenChanged, this, [this, weak, id] {
+        if (auto g = weak.toStrongRef(); g && g->isHidden())
+            closeNotificationById(id);
+    });
+    connect(group.data(), &data::RosterItem::doDial, this, [this, id] { closeNotificationById(id); });
+    if (data::DevicePtr device = account()->devices()->selectedDevice()) {
+        const QString contactId = group->id();
+        connect(device.data(), &data::Device::doDial, group.data(), [this, id, contactId, roster](QString number) {
+            auto item = roster->findItemByExtension(number);
+            if (item && item->id() == contactId)
+                closeNotificationById(id);
+        });
+    }
+    playTone();
+    const QString participant = roster->findItemOrDefault(initiatorName, tr("Someone"))->fullName();
+    open(QStringLiteral("call/GroupCallNotification.qml"),
+        { { QStringLiteral("notificationId"), id }, { QStringLiteral("participant"), participant },
+            { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(group)) } });
+}
+
+void NotificationController::onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg)
+{
+    closeNotificationById(QStringLiteral("%1/call").arg(QString::fromStdString(msg.name())));
+}
+
+void NotificationController::onWhatsappMessages(QList<WhatsappEntryPtr> entries)
+{
+    for (const WhatsappEntryPtr& entry : std::as_const(entries))
+        onWhatsappMessage(entry);
+}
+
+void NotificationController::onWhatsappMessage(WhatsappEntryPtr entry)
+{
+    if (!entry)
+        return;
+    if (const data::WhatsappEntryPtr selected = d->whatsapp->selectedEntry(); selected
+        && d->whatsapp->whatsappDetailsActive() && selected->number() == entry->number() && d->whatsapp->autoScroll())
+        return;
+    if (entry->displayName().isEmpty() || !d->whatsappNotificationEnabled)
+        return;
+    if (groupCallSuppressed() || screenShareSuppressed())
+        return;
+    if (data::NameUtils::contactNameToName(entry->source()) == account()->name())
+        return;
+    alertMainWindow();
+    playTone();
+    open(QStringLiteral("mainContent/journal/WhatsappNotification.qml"),
+        { { QStringLiteral("whatsappEntryProxy"), QVariant::fromValue(data::WhatsappEntryQmlProxy(entry)) },
+            { QStringLiteral("notificationId"), entry->name() } });
+}
+
+void NotificationController::onNewPdfFaxJob(PDFFaxJobPtr job)
+{
+    if (!job || d->mainForm->mainFormActive())
+        return;
+    open(QStringLiteral("mainContent/fax/PdfJobNotification.qml"),
+        { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job.data()) },
+            { QStringLiteral("notificationId"), job->jobId() } });
+}
+
+bool NotificationController::openLink(const QString& link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && scheme == QLatin1String("tel")) {
+        d->mainForm->copyNumberToDialpad(url.path());
+        return true;
+    }
+    if (!url.isValid()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))) {
+        qCWarning(lcNotificationController) << "Not opening a link of scheme" << scheme;
+        return false;
+    }
+    d->mainForm->openUrlExternally(url.toString(QUrl::FullyEncoded));
+    return true;
+}
+
+bool NotificationController::dialWithSelectedDevice(const QString& number, const QString& tag)
+{
+    const data::DevicePtr device = account()->devices()->selectedDevice();
+    if (!device) {
+        d->mainForm->showMainForm();
+        Q_EMIT d->toasts->warning(lcNotificationController(), tr("Dial failed, no device is selected"), tag);
+        return false;
+    }
+    Q_EMIT device->doDial(number, QString(), data::PhonebookEntryQmlProxy());
+    return true;
+}
+
+// --- settings --------------------------------------------------------------------------------
+
+void NotificationController::onStoreReady()
+{
+    service::SettingsStore* s = d->settings.data();
+    d->messagesDuration = s->getValue(keys::notificationsMessagesDuration, 10).toInt();
+    d->messagesEnabled = s->getValueAsBool(keys::notificationsMessagesEnabled, true);
+    d->callNotificationIndex = s->getValue(keys::notificationsCallNotificationType, 0).toInt();
+    d->missedCallNotificationIndex = s->getValue(keys::notificationsMissedCallNotificationType, 0).toInt();
+    d->pickupNotificationEnabled = s->getValueAsBool(keys::notificationsPickupNotificationEnabled, true);
+    d->groupCallNotificationEnabled = s->getValueAsBool(keys::notificationsGroupCallNotificationEnabled, true);
+    d->notificationsSuppressedGroup = s->getValueAsBool(keys::notificationsNotificationsSuppressedGroup, true);
+    d->notificationsSuppressedScreenshare
+        = s->getValueAsBool(keys::notificationsNotificationsSuppressedScreenshare, true);
+    d->whatsappNotificationEnabled = s->getValueAsBool(keys::notificationsWhatsappNotificationEnabled, true);
+    Q_EMIT configurationChanged();
+
+    if (!d->nativeService)
+        setNativeService(platform::createNotifications());
+    setNativeAvailable(d->nativeService->isAvailable());
+
+    const auto& option = service::options::useCustomNotificationsAsDefault;
+    const bool customAsDefault = s->isSet(QString(option.name), QString(), QString(option.envName));
+    // On X11 the client's own windows are placed where the user expects them; there the desktop's
+    // notifications are a choice, not the default.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    d->nativeEnabled = d->nativeAvailable
+        ? s->getValueAsBool(keys::notificationsNativeEnabled, !customAsDefault && !x11)
+        : false;
+    Q_EMIT nativeEnabledChanged();
+
+    d->messagetoneEnabled = s->getValueAsBool(keys::notificationsMessagetonesEnabled, true);
+    Q_EMIT messagetoneEnabledChanged();
+
+    checkEnabledState();
+}
+
+void NotificationController::checkEnabledState()
+{
+    // Either way the events stay wired: with native notifications on, the same rules decide and
+    // open() hands what would be a window to the desktop's service. Activating closes what is open.
+    activate();
+}
+
+void NotificationController::setNativeService(std::unique_ptr<platform::Notifications> service)
+{
+    d->native.reset();
+    d->nativeService = std::move(service);
+    if (d->nativeService) {
+        d->native = std::make_unique<NativeNotifier>(d->nativeService.get(),
+            [this](const QString& path, const QString& key, const QVariantMap& values) {
+                onNativeAction(path, key, values);
+            });
+    }
+}
+
+int NotificationController::nativeCount() const
+{
+    return d->native ? d->native->count() : 0;
+}
+
+void NotificationController::onNativeAction(const QString& path, const QString& key, const QVariantMap& values)
+{
+    const QString file = path.section(QLatin1Char('/'), -1);
+    service::Registry* registry = getRegistry();
+    const bool click = key == QLatin1String("default");
+    if (file == QLatin1String("CallNotification.qml") || file == QLatin1String("DoorbellNotification.qml")) {
+        const PhonecallPtr call = values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
+        if (key == QLatin1String("accept") && call)
+            Q_EMIT call->doAccept();
+        else if (key == QLatin1String("hangup") && call)
+            Q_EMIT call->doHangup();
+        else if (click)
+            d->mainForm->openCurrentCall();
+    } else if (file == QLatin1String("MissedCallNotification.qml")) {
+        const auto entry = values.value(QStringLiteral("journalEntryProxy")).value<data::JournalEntryQmlProxy>().shared();
+        if (!entry)
+            return;
+        auto journal = registry->get<JournalController>();
+        if (key == QLatin1String("callback")) {
+            if (dialWithSelectedDevice(entry->number(), QStringLiteral("missedCallNotification")))
+                journal->toggleHandled(entry->name(), true);
+        } else if (click) {
+            d->mainForm->showMainForm();
+            journal->doOpenDetails(entry->name(), QStringLiteral("JournalDetailsView"));
+        }
+    } else if (file == QLatin1String("SingleChatNotification.qml") || file == QLatin1String("GroupChatNotification.qml")) {
+        auto* message = values.value(QStringLiteral("messageProxy")).value<data::ChatMessageQmlProxy>().item();
+        if (message) {
+            d->mainForm->showMainForm();
+            d->mainForm->openMainLayout();
+            registry->get<ChatController>()->openConversation(message->participantName());
+        }
+    } else if (file == QLatin1String("GenericNotification.qml")) {
+        onShowUnreadMessages();
+    } else if (file == QLatin1String("PickupNotification.qml")) {
+        auto* entry = values.value(QStringLiteral("pickupEntryProxy")).value<data::pickup::PickupEntryQmlProxy>().item();
+        if (auto* target = entry ? entry->targetQmlProxy().item() : nullptr)
+            Q_EMIT target->doPickupCall();
+    } else if (file == QLatin1String("CallbackNotification.qml")) {
+        if (auto* user = values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item())
+            dialWithSelectedDevice(user->phoneNumber(), QStringLiteral("CallbackNotification"));
+    } else if (file == QLatin1String("GroupCallNotification.qml")) {
+        auto* group = qobject_cast<data::RosterItem*>(values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
+        if (group)
+            Q_EMIT group->doDial();
+    } else if (file == QLatin1String("WhatsappNotification.qml")) {
+        auto* entry = values.value(QStringLiteral("whatsappEntryProxy")).value<data::WhatsappEntryQmlProxy>().item();
+        if (entry) {
+            d->mainForm->showMainForm();
+            d->whatsapp->selectEntry(entry->name());
+            d->mainForm->openWhatsappDetails();
+        }
+    } else if (file == QLatin1String("PdfJobNotification.qml")) {
+        d->mainForm->showMainForm();
+    } else if (file == QLatin1String("ConferenceCallNotification.qml")) {
+        account()->calls()->hangupAllCalls();
+    }
+}
+
+namespace {
+
+template<typename T, typename Write>
+bool change(T& member, const T& value, Write write)
+{
+    if (member == value)
+        return false;
+    member = value;
+    write();
+    return true;
+}
+
+} // namespace
+
+#define QV_BOOL_SETTER(Setter, member, key, signal)                                                               \
+    void NotificationController::Setter(bool value)                                                                \
+    {                                                                                                              \
+        if (change(d->member, value, [&] { d->settings->setBool(key, value); }))                                  \
+            Q_EMIT signal();                                                                                       \
+    }
+
+QV_BOOL_SETTER(setMessagesEnabled, messagesEnabled, keys::notificationsMessagesEnabled, configurationChanged)
+QV_BOOL_SETTER(setPickupNotificationEnabled, pickupNotificationEnabled, keys::notificationsPickupNotificationEnabled,
+    configurationChanged)
+QV_BOOL_SETTER(setMessagetoneEnabled, messagetoneEnabled, keys::notificationsMessagetonesEnabled,
+    messagetoneEnabledChanged)
+QV_BOOL_SETTER(setGroupCallNotificationEnabled, groupCallNotificationEnabled,
+    keys::notificationsGroupCallNotificationEnabled, configurationChanged)
+QV_BOOL_SETTER(setNotificationsSuppressedGroup, notificationsSuppressedGroup,
+    keys::notificationsNotificationsSuppressedGroup, notificationsSuppressedGroupChanged)
+QV_BOOL_SETTER(setNotificationsSuppressedScreenshare, notificationsSuppressedScreenshare,
+    keys::notificationsNotificationsSuppressedScreenshare, notificationsSuppressedScreenshareChanged)
+QV_BOOL_SETTER(setWhatsappNotificationEnabled, whatsappNotificationEnabled,
+    keys::notificationsWhatsappNotificationEnabled, whatsappNotificationEnabledChanged)
+
+#undef QV_BOOL_SETTER
+
+void NotificationController::setCallNotificationIndex(const int& value)
+{
+    if (change(d->callNotificationIndex, value,
+            [&] { d->settings->setInt(keys::notificationsCallNotificationType, value); }))
+        Q_EMIT configurationChanged();
+}
+
+void NotificationController::setMissedCallNotificationIndex(const int& value)
+{
+    if (change(d->missedCallNotificationIndex, value,
+            [&] { d->settings->setInt(keys::notificationsMissedCallNotificationType, value); }))
+        Q_EMIT configurationChanged();
+}
+
+void NotificationController::setMessagesDuration(int value)
+{
+    if (change(d->messagesDuration, value, [&] { d->settings->setInt(keys::notificationsMessagesDuration, value); }))
+        Q_EMIT configurationChanged();
+}
+
+void NotificationController::setNativeAvailable(bool value)
+{
+    if (d->nativeAvailable == value)
+        return;
+    d->nativeAvailable = value;
+    Q_EMIT nativeAvailableChanged();
+}
+
+void NotificationController::setNativeEnabled(bool value)
+{
+    if (d->nativeEnabled == value || !d->nativeAvailable)
+        return;
+    d->nativeEnabled = value;
+    // Closes what the other way showed; the events now go the chosen way.
+    activate();
+    d->settings->setBool(keys::notificationsNativeEnabled, value);
+    Q_EMIT nativeEnabledChanged();
+}
+
+bool NotificationController::messagesEnabled() const { return d->messagesEnabled; }
+int NotificationController::callNotificationIndex() const { return d->callNotificationIndex; }
+NotificationController::CallNotificationType NotificationController::callNotificationType() const
+{
+    return CallNotificationType(d->callNotificationIndex);
+}
+int NotificationController::missedCallNotificationIndex() const { return d->missedCallNotificationIndex; }
+NotificationController::MissedCallNotificationType NotificationController::missedCallNotificationType() const
+{
+    return MissedCallNotificationType(d->missedCallNotificationIndex);
+}
+bool NotificationController::pickupNotificationEnabled() const { return d->pickupNotificationEnabled; }
+int NotificationController::messagesDuration() const { return d->messagesDuration; }
+int NotificationController::messagesCloseTimeout() const { return closeTimeoutMs(d->messagesDuration); }
+bool NotificationController::nativeAvailable() const { return d->nativeAvailable; }
+bool NotificationController::nativeEnabled() const { return d->nativeEnabled; }
+bool NotificationController::messagetoneEnabled() const { return d->messagetoneEnabled; }
+bool NotificationController::groupCallNotificationEnabled() const { return d->groupCallNotificationEnabled; }
+bool NotificationController::notificationsSuppressedGroup() const { return d->notificationsSuppressedGroup; }
+bool NotificationController::notificationsSuppressedScreenshare() const
+{
+    return d->notificationsSuppressedScreenshare;
+}
+bool NotificationController::whatsappNotificationEnabled() const { return d->whatsappNotificationEnabled; }
+
+} // namespace ui
