@@ -100,6 +100,11 @@ YealinkHeadset::YealinkHeadset(ui::HeadsetController* controller, data::Account*
     });
 }
 
+HelperProgramBridge* YealinkHeadset::bridge() const
+{
+    return m_adapter;
+}
+
 YealinkHeadset::~YealinkHeadset()
 {
     if (m_adapter)

@@ -63,7 +63,7 @@ public:
     // Why the headsets do not work, or empty.
     QString problem() const { return m_problem; }
     int failureCount() const { return m_countFailure; }
-    HelperProgramBridge* bridge() const { return m_adapter; }
+    HelperProgramBridge* bridge() const;
 
     void setSyncDelay(int ms) { m_syncTimer.setInterval(ms); }
 
