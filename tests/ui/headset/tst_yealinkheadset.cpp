@@ -225,7 +225,8 @@ private Q_SLOTS:
         QSignalSpy finished(m_yealink->bridge(), &HelperProgramBridge::processFinished);
         const int failures = m_yealink->failureCount();
         QVERIFY(attach({}));
-        QVERIFY(finished.wait(10000));
+        // The helper may have ended while the configuration pass ran.
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished.first().at(0).toInt(), 0);
         QCOMPARE(m_yealink->failureCount(), failures + 1);
         QCOMPARE(m_yealink->bridge()->processId(), 0);
@@ -281,9 +282,9 @@ private Q_SLOTS:
             QCOMPARE(socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
         }
         QCOMPARE(m_yealink->helperState(), int(HelperProgramBridge::Started));
-        control("button 1 2 0");
         QSignalSpy mute(m_calls, &data::call::PhonecallList::doMute);
-        QVERIFY(mute.wait(10000));
+        control("button 1 2 0");
+        QTRY_VERIFY_WITH_TIMEOUT(!mute.isEmpty(), 10000);
     }
 
     // A crashed helper is started again and reports its headset anew.
@@ -294,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(first > 0);
         QSignalSpy finished(m_yealink->bridge(), &HelperProgramBridge::processFinished);
         ::kill(pid_t(first), SIGKILL);
-        QVERIFY(finished.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Started), 20000);
         QVERIFY(m_yealink->bridge()->processId() != first);
         QVERIFY(m_yealink->enabled());
@@ -317,7 +318,7 @@ private Q_SLOTS:
         data::Environment* environment = f->account()->environment();
         environment->setClientSideDebugMode(true);
         const auto restore = qScopeGuard([environment] { environment->setClientSideDebugMode(false); });
-        QVERIFY(finished.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
         QCOMPARE(finished.first().at(0).toInt(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Started), 20000);
         QVERIFY(m_yealink->bridge()->processId() != first);
@@ -345,7 +346,7 @@ private Q_SLOTS:
         ::kill(pid_t(first), SIGSTOP);
         if (atShutdown)
             QVERIFY(attach({}));
-        QVERIFY(finished.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
         QVERIFY(finished.first().at(0).toInt() != 0);
         if (atShutdown) {
             QTRY_COMPARE_WITH_TIMEOUT(m_yealink->helperState(), int(HelperProgramBridge::Stopped), 10000);
@@ -362,7 +363,7 @@ private Q_SLOTS:
         control("fail-init");
         QSignalSpy finished(m_yealink->bridge(), &HelperProgramBridge::processFinished);
         QVERIFY(attach({ yealinkVendor }));
-        QVERIFY(finished.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
         QCOMPARE(finished.first().at(0).toInt(), 1);
         // A restart would have begun in the same turn.
         QCOMPARE(m_yealink->bridge()->processId(), 0);

@@ -102,13 +102,16 @@ Item {
             }
             // A templated WhatsApp message to the entry's mobile number, as one of the user's teams.
             Button {
+                id: whatsappButton
                 objectName: "whatsappButton"
                 readonly property string number: details.entry ? details.entry.mobileNumber : ""
                 visible: account.environment.featureFlagWhatsapp && number !== ""
                 text: qsTr("WhatsApp")
                 icon.name: "chat"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Send a WhatsApp message to: %1").arg(number)
+                PlainToolTip {
+                    visible: whatsappButton.hovered
+                    text: qsTr("Send a WhatsApp message to: %1").arg(whatsappButton.number)
+                }
                 onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml", { "number": number })
             }
             // A read-only entry (the company book, the address book) becomes the user's own to change.

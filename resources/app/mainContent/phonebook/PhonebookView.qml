@@ -146,6 +146,7 @@ Item {
                             }
                             // A templated WhatsApp message to the entry's mobile number.
                             IconButton {
+                                id: whatsappCellButton
                                 objectName: "whatsappCellButton"
                                 readonly property string number: cell.entry ? cell.entry.mobileNumber : ""
                                 visible: account.environment.featureFlagWhatsapp && number !== ""
@@ -153,8 +154,10 @@ Item {
                                 implicitHeight: 32
                                 iconName: "chat"
                                 iconColor: QuveraTheme.highlightGreen
-                                ToolTip.visible: hovered
-                                ToolTip.text: qsTr("Send a WhatsApp message to: %1").arg(number)
+                                PlainToolTip {
+                                    visible: whatsappCellButton.hovered
+                                    text: qsTr("Send a WhatsApp message to: %1").arg(whatsappCellButton.number)
+                                }
                                 onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml",
                                                                         { "number": number })
                             }
