@@ -5,9 +5,9 @@
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/queue/TeamEntry.h"
 #include "data/roster/Doorbell.h"
-#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/Role.h"
@@ -15,12 +15,14 @@
 #include "service/contact/ContactService.h"
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/session/IdentityService.h"
+#include "service/store/ChatMessageStore.h"
 #include "service/store/ExtensionSwitchStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "ui/mediastream/MediaStreamController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/viewport/QvViewPortManager.h"
 
@@ -68,8 +70,9 @@ void RosterController::initController()
     m_extensionSwitchLog = new data::ui::ExtensionSwitchLogModel(account());
     if (registry->has<service::store::ExtensionSwitchStore>()) {
         m_extensionSwitchStore = registry->get<service::store::ExtensionSwitchStore>();
-        connect(m_extensionSwitchStore.data(), &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs,
-            this, &RosterController::reloadExtensionSwitchLog);
+        connect(m_extensionSwitchStore.data(),
+            &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs, this,
+            &RosterController::reloadExtensionSwitchLog);
     }
 
     m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::RosterViewPort);
@@ -88,7 +91,8 @@ void RosterController::initController()
             onStoreReady();
     });
     connect(account, &data::Account::rolesChanged, this, &RosterController::initPredicates);
-    connect(m_contactService.data(), &service::ContactService::contactsUpdated, this, &RosterController::initRoster);
+    connect(m_contactService.data(), &service::ContactService::contactsUpdated, this,
+        &RosterController::initRoster);
     connect(roster, &QAbstractItemModel::rowsInserted, this, [this] {
         for (RosterProxyModel* proxy : proxies())
             proxy->invalidateListFilter();
@@ -99,15 +103,88 @@ void RosterController::initController()
             m_filterRefreshTimer.start();
     });
     connect(account, &data::Account::clearData, this, &RosterController::clearData);
+    if (registry->has<service::store::ChatMessageStore>())
+        m_chatMessageStore = registry->get<service::store::ChatMessageStore>();
+    if (registry->has<mediastream::MediaStreamController>()) {
+        const auto streams = registry->get<mediastream::MediaStreamController>();
+        connect(streams.data(), &mediastream::MediaStreamController::streamAdded, this,
+            &RosterController::onStreamAdded);
+        connect(streams.data(), &mediastream::MediaStreamController::streamRemoved, this,
+            &RosterController::onStreamRemoved);
+    }
 
     initPredicates();
+}
+
+namespace {
+
+// The group whose conference a stream belongs to, or null.
+QSharedPointer<data::Group> groupOfStream(
+    data::roster::RosterList* roster, const data::MediaStreamPtr& stream)
+{
+    const QString groupName = data::NameUtils::mediaNameToGroupName(stream->anyMediaName());
+    return groupName.isEmpty() ? QSharedPointer<data::Group>()
+                               : roster->findItem(groupName).objectCast<data::Group>();
+}
+
+// The kinds of the anonymous participants' entries in the group's chat.
+constexpr int kGuestJoined = 1;
+constexpr int kGuestLeft = 2;
+
+} // namespace
+
+void RosterController::onStreamAdded(const data::MediaStreamPtr& stream)
+{
+    if (!stream || !stream->isPublisherStream())
+        return;
+    const QSharedPointer<data::Group> group = groupOfStream(account()->roster(), stream);
+    if (!group)
+        return;
+    data::GroupParticipantPtr participant
+        = group->participants()->findParticipantByParticipantName(stream->participantName());
+    if (!participant) {
+        participant = data::GroupParticipant::unknown(stream, group->name());
+        if (!participant)
+            return;
+        // It holds the stream already.
+        group->participants()->addParticipant(participant);
+        if (m_chatMessageStore)
+            m_chatMessageStore->insertAnonymousParticipantMetaEvent(
+                participant->participantName(), group->name(), kGuestJoined);
+        return;
+    }
+    participant->addMediaStream(stream);
+}
+
+void RosterController::onStreamRemoved(const data::MediaStreamPtr& stream)
+{
+    if (!stream)
+        return;
+    const QSharedPointer<data::Group> group = groupOfStream(account()->roster(), stream);
+    if (!group)
+        return;
+    const data::GroupParticipantPtr participant
+        = group->participants()->findParticipantByParticipantName(stream->participantName());
+    if (!participant)
+        return;
+    const bool hadVideo = group->containsVideo();
+    participant->removeMediaStream(stream);
+    if (participant->isAnonymous() && participant->streams().isEmpty()) {
+        group->participants()->removeParticipant(participant->participantName());
+        if (m_chatMessageStore)
+            m_chatMessageStore->insertAnonymousParticipantMetaEvent(
+                participant->participantName(), group->name(), kGuestLeft);
+    }
+    // The conference's last picture is gone: the views that show it let go.
+    if (hadVideo && !group->containsVideo())
+        Q_EMIT group->allVideoStreamsRemoved();
 }
 
 QList<RosterProxyModel*> RosterController::proxies() const
 {
     QList<RosterProxyModel*> result { m_proxy };
-    for (RosterProxyModel* proxy : { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy,
-             m_transferTargetProxy }) {
+    for (RosterProxyModel* proxy :
+        { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy, m_transferTargetProxy }) {
         if (proxy)
             result.append(proxy);
     }
@@ -174,8 +251,8 @@ void RosterController::onStoreReady()
         m_searchProvider->setSortType(data::roster::RosterList::SortType(sortType));
     applySortType(sortType);
     emit sortTypeIndexChanged();
-    setShowDetails(m_settingsStore->getValueAsString(service::keys::rosterShowDetails,
-                       QString(service::keys::defaults::rosterShowDetails))
+    setShowDetails(m_settingsStore->getValueAsString(
+                       service::keys::rosterShowDetails, QString(service::keys::defaults::rosterShowDetails))
         == QLatin1String("1"));
     setSelectedPredicate(m_settingsStore->getValueAsString(service::keys::rosterFilterPredicate));
     initRoster();
@@ -238,14 +315,16 @@ void RosterController::initPredicates()
     m_predicates.insert(QStringLiteral("status:online"), [](const QSharedPointer<RosterItem>& item) {
         return isA<data::RosterUser>(item) && item->presence() < 2;
     });
-    m_predicates.insert(
-        QStringLiteral("type:favorite"), [](const QSharedPointer<RosterItem>& item) { return item->isFavorite(); });
+    m_predicates.insert(QStringLiteral("type:favorite"),
+        [](const QSharedPointer<RosterItem>& item) { return item->isFavorite(); });
     m_predicates.insert(QStringLiteral("type:extensionswitch"), &isA<data::ExtensionSwitch>);
     m_predicates.insert(QStringLiteral("type:doorbell"), &isA<data::Doorbell>);
     for (const QSharedPointer<data::Role>& role : account()->roles()) {
         const QString roleName = role->name();
-        m_predicates.insert(QStringLiteral("role:") + roleName,
-            [roleName](const QSharedPointer<RosterItem>& item) { return item->roleNames().contains(roleName); });
+        m_predicates.insert(
+            QStringLiteral("role:") + roleName, [roleName](const QSharedPointer<RosterItem>& item) {
+                return item->roleNames().contains(roleName);
+            });
     }
     updatePredicate();
     emit predicatesChanged();
@@ -285,7 +364,8 @@ void RosterController::setSortTypeIndex(int index)
 {
     if (index == sortTypeIndex())
         return;
-    const int sortType = index == data::roster::RosterList::ByName || index == data::roster::RosterList::ByExtension
+    const int sortType
+        = index == data::roster::RosterList::ByName || index == data::roster::RosterList::ByExtension
         ? index
         : int(data::roster::RosterList::ByRecent);
     applySortType(sortType);
@@ -302,7 +382,8 @@ void RosterController::setShowDetails(bool showDetails)
     if (m_viewPortManager)
         m_viewPortManager->clearViewPort(false);
     m_showDetails = showDetails;
-    m_settingsStore->setString(service::keys::rosterShowDetails, showDetails ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settingsStore->setString(
+        service::keys::rosterShowDetails, showDetails ? QStringLiteral("1") : QStringLiteral("0"));
     emit showDetailsChanged(showDetails);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/chat/MediaStream.h"
 #include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -30,6 +31,7 @@ namespace provider {
 class ContactsSearchProvider;
 }
 namespace store {
+class ChatMessageStore;
 class ExtensionSwitchStore;
 class RoleStore;
 class RosterStore;
@@ -67,7 +69,8 @@ class RosterController : public AbstractController
     Q_PROPERTY(data::RosterItemQmlProxy selectedExtensionSwitch READ selectedExtensionSwitch NOTIFY
             selectedExtensionSwitchChanged)
     // The log of the selected switch, newest first.
-    Q_PROPERTY(data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
+    Q_PROPERTY(
+        data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
     Q_PROPERTY(data::RosterItemQmlProxy selectedDoorbell READ selectedDoorbell NOTIFY selectedDoorbellChanged)
     Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
     Q_PROPERTY(ui::QvViewPortManager* groupParticipantsViewPortManager READ groupParticipantsViewPortManager
@@ -143,10 +146,15 @@ signals:
 private slots:
     void onStoreReady();
     void initRoster();
+    // The media of a group's conference: a publication reaches the participant it belongs to, an
+    // anonymous one (for a party the PBX cannot name) is made for it and goes with its last stream.
+    void onStreamAdded(const data::MediaStreamPtr& stream);
+    void onStreamRemoved(const data::MediaStreamPtr& stream);
 
 private:
     RosterProxyModel* createSecondaryProxyModel();
-    RosterProxyModel* secondary(RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
+    RosterProxyModel* secondary(
+        RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
     QList<RosterProxyModel*> proxies() const;
     data::RosterItemQmlProxy firstOf(bool (data::RosterItem::*kind)() const) const;
     void applySortType(int sortType);
@@ -173,6 +181,7 @@ private:
     QTimer m_filterRefreshTimer;
     QSharedPointer<data::RosterItem> m_selectedExtensionSwitch;
     QSharedPointer<service::store::ExtensionSwitchStore> m_extensionSwitchStore;
+    QSharedPointer<service::store::ChatMessageStore> m_chatMessageStore;
     data::ui::ExtensionSwitchLogModel* m_extensionSwitchLog = nullptr;
     QSharedPointer<data::RosterItem> m_selectedDoorbell;
 };

@@ -9,8 +9,10 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/video/VidoraService.h"
+#include "util/file/FileUtil.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QVariantMap>
@@ -31,12 +33,13 @@ const QString kDoorbellX = QStringLiteral("videoForm~doorbellXPosition");
 const QString kDoorbellY = QStringLiteral("videoForm~doorbellYPosition");
 const QString kScreen = QStringLiteral("videoForm~activeScreen");
 const QString kBackground = QStringLiteral("video~background");
+const QString kCustomBackground = QStringLiteral("video~customBackground");
 const QString kCameraId = QStringLiteral("default~cameraId");
 
 QVariantMap background(const char* name, const char* fileName, const QString& tooltip)
 {
-    return { { QStringLiteral("name"), QLatin1String(name) }, { QStringLiteral("fileName"), QLatin1String(fileName) },
-        { QStringLiteral("tooltip"), tooltip } };
+    return { { QStringLiteral("name"), QLatin1String(name) },
+        { QStringLiteral("fileName"), QLatin1String(fileName) }, { QStringLiteral("tooltip"), tooltip } };
 }
 
 } // namespace
@@ -64,6 +67,7 @@ void VideoFormController::initController()
     };
     connect(account()->environment(), &data::Environment::featureFlagsChanged, this,
         &VideoFormController::videoBackgroundChanged);
+    m_customBackground = m_settings->getValueAsByteArray(kCustomBackground).toBase64();
     m_cameraId = m_settings->getValueAsString(kCameraId);
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(1000);
@@ -109,7 +113,8 @@ void VideoFormController::restoreGeometry()
     m_doorbellHeight = intSetting(kDoorbellHeight, 720);
     const QList<QScreen*> screens = QGuiApplication::screens();
     const int index = intSetting(kScreen, 0);
-    m_screen = index >= 0 && index < screens.size() ? screens.at(index) : (screens.isEmpty() ? nullptr : screens.first());
+    m_screen = index >= 0 && index < screens.size() ? screens.at(index)
+                                                    : (screens.isEmpty() ? nullptr : screens.first());
     const QRect area = activeScreen();
     const int centreX = area.isNull() ? 0 : area.x() + (area.width() - 1) / 2;
     const int centreY = area.isNull() ? 0 : area.y() + (area.height() - 1) / 2;
@@ -158,16 +163,16 @@ void VideoFormController::geometryChanged()
         m_saveTimer.start();
 }
 
-#define QV_VIDEO_SETTER(setter, member, signal, recompute)                                                          \
-    void VideoFormController::setter(int value)                                                                   \
-    {                                                                                                             \
-        if (member == value)                                                                                      \
-            return;                                                                                               \
-        member = value;                                                                                           \
-        geometryChanged();                                                                                        \
-        if (recompute)                                                                                            \
-            recomputeActiveScreen();                                                                              \
-        Q_EMIT signal();                                                                                          \
+#define QV_VIDEO_SETTER(setter, member, signal, recompute)                                                   \
+    void VideoFormController::setter(int value)                                                              \
+    {                                                                                                        \
+        if (member == value)                                                                                 \
+            return;                                                                                          \
+        member = value;                                                                                      \
+        geometryChanged();                                                                                   \
+        if (recompute)                                                                                       \
+            recomputeActiveScreen();                                                                         \
+        Q_EMIT signal();                                                                                     \
     }
 
 QV_VIDEO_SETTER(setXPosition, m_x, xPositionChanged, true)
@@ -185,8 +190,8 @@ void VideoFormController::onSavePosition()
 {
     const int index = m_screen ? int(QGuiApplication::screens().indexOf(m_screen.data())) : -1;
     m_settings->setIntMap({ { kWidth, m_width }, { kHeight, m_height }, { kX, m_x }, { kY, m_y },
-        { kDoorbellWidth, m_doorbellWidth }, { kDoorbellHeight, m_doorbellHeight }, { kDoorbellX, m_doorbellX },
-        { kDoorbellY, m_doorbellY }, { kScreen, index } });
+        { kDoorbellWidth, m_doorbellWidth }, { kDoorbellHeight, m_doorbellHeight },
+        { kDoorbellX, m_doorbellX }, { kDoorbellY, m_doorbellY }, { kScreen, index } });
 }
 
 bool VideoFormController::vidoraActive() const
@@ -206,6 +211,29 @@ void VideoFormController::setVideoBackground(const QString& name)
     m_background = name;
     m_settings->setString(kBackground, name);
     Q_EMIT videoBackgroundChanged();
+}
+
+void VideoFormController::selectCustomBackground(const QString& imagePath)
+{
+    if (imagePath.isEmpty()) {
+        qCWarning(lcVideoForm) << "image Path for custom Background image is empty";
+        return;
+    }
+    QImageReader reader(util::FileUtil::toLocalPath(imagePath));
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    const int longerSide = std::max(image.width(), image.height());
+    const QByteArray jpeg = image.isNull()
+        ? QByteArray()
+        : util::FileUtil::compressUntilTargetSizeReached(image, std::min(longerSide, 1920), 512000, 50, 5);
+    if (jpeg.isEmpty()) {
+        qCWarning(lcVideoForm) << "compressed custom Backgroundimage is empty";
+        return;
+    }
+    m_settings->setByteArray(kCustomBackground, jpeg);
+    m_customBackground = jpeg.toBase64();
+    setVideoBackground(QStringLiteral("custom"));
+    Q_EMIT customBackgroundChanged();
 }
 
 void VideoFormController::setCameraId(const QString& value)

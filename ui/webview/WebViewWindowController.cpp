@@ -1,6 +1,7 @@
 #include "ui/webview/WebViewWindowController.h"
 
 #include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "service/store/registry/Registry.h"
@@ -28,7 +29,8 @@ const QString kWindowPath = QStringLiteral("video/VideoWindow.qml");
 // The page's origin as the web view reports it: scheme, host and port.
 QString originOf(const QString& url)
 {
-    return QUrl(url).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+    return QUrl(url)
+        .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
         .toString(QUrl::FullyEncoded);
 }
 
@@ -62,7 +64,8 @@ void WebViewWindowController::initController()
     m_streams = registry->get<mediastream::MediaStreamController>();
     connect(m_vidora.data(), &service::VidoraService::showView, this, &WebViewWindowController::showVidora);
     connect(m_vidora.data(), &service::VidoraService::stopView, this, &WebViewWindowController::stopVidora);
-    connect(m_videoForm.data(), &VideoFormController::openVideoUrl, this, &WebViewWindowController::showDoorbell);
+    connect(
+        m_videoForm.data(), &VideoFormController::openVideoUrl, this, &WebViewWindowController::showDoorbell);
     connect(m_streams.data(), &mediastream::MediaStreamController::streamAdded, this,
         &WebViewWindowController::updateCloseConfirmation);
     connect(m_streams.data(), &mediastream::MediaStreamController::streamRemoved, this,
@@ -89,7 +92,8 @@ QQuickWindow* WebViewWindowController::doorbellWindow() const
 bool WebViewWindowController::isOpenableDoorbellUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QObject* WebViewWindowController::createWindow(const QVariantMap& properties)
@@ -141,6 +145,7 @@ void WebViewWindowController::showVidora(const QString& url)
         { QStringLiteral("width"), m_videoForm->width() },
         { QStringLiteral("height"), m_videoForm->height() },
         { QStringLiteral("confirmClose"), m_streams->hasStreams() },
+        { QStringLiteral("debugMode"), account()->environment()->debugMode() },
     });
     if (!window)
         return;
@@ -168,6 +173,7 @@ void WebViewWindowController::showDoorbell(const QString& name, const QString& u
         qCWarning(lcWebViewWindows) << "The door intercom's video address is not http or https; not opened";
         return;
     }
+    qCDebug(lcWebViewWindows) << "Opening the video of the door intercom" << name;
     if (m_vidora->external()) {
         QDesktopServices::openUrl(address);
         return;
@@ -183,7 +189,8 @@ void WebViewWindowController::showDoorbell(const QString& name, const QString& u
         { QStringLiteral("pageUrl"), address.adjusted(QUrl::RemoveUserInfo) },
         { QStringLiteral("userName"), address.userName(QUrl::FullyDecoded) },
         { QStringLiteral("password"), address.password(QUrl::FullyDecoded) },
-        { QStringLiteral("title"), name.isEmpty() ? tr("quvera Doorbell Video") : name },
+        { QStringLiteral("title"), tr("quvera Doorbell Video") },
+        { QStringLiteral("doorbell"), true },
         { QStringLiteral("x"), m_videoForm->doorbellXPosition() },
         { QStringLiteral("y"), m_videoForm->doorbellYPosition() },
         { QStringLiteral("width"), m_videoForm->doorbellWidth() },

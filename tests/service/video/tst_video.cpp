@@ -8,6 +8,7 @@
 #include "data/chat/MediaStream.h"
 #include "service/call/PhonecallService.h"
 #include "service/video/VidoraService.h"
+#include "support/VideoPage.h"
 #include "ui/main/MainFormController.h"
 #include "ui/mediastream/MediaStreamController.h"
 #include "ui/video/VideoFormController.h"
@@ -36,98 +37,9 @@ constexpr int hostNumber = 241;
 const QString kCallParent = QStringLiteral("phonecalls/phonecall-7/media");
 const QByteArray kBackground = QByteArrayLiteral("\xff\xd8 a custom background");
 
-// One page: a WebSocket that keeps every frame the client sends it.
-class Page : public QObject
-{
-public:
-    explicit Page(const QString& origin)
-        : socket(origin)
-    {
-        connect(&socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& frame) {
-            ClientToVidora message;
-            if (message.ParseFromArray(frame.constData(), int(frame.size())))
-                received.append(message);
-        });
-        connect(&socket, &QWebSocket::disconnected, this, [this] { closed = true; });
-    }
-
-    void open(quint16 port, const QString& path) { socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path))); }
-    void send(const VidoraToClient& message)
-    {
-        socket.sendBinaryMessage(QByteArray::fromStdString(message.SerializeAsString()));
-    }
-    QList<ClientToVidora> of(ClientToVidora::MsgCase kind) const
-    {
-        QList<ClientToVidora> found;
-        for (const ClientToVidora& message : received) {
-            if (message.msg_case() == kind)
-                found.append(message);
-        }
-        return found;
-    }
-    // The shown media whose type the predicate accepts (the page also gets audio tiles).
-    QList<qv::proto::webrtcview::AddMedia> added(const std::function<bool(const qv::proto::rtc::Media&)>& accept) const
-    {
-        QList<qv::proto::webrtcview::AddMedia> found;
-        for (const ClientToVidora& message : of(ClientToVidora::kAddMedia)) {
-            if (accept(message.addmedia().media()))
-                found.append(message.addmedia());
-        }
-        return found;
-    }
-    bool waitFor(ClientToVidora::MsgCase kind, qsizetype count = 1)
-    {
-        return QTest::qWaitFor([this, kind, count] { return of(kind).size() >= count; }, 5000);
-    }
-
-    QWebSocket socket;
-    QList<ClientToVidora> received;
-    bool closed = false;
-};
-
-// One raw HTTP exchange: the status code, the headers and the body.
-struct HttpReply
-{
-    int status = 0;
-    QHash<QByteArray, QByteArray> headers;
-    QByteArray body;
-};
-
-// The server runs in this thread: every wait spins the event loop.
-HttpReply rawRequest(quint16 port, const QByteArray& request)
-{
-    QTcpSocket socket;
-    HttpReply reply;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000))
-        return reply;
-    socket.write(request);
-    QByteArray data;
-    const auto complete = [&data, &socket] {
-        data += socket.readAll();
-        const qsizetype end = data.indexOf("\r\n\r\n");
-        if (end < 0)
-            return socket.state() != QAbstractSocket::ConnectedState;
-        const QByteArray head = data.left(end).toLower();
-        const qsizetype at = head.indexOf("content-length:");
-        const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
-        return data.size() >= end + 4 + length;
-    };
-    if (!QTest::qWaitFor(complete, 3000))
-        return reply;
-    const qsizetype end = data.indexOf("\r\n\r\n");
-    const QList<QByteArray> lines = data.left(end).split('\n');
-    if (lines.isEmpty())
-        return reply;
-    reply.status = lines.first().split(' ').value(1).toInt();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype colon = lines.at(i).indexOf(':');
-        if (colon > 0)
-            reply.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
-    }
-    reply.body = data.mid(end + 4);
-    return reply;
-}
+using Page = testsupport::VideoPage;
+using testsupport::HttpReply;
+using testsupport::rawRequest;
 
 } // namespace
 
@@ -168,9 +80,11 @@ class TestVideo : public QObject
         m_page = std::make_unique<Page>(origin());
         m_page->open(m_vidora->wsPort(), pagePath());
         // Both ends: the client flushed to the page, and the page saw its socket open.
-        return QTest::qWaitFor([this, &ready] {
-            return ready.count() > 0 && m_page->socket.state() == QAbstractSocket::ConnectedState;
-        }, 5000);
+        return QTest::qWaitFor(
+            [this, &ready] {
+                return ready.count() > 0 && m_page->socket.state() == QAbstractSocket::ConnectedState;
+            },
+            5000);
     }
 
     // What the client sent the simulator of one kind, after the marker that all of it arrived.
@@ -222,7 +136,8 @@ private Q_SLOTS:
         m_streams->initController();
         QVERIFY(f->goOnline());
         f->account()->environment()->setVideoAvailable(true);
-        f->registry.get<service::SettingsStore>()->setByteArray(QStringLiteral("video~customBackground"), kBackground);
+        f->registry.get<service::SettingsStore>()->setByteArray(
+            QStringLiteral("video~customBackground"), kBackground);
     }
 
     void init()
@@ -241,74 +156,6 @@ private Q_SLOTS:
         m_call.reset();
     }
 
-    // A remote publication and the subscription to it are one stream that converts both ways;
-    // nothing else converts.
-    void streamConversions_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("subscribes");
-        QTest::addColumn<int>("subscribed");
-        QTest::newRow("camera") << int(MediaStream::PublishCamera) << true << int(MediaStream::SubscribeCamera);
-        QTest::newRow("screen") << int(MediaStream::PublishScreen) << true << int(MediaStream::SubscribeScreen);
-        QTest::newRow("subscription") << int(MediaStream::SubscribeCamera) << false << int(MediaStream::SubscribeCamera);
-        QTest::newRow("audio leg") << int(MediaStream::AsteriskAudio) << false << int(MediaStream::AsteriskAudio);
-        QTest::newRow("not set") << int(MediaStream::None) << false << int(MediaStream::None);
-    }
-
-    void streamConversions()
-    {
-        QFETCH(int, type);
-        QFETCH(bool, subscribes);
-        QFETCH(int, subscribed);
-        qv::proto::rtc::Media media;
-        media.set_name("phonecalls/phonecall-7/media/media-3");
-        const MediaStreamPtr stream = MediaStream::remoteStream(media, kCallParent, QString::fromStdString(media.name()),
-            QStringLiteral("users/user-9"), QString(), MediaStream::StreamType(type), f->account());
-        stream->setRequestingMedia(true);
-        QSignalSpy changed(stream.data(), &MediaStream::streamChanged);
-        QCOMPARE(stream->toSubscriberStream(QStringLiteral("phonecalls/phonecall-7/media/media-4")), subscribes);
-        QCOMPARE(int(stream->type()), subscribed);
-        QCOMPARE(changed.count(), subscribes ? 1 : 0);
-        QCOMPARE(stream->requestingMedia(), !subscribes);
-        if (!subscribes)
-            return;
-        QCOMPARE(stream->anyMediaName(), QStringLiteral("phonecalls/phonecall-7/media/media-4"));
-        QVERIFY(stream->toRemoteStream());
-        QCOMPARE(int(stream->type()), type);
-        QVERIFY(stream->mediaName().isNull());
-        QCOMPARE(stream->anyMediaName(), QString::fromStdString(media.name()));
-        QVERIFY(!stream->toRemoteStream());
-    }
-
-    // Participants: the account itself, a party the server cannot name (one name per stream), and
-    // one without a roster entry; ICE servers with their credentials in the URL.
-    void streamParticipants()
-    {
-        qv::proto::rtc::Media media;
-        const auto stream = [&media, this](const QString& participant, const QString& name) {
-            return MediaStream::remoteStream(media, kCallParent, name, participant, QString(), MediaStream::PublishCamera,
-                f->account());
-        };
-        const MediaStreamPtr own = stream(f->account()->name(), QStringLiteral("a"));
-        QCOMPARE(own->participantContact().data(), static_cast<data::Contact*>(f->account()));
-        const MediaStreamPtr first = stream(QStringLiteral("users/unknown"), QStringLiteral("a"));
-        const MediaStreamPtr second = stream(QStringLiteral("users/unknown"), QStringLiteral("b"));
-        QVERIFY(first->isUnknown());
-        QVERIFY(first->participantName() != second->participantName());
-        const MediaStreamPtr stranger = stream(QStringLiteral("users/user-4711"), QStringLiteral("c"));
-        QCOMPARE(stranger->participantName(), QStringLiteral("users/user-4711"));
-        QVERIFY(stranger->participantDisplayName().isEmpty() && !stranger->participantDisplayName().isNull());
-        QVERIFY(stranger->participantAvatar().isEmpty());
-
-        stranger->addIceServer(QStringLiteral("stun:127.0.0.1:3478"), QString(), QString());
-        QCOMPARE(stranger->createTurnServerUrl(), QString());
-        stranger->addIceServer(QStringLiteral("turn:127.0.0.1:3478"), QStringLiteral("u@x"), QStringLiteral("p:w"));
-        QCOMPARE(stranger->createStunServerUrl(), QStringLiteral("stun:127.0.0.1:3478"));
-        const QUrl turn(stranger->createTurnServerUrl());
-        QCOMPARE(turn.userName(), QStringLiteral("u@x"));
-        QCOMPARE(turn.password(), QStringLiteral("p:w"));
-    }
-
     // A WebSocket port that is taken: a toast says so and no page is opened on port 0; the next
     // start removes the toast.
     void portTaken()
@@ -322,14 +169,18 @@ private Q_SLOTS:
         const auto toasts = f->registry.get<service::ToastService>();
         QStringList errors;
         const auto listening = connect(toasts.data(), &service::ToastService::error, this,
-            [&errors](const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
+            [&errors](
+                const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
         QSignalSpy removed(toasts.data(), &service::ToastService::removeByTag);
         QSignalSpy shown(&other, &service::VidoraService::showView);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Vidora WS server not started")));
+        QTest::ignoreMessage(
+            QtCriticalMsg, QRegularExpression(QStringLiteral("^Vidora WS server not started")));
         other.onShowVidora();
         disconnect(listening);
-        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora WS Sever on Port: %1").arg(taken.serverPort()),
-                             QStringLiteral("vidoraStartFailed") }));
+        QCOMPARE(errors,
+            QStringList(
+                { QStringLiteral("Failed to start Vidora WS Sever on Port: %1").arg(taken.serverPort()),
+                    QStringLiteral("vidoraStartFailed") }));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(shown.count(), 0);
         QVERIFY(!other.wsStarted());
@@ -355,9 +206,9 @@ private Q_SLOTS:
         for (int step = 1; step <= 5; ++step)
             m_videoForm->setXPosition(x + step);
         QTRY_COMPARE(settings->getValue(QStringLiteral("videoForm~xPosition")).toInt(), x + 5);
-        for (const char* key : { "videoForm~width", "videoForm~height", "videoForm~yPosition", "videoForm~doorbellWidth",
-                 "videoForm~doorbellHeight", "videoForm~doorbellXPosition", "videoForm~doorbellYPosition",
-                 "videoForm~activeScreen" })
+        for (const char* key : { "videoForm~width", "videoForm~height", "videoForm~yPosition",
+                 "videoForm~doorbellWidth", "videoForm~doorbellHeight", "videoForm~doorbellXPosition",
+                 "videoForm~doorbellYPosition", "videoForm~activeScreen" })
             QVERIFY2(settings->keyExists(QLatin1String(key)), key);
         m_videoForm->setXPosition(x);
     }
@@ -369,10 +220,11 @@ private Q_SLOTS:
         QVERIFY(m_vidora->httpPort() != 0);
         QVERIFY(m_vidora->wsPort() != 0);
         QVERIFY(!m_vidora->pageToken().isEmpty());
-        QCOMPARE(m_vidora->url(), QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false&token=%3")
-                                      .arg(m_vidora->httpPort())
-                                      .arg(m_vidora->wsPort())
-                                      .arg(m_vidora->pageToken()));
+        QCOMPARE(m_vidora->url(),
+            QStringLiteral("http://127.0.0.1:%1/index.html?wsport=%2&debug=false&token=%3")
+                .arg(m_vidora->httpPort())
+                .arg(m_vidora->wsPort())
+                .arg(m_vidora->pageToken()));
         QVERIFY(m_vidora->wsStarted());
         QVERIFY(m_videoForm->vidoraActive());
         QVERIFY(m_page->waitFor(ClientToVidora::kPhoneCallInfo));
@@ -391,29 +243,32 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body"); // a part of it
         QTest::newRow("page") << QByteArray("GET") << QByteArray("/index.html") << QByteArray("-") << 200
                               << QByteArray("text/html; charset=utf-8") << QByteArray("page");
-        QTest::newRow("post like get") << QByteArray("POST") << QByteArray("/index.html") << QByteArray("-") << 200
-                                       << QByteArray("text/html; charset=utf-8") << QByteArray("page");
+        QTest::newRow("post like get") << QByteArray("POST") << QByteArray("/index.html") << QByteArray("-")
+                                       << 200 << QByteArray("text/html; charset=utf-8") << QByteArray("page");
         QTest::newRow("script") << QByteArray("GET") << QByteArray("/app.js") << QByteArray("-") << 200
                                 << QByteArray("application/javascript") << QByteArray("var page");
-        QTest::newRow("other file, no type") << QByteArray("GET") << QByteArray("/assets/logo.svg") << QByteArray("-")
-                                             << 200 << QByteArray() << QByteArray("<svg/>");
+        QTest::newRow("other file, no type")
+            << QByteArray("GET") << QByteArray("/assets/logo.svg") << QByteArray("-") << 200 << QByteArray()
+            << QByteArray("<svg/>");
         QTest::newRow("texts") << QByteArray("GET") << QByteArray("/translations") << QByteArray("-") << 200
-                               << QByteArray("application/json; charset=utf-8") << QByteArray("\"endCall\": \"End the call\"");
+                               << QByteArray("application/json; charset=utf-8")
+                               << QByteArray("\"endCall\": \"End the call\"");
         QTest::newRow("stored background, no such file")
             << QByteArray("GET") << QByteArray("/assets/custom-1920x1080.jpg") << QByteArray("-") << 200
             << QByteArray("image/jpg") << kBackground;
-        QTest::newRow("missing file") << QByteArray("GET") << QByteArray("/nothing.html") << QByteArray("-") << 400
-                                      << QByteArray() << QByteArray();
-        QTest::newRow("folder") << QByteArray("GET") << QByteArray("/assets") << QByteArray("-") << 400 << QByteArray()
-                                << QByteArray();
-        QTest::newRow("climbs out") << QByteArray("GET") << QByteArray("/../secret.txt") << QByteArray("-") << 400
-                                    << QByteArray() << QByteArray();
+        QTest::newRow("missing file") << QByteArray("GET") << QByteArray("/nothing.html") << QByteArray("-")
+                                      << 400 << QByteArray() << QByteArray();
+        QTest::newRow("folder") << QByteArray("GET") << QByteArray("/assets") << QByteArray("-") << 400
+                                << QByteArray() << QByteArray();
+        QTest::newRow("climbs out") << QByteArray("GET") << QByteArray("/../secret.txt") << QByteArray("-")
+                                    << 400 << QByteArray() << QByteArray();
         QTest::newRow("climbs out, encoded") << QByteArray("GET") << QByteArray("/%2e%2e/secret.txt")
                                              << QByteArray("-") << 400 << QByteArray() << QByteArray();
-        QTest::newRow("climbs out, encoded slash") << QByteArray("GET") << QByteArray("/assets/..%2f..%2fsecret.txt")
-                                                   << QByteArray("-") << 400 << QByteArray() << QByteArray();
-        QTest::newRow("foreign host") << QByteArray("GET") << QByteArray("/index.html") << QByteArray("evil.example")
-                                      << 400 << QByteArray() << QByteArray();
+        QTest::newRow("climbs out, encoded slash")
+            << QByteArray("GET") << QByteArray("/assets/..%2f..%2fsecret.txt") << QByteArray("-") << 400
+            << QByteArray() << QByteArray();
+        QTest::newRow("foreign host") << QByteArray("GET") << QByteArray("/index.html")
+                                      << QByteArray("evil.example") << 400 << QByteArray() << QByteArray();
         QTest::newRow("no host") << QByteArray("GET") << QByteArray("/index.html") << QByteArray() << 400
                                  << QByteArray() << QByteArray();
     }
@@ -447,7 +302,7 @@ private Q_SLOTS:
     void pageConnections_data()
     {
         QTest::addColumn<QString>("origin"); // "-" for the page's own
-        QTest::addColumn<QString>("path");   // "-" for the page's own
+        QTest::addColumn<QString>("path"); // "-" for the page's own
         QTest::newRow("foreign origin") << QStringLiteral("http://evil.example") << QStringLiteral("-");
         QTest::newRow("no origin") << QString() << QStringLiteral("-");
         QTest::newRow("no token") << QStringLiteral("-") << QStringLiteral("/socket");
@@ -502,14 +357,18 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Received JSON message that is not an object:  \"[1,2]\"");
         m_page->send(channel);
         channel.mutable_qwebchannelmessage()->set_json_payload("");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to parse text message")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Failed to parse text message")));
         m_page->send(channel);
         channel.mutable_qwebchannelmessage()->set_json_payload(R"({"type":3,"id":1})");
         m_page->send(channel);
         QVERIFY(m_page->waitFor(ClientToVidora::kQWebChannelMessage));
-        const std::string json = m_page->of(ClientToVidora::kQWebChannelMessage).constLast().qwebchannelmessage().json_payload();
-        const QJsonObject objects = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object()
-                                        .value(QStringLiteral("data")).toObject();
+        const std::string json
+            = m_page->of(ClientToVidora::kQWebChannelMessage).constLast().qwebchannelmessage().json_payload();
+        const QJsonObject objects = QJsonDocument::fromJson(QByteArray::fromStdString(json))
+                                        .object()
+                                        .value(QStringLiteral("data"))
+                                        .toObject();
         QVERIFY(objects.contains(QStringLiteral("MediaStreamController")));
         QVERIFY(objects.contains(QStringLiteral("VideoFormController")));
         QVERIFY(objects.contains(QStringLiteral("emitter")));
@@ -530,7 +389,8 @@ private Q_SLOTS:
         QVERIFY(m_streams->cameraPreview());
         QCOMPARE(m_streams->cameraPreview()->mediaName(), QString::fromStdString(media.name()));
         QVERIFY(f->account()->environment()->sendingVideo());
-        QCOMPARE(QUrl(m_streams->cameraPreview()->createTurnServerUrl()).password(), QStringLiteral("turn-secret"));
+        QCOMPARE(QUrl(m_streams->cameraPreview()->createTurnServerUrl()).password(),
+            QStringLiteral("turn-secret"));
 
         // A second sendVideo while the camera runs sends nothing.
         m_streams->sendVideo();
@@ -569,7 +429,8 @@ private Q_SLOTS:
         remote.set_name((kCallParent + QStringLiteral("/media-90")).toStdString());
         remote.set_participant("users/user-9");
         remote.mutable_publishcamera();
-        const auto subscription = [](const qv::proto::rtc::Media& media) { return media.has_subscribevideo(); };
+        const auto subscription
+            = [](const qv::proto::rtc::Media& media) { return media.has_subscribevideo(); };
         m_area->pushConnected(remote);
         QTRY_COMPARE(m_page->added(subscription).size(), 1);
         const qv::proto::webrtcview::AddMedia shown = m_page->added(subscription).first();
@@ -588,7 +449,8 @@ private Q_SLOTS:
         // The subscription ends: the stream falls back to the publication and stays.
         m_area->pushDisconnected(QString::fromStdString(shown.media().name()));
         QVERIFY(m_page->waitFor(ClientToVidora::kRemoveMedia));
-        QCOMPARE(m_page->of(ClientToVidora::kRemoveMedia).first().removemedia().mediaid(), shown.media().name());
+        QCOMPARE(
+            m_page->of(ClientToVidora::kRemoveMedia).first().removemedia().mediaid(), shown.media().name());
         QCOMPARE(stream->type(), MediaStream::PublishCamera);
         QVERIFY(stream->mediaName().isNull());
         QVERIFY(m_streams->findStreamByMediaName(QString::fromStdString(remote.name())));
@@ -608,7 +470,8 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Create media request failed \"media refused\"");
         m_area->pushConnected(remote);
         const QString name = QString::fromStdString(remote.name());
-        QTRY_VERIFY(m_streams->findStreamByMediaName(name) && !m_streams->findStreamByMediaName(name)->requestingMedia());
+        QTRY_VERIFY(m_streams->findStreamByMediaName(name)
+            && !m_streams->findStreamByMediaName(name)->requestingMedia());
         const MediaStreamPtr stream = m_streams->findStreamByMediaName(name);
         m_area->setRefuseCreate(false);
         m_streams->startRequestMedia(stream);

@@ -73,6 +73,10 @@ public:
         QStringList labels;
     };
 
+    // Told of every channel event the model sends, with the event's type (ringing, busy, hold,
+    // hangup, ...), as the event is made; it must not change the model at once.
+    using CallWatch = std::function<void(int connection, const Call& call, const QString& type)>;
+
     struct Request
     {
         int connection = 0;
@@ -94,8 +98,10 @@ public:
     // The user's devices by id, so that a command naming a device by its id finds its channels.
     void setDeviceIds(const QHash<QString, QString>& nameById) { m_nameById = nameById; }
     void setDeviceHooks(const QString& device, const DeviceHooks& hooks) { m_hooks.insert(device, hooks); }
-    void setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
+    void setOutcome(
+        ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
     void setEventsBeforeAnswer(bool before) { m_eventsBeforeAnswer = before; }
+    void addCallWatch(const CallWatch& watch) { m_watches.append(watch); }
     // The id of the next new call; later calls count on from it.
     void setNextCallId(quint64 id) { m_nextCallId = id; }
     // The far end answers every dialled call (that no device hook takes) this long after it rang;
@@ -109,7 +115,8 @@ public:
     // The same for a call of any form: its channels ring; the call id.
     quint64 ringIn(int connection, Call call);
     // A connected call from outside on the device, held when asked; the call id.
-    quint64 connectIn(int connection, const QString& device, const QString& name, const QString& number, bool held);
+    quint64 connectIn(
+        int connection, const QString& device, const QString& name, const QString& number, bool held);
     // An outbound call that a dial hook took rings at the far end: its channel gets the id and rings.
     void ringOut(int connection, quint64 callId, const QString& channelId);
     // The far end of an outbound call answers: the ringing channels become busy.
@@ -137,12 +144,12 @@ public:
 private:
     QList<ServerMessage> apply(const ClientMessage& message, int connection);
     // The event for the channel with the new state; the channel keeps the state.
-    ServerMessage change(Call& call, Channel& channel, const QString& type);
-    static ServerMessage end(const Call& call, const Channel& channel);
+    ServerMessage change(int connection, Call& call, Channel& channel, const QString& type);
+    ServerMessage end(int connection, const Call& call, const Channel& channel);
     // A transfer to the user's own number: the user's devices that do not carry the call ring
     // with it (new channels of the same call), and the channels that carried it end; with no
     // other device the call ends.
-    QList<ServerMessage> moveToOtherDevices(Call& call);
+    QList<ServerMessage> moveToOtherDevices(int connection, Call& call);
     Call* findByChannel(int connection, const QString& channel, Channel** found);
     quint64 newCall(int connection, Call call);
     QString newChannelId(const QString& device);
@@ -157,6 +164,7 @@ private:
     QHash<int, QPair<Outcome, QString>> m_outcomes;
     QHash<QString, QString> m_nameById;
     QHash<QString, DeviceHooks> m_hooks;
+    QList<CallWatch> m_watches;
     QMap<int, QList<PickupCall>> m_pickups;
     int m_answerDelayMs = 0;
     bool m_eventsBeforeAnswer = false;
