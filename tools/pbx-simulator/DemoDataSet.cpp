@@ -1132,7 +1132,7 @@ void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
         + "\" style=\"width:100%;height:100%;object-fit:contain\"><script>setInterval(function(){"
           "document.getElementById('c').src='"
         + image.toEncoded() + "?t='+Date.now();},1000);</script></body></html>";
-    const QUrl video = simulator.serveFile(live, QStringLiteral("front-door-live.html"), "text/html");
+    const QUrl video = simulator.servePage(live, QStringLiteral("front-door-live.html"));
     doorbell.mutable_doorbellcontact()->mutable_video_url()->set_value(video.toString().toStdString());
     contacts->setContact(doorbell);
 }

@@ -124,6 +124,7 @@
         const media = stream.media;
         tile.dataset.kind = media.subscribeVideo ? 'subscribed' : media.publishCamera ? 'camera'
             : media.publishScreen ? 'screen' : 'audio';
+        tile.dataset.participant = participantOf(stream);
         const avatar = document.createElement('img');
         avatar.className = 'avatar';
         const url = bytesToUrl(stream.avatar);
