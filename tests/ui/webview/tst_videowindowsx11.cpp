@@ -10,6 +10,7 @@
 #include "areas/MediaArea.h"
 #include "support/HeadlessBrowser.h"
 #include "support/Sqlite3.h"
+#include "support/VideoClient.h"
 #include "support/XServer.h"
 
 #include <QDir>
@@ -30,183 +31,22 @@
 using qv::proto::message::ClientMessage;
 using testsupport::HeadlessBrowser;
 
+using namespace videoclient;
+
 namespace {
 
 constexpr int hostNumber = 198;
 const QString clientPath = QStringLiteral(QV_CLIENT_PATH);
 const QString storeCredentials = QStringLiteral(QV_SOURCE_DIR "/scripts/store-credentials.sh");
 const QString probeScript = QStringLiteral(QV_SOURCE_DIR "/tests/ui/webview/ButtonProbe.qml");
-constexpr int Ceiling = 90000;
 constexpr quint64 callId = 8801;
 
-struct User
-{
-    QString login;
-    QString resource;
-    int id;
-    QString fullName;
-    QString extension;
-    // Where its main window and its video window open, side by side with the other user's.
-    QRect mainWindow;
-    QRect videoWindow;
-};
-
-const User alice { QStringLiteral("alice"), QStringLiteral("users/user-7"), 7, QStringLiteral("Alice Example"),
-    QStringLiteral("107"), QRect(0, 0, 950, 1000), QRect(0, 60, 940, 700) };
-const User bob { QStringLiteral("bob"), QStringLiteral("users/user-1"), 1, QStringLiteral("Bob Example"),
-    QStringLiteral("101"), QRect(970, 0, 950, 1000), QRect(975, 60, 940, 700) };
-
 // The page shows a subscribed camera whose picture has arrived.
-const QString kRemotePicture = QStringLiteral(
-    "[...document.querySelectorAll('.tile[data-kind=subscribed] video')]"
-    ".some((v) => v.videoWidth > 0 && v.getVideoPlaybackQuality().totalVideoFrames > 0)");
+const QString kRemotePicture
+    = QStringLiteral("[...document.querySelectorAll('.tile[data-kind=subscribed] video')]"
+                     ".some((v) => v.videoWidth > 0 && v.getVideoPlaybackQuality().totalVideoFrames > 0)");
 const QString kChannelReady = QStringLiteral("document.body.dataset.channel === 'ready'");
 const QRegularExpression kVideoPage(QStringLiteral("^http://127\\.0\\.0\\.1:\\d+/index\\.html\\?wsport="));
-
-QString xdotool(const QStringList& arguments, bool* ok = nullptr)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = process.waitForFinished(30000);
-    if (ok)
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-QRect geometryOf(const QString& window)
-{
-    const QString shell = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-    QHash<QString, int> values;
-    static const QRegularExpression line(
-        QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(-?\\d+)$"), QRegularExpression::MultilineOption);
-    for (auto it = line.globalMatch(shell); it.hasNext();) {
-        const auto match = it.next();
-        values.insert(match.captured(1), match.captured(2).toInt());
-    }
-    if (values.size() != 4)
-        return QRect();
-    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-        values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
-}
-
-// The visible windows of the X server whose title is that text.
-QStringList windowsNamed(const QString& title)
-{
-    const QString found = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-        QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$') });
-    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// A free port on the loopback address, for a web engine's remote debugging.
-int freePort()
-{
-    QTcpServer server;
-    return server.listen(QHostAddress::LocalHost) ? server.serverPort() : 0;
-}
-
-// How many colours a picture holds, up to a limit: a page that shows a camera has many, an empty
-// or black window a few.
-int colours(const QString& png, int limit = 500)
-{
-    const QImage image(png);
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height() && seen.size() < limit; y += 3) {
-        for (int x = 0; x < image.width() && seen.size() < limit; x += 3)
-            seen.insert(image.pixel(x, y));
-    }
-    return int(seen.size());
-}
-
-// The built client with its log collected while the test's event loop runs (the simulator serves
-// from the same loop).
-class Client
-{
-public:
-    Client(const QString& userDir, int devToolsPort, const QProcessEnvironment& extra = QProcessEnvironment())
-        : m_devToolsPort(devToolsPort)
-    {
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // Chromium inside the web engine's library deletes some of its objects through a base of
-        // another size, which the sanitizer's allocator takes for a fault of the client's.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-            QStringLiteral("detect_leaks=0:abort_on_error=1:new_delete_type_mismatch=0:alloc_dealloc_mismatch=0"));
-        // Chromium's fake camera, every media permission answered by the client, host candidates as
-        // addresses (nothing answers the names that stand in for them here).
-        environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-            QStringLiteral("--use-fake-device-for-media-stream --disable-features=WebRtcHideLocalIpsWithMdns"));
-        environment.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QStringLiteral("127.0.0.1:%1").arg(devToolsPort));
-        for (const QString& key : extra.keys())
-            environment.insert(key, extra.value(key));
-        m_process.setProcessEnvironment(environment);
-        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
-        // In debug mode the client logs the layout it shows.
-        m_process.start(clientPath,
-            { QStringLiteral("--userDir"), userDir, QStringLiteral("--debugMode"), QStringLiteral("--script"), probeScript });
-    }
-    ~Client()
-    {
-        if (!qEnvironmentVariableIsEmpty("QV_TEST_CLIENT_LOG")) {
-            QFile log(qEnvironmentVariable("QV_TEST_CLIENT_LOG"));
-            if (log.open(QIODevice::Append))
-                log.write(m_output);
-        }
-        m_process.terminate();
-        if (!m_process.waitForFinished(30000)) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
-    bool logged(const QByteArray& text, int timeout = Ceiling, qsizetype from = 0)
-    {
-        const auto found = [&] { return m_output.indexOf(text, from) >= 0; };
-        return QTest::qWaitFor([&] { return found() || m_process.state() == QProcess::NotRunning; }, timeout)
-            && found();
-    }
-    // The first synchronisation's pane, then the main layout after it.
-    bool online()
-    {
-        if (!logged("Layout: ClientSynchronizationPane", 3 * Ceiling))
-            return false;
-        return logged("Layout: MainLayout\n", 3 * Ceiling, m_output.indexOf("Layout: ClientSynchronizationPane"));
-    }
-    // The last place the probe reported for the button, in window coordinates.
-    QPoint button(const QByteArray& name) const
-    {
-        static const QRegularExpression report(QStringLiteral("Probe: (\\w+) at (\\d+) (\\d+)"));
-        QPoint at;
-        for (auto it = report.globalMatch(QString::fromUtf8(m_output)); it.hasNext();) {
-            const auto match = it.next();
-            if (match.captured(1) == QLatin1String(name))
-                at = QPoint(match.captured(2).toInt(), match.captured(3).toInt());
-        }
-        return at;
-    }
-    bool waitForButton(const QByteArray& name)
-    {
-        return QTest::qWaitFor([&] { return !button(name).isNull(); }, Ceiling);
-    }
-    // A click on the button, as a user's mouse makes it.
-    bool click(const QByteArray& name, const QRect& window)
-    {
-        const QPoint at = window.topLeft() + button(name);
-        bool ok = false;
-        xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
-                    QStringLiteral("1") },
-            &ok);
-        return ok;
-    }
-    QByteArray tail() const { return m_output.right(6000); }
-    qsizetype size() const { return m_output.size(); }
-    int devToolsPort() const { return m_devToolsPort; }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-    int m_devToolsPort;
-};
 
 } // namespace
 
@@ -234,46 +74,12 @@ class TestVideoWindowsX11 : public QObject
         return path;
     }
 
-    // A user directory with the stored login and where the user's windows open.
     QString newUserDir(QTemporaryDir& dir, const User& user)
     {
-        const QString path = dir.path();
-        if (QProcess::execute(QStringLiteral("bash"),
-                { storeCredentials, path, m_sim->hostName(), user.login, m_sim->instanceName(), QStringLiteral("secret") })
-            != 0)
-            return QString();
-        const QRect m = user.mainWindow;
-        const QRect v = user.videoWindow;
-        bool ok = false;
-        testsupport::sqlite3(path + QStringLiteral("/client.db"),
-            QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES "
-                           "('mainForm~xPosition', '%1'), ('mainForm~yPosition', '%2'), ('mainForm~width', '%3'), "
-                           "('mainForm~height', '%4'), ('mainForm~activeScreen', '0'), "
-                           "('videoForm~xPosition', '%5'), ('videoForm~yPosition', '%6'), ('videoForm~width', '%7'), "
-                           "('videoForm~height', '%8'), ('videoForm~doorbellXPosition', '%5'), "
-                           "('videoForm~doorbellYPosition', '%6'), ('videoForm~doorbellWidth', '%7'), "
-                           "('videoForm~doorbellHeight', '%8'), ('videoForm~activeScreen', '0'), "
-                           "('notifications~nativeEnabled', 'false');")
-                .arg(m.x())
-                .arg(m.y())
-                .arg(m.width())
-                .arg(m.height())
-                .arg(v.x())
-                .arg(v.y())
-                .arg(v.width())
-                .arg(v.height()),
-            &ok);
-        return ok ? path : QString();
+        return videoclient::newUserDir(m_sim.get(), dir, user, storeCredentials);
     }
 
-    int connectionOf(const User& user) const
-    {
-        for (int connection : m_sim->connections()) {
-            if (m_sim->resourceOf(connection) == user.resource)
-                return connection;
-        }
-        return -1;
-    }
+    int connectionOf(const User& user) const { return videoclient::connectionOf(m_sim.get(), user); }
 
     // The two users' clients hold one connected call of the same id, as the PBX names one call
     // for both; when either side hangs up, the other's ends too.
@@ -283,18 +89,9 @@ class TestVideoWindowsX11 : public QObject
         connectInternal(bobConnection, callId, alice);
     }
 
-    // A connected internal call on the desk phone from the other user, whom the roster knows by
-    // the extension.
     void connectInternal(int connection, quint64 id, const User& from)
     {
-        auto* calls = m_sim->area<pbxsim::CallArea>();
-        pbxsim::CallArea::Call call;
-        call.internal = true;
-        call.sourceName = from.fullName;
-        call.sourceNumber = from.extension;
-        call.channels.append({ QStringLiteral("desk"), QString(), QString() });
-        calls->setNextCallId(id);
-        calls->answerFarEnd(connection, calls->ringIn(connection, call));
+        videoclient::connectInternal(m_sim.get(), connection, id, from);
     }
 
 private Q_SLOTS:
@@ -309,68 +106,29 @@ private Q_SLOTS:
         qputenv("DISPLAY", m_x->display().toLocal8Bit());
 
         m_sim = std::make_unique<pbxsim::PbxSimulator>();
-        for (const User* user : { &alice, &bob }) {
-            const User& other = user == &alice ? bob : alice;
-            pbxsim::PbxSimulator::UserAccount account;
-            account.resourceName = user->resource;
-            // The user with a desk phone in the office, on which the test's calls run.
-            auto* info = account.session.mutable_user_info();
-            info->set_name(user->login.toStdString());
-            auto* identity = info->mutable_identity();
-            identity->set_userid(user->id);
-            identity->set_extension(user->extension.toStdString());
-            identity->set_display_name(user->fullName.toStdString());
-            identity->set_username(user->login.toStdString());
-            auto* location = info->mutable_locationlist()->add_locations();
-            location->set_id(1);
-            location->set_name("Office");
-            location->set_isstatic(true);
-            location->set_username(user->login.toStdString());
-            auto* desk = location->add_deviceentries()->mutable_phonedevice();
-            desk->set_id(11);
-            desk->set_name("desk");
-            desk->set_caption("Desk phone");
-            desk->set_type("Yealink T54W");
-            for (const char* capability : { "dial", "offhook", "hold", "transfer", "conference", "dtmf" })
-                desk->add_capabilities(capability);
-            auto* list = account.contactList.mutable_contactlist();
-            list->mutable_me()->set_contact(QStringLiteral("contacts/user-%1").arg(user->id).toStdString());
-            auto* folder = list->add_contactfolders();
-            folder->set_name("roles/role-1");
-            folder->add_contactitems()->set_contact(QStringLiteral("contacts/user-%1").arg(other.id).toStdString());
-            if (user == &alice) {
-                auto* company = list->add_contactfolders();
-                company->set_name("users/user-7/contactlist/folders/folder-1");
-                company->set_displayname("Company");
-                company->add_contactitems()->set_contact("contacts/doorbell-1");
-            }
-            m_sim->addUser(user->login, QStringLiteral("secret"));
-            m_sim->setUserAccount(user->login, account);
-            qv::proto::contact::Contact contact;
-            contact.set_name(QStringLiteral("contacts/user-%1").arg(user->id).toStdString());
-            contact.mutable_display_name()->set_value(user->fullName.toStdString());
-            contact.mutable_usercontact()->mutable_extension()->set_value(user->extension.toStdString());
-            m_sim->area<pbxsim::ContactArea>()->setContact(contact);
-        }
+        addUsers(m_sim.get());
         QVERIFY2(m_sim->startTestHost(hostNumber), qPrintable(m_sim->errorString()));
         // Alice's front door: an intercom whose live view the simulator serves over HTTPS.
-        const QByteArray live = "<!DOCTYPE html><html><body style=\"margin:0;background:#123\">"
-                                "<h1 id=\"door\" style=\"color:#fff;font:48px sans-serif\">Front door</h1></body></html>";
+        const QByteArray live
+            = "<!DOCTYPE html><html><body style=\"margin:0;background:#123\">"
+              "<h1 id=\"door\" style=\"color:#fff;font:48px sans-serif\">Front door</h1></body></html>";
         m_doorbellUrl = m_sim->servePage(live, QStringLiteral("front-door-live.html"));
         qv::proto::contact::Contact door;
         door.set_name("contacts/doorbell-1");
         door.mutable_display_name()->set_value("Front door");
         door.mutable_doorbellcontact()->mutable_extension()->set_value("900");
-        door.mutable_doorbellcontact()->mutable_video_url()->set_value(m_doorbellUrl.toString().toStdString());
+        door.mutable_doorbellcontact()->mutable_video_url()->set_value(
+            m_doorbellUrl.toString().toStdString());
         m_sim->area<pbxsim::ContactArea>()->setContact(door);
         // A hang-up on one side ends the other side's call.
         auto* calls = m_sim->area<pbxsim::CallArea>();
-        calls->addCallWatch([this, calls](int connection, const pbxsim::CallArea::Call& call, const QString& type) {
-            if (call.id != callId || type != QLatin1String("hangup"))
-                return;
-            const int other = connection == connectionOf(alice) ? connectionOf(bob) : connectionOf(alice);
-            QTimer::singleShot(0, m_sim.get(), [calls, other] { calls->hangupFarEnd(other, callId); });
-        });
+        calls->addCallWatch(
+            [this, calls](int connection, const pbxsim::CallArea::Call& call, const QString& type) {
+                if (call.id != callId || type != QLatin1String("hangup"))
+                    return;
+                const int other = connection == connectionOf(alice) ? connectionOf(bob) : connectionOf(alice);
+                QTimer::singleShot(0, m_sim.get(), [calls, other] { calls->hangupFarEnd(other, callId); });
+            });
     }
 
     void cleanupTestCase()
@@ -389,8 +147,8 @@ private Q_SLOTS:
         const QString alicePath = newUserDir(aliceDir, alice);
         const QString bobPath = newUserDir(bobDir, bob);
         QVERIFY(!alicePath.isEmpty() && !bobPath.isEmpty());
-        Client aliceClient(alicePath, freePort());
-        Client bobClient(bobPath, freePort());
+        Client aliceClient(clientPath, alicePath, probeScript, freePort());
+        Client bobClient(clientPath, bobPath, probeScript, freePort());
         QVERIFY2(aliceClient.online(), aliceClient.tail().constData());
         QVERIFY2(bobClient.online(), bobClient.tail().constData());
         QTRY_VERIFY_WITH_TIMEOUT(connectionOf(alice) >= 0 && connectionOf(bob) >= 0, Ceiling);
@@ -424,11 +182,13 @@ private Q_SLOTS:
         QVERIFY2(alicePage.waitFor(kRemotePicture, Ceiling), aliceClient.tail().constData());
         QVERIFY2(bobPage.waitFor(kRemotePicture, Ceiling), bobClient.tail().constData());
         // The page's own log lines reach the client's log under the page's name.
-        QVERIFY2(aliceClient.logged("[vidora] [ClientSocket] [ClientSocket] web channel ready"), aliceClient.tail().constData());
+        QVERIFY2(aliceClient.logged("[vidora] [ClientSocket] [ClientSocket] web channel ready"),
+            aliceClient.tail().constData());
 
         // The tiles: each participant's camera, no audio tile beside it.
-        const QString tiles = QStringLiteral("[...document.querySelectorAll('#grid .tile')].map((t) => t.dataset.kind + ' ' "
-                                             "+ t.dataset.participant).sort().join(', ')");
+        const QString tiles
+            = QStringLiteral("[...document.querySelectorAll('#grid .tile')].map((t) => t.dataset.kind + ' ' "
+                             "+ t.dataset.participant).sort().join(', ')");
         QTRY_COMPARE_WITH_TIMEOUT(alicePage.evaluate(tiles).toString(),
             QStringLiteral("camera users/user-7, subscribed users/user-1"), Ceiling);
         QTRY_COMPARE_WITH_TIMEOUT(bobPage.evaluate(tiles).toString(),
@@ -437,7 +197,8 @@ private Q_SLOTS:
         QTest::qWait(1500);
         for (const QString& window : windows) {
             const QRect at = geometryOf(window);
-            const QString name = at.x() < 900 ? QStringLiteral("video-window-alice") : QStringLiteral("video-window-bob");
+            const QString name
+                = at.x() < 900 ? QStringLiteral("video-window-alice") : QStringLiteral("video-window-bob");
             QCOMPARE(at.topLeft(), at.x() < 900 ? alice.videoWindow.topLeft() : bob.videoWindow.topLeft());
             // The pointer on the window brings its toolbar back.
             for (int step = 0; step < 3; ++step) {
@@ -451,7 +212,8 @@ private Q_SLOTS:
         }
         if (!screenshotDir().isEmpty())
             QProcess::execute(QStringLiteral("import"),
-                { QStringLiteral("-window"), QStringLiteral("root"), QDir(screenshotDir()).filePath(QStringLiteral("video-screen.png")) });
+                { QStringLiteral("-window"), QStringLiteral("root"),
+                    QDir(screenshotDir()).filePath(QStringLiteral("video-screen.png")) });
 
         alicePage.evaluate(QStringLiteral("document.getElementById('hangup').click()"));
         QTRY_VERIFY_WITH_TIMEOUT(alicePage.pageClosed() && bobPage.pageClosed(), Ceiling);
@@ -466,24 +228,27 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = newUserDir(dir, alice);
         QVERIFY(!path.isEmpty());
-        Client client(path, freePort());
+        Client client(clientPath, path, probeScript, freePort());
         QVERIFY2(client.online(), client.tail().constData());
         QTRY_VERIFY_WITH_TIMEOUT(connectionOf(alice) >= 0, Ceiling);
         // The intercom is known by its extension once the roster has it.
         QVERIFY2(client.logged("Probe: telephony/doorbell-1 known 900"), client.tail().constData());
-        const quint64 ringing = m_sim->area<pbxsim::CallArea>()->ringIn(
-            connectionOf(alice), { QStringLiteral("desk") }, QStringLiteral("Front door"), QStringLiteral("900"), true);
+        const quint64 ringing = m_sim->area<pbxsim::CallArea>()->ringIn(connectionOf(alice),
+            { QStringLiteral("desk") }, QStringLiteral("Front door"), QStringLiteral("900"), true);
         if (!client.waitForButton("openVideoButton"))
             screenshot(QStringLiteral("root"), QStringLiteral("no-open-video-button"));
         QVERIFY2(client.waitForButton("openVideoButton"), client.tail().constData());
         if (!screenshotDir().isEmpty())
             QProcess::execute(QStringLiteral("import"),
-                { QStringLiteral("-window"), QStringLiteral("root"), QDir(screenshotDir()).filePath(QStringLiteral("doorbell-call-view.png")) });
+                { QStringLiteral("-window"), QStringLiteral("root"),
+                    QDir(screenshotDir()).filePath(QStringLiteral("doorbell-call-view.png")) });
         QVERIFY(client.click("openVideoButton", alice.mainWindow));
 
         HeadlessBrowser door;
-        QVERIFY2(door.attach(client.devToolsPort(),
-                     QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(m_doorbellUrl.toString())), Ceiling),
+        QVERIFY2(
+            door.attach(client.devToolsPort(),
+                QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(m_doorbellUrl.toString())),
+                Ceiling),
             qPrintable(door.errorString() + QString::fromUtf8(client.tail())));
         QVERIFY2(door.waitFor(QStringLiteral("document.getElementById('door') !== null"), Ceiling),
             qPrintable(door.evaluate(QStringLiteral("location.href")).toString()));
@@ -514,12 +279,13 @@ private Q_SLOTS:
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opened.toLocal8Bit() + "\"\n");
         script.close();
-        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QProcessEnvironment extra;
         extra.insert(QStringLiteral("QV_VIDORA_EXTERNAL"), QString());
         extra.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
         extra.insert(QStringLiteral("BROWSER"), QString());
-        Client client(path, freePort(), extra);
+        Client client(clientPath, path, probeScript, freePort(), extra);
         QVERIFY2(client.online(), client.tail().constData());
         QTRY_VERIFY_WITH_TIMEOUT(connectionOf(alice) >= 0, Ceiling);
         QVERIFY2(client.logged("Probe: users/user-1 known 101"), client.tail().constData());
@@ -532,20 +298,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 QFile file(opened);
-                url = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed() : QString();
+                url = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed()
+                                                     : QString();
                 return kVideoPage.match(url).hasMatch();
             }(),
             Ceiling);
         HeadlessBrowser page;
         QVERIFY2(page.open(QUrl(url)), qPrintable(page.errorString()));
         QVERIFY2(page.waitFor(kChannelReady, Ceiling), page.output().right(2000).constData());
-        QVERIFY(page.waitFor(QStringLiteral("document.getElementById('callName').textContent === 'Bob Example'"), Ceiling));
+        QVERIFY(page.waitFor(
+            QStringLiteral("document.getElementById('callName').textContent === 'Bob Example'"), Ceiling));
         page.evaluate(QStringLiteral("document.getElementById('camera').click()"));
         QVERIFY(page.waitFor(QStringLiteral("[...document.querySelectorAll('.tile[data-kind=camera] video')]"
                                             ".some((v) => v.videoWidth > 0)"),
             Ceiling));
         // The page's own publication went to the PBX through the client.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->area<pbxsim::MediaArea>()->requests(ClientMessage::kOfferEvent).isEmpty(), Ceiling);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_sim->area<pbxsim::MediaArea>()->requests(ClientMessage::kOfferEvent).isEmpty(), Ceiling);
         const QString dirForShots = screenshotDir().isEmpty() ? m_shots.path() : screenshotDir();
         QVERIFY(page.screenshot(QDir(dirForShots).filePath(QStringLiteral("video-page-chromium.png"))));
         calls->hangupFarEnd(connectionOf(alice), callId + 1);
