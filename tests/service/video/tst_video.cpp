@@ -14,6 +14,8 @@
 #include "ui/video/VideoFormController.h"
 #include "vidora.pb.h"
 
+#include <QCommandLineParser>
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +48,13 @@ using testsupport::rawRequest;
 class TestVideo : public QObject
 {
     Q_OBJECT
+
+public:
+    // The desktop's browser, as the test stands in for it.
+    Q_INVOKABLE void openInBrowser(const QUrl& url) { m_openedInBrowser.append(url); }
+
+private:
+    QList<QUrl> m_openedInBrowser;
 
     std::unique_ptr<ConnectionFixture> f;
     QTemporaryDir m_resources;
@@ -154,6 +163,120 @@ private Q_SLOTS:
         QTRY_VERIFY(m_page->closed);
         m_page.reset();
         m_call.reset();
+    }
+
+    // A service with options of its own, as the command line gives them.
+    std::unique_ptr<service::VidoraService> withOptions(const QStringList& options)
+    {
+        QCommandLineParser* parser = service::SettingsStore::cmdLineParser();
+        parser->parse(QStringList { QStringLiteral("quveraClient") } + options);
+        auto other = std::make_unique<service::VidoraService>();
+        other->setRegistry(&f->registry);
+        other->init();
+        parser->parse({ QStringLiteral("quveraClient") });
+        return other;
+    }
+
+    // On a remote desktop the view is refused: no servers, no page.
+    void remoteDesktop()
+    {
+        service::VidoraService other;
+        other.setRegistry(&f->registry);
+        other.init();
+        QSignalSpy shown(&other, &service::VidoraService::showView);
+        f->account()->environment()->setIsRdpMode(true);
+        QTest::ignoreMessage(QtInfoMsg, "RDP Mode is active. Will not start vidora services");
+        other.onShowVidora();
+        f->account()->environment()->setIsRdpMode(false);
+        f->account()->environment()->setVideoAvailable(true);
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(other.wsPort(), quint16(0));
+        QCOMPARE(other.httpPort(), quint16(0));
+    }
+
+    // A custom page address is opened unchanged; its servers listen on the page's own default ports
+    // unless the options name others (a port that is no number counts as none).
+    void customUrl_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("wsPort");   // 0: the one the options name
+        QTest::addColumn<int>("httpPort"); // likewise
+        const QString url = QStringLiteral("http://127.0.0.1:5173/vidora/");
+        QTest::newRow("defaults") << QStringList { QStringLiteral("--vidoraUrl"), url } << 17887 << 3025;
+        QTest::newRow("ports given, HTTP port no number")
+            << QStringList { QStringLiteral("--vidoraUrl"), url, QStringLiteral("--vidoraWsPort"), QStringLiteral("<free>"),
+                   QStringLiteral("--vidoraHttpPort"), QStringLiteral("web") }
+            << 0 << 3025;
+    }
+
+    void customUrl()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, wsPort);
+        QFETCH(int, httpPort);
+        int freePort = 0;
+        for (QString& option : options) {
+            if (option == QLatin1String("<free>")) {
+                QTcpServer probe;
+                QVERIFY(probe.listen(QHostAddress::LocalHost));
+                freePort = probe.serverPort();
+                option = QString::number(freePort);
+            }
+        }
+        const auto other = withOptions(options);
+        QSignalSpy shown(other.get(), &service::VidoraService::showView);
+        other->onShowVidora();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.first().first().toString(), QStringLiteral("http://127.0.0.1:5173/vidora/"));
+        QVERIFY(other->pageToken().isEmpty());
+        QCOMPARE(int(other->wsPort()), wsPort ? wsPort : freePort);
+        QCOMPARE(int(other->httpPort()), httpPort ? httpPort : freePort);
+        other->closeServers();
+    }
+
+    // With the browser chosen, the servers start at once and stay; every opening of the view hands
+    // the page's address to the desktop's browser (the desktop's handler for http, here the test).
+    void externalBrowser()
+    {
+        m_openedInBrowser.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openInBrowser");
+        const auto other = withOptions({ QStringLiteral("--vidoraExternal") });
+        QVERIFY(other->external());
+        QVERIFY(other->wsPort() != 0 && other->httpPort() != 0);
+        QSignalSpy shown(other.get(), &service::VidoraService::showView);
+        other->onShowVidora();
+        other->onShowVidora();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(m_openedInBrowser, QList<QUrl>({ QUrl(other->url()), QUrl(other->url()) }));
+        QCOMPARE(QUrl(other->url()).port(), int(other->httpPort()));
+        QCOMPARE(shown.count(), 0);
+        // Closing only tells the view: the servers stay for the life of the program.
+        QSignalSpy stopped(other.get(), &service::VidoraService::stopView);
+        const quint16 port = other->wsPort();
+        other->closeServers();
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(other->wsPort(), port);
+    }
+
+    // An HTTP port that is taken: a toast says so and no page is opened on port 0.
+    void httpPortTaken()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost));
+        service::VidoraService other;
+        other.setRegistry(&f->registry);
+        other.init();
+        other.setConfiguredPorts(0, taken.serverPort());
+        const auto toasts = f->registry.get<service::ToastService>();
+        QStringList errors;
+        const auto listening = connect(toasts.data(), &service::ToastService::error, this,
+            [&errors](const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
+        QSignalSpy shown(&other, &service::VidoraService::showView);
+        other.onShowVidora();
+        disconnect(listening);
+        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora HTTP Server on Port: %1").arg(taken.serverPort()),
+                             QStringLiteral("vidoraStartFailed") }));
+        QCOMPARE(shown.count(), 0);
     }
 
     // A WebSocket port that is taken: a toast says so and no page is opened on port 0; the next
