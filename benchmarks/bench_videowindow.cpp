@@ -124,7 +124,8 @@ std::optional<Sample> run(bool withVideo, QString* error)
     if (withVideo) {
         client.click("videoButton", alice.mainWindow);
         page = std::make_unique<testsupport::HeadlessBrowser>();
-        const QRegularExpression videoPage(QStringLiteral("^http://127\\.0\\.0\\.1:\\d+/index\\.html\\?wsport="));
+        const QRegularExpression videoPage(
+            QStringLiteral("^http://127\\.0\\.0\\.1:\\d+/index\\.html\\?wsport="));
         if (!page->attach(client.devToolsPort(), videoPage, Ceiling)
             || !page->waitFor(QStringLiteral("document.body.dataset.channel === 'ready'"), Ceiling)) {
             *error = QStringLiteral("the video page did not connect: ") + page->errorString();

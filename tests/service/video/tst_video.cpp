@@ -199,14 +199,13 @@ private Q_SLOTS:
     void customUrl_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::addColumn<int>("wsPort");   // 0: the one the options name
+        QTest::addColumn<int>("wsPort"); // 0: the one the options name
         QTest::addColumn<int>("httpPort"); // likewise
         const QString url = QStringLiteral("http://127.0.0.1:5173/vidora/");
         QTest::newRow("defaults") << QStringList { QStringLiteral("--vidoraUrl"), url } << 17887 << 3025;
-        QTest::newRow("ports given, HTTP port no number")
-            << QStringList { QStringLiteral("--vidoraUrl"), url, QStringLiteral("--vidoraWsPort"), QStringLiteral("<free>"),
-                   QStringLiteral("--vidoraHttpPort"), QStringLiteral("web") }
-            << 0 << 3025;
+        QTest::newRow("ports given, HTTP port no number") << QStringList { QStringLiteral("--vidoraUrl"), url,
+            QStringLiteral("--vidoraWsPort"), QStringLiteral("<free>"), QStringLiteral("--vidoraHttpPort"),
+            QStringLiteral("web") } << 0 << 3025;
     }
 
     void customUrl()
@@ -270,12 +269,15 @@ private Q_SLOTS:
         const auto toasts = f->registry.get<service::ToastService>();
         QStringList errors;
         const auto listening = connect(toasts.data(), &service::ToastService::error, this,
-            [&errors](const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
+            [&errors](
+                const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
         QSignalSpy shown(&other, &service::VidoraService::showView);
         other.onShowVidora();
         disconnect(listening);
-        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora HTTP Server on Port: %1").arg(taken.serverPort()),
-                             QStringLiteral("vidoraStartFailed") }));
+        QCOMPARE(errors,
+            QStringList(
+                { QStringLiteral("Failed to start Vidora HTTP Server on Port: %1").arg(taken.serverPort()),
+                    QStringLiteral("vidoraStartFailed") }));
         QCOMPARE(shown.count(), 0);
     }
 

@@ -45,7 +45,8 @@ const QString kGroup = QStringLiteral("groups/group-5");
 const QString kGroupParent = kGroup + QStringLiteral("/media");
 const QString kCarol = QStringLiteral("users/user-9");
 
-qv::proto::rtc::Media media(const QString& name, const QString& participant, qv::proto::rtc::Media::TypeCase type)
+qv::proto::rtc::Media media(
+    const QString& name, const QString& participant, qv::proto::rtc::Media::TypeCase type)
 {
     qv::proto::rtc::Media made;
     made.set_name(name.toStdString());
@@ -112,9 +113,11 @@ class TestMediaStreamController : public QObject
             return false;
         m_page = std::make_unique<VideoPage>(QStringLiteral("http://127.0.0.1:%1").arg(m_vidora->httpPort()));
         m_page->open(m_vidora->wsPort(), QStringLiteral("/socket/") + m_vidora->pageToken());
-        return QTest::qWaitFor([this, &ready] {
-            return ready.count() > 0 && m_page->socket.state() == QAbstractSocket::ConnectedState;
-        }, 10000);
+        return QTest::qWaitFor(
+            [this, &ready] {
+                return ready.count() > 0 && m_page->socket.state() == QAbstractSocket::ConnectedState;
+            },
+            10000);
     }
 
     // What the client sent the simulator of one kind, once everything sent before has arrived.
@@ -220,7 +223,8 @@ private Q_SLOTS:
         startCall(group);
         QVERIFY(openPage());
         QVERIFY(pageMarker());
-        const auto audio = m_page->added([](const qv::proto::rtc::Media& m) { return m.has_asteriskaudio(); });
+        const auto audio
+            = m_page->added([](const qv::proto::rtc::Media& m) { return m.has_asteriskaudio(); });
         if (group) {
             QVERIFY(audio.isEmpty());
             return;
@@ -242,7 +246,8 @@ private Q_SLOTS:
         const QString camera = kCallParent + QStringLiteral("/media-40");
         QTest::ignoreMessage(QtWarningMsg, "Create media request failed \"media refused\"");
         m_area->pushConnected(media(camera, kCarol, qv::proto::rtc::Media::kPublishCamera));
-        QTRY_VERIFY(m_streams->findStreamByMediaName(camera) && !m_streams->findStreamByMediaName(camera)->requestingMedia());
+        QTRY_VERIFY(m_streams->findStreamByMediaName(camera)
+            && !m_streams->findStreamByMediaName(camera)->requestingMedia());
         m_area->setRefuseCreate(false);
         m_area->clearRecord();
         QVERIFY(openPage());
@@ -304,8 +309,10 @@ private Q_SLOTS:
         QCOMPARE(QSet<std::string>(publishers.cbegin(), publishers.cend()),
             QSet<std::string>({ camera.toStdString(), screen.toStdString() }));
         QVERIFY(openPage());
-        const std::set<std::string> subscriptions { m_streams->findStreamByMediaName(camera)->mediaName().toStdString(),
-            m_streams->findStreamByMediaName(screen)->mediaName().toStdString() };
+        const std::set<std::string> subscriptions {
+            m_streams->findStreamByMediaName(camera)->mediaName().toStdString(),
+            m_streams->findStreamByMediaName(screen)->mediaName().toStdString()
+        };
         m_area->clearRecord();
 
         Q_EMIT call->finished(false, false);
@@ -417,10 +424,14 @@ private Q_SLOTS:
     // picture's end is announced, and the guest goes with its leg. The models stay sound throughout.
     void groupRoom()
     {
-        QAbstractItemModelTester participants(m_group->participants(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester all(m_group->participantsProxyModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester active(m_group->activeParticipantsProxyModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QAbstractItemModelTester video(m_group->activeVideoParticipantsProxyModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester participants(
+            m_group->participants(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester all(
+            m_group->participantsProxyModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester active(
+            m_group->activeParticipantsProxyModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester video(m_group->activeVideoParticipantsProxyModel(),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
         startCall(true);
         QVERIFY(openPage());
         const QString member = kGroup + QStringLiteral("/participants/user-9");
@@ -428,13 +439,16 @@ private Q_SLOTS:
         const QString guest = kGroupParent + QStringLiteral("/media-71");
         const QString camera = kGroupParent + QStringLiteral("/media-72");
         m_area->pushConnected(media(leg, member, qv::proto::rtc::Media::kAsteriskAudio));
-        m_area->pushConnected(media(guest, kGroup + QStringLiteral("/participants/unknown"), qv::proto::rtc::Media::kAsteriskAudio));
+        m_area->pushConnected(media(
+            guest, kGroup + QStringLiteral("/participants/unknown"), qv::proto::rtc::Media::kAsteriskAudio));
         m_area->pushConnected(media(camera, member, qv::proto::rtc::Media::kPublishCamera));
-        QTRY_COMPARE(m_streams->findStreamByMediaName(camera) ? m_streams->findStreamByMediaName(camera)->type()
-                                                              : MediaStream::None,
+        QTRY_COMPARE(m_streams->findStreamByMediaName(camera)
+                ? m_streams->findStreamByMediaName(camera)->type()
+                : MediaStream::None,
             MediaStream::SubscribeCamera);
 
-        const data::GroupParticipantPtr carol = m_group->participants()->findParticipantByParticipantName(member);
+        const data::GroupParticipantPtr carol
+            = m_group->participants()->findParticipantByParticipantName(member);
         QVERIFY(carol);
         QVERIFY(carol->mediaAudioAvailable());
         QVERIFY(carol->mediaCameraAvailable());
@@ -449,8 +463,10 @@ private Q_SLOTS:
         QVERIFY(anonymous);
         QCOMPARE(anonymous->anonymousDisplayName(), QStringLiteral("+49 30 5550123"));
         // The page shows the legs of the room and the member's camera.
-        QTRY_COMPARE(m_page->added([](const qv::proto::rtc::Media& m) { return m.has_asteriskaudio(); }).size(), 2);
-        QCOMPARE(m_page->added([](const qv::proto::rtc::Media& m) { return m.has_subscribevideo(); }).size(), 1);
+        QTRY_COMPARE(
+            m_page->added([](const qv::proto::rtc::Media& m) { return m.has_asteriskaudio(); }).size(), 2);
+        QCOMPARE(
+            m_page->added([](const qv::proto::rtc::Media& m) { return m.has_subscribevideo(); }).size(), 1);
         // The streams the page's call from the group view ends: the guest's leg.
         m_area->clearRecord();
         m_group->removeParticipant(anonymous->participantName());
