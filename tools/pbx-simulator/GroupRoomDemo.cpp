@@ -71,7 +71,12 @@ void applyGroupRoomDemo(PbxSimulator& simulator)
         // The two members talk in turn; the guest's link drops a few packets once.
         room->turns = std::make_unique<QTimer>();
         room->turns->setInterval(2500);
-        QObject::connect(room->turns.get(), &QTimer::timeout, room->turns.get(), [media, connection, room] {
+        // The room owns its timer: the timer holds it only weakly.
+        const std::weak_ptr<Room> weak = room;
+        QObject::connect(room->turns.get(), &QTimer::timeout, room->turns.get(), [media, connection, weak] {
+            const std::shared_ptr<Room> room = weak.lock();
+            if (!room)
+                return;
             const QString speaker = room->legs.at(1 + room->turn % 2);
             const QString silent = room->legs.at(1 + (room->turn + 1) % 2);
             media->pushTalking(silent, false, connection);

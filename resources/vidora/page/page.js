@@ -590,7 +590,10 @@
 
         if (background && background !== 'blur') {
             const picture = new Image();
-            picture.onload = () => { image = picture; };
+            picture.onload = () => {
+                image = picture;
+                document.body.dataset.backgroundPicture = background;
+            };
             picture.onerror = () => log(LogLevel.WARNING, 'publishCameraStreamModel', 'no background image ', background);
             picture.src = '/assets/' + background + '-1920x1080.jpg';
         }

@@ -181,6 +181,8 @@ private Q_SLOTS:
             page->evaluate(QStringLiteral("document.getElementById('camera').click()"));
         QVERIFY2(alicePage.waitFor(kRemotePicture, Ceiling), aliceClient.tail().constData());
         QVERIFY2(bobPage.waitFor(kRemotePicture, Ceiling), bobClient.tail().constData());
+        // Without a background chosen the camera goes out as it is: no segmentation runs.
+        QVERIFY(!alicePage.evaluate(QStringLiteral("document.body.dataset.background")).isString());
         // The page's own log lines reach the client's log under the page's name.
         QVERIFY2(aliceClient.logged("[vidora] [ClientSocket] [ClientSocket] web channel ready"),
             aliceClient.tail().constData());

@@ -105,7 +105,8 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         call.outbound = true;
         const QString target
             = qtext(dial.target()).isEmpty() ? qtext(dial.viasetting()) : qtext(dial.target());
-        call.internal = target.size() <= 4;
+        // Extensions, and the conferences of groups (*42#<group>), are the company's own.
+        call.internal = target.size() <= 4 || target.startsWith(QLatin1String("*42#"));
         call.sourceName = m_userName;
         call.sourceNumber = m_userNumber;
         call.targetNumber = qtext(dial.prefix()) + target;
