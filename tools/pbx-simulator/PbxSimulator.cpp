@@ -8,25 +8,25 @@
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
-#include "areas/ExtensionSwitchArea.h"
-#include "areas/FaxArea.h"
 #include "areas/GroupArea.h"
-#include "areas/HttpRelayArea.h"
 #include "areas/JournalArea.h"
 #include "areas/LabelArea.h"
+#include "areas/ExtensionSwitchArea.h"
+#include "areas/FaxArea.h"
+#include "areas/HttpRelayArea.h"
 #include "areas/LocationArea.h"
-#include "areas/LoggingArea.h"
 #include "areas/MediaArea.h"
 #include "areas/MobileArea.h"
+#include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
-#include "areas/ProfileArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
+#include "areas/ProfileArea.h"
+#include "areas/WhatsappArea.h"
 #include "areas/SessionArea.h"
 #include "areas/VoicemailArea.h"
-#include "areas/WhatsappArea.h"
 #include "proto/Envelope.h"
 
 #include <QHttpServerRequest>
@@ -217,8 +217,7 @@ QUrl PbxSimulator::webSocketUrl() const
     return url;
 }
 
-QString PbxSimulator::mintApiToken(
-    const qv::proto::auth::AuthRequestV3& request, const QString& identity) const
+QString PbxSimulator::mintApiToken(const qv::proto::auth::AuthRequestV3& request, const QString& identity) const
 {
     std::string appInfo;
     google::protobuf::util::MessageToJsonString(request.app_info(), &appInfo);
@@ -566,8 +565,7 @@ QUrl PbxSimulator::uploadUrl()
     return url;
 }
 
-QList<PbxSimulator::UploadPart> PbxSimulator::multipartParts(
-    const QByteArray& contentType, const QByteArray& body)
+QList<PbxSimulator::UploadPart> PbxSimulator::multipartParts(const QByteArray& contentType, const QByteArray& body)
 {
     QList<UploadPart> parts;
     const qsizetype at = contentType.indexOf("boundary=");
@@ -632,8 +630,8 @@ void PbxSimulator::setUpRoutes()
             qCWarning(lcSim).noquote() << "No file" << id;
             return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
         }
-        QHttpServerResponse response(file->mimeType, file->content,
-            static_cast<QHttpServerResponse::StatusCode>(file->options.status));
+        QHttpServerResponse response(
+            file->mimeType, file->content, static_cast<QHttpServerResponse::StatusCode>(file->options.status));
         QString safeName = file->fileName;
         safeName.replace(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f\\x7f]")), QStringLiteral("_"));
         response.addHeader(QByteArrayLiteral("Content-Disposition"),

@@ -5,9 +5,9 @@
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
-#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/queue/TeamEntry.h"
 #include "data/roster/Doorbell.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/Role.h"
@@ -23,6 +23,7 @@
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "ui/mediastream/MediaStreamController.h"
+#include "ui/roster/RosterController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/viewport/QvViewPortManager.h"
 
@@ -70,9 +71,8 @@ void RosterController::initController()
     m_extensionSwitchLog = new data::ui::ExtensionSwitchLogModel(account());
     if (registry->has<service::store::ExtensionSwitchStore>()) {
         m_extensionSwitchStore = registry->get<service::store::ExtensionSwitchStore>();
-        connect(m_extensionSwitchStore.data(),
-            &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs, this,
-            &RosterController::reloadExtensionSwitchLog);
+        connect(m_extensionSwitchStore.data(), &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs,
+            this, &RosterController::reloadExtensionSwitchLog);
     }
 
     m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::RosterViewPort);
@@ -91,8 +91,7 @@ void RosterController::initController()
             onStoreReady();
     });
     connect(account, &data::Account::rolesChanged, this, &RosterController::initPredicates);
-    connect(m_contactService.data(), &service::ContactService::contactsUpdated, this,
-        &RosterController::initRoster);
+    connect(m_contactService.data(), &service::ContactService::contactsUpdated, this, &RosterController::initRoster);
     connect(roster, &QAbstractItemModel::rowsInserted, this, [this] {
         for (RosterProxyModel* proxy : proxies())
             proxy->invalidateListFilter();
@@ -183,8 +182,8 @@ void RosterController::onStreamRemoved(const data::MediaStreamPtr& stream)
 QList<RosterProxyModel*> RosterController::proxies() const
 {
     QList<RosterProxyModel*> result { m_proxy };
-    for (RosterProxyModel* proxy :
-        { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy, m_transferTargetProxy }) {
+    for (RosterProxyModel* proxy : { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy,
+             m_transferTargetProxy }) {
         if (proxy)
             result.append(proxy);
     }
@@ -251,8 +250,8 @@ void RosterController::onStoreReady()
         m_searchProvider->setSortType(data::roster::RosterList::SortType(sortType));
     applySortType(sortType);
     emit sortTypeIndexChanged();
-    setShowDetails(m_settingsStore->getValueAsString(
-                       service::keys::rosterShowDetails, QString(service::keys::defaults::rosterShowDetails))
+    setShowDetails(m_settingsStore->getValueAsString(service::keys::rosterShowDetails,
+                       QString(service::keys::defaults::rosterShowDetails))
         == QLatin1String("1"));
     setSelectedPredicate(m_settingsStore->getValueAsString(service::keys::rosterFilterPredicate));
     initRoster();
@@ -315,16 +314,14 @@ void RosterController::initPredicates()
     m_predicates.insert(QStringLiteral("status:online"), [](const QSharedPointer<RosterItem>& item) {
         return isA<data::RosterUser>(item) && item->presence() < 2;
     });
-    m_predicates.insert(QStringLiteral("type:favorite"),
-        [](const QSharedPointer<RosterItem>& item) { return item->isFavorite(); });
+    m_predicates.insert(
+        QStringLiteral("type:favorite"), [](const QSharedPointer<RosterItem>& item) { return item->isFavorite(); });
     m_predicates.insert(QStringLiteral("type:extensionswitch"), &isA<data::ExtensionSwitch>);
     m_predicates.insert(QStringLiteral("type:doorbell"), &isA<data::Doorbell>);
     for (const QSharedPointer<data::Role>& role : account()->roles()) {
         const QString roleName = role->name();
-        m_predicates.insert(
-            QStringLiteral("role:") + roleName, [roleName](const QSharedPointer<RosterItem>& item) {
-                return item->roleNames().contains(roleName);
-            });
+        m_predicates.insert(QStringLiteral("role:") + roleName,
+            [roleName](const QSharedPointer<RosterItem>& item) { return item->roleNames().contains(roleName); });
     }
     updatePredicate();
     emit predicatesChanged();
@@ -364,8 +361,7 @@ void RosterController::setSortTypeIndex(int index)
 {
     if (index == sortTypeIndex())
         return;
-    const int sortType
-        = index == data::roster::RosterList::ByName || index == data::roster::RosterList::ByExtension
+    const int sortType = index == data::roster::RosterList::ByName || index == data::roster::RosterList::ByExtension
         ? index
         : int(data::roster::RosterList::ByRecent);
     applySortType(sortType);
@@ -382,8 +378,7 @@ void RosterController::setShowDetails(bool showDetails)
     if (m_viewPortManager)
         m_viewPortManager->clearViewPort(false);
     m_showDetails = showDetails;
-    m_settingsStore->setString(
-        service::keys::rosterShowDetails, showDetails ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settingsStore->setString(service::keys::rosterShowDetails, showDetails ? QStringLiteral("1") : QStringLiteral("0"));
     emit showDetailsChanged(showDetails);
 }
 

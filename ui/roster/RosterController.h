@@ -69,8 +69,7 @@ class RosterController : public AbstractController
     Q_PROPERTY(data::RosterItemQmlProxy selectedExtensionSwitch READ selectedExtensionSwitch NOTIFY
             selectedExtensionSwitchChanged)
     // The log of the selected switch, newest first.
-    Q_PROPERTY(
-        data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
+    Q_PROPERTY(data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
     Q_PROPERTY(data::RosterItemQmlProxy selectedDoorbell READ selectedDoorbell NOTIFY selectedDoorbellChanged)
     Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
     Q_PROPERTY(ui::QvViewPortManager* groupParticipantsViewPortManager READ groupParticipantsViewPortManager
@@ -153,8 +152,7 @@ private slots:
 
 private:
     RosterProxyModel* createSecondaryProxyModel();
-    RosterProxyModel* secondary(
-        RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
+    RosterProxyModel* secondary(RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
     QList<RosterProxyModel*> proxies() const;
     data::RosterItemQmlProxy firstOf(bool (data::RosterItem::*kind)() const) const;
     void applySortType(int sortType);
