@@ -40,6 +40,17 @@ const QString kCallParent = QStringLiteral("phonecalls/phonecall-7/media");
 const QByteArray kBackground = QByteArrayLiteral("\xff\xd8 a custom background");
 
 using Page = testsupport::VideoPage;
+
+// The client's log lines while a test watches them (the simulator's own are not the client's),
+// besides their usual way out.
+QStringList s_logged;
+QtMessageHandler s_previousHandler = nullptr;
+void keepLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!QByteArray(context.category ? context.category : "").startsWith("pbxsim"))
+        s_logged.append(message);
+    s_previousHandler(type, context, message);
+}
 using testsupport::HttpReply;
 using testsupport::rawRequest;
 
@@ -454,16 +465,22 @@ private Q_SLOTS:
         VidoraToClient offer;
         offer.set_id(7);
         offer.mutable_offerevent()->set_media("phonecalls/phonecall-7/media/media-1");
-        offer.mutable_offerevent()->set_sdp("v=0");
+        // Its ICE password stays out of the log.
+        offer.mutable_offerevent()->set_sdp("v=0\r\na=ice-pwd:Pz+E1biN6ZIsecret\r\n");
         qv::proto::rtc::IceCandidate* candidate = offer.mutable_offerevent()->add_candidates();
         candidate->set_sdp_mline_index("0");
         candidate->set_sdp("candidate:1 1 udp 1 127.0.0.1 5000 typ host");
         m_page->send(offer);
+        s_logged.clear();
+        s_previousHandler = qInstallMessageHandler(keepLog);
         QTRY_COMPARE(viewed.count(), 1);
         QCOMPARE(logged.count(), 1);
         const QList<ClientMessage> offers = sent(ClientMessage::kOfferEvent);
         QCOMPARE(offers.size(), 1);
         QCOMPARE(offers.first().offerevent().SerializeAsString(), offer.offerevent().SerializeAsString());
+        qInstallMessageHandler(s_previousHandler);
+        QVERIFY(s_logged.join(QLatin1Char('\n')).contains(QLatin1String("R <-")));
+        QVERIFY(!s_logged.join(QLatin1Char('\n')).contains(QLatin1String("Pz+E1biN6ZIsecret")));
 
         // A JSON array and an empty payload are dropped with a warning; the init request answered.
         VidoraToClient channel;
