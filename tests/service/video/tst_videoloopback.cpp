@@ -125,7 +125,8 @@ private Q_SLOTS:
         m_sim->area<pbxsim::MediaArea>()->setTalkingInterval(4000);
         VideoPeerProcess alice(hostNumber, VideoPeerProcess::alice, QStringLiteral("none"));
         VideoPeerProcess bob(hostNumber, VideoPeerProcess::bob, QStringLiteral("none"));
-        QTRY_VERIFY_WITH_TIMEOUT((alice.url.isValid() || alice.failed) && (bob.url.isValid() || bob.failed), timeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (alice.url.isValid() || alice.failed) && (bob.url.isValid() || bob.failed), timeoutMs);
         QVERIFY(!alice.failed && !bob.failed);
         auto alicePage = std::make_unique<testsupport::HeadlessBrowser>();
         testsupport::HeadlessBrowser bobPage;
@@ -141,30 +142,38 @@ private Q_SLOTS:
             " const on = !!tile && tile.classList.contains('talking');"
             " if (!window.talking.length || window.talking[window.talking.length - 1].on !== on)"
             "   window.talking.push({ on: on, at: performance.now() });"
-            "}).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['class'], childList: true })"));
+            "}).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['class'], "
+            "childList: true })"));
         alicePage->evaluate(QStringLiteral("document.getElementById('camera').click()"));
         QVERIFY(bobPage.waitFor(kRemotePicture, timeoutMs));
 
-        const QString held = QStringLiteral(
-            "(() => { const t = window.talking; for (let i = 1; i < t.length; ++i)"
-            " if (t[i - 1].on && !t[i].on) return t[i].at - t[i - 1].at; return 0; })()");
-        QVERIFY2(bobPage.waitFor(held + QStringLiteral(" > 0"), timeoutMs), bobPage.output().right(2000).constData());
+        const QString held
+            = QStringLiteral("(() => { const t = window.talking; for (let i = 1; i < t.length; ++i)"
+                             " if (t[i - 1].on && !t[i].on) return t[i].at - t[i - 1].at; return 0; })()");
+        QVERIFY2(bobPage.waitFor(held + QStringLiteral(" > 0"), timeoutMs),
+            bobPage.output().right(2000).constData());
         const double highlight = bobPage.evaluate(held).toDouble();
         QVERIFY2(highlight > 2700 && highlight < 3700, qPrintable(QString::number(highlight)));
 
         // Full screen and back.
         bobPage.evaluate(QStringLiteral("document.querySelector('.tile[data-kind=subscribed]').click()"));
-        QVERIFY(bobPage.evaluate(QStringLiteral("!document.getElementById('fullscreen').hidden"
-                                                " && !!document.querySelector('#fullscreen .tile[data-kind=subscribed]')"))
+        QVERIFY(bobPage
+                    .evaluate(QStringLiteral(
+                        "!document.getElementById('fullscreen').hidden"
+                        " && !!document.querySelector('#fullscreen .tile[data-kind=subscribed]')"))
                     .toBool());
-        bobPage.evaluate(QStringLiteral("document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }))"));
-        QVERIFY(bobPage.evaluate(QStringLiteral("document.getElementById('fullscreen').hidden"
-                                                " && !!document.querySelector('#grid .tile[data-kind=subscribed]')"))
-                    .toBool());
+        bobPage.evaluate(
+            QStringLiteral("document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' }))"));
+        QVERIFY(
+            bobPage
+                .evaluate(QStringLiteral("document.getElementById('fullscreen').hidden"
+                                         " && !!document.querySelector('#grid .tile[data-kind=subscribed]')"))
+                .toBool());
 
         // The call is muted: Bob's own tiles say so once the client tells his page.
         bobPage.evaluate(QStringLiteral("document.getElementById('camera').click()"));
-        QVERIFY(bobPage.waitFor(QStringLiteral("!!document.querySelector('.tile[data-kind=camera] video')"), timeoutMs));
+        QVERIFY(bobPage.waitFor(
+            QStringLiteral("!!document.querySelector('.tile[data-kind=camera] video')"), timeoutMs));
         const QString muteShown = QStringLiteral(
             "getComputedStyle(document.querySelector('.tile[data-kind=camera] .mute')).display !== 'none'");
         QVERIFY(!bobPage.evaluate(muteShown).toBool());
@@ -175,28 +184,37 @@ private Q_SLOTS:
         alicePage->evaluate(QStringLiteral("document.getElementById('share').click()"));
         if (!alicePage->waitFor(QStringLiteral("!!document.querySelector('#screenPreview .tile')"), 20000))
             QSKIP("this browser offers no screen to share without a screen");
-        QCOMPARE(alicePage->evaluate(QStringLiteral("document.querySelector('#screenPreview .label').textContent"))
-                     .toString(),
+        QCOMPARE(
+            alicePage->evaluate(QStringLiteral("document.querySelector('#screenPreview .label').textContent"))
+                .toString(),
             QStringLiteral("Screenshare preview"));
-        QVERIFY(bobPage.waitFor(QStringLiteral("!!document.querySelector('#screen .tile video')"), timeoutMs));
+        QVERIFY(
+            bobPage.waitFor(QStringLiteral("!!document.querySelector('#screen .tile video')"), timeoutMs));
         // Bob asks to share too: the page asks first; "Cancel" shares nothing, "Yes" shares.
         bobPage.evaluate(QStringLiteral("document.getElementById('share').click()"));
-        QVERIFY(bobPage.evaluate(QStringLiteral("!document.getElementById('replaceDialog').hidden")).toBool());
-        QCOMPARE(bobPage.evaluate(QStringLiteral("document.querySelector('#replaceDialog p').textContent")).toString(),
-            QStringLiteral("Someone else is sharing their screen. Do you really want to replace the screenshare?"));
+        QVERIFY(
+            bobPage.evaluate(QStringLiteral("!document.getElementById('replaceDialog').hidden")).toBool());
+        QCOMPARE(bobPage.evaluate(QStringLiteral("document.querySelector('#replaceDialog p').textContent"))
+                     .toString(),
+            QStringLiteral(
+                "Someone else is sharing their screen. Do you really want to replace the screenshare?"));
         bobPage.evaluate(QStringLiteral("document.getElementById('replaceCancel').click()"));
         QVERIFY(bobPage.evaluate(QStringLiteral("document.getElementById('replaceDialog').hidden")).toBool());
-        QVERIFY(!bobPage.evaluate(QStringLiteral("!!document.querySelector('#screenPreview .tile')")).toBool());
+        QVERIFY(
+            !bobPage.evaluate(QStringLiteral("!!document.querySelector('#screenPreview .tile')")).toBool());
         bobPage.evaluate(QStringLiteral("document.getElementById('share').click()"));
         bobPage.evaluate(QStringLiteral("document.getElementById('replaceYes').click()"));
-        QVERIFY(bobPage.waitFor(QStringLiteral("!!document.querySelector('#screenPreview .tile')"), timeoutMs));
+        QVERIFY(
+            bobPage.waitFor(QStringLiteral("!!document.querySelector('#screenPreview .tile')"), timeoutMs));
         // Alice's client ends her share for Bob's.
-        QVERIFY(alicePage->waitFor(QStringLiteral("!document.querySelector('#screenPreview .tile')"), timeoutMs));
+        QVERIFY(
+            alicePage->waitFor(QStringLiteral("!document.querySelector('#screenPreview .tile')"), timeoutMs));
 
         // Alice's browser goes away without a word: Bob's page drops her streams with their
         // connections.
         alicePage.reset();
-        QVERIFY2(bobPage.waitFor(QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), timeoutMs),
+        QVERIFY2(bobPage.waitFor(
+                     QStringLiteral("!document.querySelector('.tile[data-kind=subscribed]')"), timeoutMs),
             bobPage.output().right(2000).constData());
         m_sim->area<pbxsim::MediaArea>()->setTalkingInterval(2000);
     }
