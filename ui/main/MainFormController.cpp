@@ -786,6 +786,23 @@ void MainFormController::openUrlExternally(const QString& target)
     }
 }
 
+bool MainFormController::openMessageLink(const QString& link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && scheme == QLatin1String("tel")) {
+        copyNumberToDialpad(url.path());
+        return true;
+    }
+    if (!url.isValid()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))) {
+        qCWarning(lcMainFormController) << "Not opening a link of scheme" << scheme;
+        return false;
+    }
+    openUrlExternally(url.toString(QUrl::FullyEncoded));
+    return true;
+}
+
 void MainFormController::restartApplication()
 {
     QTimer::singleShot(0, this, [] {

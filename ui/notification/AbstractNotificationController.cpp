@@ -57,7 +57,8 @@ void AbstractNotificationController::activate()
     };
     add(connect(acc, &data::SignedInUser::clearData, this, &Self::closeAllNotifications));
     if (calls) {
-        add(connect(calls, &data::call::PhonecallList::newPhonecall, this, &Self::onNewPhonecall, Qt::QueuedConnection));
+        add(connect(calls, &data::call::PhonecallList::newPhonecall, this, &Self::onNewPhonecall,
+            Qt::QueuedConnection));
         add(connect(calls, &data::call::PhonecallList::activeCallChanged, this, &Self::onActiveCallChanged,
             Qt::QueuedConnection));
     }
@@ -79,8 +80,8 @@ void AbstractNotificationController::activate()
             Qt::QueuedConnection));
     add(connect(this, &Self::groupCallStarted, this, &Self::onGroupCallStarted, Qt::QueuedConnection));
     add(connect(this, &Self::groupCallEnded, this, &Self::onGroupCallEnded, Qt::QueuedConnection));
-    add(connect(whatsapp.data(), &service::WhatsappService::newWhatsappMessages, this, &Self::onWhatsappMessages,
-        Qt::QueuedConnection));
+    add(connect(whatsapp.data(), &service::WhatsappService::newWhatsappMessages, this,
+        &Self::onWhatsappMessages, Qt::QueuedConnection));
 }
 
 void AbstractNotificationController::deactivate()

@@ -317,20 +317,7 @@ QString WhatsappController::formatText(const QString& text, bool ownText) const
 
 bool WhatsappController::openLink(const QString& link) const
 {
-    const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || !m_mainForm)
-        return false;
-    if (scheme == QLatin1String("tel")) {
-        m_mainForm->copyNumberToDialpad(url.path());
-        return true;
-    }
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) {
-        qCWarning(service::lcWhatsappService) << "Not opening a link of scheme" << scheme;
-        return false;
-    }
-    m_mainForm->openUrlExternally(url.toString(QUrl::FullyEncoded));
-    return true;
+    return m_mainForm && m_mainForm->openMessageLink(link);
 }
 
 void WhatsappController::doSendMessage(const QString& queue, const QString& number, const QString& message)

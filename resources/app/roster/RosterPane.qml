@@ -188,6 +188,11 @@ Item {
                 readonly property bool isGroup: entryName.startsWith("groups/")
                 readonly property bool isExtensionSwitch: entryName.startsWith("telephony/extensionswitch-")
                 readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
+                readonly property bool isUser: entryName.startsWith("users/")
+                // A colleague on the phone, or away without a redirection, is not called: the
+                // client watches them and says when they are free.
+                readonly property bool offersCallback: isUser && phoneState !== null
+                                                       && (phoneState.type === 3 || (phoneState.type === 0 && phoneState.redirection === ""))
 
                 width: ListView.view.width
                 height: RosterController.showDetails ? 52 : 36
@@ -352,6 +357,21 @@ Item {
                         onToggled: {
                             row.entry.doChangeState(checked);
                             checked = Qt.binding(() => row.isExtensionSwitch && row.entry ? row.entry.state : false);
+                        }
+                    }
+                    IconButton {
+                        objectName: "rosterDialButton"
+                        visible: row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
+                                 || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
+                        iconName: row.offersCallback ? "phone_callback" : "phone"
+                        iconColor: row.offersCallback ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightGreen
+                        ToolTip.visible: hovered
+                        ToolTip.text: row.offersCallback ? qsTr("Tell me when available") : qsTr("Call")
+                        onClicked: {
+                            if (row.offersCallback)
+                                row.entry.doCallback();
+                            else
+                                row.entry.doDial();
                         }
                     }
                     IconButton {

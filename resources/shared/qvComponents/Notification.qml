@@ -5,12 +5,12 @@ import QtQuick.Window
 
 // One notification window: frameless, of the controller's fixed size, placed by the controller.
 // It fades in, and unless it stays (alwaysActive) closes itself after closeTimeout. The views of
-// the events fill its content, buttons and defaultAction areas.
+// the events fill its content, buttons and defaultAction areas. Its title is the window's own, so
+// that the desktop (a screen reader, a window list) names the window by it.
 Window {
     id: notification
 
     property string notificationId: ""
-    property string title: ""
     property string subTitle: ""
     property color titleColor: QuveraTheme.text1
     property color subTitleColor: QuveraTheme.text2
@@ -138,8 +138,11 @@ Window {
             columnSpacing: 10
             rowSpacing: 10
 
+            // The picture of the contact (or of the avatar id given), the initial until it shows.
             Rectangle {
                 objectName: "notificationAvatar"
+                readonly property string avatarId: notification.avatarItem !== "" ? notification.avatarItem
+                                                   : notification.entry && notification.entry.avatarId ? notification.entry.avatarId : ""
                 Layout.preferredWidth: 60
                 Layout.preferredHeight: 60
                 Layout.alignment: Qt.AlignTop
@@ -148,10 +151,21 @@ Window {
                 color: QuveraTheme.background2
                 Label {
                     anchors.centerIn: parent
+                    visible: avatarImage.status !== Image.Ready
                     text: notification.entry && notification.entry.fullName ? notification.entry.fullName.charAt(0).toUpperCase() : ""
                     textFormat: Text.PlainText
                     color: QuveraTheme.text1
                     font.pointSize: QuveraTheme.fontBigger
+                }
+                Image {
+                    id: avatarImage
+                    objectName: "notificationAvatarImage"
+                    anchors.fill: parent
+                    sourceSize.width: 60
+                    sourceSize.height: 60
+                    fillMode: Image.PreserveAspectCrop
+                    source: parent.avatarId !== "" ? "image://avatar/" + parent.avatarId : ""
+                    asynchronous: true
                 }
             }
             ColumnLayout {
