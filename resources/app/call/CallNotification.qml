@@ -62,7 +62,7 @@ Notification {
         Label {
             objectName: "callDisplayName"
             Layout.fillWidth: true
-            text: callNotification.phonecall ? callNotification.phonecall.callDisplayName : ""
+            text: callNotification.phonecall ? callNotification.phonecall.callDisplayNameWithoutNumber : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: QuveraTheme.text1
@@ -75,6 +75,8 @@ Notification {
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
+            clip: true
+            font.pointSize: QuveraTheme.fontSmaller
             color: QuveraTheme.text2
             onSelectedTextChanged: {
                 if (selectedText !== "" && selectedText !== text)
@@ -84,7 +86,8 @@ Notification {
         // One row of the call's labels; "Show details" where they need more.
         RowLayout {
             Layout.fillWidth: true
-            visible: callLabels.visible
+            visible: callNotification.phonecall !== null && callNotification.phonecall.labels !== null
+                     && callNotification.phonecall.labels.count > 0
             spacing: 4
             Item {
                 Layout.fillWidth: true
@@ -113,7 +116,6 @@ Notification {
         font.pointSize: QuveraTheme.fontSmaller
     }
     buttons: [
-        Item { Layout.fillWidth: true },
         // The favourite, the second and "More actions" of the user's actions, run with this call.
         ActionButtons {
             objectName: "callNotificationActions"

@@ -61,7 +61,8 @@ Notification {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: missedCallLabels.visible
+            visible: missedCall.journalEntry !== null && missedCall.journalEntry.labelListPtr !== null
+                     && missedCall.journalEntry.labelListPtr.count > 0
             spacing: 4
             Item {
                 id: labelsArea
@@ -87,7 +88,6 @@ Notification {
     }
 
     buttons: [
-        Item { Layout.fillWidth: true },
         NotificationButton {
             objectName: "voicemailButton"
             visible: missedCall.journalEntry !== null && missedCall.journalEntry.voicemailEntry !== null

@@ -221,11 +221,18 @@ Window {
                 }
             }
         }
-        RowLayout {
-            id: buttonsArea
+        // The buttons row, right-aligned; as high as a button only while one shows. A row of
+        // positioned buttons follows each button's showing and hiding (a filler of no width is
+        // left out).
+        Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: visibleChildren.length > 0 ? 45 : 0
-            spacing: 10
+            Layout.preferredHeight: buttonsArea.implicitWidth > 0 ? 45 : 0
+            Row {
+                id: buttonsArea
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+            }
         }
         Item {
             id: defaultActionArea

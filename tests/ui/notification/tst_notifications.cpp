@@ -105,6 +105,7 @@ public:
     {
         QString script; // a user script (--script)
         QString platform = QStringLiteral("xcb");
+        QStringList arguments; // further options of the program
     };
 
     explicit Client(const QString& userDir)
@@ -124,6 +125,7 @@ public:
         QStringList arguments { QStringLiteral("--userDir"), userDir, QStringLiteral("--debugMode") };
         if (!options.script.isEmpty())
             arguments << QStringLiteral("--script") << options.script;
+        arguments << options.arguments;
         m_process.start(clientPath, arguments);
     }
     ~Client()
@@ -531,6 +533,7 @@ class TestNotifications : public QObject
         pbxsim::CallArea::Call call;
         call.sourceName = name;
         call.sourceNumber = number;
+        call.labels = QStringList { QStringLiteral("VIP"), QStringLiteral("Hotline") };
         call.channels.append({ QStringLiteral("desk"), QString(), QString() });
         return m_sim->area<pbxsim::CallArea>()->ringIn(connection(), call);
     }
@@ -595,7 +598,10 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("Xvfb and xdotool are needed");
-        m_x = std::make_unique<testsupport::XServer>(QStringLiteral("1280x800x24"));
+        // Another size (QV_TEST_SCREEN, e.g. 1920x1080x24) only for a person looking at the
+        // screenshots: the grid's checks expect 1280x800.
+        m_x = std::make_unique<testsupport::XServer>(
+            qEnvironmentVariable("QV_TEST_SCREEN", QStringLiteral("1280x800x24")));
         QVERIFY(!m_x->display().isEmpty());
         qputenv("DISPLAY", m_x->display().toLocal8Bit());
         // The session bus of the keyring's session (tests/scripts/with-keyring.sh), which the client
@@ -674,7 +680,15 @@ private Q_SLOTS:
         const QString userDir = newUserDir(dir, false);
         QVERIFY(!userDir.isEmpty());
         m_sim->clearRecord();
-        Client client(userDir);
+        // The demo's actions, which the call's window offers.
+        QFile demoActions(QStringLiteral(QV_SOURCE_DIR "/tools/pbx-simulator/demo/actions.json.in"));
+        QVERIFY(demoActions.open(QIODevice::ReadOnly));
+        QFile actions(dir.filePath(QStringLiteral("actions.json")));
+        QVERIFY(actions.open(QIODevice::WriteOnly));
+        actions.write(demoActions.readAll().replace("@ROOT@", QV_SOURCE_DIR));
+        actions.close();
+        Client client(userDir,
+            { QString(), QStringLiteral("xcb"), { QStringLiteral("--importActions"), actions.fileName() } });
         QVERIFY2(online(client), client.tail().constData());
 
         const quint64 callId = ringIn();
