@@ -110,6 +110,8 @@ Notification {
                 onClicked: SystemTrayController.onDialAction()
             }
         }
+        // The rows from the top.
+        Item { Layout.fillHeight: true }
     }
     FontMetrics {
         id: labelMetrics

@@ -49,6 +49,7 @@ Notification {
         Label {
             objectName: "missedCallCaller"
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             text: !missedCall.journalEntry ? ""
                   : missedCall.journalEntry.displayName !== ""
                     ? missedCall.journalEntry.displayName + " (" + missedCall.journalEntry.formattedNumberAndLocation + ")"

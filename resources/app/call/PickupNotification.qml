@@ -76,6 +76,8 @@ Notification {
                 HoverHandler { id: pickupLabelsHover }
             }
         }
+        // The rows from the top.
+        Item { Layout.fillHeight: true }
     }
 
     defaultAction: [

@@ -66,6 +66,25 @@ Window {
     Component.onCompleted: {
         fade.to = 1;
         fade.restart();
+        relayoutTimer.start();
+    }
+    // The controller writes the values right after the window is made; the layouts (Qt 6.4) may
+    // miss an item that shows or hides then (the avatar, the subtitle): a second pass a moment
+    // later lays them out anew.
+    onEntryChanged: relayoutTimer.restart()
+    onAvatarItemChanged: relayoutTimer.restart()
+    onSubTitleChanged: relayoutTimer.restart()
+    Timer {
+        id: relayoutTimer
+        interval: 50
+        onTriggered: {
+            frame.spacing = 1;
+            frame.spacing = 0;
+            grid.columnSpacing = 11;
+            grid.columnSpacing = 10;
+            textColumn.spacing = 5;
+            textColumn.spacing = 4;
+        }
     }
 
     NumberAnimation {
@@ -127,11 +146,13 @@ Window {
     }
 
     ColumnLayout {
+        id: frame
         anchors.fill: parent
         anchors.margins: 15
         spacing: 0
 
         GridLayout {
+            id: grid
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: 2
@@ -169,6 +190,7 @@ Window {
                 }
             }
             ColumnLayout {
+                id: textColumn
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop

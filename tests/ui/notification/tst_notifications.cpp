@@ -451,12 +451,13 @@ class TestNotifications : public QObject
     // "notifications~" group, value as stored). By default the demo's live WhatsApp messages and
     // the summary of its unread chats open nothing, and the desk phone (not the softphone) answers,
     // through the PBX.
-    QString newUserDir(
-        QTemporaryDir& dir, bool native, const QMap<QString, QString>& notificationSettings = {})
+    QString newUserDir(QTemporaryDir& dir, bool native,
+        const QMap<QString, QString>& notificationSettings = {}, pbxsim::PbxSimulator* simulator = nullptr)
     {
         const QString path = dir.path();
+        pbxsim::PbxSimulator* sim = simulator ? simulator : m_sim.get();
         if (QProcess::execute(QStringLiteral("bash"),
-                { storeCredentials, path, m_sim->hostName(), QStringLiteral("alice"), m_sim->instanceName(),
+                { storeCredentials, path, sim->hostName(), QStringLiteral("alice"), sim->instanceName(),
                     QStringLiteral("secret") })
             != 0)
             return QString();
@@ -1008,6 +1009,47 @@ private Q_SLOTS:
             [&] { return !m_sim->area<pbxsim::CallArea>()->calls(connection()).isEmpty(); }, Ceiling));
         QVERIFY(marker(client, probe));
         m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connection(), callId);
+    }
+
+    // The demo's notifications, on a simulator of their own (127.0.0.158) with the demo's timeline
+    // shortened: the chat message, the missed call, the received fax and the group call that
+    // starts and ends; Lukas Fischer's callback, asked for while he is on the phone, opens once his
+    // call has ended.
+    void demoNotifications()
+    {
+        pbxsim::PbxSimulator demo;
+        pbxsim::DemoDataSet::apply(demo, QStringLiteral("alice"), QStringLiteral("secret"));
+        pbxsim::NotificationDemoTimeline timeline;
+        timeline.chatMs = 1000;
+        timeline.missedCallMs = 1500;
+        timeline.receivedFaxMs = 2000;
+        timeline.groupCallMs = 2500;
+        timeline.groupCallLengthMs = 6000;
+        timeline.colleagueOnPhoneMs = 20000;
+        pbxsim::applyNotificationDemo(demo, timeline);
+        QVERIFY2(demo.startTestHost(158), qPrintable(demo.errorString()));
+        QTemporaryDir dir;
+        const QString userDir = newUserDir(
+            dir, false, { { QStringLiteral("messagesEnabled"), QStringLiteral("true") } }, &demo);
+        QVERIFY(!userDir.isEmpty());
+        Probe probe(dir.path());
+        Client client(userDir, { probe.script() });
+        QVERIFY2(client.logged("New connection state: ConnectionFastForward", 3 * Ceiling),
+            client.tail().constData());
+        for (const QString& title :
+            { QStringLiteral("Ben Hoffmann wrote"), QStringLiteral("Missed call (%1)").arg(nowHhMm()),
+                QStringLiteral("Fax received (%1)").arg(nowHhMm()), QStringLiteral("Group Call") })
+            QVERIFY2(!client.waitFor(title).window.isEmpty(), qPrintable(title));
+        screenshot(QStringLiteral("demo-notifications"));
+        // The group call ends: its window goes.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !client.titles().contains(QStringLiteral("Group Call")); }, Ceiling));
+        const QRect callback
+            = probe.locate(client, QStringLiteral("rosterDialButton"), QStringLiteral("users/user-13"));
+        QVERIFY(callback.isValid());
+        clickCentre(callback);
+        QVERIFY2(client.logged("Callback scheduled"), client.tail().constData());
+        QVERIFY2(!client.waitFor(QStringLiteral("Callback")).window.isEmpty(), client.tail().constData());
     }
 
     // Native notifications on: a ringing call and a missed call reach the desktop's service with
