@@ -123,8 +123,15 @@ Item {
                         required property var model
                         readonly property var entry: model.item !== undefined ? model.item.item
                                                                                : model.phonebookEntry.item
+                        // The WhatsApp button of the content is hovered (the content item can hold no
+                        // id of its own: it is made later than the cell).
+                        property bool whatsappHovered: false
                         width: ListView.view.width
                         highlighted: entry !== null && entry === phonebookView.selected
+                        PlainToolTip {
+                            visible: cell.whatsappHovered
+                            text: qsTr("Send a WhatsApp message to: %1").arg(cell.entry ? cell.entry.mobileNumber : "")
+                        }
                         contentItem: RowLayout {
                             spacing: 4
                             ColumnLayout {
@@ -146,7 +153,6 @@ Item {
                             }
                             // A templated WhatsApp message to the entry's mobile number.
                             IconButton {
-                                id: whatsappCellButton
                                 objectName: "whatsappCellButton"
                                 readonly property string number: cell.entry ? cell.entry.mobileNumber : ""
                                 visible: account.environment.featureFlagWhatsapp && number !== ""
@@ -154,10 +160,7 @@ Item {
                                 implicitHeight: 32
                                 iconName: "chat"
                                 iconColor: QuveraTheme.highlightGreen
-                                PlainToolTip {
-                                    visible: whatsappCellButton.hovered
-                                    text: qsTr("Send a WhatsApp message to: %1").arg(whatsappCellButton.number)
-                                }
+                                onHoveredChanged: cell.whatsappHovered = hovered
                                 onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml",
                                                                         { "number": number })
                             }
