@@ -2,6 +2,7 @@
 
 #include "platform/linux/SessionLockMonitor.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDateTime>

@@ -3,6 +3,7 @@
 #include "data/account/Account.h"
 #include "platform/factory/DeviceAccess.h"
 #include "platform/usb/AbstractNativeUsbMonitor.h"
+#include "service/store/registry/Registry.h"
 
 #include <QLoggingCategory>
 
@@ -18,7 +19,8 @@ UsbMonitor::UsbMonitor(std::unique_ptr<platform::AbstractNativeUsbMonitor> nativ
     m_notifyTimer.setSingleShot(true);
     m_notifyTimer.setInterval(1000);
     connect(&m_notifyTimer, &QTimer::timeout, this, &UsbMonitor::notifyDevicesChanged);
-    for (const QString& vendor : qEnvironmentVariable("QV_DEMO_USB_VENDORS").split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& vendor :
+        qEnvironmentVariable("QV_DEMO_USB_VENDORS").split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const uint id = vendor.trimmed().toUInt(&ok);
         if (ok && id <= 0xFFFF)
@@ -36,7 +38,21 @@ UsbMonitor::~UsbMonitor()
 void UsbMonitor::init()
 {
     AbstractService::init();
-    connect(m_native.get(), &platform::AbstractNativeUsbMonitor::devicesChanged, this, &UsbMonitor::setAttachedVendors);
+    // Only the first window the views' loader opens counts. The loader belongs to the views' layer
+    // above this one: it is found by its class name and its signal by its signature.
+    for (const QSharedPointer<QObject>& service : getRegistry()->listServices()) {
+        const QMetaObject* meta = service->metaObject();
+        if (qstrcmp(meta->className(), "ui::UILoader") != 0)
+            continue;
+        const int signal = meta->indexOfSignal("windowOpened(QObject*)");
+        const int slot = staticMetaObject.indexOfSlot("onFirstWindowOpened()");
+        if (signal >= 0 && slot >= 0) {
+            m_windowConnection = connect(service.data(), meta->method(signal), this,
+                staticMetaObject.method(slot), Qt::QueuedConnection);
+        }
+    }
+    connect(m_native.get(), &platform::AbstractNativeUsbMonitor::devicesChanged, this,
+        &UsbMonitor::setAttachedVendors);
     data::Account* user = account();
     connect(user, &data::Account::storeStateChanged, this, [this, user] {
         if (user->storeState() == data::Account::StoreReady)
@@ -44,6 +60,12 @@ void UsbMonitor::init()
     });
     if (user->storeState() == data::Account::StoreReady)
         onStoreReady();
+}
+
+void UsbMonitor::onFirstWindowOpened()
+{
+    disconnect(m_windowConnection);
+    setMainWindowOpened(true);
 }
 
 void UsbMonitor::setAttachedVendors(const QSet<uint16_t>& vendors)
