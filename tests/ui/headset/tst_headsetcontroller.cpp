@@ -850,18 +850,24 @@ private Q_SLOTS:
         const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
             QQuickWindow window;
-            page->setHeight(page->implicitHeight());
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
             window.setColor(Qt::white);
             page->setParentItem(window.contentItem());
             page->setPosition({ 16, 16 });
+            // Laid out in the window, wrapped texts take their lines: the page and the window
+            // follow its height.
+            const auto fit = [&] {
+                page->setHeight(page->implicitHeight());
+                window.resize(width + 32, int(page->implicitHeight()) + 32);
+            };
+            const QMetaObject::Connection following
+                = connect(page.get(), &QQuickItem::implicitHeightChanged, &window, fit);
+            fit();
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            // Laid out in the window, wrapped texts take their lines: the window follows.
-            page->setHeight(page->implicitHeight());
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
-            const QImage image = window.grabWindow();
-            QVERIFY(image.save(shots + u"/headset-settings-%1.png"_s.arg(width)));
+            fit();
+            QTRY_COMPARE(window.height(), int(page->implicitHeight()) + 32);
+            QVERIFY(window.grabWindow().save(shots + u"/%1-%2.png"_s.arg(u"headset-settings"_s).arg(width)));
+            disconnect(following);
             page->setParentItem(nullptr);
         }
 

@@ -1137,12 +1137,22 @@ private Q_SLOTS:
             window.setColor(Qt::white);
             page->setParentItem(window.contentItem());
             page->setPosition({ 16, 16 });
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
+            // Laid out in the window, wrapped texts take their lines: the page and the window
+            // follow its height.
+            const auto fit = [&] {
+                page->setHeight(page->implicitHeight());
+                window.resize(width + 32, int(page->implicitHeight()) + 32);
+            };
+            const QMetaObject::Connection following
+                = connect(page.get(), &QQuickItem::implicitHeightChanged, &window, fit);
+            fit();
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            page->setHeight(page->implicitHeight());
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
-            QVERIFY(window.grabWindow().save(shots + u"/headset-integrations-%1.png"_s.arg(width)));
+            fit();
+            QTRY_COMPARE(window.height(), int(page->implicitHeight()) + 32);
+            QVERIFY(
+                window.grabWindow().save(shots + u"/%1-%2.png"_s.arg(u"headset-integrations"_s).arg(width)));
+            disconnect(following);
             page->setParentItem(nullptr);
         }
         m_sennheiser->setEnabledState(AbstractHeadset::Ignore);
