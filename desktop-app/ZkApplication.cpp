@@ -129,14 +129,7 @@ void ZkApplication::followDesktopColorScheme()
     // has an appearance to report.
     m_colorScheme = platform::createColorScheme();
     m_registry->accountShared()->environment()->setSystemThemeAvailable(m_colorScheme->isAvailable());
-    const QSharedPointer<ui::QuveraTheme> theme = m_registry->get<ui::QuveraTheme>();
-    const auto report = [this, theme] {
-        theme->setSystemTheme(m_colorScheme->scheme() == platform::ColorScheme::PreferDark ? ui::QuveraTheme::Dark
-                                                                                            : ui::QuveraTheme::Light);
-    };
-    if (m_colorScheme->isAvailable())
-        report();
-    connect(m_colorScheme.get(), &platform::ColorScheme::schemeChanged, this, report);
+    m_registry->get<ui::QuveraTheme>()->followColorScheme(m_colorScheme.get());
 }
 
 void ZkApplication::finishSetup()
@@ -158,7 +151,7 @@ void ZkApplication::finishSetup()
 
     loader->startQmlMain();
 
-    setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.icns")));
+    setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.png")));
 
     if (settings->isSet(QStringLiteral("forceTouchMode"), QString(), QStringLiteral("FORCE_TOUCH_MODE")))
         m_registry->accountShared()->environment()->setHasTouchInput(true);
