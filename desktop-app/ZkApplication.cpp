@@ -12,6 +12,7 @@
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
+#include "ui/renderer/RendererController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "util/ClientVersion.h"
 
@@ -21,6 +22,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSslSocket>
 #include <QSysInfo>
 #include <QUrl>
@@ -150,6 +152,10 @@ void ZkApplication::finishSetup()
         << "installationid:" << service::SettingsStore::installationId().toString();
 
     loader->startQmlMain();
+    // Before the first frame: a scene graph that cannot start then falls back instead of ending
+    // the program.
+    if (auto* window = qobject_cast<QQuickWindow*>(loader->mainWindow()))
+        m_registry->get<ui::RendererController>()->watchWindow(window);
 
     setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.png")));
 

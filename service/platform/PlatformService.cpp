@@ -228,6 +228,8 @@ void PlatformService::onStoreReady()
     const bool rdp = !environment->isAndroidService()
         && (settings->isSet(RdpOption, QString(), QStringLiteral("RDP"))
             || settings->getValueAsBool(RdpModeKey, false));
+    // The mode decided here is never written back, also not at a later store-ready.
+    disconnect(environment, &data::Environment::isRdpModeChanged, this, &PlatformService::storeRdpMode);
     environment->setIsRdpMode(rdp);
     // Decided once the stored mode is known: a mode kept from an earlier run also switches video
     // off. Video is only ever switched off here; the video service makes it available at its start.

@@ -367,6 +367,9 @@ private Q_SLOTS:
             client->waitFor(
                 "The renderer mode \"opengl\" cannot start on this computer; \"software\" is used", Ceiling),
             client->output().right(5000).constData());
+        // The main window's scene graph is followed, should it fail all the same.
+        QVERIFY2(client->waitFor("Following the scene graph of the window", Ceiling),
+            client->output().right(5000).constData());
         QVERIFY(!windowOf(*client).isEmpty());
         QVERIFY(mode.open(QIODevice::ReadOnly));
         QCOMPARE(mode.readAll(), QByteArray("software"));

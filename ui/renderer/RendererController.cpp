@@ -5,8 +5,6 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
-#include "ui/controller/ViewHost.h"
-#include "ui/loader/UILoader.h"
 #include "ui/toast/ToastController.h"
 
 #include <QDir>
@@ -135,12 +133,6 @@ void RendererController::configure()
 void RendererController::initController()
 {
     account()->environment()->setRendererControllerAvailable(true);
-    if (getRegistry()->has<UILoader>()) {
-        connect(getRegistry()->get<UILoader>().data(), &UILoader::qmlMainStarted, this, [this] {
-            if (auto* window = qobject_cast<QQuickWindow*>(ViewHost::of(getRegistry())->mainWindow()))
-                watchWindow(window);
-        });
-    }
 #ifdef Q_OS_MACOS
     m_setups.insert(QStringLiteral("metal"), &RendererController::setupMetal);
 #endif
@@ -214,6 +206,7 @@ void RendererController::watchWindow(QQuickWindow* window)
     if (m_watched == window)
         return;
     m_watched = window;
+    qCDebug(lcRendererController) << "Following the scene graph of the window" << window->objectName();
     // With a receiver the scene graph reports its failure here instead of ending the program.
     connect(window, &QQuickWindow::sceneGraphError, this,
         [this](QQuickWindow::SceneGraphError, const QString& message) { onSceneGraphError(message); });

@@ -79,8 +79,8 @@ public:
     // Whether the mode chosen at start could not start and another one is in effect.
     bool fellBack() const { return m_fellBack; }
 
-    // Follows the window's scene graph: its failure is handled here (see above). The main window
-    // is followed once the views have started.
+    // Follows the window's scene graph: its failure is handled here (see above). Start-up hands
+    // it the main window as soon as the views have made it, before its first frame.
     void watchWindow(QQuickWindow* window);
 
     static QString renderModeToString(RendererMode mode);

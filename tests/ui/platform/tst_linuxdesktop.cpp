@@ -9,8 +9,10 @@
 #include "../../service/chat/ChatPeers.h"
 #include "areas/EventArea.h"
 #include "data/account/Environment.h"
+#include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/chat/Conversation.h"
+#include "data/chat/MediaStream.h"
 #include "data/device/DeviceList.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -624,6 +626,30 @@ private Q_SLOTS:
         QTRY_COMPARE(screenSaver->calls(), (QStringList { "inhibit 41", "uninhibit 41" }));
         QVERIFY(!desktop->displayKeptAwake());
         QTRY_VERIFY(!desktop->displayInhibitor()->isInhibited());
+    }
+
+    // A call that shows video keeps the display awake until it ends.
+    void displayKeptAwakeDuringAVideoCall()
+    {
+        screenSaver->clear();
+        auto* area = f->sim->area<pbxsim::CallArea>();
+        const int connection = f->sim->connections().value(0, -1);
+        const quint64 id
+            = area->ringIn(connection, { calltest::desk }, QStringLiteral("Bob"), QStringLiteral("101"));
+        QTRY_VERIFY(!f->account()->calls()->findPhonecall(qint64(id)).isNull());
+        QVERIFY(!desktop->displayKeptAwake());
+        const data::call::PhonecallPtr call = f->account()->calls()->findPhonecall(qint64(id));
+        call->addMediaStream(
+            QSharedPointer<data::ui::MediaStream>::create(data::ui::MediaStream::SubscribeCamera,
+                QStringLiteral("bob"), QString(), QStringLiteral("camera")));
+        QVERIFY(desktop->displayKeptAwake());
+        QTRY_COMPARE(screenSaver->calls().size(), 1);
+        QVERIFY(screenSaver->calls().constFirst().startsWith(QLatin1String("inhibit ")));
+        area->hangupFarEnd(connection, id);
+        QTRY_COMPARE(f->account()->calls()->callsCount(), 0);
+        QTRY_COMPARE(screenSaver->calls().size(), 2);
+        QVERIFY(screenSaver->calls().constLast().startsWith(QLatin1String("uninhibit ")));
+        QVERIFY(!desktop->displayKeptAwake());
     }
 
     // A lock from either source reports the user away; the unlock reports active again. A lock
