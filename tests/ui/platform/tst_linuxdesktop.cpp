@@ -7,6 +7,7 @@
 // stand-ins.
 #include "../../service/call/CallSession.h"
 #include "../../service/chat/ChatPeers.h"
+#include "../../service/journal/JournalEvents.h"
 #include "areas/EventArea.h"
 #include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
@@ -29,7 +30,9 @@
 #include "service/call/PhonecallService.h"
 #include "service/chat/ChatService.h"
 #include "service/ipc/IpcService.h"
+#include "service/journal/JournalService.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/store/JournalStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/thinclient/ThinClientService.h"
@@ -39,6 +42,7 @@
 #include "support/ServiceStack.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
+#include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/platform/LinuxPlatformService.h"
@@ -582,7 +586,8 @@ private Q_SLOTS:
                 { new ui::MainFormController, 100 }, { new ui::LinuxPlatformService, 95 },
                 { new ui::AutoAwayController, 100 }, { new ui::SystemTrayController, 100 },
                 { new service::PhonecallService, 100 }, { new service::IpcService, 100 },
-                { new service::ThinClientService, 100 } });
+                { new service::ThinClientService, 100 }, { new service::store::JournalStore, 85 },
+                { new service::JournalService, 86 }, { new ui::JournalController, 90 } });
         desktop = f->registry.get<ui::LinuxPlatformService>().data();
         tray = f->registry.get<ui::SystemTrayController>().data();
         QVERIFY(f->startSimulator());
@@ -721,6 +726,17 @@ private Q_SLOTS:
         QCOMPARE(launcher.updates.last().value(QStringLiteral("count")).toLongLong(), 0);
     }
 
+    // Unanswered calls in the history count on the badge beside the unread messages.
+    void badgeFollowsUnreadHistoryEntries()
+    {
+        launcher.updates.clear();
+        f->sim->pushEvent(journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount,
+            QStringLiteral("pcrs/badge/1"), qv::proto::call::RESULT_NOANSWER));
+        QTRY_VERIFY(!launcher.updates.isEmpty()
+            && launcher.updates.last().value(QStringLiteral("count")).toLongLong() == 1);
+        QCOMPARE(launcher.updates.last().value(QStringLiteral("count-visible")).toBool(), true);
+    }
+
     // The tray host took the icon; signed in, its menu offers the window and the actions that
     // need the server, and its tooltip names the account.
     void trayIconWithMenuAndToolTip()
@@ -731,6 +747,14 @@ private Q_SLOTS:
         QCOMPARE(trayToolTip(),
             f->account()->username() + "@" + environment->loginDetailsInstanceName() + "("
                 + environment->loginDetailsServer() + ")");
+        // The client's mark from the resource bundle, as the host draws it.
+        const auto pixmaps = qdbus_cast<platform::TrayPixmapList>(trayProperty(QStringLiteral("IconPixmap")));
+        QVERIFY(std::any_of(pixmaps.cbegin(), pixmaps.cend(), [](const platform::TrayPixmap& pixmap) {
+            // Drawn, not blank: the mark's disc covers the middle.
+            const qsizetype middle = (qsizetype(pixmap.height / 2) * pixmap.width + pixmap.width / 2) * 4;
+            return pixmap.width == 48 && pixmap.height == 48 && pixmap.argb.size() == 48 * 48 * 4
+                && uchar(pixmap.argb.at(middle)) == 0xff;
+        }));
     }
 
     void trayMenuOpensViews_data()
