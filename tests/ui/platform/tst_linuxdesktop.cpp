@@ -1405,7 +1405,9 @@ private Q_SLOTS:
         ui::RendererController renderer;
         renderer.setRegistry(&f->registry);
         renderer.configure();
-        renderer.setVulkanProbe([] { return false; });
+        // The machine of the wide window can make a Vulkan instance, that of the narrow one not.
+        const bool vulkan = width > 320;
+        renderer.setVulkanProbe([vulkan] { return vulkan; });
         renderer.setOpenGLProbe([] { return true; });
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -1463,8 +1465,11 @@ private Q_SLOTS:
             QVERIFY(item("rdpModeSwitch") && item("rdpModeSwitch")->isVisible());
             QQuickItem* modes = item("rendererModeBox");
             QVERIFY(modes && modes->isVisible());
-            QCOMPARE(modes->property("model").toStringList(),
-                (QStringList { "Auto", "Software", "OpenGL", "OpenGLSoftware" }));
+            QStringList offered { "Auto", "Software", "OpenGL", "OpenGLSoftware" };
+            if (vulkan)
+                offered << "Vulkan"
+                        << "Vulkan Software";
+            QCOMPARE(modes->property("model").toStringList(), offered);
             QVERIFY(!item("rendererModeEnvHint")->isVisible());
         } else {
             QVERIFY(item("quitClient") && item("quitClient")->isVisible());
