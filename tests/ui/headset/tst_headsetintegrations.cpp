@@ -37,6 +37,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTcpSocket>
 
 #include <functional>
 
@@ -523,8 +524,15 @@ private Q_SLOTS:
     // answers, the integration is enabled by itself.
     void polyOfferedOnceTheHubAnswers()
     {
+        // No hub: its port stays taken without a listener, so that no program of another test
+        // that listens meanwhile gets it.
         m_hub.close();
-        auto relisten = qScopeGuard([this] { QVERIFY(m_hub.listen(hubAddress, m_hubPort)); });
+        QTcpSocket reserved;
+        QVERIFY(reserved.bind(hubAddress, m_hubPort, QAbstractSocket::ReuseAddressHint));
+        auto relisten = qScopeGuard([this, &reserved] {
+            reserved.close();
+            QVERIFY(m_hub.listen(hubAddress, m_hubPort));
+        });
         QSignalSpy looked(m_poly->applicationProbe(), &ui::headset::ApplicationProbe::looked);
         // What the controller raises its toasts on.
         QSignalSpy progress(m_poly, &AbstractHeadset::enablingInProgress);
@@ -541,6 +549,7 @@ private Q_SLOTS:
         QVERIFY(m_hub.targets.isEmpty());
 
         relisten.dismiss();
+        reserved.close();
         QVERIFY(m_hub.listen(hubAddress, m_hubPort));
         QTRY_VERIFY_WITH_TIMEOUT(m_poly->enabled(), 5000);
         QVERIFY(m_poly->isOffered());
@@ -953,8 +962,15 @@ private Q_SLOTS:
         QVERIFY(enableEpos()); // the application has answered once
         QVERIFY(attach({}));
         QTRY_VERIFY(!m_sennheiser->enabled());
+        // The application quits; its port stays taken without a listener, so that no program of
+        // another test that listens meanwhile gets it.
         m_epos.quit();
-        const auto restart = qScopeGuard([this] { QVERIFY(m_epos.listen(eposAddress, m_eposPort)); });
+        QTcpSocket reserved;
+        QVERIFY(reserved.bind(eposAddress, m_eposPort, QAbstractSocket::ReuseAddressHint));
+        const auto restart = qScopeGuard([this, &reserved] {
+            reserved.close();
+            QVERIFY(m_epos.listen(eposAddress, m_eposPort));
+        });
         if (attached)
             QVERIFY(attach({ eposVendor }));
         QSignalSpy failed(m_sennheiser, &AbstractHeadset::enablingFailed);
