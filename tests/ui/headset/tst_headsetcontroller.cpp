@@ -503,14 +503,14 @@ private Q_SLOTS:
     {
         QFETCH(bool, outgoing);
         enable(m_epos);
-        CallArea::Call spec;
-        spec.outbound = outgoing;
-        spec.sourceName = outgoing ? u"Alice Example"_s : u"Bob Baker"_s;
-        spec.sourceNumber = outgoing ? u"101"_s : u"0301234567"_s;
-        spec.targetName = outgoing ? u"Bob Baker"_s : u"Alice Example"_s;
-        spec.targetNumber = outgoing ? u"0301234567"_s : u"101"_s;
-        spec.channels = { { calltest::softphone, QString(), QString() } };
-        const qint64 id = qint64(m_area->ringIn(m_connection, spec));
+        CallArea::Call callModel;
+        callModel.outbound = outgoing;
+        callModel.sourceName = outgoing ? u"Alice Example"_s : u"Bob Baker"_s;
+        callModel.sourceNumber = outgoing ? u"101"_s : u"0301234567"_s;
+        callModel.targetName = outgoing ? u"Bob Baker"_s : u"Alice Example"_s;
+        callModel.targetNumber = outgoing ? u"0301234567"_s : u"101"_s;
+        callModel.channels = { { calltest::softphone, QString(), QString() } };
+        const qint64 id = qint64(m_area->ringIn(m_connection, callModel));
         QTRY_VERIFY(m_calls->findPhonecall(id));
         const PhonecallPtr call = m_calls->findPhonecall(id);
         QCOMPARE(call->outbound(), outgoing);

@@ -573,14 +573,14 @@ private Q_SLOTS:
         m_calls->setMuted(true);
         QCOMPARE(nextHubRequests(1), u"CallServices/MuteCall?name=quvera%20Client&muted=true"_s);
 
-        CallArea::Call spec;
-        spec.outbound = true;
-        spec.sourceName = u"Alice Example"_s;
-        spec.sourceNumber = u"101"_s;
-        spec.targetName = u"Bob Baker"_s;
-        spec.targetNumber = u"0301234567"_s;
-        spec.channels = { { calltest::softphone, QString(), QString() } };
-        const quint64 id = m_area->ringIn(m_connection, spec);
+        CallArea::Call callModel;
+        callModel.outbound = true;
+        callModel.sourceName = u"Alice Example"_s;
+        callModel.sourceNumber = u"101"_s;
+        callModel.targetName = u"Bob Baker"_s;
+        callModel.targetNumber = u"0301234567"_s;
+        callModel.channels = { { calltest::softphone, QString(), QString() } };
+        const quint64 id = m_area->ringIn(m_connection, callModel);
         QCOMPARE(nextHubRequests(3),
             u"DeviceServices/AudioState?state=MonoOn, "
             "CallServices/"
@@ -987,14 +987,14 @@ private Q_SLOTS:
     void eposOutgoingCall()
     {
         QVERIFY(enableEpos());
-        CallArea::Call spec;
-        spec.outbound = true;
-        spec.sourceName = u"Alice Example"_s;
-        spec.sourceNumber = u"101"_s;
-        spec.targetName = u"Bob Baker"_s;
-        spec.targetNumber = u"0301234567"_s;
-        spec.channels = { { calltest::softphone, QString(), QString() } };
-        const quint64 id = m_area->ringIn(m_connection, spec);
+        CallArea::Call callModel;
+        callModel.outbound = true;
+        callModel.sourceName = u"Alice Example"_s;
+        callModel.sourceNumber = u"101"_s;
+        callModel.targetName = u"Bob Baker"_s;
+        callModel.targetNumber = u"0301234567"_s;
+        callModel.channels = { { calltest::softphone, QString(), QString() } };
+        const quint64 id = m_area->ringIn(m_connection, callModel);
         QCOMPARE(nextEposEvents(1), u"OutgoingCall"_s);
         m_area->answerFarEnd(m_connection, id);
         QCOMPARE(nextEposEvents(1), u"OutCallAccepted"_s);
