@@ -3,7 +3,6 @@
 #include "data/account/Account.h"
 #include "platform/factory/DeviceAccess.h"
 #include "platform/usb/AbstractNativeUsbMonitor.h"
-#include "service/store/registry/Registry.h"
 
 #include <QLoggingCategory>
 
@@ -38,19 +37,6 @@ UsbMonitor::~UsbMonitor()
 void UsbMonitor::init()
 {
     AbstractService::init();
-    // Only the first window the views' loader opens counts. The loader belongs to the views' layer
-    // above this one: it is found by its class name and its signal by its signature.
-    for (const QSharedPointer<QObject>& service : getRegistry()->listServices()) {
-        const QMetaObject* meta = service->metaObject();
-        if (qstrcmp(meta->className(), "ui::UILoader") != 0)
-            continue;
-        const int signal = meta->indexOfSignal("windowOpened(QObject*)");
-        const int slot = staticMetaObject.indexOfSlot("onFirstWindowOpened()");
-        if (signal >= 0 && slot >= 0) {
-            m_windowConnection = connect(service.data(), meta->method(signal), this,
-                staticMetaObject.method(slot), Qt::QueuedConnection);
-        }
-    }
     connect(m_native.get(), &platform::AbstractNativeUsbMonitor::devicesChanged, this,
         &UsbMonitor::setAttachedVendors);
     data::Account* user = account();
@@ -60,12 +46,6 @@ void UsbMonitor::init()
     });
     if (user->storeState() == data::Account::StoreReady)
         onStoreReady();
-}
-
-void UsbMonitor::onFirstWindowOpened()
-{
-    disconnect(m_windowConnection);
-    setMainWindowOpened(true);
 }
 
 void UsbMonitor::setAttachedVendors(const QSet<uint16_t>& vendors)

@@ -46,11 +46,9 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onStoreReady();
-    void onFirstWindowOpened();
 
 private:
     std::unique_ptr<platform::AbstractNativeUsbMonitor> m_native;
-    QMetaObject::Connection m_windowConnection;
     QSet<uint16_t> m_vendors;
     QTimer m_notifyTimer;
     bool m_storeReady = false;

@@ -18,6 +18,7 @@
 #include "ui/headset/SennheiserHeadset.h"
 #include "ui/headset/SupportedHeadsets.h"
 #include "ui/headset/YealinkHeadset.h"
+#include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/toast/ToastController.h"
 
@@ -163,6 +164,18 @@ void HeadsetController::initController()
         Q_EMIT configurationPassDone();
     });
 
+    // The USB devices are watched from the first window on, so that the start shows its window
+    // without waiting for them.
+    if (registry->has<UILoader>()) {
+        auto* context = new QObject(this);
+        connect(
+            registry->get<UILoader>().data(), &UILoader::windowOpened, context,
+            [this, context](QObject*) {
+                d->usbMonitor->setMainWindowOpened(true);
+                context->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
     if (user->storeState() == data::Account::StoreReady)
         onStoreReady();
 }

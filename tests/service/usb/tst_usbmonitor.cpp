@@ -1,12 +1,10 @@
 // The USB monitor service: when the system's monitor starts (the client database ready and the
-// first window of the views' loader opened, in either order, once), and how its reports reach the
+// main window opened, in either order, once), and how its reports reach the
 // readers (the set at once, the change signal a while after the last report).
 #include "data/account/Account.h"
 #include "platform/usb/AbstractNativeUsbMonitor.h"
 #include "service/store/registry/Registry.h"
 #include "service/usb/UsbMonitor.h"
-#include "ui/loader/UILoader.h"
-#include "ui/theme/QuveraTheme.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -30,11 +28,10 @@ public:
     void report(const Vendors& vendors) { Q_EMIT devicesChanged(vendors); }
 };
 
-// The services as the client wires them: the views' loader and the monitor.
+// The monitor as a service of the registry.
 struct Services
 {
     service::Registry registry;
-    ui::UILoader* loader = new ui::UILoader;
     ScriptedNativeMonitor* native = nullptr;
     service::UsbMonitor* monitor = nullptr;
 
@@ -43,19 +40,19 @@ struct Services
         auto scripted = std::make_unique<ScriptedNativeMonitor>();
         native = scripted.get();
         monitor = new service::UsbMonitor(std::move(scripted));
-        loader->setPriority(20);
         monitor->setPriority(100);
-        auto* theme = new ui::QuveraTheme;
-        theme->setPriority(100);
-        registry.add(theme);
-        registry.add(loader);
         registry.add(monitor);
         registry.initServices();
     }
 
     data::Account* account() const { return registry.accountShared().data(); }
     void storeReady() { account()->setStoreState(data::Account::StoreReady); }
-    void windowOpened() { Q_EMIT loader->windowOpened(nullptr); }
+    // As the headset controller reports the first window: queued.
+    void windowOpened()
+    {
+        QMetaObject::invokeMethod(
+            monitor, [this] { monitor->setMainWindowOpened(true); }, Qt::QueuedConnection);
+    }
     // Every event posted before this has been handled (the window's signal comes queued).
     void settle()
     {
