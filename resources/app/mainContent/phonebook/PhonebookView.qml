@@ -123,15 +123,8 @@ Item {
                         required property var model
                         readonly property var entry: model.item !== undefined ? model.item.item
                                                                                : model.phonebookEntry.item
-                        // The WhatsApp button of the content is hovered (the content item can hold no
-                        // id of its own: it is made later than the cell).
-                        property bool whatsappHovered: false
                         width: ListView.view.width
                         highlighted: entry !== null && entry === phonebookView.selected
-                        PlainToolTip {
-                            visible: cell.whatsappHovered
-                            text: qsTr("Send a WhatsApp message to: %1").arg(cell.entry ? cell.entry.mobileNumber : "")
-                        }
                         contentItem: RowLayout {
                             spacing: 4
                             ColumnLayout {
@@ -160,7 +153,7 @@ Item {
                                 implicitHeight: 32
                                 iconName: "chat"
                                 iconColor: QuveraTheme.highlightGreen
-                                onHoveredChanged: cell.whatsappHovered = hovered
+                                plainToolTip: qsTr("Send a WhatsApp message to: %1").arg(number)
                                 onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml",
                                                                         { "number": number })
                             }
