@@ -138,7 +138,8 @@ private:
         }
         QStringList lines = probeLines(client.output());
         if (client.process().state() == QProcess::NotRunning)
-            lines << QStringLiteral("(the client ended: %1)").arg(QString::fromUtf8(client.output().right(3000)));
+            lines << QStringLiteral("(the client ended: %1)")
+                         .arg(QString::fromUtf8(client.output().right(3000)));
         return lines;
     }
 
