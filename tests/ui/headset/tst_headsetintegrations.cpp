@@ -967,7 +967,7 @@ private Q_SLOTS:
         m_epos.quit();
         QTcpSocket reserved;
         QVERIFY(reserved.bind(eposAddress, m_eposPort, QAbstractSocket::ReuseAddressHint));
-        const auto restart = qScopeGuard([this, &reserved] {
+        auto restart = qScopeGuard([this, &reserved] {
             reserved.close();
             QVERIFY(m_epos.listen(eposAddress, m_eposPort));
         });
@@ -981,6 +981,13 @@ private Q_SLOTS:
         if (attached)
             QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't Started"_s);
         QVERIFY(!m_sennheiser->enabled());
+        // The application comes back: the integration that waited for it connects, told or not.
+        restart.dismiss();
+        reserved.close();
+        QVERIFY(m_epos.listen(eposAddress, m_eposPort));
+        QTRY_VERIFY(m_sennheiser->enabled());
+        m_sennheiser->doDisable();
+        QTRY_VERIFY(!m_sennheiser->enabled());
     }
 
     // An outgoing call from the softphone: announced, accepted once the far end answers, ended.
