@@ -770,6 +770,11 @@ void MainFormController::openToastPopup(const data::ui::ToastQmlProxy& toast, co
 void MainFormController::openRosterEntry(const QString& name)
 {
     qCDebug(lcMainFormController).noquote() << "Open roster entry: " << name;
+    if (name.startsWith(QLatin1String("queues/queue-"))) {
+        // The team controller shows the team, the WhatsApp controller writes as it.
+        Q_EMIT teamOpened(name);
+        Q_EMIT openView(QStringLiteral("TeamView"), QString());
+    }
 }
 
 void MainFormController::openUrlExternally(const QString& target)

@@ -198,6 +198,8 @@ Q_SIGNALS:
     void requestPhonebookRefresh();
     void requestJournalRefresh();
     void openTeamView();
+    // A team was opened from the roster (openRosterEntry), before its view opens.
+    void teamOpened(const QString& name);
     void openGroup();
     void openGroupDetails(int tabIndex = 0);
     void openUserDetails(int tabIndex = 0);

@@ -109,7 +109,18 @@ Item {
                 font.pointSize: QuveraTheme.fontBigger
                 font.weight: Font.DemiBold
             }
-            // A templated WhatsApp message to a customer, as one of the user's teams.
+            // A templated WhatsApp message to a customer, as one of the user's teams: the link and
+            // the icon beside it.
+            Label {
+                objectName: "newWhatsappChatLink"
+                visible: account.environment.featureFlagWhatsapp
+                text: "<a href=\"whatsapp\">" + qsTr("New WhatsApp Chat") + "</a>"
+                textFormat: Text.StyledText
+                linkColor: QuveraTheme.textLink
+                font.pointSize: QuveraTheme.fontSmaller
+                onLinkActivated: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml")
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
             IconButton {
                 objectName: "newWhatsappChat"
                 visible: account.environment.featureFlagWhatsapp
@@ -207,8 +218,7 @@ Item {
                     if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
                         ChatController.openConversation(entryName, -1);
                     } else if (entryName.startsWith("queues/queue-")) {
-                        TeamController.selectTeam(entryName);
-                        MainFormController.openView("TeamView", "");
+                        MainFormController.openRosterEntry(entryName);
                     } else if (row.isExtensionSwitch) {
                         RosterController.setSelectedExtensionSwitch(entryName);
                         MainFormController.openExtensionSwitchDetails();
