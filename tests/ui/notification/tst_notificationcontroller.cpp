@@ -9,6 +9,7 @@
 #include "../../service/journal/JournalEvents.h"
 #include "DemoDataSet.h"
 #include "areas/CallArea.h"
+#include "areas/ContactArea.h"
 #include "areas/EventArea.h"
 #include "areas/GroupArea.h"
 #include "data/account/Account.h"
@@ -16,10 +17,12 @@
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
 #include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
 #include "platform/Notifications.h"
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
+#include "service/contact/ContactService.h"
 #include "service/group/GroupService.h"
 #include "service/journal/JournalService.h"
 #include "service/store/ChatMessageStore.h"
@@ -738,6 +741,50 @@ private Q_SLOTS:
         QVERIFY(settled());
         QTRY_VERIFY(!windowById(id));
         groups->endGroupCall(QStringLiteral("groups/group-3"));
+    }
+
+    // Callbacks asked for two colleagues (Lukas Fischer on the phone, Ben Hoffmann away): each is
+    // watched; the first one free ends his own watch only, and the second still announces himself
+    // when he is free.
+    void callbacksForTwoColleagues()
+    {
+        const auto contacts = f->registry.get<service::ContactService>();
+        auto* area = f->sim->area<pbxsim::ContactArea>();
+        QSignalSpy scheduled(f->registry.get<service::ToastService>().data(), &service::ToastService::info);
+        data::roster::RosterList* roster = f->account()->roster();
+        const auto lukas = roster->findItem(QStringLiteral("users/user-13")).dynamicCast<data::RosterUser>();
+        const auto ben = roster->findItem(QStringLiteral("users/user-3")).dynamicCast<data::RosterUser>();
+        QVERIFY(lukas && ben);
+        Q_EMIT lukas->doCallback();
+        Q_EMIT ben->doCallback();
+        QCOMPARE(scheduled.size(), 2);
+        QCOMPARE(scheduled.at(0).at(1).toString(), QStringLiteral("Callback scheduled"));
+        const service::ContactService::SubEntry lukasWatch { service::ContactService::CallbackWatch,
+            QStringLiteral("users/user-13") };
+        const service::ContactService::SubEntry benWatch { service::ContactService::CallbackWatch,
+            QStringLiteral("users/user-3") };
+        QVERIFY(
+            contacts->subscriptions().contains(lukasWatch) && contacts->subscriptions().contains(benWatch));
+        // The PBX is asked for both colleagues' changes.
+        QTRY_VERIFY(area->subscriptions(connection).contains(QStringLiteral("contacts/user-13"))
+            && area->subscriptions(connection).contains(QStringLiteral("contacts/user-3")));
+
+        area->setPhoneState(QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_AVAILABLE);
+        QTRY_COMPARE(windows(QStringLiteral("CallbackNotification")).size(), 1);
+        QCOMPARE(
+            windows(QStringLiteral("CallbackNotification")).constFirst()->property("entry").value<QObject*>(),
+            lukas.data());
+        QVERIFY(!contacts->subscriptions().contains(lukasWatch));
+        QVERIFY(contacts->subscriptions().contains(benWatch));
+
+        area->setPhoneState(QStringLiteral("contacts/user-3"), qv::proto::contact::PHONE_AVAILABLE);
+        QTRY_COMPARE(windows(QStringLiteral("CallbackNotification")).size(), 2);
+        QVERIFY(!contacts->subscriptions().contains(benWatch));
+        // Both watches have ended: the next change announces nothing.
+        area->setPhoneState(QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_CONNECTED);
+        area->setPhoneState(QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_AVAILABLE);
+        QVERIFY(settled());
+        QCOMPARE(windows(QStringLiteral("CallbackNotification")).size(), 2);
     }
 
     // A PDF fax job opens its window only while the user is not in the client.
