@@ -800,7 +800,8 @@ bool MainFormController::openMessageLink(const QString& link)
         return true;
     }
     if (!url.isValid()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))) {
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+            && scheme != QLatin1String("mailto"))) {
         qCWarning(lcMainFormController) << "Not opening a link of scheme" << scheme;
         return false;
     }

@@ -4,7 +4,6 @@
 #include "areas/AssetArea.h"
 
 #include <QDateTime>
-
 #include <QLoggingCategory>
 
 namespace pbxsim {
