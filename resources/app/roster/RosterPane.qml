@@ -369,9 +369,10 @@ Item {
                             checked = Qt.binding(() => row.isExtensionSwitch && row.entry ? row.entry.state : false);
                         }
                     }
+                    // Shown while the pointer is on the row, so that names keep their room.
                     IconButton {
                         objectName: "rosterDialButton"
-                        visible: row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
+                        visible: row.hovered && row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
                                  || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
                         iconName: row.offersCallback ? "phone_callback" : "phone"
                         iconColor: row.offersCallback ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightGreen

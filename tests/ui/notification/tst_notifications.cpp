@@ -566,6 +566,21 @@ class TestNotifications : public QObject
     }
     static void click(const QRect& window, QPoint offset) { clickAt(window.topLeft() + offset); }
     static void clickCentre(const QRect& control) { clickAt(control.center()); }
+    static void pointAt(const QRect& control)
+    {
+        xdotool({ QStringLiteral("mousemove"), QString::number(control.center().x()),
+            QString::number(control.center().y()) });
+    }
+    // The dial button of a contact's row, which shows while the pointer is on the row.
+    QRect dialButton(Client& client, Probe& probe, const QString& entry)
+    {
+        pointAt(probe.locate(client, QStringLiteral("favoriteStar"), entry));
+        QRect button;
+        QTest::qWaitFor([&] {
+            return (button = probe.locate(client, QStringLiteral("rosterDialButton"), entry)).isValid();
+        });
+        return button;
+    }
     // The default action's left button (accept, call back) and its right one (hang up).
     static QPoint leftAction() { return { 15 + 60, NotificationController::NotificationHeight - 15 - 25 }; }
     // The reply field of a chat notification, left of its send button.
@@ -821,8 +836,7 @@ private Q_SLOTS:
 
         // A callback: Lukas Fischer is on the phone; the contacts' button beside him asks to be told
         // when he is free.
-        const QRect callbackButton
-            = probe.locate(client, QStringLiteral("rosterDialButton"), QStringLiteral("users/user-13"));
+        const QRect callbackButton = dialButton(client, probe, QStringLiteral("users/user-13"));
         QVERIFY2(callbackButton.isValid(), client.tail().constData());
         screenshot(QStringLiteral("roster-callback-button"));
         clickCentre(callbackButton);
@@ -1044,8 +1058,7 @@ private Q_SLOTS:
         // The group call ends: its window goes.
         QVERIFY(QTest::qWaitFor(
             [&] { return !client.titles().contains(QStringLiteral("Group Call")); }, Ceiling));
-        const QRect callback
-            = probe.locate(client, QStringLiteral("rosterDialButton"), QStringLiteral("users/user-13"));
+        const QRect callback = dialButton(client, probe, QStringLiteral("users/user-13"));
         QVERIFY(callback.isValid());
         clickCentre(callback);
         QVERIFY2(client.logged("Callback scheduled"), client.tail().constData());
