@@ -3,10 +3,13 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
 #include <functional>
+
+class QQuickWindow;
 
 namespace service {
 class SettingsStore;
@@ -25,12 +28,19 @@ namespace ui {
 // graphics processor is available. The system's default is "software" when the machine offers no
 // render node (/dev/dri/renderD*): there OpenGL would be drawn by the CPU through a shader compiler,
 // which costs the first frame far more than the software renderer does.
+//
+// A backend that cannot start here is never tried: OpenGL only where an OpenGL context can be made,
+// Vulkan only where a Vulkan instance can be made. Such a choice falls back (OpenGL to the software
+// renderer, Vulkan to the automatic choice), the fallback is written for the next start and a
+// warning says so. Should the main window's scene graph still fail, the software renderer is written
+// for the next start and the restart toast is shown, instead of the scene graph ending the program.
 class RendererController : public AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(RendererMode rendererMode READ rendererMode WRITE setRendererMode NOTIFY rendererModeChanged)
     Q_PROPERTY(bool envIsSet READ envIsSet CONSTANT)
     Q_PROPERTY(bool vulkanAvailable READ vulkanAvailable CONSTANT)
+    Q_PROPERTY(bool openGLAvailable READ openGLAvailable CONSTANT)
 
 public:
     enum RendererMode {
@@ -61,8 +71,17 @@ public:
     bool vulkanAvailable() const;
     // Whether the mode can start on this computer.
     bool canStart(RendererMode mode) const;
-    // Tests replace the Vulkan probe.
+    // Whether an OpenGL context can be made here (asked once, when first needed).
+    bool openGLAvailable() const;
+    // Tests replace the probes.
     void setVulkanProbe(std::function<bool()> probe) { m_vulkanProbe = std::move(probe); }
+    void setOpenGLProbe(std::function<bool()> probe) { m_openGLProbe = std::move(probe); }
+    // Whether the mode chosen at start could not start and another one is in effect.
+    bool fellBack() const { return m_fellBack; }
+
+    // Follows the window's scene graph: its failure is handled here (see above). Start-up hands
+    // it the main window as soon as the views have made it, before its first frame.
+    void watchWindow(QQuickWindow* window);
 
     static QString renderModeToString(RendererMode mode);
     bool saveToFile(const RendererMode& mode);
@@ -89,6 +108,7 @@ Q_SIGNALS:
 
 private:
     QString modeFilePath() const;
+    void onSceneGraphError(const QString& message);
 
     QSharedPointer<service::SettingsStore> m_settings;
     QMap<QString, std::function<RendererMode()>> m_setups;
@@ -97,7 +117,12 @@ private:
     bool m_envIsSet = false;
     QString m_renderNodeDirectory = QStringLiteral("/dev/dri");
     std::function<bool()> m_vulkanProbe;
+    std::function<bool()> m_openGLProbe;
     mutable int m_vulkanAvailable = -1;
+    mutable int m_openGLAvailable = -1;
+    bool m_fellBack = false;
+    bool m_sceneGraphFailed = false;
+    QPointer<QQuickWindow> m_watched;
 };
 
 } // namespace ui
