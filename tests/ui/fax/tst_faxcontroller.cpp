@@ -415,8 +415,9 @@ private Q_SLOTS:
     {
         const QString folder = watchNewFolder();
         QSignalSpy opened(m_controller, &FaxController::openFaxDialog);
+        // The dialog may open while the document is still being written, so count rather than wait.
         const QByteArray first = print(folder, QStringLiteral("letter.pdf"), { "Dear customer" });
-        QVERIFY(opened.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
         const QString id = m_controller->currentFaxJobId();
         QCOMPARE(fax()->job(id).document, first);
         m_controller->setCurrentFaxJobNumber(kNumber);
@@ -425,7 +426,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/letter.pdf"))), 10000);
 
         const QByteArray second = print(folder, QStringLiteral("memo.pdf"), { "Memo" });
-        QVERIFY(opened.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 20000);
         const QString secondId = m_controller->currentFaxJobId();
         QCOMPARE(fax()->job(secondId).document, second);
         fax()->setNextCancel(FaxArea::Next::Refuse);
@@ -477,7 +478,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 2, 10000);
         QSignalSpy opened(m_controller, &FaxController::openFaxDialog);
         const QByteArray content = print(folder, QStringLiteral("after-reconnect.pdf"), { "Hello" });
-        QVERIFY(opened.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
         QCOMPARE(fax()->job(m_controller->currentFaxJobId()).document, content);
     }
 
