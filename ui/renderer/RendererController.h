@@ -7,6 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QOpenGLContext;
+QT_END_NAMESPACE
 
 namespace service {
 class SettingsStore;
@@ -25,6 +30,11 @@ namespace ui {
 // graphics processor is available. The system's default is "software" when the machine offers no
 // render node (/dev/dri/renderD*): there OpenGL would be drawn by the CPU through a shader compiler,
 // which costs the first frame far more than the software renderer does.
+//
+// The web view of the video windows draws through OpenGL contexts that share with Qt Quick's. Where
+// Qt Quick draws with a graphics API, the controller makes the one global context they share
+// before the first window; on the software renderer no window has a context and none is made (the
+// web view then composes in software), so the program loads no OpenGL driver.
 class RendererController : public AbstractController
 {
     Q_OBJECT
@@ -63,6 +73,11 @@ public:
     bool canStart(RendererMode mode) const;
     // Tests replace the Vulkan probe.
     void setVulkanProbe(std::function<bool()> probe) { m_vulkanProbe = std::move(probe); }
+    // Whether the windows of this run share their contexts with a global one (every mode but the
+    // software renderer); set by initController.
+    bool sharesContexts() const { return m_sharesContexts; }
+    // Tests replace the making of the global context.
+    void setContextSharing(std::function<void()> share) { m_shareContexts = std::move(share); }
 
     static QString renderModeToString(RendererMode mode);
     bool saveToFile(const RendererMode& mode);
@@ -89,6 +104,8 @@ Q_SIGNALS:
 
 private:
     QString modeFilePath() const;
+    void shareContextsIfDrawn();
+    void makeGlobalContext();
 
     QSharedPointer<service::SettingsStore> m_settings;
     QMap<QString, std::function<RendererMode()>> m_setups;
@@ -98,6 +115,9 @@ private:
     QString m_renderNodeDirectory = QStringLiteral("/dev/dri");
     std::function<bool()> m_vulkanProbe;
     mutable int m_vulkanAvailable = -1;
+    bool m_sharesContexts = false;
+    std::function<void()> m_shareContexts;
+    std::unique_ptr<QOpenGLContext> m_globalContext;
 };
 
 } // namespace ui

@@ -127,10 +127,17 @@ private Q_SLOTS:
         controller.configure();
         controller.setRenderNodeDirectory(renderNode ? m_withNode.path() : m_noNodes.path());
         controller.setVulkanProbe([vulkan] { return vulkan; });
+        int shared = 0;
+        controller.setContextSharing([&shared] { ++shared; });
         controller.initController();
 
         QCOMPARE(int(controller.rendererMode()), mode);
         QCOMPARE(variables(), variablesAfter);
+        // The web view's global context, made once, only where Qt Quick draws with a graphics API:
+        // the software renderer loads no OpenGL.
+        const bool drawn = !variablesAfter.endsWith(u"software"_s);
+        QCOMPARE(shared, drawn ? 1 : 0);
+        QCOMPARE(controller.sharesContexts(), drawn);
         QCOMPARE(controller.envIsSet(), envIsSet);
         QCOMPARE(readModeFile(), fileAfter);
         QVERIFY(m_fixture->account()->environment()->rendererControllerAvailable());
@@ -144,6 +151,7 @@ private Q_SLOTS:
         ui::RendererController controller;
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
+        controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
 
@@ -171,6 +179,7 @@ private Q_SLOTS:
         ui::RendererController next;
         next.setRegistry(&m_fixture->registry);
         next.configure();
+        next.setContextSharing({});
         next.initController();
         QCOMPARE(next.rendererMode(), Mode::OpenGLSoftware);
     }
@@ -184,6 +193,7 @@ private Q_SLOTS:
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
         controller.setVulkanProbe([] { return false; });
+        controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
         controller.setRendererMode(Mode::Vulkan);
@@ -204,6 +214,7 @@ private Q_SLOTS:
         ui::RendererController controller;
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
+        controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
         controller.setRendererMode(controller.rendererMode() == Mode::OpenGL ? Mode::Software : Mode::OpenGL);
