@@ -116,6 +116,17 @@ QHash<QString, QSet<QString>> RoleStore::selectAllRoleNamesByContact()
         return roles;
     while (query.next())
         roles[query.value(0).toString()].insert(query.value(1).toString());
+    // Entries of the same roles share one set (a set of one name takes a kilobyte).
+    QHash<QStringList, QSet<QString>> shared;
+    for (QSet<QString>& set : roles) {
+        QStringList key(set.cbegin(), set.cend());
+        key.sort();
+        const auto known = shared.constFind(key);
+        if (known != shared.cend())
+            set = *known;
+        else
+            shared.insert(key, set);
+    }
     return roles;
 }
 

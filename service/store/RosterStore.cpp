@@ -928,6 +928,9 @@ QList<QSharedPointer<data::RosterItem>> RosterStore::readRosterItems(QSqlQuery& 
     const int columns = record.count();
     const int idColumn = record.indexOf(QStringLiteral("id"));
     const int rolesColumn = record.indexOf(QStringLiteral("role_names"));
+    // Entries of the same roles share one set: a set of one name takes a kilobyte, and thousands
+    // of entries hold the same few combinations.
+    QHash<QString, QSet<QString>> roleSets;
     while (query.next()) {
         for (int column = 0; column < columns; ++column)
             record.setValue(column, query.value(column));
@@ -938,8 +941,12 @@ QList<QSharedPointer<data::RosterItem>> RosterStore::readRosterItems(QSqlQuery& 
             continue;
         if (rolesColumn >= 0) {
             const QString roles = record.value(rolesColumn).toString();
-            const QStringList names = roles.isEmpty() ? QStringList() : roles.split(QLatin1Char('\n'));
-            item->initRoleNames(QSet<QString>(names.cbegin(), names.cend()));
+            auto known = roleSets.constFind(roles);
+            if (known == roleSets.cend()) {
+                const QStringList names = roles.isEmpty() ? QStringList() : roles.split(QLatin1Char('\n'));
+                known = roleSets.insert(roles, QSet<QString>(names.cbegin(), names.cend()));
+            }
+            item->initRoleNames(*known);
         }
         items.append(item);
     }
