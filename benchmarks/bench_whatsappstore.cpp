@@ -3,8 +3,8 @@
 // search, each beside two ceilings on the same connection with the same index: the store's
 // statement text run bare, and the least query that gives the same conversations (the newest
 // row of each number, with its newest display name). The list once more without the store's
-// index. Prints the figures and, at the end, the ratios of the store to the least query; asserts
-// nothing.
+// indexes. Prints the figures and, at the end, the ratios of the store to the bare statement and to
+// the least query; asserts nothing.
 
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -178,16 +179,15 @@ void BM_LeastList(benchmark::State& state)
     state.SetLabel("ceiling: the least query for the same conversations");
 }
 
+// The list once more without any of the indexes the store makes for it (the primary key stays).
 void BM_ListWithoutIndex(benchmark::State& state)
 {
-    QSqlQuery(s_storeService->store()).exec(QStringLiteral("DROP INDEX Idx_whatsapp_number"));
-    for (auto _ : state) {
-        QSqlQuery query = s_store->selectQueryWithFilter(options());
-        state.counters["rows"] = readAll(query);
-    }
+    for (const char* index : { "Idx_whatsapp_number", "Idx_whatsapp_conversation", "Idx_whatsapp_notes" })
+        QSqlQuery(s_storeService->store()).exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
+    timed(state, "listWithoutIndex", [] { return s_store->selectQueryWithFilter(options()); });
     s_store->createIndexes();
     warmUp();
-    state.SetLabel("store: conversation list without the number index");
+    state.SetLabel("store: conversation list without the store's indexes");
 }
 
 void BM_Search(benchmark::State& state)
@@ -246,9 +246,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const auto& [figure, ceiling] : { std::pair { "list", "leastList" }, std::pair { "search", "leastSearch" } }) {
+    // The store beside the same statement run bare, and beside the least query, on the same indexes.
+    const std::tuple<const char*, const char*, const char*> ratios[]
+        = { { "list", "bareList", "bare statement" }, { "search", "bareSearch", "bare statement" },
+              { "list", "leastList", "least query" }, { "search", "leastSearch", "least query" },
+              { "listWithoutIndex", "list", "list with its indexes" } };
+    for (const auto& [figure, ceiling, name] : ratios) {
         if (s_ms.contains(figure) && s_ms.contains(ceiling) && s_ms.value(ceiling) > 0)
-            std::printf("ratio %s: store %.1f ms / least query %.1f ms = %.2f\n", figure, s_ms.value(figure),
+            std::printf("ratio %s: store %.1f ms / %s %.1f ms = %.2f\n", figure, s_ms.value(figure), name,
                 s_ms.value(ceiling), s_ms.value(figure) / s_ms.value(ceiling));
     }
     return 0;

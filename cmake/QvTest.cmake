@@ -1,5 +1,6 @@
-# qv_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [LABELS <labels...>])
-# One QtTest program under CTest, run offscreen.
+# qv_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [LABELS <labels...>]
+#             [LAUNCHER <program...>])
+# One QtTest program under CTest, run offscreen (through the launcher, when one is given).
 
 # The sanitizers' options of every test program (and of the programs it starts, which inherit
 # them): LeakSanitizer reports what is left allocated at exit and fails the test, except what the
@@ -51,7 +52,7 @@ function(qv_moc_test_sources target)
 endfunction()
 
 function(qv_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;LAUNCHER" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     # Every test program sees the same Qt modules, so that they compile with the same definitions and
     # share the precompiled header.
@@ -62,7 +63,11 @@ function(qv_add_test name)
     if(QV_USE_PCH)
         target_precompile_headers(${name} REUSE_FROM qv_test_pch)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_LAUNCHER)
+        add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()

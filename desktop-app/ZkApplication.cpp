@@ -12,6 +12,7 @@
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
+#include "ui/renderer/RendererController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "util/ClientVersion.h"
 
@@ -21,6 +22,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSslSocket>
 #include <QSysInfo>
 #include <QUrl>
@@ -129,14 +131,7 @@ void ZkApplication::followDesktopColorScheme()
     // has an appearance to report.
     m_colorScheme = platform::createColorScheme();
     m_registry->accountShared()->environment()->setSystemThemeAvailable(m_colorScheme->isAvailable());
-    const QSharedPointer<ui::QuveraTheme> theme = m_registry->get<ui::QuveraTheme>();
-    const auto report = [this, theme] {
-        theme->setSystemTheme(m_colorScheme->scheme() == platform::ColorScheme::PreferDark ? ui::QuveraTheme::Dark
-                                                                                            : ui::QuveraTheme::Light);
-    };
-    if (m_colorScheme->isAvailable())
-        report();
-    connect(m_colorScheme.get(), &platform::ColorScheme::schemeChanged, this, report);
+    m_registry->get<ui::QuveraTheme>()->followColorScheme(m_colorScheme.get());
 }
 
 void ZkApplication::finishSetup()
@@ -157,8 +152,12 @@ void ZkApplication::finishSetup()
         << "installationid:" << service::SettingsStore::installationId().toString();
 
     loader->startQmlMain();
+    // Before the first frame: a scene graph that cannot start then falls back instead of ending
+    // the program.
+    if (auto* window = qobject_cast<QQuickWindow*>(loader->mainWindow()))
+        m_registry->get<ui::RendererController>()->watchWindow(window);
 
-    setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.icns")));
+    setWindowIcon(QIcon(property("RESOURCE_PATH").toString() + QStringLiteral("/icon/client.png")));
 
     if (settings->isSet(QStringLiteral("forceTouchMode"), QString(), QStringLiteral("FORCE_TOUCH_MODE")))
         m_registry->accountShared()->environment()->setHasTouchInput(true);

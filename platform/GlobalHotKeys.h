@@ -12,8 +12,22 @@ class GlobalHotKeys : public QObject
     Q_OBJECT
 
 public:
+    // Why the last registration registered nothing.
+    enum class Refusal {
+        NoRefusal,
+        // The system has no global hot keys.
+        Unavailable,
+        // The sequence names no key the system can hold (none, a modifier alone, or a key the
+        // keyboard does not have).
+        NoKey,
+        // Another program holds the combination.
+        Taken,
+    };
+
     using QObject::QObject;
     ~GlobalHotKeys() override = default;
+
+    Refusal lastRefusal() const { return m_lastRefusal; }
 
     virtual bool isAvailable() const = 0;
     // Drops what is held for the name, then registers the first key of the sequence (portable text
@@ -24,6 +38,17 @@ public:
 Q_SIGNALS:
     // A registered hot key was pressed.
     void pressed(const QString& name);
+
+protected:
+    // The implementations note the outcome of each registration; true when it was registered.
+    bool noteOutcome(Refusal refusal)
+    {
+        m_lastRefusal = refusal;
+        return refusal == Refusal::NoRefusal;
+    }
+
+private:
+    Refusal m_lastRefusal = Refusal::NoRefusal;
 };
 
 } // namespace platform

@@ -27,13 +27,26 @@ public:
     virtual bool isAvailable() const = 0;
     // Shows a notification; its id, or 0 when nothing could be shown. The texts are plain text.
     // expireMs: -1 for the desktop's default, 0 for one that stays until closed.
-    virtual quint32 notify(const QString& summary, const QString& body, const QList<Action>& actions, int expireMs)
+    virtual quint32 notify(
+        const QString& summary, const QString& body, const QList<Action>& actions, int expireMs)
     {
         Q_UNUSED(summary);
         Q_UNUSED(body);
         Q_UNUSED(actions);
         Q_UNUSED(expireMs);
         return 0;
+    }
+    // Shows new content in place of a notification that is shown, under the same id; false when
+    // the id is not shown (any more) or the system cannot replace one.
+    virtual bool replace(
+        quint32 id, const QString& summary, const QString& body, const QList<Action>& actions, int expireMs)
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(summary);
+        Q_UNUSED(body);
+        Q_UNUSED(actions);
+        Q_UNUSED(expireMs);
+        return false;
     }
     // Takes the notification away; nothing for an id that is not shown (any more).
     virtual void close(quint32 id) { Q_UNUSED(id); }

@@ -43,6 +43,8 @@ packages=(
   kamailio kamailio-tls-modules sox sqlite3 ghostscript
   # A real HTTP proxy for the proxy tests
   tinyproxy-bin
+  # A udev test bed for the USB monitor's tests: added and removed devices (umockdev-wrapper)
+  umockdev libumockdev-dev
   xdotool xclip dbus xdg-utils
   locales shared-mime-info
   # A private Secret Service for the credential-store tests

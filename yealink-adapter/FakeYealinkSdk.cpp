@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <cstdio>
 
 namespace yealink {
 
@@ -185,9 +186,11 @@ int32_t FakeYealinkSdk::setMediaAudioStatus(uint16_t deviceId, bool on)
     return setter(QStringLiteral("setMediaAudioStatus"), deviceId, onOff(on));
 }
 
-int32_t FakeYealinkSdk::setCurrentTalkContact(uint16_t deviceId, const QByteArray& name, const QByteArray& number)
+int32_t FakeYealinkSdk::setCurrentTalkContact(
+    uint16_t deviceId, const QByteArray& name, const QByteArray& number)
 {
-    return setter(QStringLiteral("setCurrentTalkContact"), deviceId, quoted(name) + QLatin1Char(' ') + quoted(number));
+    return setter(
+        QStringLiteral("setCurrentTalkContact"), deviceId, quoted(name) + QLatin1Char(' ') + quoted(number));
 }
 
 bool FakeYealinkSdk::uninitialize()
@@ -290,6 +293,10 @@ void FakeYealinkSdk::command(const QString& line)
         setError(id, words.at(2), words.at(3).toInt());
     } else if (verb == QLatin1String("log") && words.size() > 1) {
         sdkLog(words.at(1).toInt(), words.mid(2).join(QLatin1Char(' ')).toUtf8());
+    } else if (verb == QLatin1String("print")) {
+        const QByteArray text = words.mid(1).join(QLatin1Char(' ')).toUtf8() + '\n';
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fflush(stdout);
     }
 }
 

@@ -24,6 +24,8 @@ namespace yealink {
 //   unsupported <id> <feature...>  ring, offhook, mute, hold, busylight: not offered by that headset
 //   error <id> <setter> <code>     that setter of that headset fails with the code
 //   log <number> <text...>         one of the SDK's own log lines
+//   print <text...>                the SDK writes the text to standard output itself, past the
+//                                  program's logger (as vendor libraries do)
 //   fail-init                      (read at initialisation) the SDK does not initialise
 // The control path "demo" attaches one demo headset at initialisation instead. With a record path
 // every recorded line is also appended to that file.
@@ -57,17 +59,24 @@ public:
     QByteArray firmwareVersion(uint16_t deviceId) override;
     void freeDeviceInfo(const DeviceInfo& info) override;
     bool isRingSupported(uint16_t deviceId) override { return supported(deviceId, QStringLiteral("ring")); }
-    bool isOffHookSupported(uint16_t deviceId) override { return supported(deviceId, QStringLiteral("offhook")); }
+    bool isOffHookSupported(uint16_t deviceId) override
+    {
+        return supported(deviceId, QStringLiteral("offhook"));
+    }
     bool isMuteSupported(uint16_t deviceId) override { return supported(deviceId, QStringLiteral("mute")); }
     bool isHoldSupported(uint16_t deviceId) override { return supported(deviceId, QStringLiteral("hold")); }
-    bool isBusylightSupported(uint16_t deviceId) override { return supported(deviceId, QStringLiteral("busylight")); }
+    bool isBusylightSupported(uint16_t deviceId) override
+    {
+        return supported(deviceId, QStringLiteral("busylight"));
+    }
     int32_t setRing(uint16_t deviceId, bool on) override;
     int32_t setOffHook(uint16_t deviceId, bool on) override;
     int32_t setMute(uint16_t deviceId, bool on) override;
     int32_t setHold(uint16_t deviceId, bool on) override;
     int32_t setBusylightStatus(uint16_t deviceId, int status) override;
     int32_t setMediaAudioStatus(uint16_t deviceId, bool on) override;
-    int32_t setCurrentTalkContact(uint16_t deviceId, const QByteArray& name, const QByteArray& number) override;
+    int32_t setCurrentTalkContact(
+        uint16_t deviceId, const QByteArray& name, const QByteArray& number) override;
     bool uninitialize() override;
 
 private:

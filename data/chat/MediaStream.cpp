@@ -91,12 +91,14 @@ QSharedPointer<data::Contact> MediaStream::participantContact() const
 {
     if (!m_user || !m_user->roster())
         return {};
+    // The roster keys its entries by their item names ("users/user-2"), not by the contact names
+    // ("contacts/user-2") that a group participant stands for.
     if (NameUtils::isParticipantName(m_participant)) {
         const QString contact = NameUtils::participantToContactName(m_participant);
-        return m_user->roster()->findItem(contact);
+        return m_user->roster()->findItem(NameUtils::contactNameToName(contact));
     }
-    const QString item = NameUtils::nameToContactName(m_participant);
-    if (item == NameUtils::nameToContactName(m_user->name()))
+    const QString item = NameUtils::contactNameToName(m_participant);
+    if (item == m_user->name())
         return m_user->sharedUser();
     return m_user->roster()->findItem(item);
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QUrl>
 
 class QSqlRecord;
 
@@ -50,6 +51,9 @@ class WhatsappEntry : public QObject
     Q_PROPERTY(bool hasFile READ hasFile CONSTANT)
     Q_PROPERTY(QString localFile READ localFile WRITE setLocalFile NOTIFY localFileChanged)
     Q_PROPERTY(bool fileIsAvailableOffline READ fileIsAvailableOffline NOTIFY fileIsAvailableOfflineChanged)
+    // The downloaded copy as a file URL (a path with "#", "?" or "%" stays the same file); empty
+    // until downloaded.
+    Q_PROPERTY(QUrl localFileUrl READ localFileUrl NOTIFY localFileChanged)
     Q_PROPERTY(QString fileDisplayName READ fileDisplayName CONSTANT)
     Q_PROPERTY(QString fileDescription READ fileDescription CONSTANT)
     Q_PROPERTY(QString lastHandled READ lastHandled CONSTANT)
@@ -88,6 +92,10 @@ public:
     // An attachment without thumbnail, shown as a file card.
     bool hasFile() const { return !m_file.displayName.isEmpty() && m_file.preview.isEmpty(); }
     bool fileIsAvailableOffline() const { return !m_file.localFile.isEmpty(); }
+    QUrl localFileUrl() const
+    {
+        return m_file.localFile.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_file.localFile);
+    }
     // The thumbnail as a data URL, empty without one.
     QString preview() const;
     // Written by a user of the PBX rather than received from the customer.

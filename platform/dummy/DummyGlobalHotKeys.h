@@ -13,7 +13,7 @@ public:
     using GlobalHotKeys::GlobalHotKeys;
 
     bool isAvailable() const override { return false; }
-    bool registerHotKey(const QString&, const QString&) override { return false; }
+    bool registerHotKey(const QString&, const QString&) override { return noteOutcome(Refusal::Unavailable); }
     void unregisterHotKey(const QString&) override { }
 };
 

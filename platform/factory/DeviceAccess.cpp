@@ -1,7 +1,7 @@
 #include "platform/factory/DeviceAccess.h"
 
 #include "platform/dummy/DummyUsbDeviceSource.h"
-#include "platform/jabra/JabraSdk.h"
+#include "platform/jabra/JabraLibrary.h"
 #include "platform/kuando/HidKuandoNative.h"
 #include "platform/usb/ScanningUsbMonitor.h"
 
@@ -21,7 +21,10 @@ public:
     bool open() override { return false; }
     void close() override { }
     QList<kuando::HidDeviceInfo> devices() override { return {}; }
-    QString writeReport(const QByteArray&, const QByteArray&) override { return QStringLiteral("no HID access"); }
+    QString writeReport(const QByteArray&, const QByteArray&) override
+    {
+        return QStringLiteral("no HID access");
+    }
 };
 #endif
 
@@ -47,7 +50,7 @@ std::unique_ptr<kuando::AbstractKuandoNative> createKuandoNative()
 
 std::unique_ptr<jabra::JabraSdk> createJabraSdk()
 {
-    return {};
+    return jabra::JabraLibrary::load();
 }
 
 } // namespace platform

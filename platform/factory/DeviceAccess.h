@@ -18,8 +18,8 @@ class AbstractNativeUsbMonitor;
 // has none, they see no device.
 std::unique_ptr<AbstractNativeUsbMonitor> createUsbMonitor();
 std::unique_ptr<kuando::AbstractKuandoNative> createKuandoNative();
-// The Jabra headset library when this computer has one; null otherwise. No binding to the vendor's
-// library is built for Debian (it ships none), so this is null here.
+// The Jabra headset library when this computer has one (looked up at run time by its usual file
+// names, or the file QV_JABRA_LIBRARY names); null otherwise, with one log line.
 std::unique_ptr<jabra::JabraSdk> createJabraSdk();
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/dummy/DummyIdleTime.h"
 #include "platform/dummy/DummyLauncherBadge.h"
 #include "platform/dummy/DummyNotifications.h"
+#include "platform/dummy/DummyPermissions.h"
 #include "platform/dummy/DummyScreenLockMonitor.h"
 #include "platform/dummy/DummySelectedText.h"
 #include "platform/dummy/DummySharedMemory.h"
@@ -20,16 +21,17 @@
 #include <QProcess>
 
 #ifdef Q_OS_LINUX
+#include "platform/linux/DesktopPermissions.h"
 #include "platform/linux/FreedesktopNotifications.h"
 #include "platform/linux/LinuxSharedMemory.h"
-#include "platform/linux/PortalColorScheme.h"
-#include "platform/linux/PortalGlobalShortcuts.h"
-#include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/LinuxSignalPipe.h"
 #include "platform/linux/LinuxSilentShutdown.h"
 #include "platform/linux/LogindIdleTime.h"
 #include "platform/linux/LogindRemoteSession.h"
 #include "platform/linux/LogindSleepMonitor.h"
+#include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/PortalGlobalShortcuts.h"
+#include "platform/linux/PulseAudioDeviceWatcher.h"
 #include "platform/linux/ScreenSaverInhibitor.h"
 #include "platform/linux/SessionLockMonitor.h"
 #include "platform/linux/StatusNotifierTray.h"
@@ -57,6 +59,7 @@ using SystemIdleTime = X11IdleTime;
 using SystemTrayIcon = StatusNotifierTray;
 using SystemSelectedText = X11SelectedText;
 using SystemGlobalHotKeys = X11GlobalHotKeys;
+using SystemPermissions = DesktopPermissions;
 #else
 using SystemSharedMemory = DummySharedMemory;
 using SystemSignalPipe = DummySignalPipe;
@@ -71,6 +74,7 @@ using SystemIdleTime = DummyIdleTime;
 using SystemTrayIcon = DummyTrayIcon;
 using SystemSelectedText = DummySelectedText;
 using SystemGlobalHotKeys = DummyGlobalHotKeys;
+using SystemPermissions = DummyPermissions;
 #endif
 
 } // namespace
@@ -183,6 +187,11 @@ std::unique_ptr<TrayIcon> createTrayIcon()
 std::unique_ptr<SelectedText> createSelectedText()
 {
     return std::make_unique<SystemSelectedText>();
+}
+
+std::unique_ptr<Permissions> createPermissions()
+{
+    return std::make_unique<SystemPermissions>();
 }
 
 RemoteSession remoteSession()

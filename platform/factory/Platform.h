@@ -23,6 +23,7 @@ class SignalPipe;
 class SilentShutdown;
 class SleepMonitor;
 class TrayIcon;
+class Permissions;
 
 // The implementations for the system the program runs on, or the dummy where this system has none.
 std::unique_ptr<SharedMemory> createSharedMemory(const QString& key);
@@ -39,6 +40,7 @@ std::unique_ptr<LauncherBadge> createLauncherBadge();
 std::unique_ptr<IdleTime> createIdleTime();
 std::unique_ptr<TrayIcon> createTrayIcon();
 std::unique_ptr<SelectedText> createSelectedText();
+std::unique_ptr<Permissions> createPermissions();
 // Whether the desktop session is a Wayland one (global hot keys and idle time then come from the
 // desktop portal and logind, not from the X server).
 bool isWaylandSession();

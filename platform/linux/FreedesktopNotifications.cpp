@@ -44,7 +44,8 @@ bool FreedesktopNotifications::isAvailable() const
     const QString service = QString::fromLatin1(Service);
     if (m_bus.interface()->isServiceRegistered(service))
         return true;
-    const QDBusReply<QStringList> activatable = m_bus.interface()->call(QStringLiteral("ListActivatableNames"));
+    const QDBusReply<QStringList> activatable
+        = m_bus.interface()->call(QStringLiteral("ListActivatableNames"));
     return activatable.isValid() && activatable.value().contains(service);
 }
 
@@ -52,8 +53,8 @@ QStringList FreedesktopNotifications::capabilities() const
 {
     if (!m_capabilitiesAsked) {
         m_capabilitiesAsked = true;
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QString::fromLatin1(Service), QString::fromLatin1(Path), interfaceName, QStringLiteral("GetCapabilities"));
+        QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(Service),
+            QString::fromLatin1(Path), interfaceName, QStringLiteral("GetCapabilities"));
         const QDBusReply<QStringList> reply = m_bus.call(call, QDBus::Block, CallTimeoutMs);
         if (reply.isValid())
             m_capabilities = reply.value();
@@ -66,11 +67,9 @@ bool FreedesktopNotifications::supportsActions() const
     return capabilities().contains(QStringLiteral("actions"));
 }
 
-quint32 FreedesktopNotifications::notify(
-    const QString& summary, const QString& body, const QList<Action>& actions, int expireMs)
+QDBusMessage FreedesktopNotifications::notifyCall(quint32 replacesServiceId, const QString& summary,
+    const QString& body, const QList<Action>& actions, int expireMs) const
 {
-    if (!m_bus.isConnected())
-        return 0;
     QStringList actionList;
     for (const Action& action : actions)
         actionList << action.key << action.label;
@@ -80,47 +79,106 @@ quint32 FreedesktopNotifications::notify(
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("quvera"));
     QDBusMessage call = QDBusMessage::createMethodCall(
         QString::fromLatin1(Service), QString::fromLatin1(Path), interfaceName, QStringLiteral("Notify"));
-    call << QStringLiteral("Quvera") << quint32(0) << QString() << summary << (markup ? body.toHtmlEscaped() : body) << actionList
-         << hints << qint32(expireMs);
+    call << QStringLiteral("Quvera") << replacesServiceId << QString() << summary
+         << (markup ? body.toHtmlEscaped() : body) << actionList << hints << qint32(expireMs);
+    return call;
+}
 
+quint32 FreedesktopNotifications::notify(
+    const QString& summary, const QString& body, const QList<Action>& actions, int expireMs)
+{
+    if (!m_bus.isConnected())
+        return 0;
     const quint32 id = ++m_nextId == 0 ? ++m_nextId : m_nextId;
+    sendNotify(id, notifyCall(0, summary, body, actions, expireMs));
+    return id;
+}
+
+bool FreedesktopNotifications::replace(
+    quint32 id, const QString& summary, const QString& body, const QList<Action>& actions, int expireMs)
+{
+    if (!m_bus.isConnected() || id == 0 || id > m_nextId || m_closeOnAnswer.contains(id))
+        return false;
+    const auto it = m_serviceIds.constFind(id);
+    if (it == m_serviceIds.constEnd()) {
+        // Not answered yet: the newest content goes once the service has given its id; an id that
+        // is gone already is not ours to replace.
+        if (!m_pending.contains(id))
+            return false;
+        m_replaceOnAnswer.insert(id, notifyCall(0, summary, body, actions, expireMs));
+        return true;
+    }
+    sendNotify(id, notifyCall(it.value(), summary, body, actions, expireMs));
+    return true;
+}
+
+void FreedesktopNotifications::sendNotify(quint32 id, const QDBusMessage& call)
+{
+    m_pending.insert(id);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, CallTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<quint32> reply = *w;
+        if (!m_pending.contains(id))
+            return;
         if (reply.isError()) {
             qCWarning(lcFreedesktopNotifications) << "Notify failed:" << reply.error().message();
-            m_closeOnAnswer.remove(id);
+            forget(id);
             Q_EMIT closed(id);
             return;
         }
         const quint32 serviceId = reply.value();
         if (m_closeOnAnswer.remove(id)) {
+            forget(id);
             sendClose(serviceId);
             return;
         }
+        // A replacement keeps the service's id; a service that gives a new one is followed.
+        if (const quint32 before = m_serviceIds.value(id); before != 0 && before != serviceId)
+            m_byServiceId.remove(before);
         m_serviceIds.insert(id, serviceId);
         m_byServiceId.insert(serviceId, id);
+        if (m_replaceOnAnswer.contains(id)) {
+            QDBusMessage replacement = m_replaceOnAnswer.take(id);
+            QList<QVariant> arguments = replacement.arguments();
+            arguments[1] = serviceId;
+            replacement.setArguments(arguments);
+            sendNotify(id, replacement);
+        }
     });
-    return id;
+}
+
+void FreedesktopNotifications::forget(quint32 id)
+{
+    m_pending.remove(id);
+    m_closeOnAnswer.remove(id);
+    m_replaceOnAnswer.remove(id);
+    if (const auto it = m_serviceIds.constFind(id); it != m_serviceIds.constEnd()) {
+        m_byServiceId.remove(it.value());
+        m_serviceIds.remove(id);
+    }
 }
 
 void FreedesktopNotifications::close(quint32 id)
 {
     const auto it = m_serviceIds.constFind(id);
     if (it == m_serviceIds.constEnd()) {
-        // Not answered yet (or gone already, where this is harmless).
-        if (id != 0 && id <= m_nextId)
+        // Not answered yet: closed as soon as the service gives its id.
+        if (m_pending.contains(id)) {
             m_closeOnAnswer.insert(id);
+            m_replaceOnAnswer.remove(id);
+        }
         return;
     }
-    sendClose(it.value());
+    const quint32 serviceId = it.value();
+    forget(id);
+    sendClose(serviceId);
 }
 
 void FreedesktopNotifications::sendClose(quint32 serviceId)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QString::fromLatin1(Service), QString::fromLatin1(Path), interfaceName, QStringLiteral("CloseNotification"));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(Service),
+        QString::fromLatin1(Path), interfaceName, QStringLiteral("CloseNotification"));
     call << serviceId;
     m_bus.asyncCall(call, CallTimeoutMs);
 }
@@ -136,10 +194,10 @@ void FreedesktopNotifications::onActionInvoked(quint32 serviceId, const QString&
 void FreedesktopNotifications::onNotificationClosed(quint32 serviceId, quint32 reason)
 {
     Q_UNUSED(reason);
-    const quint32 id = m_byServiceId.take(serviceId);
+    const quint32 id = m_byServiceId.value(serviceId);
     if (id == 0)
         return;
-    m_serviceIds.remove(id);
+    forget(id);
     Q_EMIT closed(id);
 }
 

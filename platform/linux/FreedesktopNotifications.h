@@ -3,6 +3,7 @@
 #include "platform/Notifications.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -26,7 +27,10 @@ public:
 
     // Whether a service owns the name or can be started for it.
     bool isAvailable() const override;
-    quint32 notify(const QString& summary, const QString& body, const QList<Action>& actions, int expireMs) override;
+    quint32 notify(
+        const QString& summary, const QString& body, const QList<Action>& actions, int expireMs) override;
+    bool replace(quint32 id, const QString& summary, const QString& body, const QList<Action>& actions,
+        int expireMs) override;
     void close(quint32 id) override;
 
     // Whether the service announces actions among its capabilities (asked once).
@@ -39,7 +43,12 @@ private Q_SLOTS:
     void onNotificationClosed(quint32 serviceId, quint32 reason);
 
 private:
+    QDBusMessage notifyCall(quint32 replacesServiceId, const QString& summary, const QString& body,
+        const QList<Action>& actions, int expireMs) const;
+    void sendNotify(quint32 id, const QDBusMessage& call);
     void sendClose(quint32 serviceId);
+    // Drops everything known of one of ours.
+    void forget(quint32 id);
 
     QDBusConnection m_bus;
     quint32 m_nextId = 0;
@@ -47,7 +56,11 @@ private:
     QHash<quint32, quint32> m_byServiceId;
     QHash<quint32, quint32> m_serviceIds;
     // Ours closed before the service answered: closed as soon as it does.
+    // Ours that are shown or on their way (a Notify sent, not closed).
+    QSet<quint32> m_pending;
     QSet<quint32> m_closeOnAnswer;
+    // Ours replaced before the service answered: the last content, sent as soon as it does.
+    QHash<quint32, QDBusMessage> m_replaceOnAnswer;
     mutable bool m_capabilitiesAsked = false;
     mutable QStringList m_capabilities;
 };

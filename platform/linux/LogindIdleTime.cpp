@@ -2,6 +2,7 @@
 
 #include "platform/linux/SessionLockMonitor.h"
 
+#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDateTime>
@@ -41,7 +42,8 @@ LogindIdleTime::~LogindIdleTime() = default;
 
 void LogindIdleTime::readHint()
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(IDLE_LOGIN1, m_sessionPath, IDLE_PROPERTIES, QStringLiteral("GetAll"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        IDLE_LOGIN1, m_sessionPath, IDLE_PROPERTIES, QStringLiteral("GetAll"));
     call << IDLE_SESSION_INTERFACE;
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, IdleCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {

@@ -99,15 +99,17 @@ PortalGlobalShortcuts::PortalGlobalShortcuts(const QDBusConnection& bus, QObject
         qCInfo(lcPortalShortcuts) << "No session bus: no global hot keys";
         return;
     }
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        SHORTCUTS_PORTAL, SHORTCUTS_PORTAL_PATH, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(SHORTCUTS_PORTAL, SHORTCUTS_PORTAL_PATH,
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << SHORTCUTS_INTERFACE << QStringLiteral("version");
     const QDBusMessage reply = m_bus.call(get, QDBus::Block, ShortcutsCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        qCInfo(lcPortalShortcuts).noquote() << "The desktop portal offers no global shortcuts:" << reply.errorName();
+        qCInfo(lcPortalShortcuts).noquote()
+            << "The desktop portal offers no global shortcuts:" << reply.errorName();
         return;
     }
-    m_available = m_bus.connect(SHORTCUTS_PORTAL, SHORTCUTS_PORTAL_PATH, SHORTCUTS_INTERFACE, QStringLiteral("Activated"), this,
+    m_available = m_bus.connect(SHORTCUTS_PORTAL, SHORTCUTS_PORTAL_PATH, SHORTCUTS_INTERFACE,
+        QStringLiteral("Activated"), this,
         SLOT(onActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     qCInfo(lcPortalShortcuts) << "Global shortcuts through the desktop portal, version"
                               << reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
@@ -116,7 +118,8 @@ PortalGlobalShortcuts::PortalGlobalShortcuts(const QDBusConnection& bus, QObject
 PortalGlobalShortcuts::~PortalGlobalShortcuts()
 {
     if (!m_session.isEmpty()) {
-        m_bus.call(QDBusMessage::createMethodCall(SHORTCUTS_PORTAL, m_session, SHORTCUTS_SESSION, QStringLiteral("Close")),
+        m_bus.call(QDBusMessage::createMethodCall(
+                       SHORTCUTS_PORTAL, m_session, SHORTCUTS_SESSION, QStringLiteral("Close")),
             QDBus::NoBlock);
     }
 }
@@ -164,11 +167,11 @@ bool PortalGlobalShortcuts::registerHotKey(const QString& name, const QString& s
     if (!m_available || wanted.isEmpty()) {
         if (hadOne)
             m_rebindTimer.start();
-        return false;
+        return noteOutcome(m_available ? Refusal::NoKey : Refusal::Unavailable);
     }
     m_shortcuts.insert(name, wanted);
     m_rebindTimer.start();
-    return true;
+    return noteOutcome(Refusal::NoRefusal);
 }
 
 void PortalGlobalShortcuts::unregisterHotKey(const QString& name)
@@ -189,14 +192,18 @@ bool PortalGlobalShortcuts::callWithRequest(
     // caller's name and the token: listen there before asking, so that no answer is missed.
     QString sender = m_bus.baseService();
     sender.remove(0, sender.startsWith(QLatin1Char(':')) ? 1 : 0).replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString requestPath = SHORTCUTS_PORTAL_PATH + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    const QString requestPath
+        = SHORTCUTS_PORTAL_PATH + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
     m_bus.connect(SHORTCUTS_PORTAL, requestPath, SHORTCUTS_REQUEST, QStringLiteral("Response"), this, slot);
-    QDBusMessage call = QDBusMessage::createMethodCall(SHORTCUTS_PORTAL, SHORTCUTS_PORTAL_PATH, SHORTCUTS_INTERFACE, method);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        SHORTCUTS_PORTAL, SHORTCUTS_PORTAL_PATH, SHORTCUTS_INTERFACE, method);
     call.setArguments(arguments);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, ShortcutsCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        m_bus.disconnect(SHORTCUTS_PORTAL, requestPath, SHORTCUTS_REQUEST, QStringLiteral("Response"), this, slot);
-        qCInfo(lcPortalShortcuts).noquote() << method << "failed:" << reply.errorName() << reply.errorMessage();
+        m_bus.disconnect(
+            SHORTCUTS_PORTAL, requestPath, SHORTCUTS_REQUEST, QStringLiteral("Response"), this, slot);
+        qCInfo(lcPortalShortcuts).noquote()
+            << method << "failed:" << reply.errorName() << reply.errorMessage();
         return false;
     }
     // An older portal names its request object itself.
@@ -211,7 +218,8 @@ void PortalGlobalShortcuts::rebind()
     if (!m_available || m_sessionPending)
         return;
     if (!m_session.isEmpty()) {
-        m_bus.call(QDBusMessage::createMethodCall(SHORTCUTS_PORTAL, m_session, SHORTCUTS_SESSION, QStringLiteral("Close")),
+        m_bus.call(QDBusMessage::createMethodCall(
+                       SHORTCUTS_PORTAL, m_session, SHORTCUTS_SESSION, QStringLiteral("Close")),
             QDBus::NoBlock);
         m_session.clear();
     }
@@ -220,8 +228,8 @@ void PortalGlobalShortcuts::rebind()
     const QString token = nextToken();
     const QVariantMap options { { QStringLiteral("handle_token"), token },
         { QStringLiteral("session_handle_token"), nextToken() } };
-    m_sessionPending
-        = callWithRequest(QStringLiteral("CreateSession"), { options }, token, SLOT(onSessionCreated(uint, QVariantMap)));
+    m_sessionPending = callWithRequest(
+        QStringLiteral("CreateSession"), { options }, token, SLOT(onSessionCreated(uint, QVariantMap)));
 }
 
 void PortalGlobalShortcuts::onSessionCreated(uint response, const QVariantMap& results)
@@ -244,13 +252,15 @@ void PortalGlobalShortcuts::bind()
     PortalShortcutList shortcuts;
     for (auto it = m_shortcuts.cbegin(); it != m_shortcuts.cend(); ++it) {
         shortcuts.append({ it.key(),
-            { { QStringLiteral("description"), it.key() }, { QStringLiteral("preferred_trigger"), it.value() } } });
+            { { QStringLiteral("description"), it.key() },
+                { QStringLiteral("preferred_trigger"), it.value() } } });
     }
     const QString token = nextToken();
     const QVariantMap options { { QStringLiteral("handle_token"), token } };
     callWithRequest(QStringLiteral("BindShortcuts"),
-        { QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts), QString(), options }, token,
-        SLOT(onBound(uint, QVariantMap)));
+        { QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts), QString(),
+            options },
+        token, SLOT(onBound(uint, QVariantMap)));
 }
 
 void PortalGlobalShortcuts::onBound(uint response, const QVariantMap& results)

@@ -98,6 +98,7 @@ void UdevUsbDeviceSource::onReadable()
     const QByteArray action(udev_device_get_action(device));
     const QByteArray vendor(udev_device_get_sysattr_value(device, "idVendor"));
     udev_device_unref(device);
+    qCDebug(lcUdev) << "USB device event:" << action << vendor;
     if (action == "add")
         Q_EMIT deviceAdded(vendor);
     else if (action == "remove")

@@ -131,8 +131,8 @@ bool X11GlobalHotKeys::grab(const Grab& grab)
     s_grabFailed = false;
     const XErrorHandler previous = XSetErrorHandler(recordGrabError);
     for (unsigned int variant : LockVariants) {
-        XGrabKey(display, grab.keyCode, grab.modifiers | variant, DefaultRootWindow(display), False, GrabModeAsync,
-            GrabModeAsync);
+        XGrabKey(display, grab.keyCode, grab.modifiers | variant, DefaultRootWindow(display), False,
+            GrabModeAsync, GrabModeAsync);
     }
     XSync(display, False);
     XSetErrorHandler(previous);
@@ -153,27 +153,27 @@ bool X11GlobalHotKeys::registerHotKey(const QString& name, const QString& sequen
 {
     unregisterHotKey(name);
     if (!m_display)
-        return false;
+        return noteOutcome(Refusal::Unavailable);
     unsigned long keySym = 0;
     Grab entry;
     if (!toKeySym(sequence, &keySym, &entry.modifiers)) {
         qCInfo(lcX11HotKeys).noquote() << "No X key for the shortcut of" << name;
-        return false;
+        return noteOutcome(Refusal::NoKey);
     }
     entry.keyCode = XKeysymToKeycode(static_cast<Display*>(m_display), keySym);
     if (entry.keyCode == 0) {
         qCInfo(lcX11HotKeys).noquote() << "The keyboard has no key for the shortcut of" << name;
-        return false;
+        return noteOutcome(Refusal::NoKey);
     }
     if (!grab(entry)) {
         qCInfo(lcX11HotKeys).noquote() << "Another program holds the shortcut of" << name;
-        return false;
+        return noteOutcome(Refusal::Taken);
     }
     m_grabs.insert(name, entry);
     qCDebug(lcX11HotKeys).noquote() << "Registered hotkey" << name << sequence;
     // The replies read while grabbing may have brought key events along.
     QTimer::singleShot(0, this, &X11GlobalHotKeys::onEvents);
-    return true;
+    return noteOutcome(Refusal::NoRefusal);
 }
 
 void X11GlobalHotKeys::unregisterHotKey(const QString& name)

@@ -34,7 +34,11 @@ PlatformService::PlatformService(
     : m_hotKeys(hotKeys ? std::move(hotKeys) : platform::createGlobalHotKeys())
     , m_monitor(std::move(monitor))
 {
-    connect(m_hotKeys.get(), &platform::GlobalHotKeys::pressed, this, &PlatformService::globalShortcutPressed);
+    connect(
+        m_hotKeys.get(), &platform::GlobalHotKeys::pressed, this, &PlatformService::globalShortcutPressed);
+    // Beside the other facts about the client that start-up publishes on the application.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->setProperty("CLIENTINFO_VERSION", applicationVersion());
 }
 
 PlatformService::~PlatformService() = default;
@@ -53,7 +57,10 @@ bool PlatformService::IsRemoteDesktopEnvironment()
 
 QString PlatformService::getClientName()
 {
-    return platform::remoteSession().clientName;
+    // Asked once, like the session's kind: the viewing computer's name is in the environment the
+    // session gave the client, or logind's, and a query blocks on the system bus.
+    static const QString name = platform::remoteSession().clientName;
+    return name;
 }
 
 void PlatformService::init()
@@ -153,8 +160,10 @@ QString PlatformService::systemInformation(bool oneLine)
     text += QStringLiteral("Hostname: ") + QSysInfo::machineHostName() + sep;
     text += QStringLiteral("Type: ") + QSysInfo::productType() + QLatin1Char(' ') + QSysInfo::productVersion()
         + QLatin1Char(' ') + QSysInfo::currentCpuArchitecture() + sep;
-    text += QStringLiteral("Kernel: ") + QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion() + sep;
-    text += QStringLiteral("InstallationId: ") + SettingsStore::installationId().toString(QUuid::WithBraces) + sep;
+    text += QStringLiteral("Kernel: ") + QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion()
+        + sep;
+    text += QStringLiteral("InstallationId: ") + SettingsStore::installationId().toString(QUuid::WithBraces)
+        + sep;
     text += QStringLiteral("QtQuick Backend: ") + graphicsApiName(mainWindowGraphicsApi()) + sep;
     text += QStringLiteral("FD Limits. soft: %1, hard: %2\r\n")
                 .arg(QString::number(quint64(limit.rlim_cur)), QString::number(quint64(limit.rlim_max)));
@@ -173,13 +182,16 @@ QString PlatformService::environmentInformation(bool oneLine)
     const QCommandLineParser* parser = SettingsStore::cmdLineParser();
     for (const QString& name : parser->optionNames()) {
         const QString value = parser->value(name);
-        text += QStringLiteral("%1: %2").arg(name, value.isEmpty() ? QStringLiteral("true") : shownValue(name, value))
+        text += QStringLiteral("%1: %2").arg(
+                    name, value.isEmpty() ? QStringLiteral("true") : shownValue(name, value))
             + sep;
     }
     const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
-    const bool proxyUsed = proxy.type() != QNetworkProxy::NoProxy || !proxy.hostName().isEmpty() || proxy.port() != 0
-        || !proxy.user().isEmpty() || !proxy.password().isEmpty();
-    text += QStringLiteral("Proxy is used: %1").arg(proxyUsed ? QStringLiteral("true") : QStringLiteral("false")) + sep;
+    const bool proxyUsed = proxy.type() != QNetworkProxy::NoProxy || !proxy.hostName().isEmpty()
+        || proxy.port() != 0 || !proxy.user().isEmpty() || !proxy.password().isEmpty();
+    text += QStringLiteral("Proxy is used: %1")
+                .arg(proxyUsed ? QStringLiteral("true") : QStringLiteral("false"))
+        + sep;
     if (proxyUsed) {
         text += QStringLiteral("Proxy server: %1, Proxy port: %2, Proxy user: %3, Proxy with password: %4")
                     .arg(proxy.hostName(), QString::number(proxy.port()), proxy.user(),
@@ -198,10 +210,12 @@ void PlatformService::configure()
         return;
     QCommandLineParser* parser = SettingsStore::cmdLineParser();
     parser->addOption(QCommandLineOption(RdpOption,
-        QStringLiteral("Disable all video and/or audio functionality on this client instance. Via Environment: Set "
-                       "QV_RDP to any value")));
+        QStringLiteral(
+            "Disable all video and/or audio functionality on this client instance. Via Environment: Set "
+            "QV_RDP to any value")));
     parser->addOption(QCommandLineOption(DisableVideoOption,
-        QStringLiteral("Completely disable video support. Via Environment: Set QV_DISABLE_VIDEO to any value")));
+        QStringLiteral(
+            "Completely disable video support. Via Environment: Set QV_DISABLE_VIDEO to any value")));
 }
 
 void PlatformService::onStoreReady()
@@ -212,11 +226,16 @@ void PlatformService::onStoreReady()
         return;
     const auto settings = registry->get<SettingsStore>();
     const bool rdp = !environment->isAndroidService()
-        && (settings->isSet(RdpOption, QString(), QStringLiteral("RDP")) || settings->getValueAsBool(RdpModeKey, false));
+        && (settings->isSet(RdpOption, QString(), QStringLiteral("RDP"))
+            || settings->getValueAsBool(RdpModeKey, false));
+    // The mode decided here is never written back, also not at a later store-ready.
+    disconnect(environment, &data::Environment::isRdpModeChanged, this, &PlatformService::storeRdpMode);
     environment->setIsRdpMode(rdp);
-    // Decided once the stored mode is known: a mode kept from an earlier run also switches video off.
+    // Decided once the stored mode is known: a mode kept from an earlier run also switches video
+    // off. Video is only ever switched off here; the video service makes it available at its start.
     const bool disabled = settings->isSet(DisableVideoOption, QString(), QStringLiteral("DISABLE_VIDEO"));
-    environment->setVideoAvailable(!disabled && !rdp);
+    if (disabled || rdp)
+        environment->setVideoAvailable(false);
     // Only later changes, the user's in the views, are written back.
     connect(environment, &data::Environment::isRdpModeChanged, this, &PlatformService::storeRdpMode,
         Qt::UniqueConnection);
@@ -227,6 +246,13 @@ void PlatformService::storeRdpMode()
     const Registry* registry = getRegistry();
     if (registry && registry->has<SettingsStore>())
         registry->get<SettingsStore>()->setBool(RdpModeKey, account()->environment()->isRdpMode());
+}
+
+void PlatformService::onQmlMainStarted()
+{
+    const int api = mainWindowGraphicsApi();
+    qCDebug(lcPlatformService) << "QtQuick graphics API of the main window:" << api;
+    account()->environment()->setHardwareAccelerationEnabled(api != int(QSGRendererInterface::Software));
 }
 
 void PlatformService::goToSleep()
@@ -241,18 +267,36 @@ void PlatformService::registerGlobalShortcut(const QString& name, const QString&
         unregisterGlobalShortcut(name);
         return;
     }
-    if (!m_hotKeys->registerHotKey(name, sequence)) {
-        qCInfo(lcPlatformService).noquote() << "Global shortcut not registered:" << name << sequence
-                                            << (m_hotKeys->isAvailable() ? "" : "(no global hot keys on this system)");
-        // The user learns why the shortcut does nothing outside the client.
+    if (m_hotKeys->registerHotKey(name, sequence)) {
+        m_refusalsTold.remove(name);
+    } else {
+        const platform::GlobalHotKeys::Refusal refusal = m_hotKeys->lastRefusal();
+        qCInfo(lcPlatformService).noquote()
+            << "Global shortcut not registered:" << name << sequence
+            << (m_hotKeys->isAvailable() ? "" : "(no global hot keys on this system)");
+        // The user learns once why the shortcut does nothing outside the client.
+        const bool absent
+            = !m_hotKeys->isAvailable() || refusal == platform::GlobalHotKeys::Refusal::Unavailable;
+        const bool told = absent ? m_absenceTold : m_refusalsTold.value(name) == sequence;
         const Registry* registry = getRegistry();
-        if (registry && registry->has<ToastService>()) {
-            const QString text = m_hotKeys->isAvailable()
-                ? tr("Shortcut \"%1\" is used by another program").arg(sequence)
-                : tr("Shortcuts outside the client are not available on this desktop");
-            Q_EMIT registry->get<ToastService>()->warning(
-                lcPlatformService(), text, QStringLiteral("globalShortcut-") + name, 5000);
+        if (!told && registry && registry->has<ToastService>()) {
+            QString text;
+            if (absent)
+                text = tr("Shortcuts outside the client are not available on this desktop");
+            else if (refusal == platform::GlobalHotKeys::Refusal::NoKey)
+                text = tr("Shortcut \"%1\" cannot be used outside the client: the keyboard has no such key")
+                           .arg(sequence);
+            else
+                text = tr("Shortcut \"%1\" is used by another program").arg(sequence);
+            Q_EMIT registry->get<ToastService>()->warning(lcPlatformService(), text,
+                absent ? QStringLiteral("globalShortcutUnavailable")
+                       : QStringLiteral("globalShortcut-") + name,
+                5000);
         }
+        if (absent)
+            m_absenceTold = true;
+        else
+            m_refusalsTold.insert(name, sequence);
     }
     Q_EMIT globalShortcutRegistered(name, sequence);
 }

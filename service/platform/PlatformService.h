@@ -4,6 +4,7 @@
 #include "platform/SleepMonitor.h"
 #include "service/store/registry/AbstractService.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -42,7 +43,8 @@ public:
 
     void configure() override;
     void init() override;
-    // Decides the remote-desktop mode and, after it, whether video is available.
+    // Decides the remote-desktop mode; in it, or with video switched off by the option
+    // "disableVideo" (or QV_DISABLE_VIDEO), video is not available.
     void onStoreReady();
 
     platform::SleepMonitor* sleepMonitor() const { return m_monitor.get(); }
@@ -54,6 +56,11 @@ public:
 
     // The desktop's integration calls it when the system is about to sleep: emits sleep().
     void goToSleep();
+
+public Q_SLOTS:
+    // The views have started: the scene counts as hardware-accelerated unless the main window is
+    // drawn by Qt Quick's software renderer.
+    void onQmlMainStarted();
 
 Q_SIGNALS:
     void globalShortcutPressed(const QString& actionName);
@@ -72,6 +79,10 @@ private Q_SLOTS:
 private:
     std::unique_ptr<platform::GlobalHotKeys> m_hotKeys;
     std::unique_ptr<platform::SleepMonitor> m_monitor;
+    // The sequence of each shortcut whose refusal the user was told of, so that registering it
+    // again (at every connect) tells nothing new; and whether the absence of global hot keys was.
+    QHash<QString, QString> m_refusalsTold;
+    bool m_absenceTold = false;
 };
 
 } // namespace service

@@ -632,6 +632,11 @@ JournalStore::JournalEntryPtr JournalStore::findJournalEntryByName(const QString
         QStringLiteral(":name"), name);
 }
 
+JournalStore::JournalEntryPtr JournalStore::findWhatsappJournalEntryByName(const QString& name)
+{
+    return findOne(kWhatsappRowList + QStringLiteral(" WHERE name = :name"), QStringLiteral(":name"), name);
+}
+
 QSqlQuery JournalStore::selectLast3Query(const QString& number)
 {
     if (!db().isOpen())

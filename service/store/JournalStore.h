@@ -78,6 +78,8 @@ public:
     // The first entry whose record belongs to exactly that call chain.
     JournalEntryPtr findJournalEntryByChainId(const QString& chainId);
     JournalEntryPtr findJournalEntryByName(const QString& name);
+    // A WhatsApp entry by its name, as the history's lists and the search show it.
+    JournalEntryPtr findWhatsappJournalEntryByName(const QString& name);
     QSqlQuery selectLast3Query(const QString& number);
     QString lastOutgoingNumber();
     QString lastRecord();

@@ -396,9 +396,9 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     };
     const QString newestRows = QStringLiteral(
         "newestRows AS MATERIALIZED (SELECT p.number, %1 AS team, (SELECT w.rowid FROM whatsapp AS w WHERE "
-        "w.number = p.number AND w.target = p.target AND ((json_extract(w.content, '$.msg') NOT NULL AND "
-        "json_extract(w.content, '$.msg') != '') OR json_extract(w.content, '$.file') NOT NULL) ORDER BY "
-        "w.time DESC, w.timeNanos DESC, w.name DESC LIMIT 1) AS id FROM (SELECT DISTINCT number, target FROM "
+        "w.number = p.number AND w.target = p.target AND (json_extract(w.content, '$.msg') != '' OR "
+        "json_extract(w.content, '$.file') NOT NULL) ORDER BY w.time DESC, w.timeNanos DESC, w.name DESC "
+        "LIMIT 1) AS id FROM (SELECT DISTINCT number, target FROM "
         "whatsapp) AS p WHERE 1 %2 %3), ")
                                    .arg(teamPart(QStringLiteral("p")),
                                        byTeam ? QStringLiteral(
@@ -423,9 +423,9 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     const QString newest
         = QStringLiteral("SELECT * FROM (SELECT 1 AS type, name, wamid, CASE WHEN c1.note >= 0 "
                          "THEN json_extract(w2.content, '$.notes[' || c1.note || '].message') "
-                         "WHEN json_extract(w2.content, '$.msg') != '' THEN "
-                         "json_extract(w2.content, '$.msg') ELSE json_extract(w2.content, "
-                         "'$.file') END AS content, source, target, c1.tmstmp/1000 as time, 0 "
+                         "ELSE coalesce(nullif(json_extract(w2.content, '$.msg'), ''), "
+                         "json_extract(w2.content, '$.file')) END AS content, source, target, "
+                         "c1.tmstmp/1000 as time, 0 "
                          "as timeNanos, CASE WHEN w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END "
                          "AS inbound, NULL AS duration, NULL AS connected, ")
         + kDisplayName.arg(QStringLiteral("w2")) + QStringLiteral(", number, ") + kCallColumns

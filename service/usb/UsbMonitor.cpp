@@ -18,7 +18,8 @@ UsbMonitor::UsbMonitor(std::unique_ptr<platform::AbstractNativeUsbMonitor> nativ
     m_notifyTimer.setSingleShot(true);
     m_notifyTimer.setInterval(1000);
     connect(&m_notifyTimer, &QTimer::timeout, this, &UsbMonitor::notifyDevicesChanged);
-    for (const QString& vendor : qEnvironmentVariable("QV_DEMO_USB_VENDORS").split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& vendor :
+        qEnvironmentVariable("QV_DEMO_USB_VENDORS").split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const uint id = vendor.trimmed().toUInt(&ok);
         if (ok && id <= 0xFFFF)
@@ -36,7 +37,8 @@ UsbMonitor::~UsbMonitor()
 void UsbMonitor::init()
 {
     AbstractService::init();
-    connect(m_native.get(), &platform::AbstractNativeUsbMonitor::devicesChanged, this, &UsbMonitor::setAttachedVendors);
+    connect(m_native.get(), &platform::AbstractNativeUsbMonitor::devicesChanged, this,
+        &UsbMonitor::setAttachedVendors);
     data::Account* user = account();
     connect(user, &data::Account::storeStateChanged, this, [this, user] {
         if (user->storeState() == data::Account::StoreReady)

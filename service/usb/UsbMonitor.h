@@ -12,15 +12,17 @@
 namespace service {
 
 // Which USB vendors have a device attached. The system's monitor starts once the client
-// database is ready and the first window has opened; every report it makes restarts a short
-// delay, after which devicesChanged() tells the readers to look at attachedVendors() again.
+// database is ready and the first window of the views' loader has opened, in either order; every
+// report it makes restarts a short delay (1000 ms), after which devicesChanged() tells the readers
+// to look at attachedVendors() again.
 class UsbMonitor : public AbstractService
 {
     Q_OBJECT
 
 public:
     // native: the system's monitor; null takes the one of the running system.
-    explicit UsbMonitor(std::unique_ptr<platform::AbstractNativeUsbMonitor> native = {}, QObject* parent = nullptr);
+    explicit UsbMonitor(
+        std::unique_ptr<platform::AbstractNativeUsbMonitor> native = {}, QObject* parent = nullptr);
     ~UsbMonitor() override;
 
     void init() override;

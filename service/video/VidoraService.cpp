@@ -6,6 +6,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Contact.h"
+#include "service/log/LoggingService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
@@ -205,6 +206,11 @@ void VidoraService::init()
         ClientToVidora message;
         message.mutable_domutetrigger()->set_muted(calls->muted());
         send(message);
+    });
+    // The page's log lines join the client's log under the page's own name.
+    connect(this, &VidoraService::log, this, [](const qv::proto::adapter::LogMessage& record) {
+        log::LoggingService::logAdapter(
+            QStringLiteral("vidora"), QString::number(QCoreApplication::applicationPid()), record);
     });
     if (m_external)
         startServers();

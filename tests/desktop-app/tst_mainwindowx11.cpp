@@ -1,11 +1,13 @@
 // The built client's main window on an X server of its own (Xvfb, 1920x1080, no window manager),
 // seen from outside with xdotool: where it opens, when a move or resize reaches the settings
 // table of client.db, what the next start restores, and the keyboard shortcuts of the window,
-// typed as a user types them, against the PBX simulator program (loopback address 127.0.0.40).
+// typed as a user types them, against the PBX simulator program (loopback address 127.0.0.40); a
+// link handed over by a second start, and a renderer mode that cannot start on this display.
 #include "support/ClientProcess.h"
 #include "support/Sqlite3.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRect>
@@ -91,10 +93,10 @@ QString windowOf(ClientProcess& client)
     QDeadlineTimer deadline(Ceiling);
     while (!deadline.hasExpired() && client.process().state() != QProcess::NotRunning) {
         bool ok = false;
-        const QString windows = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                            QStringLiteral("--pid"),
-                                            QString::number(client.process().processId()) },
-            &ok);
+        const QString windows
+            = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                          QString::number(client.process().processId()) },
+                &ok);
         if (ok && !windows.isEmpty())
             return windows.split(QLatin1Char('\n')).constFirst();
         client.collect(200);
@@ -312,6 +314,65 @@ private Q_SLOTS:
             QVERIFY2(type(QLatin1String(widthClass.keys)), widthClass.keys);
             QTRY_COMPARE_WITH_TIMEOUT(geometryOf(window).width(), widthClass.width, Ceiling);
         }
+        QCOMPARE(client->quit(), 0);
+    }
+
+    // "quveraClient tel:100" while a client runs hands the link to it: the second start ends at
+    // once, and the running client dials the number through the PBX.
+    void linkFromASecondStartDials()
+    {
+        QTemporaryDir userDir;
+        QCOMPARE(QProcess::execute(QStringLiteral("bash"),
+                     { storeCredentials, userDir.path(), host, QStringLiteral("alice"),
+                         QStringLiteral("quvera-test"), QStringLiteral("secret") }),
+            0);
+        ClientProcess simulator(simulatorPath,
+            { QStringLiteral("--address"), address, QStringLiteral("--host"), host, QStringLiteral("--user"),
+                QStringLiteral("alice"), QStringLiteral("--password"), QStringLiteral("secret") });
+        QVERIFY2(simulator.waitFor("Serving instance", Ceiling), simulator.output().right(5000).constData());
+        std::unique_ptr<ClientProcess> client(startClient(userDir.path(), { QStringLiteral("--debugMode") }));
+        QVERIFY2(
+            client->waitFor("Layout: MainLayout\n", 2 * Ceiling), client->output().right(5000).constData());
+
+        ClientProcess second(
+            clientPath, { QStringLiteral("tel:100"), QStringLiteral("--userDir"), userDir.path() });
+        QVERIFY2(second.finish(Ceiling), second.output().right(3000).constData());
+        QCOMPARE(second.process().exitCode(), 0);
+        // The running client's log is read on, so that it can tell what it did with the link.
+        QDeadlineTimer deadline(Ceiling);
+        while (!simulator.waitFor("Dialled 100\n", 200) && !deadline.hasExpired())
+            client->collect(200);
+        client->collect(0);
+        QVERIFY2(simulator.output().contains("Dialled 100\n"), client->output().right(4000).constData());
+        QCOMPARE(client->quit(), 0);
+    }
+
+    // A renderer mode that cannot start here (OpenGL on a display without OpenGL) is not tried:
+    // the client starts with the software renderer, says so, and the next start uses it too.
+    void rendererThatCannotStartFallsBack()
+    {
+        QTemporaryDir userDir;
+        QFile mode(userDir.filePath(QStringLiteral("renderer_mode")));
+        QVERIFY(mode.open(QIODevice::WriteOnly));
+        mode.write("opengl");
+        mode.close();
+        // The X server is asked for no OpenGL at all.
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        std::unique_ptr<ClientProcess> client(startClient(userDir.path(), { QStringLiteral("--debugMode") }));
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        QVERIFY2(
+            client->waitFor("Renderer mode \"opengl\" cannot start here, fallback to \"software\"", Ceiling),
+            client->output().right(5000).constData());
+        QVERIFY2(
+            client->waitFor(
+                "The renderer mode \"opengl\" cannot start on this computer; \"software\" is used", Ceiling),
+            client->output().right(5000).constData());
+        // The main window's scene graph is followed, should it fail all the same.
+        QVERIFY2(client->waitFor("Following the scene graph of the window", Ceiling),
+            client->output().right(5000).constData());
+        QVERIFY(!windowOf(*client).isEmpty());
+        QVERIFY(mode.open(QIODevice::ReadOnly));
+        QCOMPARE(mode.readAll(), QByteArray("software"));
         QCOMPARE(client->quit(), 0);
     }
 };

@@ -90,6 +90,24 @@ bool HeadlessBrowser::open(const QUrl& url, int timeoutMs)
         m_error = QStringLiteral("chromium shows no page of %1").arg(url.toString());
         return false;
     }
+    return connectTo(socketUrl, timeoutMs);
+}
+
+bool HeadlessBrowser::attach(int devToolsPort, const QRegularExpression& address, int timeoutMs)
+{
+    QString socketUrl;
+    if (!QTest::qWaitFor(
+            [&] { return !(socketUrl = pageSocketUrl(address, devToolsPort)).isEmpty(); }, timeoutMs)) {
+        m_error = QStringLiteral("no page of %1 on the debugging port %2")
+                      .arg(address.pattern())
+                      .arg(devToolsPort);
+        return false;
+    }
+    return connectTo(socketUrl, timeoutMs);
+}
+
+bool HeadlessBrowser::connectTo(const QString& socketUrl, int timeoutMs)
+{
     m_socket.open(QUrl(socketUrl));
     if (!QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, timeoutMs)) {
         m_error = QStringLiteral("no debugging connection to the page: ") + m_socket.errorString();
@@ -100,6 +118,13 @@ bool HeadlessBrowser::open(const QUrl& url, int timeoutMs)
 
 QString HeadlessBrowser::pageSocketUrl(const QUrl& page, int devToolsPort)
 {
+    const QString prefix = page.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    return pageSocketUrl(
+        QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix)), devToolsPort);
+}
+
+QString HeadlessBrowser::pageSocketUrl(const QRegularExpression& address, int devToolsPort)
+{
     QNetworkAccessManager network;
     network.setProxy(QNetworkProxy::NoProxy);
     QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(devToolsPort))));
@@ -109,12 +134,14 @@ QString HeadlessBrowser::pageSocketUrl(const QUrl& page, int devToolsPort)
     }
     const QJsonArray targets = QJsonDocument::fromJson(reply->readAll()).array();
     reply->deleteLater();
-    const QString prefix = page.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
     for (const QJsonValue& target : targets) {
         const QJsonObject object = target.toObject();
+        const QString url = object.value(QLatin1String("url")).toString();
         if (object.value(QLatin1String("type")).toString() == QLatin1String("page")
-            && object.value(QLatin1String("url")).toString().startsWith(prefix))
+            && address.match(url).hasMatch()) {
+            m_pageUrl = url;
             return object.value(QLatin1String("webSocketDebuggerUrl")).toString();
+        }
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -29,6 +30,11 @@ public:
     // Starts the browser on the page and connects to it; false (see errorString()) when either
     // fails within the time.
     bool open(const QUrl& url, int timeoutMs = 30000);
+    // Connects to a page that another program shows (a web view with remote debugging on that
+    // port): the first page whose address matches; false when none shows up within the time.
+    bool attach(int devToolsPort, const QRegularExpression& address, int timeoutMs = 30000);
+    // The address of the page it is connected to.
+    QString pageUrl() const { return m_pageUrl; }
     // The value of a JavaScript expression in the page (a promise is awaited); an invalid value
     // when it throws or no answer comes.
     QJsonValue evaluate(const QString& expression, int timeoutMs = 10000);
@@ -47,6 +53,8 @@ public:
 private:
     QJsonObject command(const QString& method, const QJsonObject& params, int timeoutMs);
     QString pageSocketUrl(const QUrl& page, int devToolsPort);
+    QString pageSocketUrl(const QRegularExpression& address, int devToolsPort);
+    bool connectTo(const QString& socketUrl, int timeoutMs);
 
     QSize m_windowSize;
     QTemporaryDir m_profile;
@@ -55,6 +63,7 @@ private:
     QHash<int, QJsonObject> m_answers;
     QByteArray m_output;
     QString m_error;
+    QString m_pageUrl;
     int m_nextId = 1;
     bool m_closed = false;
 };

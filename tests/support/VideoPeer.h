@@ -6,7 +6,7 @@
 // that includes this). Started as "<program> peer <host number> <login> <user directory> <video
 // background>"; it reports on standard output, one line each starting with "peer ": "online",
 // "failed", "url <page url>", "closed" (the page's servers stopped), "bye". It reads the commands
-// "hangup" and "quit".
+// "hangup", "mute" (the call list's microphone) and "quit".
 #include "../service/connection/ConnectionFixture.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
@@ -115,6 +115,8 @@ private:
             m_buffer.remove(0, end + 1);
             if (line == "hangup")
                 m_f->account()->calls()->clear();
+            else if (line == "mute")
+                m_f->account()->calls()->setMuted(true);
             else if (line == "quit")
                 quit();
         }

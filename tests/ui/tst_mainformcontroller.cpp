@@ -535,6 +535,44 @@ private Q_SLOTS:
         }
     }
 
+    // A link in a message from others opens only with the schemes of the web and of mail; a
+    // telephone link goes to the dial pad; the client's own scheme and any other opens nothing.
+    void openMessageLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("dialled");
+        QTest::newRow("https") << u"https://example.org/agenda"_s << true << QString();
+        QTest::newRow("http") << u"http://example.org/"_s << true << QString();
+        QTest::newRow("mail") << u"mailto:anna@example.org"_s << true << QString();
+        QTest::newRow("telephone") << u"tel:+4930123"_s << false << u"+4930123"_s;
+        QTest::newRow("own scheme") << u"quvera:dial?number=1"_s << false << QString();
+        QTest::newRow("file") << u"file:///etc/passwd"_s << false << QString();
+        QTest::newRow("javascript") << u"javascript:alert(1)"_s << false << QString();
+    }
+
+    void openMessageLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        QFETCH(QString, dialled);
+        const FakeDesktop desktop;
+        ui::MainFormController* controller = newController();
+        QSignalSpy dialpad(controller, &ui::MainFormController::insertNumberToDialpad);
+        QCOMPARE(controller->openMessageLink(link), opened || !dialled.isEmpty());
+        if (opened)
+            QTRY_COMPARE(desktop.opened(), QStringList({ link }));
+        QCOMPARE(dialpad.size(), dialled.isEmpty() ? 0 : 1);
+        if (!dialled.isEmpty())
+            QCOMPARE(dialpad.at(0).at(0).toString(), dialled);
+        // What is refused reaches neither the desktop nor a toast: a marker link opens after it.
+        if (!opened) {
+            controller->openMessageLink(u"https://example.org/marker"_s);
+            QTRY_COMPARE(desktop.opened(), QStringList({ u"https://example.org/marker"_s }));
+            QVERIFY(!m_toasts->getToastByTag(u"openUrlFailureWarning"_s));
+        }
+    }
+
 private:
     // The user's calls, one letter each: "b" connected, "r" ringing in, "o" ringing out, "h" on
     // hold, "d" the door intercom ringing; on a desk phone.

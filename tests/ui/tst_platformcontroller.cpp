@@ -1,14 +1,18 @@
+#include "../util/TokenText.h"
+#include "data/account/Environment.h"
+#include "service/chat/FileTransferService.h"
 #include "service/platform/PlatformService.h"
 #include "support/StoreFixture.h"
-#include "ui/theme/QuveraTheme.h"
-#include "ui/toast/ToastController.h"
-#include "ui/main/MainFormController.h"
-#include "ui/loader/UILoader.h"
 #include "ui/chat/ChatController.h"
 #include "ui/client/ClientController.h"
-#include "service/chat/FileTransferService.h"
+#include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
 #include "ui/platform/PlatformController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
+#include "util/token/ApiToken.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
@@ -50,7 +54,8 @@ private Q_SLOTS:
         m_controller->setOsVersion(QSysInfo::productVersion());
         QCOMPARE(m_osVersionChanged->count(), 1);
         QCOMPARE(m_controller->appDisplayVersion(), service::PlatformService::applicationVersion());
-        QCOMPARE(QUuid::fromString(m_controller->appInstallationId()), service::SettingsStore::installationId());
+        QCOMPARE(
+            QUuid::fromString(m_controller->appInstallationId()), service::SettingsStore::installationId());
         QVERIFY(m_controller->appInstallationId().startsWith(u'{'));
         QCOMPARE(m_controller->exampleExternalAppPath(), u"~/myapp"_s);
         QVERIFY(m_controller->systemInformation().contains(u"\r\n"_s));
@@ -92,11 +97,51 @@ private Q_SLOTS:
         QCOMPARE(ui::PlatformController::clientVersionToQVersion(text).toString(), expected);
     }
 
+    // The options switch video off once the store is read, as a remote-desktop mode kept from an
+    // earlier run does; without them video stays as the video service made it.
+    void videoAndTheRemoteDesktopMode_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("storedRdp");
+        QTest::addColumn<bool>("rdp");
+        QTest::addColumn<bool>("video");
+        QTest::newRow("nothing") << QStringList() << false << false << true;
+        QTest::newRow("video switched off") << QStringList { u"--disableVideo"_s } << false << false << false;
+        QTest::newRow("remote desktop by the option") << QStringList { u"--rdp"_s } << false << true << false;
+        QTest::newRow("remote desktop kept") << QStringList() << true << true << false;
+    }
+
+    void videoAndTheRemoteDesktopMode()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, storedRdp);
+        QFETCH(bool, rdp);
+        QFETCH(bool, video);
+        const auto platform = m_fixture->registry.get<service::PlatformService>();
+        platform->setRegistry(&m_fixture->registry);
+        platform->configure();
+        QVERIFY(service::SettingsStore::cmdLineParser()->parse(QStringList { u"client"_s } + options));
+        m_fixture->settings->setBool(u"client~rdpMode"_s, storedRdp);
+        data::Environment* environment = m_fixture->account()->environment();
+        environment->setHardwareAccelerationEnabled(true);
+        environment->setVideoAvailable(true);
+        platform->onStoreReady();
+        QCOMPARE(environment->isRdpMode(), rdp);
+        QCOMPARE(environment->videoAvailable(), video);
+        // The mode forced or read is not written back; the user's change in the views is.
+        QCOMPARE(m_fixture->settings->getValueAsBool(u"client~rdpMode"_s, false), storedRdp);
+        environment->setIsRdpMode(!rdp);
+        QCOMPARE(m_fixture->settings->getValueAsBool(u"client~rdpMode"_s, rdp), !rdp);
+        environment->setIsRdpMode(false);
+        m_fixture->settings->deleteAny(u"client~rdpMode"_s);
+        QVERIFY(service::SettingsStore::cmdLineParser()->parse(QStringList { u"client"_s }));
+    }
+
     void userAgent()
     {
         const QString version = QVersionNumber::fromString(QSysInfo::productVersion()).toString();
-        const QString head = u"quvera_Client / 121.R5172_afee97e09 (linux %1 %2) "_s.arg(version,
-            QSysInfo::currentCpuArchitecture());
+        const QString head = u"quvera_Client / 121.R5172_afee97e09 (linux %1 %2) "_s.arg(
+            version, QSysInfo::currentCpuArchitecture());
         const QString id = service::SettingsStore::installationId().toString(QUuid::WithBraces);
         // Without the client controller there is no language yet.
         QCOMPARE(m_controller->createClientUserAgent(u"121.R5172_afee97e09"_s), head + id + u"  "_s);
@@ -117,6 +162,11 @@ private Q_SLOTS:
         client->setRegistry(&registry);
         client->initController();
         QCOMPARE(m_controller->createClientUserAgent(u"121.R5172_afee97e09"_s), head + id + u"  en"_s);
+        // The signed-in user's appliance, as the API token names it.
+        QJsonObject claims { { u"appliance_id"_s, 42 }, { u"instance"_s, u"inst"_s } };
+        m_fixture->account()->environment()->setApiToken(util::token::ApiToken::fromJwt(unsignedJwt(claims)));
+        QCOMPARE(m_controller->createClientUserAgent(u"121.R5172_afee97e09"_s), head + id + u" 42 en"_s);
+        m_fixture->account()->environment()->setApiToken(util::token::ApiToken());
         // A "%" in a value is not filled in again.
         QCOMPARE(m_controller->createClientUserAgent(u"%7"_s).section(u' ', 0, 2), u"quvera_Client / %7"_s);
     }

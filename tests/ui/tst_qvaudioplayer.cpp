@@ -16,8 +16,8 @@
 #include <QDataStream>
 #include <QTest>
 
-using data::AudioEntry;
 using data::AudioDevicePtr;
+using data::AudioEntry;
 
 namespace {
 
@@ -65,7 +65,10 @@ class TestQvAudioPlayer : public QObject
     ui::QvAudioPlayer* m_player = nullptr;
     QStringList m_toasts;
 
-    AudioDevicePtr callSpeaker() const { return m_rig->devices->findAudioDevice(QStringLiteral("BuiltinSpeaker"), true); }
+    AudioDevicePtr callSpeaker() const
+    {
+        return m_rig->devices->findAudioDevice(QStringLiteral("BuiltinSpeaker"), true);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -136,10 +139,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withSpeaker");
         QTest::addColumn<QString>("toast");
         QTest::newRow("during a call") << true << true << true << "";
-        QTest::newRow("without file address") << false << false << true
-                                              << "Can't play recording because URL to file is not set";
-        QTest::newRow("before a call speaker was chosen") << false << true << false
-                                                          << "Can't play because speaker is not configured.";
+        QTest::newRow("without file address")
+            << false << false << true << "Can't play recording because URL to file is not set";
+        QTest::newRow("before a call speaker was chosen")
+            << false << true << false << "Can't play because speaker is not configured.";
     }
 
     void refusedPlayback()
@@ -149,7 +152,8 @@ private Q_SLOTS:
         QFETCH(bool, withSpeaker);
         QFETCH(QString, toast);
         if (duringCall) {
-            m_rig->account()->calls()->addNewCall(data::call::PhonecallPtr(new data::call::Phonecall(nullptr)));
+            m_rig->account()->calls()->addNewCall(
+                data::call::PhonecallPtr(new data::call::Phonecall(nullptr)));
             QTest::ignoreMessage(QtWarningMsg, "Can't play because user has active call");
         }
         if (!withSpeaker)
@@ -194,7 +198,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(entry->state(), AudioEntry::Playing, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_pulse.sinkInputSinks(), QStringList { QStringLiteral("builtin") }, 10000);
         if (how == QLatin1String("call")) {
-            m_rig->account()->calls()->addNewCall(data::call::PhonecallPtr(new data::call::Phonecall(nullptr)));
+            m_rig->account()->calls()->addNewCall(
+                data::call::PhonecallPtr(new data::call::Phonecall(nullptr)));
         } else if (how == QLatin1String("other")) {
             const auto other = newRecord(QStringLiteral("d.wav"));
             Q_EMIT m_transfers->doStopAudio(other.get());
@@ -224,15 +229,22 @@ private Q_SLOTS:
         QFETCH(int, markedRead);
         data::VoicemailEntry voicemail(QStringLiteral("voicemail-1"), nullptr);
         voicemail.setFolder(data::VoicemailEntry::InboxFolder);
-        voicemail.setFileUrl(QUrl::fromLocalFile(fileExists ? m_short : m_files.filePath(QStringLiteral("gone.wav"))));
+        voicemail.setFileUrl(
+            QUrl::fromLocalFile(fileExists ? m_short : m_files.filePath(QStringLiteral("gone.wav"))));
         QSignalSpy read(&voicemail, &data::VoicemailEntry::doMarkAsRead);
         Q_EMIT voicemail.doPlay();
         Q_EMIT m_transfers->doPlayAudio(&voicemail);
         if (fileExists) {
             QTRY_COMPARE_WITH_TIMEOUT(voicemail.state(), AudioEntry::Playing, 10000);
-            QTRY_COMPARE_WITH_TIMEOUT(m_pulse.sinkInputSinks(), QStringList { QStringLiteral("builtin") }, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                m_pulse.sinkInputSinks(), QStringList { QStringLiteral("builtin") }, 10000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(voicemail.state(), AudioEntry::Stopped, 10000);
+        // The entry decides in a call queued at its stop; a call queued behind it sees the decision.
+        bool settled = false;
+        QMetaObject::invokeMethod(
+            &voicemail, [&settled] { settled = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(settled);
         QCOMPARE(read.size(), markedRead);
     }
 };

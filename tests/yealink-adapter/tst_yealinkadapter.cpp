@@ -1,13 +1,16 @@
 // The Yealink helper program. In-process: its worker on a thread of its own over the scripted SDK,
 // which fires its callbacks from its own thread (buttons and the dial buffer, the state the client
 // sets, attach, initialisation, the masked log). As a process: the program run against a WebSocket
-// server of the test on 127.0.0.106 with the scripted SDK selected by its environment variable
-// (command line, log records on standard output, messages both ways, exit codes).
+// server of the test on 127.0.0.106 (in a process of its own where the test kills it) with the
+// scripted SDK selected by its environment variable, or without it (command line, log records on
+// standard output, messages both ways, exit codes).
 #include "FakeYealinkSdk.h"
 #include "YealinkWorker.h"
 #include "adapter.pb.h"
+#include "support/LogCapture.h"
 #include "yealink.pb.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
@@ -16,6 +19,9 @@
 #include <QThread>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using qv::proto::adapter::LogMessage;
@@ -27,57 +33,29 @@ namespace {
 
 const QHostAddress serverAddress(u"127.0.0.106"_s);
 
-// Every log line of the process while it lives ("category: message"), passed on to QtTest.
-class LogCapture
+// Set in the environment of this program started again as the helper's server (serve()).
+const char* const kServeVariable = "QV_YEALINK_TEST_SERVE";
+
+// The helper's server in a process of its own, so that a test can kill it: a WebSocket server on
+// the test's address that prints its port, then "connected" for each connection, and runs until it
+// is killed.
+int serve(int argc, char** argv)
 {
-public:
-    LogCapture()
-    {
-        s_instance = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_instance = nullptr;
-    }
-
-    QStringList lines() const
-    {
-        const QMutexLocker lock(&m_mutex);
-        return m_lines;
-    }
-    bool contains(const QString& text) const
-    {
-        for (const QString& line : lines()) {
-            if (line.contains(text))
-                return true;
+    QCoreApplication app(argc, argv);
+    QWebSocketServer server(u"test"_s, QWebSocketServer::NonSecureMode);
+    if (!server.listen(serverAddress))
+        return 2;
+    std::printf("%u\n", unsigned(server.serverPort()));
+    std::fflush(stdout);
+    QObject::connect(&server, &QWebSocketServer::newConnection, &server, [&server] {
+        while (QWebSocket* socket = server.nextPendingConnection()) {
+            socket->setParent(&server);
+            std::printf("connected\n");
+            std::fflush(stdout);
         }
-        return false;
-    }
-    void clear()
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_lines.clear();
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        LogCapture* self = s_instance;
-        {
-            const QMutexLocker lock(&self->m_mutex);
-            self->m_lines << QString::fromLatin1(context.category) + u": "_s + message;
-        }
-        if (type != QtDebugMsg)
-            self->m_previous(type, context, message);
-    }
-
-    static inline LogCapture* s_instance = nullptr;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
-};
+    });
+    return app.exec();
+}
 
 // A worker on its own thread over the scripted SDK, with every signal it emits as a line of text
 // ("dial 2 1") and whether each came from the worker's thread.
@@ -104,13 +82,19 @@ struct WorkerRig
         const auto on = [this](auto signal, auto text) {
             QObject::connect(worker, signal, worker, text, Qt::DirectConnection);
         };
-        on(&YealinkWorker::deviceAttached, [this](quint16 id, const QString& name) { add(u"attached %1 %2"_s.arg(id).arg(name)); });
+        on(&YealinkWorker::deviceAttached,
+            [this](quint16 id, const QString& name) { add(u"attached %1 %2"_s.arg(id).arg(name)); });
         on(&YealinkWorker::deviceDetached, [this](quint16 id) { add(u"detached %1"_s.arg(id)); });
-        on(&YealinkWorker::offHookPressed, [this](quint16 id, bool in) { add(u"offhook %1 %2"_s.arg(id).arg(in)); });
-        on(&YealinkWorker::mutePressed, [this](quint16 id, bool in) { add(u"mute %1 %2"_s.arg(id).arg(in)); });
-        on(&YealinkWorker::flashPressed, [this](quint16 id, bool in) { add(u"flash %1 %2"_s.arg(id).arg(in)); });
-        on(&YealinkWorker::rejectPressed, [this](quint16 id, bool in) { add(u"reject %1 %2"_s.arg(id).arg(in)); });
-        on(&YealinkWorker::dial, [this](quint16 id, const QString& number) { add(u"dial %1 %2"_s.arg(id).arg(number)); });
+        on(&YealinkWorker::offHookPressed,
+            [this](quint16 id, bool in) { add(u"offhook %1 %2"_s.arg(id).arg(in)); });
+        on(&YealinkWorker::mutePressed,
+            [this](quint16 id, bool in) { add(u"mute %1 %2"_s.arg(id).arg(in)); });
+        on(&YealinkWorker::flashPressed,
+            [this](quint16 id, bool in) { add(u"flash %1 %2"_s.arg(id).arg(in)); });
+        on(&YealinkWorker::rejectPressed,
+            [this](quint16 id, bool in) { add(u"reject %1 %2"_s.arg(id).arg(in)); });
+        on(&YealinkWorker::dial,
+            [this](quint16 id, const QString& number) { add(u"dial %1 %2"_s.arg(id).arg(number)); });
         on(&YealinkWorker::initFailed, [this] { add(u"initFailed"_s); });
         thread.start();
         QMetaObject::invokeMethod(worker, &YealinkWorker::init, Qt::BlockingQueuedConnection);
@@ -140,10 +124,12 @@ struct WorkerRig
     QStringList eventsUpToMarker()
     {
         sdk->press(99, yealink::Mute, false);
-        if (!QTest::qWaitFor([this] {
-                const QMutexLocker lock(&mutex);
-                return events.contains(u"mute 99 0"_s);
-            }, 5000))
+        if (!QTest::qWaitFor(
+                [this] {
+                    const QMutexLocker lock(&mutex);
+                    return events.contains(u"mute 99 0"_s);
+                },
+                5000))
             return { u"no marker"_s };
         QStringList list = taken();
         list.removeAll(u"mute 99 0"_s);
@@ -154,7 +140,8 @@ struct WorkerRig
     template<typename... Args>
     void call(void (YealinkWorker::*slot)(Args...), std::decay_t<Args>... args)
     {
-        QMetaObject::invokeMethod(worker, [=, this] { (worker->*slot)(args...); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [=, this] { (worker->*slot)(args...); }, Qt::BlockingQueuedConnection);
     }
 };
 
@@ -169,9 +156,11 @@ struct Press
 // One record line of the helper's standard output, or nothing when it does not decode.
 std::optional<LogMessage> decodeRecord(const QByteArray& line)
 {
-    const auto bytes = QByteArray::fromBase64Encoding(line.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto bytes
+        = QByteArray::fromBase64Encoding(line.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     LogMessage record;
-    if (!bytes || bytes.decoded.isEmpty() || !record.ParseFromArray(bytes.decoded.constData(), int(bytes.decoded.size())))
+    if (!bytes || bytes.decoded.isEmpty()
+        || !record.ParseFromArray(bytes.decoded.constData(), int(bytes.decoded.size())))
         return std::nullopt;
     return record;
 }
@@ -200,11 +189,15 @@ class TestYealinkAdapter : public QObject
     QTemporaryDir m_dir;
 
     // The helper program with the scripted SDK following the control file; records its SDK calls.
-    std::unique_ptr<QProcess> startHelper(const QStringList& arguments, const QString& control = QString())
+    // fakeSdk false: without the stand-in, as on a computer without the headset SDK.
+    std::unique_ptr<QProcess> startHelper(
+        const QStringList& arguments, const QString& control = QString(), bool fakeSdk = true)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QV_YEALINK_FAKE_SDK"_s, control.isEmpty() ? controlPath() : control);
+        environment.remove(u"QV_YEALINK_FAKE_SDK"_s);
+        if (fakeSdk)
+            environment.insert(u"QV_YEALINK_FAKE_SDK"_s, control.isEmpty() ? controlPath() : control);
         environment.insert(u"QV_YEALINK_FAKE_SDK_RECORD"_s, recordPath());
         process->setProcessEnvironment(environment);
         process->start(qEnvironmentVariable("QV_YEALINK_ADAPTER"), arguments);
@@ -240,17 +233,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<Press>>("presses");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("hook") << QList<Press> { { 1, yealink::OffHook, true } } << QStringList { u"offhook 1 1"_s };
-        QTest::newRow("digits then hook dial")
-            << QList<Press> { { 1, 15, false }, { 1, 16, false }, { 1, 17, true }, { 1, yealink::OffHook, true },
-                   { 1, yealink::OffHook, false } }
-            << QStringList { u"dial 1 123"_s, u"offhook 1 0"_s };
-        QTest::newRow("star, pound and zero") << QList<Press> { { 3, yealink::KeyStar, false }, { 3, yealink::Key0, false },
-            { 3, yealink::KeyPound, false }, { 3, yealink::OffHook, false } } << QStringList { u"dial 3 *0#"_s };
-        QTest::newRow("one buffer for all headsets")
-            << QList<Press> { { 1, 15, false }, { 2, yealink::OffHook, true } } << QStringList { u"dial 2 1"_s };
-        QTest::newRow("mute, flash, reject") << QList<Press> { { 1, yealink::Mute, true }, { 1, yealink::Flash, false },
-            { 1, yealink::Reject, true } } << QStringList { u"mute 1 1"_s, u"flash 1 0"_s, u"reject 1 1"_s };
+        QTest::newRow("hook") << QList<Press> { { 1, yealink::OffHook, true } }
+                              << QStringList { u"offhook 1 1"_s };
+        QTest::newRow("digits then hook dial") << QList<Press> { { 1, 15, false }, { 1, 16, false },
+            { 1, 17, true }, { 1, yealink::OffHook, true }, { 1, yealink::OffHook, false } }
+                                               << QStringList { u"dial 1 123"_s, u"offhook 1 0"_s };
+        QTest::newRow("star, pound and zero") << QList<Press> { { 3, yealink::KeyStar, false },
+            { 3, yealink::Key0, false }, { 3, yealink::KeyPound, false }, { 3, yealink::OffHook, false } }
+                                              << QStringList { u"dial 3 *0#"_s };
+        QTest::newRow("one buffer for all headsets") << QList<Press> { { 1, 15, false },
+            { 2, yealink::OffHook, true } } << QStringList { u"dial 2 1"_s };
+        QTest::newRow("mute, flash, reject") << QList<Press> {
+            { 1, yealink::Mute, true }, { 1, yealink::Flash, false }, { 1, yealink::Reject, true }
+        } << QStringList { u"mute 1 1"_s, u"flash 1 0"_s, u"reject 1 1"_s };
         QList<Press> silent;
         for (int input : { 0, 4, 5, 6, 7, 8, 10, 11, 12, 13, 26, 30, 34, 35, 200 })
             silent << Press { 1, input, true };
@@ -298,27 +293,33 @@ private Q_SLOTS:
         QTest::addColumn<QList<bool>>("flags"); // ring, offhook, mute, hold
         QTest::addColumn<QStringList>("unsupported");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("ring and mute") << QList<bool> { true, false, true, false } << QStringList()
-                                       << QStringList { u"setRing 1 on"_s, u"setOffHook 1 off"_s, u"setMute 1 on"_s,
-                                              u"setHold 1 off"_s, u"setBusylightStatus 1 1"_s };
-        QTest::newRow("mute and hook") << QList<bool> { false, true, true, false } << QStringList()
-                                       << QStringList { u"setRing 1 off"_s, u"setOffHook 1 on"_s, u"setMute 1 on"_s,
-                                              u"setHold 1 off"_s, u"setBusylightStatus 1 4"_s };
+        QTest::newRow("ring and mute")
+            << QList<bool> { true, false, true, false } << QStringList()
+            << QStringList { u"setRing 1 on"_s, u"setOffHook 1 off"_s, u"setMute 1 on"_s, u"setHold 1 off"_s,
+                   u"setBusylightStatus 1 1"_s };
+        QTest::newRow("mute and hook")
+            << QList<bool> { false, true, true, false } << QStringList()
+            << QStringList { u"setRing 1 off"_s, u"setOffHook 1 on"_s, u"setMute 1 on"_s, u"setHold 1 off"_s,
+                   u"setBusylightStatus 1 4"_s };
         QTest::newRow("hook") << QList<bool> { false, true, false, false } << QStringList()
                               << QStringList { u"setRing 1 off"_s, u"setOffHook 1 on"_s, u"setMute 1 off"_s,
                                      u"setHold 1 off"_s, u"setBusylightStatus 1 2"_s };
         QTest::newRow("hold only") << QList<bool> { false, false, false, true } << QStringList()
-                                   << QStringList { u"setRing 1 off"_s, u"setOffHook 1 off"_s, u"setMute 1 off"_s,
-                                          u"setHold 1 on"_s, u"setBusylightStatus 1 6"_s };
-        QTest::newRow("no mute, but hold") << QList<bool> { false, true, true, true } << QStringList { u"mute"_s }
-                                           << QStringList { u"setRing 1 off"_s, u"setOffHook 1 on"_s,
-                                                  u"setHold 1 on"_s, u"setBusylightStatus 1 4"_s };
-        QTest::newRow("no hold, but mute") << QList<bool> { false, true, true, true } << QStringList { u"hold"_s }
-                                           << QStringList { u"setRing 1 off"_s, u"setOffHook 1 on"_s,
-                                                  u"setMute 1 on"_s, u"setBusylightStatus 1 4"_s };
-        QTest::newRow("no busylight") << QList<bool> { true, false, false, false } << QStringList { u"busylight"_s }
-                                      << QStringList { u"setRing 1 on"_s, u"setOffHook 1 off"_s, u"setMute 1 off"_s,
-                                             u"setHold 1 off"_s };
+                                   << QStringList { u"setRing 1 off"_s, u"setOffHook 1 off"_s,
+                                          u"setMute 1 off"_s, u"setHold 1 on"_s,
+                                          u"setBusylightStatus 1 6"_s };
+        QTest::newRow("no mute, but hold")
+            << QList<bool> { false, true, true, true } << QStringList { u"mute"_s }
+            << QStringList { u"setRing 1 off"_s, u"setOffHook 1 on"_s, u"setHold 1 on"_s,
+                   u"setBusylightStatus 1 4"_s };
+        QTest::newRow("no hold, but mute")
+            << QList<bool> { false, true, true, true } << QStringList { u"hold"_s }
+            << QStringList { u"setRing 1 off"_s, u"setOffHook 1 on"_s, u"setMute 1 on"_s,
+                   u"setBusylightStatus 1 4"_s };
+        QTest::newRow("no busylight")
+            << QList<bool> { true, false, false, false } << QStringList { u"busylight"_s }
+            << QStringList { u"setRing 1 on"_s, u"setOffHook 1 off"_s, u"setMute 1 off"_s,
+                   u"setHold 1 off"_s };
     }
 
     void setState()
@@ -360,10 +361,13 @@ private Q_SLOTS:
         WorkerRig rig;
         rig.sdk->takeCalls();
         QStringList callsAtSignal;
-        QObject::connect(rig.worker, &YealinkWorker::deviceAttached, rig.worker, [&] {
+        QObject::connect(
+            rig.worker, &YealinkWorker::deviceAttached, rig.worker,
+            [&] {
                 if (callsAtSignal.isEmpty())
                     callsAtSignal = rig.sdk->calls();
-            }, Qt::DirectConnection);
+            },
+            Qt::DirectConnection);
         yealink::DeviceInfo info;
         info.deviceId = 0x12;
         info.vendorId = 0x6993;
@@ -379,10 +383,12 @@ private Q_SLOTS:
         QCOMPARE(callsAtSignal, (QStringList { u"firmwareVersion 18"_s, u"setBusylightStatus 18 6"_s }));
         QCOMPARE(rig.sdk->takeCalls().mid(0, 3),
             (QStringList { u"firmwareVersion 18"_s, u"setBusylightStatus 18 6"_s, u"freeDeviceInfo 18"_s }));
-        QVERIFY(log.contains(u"YealinkWorker: headset attached [name:WH62, variant:WH62 Mono, connection:direct, "
-                             "connectionType:USB, parentDeviceId:0, firmwareVersion:1.2.3, vendorID:0x6993, "
-                             "deviceID:0x12, errorStatus:0]"_s));
-        QVERIFY(log.contains(u"YealinkWorker: headset attached [name:N/A, connection:dongle:unknown, connectionType:BT"_s));
+        QVERIFY(
+            log.contains(u"YealinkWorker: headset attached [name:WH62, variant:WH62 Mono, connection:direct, "
+                         "connectionType:USB, parentDeviceId:0, firmwareVersion:1.2.3, vendorID:0x6993, "
+                         "deviceID:0x12, errorStatus:0]"_s));
+        QVERIFY(log.contains(
+            u"YealinkWorker: headset attached [name:N/A, connection:dongle:unknown, connectionType:BT"_s));
         rig.sdk->detach(3);
         QCOMPARE(rig.eventsUpToMarker(), QStringList { u"detached 3"_s });
     }
@@ -428,14 +434,16 @@ private Q_SLOTS:
         WorkerRig rig;
         rig.sdk->takeCalls();
         rig.call(&YealinkWorker::onSetCurrentTalkContact, quint16(2), u"Bob Baker"_s, u"0301234567"_s);
-        QCOMPARE(rig.sdk->takeCalls(), QStringList { u"setCurrentTalkContact 2 \"Bob Baker\" \"0301234567\""_s });
+        QCOMPARE(
+            rig.sdk->takeCalls(), QStringList { u"setCurrentTalkContact 2 \"Bob Baker\" \"0301234567\""_s });
         for (int key : { 14 + 0, 14 + 3, 14 + 0, 14 + 1, 14 + 2, 14 + 3, 14 + 4, 14 + 5, 14 + 6, 14 + 7 })
             rig.sdk->press(1, key, false);
         rig.sdk->press(1, yealink::OffHook, false);
         QCOMPARE(rig.eventsUpToMarker(), QStringList { u"dial 1 0301234567"_s });
         QVERIFY(log.contains(u"set current talk contact to  \"B** B****\" \"********67\""_s));
         for (const QString& line : log.lines()) {
-            QVERIFY2(!line.contains(u"Baker"_s) && !line.contains(u"0301234567"_s) && !line.contains(u"030123"_s),
+            QVERIFY2(
+                !line.contains(u"Baker"_s) && !line.contains(u"0301234567"_s) && !line.contains(u"030123"_s),
                 qPrintable(line));
         }
     }
@@ -450,13 +458,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("errorText");
         QTest::newRow("two arguments") << QStringList { u"4"_s, u"stdout"_s } << -1
                                        << u"ERROR: Not all required startup parameters given!"_s;
-        QTest::newRow("four arguments") << QStringList { u"4"_s, u"stdout"_s, u"ws://127.0.0.106:1"_s, u"x"_s } << -1
-                                        << u"ERROR: Not all required startup parameters given!"_s;
-        QTest::newRow("not an address") << QStringList { u"2"_s, u"stdout"_s, u"no address at all"_s } << 234 << QString();
-        QTest::newRow("nothing listens") << QStringList { u"2"_s, u"stdout"_s, u"ws://127.0.0.106:9/x"_s } << 234 << QString();
+        QTest::newRow("four arguments") << QStringList { u"4"_s, u"stdout"_s, u"ws://127.0.0.106:1"_s,
+            u"x"_s } << -1 << u"ERROR: Not all required startup parameters given!"_s;
+        QTest::newRow("not an address")
+            << QStringList { u"2"_s, u"stdout"_s, u"no address at all"_s } << 234 << QString();
+        QTest::newRow("nothing listens")
+            << QStringList { u"2"_s, u"stdout"_s, u"ws://127.0.0.106:9/x"_s } << 234 << QString();
         QTest::newRow("log file in a missing folder")
-            << QStringList { u"2"_s, u"/nonexistent/folder/yealinkAdapter.log"_s, u"ws://127.0.0.106:9/x"_s } << -1
-            << u"ERROR: Can't open log file!"_s;
+            << QStringList { u"2"_s, u"/nonexistent/folder/yealinkAdapter.log"_s, u"ws://127.0.0.106:9/x"_s }
+            << -1 << u"ERROR: Can't open log file!"_s;
     }
 
     void commandLine()
@@ -475,7 +485,8 @@ private Q_SLOTS:
         }
         const QByteArray output = helper->readAllStandardOutput();
         if (arguments.size() != 3)
-            QVERIFY(output.startsWith("quveraClient Yealink Adapter - helper process for Yealink headset integration\n"));
+            QVERIFY(output.startsWith(
+                "quveraClient Yealink Adapter - helper process for Yealink headset integration\n"));
         else if (exitCode == 234)
             QVERIFY(output.size() > 0 && decodeRecord(output.split('\n').first()));
     }
@@ -487,8 +498,8 @@ private Q_SLOTS:
     {
         QWebSocketServer server(u"test"_s, QWebSocketServer::NonSecureMode);
         QVERIFY(server.listen(serverAddress));
-        auto helper = startHelper({ u"4"_s, u"stdout"_s,
-            u"ws://127.0.0.106:%1/token"_s.arg(server.serverPort()) });
+        auto helper
+            = startHelper({ u"4"_s, u"stdout"_s, u"ws://127.0.0.106:%1/token"_s.arg(server.serverPort()) });
         QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 20000));
         std::unique_ptr<QWebSocket> socket(server.nextPendingConnection());
         QCOMPARE(socket->requestUrl().path(), u"/token"_s);
@@ -522,9 +533,10 @@ private Q_SLOTS:
         media.set_deviceid(65535);
         media.mutable_set_media_audio_status()->set_bvalue(true);
         socket->sendBinaryMessage(serialised(media));
-        const QStringList expectedCalls { u"setRing 65535 on"_s, u"setOffHook 65535 off"_s, u"setMute 65535 off"_s,
-            u"setHold 65535 off"_s, u"setBusylightStatus 65535 1"_s,
-            u"setCurrentTalkContact 65535 \"Bob Baker\" \"0301234567\""_s, u"setMediaAudioStatus 65535 on"_s };
+        const QStringList expectedCalls { u"setRing 65535 on"_s, u"setOffHook 65535 off"_s,
+            u"setMute 65535 off"_s, u"setHold 65535 off"_s, u"setBusylightStatus 65535 1"_s,
+            u"setCurrentTalkContact 65535 \"Bob Baker\" \"0301234567\""_s,
+            u"setMediaAudioStatus 65535 on"_s };
         QTRY_VERIFY_WITH_TIMEOUT(recorded().size() >= 8 + expectedCalls.size(), 10000);
         QCOMPARE(recorded().mid(8), expectedCalls);
 
@@ -573,43 +585,80 @@ private Q_SLOTS:
         QVERIFY(!all.contains(u"0301234567"_s) && !all.contains(u"Baker"_s));
     }
 
-    // A server that breaks the connection off ends the helper with 234; at log level 2 it writes
-    // no debug record; a headset SDK that does not initialise ends it with 1.
+    // How a session ends: a server that breaks the connection off, or whose process is killed,
+    // ends the helper with 234; a headset SDK that does not initialise, or none on this computer
+    // (no stand-in chosen), with 1. At log level 2 it writes no debug record.
     void connectionEnds_data()
     {
-        QTest::addColumn<bool>("failInit");
+        QTest::addColumn<QString>("end");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("server killed") << false << 234;
-        QTest::newRow("no SDK") << true << 1;
+        QTest::addColumn<QString>("logged");
+        const QString socketError
+            = u"Error on the WebSocket connection occured, SocketError: RemoteHostClosedError"_s;
+        QTest::newRow("server breaks the connection off") << u"abort"_s << 234 << socketError;
+        QTest::newRow("server process killed") << u"kill"_s << 234 << socketError;
+        QTest::newRow("SDK does not initialise")
+            << u"fail-init"_s << 1 << u"Yealink API failed initialization"_s;
+        QTest::newRow("no SDK on this computer") << u"no SDK"_s << 1 << u"no Yealink SDK on this computer"_s;
     }
 
     void connectionEnds()
     {
-        QFETCH(bool, failInit);
+        QFETCH(QString, end);
         QFETCH(int, exitCode);
-        if (failInit)
+        QFETCH(QString, logged);
+        if (end == u"fail-init"_s)
             control("fail-init");
         QWebSocketServer server(u"test"_s, QWebSocketServer::NonSecureMode);
-        QVERIFY(server.listen(serverAddress));
-        auto helper = startHelper({ u"2"_s, u"stdout"_s, u"ws://127.0.0.106:%1/t"_s.arg(server.serverPort()) });
-        QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 20000));
-        std::unique_ptr<QWebSocket> socket(server.nextPendingConnection());
-        if (!failInit) {
-            control("attach 1 WH62");
-            QSignalSpy frame(socket.get(), &QWebSocket::binaryMessageReceived);
-            QVERIFY(frame.wait(10000));
-            socket->abort();
+        QProcess serverProcess;
+        quint16 port = 0;
+        if (end == u"kill"_s) {
+            // The server in a process of its own, which goes away at once when it is killed.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(kServeVariable), u"1"_s);
+            serverProcess.setProcessEnvironment(environment);
+            serverProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            serverProcess.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(QTest::qWaitFor([&] { return serverProcess.canReadLine(); }, 20000));
+            port = quint16(serverProcess.readLine().trimmed().toUInt());
+        } else {
+            QVERIFY(server.listen(serverAddress));
+            port = server.serverPort();
+        }
+        QVERIFY(port != 0);
+        auto helper = startHelper(
+            { u"2"_s, u"stdout"_s, u"ws://127.0.0.106:%1/t"_s.arg(port) }, QString(), end != u"no SDK"_s);
+        std::unique_ptr<QWebSocket> socket;
+        if (end == u"kill"_s) {
+            QVERIFY(QTest::qWaitFor([&] { return serverProcess.canReadLine(); }, 20000));
+            QCOMPARE(serverProcess.readLine().trimmed(), QByteArray("connected"));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 20000));
+            socket.reset(server.nextPendingConnection());
+        }
+        if (exitCode == 234) {
+            // The connection stands: the helper has started its worker on the headset SDK.
+            QTRY_VERIFY_WITH_TIMEOUT(recorded().contains(u"registerSdkLogCallback"_s), 10000);
+            if (socket)
+                socket->abort();
+            else
+                ::kill(pid_t(serverProcess.processId()), SIGKILL);
         }
         QVERIFY(ended(*helper));
         QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
         QCOMPARE(helper->exitCode(), exitCode);
+        QStringList messages;
         for (const QByteArray& line : helper->readAllStandardOutput().split('\n')) {
             if (line.isEmpty())
                 continue;
             const auto record = decodeRecord(line);
-            QVERIFY(record);
+            QVERIFY2(record, line.constData());
             QVERIFY2(record->level() != LogMessage::DEBUG, record->message().c_str());
+            messages << QString::fromStdString(record->message());
         }
+        QVERIFY2(messages.join(u'\n').contains(logged), qPrintable(messages.join(u'\n')));
+        serverProcess.kill();
+        serverProcess.waitForFinished();
     }
 
     // File mode: every line in the file with its pattern, the worker's among them; nothing on
@@ -634,10 +683,20 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         QVERIFY(!text.contains(u"stale line"_s));
-        QVERIFY(text.contains(u"] [info] [QuveraClientYealinkAdapter] Starting quveraClientYealinkAdapter\n"_s));
+        QVERIFY(
+            text.contains(u"] [info] [QuveraClientYealinkAdapter] Starting quveraClientYealinkAdapter\n"_s));
         QVERIFY(text.contains(u"] [critical] [YealinkWorker] Yealink API failed initialization\n"_s));
     }
 };
 
-QTEST_GUILESS_MAIN(TestYealinkAdapter)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kServeVariable))
+        return serve(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestYealinkAdapter test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_yealinkadapter.moc"

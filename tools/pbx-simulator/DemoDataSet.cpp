@@ -1,5 +1,6 @@
 #include "DemoDataSet.h"
 
+#include "GroupRoomDemo.h"
 #include "PbxSimulator.h"
 #include "WhatsappDemo.h"
 #include "UpdateServer.h"
@@ -1086,6 +1087,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     record->set_transcription("Hello, this is Lena Hoffmann. Please call me back about the lab results.");
     simulator.appendEvent(transcription);
     addQueues(simulator);
+    applyGroupRoomDemo(simulator);
 }
 
 void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
@@ -1102,7 +1104,7 @@ void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
     const QByteArray live = "<!DOCTYPE html><html><body style=\"margin:0;background:#000\"><img id=\"c\" src=\""
         + image.toEncoded() + "\" style=\"width:100%;height:100%;object-fit:contain\"><script>setInterval(function(){"
         "document.getElementById('c').src='" + image.toEncoded() + "?t='+Date.now();},1000);</script></body></html>";
-    const QUrl video = simulator.serveFile(live, QStringLiteral("front-door-live.html"), "text/html");
+    const QUrl video = simulator.servePage(live, QStringLiteral("front-door-live.html"));
     doorbell.mutable_doorbellcontact()->mutable_video_url()->set_value(video.toString().toStdString());
     contacts->setContact(doorbell);
 }

@@ -545,6 +545,17 @@ QUrl PbxSimulator::serveFile(const QByteArray& content, const QString& fileName,
     return url;
 }
 
+QUrl PbxSimulator::servePage(const QByteArray& html, const QString& fileName)
+{
+    const QString id = fileId(fileName);
+    FileOptions options;
+    options.shownInline = true;
+    m_files.insert(id, { html, fileName, QByteArrayLiteral("text/html; charset=utf-8"), options });
+    QUrl url = authUrl();
+    url.setPath(QStringLiteral("/files/") + id);
+    return url;
+}
+
 QUrl PbxSimulator::uploadUrl()
 {
     const QString id = randomId();
@@ -624,7 +635,9 @@ void PbxSimulator::setUpRoutes()
         QString safeName = file->fileName;
         safeName.replace(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f\\x7f]")), QStringLiteral("_"));
         response.addHeader(QByteArrayLiteral("Content-Disposition"),
-            QByteArrayLiteral("attachment; filename=\"") + safeName.toUtf8() + '"');
+            (file->options.shownInline ? QByteArrayLiteral("inline; filename=\"")
+                                       : QByteArrayLiteral("attachment; filename=\""))
+                + safeName.toUtf8() + '"');
         qCInfo(lcSim).noquote() << "Served file" << id << file->content.size() << "bytes";
         return response;
     });

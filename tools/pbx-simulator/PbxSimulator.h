@@ -242,10 +242,14 @@ public:
     {
         int status = 200;
         int delayMs = 0;
+        // Shown where it is opened (a page), not offered as a download.
+        bool shownInline = false;
     };
     QUrl serveFile(const QByteArray& content, const QString& fileName,
         const QByteArray& mimeType = QByteArrayLiteral("application/octet-stream"));
     QUrl serveFile(const QByteArray& content, const QString& fileName, const FileOptions& options);
+    // A web page that a browser shows (a door intercom's live view, say).
+    QUrl servePage(const QByteArray& html, const QString& fileName);
     QUrl uploadUrl();
     // The status of the next uploads, one each, in order; 201 once the list is used up.
     void enqueueUploadStatus(int status) { m_uploadStatuses.append(status); }

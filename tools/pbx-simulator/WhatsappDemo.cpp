@@ -100,23 +100,27 @@ void applyWhatsappDemo(PbxSimulator& simulator, const QString& agent, const QDat
         sales, agent, jonas, QStringLiteral("Yes, we do."), now.addSecs(-2 * 3600));
     late.mutable_payload()->mutable_whatsapp_whatsappentry()->mutable_error_status_message()->set_whatsapp_code(131047);
     area->add(late, false);
-    area->add(WhatsappArea::customerText(support, mia, QString(),
+    area->add(WhatsappArea::customerText(support, mia, QStringLiteral("Mia Huber"),
                   QStringLiteral("My invoice shows the wrong address."), now.addSecs(-90 * 60)),
         false);
     // Live: a few seconds after the first client connected, once it has caught up.
     auto pushed = std::make_shared<bool>(false);
-    QObject::connect(&simulator, &PbxSimulator::connected, &simulator, [&simulator, pushed, area, sales, anna, support, mia] {
-        if (std::exchange(*pushed, true))
-            return;
-        QTimer::singleShot(8000, &simulator, [area, sales, anna, support, mia] {
-        area->add(WhatsappArea::customerText(sales, anna, QStringLiteral("Anna Berger"),
-                      QStringLiteral("Could you send me a replacement?"), QDateTime::currentDateTimeUtc()),
-            true);
-        area->add(WhatsappArea::customerText(support, mia, QStringLiteral("Mia Huber"),
-                      QStringLiteral("It should read Hauptstrasse 5, 1010 Wien."), QDateTime::currentDateTimeUtc()),
-            true);
+    QObject::connect(&simulator, &PbxSimulator::connected, &simulator,
+        [&simulator, pushed, area, sales, anna, support, mia] {
+            if (std::exchange(*pushed, true))
+                return;
+            QTimer::singleShot(8000, &simulator, [area, sales, anna, support, mia] {
+                area->add(
+                    WhatsappArea::customerText(sales, anna, QStringLiteral("Anna Berger"),
+                        QStringLiteral("Could you send me a replacement?"), QDateTime::currentDateTimeUtc()),
+                    true);
+                // Without her profile name this time: the conversation keeps the name she sent before.
+                area->add(WhatsappArea::customerText(support, mia, QString(),
+                              QStringLiteral("It should read Hauptstrasse 5, 1010 Wien."),
+                              QDateTime::currentDateTimeUtc()),
+                    true);
+            });
         });
-    });
 }
 
 } // namespace pbxsim

@@ -215,6 +215,19 @@ int main(int argc, char* argv[])
                 });
             });
     }
+    // Each number dialled, as the PBX took it (tests read what a client dialled from here).
+    QObject::connect(&simulator, &pbxsim::PbxSimulator::messageReceived, &simulator,
+        [&simulator](int connection, quint64, int msgCase) {
+            if (msgCase != qv::proto::message::ClientMessage::kDial)
+                return;
+            QTimer::singleShot(0, &simulator, [&simulator, connection] {
+                const auto calls = simulator.area<pbxsim::CallArea>()->calls(connection);
+                if (calls.isEmpty())
+                    return;
+                std::printf("Dialled %s\n", qPrintable(calls.constLast().targetNumber));
+                std::fflush(stdout);
+            });
+        });
     const QString scenario = parser.isSet(callsOption) ? parser.value(callsOption)
                                                        : qEnvironmentVariable("PBXSIM_CALLS");
     if (!scenario.isEmpty()) {

@@ -43,6 +43,10 @@ public:
     virtual bool hasAttachedDevice() const = 0;
     // The configuration popup, relative to the views' root.
     virtual QString configurationPopup() const;
+    // Whether the controller offers the integration: enables it when a device of its vendor is
+    // attached. One that talks to a vendor's application that cannot be found otherwise is offered
+    // once the application has answered (offeredChanged() tells).
+    virtual bool isOffered() const { return true; }
 
     bool enabled() const { return m_enabled; }
     EnabledState enabledState() const { return m_enabledState; }
@@ -78,6 +82,7 @@ Q_SIGNALS:
     void enablingInProgress();
     // hasAttachedDevice() may have changed (for the views).
     void attachedDevicesChanged();
+    void offeredChanged();
 
 protected:
     // Starts the vendor support: supportEnabled() when it runs (now or later), enablingFailed()

@@ -26,6 +26,8 @@
 #include <QLoggingCategory>
 #include <QWeakPointer>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcHeadsetController, "ui.HeadsetController")
 
 namespace ui {
@@ -93,14 +95,17 @@ void HeadsetController::configure()
     AbstractController::configure();
     QCommandLineParser* parser = service::SettingsStore::cmdLineParser();
     parser->addOption(QCommandLineOption(kDisableOption,
-        QStringLiteral("Set to true to disable automatic headset detection and controls. Via Environment: Set "
-                       "QV_HEADSET_SUPPORT_DISABLED to any value.")));
+        QStringLiteral(
+            "Set to true to disable automatic headset detection and controls. Via Environment: Set "
+            "QV_HEADSET_SUPPORT_DISABLED to any value.")));
     parser->addOption(QCommandLineOption(kLogSennheiserOption,
-        QStringLiteral("Log all communication from and to Sennheiser HeadSetupApplication. Via Environment: Set "
-                       "QV_LOG_SENNHEISER_MESSAGES to any value.")));
+        QStringLiteral(
+            "Log all communication from and to Sennheiser HeadSetupApplication. Via Environment: Set "
+            "QV_LOG_SENNHEISER_MESSAGES to any value.")));
     parser->addOption(QCommandLineOption(kLogPolyOption,
-        QStringLiteral("Log all communication from and to Poly / Plantronics Hub Application. Via Environment: "
-                       "Set QV_LOG_POLY_MESSAGES to any value.")));
+        QStringLiteral(
+            "Log all communication from and to Poly / Plantronics Hub Application. Via Environment: "
+            "Set QV_LOG_POLY_MESSAGES to any value.")));
 }
 
 void HeadsetController::initController()
@@ -132,7 +137,8 @@ void HeadsetController::initController()
     const bool disabled = d->settings->isSet(kDisableOption, QString(), kDisableEnv);
     if (!disabled) {
         qCInfo(lcHeadsetController) << "headset support is enabled";
-        auto epos = QSharedPointer<headset::SennheiserHeadset>::create(this, d->settings, d->usbMonitor, calls);
+        auto epos
+            = QSharedPointer<headset::SennheiserHeadset>::create(this, d->settings, d->usbMonitor, calls);
         if (!d->eposAddress.first.isEmpty())
             epos->setAddress(d->eposAddress.first, d->eposAddress.second);
         addNewSupportedHeadset(epos);
@@ -140,19 +146,19 @@ void HeadsetController::initController()
         if (d->polyHubUrl.isValid())
             poly->setHubUrl(d->polyHubUrl);
         addNewSupportedHeadset(poly);
-        // Jabra only where its library is found.
-        std::unique_ptr<jabra::JabraSdk> sdk = d->jabraSdk ? std::move(d->jabraSdk) : platform::createJabraSdk();
+        addNewSupportedHeadset(QSharedPointer<headset::YealinkHeadset>::create(this, user, d->usbMonitor,
+            registry->has<service::ToastService>() ? registry->get<service::ToastService>() : nullptr));
+        // Jabra last, and only where its library is found (the look-up logs why not).
+        std::unique_ptr<jabra::JabraSdk> sdk
+            = d->jabraSdk ? std::move(d->jabraSdk) : platform::createJabraSdk();
         if (sdk) {
             addNewSupportedHeadset(QSharedPointer<headset::JabraHeadset>::create(
                 this, calls, std::move(sdk), qgetenv("QV_JABRA_APP_ID")));
-        } else {
-            qCInfo(lcHeadsetController) << "no Jabra headset library on this computer";
         }
-        addNewSupportedHeadset(QSharedPointer<headset::YealinkHeadset>::create(this, user, d->usbMonitor,
-            registry->has<service::ToastService>() ? registry->get<service::ToastService>() : nullptr));
     }
 
-    connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this, &HeadsetController::onSelectedDeviceChanged);
+    connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this,
+        &HeadsetController::onSelectedDeviceChanged);
     connect(&m_configurationTimer, &QTimer::timeout, this, [this] {
         onUsbDevicesChanged();
         Q_EMIT configurationPassDone();
@@ -162,7 +168,8 @@ void HeadsetController::initController()
     // without waiting for them.
     if (registry->has<UILoader>()) {
         auto* context = new QObject(this);
-        connect(registry->get<UILoader>().data(), &UILoader::windowOpened, context,
+        connect(
+            registry->get<UILoader>().data(), &UILoader::windowOpened, context,
             [this, context](QObject*) {
                 d->usbMonitor->setMainWindowOpened(true);
                 context->deleteLater();
@@ -230,9 +237,9 @@ QVariant HeadsetController::yealink() const
     return headsetVariant(QStringLiteral("Yealink"));
 }
 
-QVariant HeadsetController::jabra() const
+headset::JabraHeadset* HeadsetController::jabra() const
 {
-    return headsetVariant(QStringLiteral("Jabra"));
+    return qobject_cast<headset::JabraHeadset*>(d->headsets.findByName(QStringLiteral("Jabra")).data());
 }
 
 QString HeadsetController::getToastTag(const AbstractHeadset* headset)
@@ -272,19 +279,22 @@ void HeadsetController::addNewSupportedHeadset(const QSharedPointer<AbstractHead
     AbstractHeadset* h = headset.data();
     const QString name = h->vendorName();
     const uint16_t vendorId = h->vendorId();
-    connect(h, &AbstractHeadset::enabledStateChanged, this, [this, vendorId] { onHeadsetEnabledStateChanged(vendorId); });
+    connect(h, &AbstractHeadset::enabledStateChanged, this,
+        [this, vendorId] { onHeadsetEnabledStateChanged(vendorId); });
+    connect(h, &AbstractHeadset::offeredChanged, this, &HeadsetController::restartDeviceConfigurationTimer);
     connect(h, &AbstractHeadset::doIgnore, this, [this, vendorId] { onIgnore(vendorId); });
     connect(h, &AbstractHeadset::doConfigure, this, [this, h] { onConfigure(h); });
-    connect(h, &AbstractHeadset::headsetAttached, this, &HeadsetController::onAttachDevice, Qt::UniqueConnection);
+    connect(
+        h, &AbstractHeadset::headsetAttached, this, &HeadsetController::onAttachDevice, Qt::UniqueConnection);
     connect(h, &AbstractHeadset::headsetDetached, this,
         [this, vendorId](const QString& deviceName) { onDetachDevice(deviceName, vendorId); });
     connect(h, &AbstractHeadset::enablingInProgress, this,
         [this, name] { showInfo(tr("Enabling support for %1, please wait").arg(name), name); });
     connect(h, &AbstractHeadset::enablingFailed, this, [this, h](const QString& reason, const QString&) {
         if (d->toasts) {
-            d->toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Error, reason, data::ui::Toast::Permanent,
-                QStringLiteral("mainContent/headset/HeadsetFailedToast.qml"), kEnablingFailedTag,
-                { { QStringLiteral("headset"), QVariant::fromValue(h) } });
+            d->toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Error, reason,
+                data::ui::Toast::Permanent, QStringLiteral("mainContent/headset/HeadsetFailedToast.qml"),
+                kEnablingFailedTag, { { QStringLiteral("headset"), QVariant::fromValue(h) } });
         }
         removeHeadsetToast(h);
     });
@@ -367,9 +377,11 @@ void HeadsetController::onUsbDevicesChanged()
 {
     const QSet<uint16_t> attached = d->usbMonitor->attachedVendors();
     for (const auto& headset : d->headsets.headsets()) {
-        if (!attached.contains(headset->vendorId()) || headset->enabledState() != AbstractHeadset::Auto)
+        if (!attached.contains(headset->vendorId()) || headset->enabledState() != AbstractHeadset::Auto
+            || !headset->isOffered())
             continue;
-        if (headset->vendorName() == kKuandoName && !d->settings->keyExists(settingsKey(headset->vendorId()))) {
+        if (headset->vendorName() == kKuandoName
+            && !d->settings->keyExists(settingsKey(headset->vendorId()))) {
             // A Busylight seen for the first time asks the user first.
             if (d->toasts) {
                 d->toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Info,
@@ -391,7 +403,8 @@ void HeadsetController::onAttachDevice(const QString& deviceName)
 
 void HeadsetController::onDetachDevice(const QString& deviceName, uint16_t vendorId)
 {
-    showInfo(deviceName.isEmpty() ? tr("Headset detached.") : tr("Headset detached: %1").arg(deviceName), QString());
+    showInfo(deviceName.isEmpty() ? tr("Headset detached.") : tr("Headset detached: %1").arg(deviceName),
+        QString());
     QTimer::singleShot(m_detachDelayMs, this, [this, vendorId] {
         const auto headset = d->headsets.headset(vendorId);
         if (headset && !headset->hasAttachedDevice())
@@ -444,7 +457,8 @@ void HeadsetController::onSelectedDeviceChanged()
     const data::DevicePtr device = account()->devices()->selectedDevice();
     if (device && !d->followedDevices.contains(device.data())) {
         d->followedDevices.append(device.data());
-        connect(device.data(), &data::Device::followMeChanged, this, &HeadsetController::restartDeviceConfigurationTimer);
+        connect(device.data(), &data::Device::followMeChanged, this,
+            &HeadsetController::restartDeviceConfigurationTimer);
     }
     m_configurationTimer.start();
 }
@@ -490,7 +504,8 @@ void HeadsetController::processCall(PhonecallPtr call)
     }
     const qint64 id = call->id();
     const bool outgoing = call->outbound();
-    connect(call.data(), &Phonecall::finished, this, [this, id, outgoing] { Q_EMIT phonecallFinished(id, outgoing); });
+    connect(call.data(), &Phonecall::finished, this,
+        [this, id, outgoing] { Q_EMIT phonecallFinished(id, outgoing); });
     const QWeakPointer<Phonecall> weak = call;
     connect(call.data(), &Phonecall::stateChanged, this, [this, weak] {
         const PhonecallPtr c = weak.toStrongRef();
@@ -506,8 +521,8 @@ PhonecallPtr HeadsetController::activeCall() const
     // The call the buttons and lights are about: the softphone's, never one of another device,
     // the ringing one before the connected one before the held one.
     const QList<PhonecallPtr> calls = account()->calls()->allCalls();
-    for (const Phonecall::PhoneStateType state :
-        { Phonecall::Precall, Phonecall::Ringing, Phonecall::Busy, Phonecall::Hold, Phonecall::Hangup, Phonecall::Postcall }) {
+    for (const Phonecall::PhoneStateType state : { Phonecall::Precall, Phonecall::Ringing, Phonecall::Busy,
+             Phonecall::Hold, Phonecall::Hangup, Phonecall::Postcall }) {
         for (const PhonecallPtr& call : calls) {
             if (call->state() == state && onSoftphone(call))
                 return call;
@@ -539,7 +554,10 @@ void HeadsetController::updatePhonecallState()
 void HeadsetController::onHookButtonPressed()
 {
     data::call::PhonecallList* calls = account()->calls();
-    if (calls->isInConference() && calls->allCallsOnSoftphone()) {
+    // A conference is ended as a whole only when it is the softphone's: a call that no device of
+    // the user has taken yet, or one on the desk phone, is never the headset's to end.
+    const QList<PhonecallPtr> all = calls->allCalls();
+    if (calls->isInConference() && std::all_of(all.cbegin(), all.cend(), onSoftphone)) {
         calls->hangupAllCalls();
         return;
     }

@@ -32,6 +32,7 @@ class ToastController;
 
 namespace headset {
 class AbstractHeadset;
+class JabraHeadset;
 class KuandoBusylight;
 class SupportedHeadsets;
 } // namespace headset
@@ -45,12 +46,13 @@ class HeadsetController : public AbstractController
     Q_OBJECT
     Q_MOC_INCLUDE("ui/headset/SupportedHeadsets.h")
     Q_MOC_INCLUDE("ui/headset/KuandoBusylight.h")
+    Q_MOC_INCLUDE("ui/headset/JabraHeadset.h")
     Q_PROPERTY(ui::headset::SupportedHeadsets* supportedHeadsets READ supportedHeadsets CONSTANT)
     Q_PROPERTY(ui::headset::KuandoBusylight* kuando READ kuando CONSTANT)
     Q_PROPERTY(QVariant epos READ epos CONSTANT)
     Q_PROPERTY(QVariant poly READ poly CONSTANT)
     Q_PROPERTY(QVariant yealink READ yealink CONSTANT)
-    Q_PROPERTY(QVariant jabra READ jabra CONSTANT)
+    Q_PROPERTY(ui::headset::JabraHeadset* jabra READ jabra CONSTANT)
 
 public:
     static constexpr uint16_t KuandoVendorId = 10171;
@@ -67,7 +69,7 @@ public:
     QVariant epos() const;
     QVariant poly() const;
     QVariant yealink() const;
-    QVariant jabra() const;
+    headset::JabraHeadset* jabra() const;
 
     void removeHeadsetToast(headset::AbstractHeadset* headset);
     // Removes the toasts of failed enabling (of every integration).

@@ -6,10 +6,12 @@
 
 #include <QHostAddress>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QUuid>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <array>
 #include <random>
 
 Q_LOGGING_CATEGORY(lcWebSocketAdapter, "util.WebSocketAdapter")
@@ -19,7 +21,15 @@ namespace ui::headset {
 
 namespace {
 
-const QString kTokenAlphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+// 256 bits from the operating system's random source, URL-safe: the path of the helper's address.
+QString newToken()
+{
+    std::array<quint32, 8> words {};
+    QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+    const QByteArray bytes(reinterpret_cast<const char*>(words.data()), qsizetype(sizeof(words)));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
 
 } // namespace
 
@@ -57,7 +67,8 @@ void HelperProgramBridge::setShutdownMessageGenerator(std::function<QByteArray()
         m_generateShutdownMessage = std::move(generator);
 }
 
-void HelperProgramBridge::setTimings(int pongTimeoutMs, int shutdownTimeoutMs, int keepaliveMinMs, int keepaliveMaxMs)
+void HelperProgramBridge::setTimings(
+    int pongTimeoutMs, int shutdownTimeoutMs, int keepaliveMinMs, int keepaliveMaxMs)
 {
     m_pongTimeoutTimer.setInterval(pongTimeoutMs);
     m_shutdownTimeoutMs = shutdownTimeoutMs;
@@ -108,13 +119,14 @@ void HelperProgramBridge::start()
     m_server = new QWebSocketServer(m_programName, QWebSocketServer::NonSecureMode, this);
     qCDebug(lcWebSocketAdapter).noquote() << m_programName << "start listening on websocket";
     if (!m_server->listen(QHostAddress::LocalHost, quint16(m_port))) {
-        qCWarning(lcWebSocketAdapter).noquote() << m_programName << "could not listen:" << m_server->errorString();
+        qCWarning(lcWebSocketAdapter).noquote()
+            << m_programName << "could not listen:" << m_server->errorString();
         return;
     }
-    m_token = util::rng::random_string(32, kTokenAlphabet);
+    m_token = newToken();
     // The address without its token: the log is readable by more than this program.
-    qCInfo(lcWebSocketAdapter).noquote() << m_programName << "started websocket on:"
-                                         << m_server->serverUrl().toString();
+    qCInfo(lcWebSocketAdapter).noquote()
+        << m_programName << "started websocket on:" << m_server->serverUrl().toString();
     QWebSocketServer* server = m_server;
     connect(server, &QWebSocketServer::closed, this,
         [this] { qCInfo(lcWebSocketAdapter).noquote() << m_programName << "websocket server closed!"; });
@@ -125,8 +137,8 @@ void HelperProgramBridge::start()
 
 void HelperProgramBridge::startAdapterProcess()
 {
-    const QStringList arguments { m_debug ? QStringLiteral("4") : QStringLiteral("2"), QStringLiteral("stdout"),
-        serverUrl() };
+    const QStringList arguments { m_debug ? QStringLiteral("4") : QStringLiteral("2"),
+        QStringLiteral("stdout"), serverUrl() };
     auto* process = new QProcess(this);
     m_process = process;
     process->setReadChannel(QProcess::StandardOutput);
@@ -151,8 +163,9 @@ void HelperProgramBridge::startAdapterProcess()
 
 void HelperProgramBridge::onProcessErrorOccurred(QProcess::ProcessError error)
 {
-    qCDebug(lcWebSocketAdapter).noquote() << m_programName << "process error occured:" << error << "Message: "
-                                          << (m_process ? m_process->errorString() : QString());
+    qCDebug(lcWebSocketAdapter).noquote()
+        << m_programName << "process error occured:" << error
+        << "Message: " << (m_process ? m_process->errorString() : QString());
     Q_EMIT processError();
     // A helper that never ran reports no finish: it ends here, so that the owner can decide.
     if (error == QProcess::FailedToStart) {
@@ -163,7 +176,8 @@ void HelperProgramBridge::onProcessErrorOccurred(QProcess::ProcessError error)
 
 void HelperProgramBridge::onProcessFinished(int exitCode, QProcess::ExitStatus status)
 {
-    qCDebug(lcWebSocketAdapter).noquote() << m_programName << "process finished with exit code:" << exitCode << status;
+    qCDebug(lcWebSocketAdapter).noquote()
+        << m_programName << "process finished with exit code:" << exitCode << status;
     onProcessStandardOutput();
     releaseProcess(exitCode);
 }
@@ -189,7 +203,8 @@ void HelperProgramBridge::onProcessStandardOutput()
     const QString pid = QString::number(process->processId());
     while (process->canReadLine()) {
         const QByteArray line = process->readLine();
-        const auto decoded = QByteArray::fromBase64Encoding(line.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded
+            = QByteArray::fromBase64Encoding(line.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
         qv::proto::adapter::LogMessage record;
         if (decoded && !decoded.decoded.isEmpty()
             && record.ParseFromArray(decoded.decoded.constData(), int(decoded.decoded.size()))) {
@@ -213,7 +228,8 @@ void HelperProgramBridge::onNewConnection()
             return;
         if (pending->requestUrl().path() != QLatin1Char('/') + m_token) {
             // Only the helper that this bridge started knows the token.
-            qCWarning(lcWebSocketAdapter).noquote() << m_programName << "refused a connection with a wrong path";
+            qCWarning(lcWebSocketAdapter).noquote()
+                << m_programName << "refused a connection with a wrong path";
             pending->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Unknown path"));
             releaseRefused(pending);
             continue;
@@ -230,7 +246,8 @@ void HelperProgramBridge::onNewConnection()
         Q_EMIT adapterStateChanged();
         scheduleKeepalive();
         connect(pending, &QWebSocket::pong, this, &HelperProgramBridge::onPong);
-        connect(pending, &QWebSocket::binaryMessageReceived, this, &HelperProgramBridge::binaryMessageReceived);
+        connect(
+            pending, &QWebSocket::binaryMessageReceived, this, &HelperProgramBridge::binaryMessageReceived);
         connect(pending, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
             qCDebug(lcWebSocketAdapter).noquote() << m_programName << "websocket state changed to:" << state;
         });
@@ -265,7 +282,8 @@ void HelperProgramBridge::scheduleKeepalive()
     m_keepaliveTimer.stop();
     std::uniform_int_distribution<int> interval(m_keepaliveMinMs, m_keepaliveMaxMs);
     const int ms = interval(util::rng::random_number_generator());
-    qCDebug(lcWebSocketAdapter).noquote() << m_programName << " schedule next websocket ping (keepalive) in " << ms << "ms";
+    qCDebug(lcWebSocketAdapter).noquote()
+        << m_programName << " schedule next websocket ping (keepalive) in " << ms << "ms";
     m_keepaliveTimer.start(ms);
 }
 
@@ -293,7 +311,8 @@ void HelperProgramBridge::ping()
 
 void HelperProgramBridge::onPong(quint64 elapsedTime, const QByteArray& payload)
 {
-    qCDebug(lcWebSocketAdapter).noquote() << "received pong after " << elapsedTime << "ms, payload: " << payload;
+    qCDebug(lcWebSocketAdapter).noquote()
+        << "received pong after " << elapsedTime << "ms, payload: " << payload;
     if (payload == m_pingPayload) {
         m_pongTimeoutTimer.stop();
         m_pingPayload.clear();
@@ -343,7 +362,8 @@ void HelperProgramBridge::onShutdownTimeout()
     if (m_enabled || !m_process || m_process->state() != QProcess::Running)
         return;
     qCCritical(lcWebSocketAdapter).noquote()
-        << m_programName << "process still running after its shutdown timeout elapsed, will kill the process now";
+        << m_programName
+        << "process still running after its shutdown timeout elapsed, will kill the process now";
     m_process->kill();
 }
 

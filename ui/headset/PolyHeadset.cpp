@@ -4,7 +4,6 @@
 #include "service/store/SettingsStore.h"
 #include "service/usb/UsbMonitor.h"
 #include "ui/headset/HeadsetController.h"
-#include "util/net/TcpPortChecker.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,6 +32,13 @@ PolyHeadset::PolyHeadset(ui::HeadsetController* controller, QSharedPointer<servi
     , m_settings(std::move(settings))
     , m_usbMonitor(std::move(usbMonitor))
     , m_hub(new PolyHubClient(this))
+    , m_probe(new ApplicationProbe(this))
+#ifdef Q_OS_MACOS
+    , m_applicationAnswers(true)
+#else
+    // Not known to be there until it answers.
+    , m_applicationAnswers(false)
+#endif
 {
     m_logMessages = m_settings
         && m_settings->isSet(
@@ -45,6 +51,14 @@ PolyHeadset::PolyHeadset(ui::HeadsetController* controller, QSharedPointer<servi
     m_attachTimeout.setInterval(m_timings.attachTimeout);
     m_hub->setRequestTimeout(m_timings.request);
 
+    m_probe->setInterval(m_timings.applicationProbe);
+    setHubUrl(m_hub->baseUrl());
+    connect(m_probe, &ApplicationProbe::answersChanged, this, [this](bool answers) {
+        m_hubSeen = m_hubSeen || answers;
+        setApplicationAnswers(answers);
+    });
+    connect(this, &AbstractHeadset::enabledChanged, this, &PolyHeadset::updateApplicationProbe);
+    connect(this, &AbstractHeadset::enabledStateChanged, this, &PolyHeadset::updateApplicationProbe);
     connect(m_calls, &data::call::PhonecallList::callsCountChanged, this, &PolyHeadset::setPollingInterval);
     if (m_usbMonitor)
         connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
@@ -65,12 +79,8 @@ PolyHeadset::PolyHeadset(ui::HeadsetController* controller, QSharedPointer<servi
         if (m_attachPending)
             restError();
     });
-    // A request that failed in the network (or timed out) starts the recovery once.
-    connect(m_hub, &PolyHubClient::requestFailed, this, [this] {
-        m_lastRequestFailed = true;
-        setApplicationAnswers(false);
-        restError();
-    });
+    // A request that failed in the network (or timed out): its reply handler starts the recovery.
+    connect(m_hub, &PolyHubClient::requestFailed, this, [this] { m_lastRequestFailed = true; });
 }
 
 PolyHeadset::~PolyHeadset() = default;
@@ -85,6 +95,36 @@ QStringList PolyHeadset::alternativeVendorNames() const
     return { QStringLiteral("Plantronics"), QStringLiteral("Poly") };
 }
 
+void PolyHeadset::setHubUrl(const QUrl& url)
+{
+    m_hub->setBaseUrl(url);
+    m_probe->setAddress(url.host(), url.port(80));
+}
+
+bool PolyHeadset::isOffered() const
+{
+#ifdef Q_OS_MACOS
+    return true;
+#else
+    return m_applicationAnswers;
+#endif
+}
+
+void PolyHeadset::updateApplicationProbe()
+{
+#ifndef Q_OS_MACOS
+    const bool waiting = m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID) && !enabled()
+        && enabledState() == Auto;
+    if (waiting && !m_probe->isRunning()) {
+        // Offered again only once the application answers anew.
+        setApplicationAnswers(false);
+        m_probe->start();
+    } else if (!waiting) {
+        m_probe->stop();
+    }
+#endif
+}
+
 void PolyHeadset::setTimings(const Timings& timings)
 {
     const bool idle = m_currentInterval == m_timings.idlePolling;
@@ -94,6 +134,7 @@ void PolyHeadset::setTimings(const Timings& timings)
     m_syncTimer.setInterval(timings.sync);
     m_attachTimeout.setInterval(timings.attachTimeout);
     m_hub->setRequestTimeout(timings.request);
+    m_probe->setInterval(timings.applicationProbe);
 }
 
 void PolyHeadset::setApplicationAnswers(bool answers)
@@ -102,6 +143,7 @@ void PolyHeadset::setApplicationAnswers(bool answers)
         return;
     m_applicationAnswers = answers;
     Q_EMIT applicationAnswersChanged();
+    Q_EMIT offeredChanged();
 }
 
 void PolyHeadset::tryToEnable()
@@ -115,6 +157,12 @@ void PolyHeadset::tryToDisable()
     m_enableRequested = false;
     if (m_pollTimer.isActive())
         stopCommunication();
+    // What is still under way belongs to the session that ends here.
+    ++m_session;
+    m_connecting = false;
+    m_attachPending = false;
+    m_attachTimeout.stop();
+    m_eventsPending = false;
     Q_EMIT supportDisabled();
 }
 
@@ -138,6 +186,9 @@ void PolyHeadset::stopCommunication()
     m_pollTimer.stop();
     m_sessionId.clear();
     m_connecting = false;
+    // The replies still to come belong to the session that ends here.
+    ++m_session;
+    m_eventsPending = false;
     Q_EMIT attachedDevicesChanged();
 }
 
@@ -146,13 +197,9 @@ bool PolyHeadset::isInstalled()
 #ifdef Q_OS_MACOS
     const bool installed = QFileInfo::exists(QStringLiteral("/Applications/Plantronics Hub.app"));
 #else
-    // No installed form to look for: the hub is there once it has answered.
-    bool installed = m_hubSeen;
-    if (!installed) {
-        const QUrl url = m_hub->baseUrl();
-        TcpPortChecker checker;
-        installed = checker.check(url.host(), url.port(80), 1000);
-    }
+    // No installed form to look for: the hub is there once it has answered (a request, or the
+    // look for it while its device is attached).
+    const bool installed = m_hubSeen;
 #endif
     if (installed)
         qCDebug(lcPolyHub) << "Found Plantronics Hub";
@@ -189,6 +236,7 @@ void PolyHeadset::raiseNotStarted()
 
 void PolyHeadset::raiseNotInstalled()
 {
+#ifdef Q_OS_MACOS
     const QVariant os = qApp ? qApp->property("CLIENTINFO_OS") : QVariant();
     const QString system = os.toString().split(QLatin1Char(' ')).value(0).toLower();
     const QString url = QStringLiteral("https://www.poly.com/support/downloads/poly-%1").arg(system);
@@ -198,6 +246,10 @@ void PolyHeadset::raiseNotInstalled()
            "download application from %1. After you finished installing and started it, please click to try "
            "again.")
             .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(url)));
+#else
+    // The hub has no version for this system: no download to point to, only the hub to start.
+    raiseNotStarted();
+#endif
 }
 
 void PolyHeadset::send(const QString& route, std::function<void(const QJsonObject&, bool)> handler)
@@ -206,20 +258,32 @@ void PolyHeadset::send(const QString& route, std::function<void(const QJsonObjec
         && route.startsWith(QLatin1String("DeviceServices/Events"));
     if (m_logMessages && !quiet)
         qCDebug(lcPolyHub) << "send request to Poly / Plantronics Hub:" << route;
-    m_hub->get(route, [this, handler = std::move(handler)](const std::optional<QJsonObject>& reply) {
-        const bool failed = std::exchange(m_lastRequestFailed, false);
-        if (reply) {
-            m_hubSeen = true;
-            setApplicationAnswers(true);
-            const bool fast = m_currentInterval == m_timings.callPolling;
-            if (m_logMessages && (!fast || reply->value(QStringLiteral("Result")).isArray())) {
-                qCDebug(lcPolyHub) << "received message from Poly / Plantronics Hub:"
-                                   << QJsonDocument(*reply).toJson(QJsonDocument::Compact);
+    const quint64 session = m_session;
+    m_hub->get(
+        route, [this, session, route, handler = std::move(handler)](const std::optional<QJsonObject>& reply) {
+            const bool failed = std::exchange(m_lastRequestFailed, false);
+            // A reply (or failure) of an earlier session, such as a request a hung hub kept until its
+            // time-out, neither ends nor steers the session that runs now.
+            if (session != m_session) {
+                qCDebug(lcPolyHub) << "reply of an earlier session dropped:" << route;
+                return;
             }
-        }
-        if (handler)
-            handler(reply.value_or(QJsonObject()), failed);
-    });
+            if (failed) {
+                setApplicationAnswers(false);
+                restError();
+            }
+            if (reply) {
+                m_hubSeen = true;
+                setApplicationAnswers(true);
+                const bool fast = m_currentInterval == m_timings.callPolling;
+                if (m_logMessages && (!fast || reply->value(QStringLiteral("Result")).isArray())) {
+                    qCDebug(lcPolyHub) << "received message from Poly / Plantronics Hub:"
+                                       << QJsonDocument(*reply).toJson(QJsonDocument::Compact);
+                }
+            }
+            if (handler)
+                handler(reply.value_or(QJsonObject()), failed);
+        });
 }
 
 void PolyHeadset::sendDeviceServiceAttachRequest()
@@ -495,6 +559,7 @@ void PolyHeadset::syncState()
 
 void PolyHeadset::onUsbDevicesChanged()
 {
+    updateApplicationProbe();
     if (m_usbMonitor->attachedVendors().contains(VENDOR_ID))
         return;
     if (m_enableRequested)

@@ -2,6 +2,7 @@
 
 #include "data/call/Phonecall.h"
 #include "ui/headset/AbstractHeadset.h"
+#include "ui/headset/ApplicationProbe.h"
 #include "ui/headset/PolyHubClient.h"
 
 #include <QSharedPointer>
@@ -44,6 +45,8 @@ public:
         int sync = 100;
         int followUp = 50;
         int request = 5000;
+        // How often the hub is looked for while a device is attached and the hub did not answer.
+        int applicationProbe = 5000;
     };
 
     PolyHeadset(ui::HeadsetController* controller, QSharedPointer<service::SettingsStore> settings,
@@ -57,9 +60,12 @@ public:
 
     // Whether the hub answered the last time it was asked.
     bool applicationAnswers() const { return m_applicationAnswers; }
+    // Offered once the hub has answered where it cannot be found otherwise (everywhere but macOS).
+    bool isOffered() const override;
+    ApplicationProbe* applicationProbe() const { return m_probe; }
 
     // The hub's address ("http://127.0.0.1:32017/Spokes/" by default).
-    void setHubUrl(const QUrl& url) { m_hub->setBaseUrl(url); }
+    void setHubUrl(const QUrl& url);
     void setTimings(const Timings& timings);
     // The call state last told to the hub (Busy 0, Ringing 1, Hold 2, Hangup 3).
     int hubCallState() const { return m_hubCallState; }
@@ -89,6 +95,8 @@ private:
     void syncState();
     void onUsbDevicesChanged();
     void setApplicationAnswers(bool answers);
+    // Looks for the hub while a device is attached and the integration waits for it.
+    void updateApplicationProbe();
 
     // Sends the GET; the handler gets the reply's object (empty after a failure) and whether the
     // request failed in the network (or timed out), which has run the error recovery already.
@@ -114,6 +122,7 @@ private:
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<service::UsbMonitor> m_usbMonitor;
     PolyHubClient* m_hub;
+    ApplicationProbe* m_probe;
     Timings m_timings;
     QString m_sessionId;
     QTimer m_pollTimer;
@@ -131,8 +140,10 @@ private:
     bool m_hubMuted = false;
     bool m_logMessages = false;
     bool m_hubSeen = false;
-    bool m_applicationAnswers = true;
+    bool m_applicationAnswers;
     bool m_lastRequestFailed = false;
+    // Counts the ends of communication: a request belongs to the session it was sent in.
+    quint64 m_session = 0;
 };
 
 } // namespace ui::headset

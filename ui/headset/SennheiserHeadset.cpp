@@ -32,10 +32,26 @@ SennheiserHeadset::SennheiserHeadset(ui::HeadsetController* controller,
     , m_usbMonitor(std::move(usbMonitor))
     , m_listener(new sennheiser::SennheiserAppListener(this))
     , m_connection(new sennheiser::SennheiserConnection(this))
+    , m_probe(new ApplicationProbe(this))
+#ifdef Q_OS_MACOS
+    , m_applicationAnswers(true)
+#else
+    // Not known to be there until it answers.
+    , m_applicationAnswers(false)
+#endif
 {
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(m_timings.sync);
     connect(&m_syncTimer, &QTimer::timeout, this, &SennheiserHeadset::syncState);
+    m_notStartedCheck.setSingleShot(true);
+    connect(&m_notStartedCheck, &QTimer::timeout, this, [this] {
+        if (!enabled() && m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID))
+            Q_EMIT enablingFailed(notStartedReason(), notStartedExplanation());
+    });
+    m_probe->setInterval(m_timings.applicationProbe);
+    m_probe->setAddress(m_listener->host(), m_listener->port());
+    connect(m_probe, &ApplicationProbe::answersChanged, this, &SennheiserHeadset::setApplicationAnswers);
+    connect(this, &AbstractHeadset::enabledChanged, this, &SennheiserHeadset::updateApplicationProbe);
 
     using sennheiser::SennheiserConnection;
     connect(
@@ -70,6 +86,7 @@ SennheiserHeadset::SennheiserHeadset(ui::HeadsetController* controller,
     connect(this, &AbstractHeadset::enabledStateChanged, this, [this] {
         if (enabledState() == Ignore)
             m_listener->stopListening();
+        updateApplicationProbe();
     });
     if (m_usbMonitor)
         connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
@@ -95,12 +112,38 @@ QStringList SennheiserHeadset::alternativeVendorNames() const
 void SennheiserHeadset::setAddress(const QString& host, int port)
 {
     m_listener->setAddress(host, port);
+    m_probe->setAddress(host, port);
 }
 
 void SennheiserHeadset::setTimings(const Timings& timings)
 {
     m_timings = timings;
     m_syncTimer.setInterval(timings.sync);
+    m_probe->setInterval(timings.applicationProbe);
+}
+
+bool SennheiserHeadset::isOffered() const
+{
+#ifdef Q_OS_MACOS
+    return true;
+#else
+    return m_applicationAnswers;
+#endif
+}
+
+void SennheiserHeadset::updateApplicationProbe()
+{
+#ifndef Q_OS_MACOS
+    const bool waiting = m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID) && !enabled()
+        && enabledState() == Auto;
+    if (waiting && !m_probe->isRunning()) {
+        // Offered again only once the application answers anew.
+        setApplicationAnswers(false);
+        m_probe->start();
+    } else if (!waiting) {
+        m_probe->stop();
+    }
+#endif
 }
 
 QString SennheiserHeadset::address() const
@@ -114,6 +157,7 @@ void SennheiserHeadset::setApplicationAnswers(bool answers)
         return;
     m_applicationAnswers = answers;
     Q_EMIT applicationAnswersChanged();
+    Q_EMIT offeredChanged();
 }
 
 QString SennheiserHeadset::notStartedReason() const
@@ -139,14 +183,12 @@ void SennheiserHeadset::tryToEnable()
         }
         setApplicationAnswers(false);
         m_listener->startListening(m_timings.listenPeriod);
-        QTimer::singleShot(m_timings.notStarted, this, [this] {
-            if (!enabled() && m_usbMonitor && m_usbMonitor->attachedVendors().contains(VENDOR_ID))
-                Q_EMIT enablingFailed(notStartedReason(), notStartedExplanation());
-        });
+        m_notStartedCheck.start(m_timings.notStarted);
         return;
     }
     setApplicationAnswers(false);
     QTimer::singleShot(m_timings.notInstalled, this, [this] {
+#ifdef Q_OS_MACOS
         const QVariant os = qApp ? qApp->property("CLIENTINFO_OS") : QVariant();
         const QString system = os.toString().split(QLatin1Char(' ')).value(0).toLower();
         const QString url = QStringLiteral("https://www.eposaudio.com/downloads/sennheiser-%1").arg(system);
@@ -156,6 +198,11 @@ void SennheiserHeadset::tryToEnable()
                "Headset. Please download application from %1. After you finished installing, please click on "
                "try again")
                 .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(url)));
+#else
+        // The application has no version for this system: no download to point to, only the
+        // application to start.
+        Q_EMIT enablingFailed(notStartedReason(), notStartedExplanation());
+#endif
     });
 }
 
@@ -192,6 +239,7 @@ void SennheiserHeadset::onSocketDisconnected()
 
 void SennheiserHeadset::onUsbDevicesChanged()
 {
+    updateApplicationProbe();
     if (m_usbMonitor->attachedVendors().contains(VENDOR_ID))
         return;
     if (HeadsetController* owner = controller()) {

@@ -2,6 +2,7 @@
 
 #include "data/call/Phonecall.h"
 #include "ui/headset/AbstractHeadset.h"
+#include "ui/headset/ApplicationProbe.h"
 
 #include <QSharedPointer>
 #include <QTimer>
@@ -44,6 +45,8 @@ public:
         int listenPeriod = 5000;
         int accepted = 1000;
         int holdResume = 500;
+        // How often the application is looked for while a device is attached and it did not answer.
+        int applicationProbe = 5000;
     };
 
     SennheiserHeadset(ui::HeadsetController* controller, QSharedPointer<service::SettingsStore> settings,
@@ -57,6 +60,12 @@ public:
 
     // Whether the vendor's application answered the last time it was looked for.
     bool applicationAnswers() const { return m_applicationAnswers; }
+    // Offered once the application has answered where it cannot be found otherwise (everywhere
+    // but macOS).
+    bool isOffered() const override;
+    ApplicationProbe* applicationProbe() const { return m_probe; }
+    // The check 60 s after enabling whether the application has started meanwhile is due.
+    bool isNotStartedCheckPending() const { return m_notStartedCheck.isActive(); }
 
     // Where the application listens (127.0.0.1:41087 by default).
     void setAddress(const QString& host, int port);
@@ -95,6 +104,8 @@ private:
     void syncState();
     void onUsbDevicesChanged();
     void setApplicationAnswers(bool answers);
+    // Looks for the application while a device is attached and the integration waits for it.
+    void updateApplicationProbe();
     QString address() const;
     QString notStartedReason() const;
     QString notStartedExplanation() const;
@@ -104,7 +115,9 @@ private:
     QSharedPointer<service::UsbMonitor> m_usbMonitor;
     sennheiser::SennheiserAppListener* m_listener;
     sennheiser::SennheiserConnection* m_connection;
+    ApplicationProbe* m_probe;
     QTimer m_syncTimer;
+    QTimer m_notStartedCheck;
     Timings m_timings;
     int m_headsetCallState = data::call::Phonecall::Hangup;
     bool m_muted = false;
@@ -112,7 +125,7 @@ private:
     QString m_headsetPath;
     bool m_secondCallHangup = false;
     bool m_syncSuspended = false;
-    bool m_applicationAnswers = true;
+    bool m_applicationAnswers;
 };
 
 } // namespace ui::headset

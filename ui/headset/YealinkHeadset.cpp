@@ -47,7 +47,8 @@ QString loggable(const ClientToYealink& message)
     if (copy.has_set_current_talk_contact()) {
         auto* contact = copy.mutable_set_current_talk_contact();
         contact->set_name(service::maskNameForLog(QString::fromStdString(contact->name())).toStdString());
-        contact->set_number(service::maskNumberForLog(QString::fromStdString(contact->number())).toStdString());
+        contact->set_number(
+            service::maskNumberForLog(QString::fromStdString(contact->number())).toStdString());
     }
     return QString::fromStdString(copy.ShortDebugString());
 }
@@ -56,7 +57,8 @@ QString loggable(const YealinkToClient& message)
 {
     YealinkToClient copy = message;
     if (copy.has_dial())
-        copy.mutable_dial()->set_number(service::maskNumberForLog(QString::fromStdString(copy.dial().number())).toStdString());
+        copy.mutable_dial()->set_number(
+            service::maskNumberForLog(QString::fromStdString(copy.dial().number())).toStdString());
     return QString::fromStdString(copy.ShortDebugString());
 }
 
@@ -77,7 +79,8 @@ YealinkHeadset::YealinkHeadset(ui::HeadsetController* controller, data::Account*
         return QByteArray(bytes.data(), qsizetype(bytes.size()));
     });
     m_adapter->setProgramName(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/quveraClientYealinkAdapter"), QStringLiteral("ylAdp"));
+        QCoreApplication::applicationDirPath() + QStringLiteral("/quveraClientYealinkAdapter"),
+        QStringLiteral("ylAdp"));
     data::Environment* environment = m_account ? m_account->environment() : nullptr;
     if (environment)
         m_adapter->setDebug(environment->debugMode());
@@ -87,11 +90,14 @@ YealinkHeadset::YealinkHeadset(ui::HeadsetController* controller, data::Account*
 
     if (environment)
         connect(environment, &data::Environment::debugModeChanged, this, &YealinkHeadset::onDebugModeChanged);
-    connect(m_adapter, &HelperProgramBridge::binaryMessageReceived, this, &YealinkHeadset::onWebSocketBinaryMessageReceived);
+    connect(m_adapter, &HelperProgramBridge::binaryMessageReceived, this,
+        &YealinkHeadset::onWebSocketBinaryMessageReceived);
     connect(m_adapter, &HelperProgramBridge::processFinished, this, &YealinkHeadset::onProcessFinished);
-    connect(m_adapter, &HelperProgramBridge::adapterStateChanged, this, &YealinkHeadset::onAdapterStateChanged);
+    connect(
+        m_adapter, &HelperProgramBridge::adapterStateChanged, this, &YealinkHeadset::onAdapterStateChanged);
     if (m_usbMonitor)
-        connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this, &YealinkHeadset::onUsbDevicesChanged);
+        connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
+            &YealinkHeadset::onUsbDevicesChanged);
     connect(this, &AbstractHeadset::enabledStateChanged, this, [this] {
         if (enabledState() == Ignore) {
             qCDebug(lcYealinkHeadset) << "headset [state:" << 1 << "]";
@@ -128,7 +134,29 @@ bool YealinkHeadset::hasAttachedDevice() const
 
 int YealinkHeadset::helperState() const
 {
-    return m_adapter ? int(m_adapter->state()) : int(HelperProgramBridge::Stopped);
+    if (!m_adapter)
+        return HelperProgramBridge::Stopped;
+    const auto state = m_adapter->state();
+    return m_gaveUp && state == HelperProgramBridge::Starting ? HelperFailed : int(state);
+}
+
+void YealinkHeadset::updateHelperState()
+{
+    const int state = helperState();
+    if (state != m_lastHelperState) {
+        m_lastHelperState = state;
+        Q_EMIT helperStateChanged();
+    }
+}
+
+void YealinkHeadset::giveUp(const QString& problem)
+{
+    setProblem(problem);
+    m_gaveUp = true;
+    updateHelperState();
+    // It may have connected before it ended: the support does not run.
+    if (enabled())
+        Q_EMIT supportDisabled();
 }
 
 void YealinkHeadset::setProblem(const QString& problem)
@@ -143,7 +171,8 @@ void YealinkHeadset::onPhonecallAdded(PhonecallPtr call)
 {
     m_syncTimer.start();
     if (call)
-        connect(call.data(), &Phonecall::finished, this, [this] { m_syncTimer.start(); }, Qt::UniqueConnection);
+        connect(
+            call.data(), &Phonecall::finished, this, [this] { m_syncTimer.start(); }, Qt::UniqueConnection);
 }
 
 void YealinkHeadset::onDebugModeChanged()
@@ -158,7 +187,9 @@ void YealinkHeadset::tryToEnable()
     if (state == HelperProgramBridge::Stopped || state == HelperProgramBridge::Stopping) {
         qCDebug(lcYealinkHeadset) << "trying to enable headset";
         setProblem(QString());
+        m_gaveUp = false;
         m_adapter->start();
+        updateHelperState();
     } else {
         qCDebug(lcYealinkHeadset) << "websocket [state:" << state << "]";
     }
@@ -182,10 +213,7 @@ void YealinkHeadset::onAdapterStateChanged()
         Q_EMIT supportDisabled();
     else if (state == HelperProgramBridge::Started)
         Q_EMIT supportEnabled();
-    if (state != m_lastHelperState) {
-        m_lastHelperState = state;
-        Q_EMIT helperStateChanged();
-    }
+    updateHelperState();
 }
 
 void YealinkHeadset::onUsbDevicesChanged()
@@ -205,11 +233,9 @@ void YealinkHeadset::onProcessFinished(int exitCode)
     const int earlier = m_countFailure++;
     if (exitCode == noSdkExitCode) {
         // Without the headset SDK every new start would end the same way.
-        qCWarning(lcYealinkHeadset) << "the helper program found no headset SDK on this computer, not restarting it";
-        setProblem(tr("No Yealink headset driver on this computer"));
-        // It may have connected before it found that: the support does not run.
-        if (enabled())
-            Q_EMIT supportDisabled();
+        qCWarning(lcYealinkHeadset)
+            << "the helper program found no headset SDK on this computer, not restarting it";
+        giveUp(tr("No Yealink headset driver on this computer"));
         Q_EMIT enablingFailed(tr("Yealink headsets are not supported on this computer"), m_problem);
     } else {
         // A helper that could not be started counts as one that could not connect.
@@ -224,17 +250,15 @@ void YealinkHeadset::onProcessFinished(int exitCode)
                 m_adapter->start();
             }
         } else {
-            setProblem(tr("Unable to support Yealink headset"));
-            if (enabled())
-                Q_EMIT supportDisabled();
+            giveUp(tr("Unable to support Yealink headset"));
             if (m_toasts) {
                 Q_EMIT m_toasts->warning(
                     lcYealinkHeadset(), tr("Unable to support Yealink headset"), kFailureToastTag, 5000);
             }
         }
     }
-    qCDebug(lcYealinkHeadset) << "WebSocketAdapter finished [exitCode:" << exitCode << ", countFailure =" << m_countFailure
-                              << "]";
+    qCDebug(lcYealinkHeadset) << "WebSocketAdapter finished [exitCode:" << exitCode
+                              << ", countFailure =" << m_countFailure << "]";
 }
 
 void YealinkHeadset::onWebSocketBinaryMessageReceived(const QByteArray& message)
@@ -285,19 +309,20 @@ void YealinkHeadset::onOffHookButtonPressed(const YealinkToClient& message)
     const int calls = m_account ? int(m_account->calls()->allCalls().size()) : 0;
     if (calls <= 1 && inData && m_lastOffHook) {
         // The headset reports the off-hook state that the client has just set.
-        qCDebug(lcYealinkHeadset).nospace() << "button pressed in quveraClient [type:offhook, value:" << "true" << "]";
+        qCDebug(lcYealinkHeadset) << "button pressed in quveraClient [type:offhook, value:true]";
         return;
     }
-    qCDebug(lcYealinkHeadset).nospace() << "button pressed on headset [type:offhook, deviceId:"
-                                        << quint16(message.deviceid()) << ", buttonInData:" << trueFalse(inData) << "]";
+    qCDebug(lcYealinkHeadset).nospace()
+        << "button pressed on headset [type:offhook, deviceId:" << quint16(message.deviceid())
+        << ", buttonInData:" << trueFalse(inData) << "]";
     Q_EMIT hookButtonPressed();
 }
 
 void YealinkHeadset::onMuteButtonPressed(const YealinkToClient& message)
 {
-    qCDebug(lcYealinkHeadset).nospace() << "button pressed on headset [type:mute, deviceId:"
-                                        << quint16(message.deviceid()) << ", buttonInData:"
-                                        << trueFalse(message.mute_button_pressed().buttonindata()) << "]";
+    qCDebug(lcYealinkHeadset).nospace()
+        << "button pressed on headset [type:mute, deviceId:" << quint16(message.deviceid())
+        << ", buttonInData:" << trueFalse(message.mute_button_pressed().buttonindata()) << "]";
     Q_EMIT muteButtonPressed();
 }
 
@@ -308,17 +333,17 @@ void YealinkHeadset::onRejectButtonPressed(const YealinkToClient& message)
         qCDebug(lcYealinkHeadset) << "Hangup pressed, but no call is active";
         return;
     }
-    qCDebug(lcYealinkHeadset).nospace() << "button pressed on headset [type:reject, deviceId:"
-                                        << quint16(message.deviceid()) << ", buttonInData:"
-                                        << trueFalse(message.reject_button_pressed().buttonindata()) << "]";
+    qCDebug(lcYealinkHeadset).nospace()
+        << "button pressed on headset [type:reject, deviceId:" << quint16(message.deviceid())
+        << ", buttonInData:" << trueFalse(message.reject_button_pressed().buttonindata()) << "]";
     Q_EMIT call->doHangup();
 }
 
 void YealinkHeadset::onFlashButtonPressed(const YealinkToClient& message)
 {
-    qCDebug(lcYealinkHeadset).nospace() << "button pressed on headset [type:flash, deviceId:"
-                                        << quint16(message.deviceid()) << ", buttonInData:"
-                                        << trueFalse(message.flash_button_pressed().buttonindata()) << "]";
+    qCDebug(lcYealinkHeadset).nospace()
+        << "button pressed on headset [type:flash, deviceId:" << quint16(message.deviceid())
+        << ", buttonInData:" << trueFalse(message.flash_button_pressed().buttonindata()) << "]";
     Q_EMIT holdButtonPressed();
 }
 
@@ -385,8 +410,8 @@ void YealinkHeadset::syncState()
         || (lowest == Phonecall::Ringing && anyOutbound);
     const bool mute = calls->muted();
 
-    qCDebug(lcYealinkHeadset) << "headset set [ring:" << onOff(ring) << "offhook:" << onOff(offHook) << "mute:"
-                              << onOff(mute) << "]";
+    qCDebug(lcYealinkHeadset) << "headset set [ring:" << onOff(ring) << "offhook:" << onOff(offHook)
+                              << "mute:" << onOff(mute) << "]";
     ClientToYealink state;
     state.mutable_set_state()->set_boffhook(offHook);
     state.mutable_set_state()->set_bmute(mute);
@@ -395,8 +420,9 @@ void YealinkHeadset::syncState()
 
     if (active) {
         const auto participant = active->participant();
-        const QString name = participant && !participant->fullName().isEmpty() ? active->callDisplayNameWithoutNumber()
-                                                                                : QString();
+        const QString name = participant && !participant->fullName().isEmpty()
+            ? active->callDisplayNameWithoutNumber()
+            : QString();
         const QString number = active->participantNumber();
         qCDebug(lcYealinkHeadset) << "headset set [talkContact: [name:" << service::maskNameForLog(name)
                                   << ", number:" << service::maskNumberForLog(number) << "]]";

@@ -33,7 +33,9 @@ class HelperProgramBridge;
 // status), and the headsets' buttons and dialled numbers come back as call actions. The helper is
 // restarted whenever it ends while the support runs, except that an exit after a failed WebSocket
 // connection (or a failed start) following four earlier exits ends the restarts with a warning,
-// and a helper that finds no headset SDK on this computer is not restarted.
+// and a helper that finds no headset SDK on this computer is not restarted (each new start would
+// end the same way at once, over and over). Either way the integration then reports the helper
+// failed (helperState() HelperFailed) and why (problem()) until the support is enabled anew.
 class YealinkHeadset : public AbstractHeadset
 {
     Q_OBJECT
@@ -46,6 +48,10 @@ public:
     static constexpr int socketErrorExitCode = 234;
     static constexpr int noSdkExitCode = 1;
     static constexpr int maxFailureCount = 4;
+    // helperState() besides the bridge's states: the helper ended and is not started again (the
+    // allowed exits are used up, or this computer has no headset SDK) while the support was not
+    // stopped; the bridge itself still waits for a helper ("Starting").
+    static constexpr int HelperFailed = 4;
 
     YealinkHeadset(ui::HeadsetController* controller, data::Account* account,
         QSharedPointer<service::UsbMonitor> usbMonitor, QSharedPointer<service::ToastService> toasts);
@@ -58,7 +64,7 @@ public:
 
     // The names of the headsets the helper reports, by device id.
     QStringList deviceNames() const { return m_attachedDevices.values(); }
-    // The bridge's state (HelperProgramBridge::WebSocketAdapterState).
+    // The bridge's state (HelperProgramBridge::WebSocketAdapterState), or HelperFailed.
     int helperState() const;
     // Why the headsets do not work, or empty.
     QString problem() const { return m_problem; }
@@ -107,6 +113,9 @@ private:
     void sendToDevices(ClientMessage message);
     void send(const ClientMessage& message);
     void setProblem(const QString& problem);
+    // The helper is not started again until the support is enabled anew.
+    void giveUp(const QString& problem);
+    void updateHelperState();
 
     data::Account* m_account;
     QSharedPointer<service::UsbMonitor> m_usbMonitor;
@@ -116,6 +125,7 @@ private:
     QTimer m_syncTimer;
     int m_countFailure = 0;
     bool m_lastOffHook = false;
+    bool m_gaveUp = false;
     int m_lastHelperState = 0;
     QString m_problem;
 };

@@ -770,6 +770,11 @@ void MainFormController::openToastPopup(const data::ui::ToastQmlProxy& toast, co
 void MainFormController::openRosterEntry(const QString& name)
 {
     qCDebug(lcMainFormController).noquote() << "Open roster entry: " << name;
+    if (name.startsWith(QLatin1String("queues/queue-"))) {
+        // The team controller shows the team, the WhatsApp controller writes as it.
+        Q_EMIT teamOpened(name);
+        Q_EMIT openView(QStringLiteral("TeamView"), QString());
+    }
 }
 
 void MainFormController::openUrlExternally(const QString& target)
@@ -784,6 +789,24 @@ void MainFormController::openUrlExternally(const QString& target)
         d->toastController->warning(lcMainFormController(), tr("Unable to open link: %1").arg(shown),
             QStringLiteral("openUrlFailureWarning"), data::ui::Toast::DefaultDuration);
     }
+}
+
+bool MainFormController::openMessageLink(const QString& link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && scheme == QLatin1String("tel")) {
+        copyNumberToDialpad(url.path());
+        return true;
+    }
+    if (!url.isValid()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+            && scheme != QLatin1String("mailto"))) {
+        qCWarning(lcMainFormController) << "Not opening a link of scheme" << scheme;
+        return false;
+    }
+    openUrlExternally(url.toString(QUrl::FullyEncoded));
+    return true;
 }
 
 void MainFormController::restartApplication()

@@ -135,6 +135,10 @@ public Q_SLOTS:
 
     // Hands a link to the desktop; only the schemes http, https, mailto, tel, callto and quvera.
     Q_INVOKABLE void openUrlExternally(const QString& target);
+    // Opens a link in a message from others (a chat, a WhatsApp message, their notifications):
+    // http, https and mailto on the desktop, tel on the dial pad. Any other scheme opens nothing
+    // and gives false.
+    Q_INVOKABLE bool openMessageLink(const QString& link);
     Q_INVOKABLE void restartApplication();
     Q_INVOKABLE void restartCallButtonsCooldownTimer();
     // Carries out one of the system-wide shortcut actions ("smartOffhook", "showWindow",
@@ -194,6 +198,8 @@ Q_SIGNALS:
     void requestPhonebookRefresh();
     void requestJournalRefresh();
     void openTeamView();
+    // A team was opened from the roster (openRosterEntry), before its view opens.
+    void teamOpened(const QString& name);
     void openGroup();
     void openGroupDetails(int tabIndex = 0);
     void openUserDetails(int tabIndex = 0);

@@ -10,6 +10,8 @@
 #include "service/store/registry/Registry.h"
 #include "service/whatsapp/WhatsappService.h"
 
+#include <QPointer>
+
 namespace ui {
 
 using ServerMessage = qv::proto::message::ServerMessage;
@@ -23,10 +25,23 @@ AbstractNotificationController::AbstractNotificationController(QObject* parent)
 
 void AbstractNotificationController::initController()
 {
-    // For the life of the controller: the signals are emitted whether anyone listens or not.
+    // For the life of the controller: the signals are emitted whether anyone listens or not. The
+    // connection's table keeps its handlers for good, so they hold the controller weakly: one that
+    // is gone (a second controller's, a replaced one) is called no more.
     auto& listener = getRegistry()->get<service::ConnectionService>()->messageListener;
-    listener.addListener<qv::proto::rtc::GroupCallStartedEvent>(ServerMessage::kGroupCallStartedEvent, this);
-    listener.addListener<qv::proto::rtc::GroupCallEndedEvent>(ServerMessage::kGroupCallEndedEvent, this);
+    const QPointer<AbstractNotificationController> self(this);
+    listener.addListener<qv::proto::rtc::GroupCallStartedEvent>(ServerMessage::kGroupCallStartedEvent,
+        std::function<void(const qv::proto::rtc::GroupCallStartedEvent&)>(
+            [self](const qv::proto::rtc::GroupCallStartedEvent& msg) {
+                if (self)
+                    self->onMessage(msg);
+            }));
+    listener.addListener<qv::proto::rtc::GroupCallEndedEvent>(ServerMessage::kGroupCallEndedEvent,
+        std::function<void(const qv::proto::rtc::GroupCallEndedEvent&)>(
+            [self](const qv::proto::rtc::GroupCallEndedEvent& msg) {
+                if (self)
+                    self->onMessage(msg);
+            }));
 }
 
 void AbstractNotificationController::onMessage(const qv::proto::rtc::GroupCallStartedEvent& msg)
@@ -57,7 +72,8 @@ void AbstractNotificationController::activate()
     };
     add(connect(acc, &data::SignedInUser::clearData, this, &Self::closeAllNotifications));
     if (calls) {
-        add(connect(calls, &data::call::PhonecallList::newPhonecall, this, &Self::onNewPhonecall, Qt::QueuedConnection));
+        add(connect(calls, &data::call::PhonecallList::newPhonecall, this, &Self::onNewPhonecall,
+            Qt::QueuedConnection));
         add(connect(calls, &data::call::PhonecallList::activeCallChanged, this, &Self::onActiveCallChanged,
             Qt::QueuedConnection));
     }
@@ -79,8 +95,8 @@ void AbstractNotificationController::activate()
             Qt::QueuedConnection));
     add(connect(this, &Self::groupCallStarted, this, &Self::onGroupCallStarted, Qt::QueuedConnection));
     add(connect(this, &Self::groupCallEnded, this, &Self::onGroupCallEnded, Qt::QueuedConnection));
-    add(connect(whatsapp.data(), &service::WhatsappService::newWhatsappMessages, this, &Self::onWhatsappMessages,
-        Qt::QueuedConnection));
+    add(connect(whatsapp.data(), &service::WhatsappService::newWhatsappMessages, this,
+        &Self::onWhatsappMessages, Qt::QueuedConnection));
 }
 
 void AbstractNotificationController::deactivate()

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "ui/controller/AbstractController.h"
-
-#include "rtc.pb.h"
-
-#include <QList>
-#include <QSharedPointer>
-
 #include "data/call/Phonecall.h"
 #include "data/chat/ChatMessage.h"
 #include "data/journal/JournalEntry.h"
 #include "data/pickup/PickupEntry.h"
 #include "data/roster/RosterUser.h"
 #include "data/whatsapp/WhatsappEntry.h"
+#include "rtc.pb.h"
+#include "ui/controller/AbstractController.h"
+
+#include <QList>
+#include <QSharedPointer>
 
 namespace ui {
 

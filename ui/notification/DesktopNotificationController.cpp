@@ -12,8 +12,8 @@ DesktopNotificationController::DesktopNotificationController(QObject* parent)
 void DesktopNotificationController::activate()
 {
     AbstractNotificationController::activate();
-    m_faxConnection = connect(getRegistry()->get<PDFWatcherController>().data(), &PDFWatcherController::newPdfFaxJob,
-        this, &DesktopNotificationController::onNewPdfFaxJob);
+    m_faxConnection = connect(getRegistry()->get<PDFWatcherController>().data(),
+        &PDFWatcherController::newPdfFaxJob, this, &DesktopNotificationController::onNewPdfFaxJob);
 }
 
 void DesktopNotificationController::deactivate()

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -19,6 +21,14 @@ namespace {
 QString text(const char* source)
 {
     return QCoreApplication::translate("ui::NotificationController", source);
+}
+
+// Who called or sent: the name and the number, or the number alone.
+QString callerText(const data::JournalEntry* entry)
+{
+    return entry->displayName().isEmpty()
+        ? entry->number()
+        : QStringLiteral("%1 (%2)").arg(entry->displayName(), entry->number());
 }
 
 template<typename Proxy>
@@ -40,7 +50,8 @@ NativeNotifier::NativeNotifier(platform::Notifications* service, ActionHandler h
 
 NativeNotifier::~NativeNotifier() = default;
 
-bool NativeNotifier::contentFor(const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* c)
+bool NativeNotifier::contentFor(
+    const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* c)
 {
     const QString file = path.section(QLatin1Char('/'), -1);
     if (file == QLatin1String("CallNotification.qml") || file == QLatin1String("DoorbellNotification.qml")) {
@@ -48,7 +59,9 @@ bool NativeNotifier::contentFor(const QString& path, const QVariantMap& values, 
         if (!call)
             return false;
         const bool ringingInbound = call->state() == data::call::Phonecall::Ringing && !call->outbound();
-        c->summary = ringingInbound ? text("Incoming call") : call->outbound() ? text("Outgoing call") : text("Active call");
+        c->summary = ringingInbound ? text("Incoming call")
+            : call->outbound()      ? text("Outgoing call")
+                                    : text("Active call");
         c->body = call->callDisplayName();
         if (call->participantNumber() != c->body && !call->participantNumber().isEmpty())
             c->body += QStringLiteral(" (%1)").arg(call->participantNumber());
@@ -63,15 +76,36 @@ bool NativeNotifier::contentFor(const QString& path, const QVariantMap& values, 
         if (!entry)
             return false;
         const QString time = entry->time().toLocalTime().toString(QStringLiteral("hh:mm"));
-        c->summary = entry->voicemailEntry() ? text("Voicemail (%1)").arg(time) : text("Missed call (%1)").arg(time);
-        c->body = entry->displayName().isEmpty()
-            ? entry->number()
-            : QStringLiteral("%1 (%2)").arg(entry->displayName(), entry->number());
+        const int count = values.value(QStringLiteral("count"), 1).toInt();
+        // As the window's title says it.
+        if (count > 1) {
+            const QString n = QString::number(count);
+            c->summary = entry->voicemailEntry() ? text("Voicemail (%1) (%2)").arg(n, time)
+                : entry->isTeamJournalEntry()    ? text("Missed team call (%1) (%2)").arg(n, time)
+                                                 : text("Missed call (%1) (%2)").arg(n, time);
+        } else {
+            c->summary = entry->voicemailEntry() ? text("Voicemail (%1)").arg(time)
+                : entry->isTeamJournalEntry()    ? text("Missed team call (%1)").arg(time)
+                                                 : text("Missed call (%1)").arg(time);
+        }
+        c->body = callerText(entry);
         c->actions.append({ QStringLiteral("callback"), text("Call back") });
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("SingleChatNotification.qml") || file == QLatin1String("GroupChatNotification.qml")) {
+    if (file == QLatin1String("FaxReceivedNotification.qml")) {
+        auto* entry = itemOf<data::JournalEntryQmlProxy>(values, "journalEntryProxy");
+        if (!entry)
+            return false;
+        c->summary
+            = text("Fax received (%1)").arg(entry->time().toLocalTime().toString(QStringLiteral("hh:mm")));
+        c->body = callerText(entry);
+        c->actions.append({ QStringLiteral("open"), text("Open fax") });
+        c->expireMs = 0;
+        return true;
+    }
+    if (file == QLatin1String("SingleChatNotification.qml")
+        || file == QLatin1String("GroupChatNotification.qml")) {
         auto* message = itemOf<data::ChatMessageQmlProxy>(values, "messageProxy");
         if (!message)
             return false;
@@ -148,23 +182,25 @@ bool NativeNotifier::contentFor(const QString& path, const QVariantMap& values, 
     return false;
 }
 
+QList<platform::Notifications::Action> NativeNotifier::actionsOf(const Content& content)
+{
+    QList<platform::Notifications::Action> actions;
+    for (const auto& [key, label] : std::as_const(content.actions))
+        actions.append({ key, label });
+    return actions;
+}
+
 bool NativeNotifier::show(const QString& path, const QVariantMap& values, int messageTimeoutMs)
 {
     Content content;
     if (!m_service || !contentFor(path, values, messageTimeoutMs, &content))
         return false;
-    QList<platform::Notifications::Action> actions;
-    for (const auto& [key, label] : std::as_const(content.actions))
-        actions.append({ key, label });
-    const quint32 id = m_service->notify(content.summary, content.body, actions, content.expireMs);
+    const quint32 id = m_service->notify(content.summary, content.body, actionsOf(content), content.expireMs);
     if (id == 0)
         return false;
     m_shown.insert(id, { path, values.value(QStringLiteral("notificationId")).toString(), values });
     // What the view would close itself for. The values hold the call or the pickup until then.
-    const auto closeThis = [this, id] {
-        if (m_shown.remove(id) && m_service)
-            m_service->close(id);
-    };
+    const auto closeThis = [this, id] { closeOne(id); };
     if (auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy"))
         connect(call, &data::call::Phonecall::finished, this, closeThis);
     if (auto* pickup = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy"))
@@ -172,10 +208,41 @@ bool NativeNotifier::show(const QString& path, const QVariantMap& values, int me
     return true;
 }
 
+QList<quint32> NativeNotifier::find(const Match& match) const
+{
+    QList<quint32> found;
+    for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it) {
+        if (match(it.value()))
+            found.append(it.key());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool NativeNotifier::update(quint32 id, const QVariantMap& values, int messageTimeoutMs)
+{
+    const auto it = m_shown.find(id);
+    if (it == m_shown.end() || !m_service)
+        return false;
+    Content content;
+    if (!contentFor(it->path, values, messageTimeoutMs, &content)
+        || !m_service->replace(id, content.summary, content.body, actionsOf(content), content.expireMs))
+        return false;
+    it->values = values;
+    return true;
+}
+
+void NativeNotifier::closeOne(quint32 id)
+{
+    if (m_shown.remove(id) && m_service)
+        m_service->close(id);
+}
+
 bool NativeNotifier::isShown(const QString& notificationId) const
 {
-    return std::any_of(m_shown.cbegin(), m_shown.cend(),
-        [&](const Shown& shown) { return !shown.notificationId.isEmpty() && shown.notificationId == notificationId; });
+    return std::any_of(m_shown.cbegin(), m_shown.cend(), [&](const Shown& shown) {
+        return !shown.notificationId.isEmpty() && shown.notificationId == notificationId;
+    });
 }
 
 void NativeNotifier::close(const QString& notificationId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Notifications.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -7,10 +9,6 @@
 #include <QVariantMap>
 
 #include <functional>
-
-namespace platform {
-class Notifications;
-}
 
 namespace ui {
 
@@ -25,15 +23,31 @@ class NativeNotifier : public QObject
 public:
     // What an invoked action does, by the view's path and the action's key, with the values the
     // view was opened with.
-    using ActionHandler = std::function<void(const QString& path, const QString& key, const QVariantMap& values)>;
+    using ActionHandler
+        = std::function<void(const QString& path, const QString& key, const QVariantMap& values)>;
 
     NativeNotifier(platform::Notifications* service, ActionHandler handler, QObject* parent = nullptr);
     ~NativeNotifier() override;
 
+    struct Shown
+    {
+        QString path;
+        QString notificationId;
+        QVariantMap values;
+    };
+    using Match = std::function<bool(const Shown& shown)>;
+
     // Shows the view's content; false when the service showed nothing.
     bool show(const QString& path, const QVariantMap& values, int messageTimeoutMs);
     bool isShown(const QString& notificationId) const;
+    // The notifications shown for which match holds, by their ids, and what they were shown with.
+    QList<quint32> find(const Match& match) const;
+    Shown shown(quint32 id) const { return m_shown.value(id); }
+    // Shows a notification anew with changed values (a merged missed call); false when it is not
+    // shown or the service cannot replace it.
+    bool update(quint32 id, const QVariantMap& values, int messageTimeoutMs);
     void close(const QString& notificationId);
+    void closeOne(quint32 id);
     void closeAll();
     int count() const { return int(m_shown.size()); }
 
@@ -46,18 +60,13 @@ public:
         // -1: the desktop's default; 0: stays until closed.
         int expireMs = -1;
     };
-    static bool contentFor(const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* content);
+    static bool contentFor(
+        const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* content);
 
 private:
     void onActionInvoked(quint32 id, const QString& key);
     void onClosed(quint32 id);
-
-    struct Shown
-    {
-        QString path;
-        QString notificationId;
-        QVariantMap values;
-    };
+    static QList<platform::Notifications::Action> actionsOf(const Content& content);
 
     QPointer<platform::Notifications> m_service;
     ActionHandler m_handler;

@@ -16,6 +16,8 @@
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "data/whatsapp/WhatsappEntry.h"
+#include "platform/Notifications.h"
+#include "platform/factory/Platform.h"
 #include "service/call/PhonecallService.h"
 #include "service/contact/ContactService.h"
 #include "service/journal/JournalService.h"
@@ -28,26 +30,24 @@
 #include "ui/call/PhonecallListController.h"
 #include "ui/chat/ChatController.h"
 #include "ui/fax/PDFFaxJob.h"
-#include "ui/loader/UILoader.h"
 #include "ui/journal/JournalController.h"
+#include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
-#include "ui/notification/NativeNotifier.h"
 #include "ui/mediastream/MediaStreamController.h"
+#include "ui/notification/NativeNotifier.h"
 #include "ui/roster/RosterController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/tray/SystemTrayController.h"
 #include "ui/whatsapp/WhatsappController.h"
-#include "platform/Notifications.h"
-#include "platform/factory/Platform.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QUrl>
 #include <QUuid>
 
 Q_LOGGING_CATEGORY(lcNotificationController, "ui.NotificationController")
@@ -66,12 +66,29 @@ data::call::Phonecall* phonecallOf(QObject* window)
     return qobject_cast<data::call::Phonecall*>(value.value<QObject*>());
 }
 
-data::JournalEntryPtr journalEntryOf(QObject* window)
+data::JournalEntryPtr journalEntryOf(const QVariant& value)
 {
-    const QVariant value = window->property("journalEntryProxy");
     if (!value.canConvert<data::JournalEntryQmlProxy>())
         return {};
     return value.value<data::JournalEntryQmlProxy>().shared();
+}
+
+data::JournalEntryPtr journalEntryOf(QObject* window)
+{
+    return journalEntryOf(window->property("journalEntryProxy"));
+}
+
+// The call a native notification shows.
+PhonecallPtr phonecallOf(const NativeNotifier::Shown& shown)
+{
+    return shown.values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
+}
+
+// Entries of the same caller to the same target: a later missed call counts up in the first's
+// notification.
+bool sameCaller(const data::JournalEntryPtr& a, const data::JournalEntryPtr& b)
+{
+    return a && b && a->number() == b->number() && a->source() == b->source() && a->target() == b->target();
 }
 
 } // namespace
@@ -82,6 +99,8 @@ public:
     QMutex windowLock;
     QList<QQuickWindow*> windows;
     QList<qint64> conferenceCallIds;
+    // The callback request of each roster user, by name.
+    QHash<QString, QMetaObject::Connection> callbackRequests;
 
     QSharedPointer<service::SettingsStore> settings;
     QSharedPointer<service::ContactService> contacts;
@@ -153,8 +172,8 @@ void NotificationController::initController()
     });
 
     service::Registry* registry = getRegistry();
-    connect(registry->get<service::PhonecallService>().data(), &service::PhonecallService::conferenceClosed, this,
-        &NotificationController::onConferenceClosed);
+    connect(registry->get<service::PhonecallService>().data(), &service::PhonecallService::conferenceClosed,
+        this, &NotificationController::onConferenceClosed);
     connect(registry->get<service::JournalService>().data(), &service::JournalService::markHandled, this,
         &NotificationController::closeNotificationById);
 
@@ -204,8 +223,8 @@ void NotificationController::onPrimaryScreenGeometryChanged(QRect g)
             << "Primary screen change resulted in 0 columns, defaulting to 1. Screen geometry: " << g;
         d->columns = 1;
     }
-    qCDebug(lcNotificationController) << "Primary screen changed. Screen Geometry:" << g << "Rows " << d->rows
-                                      << "/ Cols:" << d->columns;
+    qCDebug(lcNotificationController)
+        << "Primary screen changed. Screen Geometry:" << g << "Rows " << d->rows << "/ Cols:" << d->columns;
 }
 
 int NotificationController::rows() const
@@ -229,7 +248,8 @@ QPoint NotificationController::slotPosition(const QRect& available, int rows, in
     rows = std::max(rows, 1);
     const int column = index / rows;
     const int row = index % rows;
-    return QPoint(available.right() - SlotWidth * column - SlotWidth, available.bottom() - SlotHeight * row - SlotHeight);
+    return QPoint(available.right() - SlotWidth * column - SlotWidth,
+        available.bottom() - SlotHeight * row - SlotHeight);
 }
 
 int NotificationController::closeTimeoutMs(qint64 seconds)
@@ -243,7 +263,8 @@ QObject* NotificationController::open(const QString& path, QVariantMap values)
     if (d->nativeEnabled && d->native) {
         const QString id = values.value(QStringLiteral("notificationId")).toString();
         if (!id.isEmpty() && d->native->isShown(id)) {
-            qCDebug(lcNotificationController) << "Can't open same notification twice with notificationId:" << id;
+            qCDebug(lcNotificationController)
+                << "Can't open same notification twice with notificationId:" << id;
             return nullptr;
         }
         d->native->show(path, values, messagesCloseTimeout());
@@ -257,7 +278,8 @@ QObject* NotificationController::open(const QString& path, QVariantMap values)
         const QString id = values.value(QStringLiteral("notificationId")).toString();
         for (QQuickWindow* window : std::as_const(d->windows)) {
             if (window->property("notificationId").toString() == id) {
-                qCDebug(lcNotificationController) << "Can't open same notification twice with notificationId:" << id;
+                qCDebug(lcNotificationController)
+                    << "Can't open same notification twice with notificationId:" << id;
                 return nullptr;
             }
         }
@@ -292,7 +314,8 @@ void NotificationController::setProperties(QQuickWindow* window, const QVariantM
     }
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         if (!window->setProperty(it.key().toLocal8Bit().constData(), it.value()))
-            qCWarning(lcNotificationController) << "Property Write failed: " << it.key() << " / " << it.value();
+            qCWarning(lcNotificationController)
+                << "Property Write failed: " << it.key() << " / " << it.value();
     }
     updateGeometry(window, resetVisibleNotificationSize());
 }
@@ -307,8 +330,8 @@ void NotificationController::updateGeometry(QObject* window, int index)
     window->setProperty("y", position.y());
     window->setProperty("width", NotificationWidth);
     window->setProperty("height", NotificationHeight);
-    qCDebug(lcNotificationController) << "updateGeometry" << primary->availableGeometry() << position.x()
-                                      << position.y();
+    qCDebug(lcNotificationController)
+        << "updateGeometry" << primary->availableGeometry() << position.x() << position.y();
 }
 
 void NotificationController::updateGeometries()
@@ -409,8 +432,9 @@ void NotificationController::onNewChatMessage(ChatMessagePtr msg, bool isActive)
     if (isActive || screenShareSuppressed())
         return;
     alertMainWindow();
-    const QString path = msg->isGroupMessage() ? QStringLiteral("mainContent/chat/GroupChatNotification.qml")
-                                               : QStringLiteral("mainContent/chat/SingleChatNotification.qml");
+    const QString path = msg->isGroupMessage()
+        ? QStringLiteral("mainContent/chat/GroupChatNotification.qml")
+        : QStringLiteral("mainContent/chat/SingleChatNotification.qml");
     open(path,
         { { QStringLiteral("messageProxy"), QVariant::fromValue(data::ChatMessageQmlProxy(msg)) },
             { QStringLiteral("notificationId"), msg->eventId() } });
@@ -424,7 +448,8 @@ void NotificationController::onNewChatMessages(int messages, int chats)
     QObject* window = open(QStringLiteral("qvComponents/GenericNotification.qml"),
         { { QStringLiteral("title"), tr("New chat messages") }, { QStringLiteral("closeTimeout"), 10000 },
             { QStringLiteral("body"),
-                tr("You have %1 messages in %2 different chats").arg(QString::number(messages), QString::number(chats)) },
+                tr("You have %1 messages in %2 different chats")
+                    .arg(QString::number(messages), QString::number(chats)) },
             { QStringLiteral("buttonIcon"), QStringLiteral("chat_bubble_outline") },
             { QStringLiteral("notificationId"), QStringLiteral("newChatMessagesNotification") } });
     if (window) {
@@ -459,6 +484,16 @@ void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
         if (data::call::Phonecall* shown = phonecallOf(window); shown && shown->id() == phonecall->id())
             return;
     }
+    if (d->native) {
+        const qint64 callId = phonecall->id();
+        if (!d->native
+                 ->find([callId](const NativeNotifier::Shown& shown) {
+                     const PhonecallPtr call = phonecallOf(shown);
+                     return call && call->id() == callId;
+                 })
+                 .isEmpty())
+            return;
+    }
     const QString id = QUuid::createUuid().toString(QUuid::WithBraces);
     connect(phonecall.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
     QWeakPointer<data::call::Phonecall> weak = phonecall;
@@ -481,19 +516,45 @@ void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
 
 void NotificationController::onNewConferenceCall()
 {
-    d->conferenceCallIds.clear();
+    const auto isConference = [](const NativeNotifier::Shown& shown) {
+        return shown.path.endsWith(QLatin1String("/ConferenceCallNotification.qml"));
+    };
+    const bool conferenceShown
+        = std::any_of(d->windows.cbegin(), d->windows.cend(),
+              [](QQuickWindow* window) {
+                  return window->objectName() == QLatin1String("ConferenceCallNotification");
+              })
+        || (d->native && !d->native->find(isConference).isEmpty());
+    // The call list announces a conference again whenever its calls change: the calls of the one
+    // shown are kept for their announcement when it ends.
+    if (!conferenceShown)
+        d->conferenceCallIds.clear();
     if (callNotificationType() != CallNotificationType::Always)
         return;
+    const auto joined = [this](qint64 callId) {
+        if (!d->conferenceCallIds.contains(callId))
+            d->conferenceCallIds.append(callId);
+    };
     auto loader = getRegistry()->get<UILoader>();
     for (QQuickWindow* window : std::as_const(d->windows)) {
         if (data::call::Phonecall* call = phonecallOf(window); call && call->inConference()) {
-            if (!d->conferenceCallIds.contains(call->id()))
-                d->conferenceCallIds.append(call->id());
+            joined(call->id());
             loader->destroyWindow(window);
         }
-        if (window->objectName() == QLatin1String("ConferenceCallNotification"))
-            return;
     }
+    if (d->native) {
+        // The desktop's notifications of the calls that joined go the same way.
+        const QList<quint32> shown = d->native->find([](const NativeNotifier::Shown& shown) {
+            const PhonecallPtr call = phonecallOf(shown);
+            return call && call->inConference();
+        });
+        for (const quint32 nativeId : shown) {
+            joined(phonecallOf(d->native->shown(nativeId))->id());
+            d->native->closeOne(nativeId);
+        }
+    }
+    if (conferenceShown)
+        return;
     open(QStringLiteral("call/ConferenceCallNotification.qml"), {});
     updateGeometries();
 }
@@ -535,18 +596,41 @@ void NotificationController::onJournalEntryAdded(JournalEntryPtr entry, bool new
     } else if (type == MissedCallNotificationType::TeamCallsOnly || !newEntry) {
         return;
     }
+    if (entry->isFax()) {
+        // A received fax is no missed call, and the user wants to be told of it all the same: the
+        // same switch and filters as a missed call, a view of its own, never merged. A fax call
+        // that was not received announces nothing.
+        if (entry->inbound() && entry->type() == Type::Inbound)
+            open(QStringLiteral("mainContent/fax/FaxReceivedNotification.qml"),
+                { { QStringLiteral("journalEntryProxy"),
+                      QVariant::fromValue(data::JournalEntryQmlProxy(entry)) },
+                    { QStringLiteral("notificationId"), entry->name() } });
+        return;
+    }
     if (entry->type() != Type::InboundFailed && !entry->voicemailEntry())
         return;
 
     bool merged = false;
     for (QQuickWindow* window : std::as_const(d->windows)) {
-        const data::JournalEntryPtr shown = journalEntryOf(window);
-        if (!shown || shown->number() != entry->number() || shown->source() != entry->source()
-            || shown->target() != entry->target())
+        if (!window->objectName().startsWith(QLatin1String("missedCallNotification"))
+            || !sameCaller(journalEntryOf(window), entry))
             continue;
         window->setProperty("count", window->property("count").toInt() + 1);
         window->setProperty("journalEntryProxy", QVariant::fromValue(data::JournalEntryQmlProxy(entry)));
         merged = true;
+    }
+    if (d->native) {
+        const QList<quint32> shown = d->native->find([&entry](const NativeNotifier::Shown& shown) {
+            return shown.path.endsWith(QLatin1String("/MissedCallNotification.qml"))
+                && sameCaller(journalEntryOf(shown.values.value(QStringLiteral("journalEntryProxy"))), entry);
+        });
+        for (const quint32 nativeId : shown) {
+            QVariantMap values = d->native->shown(nativeId).values;
+            values.insert(QStringLiteral("count"), values.value(QStringLiteral("count"), 1).toInt() + 1);
+            values.insert(
+                QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(entry)));
+            merged = d->native->update(nativeId, values, messagesCloseTimeout()) || merged;
+        }
     }
     if (merged)
         return;
@@ -564,7 +648,8 @@ void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::Picku
     const QString id = entry->eventId();
     connect(entry.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
     open(QStringLiteral("call/PickupNotification.qml"),
-        { { QStringLiteral("pickupEntryProxy"), QVariant::fromValue(data::pickup::PickupEntryQmlProxy(entry)) },
+        { { QStringLiteral("pickupEntryProxy"),
+              QVariant::fromValue(data::pickup::PickupEntryQmlProxy(entry)) },
             { QStringLiteral("notificationId"), id } });
 }
 
@@ -572,9 +657,12 @@ void NotificationController::onUserAdded(RosterUserPtr user)
 {
     if (!user)
         return;
+    // One request wiring per user, also when the roster announces the user again.
     const QString name = user->name();
-    connect(user.data(), &data::RosterUser::doCallback, this, [this, name] { onCallbackRequested(name); },
-        Qt::UniqueConnection);
+    disconnect(d->callbackRequests.take(name));
+    d->callbackRequests.insert(name, connect(user.data(), &data::RosterUser::doCallback, this, [this, name] {
+        onCallbackRequested(name);
+    }));
 }
 
 void NotificationController::onCallbackRequested(const QString& name)
@@ -586,7 +674,8 @@ void NotificationController::onCallbackRequested(const QString& name)
     disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
     connect(user.data(), &data::RosterUser::phoneStateChanged, this,
         [this, name] { onCallbackPhoneStateChanged(name); });
-    Q_EMIT d->toasts->info(lcNotificationController(), tr("Callback scheduled"), QStringLiteral("doCallback"), 5000);
+    Q_EMIT d->toasts->info(
+        lcNotificationController(), tr("Callback scheduled"), QStringLiteral("doCallback"), 5000);
 }
 
 void NotificationController::onCallbackPhoneStateChanged(const QString& name)
@@ -613,7 +702,8 @@ void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallS
     if (initiatorName == account()->name())
         return;
     data::roster::RosterList* roster = account()->roster();
-    auto group = roster->findItem(data::NameUtils::participantToGroupName(initiator)).dynamicCast<data::Group>();
+    auto group
+        = roster->findItem(data::NameUtils::participantToGroupName(initiator)).dynamicCast<data::Group>();
     if (!group || group->muted())
         return;
     const QString id = QStringLiteral("%1/call").arg(group->name());
@@ -625,11 +715,12 @@ void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallS
     connect(group.data(), &data::RosterItem::doDial, this, [this, id] { closeNotificationById(id); });
     if (data::DevicePtr device = account()->devices()->selectedDevice()) {
         const QString contactId = group->id();
-        connect(device.data(), &data::Device::doDial, group.data(), [this, id, contactId, roster](QString number) {
-            auto item = roster->findItemByExtension(number);
-            if (item && item->id() == contactId)
-                closeNotificationById(id);
-        });
+        connect(device.data(), &data::Device::doDial, group.data(),
+            [this, id, contactId, roster](QString number) {
+                auto item = roster->findItemByExtension(number);
+                if (item && item->id() == contactId)
+                    closeNotificationById(id);
+            });
     }
     playTone();
     const QString participant = roster->findItemOrDefault(initiatorName, tr("Someone"))->fullName();
@@ -654,7 +745,8 @@ void NotificationController::onWhatsappMessage(WhatsappEntryPtr entry)
     if (!entry)
         return;
     if (const data::WhatsappEntryPtr selected = d->whatsapp->selectedEntry(); selected
-        && d->whatsapp->whatsappDetailsActive() && selected->number() == entry->number() && d->whatsapp->autoScroll())
+        && d->whatsapp->whatsappDetailsActive() && selected->number() == entry->number()
+        && d->whatsapp->autoScroll())
         return;
     if (entry->displayName().isEmpty() || !d->whatsappNotificationEnabled)
         return;
@@ -680,30 +772,23 @@ void NotificationController::onNewPdfFaxJob(PDFFaxJobPtr job)
 
 bool NotificationController::openLink(const QString& link)
 {
-    const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && scheme == QLatin1String("tel")) {
-        d->mainForm->copyNumberToDialpad(url.path());
+    return d->mainForm->openMessageLink(link);
+}
+
+bool NotificationController::checkSelectedDevice(const QString& tag)
+{
+    if (account()->devices()->selectedDevice())
         return true;
-    }
-    if (!url.isValid()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))) {
-        qCWarning(lcNotificationController) << "Not opening a link of scheme" << scheme;
-        return false;
-    }
-    d->mainForm->openUrlExternally(url.toString(QUrl::FullyEncoded));
-    return true;
+    d->mainForm->showMainForm();
+    Q_EMIT d->toasts->warning(lcNotificationController(), tr("Dial failed, no device is selected"), tag);
+    return false;
 }
 
 bool NotificationController::dialWithSelectedDevice(const QString& number, const QString& tag)
 {
-    const data::DevicePtr device = account()->devices()->selectedDevice();
-    if (!device) {
-        d->mainForm->showMainForm();
-        Q_EMIT d->toasts->warning(lcNotificationController(), tr("Dial failed, no device is selected"), tag);
+    if (!checkSelectedDevice(tag))
         return false;
-    }
-    Q_EMIT device->doDial(number, QString(), data::PhonebookEntryQmlProxy());
+    Q_EMIT account()->devices()->selectedDevice()->doDial(number, QString(), data::PhonebookEntryQmlProxy());
     return true;
 }
 
@@ -717,8 +802,10 @@ void NotificationController::onStoreReady()
     d->callNotificationIndex = s->getValue(keys::notificationsCallNotificationType, 0).toInt();
     d->missedCallNotificationIndex = s->getValue(keys::notificationsMissedCallNotificationType, 0).toInt();
     d->pickupNotificationEnabled = s->getValueAsBool(keys::notificationsPickupNotificationEnabled, true);
-    d->groupCallNotificationEnabled = s->getValueAsBool(keys::notificationsGroupCallNotificationEnabled, true);
-    d->notificationsSuppressedGroup = s->getValueAsBool(keys::notificationsNotificationsSuppressedGroup, true);
+    d->groupCallNotificationEnabled
+        = s->getValueAsBool(keys::notificationsGroupCallNotificationEnabled, true);
+    d->notificationsSuppressedGroup
+        = s->getValueAsBool(keys::notificationsNotificationsSuppressedGroup, true);
     d->notificationsSuppressedScreenshare
         = s->getValueAsBool(keys::notificationsNotificationsSuppressedScreenshare, true);
     d->whatsappNotificationEnabled = s->getValueAsBool(keys::notificationsWhatsappNotificationEnabled, true);
@@ -768,13 +855,15 @@ int NotificationController::nativeCount() const
     return d->native ? d->native->count() : 0;
 }
 
-void NotificationController::onNativeAction(const QString& path, const QString& key, const QVariantMap& values)
+void NotificationController::onNativeAction(
+    const QString& path, const QString& key, const QVariantMap& values)
 {
     const QString file = path.section(QLatin1Char('/'), -1);
     service::Registry* registry = getRegistry();
     const bool click = key == QLatin1String("default");
     if (file == QLatin1String("CallNotification.qml") || file == QLatin1String("DoorbellNotification.qml")) {
-        const PhonecallPtr call = values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
+        const PhonecallPtr call
+            = values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
         if (key == QLatin1String("accept") && call)
             Q_EMIT call->doAccept();
         else if (key == QLatin1String("hangup") && call)
@@ -782,7 +871,8 @@ void NotificationController::onNativeAction(const QString& path, const QString& 
         else if (click)
             d->mainForm->openCurrentCall();
     } else if (file == QLatin1String("MissedCallNotification.qml")) {
-        const auto entry = values.value(QStringLiteral("journalEntryProxy")).value<data::JournalEntryQmlProxy>().shared();
+        const auto entry
+            = values.value(QStringLiteral("journalEntryProxy")).value<data::JournalEntryQmlProxy>().shared();
         if (!entry)
             return;
         auto journal = registry->get<JournalController>();
@@ -793,8 +883,21 @@ void NotificationController::onNativeAction(const QString& path, const QString& 
             d->mainForm->showMainForm();
             journal->doOpenDetails(entry->name(), QStringLiteral("JournalDetailsView"));
         }
-    } else if (file == QLatin1String("SingleChatNotification.qml") || file == QLatin1String("GroupChatNotification.qml")) {
-        auto* message = values.value(QStringLiteral("messageProxy")).value<data::ChatMessageQmlProxy>().item();
+    } else if (file == QLatin1String("FaxReceivedNotification.qml")) {
+        const auto entry
+            = values.value(QStringLiteral("journalEntryProxy")).value<data::JournalEntryQmlProxy>().shared();
+        if (!entry)
+            return;
+        // The details select the history's entry, whose download the file service serves.
+        auto journal = registry->get<JournalController>();
+        journal->doOpenDetails(entry->name(), QStringLiteral("JournalDetailsView"));
+        if (const data::JournalEntryPtr selected = journal->selectedEntry();
+            key == QLatin1String("open") && selected && selected->name() == entry->name())
+            Q_EMIT selected->doDownloadFax();
+    } else if (file == QLatin1String("SingleChatNotification.qml")
+        || file == QLatin1String("GroupChatNotification.qml")) {
+        auto* message
+            = values.value(QStringLiteral("messageProxy")).value<data::ChatMessageQmlProxy>().item();
         if (message) {
             d->mainForm->showMainForm();
             d->mainForm->openMainLayout();
@@ -803,18 +906,24 @@ void NotificationController::onNativeAction(const QString& path, const QString& 
     } else if (file == QLatin1String("GenericNotification.qml")) {
         onShowUnreadMessages();
     } else if (file == QLatin1String("PickupNotification.qml")) {
-        auto* entry = values.value(QStringLiteral("pickupEntryProxy")).value<data::pickup::PickupEntryQmlProxy>().item();
+        auto* entry = values.value(QStringLiteral("pickupEntryProxy"))
+                          .value<data::pickup::PickupEntryQmlProxy>()
+                          .item();
         if (auto* target = entry ? entry->targetQmlProxy().item() : nullptr)
             Q_EMIT target->doPickupCall();
     } else if (file == QLatin1String("CallbackNotification.qml")) {
-        if (auto* user = values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item())
-            dialWithSelectedDevice(user->phoneNumber(), QStringLiteral("CallbackNotification"));
+        auto* user = qobject_cast<data::RosterItem*>(
+            values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
+        if (user && checkSelectedDevice(QStringLiteral("CallbackNotification")))
+            Q_EMIT user->doDial();
     } else if (file == QLatin1String("GroupCallNotification.qml")) {
-        auto* group = qobject_cast<data::RosterItem*>(values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
+        auto* group = qobject_cast<data::RosterItem*>(
+            values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
         if (group)
             Q_EMIT group->doDial();
     } else if (file == QLatin1String("WhatsappNotification.qml")) {
-        auto* entry = values.value(QStringLiteral("whatsappEntryProxy")).value<data::WhatsappEntryQmlProxy>().item();
+        auto* entry
+            = values.value(QStringLiteral("whatsappEntryProxy")).value<data::WhatsappEntryQmlProxy>().item();
         if (entry) {
             d->mainForm->showMainForm();
             d->whatsapp->selectEntry(entry->name());
@@ -841,16 +950,16 @@ bool change(T& member, const T& value, Write write)
 
 } // namespace
 
-#define QV_BOOL_SETTER(Setter, member, key, signal)                                                               \
-    void NotificationController::Setter(bool value)                                                                \
-    {                                                                                                              \
-        if (change(d->member, value, [&] { d->settings->setBool(key, value); }))                                  \
-            Q_EMIT signal();                                                                                       \
+#define QV_BOOL_SETTER(Setter, member, key, signal)                                                          \
+    void NotificationController::Setter(bool value)                                                          \
+    {                                                                                                        \
+        if (change(d->member, value, [&] { d->settings->setBool(key, value); }))                             \
+            Q_EMIT signal();                                                                                 \
     }
 
 QV_BOOL_SETTER(setMessagesEnabled, messagesEnabled, keys::notificationsMessagesEnabled, configurationChanged)
-QV_BOOL_SETTER(setPickupNotificationEnabled, pickupNotificationEnabled, keys::notificationsPickupNotificationEnabled,
-    configurationChanged)
+QV_BOOL_SETTER(setPickupNotificationEnabled, pickupNotificationEnabled,
+    keys::notificationsPickupNotificationEnabled, configurationChanged)
 QV_BOOL_SETTER(setMessagetoneEnabled, messagetoneEnabled, keys::notificationsMessagetonesEnabled,
     messagetoneEnabledChanged)
 QV_BOOL_SETTER(setGroupCallNotificationEnabled, groupCallNotificationEnabled,
@@ -880,7 +989,8 @@ void NotificationController::setMissedCallNotificationIndex(const int& value)
 
 void NotificationController::setMessagesDuration(int value)
 {
-    if (change(d->messagesDuration, value, [&] { d->settings->setInt(keys::notificationsMessagesDuration, value); }))
+    if (change(d->messagesDuration, value,
+            [&] { d->settings->setInt(keys::notificationsMessagesDuration, value); }))
         Q_EMIT configurationChanged();
 }
 
@@ -903,29 +1013,65 @@ void NotificationController::setNativeEnabled(bool value)
     Q_EMIT nativeEnabledChanged();
 }
 
-bool NotificationController::messagesEnabled() const { return d->messagesEnabled; }
-int NotificationController::callNotificationIndex() const { return d->callNotificationIndex; }
+bool NotificationController::messagesEnabled() const
+{
+    return d->messagesEnabled;
+}
+int NotificationController::callNotificationIndex() const
+{
+    return d->callNotificationIndex;
+}
 NotificationController::CallNotificationType NotificationController::callNotificationType() const
 {
     return CallNotificationType(d->callNotificationIndex);
 }
-int NotificationController::missedCallNotificationIndex() const { return d->missedCallNotificationIndex; }
+int NotificationController::missedCallNotificationIndex() const
+{
+    return d->missedCallNotificationIndex;
+}
 NotificationController::MissedCallNotificationType NotificationController::missedCallNotificationType() const
 {
     return MissedCallNotificationType(d->missedCallNotificationIndex);
 }
-bool NotificationController::pickupNotificationEnabled() const { return d->pickupNotificationEnabled; }
-int NotificationController::messagesDuration() const { return d->messagesDuration; }
-int NotificationController::messagesCloseTimeout() const { return closeTimeoutMs(d->messagesDuration); }
-bool NotificationController::nativeAvailable() const { return d->nativeAvailable; }
-bool NotificationController::nativeEnabled() const { return d->nativeEnabled; }
-bool NotificationController::messagetoneEnabled() const { return d->messagetoneEnabled; }
-bool NotificationController::groupCallNotificationEnabled() const { return d->groupCallNotificationEnabled; }
-bool NotificationController::notificationsSuppressedGroup() const { return d->notificationsSuppressedGroup; }
+bool NotificationController::pickupNotificationEnabled() const
+{
+    return d->pickupNotificationEnabled;
+}
+int NotificationController::messagesDuration() const
+{
+    return d->messagesDuration;
+}
+int NotificationController::messagesCloseTimeout() const
+{
+    return closeTimeoutMs(d->messagesDuration);
+}
+bool NotificationController::nativeAvailable() const
+{
+    return d->nativeAvailable;
+}
+bool NotificationController::nativeEnabled() const
+{
+    return d->nativeEnabled;
+}
+bool NotificationController::messagetoneEnabled() const
+{
+    return d->messagetoneEnabled;
+}
+bool NotificationController::groupCallNotificationEnabled() const
+{
+    return d->groupCallNotificationEnabled;
+}
+bool NotificationController::notificationsSuppressedGroup() const
+{
+    return d->notificationsSuppressedGroup;
+}
 bool NotificationController::notificationsSuppressedScreenshare() const
 {
     return d->notificationsSuppressedScreenshare;
 }
-bool NotificationController::whatsappNotificationEnabled() const { return d->whatsappNotificationEnabled; }
+bool NotificationController::whatsappNotificationEnabled() const
+{
+    return d->whatsappNotificationEnabled;
+}
 
 } // namespace ui

@@ -30,9 +30,10 @@ class NotificationController : public DesktopNotificationController
             configurationChanged)
     Q_PROPERTY(int missedCallNotificationIndex READ missedCallNotificationIndex WRITE
             setMissedCallNotificationIndex NOTIFY configurationChanged)
-    Q_PROPERTY(bool pickupNotificationEnabled READ pickupNotificationEnabled WRITE setPickupNotificationEnabled
-            NOTIFY configurationChanged)
-    Q_PROPERTY(int messagesDuration READ messagesDuration WRITE setMessagesDuration NOTIFY configurationChanged)
+    Q_PROPERTY(bool pickupNotificationEnabled READ pickupNotificationEnabled WRITE
+            setPickupNotificationEnabled NOTIFY configurationChanged)
+    Q_PROPERTY(
+        int messagesDuration READ messagesDuration WRITE setMessagesDuration NOTIFY configurationChanged)
     // The close timeout of message windows in milliseconds, bounded (see maxMessagesDurationSeconds).
     Q_PROPERTY(int messagesCloseTimeout READ messagesCloseTimeout NOTIFY configurationChanged)
     Q_PROPERTY(int notificationHeight READ notificationHeight CONSTANT)
@@ -142,6 +143,9 @@ public:
     // Dials the number with the selected device; without one, shows the main window and a
     // warning toast tagged with tag, and returns false.
     Q_INVOKABLE bool dialWithSelectedDevice(const QString& number, const QString& tag);
+    // Whether a device is selected to dial with; without one, shows the main window and a warning
+    // toast tagged with tag.
+    Q_INVOKABLE bool checkSelectedDevice(const QString& tag);
 
 Q_SIGNALS:
     void configurationChanged();

@@ -1,9 +1,11 @@
 #include "ui/platform/LinuxPlatformService.h"
 
 #include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/chat/Conversation.h"
+#include "data/device/Device.h"
 #include "data/device/DeviceList.h"
 #include "platform/DisplayInhibitor.h"
 #include "platform/LauncherBadge.h"
@@ -16,6 +18,7 @@
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/journal/JournalController.h"
+#include "ui/loader/UILoader.h"
 #include "ui/toast/ToastController.h"
 #include "util/log/Redaction.h"
 #include "util/phone/NumberCanonicalizer.h"
@@ -32,13 +35,15 @@ namespace ui {
 LinuxPlatformService::LinuxPlatformService(std::unique_ptr<platform::SleepMonitor> sleepMonitor,
     std::unique_ptr<platform::ScreenLockMonitor> lockMonitor,
     std::unique_ptr<platform::DisplayInhibitor> inhibitor, std::unique_ptr<platform::LauncherBadge> badge,
-    std::unique_ptr<platform::SelectedText> selection, QObject* parent)
+    std::unique_ptr<platform::SelectedText> selection, std::unique_ptr<platform::Permissions> permissions,
+    QObject* parent)
     : AbstractController(parent)
     , m_sleepMonitor(std::move(sleepMonitor))
     , m_lockMonitor(std::move(lockMonitor))
     , m_inhibitor(std::move(inhibitor))
     , m_badge(std::move(badge))
     , m_selection(std::move(selection))
+    , m_permissions(std::move(permissions))
 {
     setObjectName(QStringLiteral("LinuxPlatformService"));
 }
@@ -55,6 +60,8 @@ void LinuxPlatformService::initController()
         m_inhibitor = platform::createDisplayInhibitor();
     if (!m_badge)
         m_badge = platform::createLauncherBadge();
+    if (!m_permissions)
+        m_permissions = platform::createPermissions();
 
     service::Registry* registry = getRegistry();
     m_platform = registry->get<service::PlatformService>();
@@ -63,22 +70,34 @@ void LinuxPlatformService::initController()
 
     // The monitors report from the D-Bus dispatch; the platform's listeners run on a later turn of
     // the event loop.
-    connect(m_sleepMonitor.get(), &platform::SleepMonitor::aboutToSleep, m_platform.data(), [this] {
-        qCDebug(lcLinuxPlatform) << "Going to sleep";
-        m_platform->goToSleep();
-    }, Qt::QueuedConnection);
-    connect(m_sleepMonitor.get(), &platform::SleepMonitor::wokeUp, m_platform.data(), [this] {
-        qCDebug(lcLinuxPlatform) << "Waking up";
-        Q_EMIT m_platform->wakeup();
-    }, Qt::QueuedConnection);
-    connect(m_lockMonitor.get(), &platform::ScreenLockMonitor::locked, m_platform.data(), [this] {
-        qCDebug(lcLinuxPlatform) << "Screen lock";
-        Q_EMIT m_platform->screenLock();
-    }, Qt::QueuedConnection);
-    connect(m_lockMonitor.get(), &platform::ScreenLockMonitor::unlocked, m_platform.data(), [this] {
-        qCDebug(lcLinuxPlatform) << "Screen unlock";
-        Q_EMIT m_platform->screenUnlock();
-    }, Qt::QueuedConnection);
+    connect(
+        m_sleepMonitor.get(), &platform::SleepMonitor::aboutToSleep, m_platform.data(),
+        [this] {
+            qCDebug(lcLinuxPlatform) << "Going to sleep";
+            m_platform->goToSleep();
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_sleepMonitor.get(), &platform::SleepMonitor::wokeUp, m_platform.data(),
+        [this] {
+            qCDebug(lcLinuxPlatform) << "Waking up";
+            Q_EMIT m_platform->wakeup();
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_lockMonitor.get(), &platform::ScreenLockMonitor::locked, m_platform.data(),
+        [this] {
+            qCDebug(lcLinuxPlatform) << "Screen lock";
+            Q_EMIT m_platform->screenLock();
+        },
+        Qt::QueuedConnection);
+    connect(
+        m_lockMonitor.get(), &platform::ScreenLockMonitor::unlocked, m_platform.data(),
+        [this] {
+            qCDebug(lcLinuxPlatform) << "Screen unlock";
+            Q_EMIT m_platform->screenUnlock();
+        },
+        Qt::QueuedConnection);
 
     connect(m_platform.data(), &service::PlatformService::globalShortcutPressed, this,
         &LinuxPlatformService::onClickToDial, Qt::UniqueConnection);
@@ -93,6 +112,12 @@ void LinuxPlatformService::initController()
     connect(own, &data::Account::connectionStateChanged, this, &LinuxPlatformService::updateIdleTimerState);
     connect(own->calls(), &data::call::PhonecallList::hasAnyVideoInCallChanged, this,
         &LinuxPlatformService::updateIdleTimerState);
+    connect(own->devices(), &data::DeviceList::selectedDeviceChanged, this,
+        &LinuxPlatformService::onSelectedDeviceChanged);
+    if (registry->has<UILoader>()) {
+        connect(registry->get<UILoader>().data(), &UILoader::qmlMainStarted, m_platform.data(),
+            &service::PlatformService::onQmlMainStarted);
+    }
 }
 
 void LinuxPlatformService::onUnreadMessagesChanged()
@@ -110,6 +135,92 @@ void LinuxPlatformService::updateIdleTimerState()
     m_keepAwake = keepAwake;
     qCDebug(lcLinuxPlatform) << "updateIdleTimerState, will try to disable display sleep:" << keepAwake;
     m_inhibitor->setInhibited(keepAwake);
+}
+
+std::unique_ptr<platform::Permissions> LinuxPlatformService::replacePermissions(
+    std::unique_ptr<platform::Permissions> permissions)
+{
+    std::swap(m_permissions, permissions);
+    return permissions;
+}
+
+void LinuxPlatformService::onSelectedDeviceChanged()
+{
+    const data::DevicePtr device = account()->devices()->selectedDevice();
+    if (!device || !device->isIntegratedSoftphone())
+        hideMicrophoneErrorToast();
+    checkMicrophoneAccess();
+}
+
+void LinuxPlatformService::checkMicrophoneAccess()
+{
+    using Status = platform::Permissions::Status;
+    Status status = m_permissions->microphone();
+    if (status == Status::NotDetermined) {
+        status = m_permissions->requestMicrophone();
+        qCDebug(lcLinuxPlatform) << "Request for mic permission has been granted:"
+                                 << (status == Status::Granted);
+    }
+    // The toast changes on a later turn of the event loop, as with an answer from the system.
+    // Only the answer to the latest check counts: an earlier one may be of another device.
+    const bool granted = status == Status::Granted;
+    const quint64 check = ++m_microphoneChecks;
+    QMetaObject::invokeMethod(
+        this,
+        [this, granted, check] {
+            if (check == m_microphoneChecks)
+                handleMicrophonePermissionResponse(granted);
+        },
+        Qt::QueuedConnection);
+}
+
+void LinuxPlatformService::handleMicrophonePermissionResponse(bool ok)
+{
+    account()->environment()->setHasMicrophonePermission(ok);
+    if (ok) {
+        hideMicrophoneErrorToast();
+        return;
+    }
+    // Only the softphone needs the microphone.
+    const data::DevicePtr device = account()->devices()->selectedDevice();
+    if (!device || !device->isIntegratedSoftphone())
+        return;
+    if (getRegistry()->has<service::ToastService>()) {
+        Q_EMIT getRegistry()->get<service::ToastService>()->error(lcLinuxPlatform(),
+            tr("Microphone Permission Missing"), QLatin1String(MicrophoneToastTag), -1, false);
+    }
+}
+
+void LinuxPlatformService::hideMicrophoneErrorToast()
+{
+    if (getRegistry()->has<service::ToastService>())
+        Q_EMIT getRegistry()->get<service::ToastService>()->removeByTag(QLatin1String(MicrophoneToastTag));
+}
+
+bool LinuxPlatformService::hasScreenCaptureAccess() const
+{
+    return m_permissions->screenCapture() == platform::Permissions::Status::Granted;
+}
+
+bool LinuxPlatformService::requestScreenCaptureAccess()
+{
+    const bool granted = m_permissions->requestScreenCapture() == platform::Permissions::Status::Granted;
+    if (getRegistry()->has<service::ToastService>()) {
+        const auto toasts = getRegistry()->get<service::ToastService>();
+        if (granted) {
+            Q_EMIT toasts->removeByTag(QLatin1String(ScreenCaptureToastTag));
+        } else {
+            Q_EMIT toasts->warning(lcLinuxPlatform(),
+                tr("Quvera client needs screen recording permission to provide screen sharing feature"),
+                QLatin1String(ScreenCaptureToastTag), 5000);
+        }
+    }
+    return granted;
+}
+
+bool LinuxPlatformService::checkIfAccessibilityIsTrusted() const
+{
+    return m_permissions->accessibilityTrusted();
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/platform/PlatformController.h"
 
 #include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
@@ -80,13 +81,14 @@ QString PlatformController::createClientUserAgent(const QString& text) const
         ? QStringLiteral("quvera_Client / %1 (%2 %3 %4 RDP) %5 %6 %7")
         : QStringLiteral("quvera_Client / %1 (%2 %3 %4) %5 %6 %7");
     const QString version = QVersionNumber::fromString(QSysInfo::productVersion()).toString();
-    // Stand-in until the command layer lands: the user information carries no appliance yet.
-    const QString appliance;
-    const QString language
-        = getRegistry()->has<ClientController>() ? getRegistry()->get<ClientController>()->currentLanguage() : QString();
+    // The signed-in user's appliance, as the API token names it; empty before the first sign-in.
+    const QString appliance = account() ? account()->environment()->applianceId() : QString();
+    const QString language = getRegistry()->has<ClientController>()
+        ? getRegistry()->get<ClientController>()->currentLanguage()
+        : QString();
     // One pass, so that a "%" inside a value stays as it is.
-    return format.arg(text, SYSTEM, version, QSysInfo::currentCpuArchitecture(), appInstallationId(), appliance,
-        language);
+    return format.arg(
+        text, SYSTEM, version, QSysInfo::currentCpuArchitecture(), appInstallationId(), appliance, language);
 }
 
 QVersionNumber PlatformController::clientVersionToQVersion(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/headset/AbstractHeadset.h"
+#include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
 
 #include <QtQml/qqml.h>
@@ -22,4 +23,13 @@ struct KuandoBusylightForeign
     QML_FOREIGN(ui::headset::KuandoBusylight)
     QML_NAMED_ELEMENT(KuandoBusylight)
     QML_UNCREATABLE("It's not possible to create KuandoBusylight instance from QML")
+};
+
+// The Jabra integration (the headset controller's jabra, null where no Jabra library was found).
+struct JabraHeadsetForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ui::headset::JabraHeadset)
+    QML_NAMED_ELEMENT(JabraHeadset)
+    QML_UNCREATABLE("It's not possible to create JabraHeadset instance from QML")
 };

@@ -14,6 +14,7 @@
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "team.pb.h"
+#include "ui/main/MainFormController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/viewport/QvViewPortManager.h"
 
@@ -43,6 +44,9 @@ void TeamController::initController()
         &TeamController::onRosterInitialized);
     connect(m_contactService.data(), &service::ContactService::contactsUpdated, this,
         &TeamController::onRosterInitialized);
+    if (getRegistry()->has<MainFormController>())
+        connect(getRegistry()->get<MainFormController>().data(), &MainFormController::teamOpened, this,
+            &TeamController::selectTeam);
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
         if (account()->connectionState().value() == data::Account::ConnectionFastForward)
             fetchPauseReasons();

@@ -1,17 +1,19 @@
 #include "ui/renderer/RendererController.h"
 
+#include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
-#include "data/account/Account.h"
-#include "data/account/Environment.h"
 #include "ui/toast/ToastController.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QSurfaceFormat>
 #if QT_CONFIG(vulkan)
 #include <QVulkanInstance>
@@ -68,6 +70,35 @@ bool canCreateVulkanInstance()
 #endif
 }
 
+// Whether the windowing system makes an OpenGL context here and it can draw into a surface.
+bool canCreateOpenGLContext()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    QOpenGLContext context;
+    bool usable = context.create();
+    if (usable) {
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        usable = surface.isValid() && context.makeCurrent(&surface);
+        if (usable)
+            context.doneCurrent();
+    }
+    qCInfo(lcRendererController) << "OpenGL" << (usable ? "is available" : "is not available");
+    return usable;
+}
+
+bool usesVulkan(RendererController::RendererMode mode)
+{
+    return mode == RendererController::Vulkan || mode == RendererController::VulkanSoftware;
+}
+
+bool usesOpenGL(RendererController::RendererMode mode)
+{
+    return mode == RendererController::OpenGL || mode == RendererController::OpenGLSoftware;
+}
+
 } // namespace
 
 RendererController::RendererController(QObject* parent)
@@ -83,6 +114,7 @@ RendererController::RendererController(QObject* parent)
     m_setups.insert(QStringLiteral("vulkanSoftware"), &RendererController::setupVulkanSoftware);
 #endif
     m_vulkanProbe = canCreateVulkanInstance;
+    m_openGLProbe = canCreateOpenGLContext;
     m_shareContexts = [this] { makeGlobalContext(); };
     m_sources = { [this] { return loadFromENV(); }, [this] { return loadFromFile(); },
         [this] { return loadFromOSDefault(); } };
@@ -125,13 +157,14 @@ void RendererController::configure()
     static bool optionAdded = false;
     if (optionAdded)
         return;
-    optionAdded = service::SettingsStore::cmdLineParser()->addOption(QCommandLineOption(
-        QString(service::options::qvRendererMode.name),
-        QStringLiteral("Change the used rendering backend. Possible values are: auto, opengl, openglSoftware, "
-                       "software. On Windows there are additional modes: D3D11, D3D11Software. On Windows and "
-                       "Ubuntu there are additional modes: vulkan, vulkanSoftware. On MacOS there are additional "
-                       "modes: metal. Via Environment: Set QV_RENDERER_MODE to desired value."),
-        QString(service::options::qvRendererMode.name), QString()));
+    optionAdded = service::SettingsStore::cmdLineParser()->addOption(
+        QCommandLineOption(QString(service::options::qvRendererMode.name),
+            QStringLiteral(
+                "Change the used rendering backend. Possible values are: auto, opengl, openglSoftware, "
+                "software. On Windows there are additional modes: D3D11, D3D11Software. On Windows and "
+                "Ubuntu there are additional modes: vulkan, vulkanSoftware. On MacOS there are additional "
+                "modes: metal. Via Environment: Set QV_RENDERER_MODE to desired value."),
+            QString(service::options::qvRendererMode.name), QString()));
 }
 
 void RendererController::initController()
@@ -155,10 +188,18 @@ void RendererController::initController()
         m_mode = (*setup)();
         // A backend that cannot start would end the program at its first window.
         if (!canStart(m_mode)) {
-            qCWarning(lcRendererController) << "Renderer mode" << name << "cannot start here, fallback to auto";
-            m_mode = setupAuto();
+            const RendererMode wanted = m_mode;
+            m_mode = usesVulkan(wanted) ? setupAuto() : setupSoftware();
+            m_fellBack = true;
+            qCWarning(lcRendererController)
+                << "Renderer mode" << name << "cannot start here, fallback to" << renderModeToString(m_mode);
             if (!m_envIsSet)
                 saveToFile(m_mode);
+            if (getRegistry()->has<ToastController>()) {
+                getRegistry()->get<ToastController>()->warning(lcRendererController(),
+                    tr("The renderer mode \"%1\" cannot start on this computer; \"%2\" is used")
+                        .arg(renderModeToString(wanted), renderModeToString(m_mode)));
+            }
         }
         shareContextsIfDrawn();
         return;
@@ -184,30 +225,70 @@ bool RendererController::vulkanAvailable() const
     return m_vulkanAvailable == 1;
 }
 
+bool RendererController::openGLAvailable() const
+{
+    if (m_openGLAvailable < 0)
+        m_openGLAvailable = m_openGLProbe && m_openGLProbe() ? 1 : 0;
+    return m_openGLAvailable == 1;
+}
+
 bool RendererController::canStart(RendererMode mode) const
 {
-    if (mode == Vulkan || mode == VulkanSoftware)
+    if (usesVulkan(mode))
         return vulkanAvailable();
+    if (usesOpenGL(mode))
+        return openGLAvailable();
     return true;
+}
+
+void RendererController::watchWindow(QQuickWindow* window)
+{
+    if (m_watched == window)
+        return;
+    m_watched = window;
+    qCDebug(lcRendererController) << "Following the scene graph of the window" << window->objectName();
+    // With a receiver the scene graph reports its failure here instead of ending the program.
+    connect(window, &QQuickWindow::sceneGraphError, this,
+        [this](QQuickWindow::SceneGraphError, const QString& message) { onSceneGraphError(message); });
+}
+
+void RendererController::onSceneGraphError(const QString& message)
+{
+    if (m_sceneGraphFailed)
+        return;
+    m_sceneGraphFailed = true;
+    qCCritical(lcRendererController).noquote() << "The scene graph could not start:" << message;
+    // The software renderer needs no graphics driver; it is what the next start tries.
+    if (m_mode == Software || !saveToFile(Software))
+        return;
+    qCWarning(lcRendererController) << "Renderer mode" << renderModeToString(m_mode)
+                                    << "failed, the next start uses" << renderModeToString(Software);
+    Q_EMIT rendererModeChanged();
+    if (getRegistry()->has<ToastController>())
+        getRegistry()->get<ToastController>()->addRestartToast(
+            tr("Please restart the client to change the renderer mode"));
 }
 
 void RendererController::setRendererMode(const RendererMode& wanted)
 {
     RendererMode mode = wanted;
     if (!canStart(mode)) {
-        qCWarning(lcRendererController) << "Renderer mode" << renderModeToString(mode)
-                                        << "cannot start here, recording auto";
+        mode = usesVulkan(wanted) ? Auto : Software;
+        qCWarning(lcRendererController) << "Renderer mode" << renderModeToString(wanted)
+                                        << "cannot start here, recording" << renderModeToString(mode);
         if (getRegistry()->has<ToastController>()) {
             getRegistry()->get<ToastController>()->warning(lcRendererController(),
-                tr("This renderer cannot start on this computer; the automatic choice is used"));
+                usesVulkan(wanted)
+                    ? tr("This renderer cannot start on this computer; the automatic choice is used")
+                    : tr("This renderer cannot start on this computer; the software renderer is used"));
         }
-        mode = Auto;
     }
     if (mode == m_mode || !saveToFile(mode))
         return;
     Q_EMIT rendererModeChanged();
     if (getRegistry()->has<ToastController>())
-        getRegistry()->get<ToastController>()->addRestartToast(tr("Please restart the client to change the renderer mode"));
+        getRegistry()->get<ToastController>()->addRestartToast(
+            tr("Please restart the client to change the renderer mode"));
 }
 
 QString RendererController::renderModeToString(RendererMode mode)
@@ -244,8 +325,8 @@ bool RendererController::saveToFile(const RendererMode& mode)
 {
     QFile file(modeFilePath());
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-        qCCritical(lcRendererController) << "Unable to open" << file.fileName()
-                                         << "for persisting new renderer mode.";
+        qCCritical(lcRendererController)
+            << "Unable to open" << file.fileName() << "for persisting new renderer mode.";
         return false;
     }
     file.write(renderModeToString(mode).toLocal8Bit());

@@ -3,6 +3,7 @@
 #include "ui/controller/AbstractController.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -12,6 +13,8 @@
 QT_BEGIN_NAMESPACE
 class QOpenGLContext;
 QT_END_NAMESPACE
+
+class QQuickWindow;
 
 namespace service {
 class SettingsStore;
@@ -31,6 +34,12 @@ namespace ui {
 // render node (/dev/dri/renderD*): there OpenGL would be drawn by the CPU through a shader compiler,
 // which costs the first frame far more than the software renderer does.
 //
+// A backend that cannot start here is never tried: OpenGL only where an OpenGL context can be made,
+// Vulkan only where a Vulkan instance can be made. Such a choice falls back (OpenGL to the software
+// renderer, Vulkan to the automatic choice), the fallback is written for the next start and a
+// warning says so. Should the main window's scene graph still fail, the software renderer is written
+// for the next start and the restart toast is shown, instead of the scene graph ending the program.
+//
 // The web view of the video windows draws through OpenGL contexts that share with Qt Quick's. Where
 // Qt Quick draws with a graphics API, the controller makes the one global context they share
 // before the first window; on the software renderer no window has a context and none is made (the
@@ -41,6 +50,7 @@ class RendererController : public AbstractController
     Q_PROPERTY(RendererMode rendererMode READ rendererMode WRITE setRendererMode NOTIFY rendererModeChanged)
     Q_PROPERTY(bool envIsSet READ envIsSet CONSTANT)
     Q_PROPERTY(bool vulkanAvailable READ vulkanAvailable CONSTANT)
+    Q_PROPERTY(bool openGLAvailable READ openGLAvailable CONSTANT)
 
 public:
     enum RendererMode {
@@ -71,13 +81,22 @@ public:
     bool vulkanAvailable() const;
     // Whether the mode can start on this computer.
     bool canStart(RendererMode mode) const;
-    // Tests replace the Vulkan probe.
+    // Whether an OpenGL context can be made here (asked once, when first needed).
+    bool openGLAvailable() const;
+    // Tests replace the probes.
     void setVulkanProbe(std::function<bool()> probe) { m_vulkanProbe = std::move(probe); }
+    void setOpenGLProbe(std::function<bool()> probe) { m_openGLProbe = std::move(probe); }
     // Whether the windows of this run share their contexts with a global one (every mode but the
     // software renderer); set by initController.
     bool sharesContexts() const { return m_sharesContexts; }
     // Tests replace the making of the global context.
     void setContextSharing(std::function<void()> share) { m_shareContexts = std::move(share); }
+    // Whether the mode chosen at start could not start and another one is in effect.
+    bool fellBack() const { return m_fellBack; }
+
+    // Follows the window's scene graph: its failure is handled here (see above). Start-up hands
+    // it the main window as soon as the views have made it, before its first frame.
+    void watchWindow(QQuickWindow* window);
 
     static QString renderModeToString(RendererMode mode);
     bool saveToFile(const RendererMode& mode);
@@ -103,9 +122,10 @@ Q_SIGNALS:
     void rendererModeChanged();
 
 private:
-    QString modeFilePath() const;
     void shareContextsIfDrawn();
     void makeGlobalContext();
+    QString modeFilePath() const;
+    void onSceneGraphError(const QString& message);
 
     QSharedPointer<service::SettingsStore> m_settings;
     QMap<QString, std::function<RendererMode()>> m_setups;
@@ -114,7 +134,12 @@ private:
     bool m_envIsSet = false;
     QString m_renderNodeDirectory = QStringLiteral("/dev/dri");
     std::function<bool()> m_vulkanProbe;
+    std::function<bool()> m_openGLProbe;
     mutable int m_vulkanAvailable = -1;
+    mutable int m_openGLAvailable = -1;
+    bool m_fellBack = false;
+    bool m_sceneGraphFailed = false;
+    QPointer<QQuickWindow> m_watched;
     bool m_sharesContexts = false;
     std::function<void()> m_shareContexts;
     std::unique_ptr<QOpenGLContext> m_globalContext;

@@ -5,9 +5,9 @@
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/queue/TeamEntry.h"
 #include "data/roster/Doorbell.h"
-#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/NameUtils.h"
 #include "data/roster/Role.h"
@@ -15,12 +15,15 @@
 #include "service/contact/ContactService.h"
 #include "service/provider/ContactsSearchProvider.h"
 #include "service/session/IdentityService.h"
+#include "service/store/ChatMessageStore.h"
 #include "service/store/ExtensionSwitchStore.h"
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "ui/mediastream/MediaStreamController.h"
+#include "ui/roster/RosterController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/viewport/QvViewPortManager.h"
 #include "util/LaterTurn.h"
@@ -110,8 +113,81 @@ void RosterController::initController()
             m_filterRefreshTimer.start();
     });
     connect(account, &data::Account::clearData, this, &RosterController::clearData);
+    if (registry->has<service::store::ChatMessageStore>())
+        m_chatMessageStore = registry->get<service::store::ChatMessageStore>();
+    if (registry->has<mediastream::MediaStreamController>()) {
+        const auto streams = registry->get<mediastream::MediaStreamController>();
+        connect(streams.data(), &mediastream::MediaStreamController::streamAdded, this,
+            &RosterController::onStreamAdded);
+        connect(streams.data(), &mediastream::MediaStreamController::streamRemoved, this,
+            &RosterController::onStreamRemoved);
+    }
 
     initPredicates();
+}
+
+namespace {
+
+// The group whose conference a stream belongs to, or null.
+QSharedPointer<data::Group> groupOfStream(
+    data::roster::RosterList* roster, const data::MediaStreamPtr& stream)
+{
+    const QString groupName = data::NameUtils::mediaNameToGroupName(stream->anyMediaName());
+    return groupName.isEmpty() ? QSharedPointer<data::Group>()
+                               : roster->findItem(groupName).objectCast<data::Group>();
+}
+
+// The kinds of the anonymous participants' entries in the group's chat.
+constexpr int kGuestJoined = 1;
+constexpr int kGuestLeft = 2;
+
+} // namespace
+
+void RosterController::onStreamAdded(const data::MediaStreamPtr& stream)
+{
+    if (!stream || !stream->isPublisherStream())
+        return;
+    const QSharedPointer<data::Group> group = groupOfStream(account()->roster(), stream);
+    if (!group)
+        return;
+    data::GroupParticipantPtr participant
+        = group->participants()->findParticipantByParticipantName(stream->participantName());
+    if (!participant) {
+        participant = data::GroupParticipant::unknown(stream, group->name());
+        if (!participant)
+            return;
+        // It holds the stream already.
+        group->participants()->addParticipant(participant);
+        if (m_chatMessageStore)
+            m_chatMessageStore->insertAnonymousParticipantMetaEvent(
+                participant->participantName(), group->name(), kGuestJoined);
+        return;
+    }
+    participant->addMediaStream(stream);
+}
+
+void RosterController::onStreamRemoved(const data::MediaStreamPtr& stream)
+{
+    if (!stream)
+        return;
+    const QSharedPointer<data::Group> group = groupOfStream(account()->roster(), stream);
+    if (!group)
+        return;
+    const data::GroupParticipantPtr participant
+        = group->participants()->findParticipantByParticipantName(stream->participantName());
+    if (!participant)
+        return;
+    const bool hadVideo = group->containsVideo();
+    participant->removeMediaStream(stream);
+    if (participant->isAnonymous() && participant->streams().isEmpty()) {
+        group->participants()->removeParticipant(participant->participantName());
+        if (m_chatMessageStore)
+            m_chatMessageStore->insertAnonymousParticipantMetaEvent(
+                participant->participantName(), group->name(), kGuestLeft);
+    }
+    // The conference's last picture is gone: the views that show it let go.
+    if (hadVideo && !group->containsVideo())
+        Q_EMIT group->allVideoStreamsRemoved();
 }
 
 QList<RosterProxyModel*> RosterController::proxies() const

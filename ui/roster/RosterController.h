@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/chat/MediaStream.h"
 #include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -30,6 +31,7 @@ namespace provider {
 class ContactsSearchProvider;
 }
 namespace store {
+class ChatMessageStore;
 class ExtensionSwitchStore;
 class RoleStore;
 class RosterStore;
@@ -147,6 +149,10 @@ signals:
 private slots:
     void onStoreReady();
     void initRoster();
+    // The media of a group's conference: a publication reaches the participant it belongs to, an
+    // anonymous one (for a party the PBX cannot name) is made for it and goes with its last stream.
+    void onStreamAdded(const data::MediaStreamPtr& stream);
+    void onStreamRemoved(const data::MediaStreamPtr& stream);
 
 private:
     // The first read: parts until the store has no more rows, then the members, the roles and
@@ -185,6 +191,7 @@ private:
     QTimer m_filterRefreshTimer;
     QSharedPointer<data::RosterItem> m_selectedExtensionSwitch;
     QSharedPointer<service::store::ExtensionSwitchStore> m_extensionSwitchStore;
+    QSharedPointer<service::store::ChatMessageStore> m_chatMessageStore;
     data::ui::ExtensionSwitchLogModel* m_extensionSwitchLog = nullptr;
     QSharedPointer<data::RosterItem> m_selectedDoorbell;
     // The read in parts: the last row read, and the read's number (a clear ends a read).

@@ -323,9 +323,11 @@ void SearchController::loadRecentResultList()
             }
             break;
         case SearchResult::JournalResult:
-            if (const data::JournalEntryPtr entry = m_journalStore->findJournalEntryByName(name)) {
-                results.append(SearchResult::newShared(
-                    QVariant::fromValue(data::JournalEntryQmlProxy(entry)), SearchResult::JournalResult, searched));
+            // A hit of the history is a call or a WhatsApp conversation.
+            if (data::JournalEntryPtr entry = m_journalStore->findJournalEntryByName(name);
+                entry || (entry = m_journalStore->findWhatsappJournalEntryByName(name))) {
+                results.append(SearchResult::newShared(QVariant::fromValue(data::JournalEntryQmlProxy(entry)),
+                    SearchResult::JournalResult, searched));
             }
             break;
         case SearchResult::PhonebookResult:

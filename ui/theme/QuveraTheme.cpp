@@ -2,6 +2,7 @@
 
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
+#include "platform/ColorScheme.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
@@ -98,15 +99,16 @@ void QuveraTheme::initController()
     connect(this, &QuveraTheme::userThemeChanged, this, [this] { setTheme(m_userTheme); });
     connect(this, &QuveraTheme::useSystemThemeChanged, this,
         [this] { setTheme(m_useSystemTheme ? m_systemTheme : m_userTheme); });
-
 }
 
 QuveraTheme::Theme QuveraTheme::readStoredTheme()
 {
     const bool systemThemeAvailable = account()->environment()->systemThemeAvailable();
-    const QString stored = m_settings ? m_settings->getValueAsString(service::keys::clientTheme, QString()) : QString();
-    m_useSystemTheme = m_settings ? m_settings->getValueAsBool(service::keys::clientUseSystemTheme, systemThemeAvailable)
-                                  : systemThemeAvailable;
+    const QString stored
+        = m_settings ? m_settings->getValueAsString(service::keys::clientTheme, QString()) : QString();
+    m_useSystemTheme = m_settings
+        ? m_settings->getValueAsBool(service::keys::clientUseSystemTheme, systemThemeAvailable)
+        : systemThemeAvailable;
     if (m_useSystemTheme)
         return m_systemTheme;
     if (stored == LIGHT)
@@ -152,6 +154,16 @@ void QuveraTheme::setSystemTheme(Theme theme)
     m_systemTheme = theme;
     s_defaultTheme = theme;
     Q_EMIT systemThemeChanged();
+}
+
+void QuveraTheme::followColorScheme(platform::ColorScheme* scheme)
+{
+    const auto report = [this, scheme] {
+        setSystemTheme(scheme->scheme() == platform::ColorScheme::PreferDark ? Dark : Light);
+    };
+    if (scheme->isAvailable())
+        report();
+    connect(scheme, &platform::ColorScheme::schemeChanged, this, report);
 }
 
 void QuveraTheme::notifyThemeChange()

@@ -7,6 +7,10 @@
 
 class QGuiApplication;
 
+namespace platform {
+class ColorScheme;
+}
+
 namespace service {
 class SettingsStore;
 }
@@ -86,6 +90,8 @@ public:
     void setUseSystemTheme(bool use);
     // The appearance the operating system reports, Dark or Light; also becomes the default scheme.
     void setSystemTheme(Theme theme);
+    // Takes the desktop's appearance now, where it reports one, and each time it changes.
+    void followColorScheme(platform::ColorScheme* scheme);
     void notifyThemeChange();
 
     // Class-wide values.
@@ -137,11 +143,11 @@ public:
     int appExpandedWidth() const { return 1195; }
 
     static const QColor LIGHT_BACKGROUND1, LIGHT_BACKGROUND2, LIGHT_BACKGROUND3, LIGHT_TEXT1, LIGHT_TEXT2,
-        LIGHT_TEXT3, LIGHT_TEXT4, LIGHT_TEXT_PLACEHOLDER, LIGHT_TEXT_LINK, LIGHT_HIGHLIGHT_HOVER, LIGHT_SHADOW,
-        LIGHT_HIGHLIGHT_GREY, LIGHT_HIGHLIGHT_BORDER, LIGHT_HIGHLIGHT_PURPLE;
-    static const QColor DARK_BACKGROUND1, DARK_BACKGROUND2, DARK_BACKGROUND3, DARK_TEXT1, DARK_TEXT2, DARK_TEXT3,
-        DARK_TEXT4, DARK_TEXT_PLACEHOLDER, DARK_TEXT_LINK, DARK_HIGHLIGHT_HOVER, DARK_SHADOW, DARK_HIGHLIGHT_GREY,
-        DARK_HIGHLIGHT_BORDER, DARK_HIGHLIGHT_PURPLE;
+        LIGHT_TEXT3, LIGHT_TEXT4, LIGHT_TEXT_PLACEHOLDER, LIGHT_TEXT_LINK, LIGHT_HIGHLIGHT_HOVER,
+        LIGHT_SHADOW, LIGHT_HIGHLIGHT_GREY, LIGHT_HIGHLIGHT_BORDER, LIGHT_HIGHLIGHT_PURPLE;
+    static const QColor DARK_BACKGROUND1, DARK_BACKGROUND2, DARK_BACKGROUND3, DARK_TEXT1, DARK_TEXT2,
+        DARK_TEXT3, DARK_TEXT4, DARK_TEXT_PLACEHOLDER, DARK_TEXT_LINK, DARK_HIGHLIGHT_HOVER, DARK_SHADOW,
+        DARK_HIGHLIGHT_GREY, DARK_HIGHLIGHT_BORDER, DARK_HIGHLIGHT_PURPLE;
     static const QColor HIGHLIGHT_RED, HIGHLIGHT_BLUE1, HIGHLIGHT_BLUE2, HIGHLIGHT_GREEN, HIGHLIGHT_YELLOW,
         DARK_GREY, HIGHLIGHT_TRANSPARENT, AI_LABEL, USER_LABEL;
 

@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcSystemTray, "ui.SystemTrayController")
@@ -22,21 +21,11 @@ namespace ui {
 
 namespace {
 
-// The client's mark for the tray: a disc in the brand's blue with a white ring.
+// The client's mark for the tray, from the resource bundle.
 QImage trayImage()
 {
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1a, 0x73, 0xe8));
-    painter.drawEllipse(QRectF(2, 2, 60, 60));
-    painter.setPen(QPen(Qt::white, 7));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(17, 17, 30, 30));
-    painter.drawLine(QPointF(38, 38), QPointF(48, 48));
-    return image;
+    const QString root = qApp ? qApp->property("RESOURCE_PATH").toString() : QString();
+    return QImage((root.isEmpty() ? QStringLiteral(":") : root) + QStringLiteral("/icon/client_bw.png"));
 }
 
 bool isSignedIn(data::Account::ConnectionStateEnum state)
@@ -126,9 +115,10 @@ void SystemTrayController::updateMenu()
     };
     m_tray->setMenu(entries);
     const data::Environment* environment = account()->environment();
-    m_tray->setToolTip(m_online ? account()->username() + QLatin1Char('@') + environment->loginDetailsInstanceName()
-                              + QLatin1Char('(') + environment->loginDetailsServer() + QLatin1Char(')')
-                                : QString());
+    m_tray->setToolTip(m_online
+            ? account()->username() + QLatin1Char('@') + environment->loginDetailsInstanceName()
+                + QLatin1Char('(') + environment->loginDetailsServer() + QLatin1Char(')')
+            : QString());
 }
 
 void SystemTrayController::showTrayIcon()

@@ -10,6 +10,7 @@
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "ui/main/MainFormController.h"
+#include "ui/platform/PlatformController.h"
 #include "ui/toast/ToastController.h"
 #include "ui/update/QVHttpUpdateDownloader.h"
 #include "ui/update/UpdateFiles.h"
@@ -248,8 +249,10 @@ QString UpdateController::downloadedUpdate() const
 
 QString UpdateController::userAgent(const QString& version) const
 {
-    // Stand-in until the platform controller lands, which builds this text for every component:
-    // the appliance and the interface language are not known here.
+    // The platform controller builds this text for every component: with the remote-desktop mark,
+    // the appliance and the interface language.
+    if (getRegistry()->has<PlatformController>())
+        return getRegistry()->get<PlatformController>()->createClientUserAgent(version);
     return QStringLiteral("quvera_Client / %1 (%2 %3 %4) %5 %6 %7")
         .arg(version, S_PLATFORM, runningSystemVersion().toString(), QSysInfo::currentCpuArchitecture(),
             service::SettingsStore::installationId().toString(QUuid::WithBraces), QString(), QString());

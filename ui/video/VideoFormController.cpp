@@ -9,8 +9,11 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/video/VidoraService.h"
+#include "ui/video/VideoFormController.h"
+#include "util/file/FileUtil.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QVariantMap>
@@ -31,6 +34,7 @@ const QString kDoorbellX = QStringLiteral("videoForm~doorbellXPosition");
 const QString kDoorbellY = QStringLiteral("videoForm~doorbellYPosition");
 const QString kScreen = QStringLiteral("videoForm~activeScreen");
 const QString kBackground = QStringLiteral("video~background");
+const QString kCustomBackground = QStringLiteral("video~customBackground");
 const QString kCameraId = QStringLiteral("default~cameraId");
 
 QVariantMap background(const char* name, const char* fileName, const QString& tooltip)
@@ -64,6 +68,7 @@ void VideoFormController::initController()
     };
     connect(account()->environment(), &data::Environment::featureFlagsChanged, this,
         &VideoFormController::videoBackgroundChanged);
+    m_customBackground = m_settings->getValueAsByteArray(kCustomBackground).toBase64();
     m_cameraId = m_settings->getValueAsString(kCameraId);
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(1000);
@@ -206,6 +211,29 @@ void VideoFormController::setVideoBackground(const QString& name)
     m_background = name;
     m_settings->setString(kBackground, name);
     Q_EMIT videoBackgroundChanged();
+}
+
+void VideoFormController::selectCustomBackground(const QString& imagePath)
+{
+    if (imagePath.isEmpty()) {
+        qCWarning(lcVideoForm) << "image Path for custom Background image is empty";
+        return;
+    }
+    QImageReader reader(util::FileUtil::toLocalPath(imagePath));
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    const int longerSide = std::max(image.width(), image.height());
+    const QByteArray jpeg = image.isNull()
+        ? QByteArray()
+        : util::FileUtil::compressUntilTargetSizeReached(image, std::min(longerSide, 1920), 512000, 50, 5);
+    if (jpeg.isEmpty()) {
+        qCWarning(lcVideoForm) << "compressed custom Backgroundimage is empty";
+        return;
+    }
+    m_settings->setByteArray(kCustomBackground, jpeg);
+    m_customBackground = jpeg.toBase64();
+    setVideoBackground(QStringLiteral("custom"));
+    Q_EMIT customBackgroundChanged();
 }
 
 void VideoFormController::setCameraId(const QString& value)

@@ -37,6 +37,7 @@ class VideoFormController : public AbstractController
     Q_PROPERTY(bool vidoraActive READ vidoraActive NOTIFY vidoraActiveChanged)
     Q_PROPERTY(QVariantList videoBackgrounds READ videoBackgrounds CONSTANT)
     Q_PROPERTY(QString videoBackground READ videoBackground WRITE setVideoBackground NOTIFY videoBackgroundChanged)
+    Q_PROPERTY(QString customBackgroundImage READ customBackgroundImage NOTIFY customBackgroundChanged)
     Q_PROPERTY(QString cameraId READ cameraId NOTIFY cameraIdChanged)
 
 public:
@@ -66,12 +67,19 @@ public:
     QVariantList videoBackgrounds() const { return m_backgrounds; }
     QString videoBackground() const;
     void setVideoBackground(const QString& name);
+    // The stored custom picture as Base64, empty when there is none.
+    QString customBackgroundImage() const { return QString::fromLatin1(m_customBackground); }
     QString cameraId() const { return m_cameraId; }
     Q_INVOKABLE void setCameraId(const QString& value);
 
     // Asks for the video window of the active call.
     Q_INVOKABLE void requestVidora() { Q_EMIT showVidora(); }
     Q_INVOKABLE void openDoorbellVideo(const QString& name, const QString& url);
+
+public Q_SLOTS:
+    // Stores the picture of a local path or file URL, made a JPEG of at most 1920 pixels and about
+    // 500 kB, as the custom background and selects it.
+    void selectCustomBackground(const QString& imagePath);
 
 Q_SIGNALS:
     void activeScreenChanged();
@@ -85,6 +93,7 @@ Q_SIGNALS:
     void doorbellHeightChanged();
     void vidoraActiveChanged();
     void videoBackgroundChanged();
+    void customBackgroundChanged();
     void cameraIdChanged();
     void showVidora();
     void openVideoUrl(const QString& name, const QString& url);
@@ -111,6 +120,7 @@ private:
     int m_doorbellHeight = 0;
     QString m_background = QStringLiteral("none");
     QVariantList m_backgrounds;
+    QByteArray m_customBackground;
     QString m_cameraId;
     QTimer m_saveTimer;
 };

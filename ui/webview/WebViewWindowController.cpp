@@ -1,6 +1,7 @@
 #include "ui/webview/WebViewWindowController.h"
 
 #include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "service/store/registry/Registry.h"
@@ -141,6 +142,7 @@ void WebViewWindowController::showVidora(const QString& url)
         { QStringLiteral("width"), m_videoForm->width() },
         { QStringLiteral("height"), m_videoForm->height() },
         { QStringLiteral("confirmClose"), m_streams->hasStreams() },
+        { QStringLiteral("debugMode"), account()->environment()->debugMode() },
     });
     if (!window)
         return;
@@ -168,6 +170,7 @@ void WebViewWindowController::showDoorbell(const QString& name, const QString& u
         qCWarning(lcWebViewWindows) << "The door intercom's video address is not http or https; not opened";
         return;
     }
+    qCDebug(lcWebViewWindows) << "Opening the video of the door intercom" << name;
     if (m_vidora->external()) {
         QDesktopServices::openUrl(address);
         return;
@@ -183,7 +186,8 @@ void WebViewWindowController::showDoorbell(const QString& name, const QString& u
         { QStringLiteral("pageUrl"), address.adjusted(QUrl::RemoveUserInfo) },
         { QStringLiteral("userName"), address.userName(QUrl::FullyDecoded) },
         { QStringLiteral("password"), address.password(QUrl::FullyDecoded) },
-        { QStringLiteral("title"), name.isEmpty() ? tr("quvera Doorbell Video") : name },
+        { QStringLiteral("title"), tr("quvera Doorbell Video") },
+        { QStringLiteral("doorbell"), true },
         { QStringLiteral("x"), m_videoForm->doorbellXPosition() },
         { QStringLiteral("y"), m_videoForm->doorbellYPosition() },
         { QStringLiteral("width"), m_videoForm->doorbellWidth() },

@@ -1,6 +1,7 @@
 #include "ui/whatsapp/WhatsappController.h"
 
 #include "data/account/Account.h"
+#include "data/account/Environment.h"
 #include "data/chat/FileTransferInfoListModel.h"
 #include "data/journal/NoteSymbolList.h"
 #include "data/roster/NameUtils.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSqlRecord>
 
 namespace ui {
@@ -45,8 +47,12 @@ void WhatsappController::initController()
         m_client = registry->get<ClientController>();
     if (registry->has<service::ToastService>())
         m_toasts = registry->get<service::ToastService>();
-    if (registry->has<MainFormController>())
+    if (registry->has<MainFormController>()) {
         m_mainForm = registry->get<MainFormController>();
+        // A team opened from the roster is the team to write as.
+        connect(
+            m_mainForm.data(), &MainFormController::teamOpened, this, &WhatsappController::setSelectedTeam);
+    }
 
     connect(this, &WhatsappController::markHandled, this, [this] {
         if (m_selectedEntry)
@@ -155,6 +161,14 @@ void WhatsappController::setWhatsappDetailsVisible(bool value)
         return;
     m_detailsVisible = value;
     Q_EMIT whatsappDetailsVisibleChanged();
+}
+
+void WhatsappController::setTeamPaneEntry(const QString& name)
+{
+    if (name == m_teamPaneEntry)
+        return;
+    m_teamPaneEntry = name;
+    Q_EMIT teamPaneEntryChanged();
 }
 
 bool WhatsappController::whatsappDetailsActive() const
@@ -315,22 +329,33 @@ QString WhatsappController::formatText(const QString& text, bool ownText) const
     return ownText ? text : util::formatChatTextMarkdown(text);
 }
 
+QVariantMap WhatsappController::formatNotificationText(
+    const QString& text, bool ownText, const QString& linkColor) const
+{
+    static const QRegularExpression clientLink(QStringLiteral("\\[([^\\]]*)\\]\\(do:[^)]*\\)"));
+    const bool markdown
+        = account() && account()->environment() && account()->environment()->featureFlagMarkdown();
+    const QString shown = ownText ? QString(text).replace(clientLink, QStringLiteral("\\1")) : text;
+    QString formatted;
+    if (markdown) {
+        formatted = ownText ? shown : util::formatChatTextMarkdown(shown);
+    } else {
+        // The fragment's own wrapper is rich text that the styled text does not know; its lines
+        // are kept as line breaks.
+        static const QRegularExpression wrapper(
+            QStringLiteral("^<div[^>]*>(.*)</div>$"), QRegularExpression::DotMatchesEverythingOption);
+        formatted = util::formatChatText(shown, linkColor);
+        const QRegularExpressionMatch inner = wrapper.match(formatted);
+        if (inner.hasMatch())
+            formatted = inner.captured(1);
+        formatted.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    }
+    return { { QStringLiteral("text"), formatted }, { QStringLiteral("markdown"), markdown } };
+}
+
 bool WhatsappController::openLink(const QString& link) const
 {
-    const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || !m_mainForm)
-        return false;
-    if (scheme == QLatin1String("tel")) {
-        m_mainForm->copyNumberToDialpad(url.path());
-        return true;
-    }
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto")) {
-        qCWarning(service::lcWhatsappService) << "Not opening a link of scheme" << scheme;
-        return false;
-    }
-    m_mainForm->openUrlExternally(url.toString(QUrl::FullyEncoded));
-    return true;
+    return m_mainForm && m_mainForm->openMessageLink(link);
 }
 
 void WhatsappController::doSendMessage(const QString& queue, const QString& number, const QString& message)

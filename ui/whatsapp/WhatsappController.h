@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QUuid>
+#include <QVariantMap>
 
 namespace data {
 class FileTransferInfoListModel;
@@ -58,6 +59,9 @@ class WhatsappController : public AbstractController
     Q_PROPERTY(bool autoScroll READ autoScroll WRITE setAutoScroll NOTIFY autoScrollChanged)
     Q_PROPERTY(bool whatsappDetailsVisible READ whatsappDetailsVisible WRITE setWhatsappDetailsVisible NOTIFY
             whatsappDetailsVisibleChanged)
+    // The entry whose conversation a team view's embedded pane shows (empty when it shows none): the
+    // team view, made anew each time it opens, shows it again.
+    Q_PROPERTY(QString teamPaneEntry READ teamPaneEntry WRITE setTeamPaneEntry NOTIFY teamPaneEntryChanged)
 
 public:
     explicit WhatsappController(QObject* parent = nullptr);
@@ -85,6 +89,8 @@ public:
     void setWhatsappDetailsVisible(bool value);
     // The main window shows the conversation pane.
     bool whatsappDetailsActive() const;
+    QString teamPaneEntry() const { return m_teamPaneEntry; }
+    void setTeamPaneEntry(const QString& name);
 
     Q_INVOKABLE void selectTemplate(const QString& caption);
     // Whatsapp first, then the note symbols.
@@ -100,6 +106,12 @@ public:
     // made safe (links of the allowed schemes only, no images, no raw HTML); the client's own
     // delivery error texts keep their template link.
     Q_INVOKABLE QString formatText(const QString& text, bool ownText) const;
+    // The text of a notification: "text" as Markdown (made safe as in the conversation) while the
+    // Markdown flag is set, else as styled text (everything escaped, web addresses and telephone
+    // numbers as links drawn in linkColor); "markdown" tells which. The client's own delivery error
+    // texts lose their template link, which a notification cannot follow.
+    Q_INVOKABLE QVariantMap formatNotificationText(
+        const QString& text, bool ownText, const QString& linkColor) const;
     // http, https and mailto open on the desktop, tel goes to the dial pad; anything else is refused.
     Q_INVOKABLE bool openLink(const QString& link) const;
 
@@ -124,6 +136,7 @@ Q_SIGNALS:
     void autoScrollChanged();
     void whatsappDetailsVisibleChanged();
     void fileAssetTransferProgressChanged(const QString& eventId, float progress);
+    void teamPaneEntryChanged();
 
 private:
     void reloadConversation();
@@ -146,6 +159,7 @@ private:
     data::FileTransferInfoListModel* m_files = nullptr;
     bool m_autoScroll = true;
     bool m_detailsVisible = false;
+    QString m_teamPaneEntry;
     QSet<QString> m_downloadsToOpen;
 };
 

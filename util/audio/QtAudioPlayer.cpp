@@ -41,6 +41,8 @@ public:
     QPointer<QNetworkReply> reply;
     QByteArray audioData;
     QBuffer audioBuffer;
+    // Whether the current sound's start was reported.
+    bool startReported = false;
 };
 
 QtAudioPlayer::QtAudioPlayer(QObject* parent)
@@ -78,12 +80,26 @@ void QtAudioPlayer::playFile(const QUrl& url, data::AudioDevicePtr device, bool 
             qCWarning(lcPlayer) << "playback failed" << enumName(error) << errorString;
             fail();
         });
-    connect(
-        player, &QMediaPlayer::playbackStateChanged, this, [this, player](QMediaPlayer::PlaybackState state) {
+    // Started once the player plays media that it could load: a file that cannot be read may reach
+    // the playing state before its failure is reported, and never played.
+    const auto reportStart = [this, player] {
+        if (player != d->player || d->startReported || player->playbackState() != QMediaPlayer::PlayingState)
+            return;
+        const QMediaPlayer::MediaStatus status = player->mediaStatus();
+        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia
+            || status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia) {
+            d->startReported = true;
+            Q_EMIT started();
+        }
+    };
+    d->startReported = false;
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, reportStart);
+    connect(player, &QMediaPlayer::playbackStateChanged, this,
+        [this, player, reportStart](QMediaPlayer::PlaybackState state) {
             if (player != d->player)
                 return;
             if (state == QMediaPlayer::PlayingState)
-                Q_EMIT started();
+                reportStart();
             else
                 Q_EMIT stopped();
         });

@@ -18,6 +18,8 @@ Notification {
     readonly property bool isActive: phonecall !== null && activePhonecallProxy.item === phonecall
     readonly property bool blocked: MainFormController.callButtonsBlocked
     readonly property bool deviceRule: device !== null && (device.isSoftphone || account.calls.callsCount === 1)
+    // The height of one row of label chips (their text and padding).
+    readonly property real labelRowHeight: labelMetrics.height + 4
 
     function stateTitle() {
         const call = phonecall;
@@ -60,23 +62,69 @@ Notification {
         Label {
             objectName: "callDisplayName"
             Layout.fillWidth: true
-            text: callNotification.phonecall ? callNotification.phonecall.callDisplayName : ""
+            text: callNotification.phonecall ? callNotification.phonecall.callDisplayNameWithoutNumber : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: QuveraTheme.text1
         }
+        // The number and where it is from; a copy takes all of it.
         TextEdit {
+            objectName: "callNumber"
             Layout.fillWidth: true
-            text: callNotification.number
+            text: callNotification.phonecall ? callNotification.phonecall.formattedNumberAndLocation : ""
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
+            clip: true
+            font.pointSize: QuveraTheme.fontSmaller
             color: QuveraTheme.text2
+            onSelectedTextChanged: {
+                if (selectedText !== "" && selectedText !== text)
+                    selectAll();
+            }
         }
+        // One row of the call's labels; "Show details" where they need more.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: callNotification.phonecall !== null && callNotification.phonecall.labels !== null
+                     && callNotification.phonecall.labels.count > 0
+            spacing: 4
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(callLabels.childrenRect.height, callNotification.labelRowHeight)
+                clip: true
+                LabelChips {
+                    id: callLabels
+                    objectName: "callNotificationLabels"
+                    width: parent.width
+                    labels: callNotification.phonecall ? callNotification.phonecall.labels : null
+                }
+            }
+            IconButton {
+                objectName: "showDetailsButton"
+                visible: callLabels.childrenRect.height > callNotification.labelRowHeight + 1
+                implicitHeight: callNotification.labelRowHeight
+                iconName: "more_horiz"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Show details")
+                onClicked: SystemTrayController.onDialAction()
+            }
+        }
+        // The rows from the top.
+        Item { Layout.fillHeight: true }
     }
-
+    FontMetrics {
+        id: labelMetrics
+        font.pointSize: QuveraTheme.fontSmaller
+    }
     buttons: [
-        Item { Layout.fillWidth: true },
+        // The favourite, the second and "More actions" of the user's actions, run with this call.
+        ActionButtons {
+            objectName: "callNotificationActions"
+            allowed: callNotification.phonecall !== null && !callNotification.phonecall.isGroupCall
+            callProxy: callNotification.phonecallProxy
+            menuAbove: true
+        },
         NotificationButton {
             objectName: "holdButton"
             readonly property bool held: callNotification.phonecall !== null && callNotification.phonecall.state === 2

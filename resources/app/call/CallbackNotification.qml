@@ -31,8 +31,10 @@ Notification {
             enabled: !MainFormController.callButtonsBlocked
             onClicked: {
                 MainFormController.restartCallButtonsCooldownTimer();
-                if (NotificationController.dialWithSelectedDevice(callback.entry.phoneNumber, callback.objectName))
-                    callback.close(true);
+                if (!NotificationController.checkSelectedDevice(callback.objectName))
+                    return;
+                callback.entry.doDial();
+                callback.close(true);
             }
         }
     ]

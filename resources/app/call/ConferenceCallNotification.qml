@@ -16,9 +16,17 @@ Notification {
 
     ListView {
         id: conferenceList
+        // Once two calls were listed, the conference has ended when fewer are.
+        property bool joined: false
         anchors.fill: parent
         model: conference.callListProxyModel
         interactive: false
+        onCountChanged: {
+            if (count >= 2)
+                joined = true;
+            else if (joined)
+                conference.close(false);
+        }
         delegate: RowLayout {
             required property var phonecall
             width: ListView.view.width
@@ -26,6 +34,30 @@ Notification {
                 target: phonecall
                 function onFinished() { conference.close(false); }
                 function onStateChanged() { conference.close(false); }
+            }
+            // The participant's picture, the initial until it shows.
+            Rectangle {
+                readonly property var participant: phonecall && phonecall.participant ? phonecall.participant.item : null
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                radius: 12
+                color: QuveraTheme.background2
+                Label {
+                    anchors.centerIn: parent
+                    visible: participantAvatar.status !== Image.Ready
+                    text: phonecall && phonecall.callDisplayName !== "" ? phonecall.callDisplayName.charAt(0).toUpperCase() : ""
+                    textFormat: Text.PlainText
+                    font.pointSize: QuveraTheme.fontSmaller
+                    color: QuveraTheme.text1
+                }
+                Image {
+                    id: participantAvatar
+                    anchors.fill: parent
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                    source: parent.participant && parent.participant.avatarId ? "image://avatar/" + parent.participant.avatarId : ""
+                    asynchronous: true
+                }
             }
             Label {
                 Layout.fillWidth: true

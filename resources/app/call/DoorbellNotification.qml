@@ -26,7 +26,6 @@ Notification {
     }
 
     buttons: [
-        Item { Layout.fillWidth: true },
         NotificationButton {
             objectName: "openDoorButton"
             visible: doorbellNotification.doorbell !== null && doorbellNotification.phonecall !== null

@@ -43,21 +43,52 @@ Notification {
     subTitleIcon: journalEntry && journalEntry.isTeamJournalEntry ? "headset" : ""
     onClickedOnNotification: openDetails()
 
-    Label {
-        objectName: "missedCallCaller"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        text: !missedCall.journalEntry ? ""
-              : missedCall.journalEntry.displayName !== ""
-                ? missedCall.journalEntry.displayName + " (" + missedCall.journalEntry.formattedNumberAndLocation + ")"
-                : missedCall.journalEntry.formattedNumberAndLocation
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        color: QuveraTheme.text3
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
+        Label {
+            objectName: "missedCallCaller"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            text: !missedCall.journalEntry ? ""
+                  : missedCall.journalEntry.displayName !== ""
+                    ? missedCall.journalEntry.displayName + " (" + missedCall.journalEntry.formattedNumberAndLocation + ")"
+                    : missedCall.journalEntry.formattedNumberAndLocation
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: QuveraTheme.text3
+        }
+        // As many rows of the entry's labels as fit; a mark where some are cut off.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: missedCall.journalEntry !== null && missedCall.journalEntry.labelListPtr !== null
+                     && missedCall.journalEntry.labelListPtr.count > 0
+            spacing: 4
+            Item {
+                id: labelsArea
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                LabelChips {
+                    id: missedCallLabels
+                    objectName: "missedCallLabels"
+                    width: parent.width
+                    labels: missedCall.journalEntry ? missedCall.journalEntry.labelListPtr : null
+                }
+            }
+            MaterialIcon {
+                objectName: "missedCallLabelsMore"
+                Layout.alignment: Qt.AlignBottom
+                visible: missedCallLabels.childrenRect.height > labelsArea.height + 1
+                icon: "more_horiz"
+                size: 18
+                color: QuveraTheme.text3
+            }
+        }
     }
 
     buttons: [
-        Item { Layout.fillWidth: true },
         NotificationButton {
             objectName: "voicemailButton"
             visible: missedCall.journalEntry !== null && missedCall.journalEntry.voicemailEntry !== null

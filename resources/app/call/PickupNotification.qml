@@ -25,6 +25,7 @@ Notification {
 
     ColumnLayout {
         anchors.fill: parent
+        spacing: 4
         Label {
             objectName: "pickupCaller"
             Layout.fillWidth: true
@@ -44,6 +45,39 @@ Notification {
                 color: QuveraTheme.text2
             }
         }
+        // The labels of the waiting call, at most 60 pixels of them; a mark where some are cut off.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: pickup.pickupEntry !== null && pickup.pickupEntry.labels !== null && pickup.pickupEntry.labels.count > 0
+            spacing: 4
+            Item {
+                id: pickupLabelsArea
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(pickupLabels.childrenRect.height, 60)
+                clip: true
+                LabelChips {
+                    id: pickupLabels
+                    objectName: "pickupLabels"
+                    width: parent.width
+                    labels: pickup.pickupEntry ? pickup.pickupEntry.labels : null
+                }
+            }
+            MaterialIcon {
+                objectName: "pickupLabelsMore"
+                Layout.alignment: Qt.AlignBottom
+                visible: pickupLabels.childrenRect.height > 61
+                icon: "more_horiz"
+                size: 18
+                color: QuveraTheme.text2
+                PlainToolTip {
+                    visible: pickupLabelsHover.hovered
+                    text: qsTr("Show all labels")
+                }
+                HoverHandler { id: pickupLabelsHover }
+            }
+        }
+        // The rows from the top.
+        Item { Layout.fillHeight: true }
     }
 
     defaultAction: [

@@ -109,7 +109,18 @@ Item {
                 font.pointSize: QuveraTheme.fontBigger
                 font.weight: Font.DemiBold
             }
-            // A templated WhatsApp message to a customer, as one of the user's teams.
+            // A templated WhatsApp message to a customer, as one of the user's teams: the link and
+            // the icon beside it.
+            Label {
+                objectName: "newWhatsappChatLink"
+                visible: account.environment.featureFlagWhatsapp
+                text: "<a href=\"whatsapp\">" + qsTr("New WhatsApp Chat") + "</a>"
+                textFormat: Text.StyledText
+                linkColor: QuveraTheme.textLink
+                font.pointSize: QuveraTheme.fontSmaller
+                onLinkActivated: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml")
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
             IconButton {
                 objectName: "newWhatsappChat"
                 visible: account.environment.featureFlagWhatsapp
@@ -188,6 +199,11 @@ Item {
                 readonly property bool isGroup: entryName.startsWith("groups/")
                 readonly property bool isExtensionSwitch: entryName.startsWith("telephony/extensionswitch-")
                 readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
+                readonly property bool isUser: entryName.startsWith("users/")
+                // A colleague on the phone, or away without a redirection, is not called: the
+                // client watches them and says when they are free.
+                readonly property bool offersCallback: isUser && phoneState !== null
+                                                       && (phoneState.type === 3 || (phoneState.type === 0 && phoneState.redirection === ""))
 
                 width: ListView.view.width
                 height: RosterController.showDetails ? 52 : 36
@@ -202,8 +218,7 @@ Item {
                     if (entryName.startsWith("users/") || entryName.startsWith("groups/")) {
                         ChatController.openConversation(entryName, -1);
                     } else if (entryName.startsWith("queues/queue-")) {
-                        TeamController.selectTeam(entryName);
-                        MainFormController.openView("TeamView", "");
+                        MainFormController.openRosterEntry(entryName);
                     } else if (row.isExtensionSwitch) {
                         RosterController.setSelectedExtensionSwitch(entryName);
                         MainFormController.openExtensionSwitchDetails();
@@ -352,6 +367,22 @@ Item {
                         onToggled: {
                             row.entry.doChangeState(checked);
                             checked = Qt.binding(() => row.isExtensionSwitch && row.entry ? row.entry.state : false);
+                        }
+                    }
+                    // Shown while the pointer is on the row, so that names keep their room.
+                    IconButton {
+                        objectName: "rosterDialButton"
+                        visible: row.hovered && row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
+                                 || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
+                        iconName: row.offersCallback ? "phone_callback" : "phone"
+                        iconColor: row.offersCallback ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightGreen
+                        ToolTip.visible: hovered
+                        ToolTip.text: row.offersCallback ? qsTr("Tell me when available") : qsTr("Call")
+                        onClicked: {
+                            if (row.offersCallback)
+                                row.entry.doCallback();
+                            else
+                                row.entry.doDial();
                         }
                     }
                     IconButton {

@@ -17,6 +17,10 @@ Window {
     property bool closeConfirmed: false
     property string userName: ""
     property string password: ""
+    // The door intercom's window keeps the web view's own context menu; the video page's offers
+    // "Reload" and the developer tools only in debug mode.
+    property bool doorbell: false
+    property bool debugMode: false
 
     signal closeRequested()
 
@@ -49,8 +53,10 @@ Window {
                             || feature === WebEngineView.MediaAudioVideoCapture
                             || feature === WebEngineView.DesktopVideoCapture
                             || feature === WebEngineView.DesktopAudioVideoCapture;
-            view.grantFeaturePermission(securityOrigin, feature,
-                                        capture && window.allowedOrigin !== "" && origin === window.allowedOrigin);
+            const granted = capture && window.allowedOrigin !== "" && origin === window.allowedOrigin;
+            if (!granted)
+                console.warn("Refused a web page's request for a device");
+            view.grantFeaturePermission(securityOrigin, feature, granted);
         }
         onAuthenticationDialogRequested: function (request) {
             if (window.userName === "" || window.password === "")
@@ -58,10 +64,71 @@ Window {
             request.accepted = true;
             request.dialogAccept(window.userName, window.password);
         }
+        // A certificate that does not verify is refused, the intercom's too.
+        onCertificateError: function (error) {
+            console.warn("Refused a page whose certificate does not verify");
+            error.rejectCertificate();
+        }
+        onContextMenuRequested: function (request) {
+            if (window.doorbell)
+                return;
+            request.accepted = true;
+            pageMenu.popup();
+        }
         // A page that closes itself (the call ended) closes the window.
         onWindowCloseRequested: window.close()
     }
 
+    // The video page's menu: editing, and in debug mode reloading and the developer tools.
+    Menu {
+        id: pageMenu
+        objectName: "pageMenu"
+
+        MenuItem {
+            objectName: "copyItem"
+            text: qsTr("Copy")
+            onTriggered: view.triggerWebAction(WebEngineView.Copy)
+        }
+        MenuItem {
+            objectName: "selectAllItem"
+            text: qsTr("Select all")
+            onTriggered: view.triggerWebAction(WebEngineView.SelectAll)
+        }
+        MenuItem {
+            objectName: "reloadItem"
+            text: qsTr("Reload")
+            visible: window.debugMode
+            height: visible ? implicitHeight : 0
+            onTriggered: view.reload()
+        }
+        MenuItem {
+            objectName: "inspectItem"
+            text: qsTr("Developer tools")
+            visible: window.debugMode
+            height: visible ? implicitHeight : 0
+            onTriggered: {
+                const tools = devToolsLoader.item as Window;
+                if (tools)
+                    tools.show();
+            }
+        }
+    }
+
+    // The developer tools of the page, in a window of their own; made only in debug mode.
+    Loader {
+        id: devToolsLoader
+        active: window.debugMode && !window.doorbell
+        sourceComponent: Window {
+            objectName: "devToolsWindow"
+            width: 900
+            height: 640
+            title: qsTr("Developer tools")
+            WebEngineView {
+                anchors.fill: parent
+                inspectedView: view
+            }
+        }
+    }
     Dialog {
         id: confirm
         objectName: "closeConfirmation"

@@ -15,6 +15,8 @@ Row {
     property string contactNumber: ""
     // False where the actions do not apply (a group call).
     property bool allowed: true
+    // "More actions" opens its menu above the button (at the bottom of a small window).
+    property bool menuAbove: false
     readonly property var controller: typeof ActionsController !== "undefined" ? ActionsController : null
     readonly property bool configured: controller !== null && controller.configured
 
@@ -73,7 +75,7 @@ Row {
             id: moreMenu
 
             objectName: "moreActionsMenu"
-            y: moreButton.height
+            y: buttons.menuAbove ? -height : moreButton.height
             width: 260
 
             Repeater {

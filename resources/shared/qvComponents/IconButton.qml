@@ -7,6 +7,8 @@ ToolButton {
 
     property string iconName: ""
     property color iconColor: QuveraTheme.text1
+    // A tooltip drawn as plain text, for a text that may hold a name or number from outside.
+    property string plainToolTip: ""
 
     implicitWidth: 40
     implicitHeight: 40
@@ -19,5 +21,14 @@ ToolButton {
     background: Rectangle {
         radius: width / 2
         color: button.hovered ? QuveraTheme.highlightHover : "transparent"
+    }
+    // Made only while the pointer is on a button that has one.
+    Loader {
+        active: button.hovered && button.plainToolTip !== ""
+        sourceComponent: PlainToolTip {
+            parent: button
+            visible: true
+            text: button.plainToolTip
+        }
     }
 }

@@ -5,12 +5,12 @@ import QtQuick.Window
 
 // One notification window: frameless, of the controller's fixed size, placed by the controller.
 // It fades in, and unless it stays (alwaysActive) closes itself after closeTimeout. The views of
-// the events fill its content, buttons and defaultAction areas.
+// the events fill its content, buttons and defaultAction areas. Its title is the window's own, so
+// that the desktop (a screen reader, a window list) names the window by it.
 Window {
     id: notification
 
     property string notificationId: ""
-    property string title: ""
     property string subTitle: ""
     property color titleColor: QuveraTheme.text1
     property color subTitleColor: QuveraTheme.text2
@@ -66,6 +66,25 @@ Window {
     Component.onCompleted: {
         fade.to = 1;
         fade.restart();
+        relayoutTimer.start();
+    }
+    // The controller writes the values right after the window is made; the layouts (Qt 6.4) may
+    // miss an item that shows or hides then (the avatar, the subtitle): a second pass a moment
+    // later lays them out anew.
+    onEntryChanged: relayoutTimer.restart()
+    onAvatarItemChanged: relayoutTimer.restart()
+    onSubTitleChanged: relayoutTimer.restart()
+    Timer {
+        id: relayoutTimer
+        interval: 50
+        onTriggered: {
+            frame.spacing = 1;
+            frame.spacing = 0;
+            grid.columnSpacing = 11;
+            grid.columnSpacing = 10;
+            textColumn.spacing = 5;
+            textColumn.spacing = 4;
+        }
     }
 
     NumberAnimation {
@@ -127,19 +146,24 @@ Window {
     }
 
     ColumnLayout {
+        id: frame
         anchors.fill: parent
         anchors.margins: 15
         spacing: 0
 
         GridLayout {
+            id: grid
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: 2
             columnSpacing: 10
             rowSpacing: 10
 
+            // The picture of the contact (or of the avatar id given), the initial until it shows.
             Rectangle {
                 objectName: "notificationAvatar"
+                readonly property string avatarId: notification.avatarItem !== "" ? notification.avatarItem
+                                                   : notification.entry && notification.entry.avatarId ? notification.entry.avatarId : ""
                 Layout.preferredWidth: 60
                 Layout.preferredHeight: 60
                 Layout.alignment: Qt.AlignTop
@@ -148,13 +172,25 @@ Window {
                 color: QuveraTheme.background2
                 Label {
                     anchors.centerIn: parent
+                    visible: avatarImage.status !== Image.Ready
                     text: notification.entry && notification.entry.fullName ? notification.entry.fullName.charAt(0).toUpperCase() : ""
                     textFormat: Text.PlainText
                     color: QuveraTheme.text1
                     font.pointSize: QuveraTheme.fontBigger
                 }
+                Image {
+                    id: avatarImage
+                    objectName: "notificationAvatarImage"
+                    anchors.fill: parent
+                    sourceSize.width: 60
+                    sourceSize.height: 60
+                    fillMode: Image.PreserveAspectCrop
+                    source: parent.avatarId !== "" ? "image://avatar/" + parent.avatarId : ""
+                    asynchronous: true
+                }
             }
             ColumnLayout {
+                id: textColumn
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop
@@ -207,11 +243,18 @@ Window {
                 }
             }
         }
-        RowLayout {
-            id: buttonsArea
+        // The buttons row, right-aligned; as high as a button only while one shows. A row of
+        // positioned buttons follows each button's showing and hiding (a filler of no width is
+        // left out).
+        Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: visibleChildren.length > 0 ? 45 : 0
-            spacing: 10
+            Layout.preferredHeight: buttonsArea.implicitWidth > 0 ? 45 : 0
+            Row {
+                id: buttonsArea
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+            }
         }
         Item {
             id: defaultActionArea

@@ -7,7 +7,8 @@
     const params = new URLSearchParams(window.location.search);
     const wsPort = params.get('wsport') || '17887';
     const token = params.get('token') || '';
-    const debug = params.get('debug') !== null && params.get('debug') !== 'false';
+    // Debug lines reach the client unless the page is told otherwise.
+    const debug = params.get('debug') !== 'false';
     // The compact layout of small screens; narrow windows get it too.
     const mobile = params.has('isMobile');
     if (mobile)
@@ -33,13 +34,23 @@
         cameraInUse: '',
         screen: null,       // the local screen MediaStream
         pendingCamera: false,
+        fullScreen: '',     // the media name of the stream shown full screen
+        talkingTimers: new Map(), // participant -> the timer that ends its highlight
+        replaceDialogShown: false,
     };
+    const TalkingHoldMs = 3000;
+    const ToolbarFadeMs = 1500;
 
     // ---- logging: the console and the client's log
     function log(level, category, text, ...args) {
+        logLine(level, category, text, args, false);
+    }
+
+    // A forced line reaches the client also outside debug mode.
+    function logLine(level, category, text, args, forced) {
         const line = '[' + category + '] ' + text + (args.length ? args.join(', ') : '');
         (level >= LogLevel.CRITICAL ? console.error : level === LogLevel.WARNING ? console.warn : console.log)(line);
-        if (level === LogLevel.DEBUG && !debug)
+        if (level === LogLevel.DEBUG && !debug && !forced)
             return;
         const now = Date.now();
         send({ logmessage: { level: level, threadId: '', message: line, category: category,
@@ -55,8 +66,11 @@
             return;
         const bytes = VidoraToClient.encode(VidoraToClient.fromObject(message)).finish();
         state.socket.send(bytes);
-        if (!quiet && !message.qWebChannelMessage)
-            log(LogLevel.DEBUG, 'ClientSocket', 'view->client: ', Object.keys(message)[0]);
+        if (quiet)
+            return;
+        if (!message.qWebChannelMessage)
+            log(LogLevel.INFO, 'ClientSocket', 'view->client:');
+        logLine(LogLevel.DEBUG, 'ClientSocket', 'view->client: ', [Object.keys(message)[0]], true);
     }
 
     function toast(detailKey) {
@@ -110,6 +124,7 @@
         const media = stream.media;
         tile.dataset.kind = media.subscribeVideo ? 'subscribed' : media.publishCamera ? 'camera'
             : media.publishScreen ? 'screen' : 'audio';
+        tile.dataset.participant = participantOf(stream);
         const avatar = document.createElement('img');
         avatar.className = 'avatar';
         const url = bytesToUrl(stream.avatar);
@@ -122,8 +137,26 @@
         label.className = 'label';
         label.textContent = stream.displayName || participantOf(stream);
         tile.appendChild(label);
+        if (isOwn(stream)) {
+            // The user's own tiles show whether the call's microphone is muted.
+            tile.classList.add('own');
+            const mute = document.createElement('span');
+            mute.className = 'material-icons mute';
+            mute.setAttribute('aria-hidden', 'true');
+            mute.textContent = 'mic_off';
+            tile.appendChild(mute);
+        }
+        tile.onclick = () => toggleFullScreen(stream);
         stream.tile = tile;
         stream.avatarElement = avatar;
+        stream.labelElement = label;
+        render();
+    }
+
+    // A click on a stream shows it full screen; a click on it there, or Escape, goes back.
+    function toggleFullScreen(stream) {
+        state.fullScreen = state.fullScreen === stream.media.name ? '' : stream.media.name;
+        log(LogLevel.DEBUG, 'Fullscreen', 'full screen ', state.fullScreen || 'off');
         render();
     }
 
@@ -151,8 +184,14 @@
             element.textContent = t(element.dataset.text);
         const grid = document.getElementById('grid');
         const screen = document.getElementById('screen');
+        const preview = document.getElementById('screenPreview');
+        const full = document.getElementById('fullscreen');
         grid.replaceChildren();
         screen.replaceChildren();
+        preview.replaceChildren();
+        full.replaceChildren();
+        if (state.fullScreen && !state.streams.has(state.fullScreen))
+            state.fullScreen = '';
         const withVideo = new Set();
         for (const stream of state.streams.values()) {
             if (stream.media.subscribeVideo || stream.media.publishCamera || stream.media.publishScreen)
@@ -164,13 +203,24 @@
             const audioOnly = stream.media.asteriskAudio || stream.media.publishAudio;
             if (audioOnly && withVideo.has(participantOf(stream)))
                 continue;
-            if (isScreen(stream) && stream.media.subscribeVideo)
+            const ownScreen = !!stream.media.publishScreen;
+            stream.tile.classList.toggle('preview', ownScreen);
+            stream.tile.classList.toggle('muted', state.muted);
+            if (ownScreen)
+                stream.labelElement.textContent = t('screensharePreview');
+            if (state.fullScreen === stream.media.name)
+                full.appendChild(stream.tile);
+            else if (ownScreen)
+                preview.appendChild(stream.tile);
+            else if (isScreen(stream) && stream.media.subscribeVideo)
                 screen.appendChild(stream.tile);
             else
                 grid.appendChild(stream.tile);
-            stream.tile.classList.toggle('preview', !!stream.media.publishScreen);
         }
         screen.hidden = !screen.firstChild;
+        preview.hidden = !preview.firstChild;
+        full.hidden = !full.firstChild;
+        document.getElementById('replaceDialog').hidden = !state.replaceDialogShown;
         setButton('camera', state.camera ? 'stopCamera' : 'startCamera', state.camera ? 'videocam_off' : 'videocam', !!state.camera);
         setButton('share', state.screen ? 'stopSharingScreen' : 'shareScreen', state.screen ? 'stop_screen_share' : 'screen_share', !!state.screen);
         setButton('mute', state.muted ? 'unmute' : 'mute', state.muted ? 'mic_off' : 'mic', state.muted);
@@ -229,6 +279,8 @@
             log(LogLevel.DEBUG, 'streamModel', 'connection state ', stream.media.name, pc.connectionState);
             if (pc.connectionState === 'connected')
                 setTimeout(() => { stream.connected = true; document.body.dataset.connected = '1'; }, 1000);
+            else if (pc.connectionState === 'disconnected' && state.streams.get(stream.media.name) === stream)
+                removeMedia(stream.media.name);
         };
         pc.ontrack = (event) => showVideo(stream, event.streams[0] || new MediaStream([event.track]));
         stream.pc = pc;
@@ -293,6 +345,8 @@
         if (stream.pc)
             stream.pc.close();
         state.streams.delete(name);
+        if (state.fullScreen === name)
+            state.fullScreen = '';
         render();
     }
 
@@ -325,15 +379,26 @@
         }
     }
 
+    // Each notice that a participant talks highlights their tiles for the next 3000 ms.
     function onTalking(event) {
         const stream = state.streams.get(event.media);
         if (!stream)
             return;
         const participant = participantOf(stream);
-        for (const other of state.streams.values()) {
-            if (participantOf(other) === participant && other.tile)
-                other.tile.classList.toggle('talking', !!event.talking);
-        }
+        const highlight = (on) => {
+            for (const other of state.streams.values()) {
+                if (participantOf(other) === participant && other.tile)
+                    other.tile.classList.toggle('talking', on);
+            }
+        };
+        if (!event.talking)
+            return;
+        highlight(true);
+        clearTimeout(state.talkingTimers.get(participant));
+        state.talkingTimers.set(participant, setTimeout(() => {
+            state.talkingTimers.delete(participant);
+            highlight(false);
+        }, TalkingHoldMs));
     }
 
     function onMessage(data) {
@@ -525,7 +590,10 @@
 
         if (background && background !== 'blur') {
             const picture = new Image();
-            picture.onload = () => { image = picture; };
+            picture.onload = () => {
+                image = picture;
+                document.body.dataset.backgroundPicture = background;
+            };
             picture.onerror = () => log(LogLevel.WARNING, 'publishCameraStreamModel', 'no background image ', background);
             picture.src = '/assets/' + background + '-1920x1080.jpg';
         }
@@ -598,18 +666,51 @@
         call('stopCamera', 'Camera OFF failed');
     }
 
-    async function shareScreen() {
+    // Another participant's screen share that is shown here.
+    function othersShareScreen() {
+        for (const stream of state.streams.values()) {
+            if (stream.media.subscribeVideo && stream.publisherMedia && stream.publisherMedia.publishScreen)
+                return true;
+        }
+        return false;
+    }
+
+    function shareScreen() {
+        if (othersShareScreen()) {
+            log(LogLevel.INFO, 'ReplaceScreenshareDialog', 'asking before replacing a screen share');
+            state.replaceDialogShown = true;
+            render();
+            return;
+        }
+        acquireScreen();
+    }
+
+    async function acquireScreen() {
         try {
             if (state.screen)
                 state.screen.getTracks().forEach((track) => track.stop());
-            state.screen = await navigator.mediaDevices.getDisplayMedia({ video: true, audio: false });
-            state.screen.getVideoTracks()[0].onended = () => stopScreen();
+            const screen = await navigator.mediaDevices.getDisplayMedia({ video: true, audio: false });
+            state.screen = screen;
+            screen.getVideoTracks()[0].onended = () => onScreenEnded(screen);
             render();
             call('sendScreen', 'Screenshare ON failed');
         } catch (error) {
             toast('screenShareFailed');
-            log(LogLevel.CRITICAL, 'CallContolUtil', 'getting screen failed ', String(error));
+            log(LogLevel.CRITICAL, 'CallContolUtil', 'getting Screen/Window failed ', String(error));
         }
+    }
+
+    // The user stopped sharing in the browser's own control: before the share is published the
+    // client withdraws its request; once it is published the page closes its connection and lets
+    // the client end the publication.
+    function onScreenEnded(screen) {
+        if (state.screen !== screen)
+            return;
+        for (const stream of [...state.streams.values()]) {
+            if (stream.media.publishScreen && stream.pc)
+                removeMedia(stream.media.name);
+        }
+        stopScreen();
     }
 
     function stopScreen() {
@@ -653,6 +754,43 @@
         document.getElementById('callTime').textContent
             = two(Math.floor(seconds / 3600)) + ':' + two(Math.floor(seconds / 60) % 60) + ':' + two(seconds % 60);
     }
+
+    // The toolbar fades 1500 ms after the pointer last moved, unless the pointer is on it or a
+    // dialog or the camera list is open.
+    let toolbarTimer = null;
+    let pointerOnToolbar = false;
+    function showToolbar() {
+        const toolbar = document.getElementById('toolbar');
+        toolbar.classList.remove('faded');
+        clearTimeout(toolbarTimer);
+        toolbarTimer = setTimeout(() => {
+            if (pointerOnToolbar || state.replaceDialogShown || !document.getElementById('cameraList').hidden)
+                return showToolbar();
+            toolbar.classList.add('faded');
+        }, ToolbarFadeMs);
+    }
+    document.addEventListener('mousemove', showToolbar);
+    document.getElementById('toolbar').addEventListener('mouseenter', () => { pointerOnToolbar = true; showToolbar(); });
+    document.getElementById('toolbar').addEventListener('mouseleave', () => { pointerOnToolbar = false; showToolbar(); });
+    document.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape' && state.fullScreen) {
+            state.fullScreen = '';
+            render();
+        }
+    });
+    showToolbar();
+
+    document.getElementById('replaceYes').onclick = () => {
+        state.replaceDialogShown = false;
+        log(LogLevel.INFO, 'ReplaceScreenshareDialog', 'replacing the screen share');
+        render();
+        acquireScreen();
+    };
+    document.getElementById('replaceCancel').onclick = () => {
+        state.replaceDialogShown = false;
+        log(LogLevel.INFO, 'ReplaceScreenshareDialog', 'screen share not replaced');
+        render();
+    };
 
     document.getElementById('camera').onclick = () => (state.camera ? stopCamera() : startCamera());
     document.getElementById('share').onclick = () => (state.screen ? stopScreen() : shareScreen());

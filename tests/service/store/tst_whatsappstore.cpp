@@ -13,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -150,12 +151,28 @@ private Q_SLOTS:
                 data::RosterUser::newShared(QStringLiteral("users/user-5"))) }));
     }
 
+    // The indexes the conversation queries need are there once the store has opened the file, on
+    // the table whatsapp, and a second pass over them (the next start) leaves them as they are.
+    void indexExistsAfterOpening_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::newRow("a number's rows, newest first") << "Idx_whatsapp_number";
+        QTest::newRow("the newest row of each conversation") << "Idx_whatsapp_conversation";
+        QTest::newRow("the rows with notes") << "Idx_whatsapp_notes";
+    }
+
     void indexExistsAfterOpening()
     {
-        QCOMPARE(db("SELECT count(*) FROM sqlite_master WHERE name = 'Idx_whatsapp_number';"),
-            QStringList({ "1" }));
-        QCOMPARE(db("SELECT count(*) FROM sqlite_master WHERE name = 'Idx_whatsapp_conversation';"),
-            QStringList({ "1" }));
+        QFETCH(QString, index);
+        const QByteArray sql
+            = QString("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = '%1';")
+                  .arg(index)
+                  .toUtf8();
+        QCOMPARE(db(sql.constData()), QStringList({ "whatsapp" }));
+        // A statement that fails is logged as a warning.
+        QTest::failOnWarning(QRegularExpression(".*"));
+        store->createIndexes();
+        QCOMPARE(db(sql.constData()), QStringList({ "whatsapp" }));
     }
 
     void writtenRowsAreInTheFile()

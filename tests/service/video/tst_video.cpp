@@ -8,11 +8,14 @@
 #include "data/chat/MediaStream.h"
 #include "service/call/PhonecallService.h"
 #include "service/video/VidoraService.h"
+#include "support/VideoPage.h"
 #include "ui/main/MainFormController.h"
 #include "ui/mediastream/MediaStreamController.h"
 #include "ui/video/VideoFormController.h"
 #include "vidora.pb.h"
 
+#include <QCommandLineParser>
+#include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,104 +39,33 @@ constexpr int hostNumber = 241;
 const QString kCallParent = QStringLiteral("phonecalls/phonecall-7/media");
 const QByteArray kBackground = QByteArrayLiteral("\xff\xd8 a custom background");
 
-// One page: a WebSocket that keeps every frame the client sends it.
-class Page : public QObject
+using Page = testsupport::VideoPage;
+
+// The client's log lines while a test watches them (the simulator's own are not the client's),
+// besides their usual way out.
+QStringList s_logged;
+QtMessageHandler s_previousHandler = nullptr;
+void keepLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-public:
-    explicit Page(const QString& origin)
-        : socket(origin)
-    {
-        connect(&socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& frame) {
-            ClientToVidora message;
-            if (message.ParseFromArray(frame.constData(), int(frame.size())))
-                received.append(message);
-        });
-        connect(&socket, &QWebSocket::disconnected, this, [this] { closed = true; });
-    }
-
-    void open(quint16 port, const QString& path) { socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path))); }
-    void send(const VidoraToClient& message)
-    {
-        socket.sendBinaryMessage(QByteArray::fromStdString(message.SerializeAsString()));
-    }
-    QList<ClientToVidora> of(ClientToVidora::MsgCase kind) const
-    {
-        QList<ClientToVidora> found;
-        for (const ClientToVidora& message : received) {
-            if (message.msg_case() == kind)
-                found.append(message);
-        }
-        return found;
-    }
-    // The shown media whose type the predicate accepts (the page also gets audio tiles).
-    QList<qv::proto::webrtcview::AddMedia> added(const std::function<bool(const qv::proto::rtc::Media&)>& accept) const
-    {
-        QList<qv::proto::webrtcview::AddMedia> found;
-        for (const ClientToVidora& message : of(ClientToVidora::kAddMedia)) {
-            if (accept(message.addmedia().media()))
-                found.append(message.addmedia());
-        }
-        return found;
-    }
-    bool waitFor(ClientToVidora::MsgCase kind, qsizetype count = 1)
-    {
-        return QTest::qWaitFor([this, kind, count] { return of(kind).size() >= count; }, 5000);
-    }
-
-    QWebSocket socket;
-    QList<ClientToVidora> received;
-    bool closed = false;
-};
-
-// One raw HTTP exchange: the status code, the headers and the body.
-struct HttpReply
-{
-    int status = 0;
-    QHash<QByteArray, QByteArray> headers;
-    QByteArray body;
-};
-
-// The server runs in this thread: every wait spins the event loop.
-HttpReply rawRequest(quint16 port, const QByteArray& request)
-{
-    QTcpSocket socket;
-    HttpReply reply;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000))
-        return reply;
-    socket.write(request);
-    QByteArray data;
-    const auto complete = [&data, &socket] {
-        data += socket.readAll();
-        const qsizetype end = data.indexOf("\r\n\r\n");
-        if (end < 0)
-            return socket.state() != QAbstractSocket::ConnectedState;
-        const QByteArray head = data.left(end).toLower();
-        const qsizetype at = head.indexOf("content-length:");
-        const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
-        return data.size() >= end + 4 + length;
-    };
-    if (!QTest::qWaitFor(complete, 3000))
-        return reply;
-    const qsizetype end = data.indexOf("\r\n\r\n");
-    const QList<QByteArray> lines = data.left(end).split('\n');
-    if (lines.isEmpty())
-        return reply;
-    reply.status = lines.first().split(' ').value(1).toInt();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const qsizetype colon = lines.at(i).indexOf(':');
-        if (colon > 0)
-            reply.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
-    }
-    reply.body = data.mid(end + 4);
-    return reply;
+    if (!QByteArray(context.category ? context.category : "").startsWith("pbxsim"))
+        s_logged.append(message);
+    s_previousHandler(type, context, message);
 }
+using testsupport::HttpReply;
+using testsupport::rawRequest;
 
 } // namespace
 
 class TestVideo : public QObject
 {
     Q_OBJECT
+
+public:
+    // The desktop's browser, as the test stands in for it.
+    Q_INVOKABLE void openInBrowser(const QUrl& url) { m_openedInBrowser.append(url); }
+
+private:
+    QList<QUrl> m_openedInBrowser;
 
     std::unique_ptr<ConnectionFixture> f;
     QTemporaryDir m_resources;
@@ -241,72 +173,120 @@ private Q_SLOTS:
         m_call.reset();
     }
 
-    // A remote publication and the subscription to it are one stream that converts both ways;
-    // nothing else converts.
-    void streamConversions_data()
+    // A service with options of its own, as the command line gives them.
+    std::unique_ptr<service::VidoraService> withOptions(const QStringList& options)
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("subscribes");
-        QTest::addColumn<int>("subscribed");
-        QTest::newRow("camera") << int(MediaStream::PublishCamera) << true << int(MediaStream::SubscribeCamera);
-        QTest::newRow("screen") << int(MediaStream::PublishScreen) << true << int(MediaStream::SubscribeScreen);
-        QTest::newRow("subscription") << int(MediaStream::SubscribeCamera) << false << int(MediaStream::SubscribeCamera);
-        QTest::newRow("audio leg") << int(MediaStream::AsteriskAudio) << false << int(MediaStream::AsteriskAudio);
-        QTest::newRow("not set") << int(MediaStream::None) << false << int(MediaStream::None);
+        QCommandLineParser* parser = service::SettingsStore::cmdLineParser();
+        parser->parse(QStringList { QStringLiteral("quveraClient") } + options);
+        auto other = std::make_unique<service::VidoraService>();
+        other->setRegistry(&f->registry);
+        other->init();
+        parser->parse({ QStringLiteral("quveraClient") });
+        return other;
     }
 
-    void streamConversions()
+    // On a remote desktop the view is refused: no servers, no page.
+    void remoteDesktop()
     {
-        QFETCH(int, type);
-        QFETCH(bool, subscribes);
-        QFETCH(int, subscribed);
-        qv::proto::rtc::Media media;
-        media.set_name("phonecalls/phonecall-7/media/media-3");
-        const MediaStreamPtr stream = MediaStream::remoteStream(media, kCallParent, QString::fromStdString(media.name()),
-            QStringLiteral("users/user-9"), QString(), MediaStream::StreamType(type), f->account());
-        stream->setRequestingMedia(true);
-        QSignalSpy changed(stream.data(), &MediaStream::streamChanged);
-        QCOMPARE(stream->toSubscriberStream(QStringLiteral("phonecalls/phonecall-7/media/media-4")), subscribes);
-        QCOMPARE(int(stream->type()), subscribed);
-        QCOMPARE(changed.count(), subscribes ? 1 : 0);
-        QCOMPARE(stream->requestingMedia(), !subscribes);
-        if (!subscribes)
-            return;
-        QCOMPARE(stream->anyMediaName(), QStringLiteral("phonecalls/phonecall-7/media/media-4"));
-        QVERIFY(stream->toRemoteStream());
-        QCOMPARE(int(stream->type()), type);
-        QVERIFY(stream->mediaName().isNull());
-        QCOMPARE(stream->anyMediaName(), QString::fromStdString(media.name()));
-        QVERIFY(!stream->toRemoteStream());
+        service::VidoraService other;
+        other.setRegistry(&f->registry);
+        other.init();
+        QSignalSpy shown(&other, &service::VidoraService::showView);
+        f->account()->environment()->setIsRdpMode(true);
+        QTest::ignoreMessage(QtInfoMsg, "RDP Mode is active. Will not start vidora services");
+        other.onShowVidora();
+        f->account()->environment()->setIsRdpMode(false);
+        f->account()->environment()->setVideoAvailable(true);
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(other.wsPort(), quint16(0));
+        QCOMPARE(other.httpPort(), quint16(0));
     }
 
-    // Participants: the account itself, a party the server cannot name (one name per stream), and
-    // one without a roster entry; ICE servers with their credentials in the URL.
-    void streamParticipants()
+    // A custom page address is opened unchanged; its servers listen on the page's own default ports
+    // unless the options name others (a port that is no number counts as none).
+    void customUrl_data()
     {
-        qv::proto::rtc::Media media;
-        const auto stream = [&media, this](const QString& participant, const QString& name) {
-            return MediaStream::remoteStream(media, kCallParent, name, participant, QString(), MediaStream::PublishCamera,
-                f->account());
-        };
-        const MediaStreamPtr own = stream(f->account()->name(), QStringLiteral("a"));
-        QCOMPARE(own->participantContact().data(), static_cast<data::Contact*>(f->account()));
-        const MediaStreamPtr first = stream(QStringLiteral("users/unknown"), QStringLiteral("a"));
-        const MediaStreamPtr second = stream(QStringLiteral("users/unknown"), QStringLiteral("b"));
-        QVERIFY(first->isUnknown());
-        QVERIFY(first->participantName() != second->participantName());
-        const MediaStreamPtr stranger = stream(QStringLiteral("users/user-4711"), QStringLiteral("c"));
-        QCOMPARE(stranger->participantName(), QStringLiteral("users/user-4711"));
-        QVERIFY(stranger->participantDisplayName().isEmpty() && !stranger->participantDisplayName().isNull());
-        QVERIFY(stranger->participantAvatar().isEmpty());
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("wsPort"); // 0: the one the options name
+        QTest::addColumn<int>("httpPort"); // likewise
+        const QString url = QStringLiteral("http://127.0.0.1:5173/vidora/");
+        QTest::newRow("defaults") << QStringList { QStringLiteral("--vidoraUrl"), url } << 17887 << 3025;
+        QTest::newRow("ports given, HTTP port no number") << QStringList { QStringLiteral("--vidoraUrl"), url,
+            QStringLiteral("--vidoraWsPort"), QStringLiteral("<free>"), QStringLiteral("--vidoraHttpPort"),
+            QStringLiteral("web") } << 0 << 3025;
+    }
 
-        stranger->addIceServer(QStringLiteral("stun:127.0.0.1:3478"), QString(), QString());
-        QCOMPARE(stranger->createTurnServerUrl(), QString());
-        stranger->addIceServer(QStringLiteral("turn:127.0.0.1:3478"), QStringLiteral("u@x"), QStringLiteral("p:w"));
-        QCOMPARE(stranger->createStunServerUrl(), QStringLiteral("stun:127.0.0.1:3478"));
-        const QUrl turn(stranger->createTurnServerUrl());
-        QCOMPARE(turn.userName(), QStringLiteral("u@x"));
-        QCOMPARE(turn.password(), QStringLiteral("p:w"));
+    void customUrl()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, wsPort);
+        QFETCH(int, httpPort);
+        int freePort = 0;
+        for (QString& option : options) {
+            if (option == QLatin1String("<free>")) {
+                QTcpServer probe;
+                QVERIFY(probe.listen(QHostAddress::LocalHost));
+                freePort = probe.serverPort();
+                option = QString::number(freePort);
+            }
+        }
+        const auto other = withOptions(options);
+        QSignalSpy shown(other.get(), &service::VidoraService::showView);
+        other->onShowVidora();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.first().first().toString(), QStringLiteral("http://127.0.0.1:5173/vidora/"));
+        QVERIFY(other->pageToken().isEmpty());
+        QCOMPARE(int(other->wsPort()), wsPort ? wsPort : freePort);
+        QCOMPARE(int(other->httpPort()), httpPort ? httpPort : freePort);
+        other->closeServers();
+    }
+
+    // With the browser chosen, the servers start at once and stay; every opening of the view hands
+    // the page's address to the desktop's browser (the desktop's handler for http, here the test).
+    void externalBrowser()
+    {
+        m_openedInBrowser.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openInBrowser");
+        const auto other = withOptions({ QStringLiteral("--vidoraExternal") });
+        QVERIFY(other->external());
+        QVERIFY(other->wsPort() != 0 && other->httpPort() != 0);
+        QSignalSpy shown(other.get(), &service::VidoraService::showView);
+        other->onShowVidora();
+        other->onShowVidora();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(m_openedInBrowser, QList<QUrl>({ QUrl(other->url()), QUrl(other->url()) }));
+        QCOMPARE(QUrl(other->url()).port(), int(other->httpPort()));
+        QCOMPARE(shown.count(), 0);
+        // Closing only tells the view: the servers stay for the life of the program.
+        QSignalSpy stopped(other.get(), &service::VidoraService::stopView);
+        const quint16 port = other->wsPort();
+        other->closeServers();
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(other->wsPort(), port);
+    }
+
+    // An HTTP port that is taken: a toast says so and no page is opened on port 0.
+    void httpPortTaken()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost));
+        service::VidoraService other;
+        other.setRegistry(&f->registry);
+        other.init();
+        other.setConfiguredPorts(0, taken.serverPort());
+        const auto toasts = f->registry.get<service::ToastService>();
+        QStringList errors;
+        const auto listening = connect(toasts.data(), &service::ToastService::error, this,
+            [&errors](
+                const QLoggingCategory&, const QString& text, const QString& tag) { errors << text << tag; });
+        QSignalSpy shown(&other, &service::VidoraService::showView);
+        other.onShowVidora();
+        disconnect(listening);
+        QCOMPARE(errors,
+            QStringList(
+                { QStringLiteral("Failed to start Vidora HTTP Server on Port: %1").arg(taken.serverPort()),
+                    QStringLiteral("vidoraStartFailed") }));
+        QCOMPARE(shown.count(), 0);
     }
 
     // A WebSocket port that is taken: a toast says so and no page is opened on port 0; the next
@@ -485,16 +465,22 @@ private Q_SLOTS:
         VidoraToClient offer;
         offer.set_id(7);
         offer.mutable_offerevent()->set_media("phonecalls/phonecall-7/media/media-1");
-        offer.mutable_offerevent()->set_sdp("v=0");
+        // Its ICE password stays out of the log.
+        offer.mutable_offerevent()->set_sdp("v=0\r\na=ice-pwd:Pz+E1biN6ZIsecret\r\n");
         qv::proto::rtc::IceCandidate* candidate = offer.mutable_offerevent()->add_candidates();
         candidate->set_sdp_mline_index("0");
         candidate->set_sdp("candidate:1 1 udp 1 127.0.0.1 5000 typ host");
         m_page->send(offer);
+        s_logged.clear();
+        s_previousHandler = qInstallMessageHandler(keepLog);
         QTRY_COMPARE(viewed.count(), 1);
         QCOMPARE(logged.count(), 1);
         const QList<ClientMessage> offers = sent(ClientMessage::kOfferEvent);
         QCOMPARE(offers.size(), 1);
         QCOMPARE(offers.first().offerevent().SerializeAsString(), offer.offerevent().SerializeAsString());
+        qInstallMessageHandler(s_previousHandler);
+        QVERIFY(s_logged.join(QLatin1Char('\n')).contains(QLatin1String("R <-")));
+        QVERIFY(!s_logged.join(QLatin1Char('\n')).contains(QLatin1String("Pz+E1biN6ZIsecret")));
 
         // A JSON array and an empty payload are dropped with a warning; the init request answered.
         VidoraToClient channel;

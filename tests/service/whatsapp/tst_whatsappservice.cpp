@@ -1,10 +1,14 @@
 // The WhatsApp service against the simulator on 127.0.0.238: pushed WhatsApp events of every kind
 // become rows of the whatsapp table (checked through sqlite3) with their texts and content, only
-// what a caught-up client stored is announced, a batch whose write rolled back is fetched again,
+// what a caught-up client stored refreshes the history and is announced, a batch whose write rolled
+// back is fetched again,
 // and an entry the table refuses is logged, not announced.
 #include "areas/EventArea.h"
 #include "areas/WhatsappArea.h"
+#include "data/sqlmodel/SqlJournal.h"
+#include "service/journal/JournalService.h"
 #include "service/session/EventService.h"
+#include "service/store/JournalStore.h"
 #include "service/store/WhatsappStore.h"
 #include "service/whatsapp/WhatsappService.h"
 #include "support/ServiceStack.h"
@@ -78,24 +82,64 @@ class TestWhatsappService : public QObject
     }
 
 private Q_SLOTS:
+    // A batch that comes while the client catches up is stored, but the history is not refreshed
+    // and nothing is announced: the simulator holds its fast-forward back until the row is there.
+    // Caught up, a live batch refreshes the history first and is announced after.
     void initTestCase()
     {
         qRegisterMetaType<QList<data::WhatsappEntryPtr>>();
         f = std::make_unique<ServiceStack>(hostNumber,
-            ServiceStack::Services { { new service::store::WhatsappStore, 100 }, { new WhatsappService, 100 } });
+            ServiceStack::Services { { new service::store::JournalStore, 100 },
+                { new service::store::WhatsappStore, 100 }, { new service::JournalService, 99 },
+                { new WhatsappService, 100 } });
         whatsapp = f->registry.get<WhatsappService>();
         store = f->registry.get<service::store::WhatsappStore>();
         QVERIFY(f->startSignedOut(kAccount));
-        // Stored while the client catches up, announced never.
         f->sim->appendEvent(customer("+4930111", "Sent while you were away"));
-        QSignalSpy announced(whatsapp.data(), &WhatsappService::newWhatsappMessages);
-        QVERIFY(f->signIn());
-        QTRY_COMPARE(db("SELECT count(*) FROM whatsapp;"), QStringList({ "1" }));
-        // The marker: a live event through the same road is announced alone.
+        const QString synced = f->sim->lastEventName();
+        // The events of the fetch, without the fast-forward that ends the catching up.
+        auto* log = f->sim->area<pbxsim::EventArea>();
+        f->sim->setHandler(ClientMessage::kGetEventsRequest, [log](const ClientMessage& request) {
+            qv::proto::message::ServerMessage response;
+            response.set_id(request.id());
+            response.mutable_geteventsresponse()->set_last_known_event(log->lastEventName().toStdString());
+            qv::proto::message::ServerMessage events;
+            const quint64 cached
+                = pbxsim::EventArea::eventNumber(request.geteventsrequest().last_cached_event());
+            for (const Event& event : log->events()) {
+                if (pbxsim::EventArea::eventNumber(event.name()) > cached)
+                    *events.mutable_eventsevent()->add_events() = event;
+            }
+            return QList<qv::proto::message::ServerMessage> { response, events };
+        });
+
+        QStringList happened;
+        data::ui::SqlJournal* journal = f->account()->journal();
+        connect(journal, &data::ui::SqlJournal::resetQuery, this, [&happened] { happened << "refresh"; });
+        connect(whatsapp.data(), &WhatsappService::newWhatsappMessages, this,
+            [&happened](const QList<data::WhatsappEntryPtr>& entries) {
+                for (const data::WhatsappEntryPtr& entry : entries)
+                    happened << entry->name();
+            });
+        QVERIFY(f->connectWithStoredLogin());
+        QTRY_COMPARE_WITH_TIMEOUT(db(QStringLiteral("SELECT name FROM whatsapp;")), QStringList({ synced }),
+            ServiceStack::onlineTimeoutMs);
+        QVERIFY(f->roundTrip());
+        QCOMPARE(f->state(), QString("Syncing"));
+        QCOMPARE(happened, QStringList());
+
+        f->sim->resetScript(ClientMessage::kGetEventsRequest);
+        qv::proto::message::ServerMessage fastForward;
+        fastForward.mutable_fastforwardevent()->set_last_known_event(log->lastEventName().toStdString());
+        f->sim->push(fastForward);
+        QVERIFY(f->waitOnline());
+        happened.clear();
+        // The marker: a live event through the same road is refreshed, then announced alone.
         const QString live = push(customer("+4930111", "Are you there?"));
-        QTRY_COMPARE(announced.size(), 1);
-        QCOMPARE(namesOf(announced.first()), QStringList({ live }));
+        QTRY_COMPARE(happened, QStringList({ "refresh", live }));
         QVERIFY(db("SELECT name FROM whatsapp;").contains(live));
+        disconnect(journal, nullptr, this, nullptr);
+        disconnect(whatsapp.data(), nullptr, this, nullptr);
     }
 
     void cleanupTestCase()

@@ -7,7 +7,6 @@
 // 127.0.0.251.
 #include "../../service/call/CallSession.h"
 #include "HeadsetFixture.h"
-
 #include "areas/CallArea.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
@@ -42,10 +41,10 @@ using data::call::PhonecallPtr;
 using headsettest::FakeNativeUsbMonitor;
 using headsettest::RecordingHeadset;
 using headsettest::RecordingJabraSdk;
-using ui::headset::JabraHeadset;
-using pbxsim::CallArea;
 using kuando::BusylightCommand;
+using pbxsim::CallArea;
 using ui::headset::AbstractHeadset;
+using ui::headset::JabraHeadset;
 using ui::headset::KuandoBusylight;
 using ui::headset::PolyHubClient;
 using ClientMessage = qv::proto::message::ClientMessage;
@@ -268,7 +267,8 @@ private Q_SLOTS:
 
     void listModel()
     {
-        QAbstractItemModelTester tester(m_controller->supportedHeadsets(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            m_controller->supportedHeadsets(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         ui::headset::SupportedHeadsets* list = m_controller->supportedHeadsets();
         // The Busylight that the controller makes also with the headsets switched off, then the
         // test's.
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!list->findByName(u"poly / plantronics"_s));
         QVERIFY(!list->contains(2830));
         QCOMPARE(m_controller->epos().value<AbstractHeadset*>(), base(m_epos.data()));
-        QVERIFY(!m_controller->jabra().isValid());
+        QVERIFY(!m_controller->jabra());
     }
 
     // The base's enabling rules: once only, never while ignored, and `enabled` follows the
@@ -458,9 +458,10 @@ private Q_SLOTS:
         QSignalSpy finished(call.data(), &Phonecall::finished);
         Q_EMIT m_epos->hookButtonPressed();
         QVERIFY(finished.wait());
-        QCOMPARE(m_epos->events.join(u", "_s), (QStringList { u"added "_s + id, u"busy "_s + id, u"hold "_s + id,
-                                                   u"busy "_s + id, u"muted"_s, u"unmuted"_s, u"finished "_s + id + u" in"_s })
-                                                   .join(u", "_s));
+        QCOMPARE(m_epos->events.join(u", "_s),
+            (QStringList { u"added "_s + id, u"busy "_s + id, u"hold "_s + id, u"busy "_s + id, u"muted"_s,
+                 u"unmuted"_s, u"finished "_s + id + u" in"_s })
+                .join(u", "_s));
         // A disabled integration is shown nothing.
         QVERIFY(m_poly->events.isEmpty());
     }
@@ -487,6 +488,126 @@ private Q_SLOTS:
         Q_EMIT m_epos->hookButtonPressed();
         QTRY_COMPARE(soft->state(), Phonecall::Busy);
         QCOMPARE(desk->state(), Phonecall::Ringing);
+    }
+
+    // The hook on a ringing call: an incoming one is answered, an outgoing one (still ringing at
+    // the far end) is ended; hold does nothing to a ringing call.
+    void buttonsOnARingingCall_data()
+    {
+        QTest::addColumn<bool>("outgoing");
+        QTest::newRow("incoming") << false;
+        QTest::newRow("outgoing") << true;
+    }
+
+    void buttonsOnARingingCall()
+    {
+        QFETCH(bool, outgoing);
+        enable(m_epos);
+        CallArea::Call callModel;
+        callModel.outbound = outgoing;
+        callModel.sourceName = outgoing ? u"Alice Example"_s : u"Bob Baker"_s;
+        callModel.sourceNumber = outgoing ? u"101"_s : u"0301234567"_s;
+        callModel.targetName = outgoing ? u"Bob Baker"_s : u"Alice Example"_s;
+        callModel.targetNumber = outgoing ? u"0301234567"_s : u"101"_s;
+        callModel.channels = { { calltest::softphone, QString(), QString() } };
+        const qint64 id = qint64(m_area->ringIn(m_connection, callModel));
+        QTRY_VERIFY(m_calls->findPhonecall(id));
+        const PhonecallPtr call = m_calls->findPhonecall(id);
+        QCOMPARE(call->outbound(), outgoing);
+        QTRY_COMPARE(call->state(), Phonecall::Ringing);
+
+        Q_EMIT m_epos->holdButtonPressed();
+        QVERIFY(f->roundTrip());
+        QCOMPARE(m_area->requests(ClientMessage::kHold).size(), 0);
+        QCOMPARE(call->state(), Phonecall::Ringing);
+
+        Q_EMIT m_epos->hookButtonPressed();
+        if (outgoing) {
+            QTRY_COMPARE(m_area->requests(ClientMessage::kHangup).size(), 1);
+            QTRY_VERIFY(!m_calls->findPhonecall(id));
+            QCOMPARE(m_area->requests(ClientMessage::kOffhook).size(), 0);
+        } else {
+            QTRY_COMPARE(call->state(), Phonecall::Busy);
+            QCOMPARE(m_area->requests(ClientMessage::kHangup).size(), 0);
+        }
+    }
+
+    // The hook during a conference of the softphone ends all of its calls; a conference on the
+    // desk phone is not the headset's, and nothing of it is touched.
+    void hookDuringAConference_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("left");
+        QTest::newRow("on the softphone: all end") << calltest::softphone << 0;
+        QTest::newRow("on the desk phone: none ends") << calltest::desk << 2;
+    }
+
+    void hookDuringAConference()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, left);
+        enable(m_epos);
+        m_area->connectIn(m_connection, device, u"Bob Baker"_s, u"0301234567"_s, false);
+        m_area->connectIn(m_connection, device, u"Carol Clark"_s, u"0307654321"_s, false);
+        QTRY_COMPARE(m_calls->callsCount(), 2);
+        QTRY_VERIFY(m_calls->isInConference());
+        Q_EMIT m_epos->hookButtonPressed();
+        if (left == 0) {
+            QTRY_COMPARE(m_calls->callsCount(), 0);
+            QCOMPARE(m_area->requests(ClientMessage::kHangup).size(), 2);
+        } else {
+            QVERIFY(f->roundTrip());
+            QCOMPARE(m_area->requests(ClientMessage::kHangup).size(), 0);
+            QCOMPARE(m_calls->callsCount(), left);
+        }
+    }
+
+    // A call that rings on the desk phone first is the headset's once it moves to the softphone,
+    // and it is announced once.
+    void callMovesToTheSoftphone()
+    {
+        enable(m_epos);
+        const PhonecallPtr call = ringIn({ calltest::desk });
+        QVERIFY(call);
+        QVERIFY(f->roundTrip());
+        QVERIFY(m_epos->events.isEmpty());
+        const CallArea::Call model = m_area->call(m_connection, quint64(call->id()));
+        const CallArea::Channel moved { calltest::softphone, u"moved-%1"_s.arg(call->id()), QString() };
+        m_area->pushEvent(m_connection, model, moved, u"ringing"_s);
+        const QString id = QString::number(call->id());
+        QTRY_COMPARE(m_epos->events, QStringList { u"added "_s + id });
+        m_area->pushEvent(m_connection, model, moved, u"busy"_s);
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QTRY_COMPARE(m_epos->events, (QStringList { u"added "_s + id, u"busy "_s + id }));
+    }
+
+    // With the softphone's follow-me off, its calls are not the headset's.
+    void followMeOff()
+    {
+        enable(m_epos);
+        const data::DevicePtr soft = f->account()->devices()->at(calltest::softphone);
+        QVERIFY(soft);
+        const auto followMe = [&soft](bool on) {
+            soft->setEnabledInternal(on);
+            soft->setEnabledExternal(on);
+            soft->setEnabledQueue(on);
+        };
+        followMe(false);
+        auto restore = qScopeGuard([&followMe] { followMe(true); });
+        QVERIFY(soft->isFollowMeOff());
+        const PhonecallPtr ignored = ringIn({ calltest::softphone });
+        QVERIFY(ignored);
+        m_area->hangupFarEnd(m_connection, quint64(ignored->id()));
+        QTRY_VERIFY(!m_calls->findPhonecall(ignored->id()));
+
+        // The marker: with follow-me on again, the next call is the first the headset hears of.
+        followMe(true);
+        restore.dismiss();
+        QVERIFY(!soft->isFollowMeOff());
+        const PhonecallPtr taken = ringIn({ calltest::softphone });
+        QVERIFY(taken);
+        QTRY_VERIFY(!m_epos->events.isEmpty());
+        QCOMPARE(m_epos->events.first(), u"added "_s + QString::number(taken->id()));
     }
 
     // The light follows every call of the user (here the desk phone's): the ring sound for an
@@ -549,12 +670,22 @@ private Q_SLOTS:
         QVERIFY(!m_settings->keyExists(u"kuando~ringtoneVolumeIndex"_s));
     }
 
-    // A light enabled or plugged in during a call shows the call at once, never green first.
+    // A light enabled, plugged in or enabled again during a call shows the call at once, never
+    // green first; a held call is the user's call too: red.
+    void busylightPluggedInDuringACall_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("connected") << false;
+        QTest::newRow("held") << true;
+    }
+
     void busylightPluggedInDuringACall()
     {
-        const quint64 id = m_area->connectIn(m_connection, calltest::desk, u"Bob Baker"_s, u"0301234567"_s, false);
+        QFETCH(bool, held);
+        const quint64 id
+            = m_area->connectIn(m_connection, calltest::desk, u"Bob Baker"_s, u"0301234567"_s, held);
         QTRY_VERIFY(m_calls->findPhonecall(qint64(id)));
-        QTRY_COMPARE(m_calls->findPhonecall(qint64(id))->state(), Phonecall::Busy);
+        QTRY_COMPARE(m_calls->findPhonecall(qint64(id))->state(), held ? Phonecall::Hold : Phonecall::Busy);
         m_hid->present = { busylight };
         m_settings->setString(u"headset~10171"_s, u"auto"_s);
         QVERIFY(attach({ kuandoVendor }));
@@ -568,6 +699,41 @@ private Q_SLOTS:
         QVERIFY(changed.wait());
         QCOMPARE(nextReports(1, secondBusylight.path), u"red"_s);
         QVERIFY(m_kuando->isKeepaliveRunning());
+
+        // Disabled, then configured again by the user: off, then red at once.
+        m_hid->present = { busylight };
+        m_native->report({ kuandoVendor });
+        QVERIFY(changed.wait());
+        m_hid->writes.clear();
+        m_kuando->doDisable();
+        QVERIFY(!m_kuando->enabled());
+        QCOMPARE(nextReports(1), u"off"_s);
+        Q_EMIT m_kuando->doConfigure();
+        QVERIFY(m_kuando->enabled());
+        QCOMPARE(nextReports(1), u"red"_s);
+    }
+
+    // Holding the connected call keeps the light red and sends nothing; resuming it sends red
+    // again, the first report after the hold.
+    void busylightHold()
+    {
+        QVERIFY(enableBusylight());
+        const quint64 id
+            = m_area->connectIn(m_connection, calltest::desk, u"Bob Baker"_s, u"0301234567"_s, false);
+        QTRY_VERIFY(m_calls->findPhonecall(qint64(id)));
+        const PhonecallPtr call = m_calls->findPhonecall(qint64(id));
+        // It rang on the way (the ring sound, unless the two states came together), then red.
+        QTRY_VERIFY(reports().endsWith(u"red"_s));
+        m_hid->writes.clear();
+        // Held and resumed on the desk phone, as the PBX reports it.
+        const CallArea::Call model = m_area->call(m_connection, id);
+        m_area->pushEvent(m_connection, model, model.channels.first(), u"hold"_s);
+        QTRY_COMPARE(call->state(), Phonecall::Hold);
+        QVERIFY(f->roundTrip());
+        QVERIFY(reports().isEmpty());
+        m_area->pushEvent(m_connection, model, model.channels.first(), u"busy"_s);
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(nextReports(1), u"red"_s);
     }
 
     // A command made while the USB devices are being looked at again goes out after that, not lost.
@@ -607,9 +773,10 @@ private Q_SLOTS:
     void busylightUnplugged()
     {
         QVERIFY(enableBusylight());
-        m_toasts->addCustomToast(lcTest(), data::ui::Toast::Info, u"New Kuando Busylight detected"_s, -1, QString(),
-            u"KuandoToast"_s);
-        m_toasts->addCustomToast(lcTest(), data::ui::Toast::Error, u"No driver"_s, -1, QString(), u"HeadsetEnablingFailed"_s);
+        m_toasts->addCustomToast(lcTest(), data::ui::Toast::Info, u"New Kuando Busylight detected"_s, -1,
+            QString(), u"KuandoToast"_s);
+        m_toasts->addCustomToast(
+            lcTest(), data::ui::Toast::Error, u"No driver"_s, -1, QString(), u"HeadsetEnablingFailed"_s);
         m_hid->present.clear();
         QVERIFY(attach({ polyVendor }));
         QVERIFY(!toastTags().contains(u"KuandoToast"_s));
@@ -645,14 +812,16 @@ private Q_SLOTS:
         page->setHeight(page->implicitHeight());
         QCoreApplication::processEvents();
 
-        const auto vendor = [&page](const QString& name) { return findItem(page.get(), u"headsetVendor_"_s + name); };
+        const auto vendor
+            = [&page](const QString& name) { return findItem(page.get(), u"headsetVendor_"_s + name); };
         const auto text = [](QQuickItem* row, const char* name) {
             QQuickItem* item = findItem(row, QLatin1String(name));
             return item ? item->property("text").toString() : u"<none>"_s;
         };
         QCOMPARE(text(vendor(u"Kuando Busylight"_s), "headsetVendorTitle"), u"Kuando Busylight (active)"_s);
         QCOMPARE(text(vendor(u"Kuando Busylight"_s), "headsetVendorState"), u"Enabled"_s);
-        QCOMPARE(text(vendor(u"EPOS / Sennheiser"_s), "headsetVendorState"), u"Auto: enabled when a device is attached"_s);
+        QCOMPARE(text(vendor(u"EPOS / Sennheiser"_s), "headsetVendorState"),
+            u"Auto: enabled when a device is attached"_s);
         QCOMPARE(text(vendor(u"Poly / Plantronics"_s), "headsetVendorState"), u"Ignored"_s);
         QCOMPARE(text(vendor(u"Jabra"_s), "headsetVendorState"), u"Not available on this computer"_s);
         QVERIFY(findItem(page.get(), u"kuandoRingtone"_s));
@@ -681,20 +850,41 @@ private Q_SLOTS:
         const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
             QQuickWindow window;
-            page->setHeight(page->implicitHeight());
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
             window.setColor(Qt::white);
             page->setParentItem(window.contentItem());
             page->setPosition({ 16, 16 });
+            // Laid out in the window, wrapped texts take their lines: the page and the window
+            // follow its height.
+            const auto fit = [&] {
+                page->setHeight(page->implicitHeight());
+                window.resize(width + 32, int(page->implicitHeight()) + 32);
+            };
+            const QMetaObject::Connection following
+                = connect(page.get(), &QQuickItem::implicitHeightChanged, &window, fit);
+            fit();
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            // Laid out in the window, wrapped texts take their lines: the window follows.
-            page->setHeight(page->implicitHeight());
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
-            const QImage image = window.grabWindow();
-            QVERIFY(image.save(shots + u"/headset-settings-%1.png"_s.arg(width)));
+            fit();
+            QTRY_COMPARE(window.height(), int(page->implicitHeight()) + 32);
+            QVERIFY(window.grabWindow().save(shots + u"/%1-%2.png"_s.arg(u"headset-settings"_s).arg(width)));
+            disconnect(following);
             page->setParentItem(nullptr);
         }
+
+        // With the desk phone selected nothing is editable, the Busylight's choice and sounds
+        // neither. The Busylight not running shows its name alone, a headset "(inactive)".
+        f->account()->devices()->selectDevice(calltest::desk);
+        const auto reselect
+            = qScopeGuard([this] { f->account()->devices()->selectDevice(calltest::softphone); });
+        QCoreApplication::processEvents();
+        QVERIFY(findItem(page.get(), u"headsetSettingsSoftphoneHint"_s)->isVisible());
+        for (const QString& name : { u"Kuando Busylight"_s, u"EPOS / Sennheiser"_s, u"Poly / Plantronics"_s })
+            QVERIFY2(!findItem(vendor(name), u"headsetVendorChoice"_s)->isEnabled(), qPrintable(name));
+        QVERIFY(!findItem(page.get(), u"kuandoRingtoneSettings"_s)->isEnabled());
+        m_kuando->doDisable();
+        QCOMPARE(text(vendor(u"Kuando Busylight"_s), "headsetVendorTitle"), u"Kuando Busylight"_s);
+        QCOMPARE(
+            text(vendor(u"Poly / Plantronics"_s), "headsetVendorTitle"), u"Poly / Plantronics (inactive)"_s);
     }
 
     // The Busylight's popup: its settings once the light runs, the reason when enabling fails.
@@ -749,14 +939,18 @@ private Q_SLOTS:
         using Calls = CallSpecs;
         const QString reset = u"ringer 3 off, hold 3 off, offhook 3 off, mute 3 off"_s;
         QTest::newRow("no calls: all off, every time") << Calls() << false << reset;
-        QTest::newRow("only a call before dialling") << Calls { { Phonecall::Precall, true } } << false << reset;
-        QTest::newRow("incoming ringing") << Calls { { Phonecall::Ringing, false } } << false << u"ringer 3 on"_s;
-        QTest::newRow("outgoing ringing") << Calls { { Phonecall::Ringing, true } } << false << u"offhook 3 on"_s;
-        QTest::newRow("ringing beside an outbound call")
-            << Calls { { Phonecall::Ringing, false }, { Phonecall::Hold, true } } << false << u"offhook 3 on"_s;
-        QTest::newRow("busy and held") << Calls { { Phonecall::Busy, false }, { Phonecall::Hold, false } } << false
-                                       << u"offhook 3 on"_s;
-        QTest::newRow("only held") << Calls { { Phonecall::Hold, false } } << false << u"hold 3 on, offhook 3 on"_s;
+        QTest::newRow("only a call before dialling")
+            << Calls { { Phonecall::Precall, true } } << false << reset;
+        QTest::newRow("incoming ringing")
+            << Calls { { Phonecall::Ringing, false } } << false << u"ringer 3 on"_s;
+        QTest::newRow("outgoing ringing")
+            << Calls { { Phonecall::Ringing, true } } << false << u"offhook 3 on"_s;
+        QTest::newRow("ringing beside an outbound call") << Calls { { Phonecall::Ringing, false },
+            { Phonecall::Hold, true } } << false << u"offhook 3 on"_s;
+        QTest::newRow("busy and held")
+            << Calls { { Phonecall::Busy, false }, { Phonecall::Hold, false } } << false << u"offhook 3 on"_s;
+        QTest::newRow("only held") << Calls { { Phonecall::Hold, false } } << false
+                                   << u"hold 3 on, offhook 3 on"_s;
         QTest::newRow("muted") << Calls { { Phonecall::Busy, true } } << true << u"offhook 3 on, mute 3 on"_s;
     }
 
@@ -822,7 +1016,8 @@ private Q_SLOTS:
         QTRY_COMPARE(hook.size(), 1);
         QCOMPARE(hold.size(), 1);
         QCOMPARE(mute.size(), 1);
-        QCOMPARE(sdk->takeCalls(), (QStringList { u"offhook 1 on"_s, u"hold 1 off"_s, u"mute 1 on"_s, u"offhook 1 off"_s }));
+        QCOMPARE(sdk->takeCalls(),
+            (QStringList { u"offhook 1 on"_s, u"hold 1 off"_s, u"mute 1 on"_s, u"offhook 1 off"_s }));
 
         // The headset goes: the dongle alone is shown the calls under the vendor's name.
         sdk->fire([](const jabra::JabraSdk::Callbacks& c) { c.deviceRemoved(5); });
@@ -890,14 +1085,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("conclusion");
-        QTest::newRow("session id") << QByteArray(R"({"Result":"5A1D"})") << u"session 5A1D, not registered"_s;
-        QTest::newRow("session id a number") << QByteArray(R"({"Result":7})") << u"malformed, not registered"_s;
+        QTest::newRow("session id") << QByteArray(R"({"Result":"5A1D"})")
+                                    << u"session 5A1D, not registered"_s;
+        QTest::newRow("session id a number")
+            << QByteArray(R"({"Result":7})") << u"malformed, not registered"_s;
         QTest::newRow("registered") << QByteArray(R"({"Result":true,"Description":"Register Plugin"})")
                                     << u"malformed, registered"_s;
-        QTest::newRow("true with another description") << QByteArray(R"({"Result":true,"Description":"Other"})")
-                                                       << u"malformed, not registered"_s;
-        QTest::newRow("plugin exists") << QByteArray(R"({"Result":false,"Err":{"Description":"Plugin exists"}})")
-                                       << u"malformed, registered"_s;
+        QTest::newRow("true with another description")
+            << QByteArray(R"({"Result":true,"Description":"Other"})") << u"malformed, not registered"_s;
+        QTest::newRow("plugin exists")
+            << QByteArray(R"({"Result":false,"Err":{"Description":"Plugin exists"}})")
+            << u"malformed, registered"_s;
     }
 
     void polyHubReplies()
@@ -913,19 +1111,26 @@ private Q_SLOTS:
 
     void polyHubEventsAndCalls()
     {
-        auto events = PolyHubClient::events(QJsonDocument::fromJson(
-            R"({"isError":true,"Err":{"Description":"Invalid session id"}})").object());
+        auto events = PolyHubClient::events(
+            QJsonDocument::fromJson(R"({"isError":true,"Err":{"Description":"Invalid session id"}})")
+                .object());
         QVERIFY(events.isError && events.invalidSession);
-        events = PolyHubClient::events(QJsonDocument::fromJson(R"({"isError":true,"Err":{"Description":"x"}})").object());
+        events = PolyHubClient::events(
+            QJsonDocument::fromJson(R"({"isError":true,"Err":{"Description":"x"}})").object());
         QVERIFY(events.isError && !events.invalidSession);
         events = PolyHubClient::events(QJsonDocument::fromJson(
-            R"({"Result":[{"Event_Log_Type_Name":"HeadsetButtonPressed","Event_Name":"Talk"}]})").object());
+            R"({"Result":[{"Event_Log_Type_Name":"HeadsetButtonPressed","Event_Name":"Talk"}]})")
+                                           .object());
         QVERIFY(!events.isError);
         QCOMPARE(events.events.size(), 1);
-        QVERIFY(PolyHubClient::isAnswerCallAccepted(QJsonDocument::fromJson(R"({"Result":true,"Description":"Answered Call"})").object()));
-        QVERIFY(!PolyHubClient::isOutgoingCallAccepted(QJsonDocument::fromJson(R"({"Result":true,"Description":"Answered Call"})").object()));
-        QCOMPARE(PolyHubClient::audioStateRoute(PolyHubClient::MonoOn), u"DeviceServices/AudioState?state=MonoOn"_s);
-        QCOMPARE(PolyHubClient::muteCallRoute(false), u"CallServices/MuteCall?name=quvera Client&muted=false"_s);
+        QVERIFY(PolyHubClient::isAnswerCallAccepted(
+            QJsonDocument::fromJson(R"({"Result":true,"Description":"Answered Call"})").object()));
+        QVERIFY(!PolyHubClient::isOutgoingCallAccepted(
+            QJsonDocument::fromJson(R"({"Result":true,"Description":"Answered Call"})").object()));
+        QCOMPARE(PolyHubClient::audioStateRoute(PolyHubClient::MonoOn),
+            u"DeviceServices/AudioState?state=MonoOn"_s);
+        QCOMPARE(
+            PolyHubClient::muteCallRoute(false), u"CallServices/MuteCall?name=quvera Client&muted=false"_s);
         QCOMPARE(PolyHubClient::incomingCallRoute(1),
             u"CallServices/IncomingCall?name=quvera Client&callID={Id:1}&contact={Name:-}&tones=Unknown&route=ToHeadset"_s);
     }
@@ -936,23 +1141,27 @@ private Q_SLOTS:
     {
         ScriptedHttpServer hub;
         QVERIFY(hub.listen(QHostAddress(u"127.0.0.251"_s)));
-        hub.bodies.insert(u"/Spokes/SessionManager/Register"_s, R"({"Result":true,"Description":"Register Plugin"})");
+        hub.bodies.insert(
+            u"/Spokes/SessionManager/Register"_s, R"({"Result":true,"Description":"Register Plugin"})");
         PolyHubClient client;
         client.setBaseUrl(QUrl(u"http://127.0.0.251:%1/Spokes/"_s.arg(hub.serverPort())));
         client.setRequestTimeout(300);
         std::optional<std::optional<QJsonObject>> answer;
-        client.get(PolyHubClient::registerRoute(), [&answer](const std::optional<QJsonObject>& reply) { answer = reply; });
+        client.get(PolyHubClient::registerRoute(),
+            [&answer](const std::optional<QJsonObject>& reply) { answer = reply; });
         QTRY_VERIFY(answer.has_value());
         QVERIFY(answer->has_value() && PolyHubClient::isRegistered(**answer));
         QCOMPARE(hub.targets, QStringList { u"/Spokes/SessionManager/Register?name=quvera%20Client"_s });
 
         QSignalSpy failed(&client, &PolyHubClient::requestFailed);
         answer.reset();
-        client.get(PolyHubClient::attachRoute(), [&answer](const std::optional<QJsonObject>& reply) { answer = reply; });
+        client.get(PolyHubClient::attachRoute(),
+            [&answer](const std::optional<QJsonObject>& reply) { answer = reply; });
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
         QVERIFY(!answer->has_value());
         QCOMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), u"http://127.0.0.251:%1/Spokes/DeviceServices/Attach"_s.arg(hub.serverPort()));
+        QCOMPARE(failed.first().first().toString(),
+            u"http://127.0.0.251:%1/Spokes/DeviceServices/Attach"_s.arg(hub.serverPort()));
     }
 };
 

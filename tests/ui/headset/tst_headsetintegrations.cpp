@@ -1,8 +1,9 @@
-// The Poly / Plantronics and EPOS / Sennheiser integrations as the headset controller makes and
-// drives them, against stand-ins of the vendors' applications on the loopback: a scripted hub
-// (HTTP) on 127.0.0.145 and a scripted EPOS application (WebSocket) on 127.0.0.146. Calls come
-// from the simulator on 127.0.0.144 through the client's call list; the USB monitor service runs
-// over a scripted system monitor.
+// The Poly / Plantronics, EPOS / Sennheiser and Jabra integrations as the headset controller makes
+// and drives them, against stand-ins of the vendors' applications on the loopback (a scripted hub,
+// HTTP, on 127.0.0.145 and a scripted EPOS application, WebSocket, on 127.0.0.146) and of the
+// Jabra library (tests/support/jabra, which the controller finds at run time through
+// QV_JABRA_LIBRARY). Calls come from the simulator on 127.0.0.144 through the client's call list;
+// the USB monitor service runs over a scripted system monitor.
 #include "../../service/call/CallSession.h"
 #include "FakeEposApplication.h"
 #include "HeadsetFixture.h"
@@ -12,7 +13,9 @@
 #include "service/call/PhonecallService.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/ScriptedHttpServer.h"
+#include "support/jabra/JabraStandIn.h"
 #include "ui/headset/HeadsetController.h"
+#include "ui/headset/JabraHeadset.h"
 #include "ui/headset/PolyHeadset.h"
 #include "ui/headset/SennheiserConnection.h"
 #include "ui/headset/SennheiserDispatcher.h"
@@ -34,6 +37,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTcpSocket>
 
 #include <functional>
 
@@ -44,6 +48,7 @@ using pbxsim::CallArea;
 using sennheiser::SennheiserConnection;
 using sennheiser::SennheiserDispatcher;
 using ui::headset::AbstractHeadset;
+using ui::headset::JabraHeadset;
 using ui::headset::PolyHeadset;
 using ui::headset::SennheiserHeadset;
 using ClientMessage = qv::proto::message::ClientMessage;
@@ -57,6 +62,7 @@ const QHostAddress hubAddress(u"127.0.0.145"_s);
 const QHostAddress eposAddress(u"127.0.0.146"_s);
 constexpr uint16_t polyVendor = 1151;
 constexpr uint16_t eposVendor = 5013;
+constexpr uint16_t jabraVendor = 2830;
 const QString eventsPath = u"/Spokes/DeviceServices/Events"_s;
 
 QString compact(const QJsonObject& object)
@@ -118,6 +124,8 @@ class TestHeadsetIntegrations : public QObject
     quint16 m_eposPort = 0;
     PolyHeadset* m_poly = nullptr;
     SennheiserHeadset* m_sennheiser = nullptr;
+    JabraHeadset* m_jabra = nullptr;
+    JabraStandIn m_jabraLibrary;
 
     static PolyHeadset::Timings polyTimings()
     {
@@ -130,6 +138,7 @@ class TestHeadsetIntegrations : public QObject
         timings.sync = 20;
         timings.followUp = 10;
         timings.request = 1000;
+        timings.applicationProbe = 50;
         return timings;
     }
 
@@ -142,6 +151,7 @@ class TestHeadsetIntegrations : public QObject
         timings.listenPeriod = 50;
         timings.accepted = 100;
         timings.holdResume = 30;
+        timings.applicationProbe = 50;
         return timings;
     }
 
@@ -207,6 +217,19 @@ class TestHeadsetIntegrations : public QObject
         return taken.join(u", "_s);
     }
 
+    // Waits for the calls that the Jabra library gets in the next steps; they are taken.
+    QStringList nextJabraCalls(int count)
+    {
+        QStringList taken;
+        (void)QTest::qWaitFor(
+            [&] {
+                taken << m_jabraLibrary.takeCalls();
+                return taken.size() >= count;
+            },
+            5000);
+        return taken;
+    }
+
     QString nextEposEvents(int count)
     {
         (void)QTest::qWaitFor([&] { return m_epos.requests.size() >= count; }, 5000);
@@ -268,16 +291,23 @@ private Q_SLOTS:
         f->account()->devices()->selectDevice(calltest::softphone);
         m_usb->setMainWindowOpened(true);
 
-        // Made by the controller, EPOS / Sennheiser right after the Busylight, then Poly.
+        // Made by the controller: the Busylight, EPOS / Sennheiser, Poly, Yealink, and last Jabra,
+        // whose library (the stand-in) was found.
         const auto list = m_controller->supportedHeadsets()->headsets();
-        QVERIFY(list.size() >= 3);
-        QCOMPARE(list.at(1)->vendorName(), u"EPOS / Sennheiser"_s);
-        QCOMPARE(list.at(2)->vendorName(), u"Poly / Plantronics"_s);
+        QStringList names;
+        for (const auto& headset : list)
+            names << headset->vendorName();
+        QCOMPARE(names,
+            (QStringList { u"Kuando Busylight"_s, u"EPOS / Sennheiser"_s, u"Poly / Plantronics"_s,
+                u"Yealink"_s, u"Jabra"_s }));
         m_sennheiser = qobject_cast<SennheiserHeadset*>(list.at(1).data());
         m_poly = qobject_cast<PolyHeadset*>(list.at(2).data());
-        QVERIFY(m_sennheiser && m_poly);
+        m_jabra = m_controller->jabra();
+        QVERIFY(m_sennheiser && m_poly && m_jabra);
+        QCOMPARE(m_jabra, qobject_cast<JabraHeadset*>(list.at(4).data()));
         m_poly->setTimings(polyTimings());
         m_sennheiser->setTimings(eposTimings());
+        QVERIFY(m_jabraLibrary.isLoaded());
 
         m_hub.bodies.insert(u"/Spokes/DeviceServices/Attach"_s, R"({"Result":"5A1D"})");
         m_hub.bodies.insert(
@@ -303,6 +333,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_controller->isConfigurationPending());
         QTRY_VERIFY(!m_poly->enabled());
         QTRY_VERIFY(!m_sennheiser->enabled());
+        m_jabra->doDisable();
         QTRY_COMPARE(m_epos.clients(), 0);
         m_calls->clear();
         m_area->reset();
@@ -312,8 +343,8 @@ private Q_SLOTS:
         m_epos.requests.clear();
         m_epos.unanswered.clear();
         m_epos.returnCodes.clear();
-        for (AbstractHeadset* headset :
-            { static_cast<AbstractHeadset*>(m_poly), static_cast<AbstractHeadset*>(m_sennheiser) })
+        for (AbstractHeadset* headset : { static_cast<AbstractHeadset*>(m_poly),
+                 static_cast<AbstractHeadset*>(m_sennheiser), static_cast<AbstractHeadset*>(m_jabra) })
             headset->setEnabledState(AbstractHeadset::Auto);
         m_settings->deleteAny(u"headset~"_s);
         m_toasts->removeByTag(u"HeadsetEnablingFailed"_s);
@@ -472,19 +503,98 @@ private Q_SLOTS:
         QVERIFY(!m_poly->enabled());
     }
 
-    // No hub on this computer: the message with the download page.
+    // Enabled by the user while no hub ever answered: the hub is named, and no download page,
+    // since the hub has no version for this system.
     void polyWithoutHub()
     {
         PolyHeadset headset(m_controller, {}, {}, m_calls);
         headset.setTimings(polyTimings());
         headset.setHubUrl(QUrl(u"http://127.0.0.145:%1/Spokes/"_s.arg(closedPort(hubAddress))));
+        QVERIFY(!headset.isOffered());
         QSignalSpy failed(&headset, &AbstractHeadset::enablingFailed);
         headset.doEnable();
         QTRY_COMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), u"Additional Software necessary"_s);
-        QVERIFY(failed.first().at(1).toString().contains(u"/poly-linux\">"_s));
+        QCOMPARE(failed.first().first().toString(), u"Plantronics Hub isn't Started"_s);
+        QVERIFY(!failed.first().at(1).toString().contains(u"href"_s));
         QVERIFY(!headset.applicationAnswers());
         QVERIFY(!headset.enabled());
+    }
+
+    // A Poly device with no hub answering is not offered: no enabling, no toast; once the hub
+    // answers, the integration is enabled by itself.
+    void polyOfferedOnceTheHubAnswers()
+    {
+        // No hub: its port stays taken without a listener, so that no program of another test
+        // that listens meanwhile gets it.
+        m_hub.close();
+        QTcpSocket reserved;
+        QVERIFY(reserved.bind(hubAddress, m_hubPort, QAbstractSocket::ReuseAddressHint));
+        auto relisten = qScopeGuard([this, &reserved] {
+            reserved.close();
+            QVERIFY(m_hub.listen(hubAddress, m_hubPort));
+        });
+        QSignalSpy looked(m_poly->applicationProbe(), &ui::headset::ApplicationProbe::looked);
+        // What the controller raises its toasts on.
+        QSignalSpy progress(m_poly, &AbstractHeadset::enablingInProgress);
+        QSignalSpy failed(m_poly, &AbstractHeadset::enablingFailed);
+        QSignalSpy disabled(m_poly, &AbstractHeadset::supportDisabled);
+        QVERIFY(attach({ polyVendor }));
+        QTRY_VERIFY(!looked.isEmpty());
+        QCOMPARE(looked.last().first().toBool(), false);
+        QVERIFY(!m_poly->isOffered());
+        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QCOMPARE(progress.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(disabled.size(), 0);
+        QVERIFY(m_hub.targets.isEmpty());
+
+        relisten.dismiss();
+        reserved.close();
+        QVERIFY(m_hub.listen(hubAddress, m_hubPort));
+        QTRY_VERIFY_WITH_TIMEOUT(m_poly->enabled(), 5000);
+        QVERIFY(m_poly->isOffered());
+        QVERIFY(!m_poly->applicationProbe()->isRunning());
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(failed.size(), 0);
+    }
+
+    // An outgoing call: announced as it goes out (it counts as connected), the microphone unmuted
+    // for the hub when the hub accepts it; a mute from the client goes to the hub once.
+    void polyOutgoingCallAndMute()
+    {
+        QVERIFY(enablePoly());
+        // The hub's mute state is kept from case to case: unmuted, as the hub is told.
+        m_calls->setMuted(true);
+        m_calls->setMuted(false);
+        QStringList seen;
+        QTRY_VERIFY(
+            (seen << hubRequests()).contains(u"CallServices/MuteCall?name=quvera%20Client&muted=false"_s));
+        m_calls->setMuted(true);
+        m_calls->setMuted(true);
+        QCOMPARE(nextHubRequests(1), u"CallServices/MuteCall?name=quvera%20Client&muted=true"_s);
+
+        CallArea::Call callModel;
+        callModel.outbound = true;
+        callModel.sourceName = u"Alice Example"_s;
+        callModel.sourceNumber = u"101"_s;
+        callModel.targetName = u"Bob Baker"_s;
+        callModel.targetNumber = u"0301234567"_s;
+        callModel.channels = { { calltest::softphone, QString(), QString() } };
+        const quint64 id = m_area->ringIn(m_connection, callModel);
+        QCOMPARE(nextHubRequests(3),
+            u"DeviceServices/AudioState?state=MonoOn, "
+            "CallServices/"
+            "OutgoingCall?name=quvera%20Client&callID=%7BId:1%7D&contact=%7BName:-%7D&route=ToHeadset, "
+            "CallServices/MuteCall?name=quvera%20Client&muted=false"_s);
+        QCOMPARE(m_poly->hubCallState(), 0);
+        // Answered at the far end: still one connected call for the hub, nothing sent.
+        m_area->answerFarEnd(m_connection, id);
+        QTRY_COMPARE(m_calls->findPhonecall(qint64(id))->state(), Phonecall::Busy);
+        QVERIFY(waitPolls(2));
+        QCOMPARE(hubRequests(), QStringList());
+        m_area->hangupFarEnd(m_connection, id);
+        QCOMPARE(nextHubRequests(2),
+            u"DeviceServices/AudioState?state=MonoOff, CallServices/TerminateCall?name=quvera%20Client&callID=%7BId:1%7D"_s);
     }
 
     // --- EPOS / Sennheiser ---
@@ -820,19 +930,172 @@ private Q_SLOTS:
         QCOMPARE(nextEposEvents(2), u"EstablishConnection, SPLoggedIn"_s);
     }
 
-    // No application on this computer: the message with the download page.
+    // Enabled by the user while no application ever answered: the application is named, and no
+    // download page, since it has no version for this system.
     void eposWithoutApplication()
     {
         SennheiserHeadset headset(m_controller, {}, {}, m_calls);
         headset.setTimings(eposTimings());
         headset.setAddress(eposAddress.toString(), closedPort(eposAddress));
+        QVERIFY(!headset.isOffered());
         QSignalSpy failed(&headset, &AbstractHeadset::enablingFailed);
         headset.doEnable();
         QTRY_COMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), u"Additional Software necessary"_s);
-        QVERIFY(failed.first().at(1).toString().contains(u"/sennheiser-linux\">"_s));
+        QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't Started"_s);
+        QVERIFY(!failed.first().at(1).toString().contains(u"href"_s));
         QVERIFY(!headset.applicationAnswers());
         QVERIFY(!headset.enabled());
+    }
+
+    // The application answered once and is not running now: enabling waits for it, and tells the
+    // user after the delay only while an EPOS / Sennheiser device is attached.
+    void eposNotStarted_data()
+    {
+        QTest::addColumn<bool>("attached");
+        QTest::newRow("device attached: told") << true;
+        QTest::newRow("no device attached: not told") << false;
+    }
+
+    void eposNotStarted()
+    {
+        QFETCH(bool, attached);
+        QVERIFY(enableEpos()); // the application has answered once
+        QVERIFY(attach({}));
+        QTRY_VERIFY(!m_sennheiser->enabled());
+        // The application quits; its port stays taken without a listener, so that no program of
+        // another test that listens meanwhile gets it.
+        m_epos.quit();
+        QTcpSocket reserved;
+        QVERIFY(reserved.bind(eposAddress, m_eposPort, QAbstractSocket::ReuseAddressHint));
+        auto restart = qScopeGuard([this, &reserved] {
+            reserved.close();
+            QVERIFY(m_epos.listen(eposAddress, m_eposPort));
+        });
+        if (attached)
+            QVERIFY(attach({ eposVendor }));
+        QSignalSpy failed(m_sennheiser, &AbstractHeadset::enablingFailed);
+        m_sennheiser->doEnable();
+        QVERIFY(m_sennheiser->isNotStartedCheckPending());
+        QTRY_VERIFY(!m_sennheiser->isNotStartedCheckPending());
+        QCOMPARE(failed.size(), attached ? 1 : 0);
+        if (attached)
+            QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't Started"_s);
+        QVERIFY(!m_sennheiser->enabled());
+        // The application comes back: the integration that waited for it connects, told or not.
+        restart.dismiss();
+        reserved.close();
+        QVERIFY(m_epos.listen(eposAddress, m_eposPort));
+        QTRY_VERIFY(m_sennheiser->enabled());
+        m_sennheiser->doDisable();
+        QTRY_VERIFY(!m_sennheiser->enabled());
+    }
+
+    // An outgoing call from the softphone: announced, accepted once the far end answers, ended.
+    void eposOutgoingCall()
+    {
+        QVERIFY(enableEpos());
+        CallArea::Call callModel;
+        callModel.outbound = true;
+        callModel.sourceName = u"Alice Example"_s;
+        callModel.sourceNumber = u"101"_s;
+        callModel.targetName = u"Bob Baker"_s;
+        callModel.targetNumber = u"0301234567"_s;
+        callModel.channels = { { calltest::softphone, QString(), QString() } };
+        const quint64 id = m_area->ringIn(m_connection, callModel);
+        QCOMPARE(nextEposEvents(1), u"OutgoingCall"_s);
+        m_area->answerFarEnd(m_connection, id);
+        QCOMPARE(nextEposEvents(1), u"OutCallAccepted"_s);
+        m_area->hangupFarEnd(m_connection, id);
+        QCOMPARE(nextEposEvents(1), u"CallEnded"_s);
+    }
+
+    // Ended on the headset while the user has two calls: the connected one ends, and the held one
+    // that is left is announced afresh (new, held, accepted, held).
+    void eposHangupWithTwoCalls()
+    {
+        QVERIFY(enableEpos());
+        const quint64 first
+            = m_area->connectIn(m_connection, calltest::softphone, u"Bob Baker"_s, u"0301234567"_s, false);
+        QCOMPARE(nextEposEvents(2), u"IncomingCall, InCallAccepted"_s);
+        const PhonecallPtr held = m_calls->findPhonecall(qint64(first));
+        QVERIFY(held);
+        Q_EMIT held->doHold();
+        QCOMPARE(nextEposEvents(1), u"CallHold"_s);
+        const quint64 second
+            = m_area->connectIn(m_connection, calltest::softphone, u"Carol Clark"_s, u"0307654321"_s, false);
+        QCOMPARE(nextEposEvents(1), u"HeldCallResumed"_s);
+        QTRY_COMPARE(m_calls->callsCount(), 2);
+
+        m_epos.notify({ { u"Event"_s, u"CallEnded"_s }, { u"CallID"_s, 1 } });
+        QTRY_VERIFY(!m_calls->findPhonecall(qint64(second)));
+        QCOMPARE(held->state(), Phonecall::Hold);
+        QCOMPARE(nextEposEvents(4), u"IncomingCall, CallHold, InCallAccepted, CallHold"_s);
+    }
+
+    // --- Jabra ---
+
+    // The library found at run time, driven by the simulator's calls: the indicators it is given
+    // and the buttons, which come from the library's threads, answering, holding, resuming and
+    // ending the call.
+    void jabraFollowsTheCall()
+    {
+        m_jabraLibrary.reset();
+        m_jabraLibrary.setPresent(3, "Evolve2 65");
+        QVERIFY(attach({ jabraVendor }));
+        QTRY_VERIFY(m_jabra->enabled());
+        QTRY_VERIFY(m_jabra->hasAttachedDevice());
+        QTRY_VERIFY(toastTexts().contains(u"Headset attached: Evolve2 65"_s));
+        // Started once, the device put to work, and its indicators reset after the first scan.
+        QCOMPARE(nextJabraCalls(7),
+            (QStringList { u"app id test-app-id"_s, u"initialize"_s, u"working state 3 2"_s,
+                u"ringer 3 off"_s, u"hold 3 off"_s, u"offhook 3 off"_s, u"mute 3 off"_s }));
+
+        const PhonecallPtr call = ringIn({ calltest::softphone });
+        QVERIFY(call);
+        QCOMPARE(nextJabraCalls(1), QStringList { u"ringer 3 on"_s });
+        // Off-hook on the headset answers.
+        m_jabraLibrary.button(3, 1, true);
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(nextJabraCalls(2), (QStringList { u"offhook 3 on"_s, u"ringer 3 off"_s }));
+        // Flash holds and resumes; the headset keeps showing the hold state written last.
+        m_jabraLibrary.button(3, 3, true);
+        QTRY_COMPARE(call->state(), Phonecall::Hold);
+        QCOMPARE(nextJabraCalls(2), (QStringList { u"hold 3 off"_s, u"hold 3 on"_s }));
+        m_jabraLibrary.button(3, 3, false);
+        QTRY_COMPARE(call->state(), Phonecall::Busy);
+        QCOMPARE(nextJabraCalls(2), (QStringList { u"hold 3 on"_s, u"hold 3 off"_s }));
+        // Mute on the headset mutes the calls and unmute unmutes them; the indicator shows it
+        // already, so the calls' mute sends nothing more.
+        QSignalSpy mute(m_calls, &data::call::PhonecallList::doMute);
+        QSignalSpy unmute(m_calls, &data::call::PhonecallList::doUnmute);
+        m_jabraLibrary.button(3, 2, true);
+        QTRY_COMPARE(mute.size(), 1);
+        m_calls->setMuted(true);
+        m_jabraLibrary.button(3, 2, false);
+        QTRY_COMPARE(unmute.size(), 1);
+        m_calls->setMuted(false);
+        QCOMPARE(nextJabraCalls(2), (QStringList { u"mute 3 on"_s, u"mute 3 off"_s }));
+        // On-hook ends the call: every indicator off.
+        QSignalSpy finished(call.data(), &Phonecall::finished);
+        m_jabraLibrary.button(3, 1, false);
+        QVERIFY(finished.wait());
+        QCOMPARE(nextJabraCalls(5),
+            (QStringList { u"offhook 3 off"_s, u"ringer 3 off"_s, u"hold 3 off"_s, u"offhook 3 off"_s,
+                u"mute 3 off"_s }));
+
+        // The headset's buttons leave a call of the desk phone alone.
+        const PhonecallPtr desk = ringIn({ calltest::desk });
+        QVERIFY(desk);
+        QSignalSpy hook(m_jabra, &AbstractHeadset::hookButtonPressed);
+        m_jabraLibrary.button(3, 1, true);
+        QTRY_COMPARE(hook.size(), 1);
+        QVERIFY(f->roundTrip());
+        QCOMPARE(desk->state(), Phonecall::Ringing);
+        QCOMPARE(m_area->requests(ClientMessage::kOffhook).size(), 1);
+
+        // The headset goes: disabled after the delay.
+        m_jabraLibrary.remove(3);
+        QTRY_VERIFY(!m_jabra->enabled());
     }
 
     // The settings page: each vendor's state, the missing application named, in the pane of a
@@ -852,8 +1115,13 @@ private Q_SLOTS:
         const auto restore
             = qScopeGuard([this] { m_sennheiser->setAddress(eposAddress.toString(), m_eposPort); });
         QSignalSpy failed(m_sennheiser, &AbstractHeadset::enablingFailed);
+        QSignalSpy looked(m_sennheiser->applicationProbe(), &ui::headset::ApplicationProbe::looked);
         QVERIFY(attach({ polyVendor, eposVendor }));
-        QTRY_COMPARE(failed.size(), 1);
+        // Its application does not answer: not offered, so neither enabled nor failed.
+        QTRY_VERIFY(!looked.isEmpty());
+        QCOMPARE(looked.last().first().toBool(), false);
+        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QCOMPARE(failed.size(), 0);
 
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
@@ -892,12 +1160,22 @@ private Q_SLOTS:
             window.setColor(Qt::white);
             page->setParentItem(window.contentItem());
             page->setPosition({ 16, 16 });
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
+            // Laid out in the window, wrapped texts take their lines: the page and the window
+            // follow its height.
+            const auto fit = [&] {
+                page->setHeight(page->implicitHeight());
+                window.resize(width + 32, int(page->implicitHeight()) + 32);
+            };
+            const QMetaObject::Connection following
+                = connect(page.get(), &QQuickItem::implicitHeightChanged, &window, fit);
+            fit();
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            page->setHeight(page->implicitHeight());
-            window.resize(width + 32, int(page->implicitHeight()) + 32);
-            QVERIFY(window.grabWindow().save(shots + u"/headset-integrations-%1.png"_s.arg(width)));
+            fit();
+            QTRY_COMPARE(window.height(), int(page->implicitHeight()) + 32);
+            QVERIFY(
+                window.grabWindow().save(shots + u"/%1-%2.png"_s.arg(u"headset-integrations"_s).arg(width)));
+            disconnect(following);
             page->setParentItem(nullptr);
         }
         m_sennheiser->setEnabledState(AbstractHeadset::Ignore);

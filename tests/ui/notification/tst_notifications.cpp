@@ -1,14 +1,21 @@
 // The notifications of the built client, seen from outside: the client runs on an X server of its
 // own (Xvfb, 1280x800, no window manager) and a private session bus, against the PBX simulator on
 // 127.0.0.112 (pbx112.quvera.test) with the demo's data set, which this test drives. Windows are
-// found and clicked with xdotool; what the client does about a click is what the simulator
-// receives. The desktop's notification service is a stand-in on the private bus that records
-// what it is asked to show and invokes actions as a user would.
+// found, named (their titles) and clicked with xdotool; what the client does about a click is what
+// the simulator receives. A user script in the client (the probe) only says where a control of the
+// main window is on the screen and opens a settings section, as the navigation would. The
+// desktop's notification service is a stand-in on the private bus that records what it is asked to
+// show and invokes actions as a user would.
 #include "../../service/journal/JournalEvents.h"
-
 #include "DemoDataSet.h"
+#include "NotificationDemo.h"
 #include "PbxSimulator.h"
+#include "areas/AssetArea.h"
 #include "areas/CallArea.h"
+#include "areas/ContactArea.h"
+#include "areas/FaxArea.h"
+#include "areas/GroupArea.h"
+#include "areas/WhatsappArea.h"
 #include "platform/linux/FreedesktopNotifications.h"
 #include "support/Sqlite3.h"
 #include "support/XServer.h"
@@ -17,6 +24,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
@@ -40,15 +48,22 @@ constexpr int Ceiling = 90000;
 // The screen: without a window manager the available area is all of it.
 const QRect screen(0, 0, 1280, 800);
 const QString ownName = QStringLiteral("users/user-1");
+const QSize notificationSize(
+    NotificationController::NotificationWidth, NotificationController::NotificationHeight);
 
-QString xdotool(const QStringList& arguments, bool* ok = nullptr)
+QString run(const QString& program, const QStringList& arguments, bool* ok = nullptr)
 {
     QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
+    process.start(program, arguments);
     const bool finished = process.waitForFinished(30000);
     if (ok)
         *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QString xdotool(const QStringList& arguments, bool* ok = nullptr)
+{
+    return run(QStringLiteral("xdotool"), arguments, ok);
 }
 
 QRect geometryOf(const QString& window)
@@ -67,21 +82,51 @@ QRect geometryOf(const QString& window)
         values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
 }
 
+// A notification window as the X server shows it.
+struct Shown
+{
+    QString window; // the X window id
+    QRect geometry;
+    QString title;
+};
+
+// The time of an entry pushed now, as the missed-call and fax titles give it.
+QString nowHhMm()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+}
+
 // The built client with its log collected while the test's event loop runs (the simulator serves
 // from the same loop).
 class Client
 {
 public:
-    Client(const QString& userDir)
+    struct Options
+    {
+        QString script; // a user script (--script)
+        QString platform = QStringLiteral("xcb");
+        QStringList arguments; // further options of the program
+    };
+
+    explicit Client(const QString& userDir)
+        : Client(userDir, Options())
+    { }
+    Client(const QString& userDir, const Options& options)
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), options.platform);
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:abort_on_error=1"));
+        // The probe reads the test's commands from a file.
+        environment.insert(QStringLiteral("QML_XHR_ALLOW_FILE_READ"), QStringLiteral("1"));
         m_process.setProcessEnvironment(environment);
         QObject::connect(&m_process, &QProcess::readyRead, [this] { m_output += m_process.readAll(); });
         // In debug mode the client logs the layout it shows.
-        m_process.start(clientPath, { QStringLiteral("--userDir"), userDir, QStringLiteral("--debugMode") });
+        QStringList arguments { QStringLiteral("--userDir"), userDir, QStringLiteral("--debugMode") };
+        if (!options.script.isEmpty())
+            arguments << QStringLiteral("--script") << options.script;
+        arguments << options.arguments;
+        m_process.start(clientPath, arguments);
     }
     ~Client()
     {
@@ -108,24 +153,62 @@ public:
         return QTest::qWaitFor([&] { return found() || m_process.state() == QProcess::NotRunning; }, timeout)
             && found();
     }
+    qsizetype count(const QByteArray& text) const { return m_output.count(text); }
+    QByteArray output() const { return m_output; }
     QByteArray tail() const { return m_output.right(6000); }
     qint64 pid() const { return m_process.processId(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
 
-    // The client's visible windows of the notifications' size, by their position.
-    QList<QRect> notificationWindows(QStringList* ids = nullptr) const
+    // The client's visible windows of the notifications' size, with their titles.
+    QList<Shown> notifications() const
     {
-        QList<QRect> found;
+        QList<Shown> found;
         const QString windows = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
             QStringLiteral("--pid"), QString::number(pid()) });
         for (const QString& window : windows.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QRect g = geometryOf(window);
-            if (g.size() == QSize(NotificationController::NotificationWidth, NotificationController::NotificationHeight)) {
-                found.append(g);
-                if (ids)
-                    ids->append(window);
-            }
+            if (g.size() == notificationSize)
+                found.append({ window, g, xdotool({ QStringLiteral("getwindowname"), window }) });
         }
         return found;
+    }
+    QList<QRect> notificationWindows() const
+    {
+        QList<QRect> rects;
+        for (const Shown& shown : notifications())
+            rects.append(shown.geometry);
+        return rects;
+    }
+    // The titles of the notifications shown, sorted.
+    QStringList titles() const
+    {
+        QStringList names;
+        for (const Shown& shown : notifications())
+            names.append(shown.title);
+        names.sort();
+        return names;
+    }
+    // The one notification with that title, waiting for it.
+    Shown waitFor(const QString& title, int timeout = Ceiling) const
+    {
+        Shown result;
+        QStringList seen;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (const Shown& shown : notifications()) {
+                    if (shown.title == title) {
+                        result = shown;
+                        return true;
+                    }
+                    if (!seen.contains(shown.title))
+                        seen.append(shown.title);
+                }
+                return false;
+            },
+            timeout);
+        if (!found)
+            qWarning() << "No notification" << title << "but" << seen;
+        return found ? result : Shown();
     }
 
 private:
@@ -133,8 +216,148 @@ private:
     QByteArray m_output;
 };
 
+// The test's hands in the client's main window: a user script that runs the commands the test
+// appends to a file and answers in the client's log. It finds controls by their object names (a
+// roster row's by its entry too) and says where they are on the screen; it scrolls a control into
+// view, opens a settings section as the navigation does, and closes the notifications as their
+// "Close all" does.
+class Probe
+{
+public:
+    explicit Probe(const QString& dir)
+        : m_commands(dir + QStringLiteral("/probe-commands"))
+        , m_script(dir + QStringLiteral("/probe.qml"))
+    {
+        QFile commands(m_commands);
+        if (!commands.open(QIODevice::WriteOnly))
+            qWarning() << "No commands file" << m_commands;
+        QFile script(m_script);
+        if (script.open(QIODevice::WriteOnly))
+            script.write(source().arg(QUrl::fromLocalFile(m_commands).toString()).toUtf8());
+    }
+    QString script() const { return m_script; }
+
+    // Runs one command; the probe's answer (the text after "probe N:"), empty without one.
+    QString command(Client& client, const QString& line)
+    {
+        const int id = ++m_next;
+        QFile commands(m_commands);
+        if (!commands.open(QIODevice::Append))
+            return QString();
+        commands.write(QStringLiteral("%1 %2\n").arg(id).arg(line).toUtf8());
+        commands.close();
+        const QByteArray marker = QStringLiteral("probe %1: ").arg(id).toUtf8();
+        if (!client.logged(marker, 30000))
+            return QString();
+        const QByteArray output = client.output();
+        const qsizetype at = output.indexOf(marker) + marker.size();
+        return QString::fromUtf8(output.mid(at, output.indexOf('\n', at) - at)).trimmed();
+    }
+    // Where a control is on the screen, empty when it is not shown; scrolled into view first.
+    QRect locate(Client& client, const QString& objectName, const QString& entry = QString())
+    {
+        const QString answer
+            = command(client, QStringLiteral("locate %1 %2").arg(objectName, entry).trimmed());
+        const QStringList parts = answer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() != 5 || parts.at(0) != QLatin1String("at"))
+            return QRect();
+        return QRect(parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt(), parts.at(4).toInt());
+    }
+
+private:
+    static QString source()
+    {
+        return QStringLiteral(R"(
+import QtQuick
+
+Item {
+    id: probe
+    property int handled: 0
+
+    function answer(id, text) { console.log("probe " + id + ": " + text); }
+    function find(item, name, entry) {
+        if (!item)
+            return null;
+        if (item.objectName === name && item.visible && (entry === "" || entryOf(item) === entry))
+            return item;
+        const children = item.children;
+        for (let i = 0; i < children.length; ++i) {
+            const found = find(children[i], name, entry);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+    function entryOf(item) {
+        for (let at = item; at; at = at.parent) {
+            if (at.entryName !== undefined)
+                return at.entryName;
+        }
+        return "";
+    }
+    function reveal(item) {
+        for (let at = item.parent; at; at = at.parent) {
+            if (at.contentY !== undefined && at.flickableDirection !== undefined && at.contentItem) {
+                const y = item.mapToItem(at.contentItem, 0, 0).y;
+                if (y < at.contentY || y + item.height > at.contentY + at.height)
+                    at.contentY = Math.max(0, Math.min(y - 40, at.contentHeight - at.height));
+                return;
+            }
+        }
+    }
+    function run(line) {
+        const parts = line.split(" ");
+        const id = parts[0];
+        const root = Window.window && Window.window.mainForm ? Window.window.mainForm.contentItem.parent : null;
+        if (parts[1] === "settings") {
+            MainFormController.openSettings(parts[2]);
+            answer(id, "done");
+        } else if (parts[1] === "closeAll") {
+            NotificationController.closeAllNotifications();
+            answer(id, "done");
+        } else if (parts[1] === "locate") {
+            const item = find(root, parts[2], parts.length > 3 ? parts[3] : "");
+            if (!item) {
+                answer(id, "missing");
+                return;
+            }
+            reveal(item);
+            const at = item.mapToGlobal(0, 0);
+            answer(id, "at " + Math.round(at.x) + " " + Math.round(at.y) + " " + Math.round(item.width) + " "
+                   + Math.round(item.height));
+        } else {
+            answer(id, "unknown");
+        }
+    }
+
+    Timer {
+        interval: 200
+        repeat: true
+        running: true
+        onTriggered: {
+            const request = new XMLHttpRequest();
+            request.onreadystatechange = function() {
+                if (request.readyState !== XMLHttpRequest.DONE)
+                    return;
+                const lines = request.responseText.split("\n").filter(line => line !== "");
+                while (probe.handled < lines.length)
+                    probe.run(lines[probe.handled++]);
+            };
+            request.open("GET", "%1");
+            request.send();
+        }
+    }
+}
+)");
+    }
+
+    QString m_commands;
+    QString m_script;
+    int m_next = 0;
+};
+
 // The desktop's notification service as a stand-in: records Notify and CloseNotification and
-// sends ActionInvoked when the test asks.
+// sends ActionInvoked when the test asks. With markup it says it shows markup in the body.
 class FakeNotifications : public QObject
 {
     Q_OBJECT
@@ -144,6 +367,7 @@ public:
     struct Shown
     {
         uint id;
+        uint replaces;
         QString summary;
         QString body;
         QStringList actions;
@@ -155,6 +379,7 @@ public:
 
     QList<Shown> shown;
     QList<uint> closed;
+    bool markup = false;
 
     void invoke(uint id, const QString& key)
     {
@@ -163,19 +388,39 @@ public:
         signal << id << key;
         m_bus.send(signal);
     }
+    // The last of the notifications with that summary; a null id without one.
+    Shown last(const QString& summary) const
+    {
+        for (auto it = shown.crbegin(); it != shown.crend(); ++it) {
+            if (it->summary == summary)
+                return *it;
+        }
+        return { 0, 0, {}, {}, {} };
+    }
+    qsizetype count(const QString& summary) const
+    {
+        return std::count_if(
+            shown.cbegin(), shown.cend(), [&](const Shown& s) { return s.summary == summary; });
+    }
 
 public Q_SLOTS:
-    QStringList GetCapabilities() { return { QStringLiteral("actions"), QStringLiteral("body") }; }
+    QStringList GetCapabilities()
+    {
+        QStringList capabilities { QStringLiteral("actions"), QStringLiteral("body") };
+        if (markup)
+            capabilities << QStringLiteral("body-markup");
+        return capabilities;
+    }
     uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
         const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout)
     {
         Q_UNUSED(appName);
-        Q_UNUSED(replacesId);
         Q_UNUSED(icon);
         Q_UNUSED(hints);
         Q_UNUSED(timeout);
-        shown.append({ ++m_lastId, summary, body, actions });
-        return m_lastId;
+        const uint id = replacesId != 0 ? replacesId : ++m_lastId;
+        shown.append({ id, replacesId, summary, body, actions });
+        return id;
     }
     void CloseNotification(uint id) { closed.append(id); }
     QString GetServerInformation(QString& vendor, QString& version, QString& specVersion)
@@ -202,26 +447,45 @@ class TestNotifications : public QObject
     std::unique_ptr<pbxsim::PbxSimulator> m_sim;
     int m_records = 0;
 
-    QString newUserDir(QTemporaryDir& dir, bool native)
+    // A new user directory with the stored sign-in and the settings given (key without the
+    // "notifications~" group, value as stored). By default the demo's live WhatsApp messages and
+    // the summary of its unread chats open nothing, and the desk phone (not the softphone) answers,
+    // through the PBX.
+    QString newUserDir(QTemporaryDir& dir, bool native,
+        const QMap<QString, QString>& notificationSettings = {}, pbxsim::PbxSimulator* simulator = nullptr)
     {
         const QString path = dir.path();
+        pbxsim::PbxSimulator* sim = simulator ? simulator : m_sim.get();
         if (QProcess::execute(QStringLiteral("bash"),
-                { storeCredentials, path, m_sim->hostName(), QStringLiteral("alice"), m_sim->instanceName(),
+                { storeCredentials, path, sim->hostName(), QStringLiteral("alice"), sim->instanceName(),
                     QStringLiteral("secret") })
             != 0)
             return QString();
+        QMap<QString, QString> settings { { QStringLiteral("nativeEnabled"),
+                                              native ? QStringLiteral("true") : QStringLiteral("false") },
+            { QStringLiteral("whatsappNotificationEnabled"), QStringLiteral("false") },
+            { QStringLiteral("messagesEnabled"), QStringLiteral("false") } };
+        for (auto it = notificationSettings.cbegin(); it != notificationSettings.cend(); ++it)
+            settings.insert(it.key(), it.value());
+        QStringList rows { QStringLiteral("('location~history~devices~Office', 'desk')") };
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            rows.append(QStringLiteral("('notifications~%1', '%2')").arg(it.key(), it.value()));
         bool ok = false;
         testsupport::sqlite3(path + QStringLiteral("/client.db"),
-            // The demo's live WhatsApp messages would open windows of their own.
-            // The summary of the demo's unread chats too.
-            QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES ('notifications~nativeEnabled', '%1'), "
-                           "('notifications~whatsappNotificationEnabled', 'false'), "
-                           "('notifications~messagesEnabled', 'false'), "
-                           // The desk phone (not the softphone) answers, through the PBX.
-                           "('location~history~devices~Office', 'desk');")
-                .arg(native ? QStringLiteral("true") : QStringLiteral("false")),
+            QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES %1;")
+                .arg(rows.join(QStringLiteral(", "))),
             &ok);
         return ok ? path : QString();
+    }
+
+    // A setting as the client stored it.
+    static QString stored(const QString& userDir, const QString& key)
+    {
+        bool ok = false;
+        return testsupport::sqlite3(userDir + QStringLiteral("/client.db"),
+            QStringLiteral("SELECT value FROM settings WHERE key = 'notifications~%1';").arg(key), &ok)
+            .join(QString())
+            .trimmed();
     }
 
     int connection() const { return m_sim->connections().value(0, -1); }
@@ -235,30 +499,54 @@ class TestNotifications : public QObject
         }
         return messages;
     }
-
-    // A missed call from outside to the user, from its own number.
-    void pushMissedCall(const QString& number)
+    // The numbers the client dialled.
+    QStringList dialled() const
     {
-        auto event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), ownName,
+        QStringList numbers;
+        for (const ClientMessage& message : received(ClientMessage::kDial))
+            numbers.append(QString::fromStdString(message.dial().target()));
+        return numbers;
+    }
+
+    // A missed call from outside to the user (or its target), from its own number.
+    QString pushMissedCall(const QString& number, const QString& target = ownName)
+    {
+        auto event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), target,
             QStringLiteral("pcrs/missed-%1/1").arg(++m_records), qv::proto::call::RESULT_NOANSWER);
         journaltest::entryOf(event)->set_number(number.toStdString());
         m_sim->pushEvent(event);
+        return m_sim->lastEventName();
+    }
+    // A colleague's chat message to the user.
+    void pushChat(const QString& from, const QString& text)
+    {
+        qv::proto::event::Event event;
+        event.set_source(from.toStdString());
+        event.set_target(ownName.toStdString());
+        event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+        event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
+        m_sim->pushEvent(event);
     }
 
-    quint64 ringIn()
+    quint64 ringIn(const QString& name = QStringLiteral("Erin Evans"),
+        const QString& number = QStringLiteral("0049891234567"))
     {
         pbxsim::CallArea::Call call;
-        call.sourceName = QStringLiteral("Erin Evans");
-        call.sourceNumber = QStringLiteral("0049891234567");
+        call.sourceName = name;
+        call.sourceNumber = number;
+        call.labels = QStringList { QStringLiteral("VIP"), QStringLiteral("Hotline") };
         call.channels.append({ QStringLiteral("desk"), QString(), QString() });
         return m_sim->area<pbxsim::CallArea>()->ringIn(connection(), call);
     }
 
-    // The first synchronisation's pane, then the main layout after it.
+    // The first synchronisation's pane, then the main layout after it, and the connection caught
+    // up: what the simulator pushes from then on is news (an event of the synchronisation is not).
     bool online(Client& client)
     {
         return client.logged("Layout: ClientSynchronizationPane", 3 * Ceiling)
-            && client.logged("Layout: MainLayout\n", 3 * Ceiling, "Layout: ClientSynchronizationPane");
+            && client.logged("Layout: MainLayout\n", 3 * Ceiling, "Layout: ClientSynchronizationPane")
+            && client.logged("New connection state: ConnectionFastForward", 3 * Ceiling)
+            && QTest::qWaitFor([&] { return connection() >= 0; }, Ceiling);
     }
 
     // A picture of the screen where QV_TEST_SCREENSHOT_DIR names a folder, for a person to look at.
@@ -267,17 +555,58 @@ class TestNotifications : public QObject
         const QString dir = qEnvironmentVariable("QV_TEST_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             QProcess::execute(QStringLiteral("import"),
-                { QStringLiteral("-window"), QStringLiteral("root"), dir + QLatin1Char('/') + name + QStringLiteral(".png") });
+                { QStringLiteral("-window"), QStringLiteral("root"),
+                    dir + QLatin1Char('/') + name + QStringLiteral(".png") });
     }
 
-    static void click(const QRect& window, QPoint offset)
+    static void clickAt(QPoint at)
     {
-        const QPoint at = window.topLeft() + offset;
         xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
             QStringLiteral("click"), QStringLiteral("1") });
     }
+    static void click(const QRect& window, QPoint offset) { clickAt(window.topLeft() + offset); }
+    static void clickCentre(const QRect& control) { clickAt(control.center()); }
+    static void pointAt(const QRect& control)
+    {
+        xdotool({ QStringLiteral("mousemove"), QString::number(control.center().x()),
+            QString::number(control.center().y()) });
+    }
+    // The dial button of a contact's row, which shows while the pointer is on the row.
+    QRect dialButton(Client& client, Probe& probe, const QString& entry)
+    {
+        pointAt(probe.locate(client, QStringLiteral("favoriteStar"), entry));
+        QRect button;
+        QTest::qWaitFor([&] {
+            return (button = probe.locate(client, QStringLiteral("rosterDialButton"), entry)).isValid();
+        });
+        return button;
+    }
     // The default action's left button (accept, call back) and its right one (hang up).
     static QPoint leftAction() { return { 15 + 60, NotificationController::NotificationHeight - 15 - 25 }; }
+    // The reply field of a chat notification, left of its send button.
+    static QPoint replyField() { return { 100, NotificationController::NotificationHeight - 15 - 25 }; }
+
+    // A marker for the checks that a notification did not open: a missed call from a number of its
+    // own, pushed after what is checked; once its window shows, the client has handled what came
+    // before it. The marker's window goes again.
+    bool marker(Client& client, Probe& probe)
+    {
+        const QString title = QStringLiteral("Missed call (%1)").arg(nowHhMm());
+        const qsizetype before = client.titles().count(title);
+        pushMissedCall(QStringLiteral("+4930%1").arg(900000 + ++m_records));
+        const bool shown = QTest::qWaitFor([&] { return client.titles().count(title) > before; }, Ceiling);
+        if (!shown)
+            qWarning() << "No marker" << title << "among" << client.titles();
+        probe.command(client, QStringLiteral("closeAll"));
+        return shown && QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling);
+    }
+
+    // The client's X window properties of a notification window: its stacking above the main
+    // window, and that the window manager is told to give it no focus.
+    static QString windowInfo(const QString& window)
+    {
+        return run(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window, QStringLiteral("-all") });
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -285,7 +614,10 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("Xvfb and xdotool are needed");
-        m_x = std::make_unique<testsupport::XServer>(QStringLiteral("1280x800x24"));
+        // Another size (QV_TEST_SCREEN, e.g. 1920x1080x24) only for a person looking at the
+        // screenshots: the grid's checks expect 1280x800.
+        m_x = std::make_unique<testsupport::XServer>(
+            qEnvironmentVariable("QV_TEST_SCREEN", QStringLiteral("1280x800x24")));
         QVERIFY(!m_x->display().isEmpty());
         qputenv("DISPLAY", m_x->display().toLocal8Bit());
         // The session bus of the keyring's session (tests/scripts/with-keyring.sh), which the client
@@ -293,8 +625,8 @@ private Q_SLOTS:
         QDBusConnection bus = QDBusConnection::sessionBus();
         QVERIFY(bus.isConnected());
         m_fake = std::make_unique<FakeNotifications>(bus);
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_fake.get(),
-            QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerObject(
+            QStringLiteral("/org/freedesktop/Notifications"), m_fake.get(), QDBusConnection::ExportAllSlots));
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
 
         m_sim = std::make_unique<pbxsim::PbxSimulator>();
@@ -354,48 +686,77 @@ private Q_SLOTS:
         QCOMPARE(NotificationController::closeTimeoutMs(seconds), ms);
     }
 
-    // The client's own windows: a ringing call opens its window in the corner and is answered from
-    // its button; missed calls fill the grid up to the limit, the one past it is refused and
-    // logged; a missed call's window calls back with the desk phone.
+    // The client's own windows: a ringing call opens its window in the corner, above the main
+    // window and without taking the focus, and is answered from its button; missed calls fill the
+    // grid up to the limit, each announced once, the one past it is refused and logged; a missed
+    // call's window calls back with the desk phone.
     void ownWindows()
     {
         QTemporaryDir dir;
         const QString userDir = newUserDir(dir, false);
         QVERIFY(!userDir.isEmpty());
         m_sim->clearRecord();
-        Client client(userDir);
+        // The demo's actions, which the call's window offers.
+        QFile demoActions(QStringLiteral(QV_SOURCE_DIR "/tools/pbx-simulator/demo/actions.json.in"));
+        QVERIFY(demoActions.open(QIODevice::ReadOnly));
+        QFile actions(dir.filePath(QStringLiteral("actions.json")));
+        QVERIFY(actions.open(QIODevice::WriteOnly));
+        actions.write(demoActions.readAll().replace("@ROOT@", QV_SOURCE_DIR));
+        actions.close();
+        Client client(userDir,
+            { QString(), QStringLiteral("xcb"), { QStringLiteral("--importActions"), actions.fileName() } });
         QVERIFY2(online(client), client.tail().constData());
-        // The demo user's desk phone is the selected device once the devices are known.
-        QVERIFY2(QTest::qWaitFor([&] { return connection() >= 0; }, Ceiling), client.tail().constData());
 
         const quint64 callId = ringIn();
         QVERIFY(callId != 0);
-        QList<QRect> windows;
-        QVERIFY2(QTest::qWaitFor([&] { return (windows = client.notificationWindows()).size() == 1; }, Ceiling),
-            client.tail().constData());
-        QCOMPARE(windows.constFirst().topLeft(), QPoint(884, 524));
+        const Shown call = client.waitFor(QStringLiteral("Incoming call"));
+        QVERIFY2(!call.window.isEmpty(), qPrintable(client.titles().join(QLatin1String(", "))));
+        QCOMPARE(call.geometry.topLeft(), QPoint(884, 524));
+        // No window manager places, raises or focuses it: it is a window of its own above the
+        // others (override-redirect), raised last, and the focus stays where it was.
+        QVERIFY(windowInfo(call.window).contains(QLatin1String("Override Redirect State: yes")));
+        const QString stacking = run(QStringLiteral("xdotool"),
+            { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                QString::number(client.pid()) });
+        const QString tree
+            = run(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-children") });
+        const QString main = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+            QStringLiteral("--name"), QStringLiteral("^Quvera") });
+        Q_UNUSED(stacking);
+        if (!main.isEmpty()) {
+            const auto hex
+                = [](const QString& id) { return QStringLiteral("0x%1").arg(id.toULongLong(), 0, 16); };
+            const qsizetype mainAt = tree.indexOf(hex(main.section(QLatin1Char('\n'), 0, 0)));
+            const qsizetype callAt = tree.indexOf(hex(call.window));
+            // The root's children from the top of the stack down.
+            QVERIFY2(mainAt >= 0 && callAt >= 0 && callAt < mainAt, qPrintable(tree));
+        }
+        const QString focused = xdotool({ QStringLiteral("getwindowfocus") });
+        QVERIFY(focused != call.window);
         screenshot(QStringLiteral("call-notification"));
-        click(windows.constFirst(), leftAction());
+        click(call.geometry, leftAction());
         QVERIFY2(QTest::qWaitFor([&] { return !received(ClientMessage::kOffhook).isEmpty(); }, Ceiling),
             client.tail().constData());
         // The far end hangs up: the window goes with the call.
         m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connection(), callId);
         QVERIFY(QTest::qWaitFor([&] { return client.notificationWindows().isEmpty(); }, Ceiling));
 
-        // Twelve missed calls from as many numbers: eleven windows, two to a column.
+        // Twelve missed calls from as many numbers: eleven windows, two to a column, each counted
+        // once (the controller was activated twice on the way: at its start and when the store
+        // became ready).
         for (int i = 0; i < 12; ++i)
             pushMissedCall(QStringLiteral("+49301000%1").arg(i, 2, 10, QLatin1Char('0')));
         QVERIFY2(client.logged("Too many open notifications, will not open"), client.tail().constData());
-        QStringList ids;
-        QVERIFY(QTest::qWaitFor([&] {
-            ids.clear();
-            windows = client.notificationWindows(&ids);
-            return windows.size() == 11;
-        }, Ceiling));
+        QList<Shown> windows;
+        QVERIFY(QTest::qWaitFor([&] { return (windows = client.notifications()).size() == 11; }, Ceiling));
         const auto text = [](QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
         QStringList positions;
-        for (const QRect& w : std::as_const(windows))
-            positions.append(text(w.topLeft()));
+        for (const Shown& w : std::as_const(windows)) {
+            positions.append(text(w.geometry.topLeft()));
+            QVERIFY2(
+                w.title.startsWith(QLatin1String("Missed call (")) && w.title.count(QLatin1Char('(')) == 1,
+                qPrintable(w.title));
+        }
         QStringList grid;
         for (int i = 0; i < 11; ++i)
             grid.append(text(NotificationController::slotPosition(screen, 2, i)));
@@ -407,31 +768,326 @@ private Q_SLOTS:
         // Calling back from the window in the corner (the last missed call after the re-layout,
         // or the first before it: either is a missed call of the demo's caller numbers).
         m_sim->clearRecord();
-        const QRect corner(NotificationController::slotPosition(screen, 2, 0),
-            QSize(NotificationController::NotificationWidth, NotificationController::NotificationHeight));
+        const QRect corner(NotificationController::slotPosition(screen, 2, 0), notificationSize);
         click(corner, leftAction());
         QVERIFY2(QTest::qWaitFor([&] { return !received(ClientMessage::kDial).isEmpty(); }, Ceiling),
             client.tail().constData());
+        QVERIFY(dialled().constFirst().startsWith(QLatin1String("+49301000")));
         QVERIFY(QTest::qWaitFor([&] { return client.notificationWindows().size() == 10; }, Ceiling));
+    }
+
+    // The events the simulator sends, each in its window: missed calls of one caller counted up in
+    // one window; a received fax, whose button fetches its document; a group call started by a
+    // colleague, which goes when the call ends, while one the user started opens nothing; a
+    // callback asked for from the contacts, which opens once the colleague is free and calls him;
+    // a colleague's call to pick up, picked up from its window; a chat message answered from its
+    // window (the emoticon typed turned into its emoji), which then goes; a conference of two calls
+    // in place of their windows, and the call left announced again when the conference ends.
+    void eventsInWindows()
+    {
+        QTemporaryDir dir;
+        const QString userDir
+            = newUserDir(dir, false, { { QStringLiteral("messagesEnabled"), QStringLiteral("true") } });
+        QVERIFY(!userDir.isEmpty());
+        m_sim->clearRecord();
+        Probe probe(dir.path());
+        Client client(userDir, { probe.script() });
+        QVERIFY2(online(client), client.tail().constData());
+        // The summary of the demo's unread chats comes with the synchronisation: out of the way.
+        QVERIFY(marker(client, probe));
+
+        // Three missed calls from one number to the user: one window, counted up.
+        for (int i = 0; i < 3; ++i)
+            pushMissedCall(QStringLiteral("+4940777"));
+        const QString merged = QStringLiteral("Missed call (3) (%1)").arg(nowHhMm());
+        QVERIFY2(
+            !client.waitFor(merged).window.isEmpty(), qPrintable(client.titles().join(QLatin1String(", "))));
+        QCOMPARE(client.notifications().size(), 1);
+        probe.command(client, QStringLiteral("closeAll"));
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+
+        // A received fax; its button asks for the document of its call chain.
+        m_sim->area<pbxsim::FaxArea>()->receiveFax(ownName, QStringLiteral("Berger GmbH"),
+            QStringLiteral("+4940555124"), QStringLiteral("fax-live-1"),
+            QByteArrayLiteral("%PDF-1.4\n%%EOF\n"));
+        const Shown fax = client.waitFor(QStringLiteral("Fax received (%1)").arg(nowHhMm()));
+        QVERIFY2(!fax.window.isEmpty(), qPrintable(client.titles().join(QLatin1String(", "))));
+        click(fax.geometry, leftAction());
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return m_sim->area<pbxsim::AssetArea>()->requestedNames().contains(
+                             QStringLiteral("faxserver/received/fax-live-1.pdf"));
+                     },
+                     Ceiling),
+            qPrintable(m_sim->area<pbxsim::AssetArea>()->requestedNames().join(QLatin1String(", "))));
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+
+        // A group call: started by the user in another group (nothing), then by a colleague.
+        auto* groups = m_sim->area<pbxsim::GroupArea>();
+        groups->startGroupCall(QStringLiteral("groups/group-3"), ownName, QStringLiteral("Alice Example"));
+        QVERIFY(marker(client, probe));
+        groups->startGroupCall(
+            QStringLiteral("groups/group-2"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
+        QVERIFY2(!client.waitFor(QStringLiteral("Group Call")).window.isEmpty(), client.tail().constData());
+        screenshot(QStringLiteral("group-call-notification"));
+        groups->endGroupCall(QStringLiteral("groups/group-2"));
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+        groups->endGroupCall(QStringLiteral("groups/group-3"));
+
+        // A callback: Lukas Fischer is on the phone; the contacts' button beside him asks to be told
+        // when he is free.
+        const QRect callbackButton = dialButton(client, probe, QStringLiteral("users/user-13"));
+        QVERIFY2(callbackButton.isValid(), client.tail().constData());
+        screenshot(QStringLiteral("roster-callback-button"));
+        clickCentre(callbackButton);
+        QVERIFY2(client.logged("Callback scheduled"), client.tail().constData());
+        // He stays on the phone a while (nothing), then is free.
+        m_sim->area<pbxsim::ContactArea>()->setPhoneState(
+            QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_RINGING);
+        QVERIFY(marker(client, probe));
+        m_sim->clearRecord();
+        m_sim->area<pbxsim::ContactArea>()->setPhoneState(
+            QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_AVAILABLE);
+        const Shown callback = client.waitFor(QStringLiteral("Callback"));
+        QVERIFY2(!callback.window.isEmpty(), client.tail().constData());
+        screenshot(QStringLiteral("callback-notification"));
+        click(callback.geometry, leftAction());
+        QVERIFY2(QTest::qWaitFor([&] { return dialled().contains(QStringLiteral("113")); }, Ceiling),
+            qPrintable(dialled().join(QLatin1String(", "))));
+        // The call to him rings out in a window of its own; it ends.
+        QVERIFY(
+            QTest::qWaitFor([&] { return !client.titles().contains(QStringLiteral("Callback")); }, Ceiling));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !m_sim->area<pbxsim::CallArea>()->calls(connection()).isEmpty(); }, Ceiling));
+        for (const auto& c : m_sim->area<pbxsim::CallArea>()->calls(connection()))
+            m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connection(), c.id);
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+        // The watch has ended: his next call and its end announce nothing.
+        m_sim->area<pbxsim::ContactArea>()->setPhoneState(
+            QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_CONNECTED);
+        m_sim->area<pbxsim::ContactArea>()->setPhoneState(
+            QStringLiteral("contacts/user-13"), qv::proto::contact::PHONE_AVAILABLE);
+        QVERIFY(marker(client, probe));
+
+        // A colleague's call to pick up.
+        pbxsim::CallArea::PickupCall ringing;
+        ringing.eventId = QStringLiteral("pickup-live-1");
+        ringing.sourceName = QStringLiteral("Erin Evans");
+        ringing.sourceNumber = QStringLiteral("0049891234567");
+        ringing.target = QStringLiteral("103");
+        m_sim->area<pbxsim::CallArea>()->ringPickup(connection(), ringing);
+        const Shown pickup = client.waitFor(QStringLiteral("Pickup Call"));
+        QVERIFY2(!pickup.window.isEmpty(), client.tail().constData());
+        click(pickup.geometry, leftAction());
+        QVERIFY2(QTest::qWaitFor([&] { return !received(ClientMessage::kPickup).isEmpty(); }, Ceiling),
+            client.tail().constData());
+        // The entry goes; the call picked up rings on the desk phone, in a window of its own, and ends.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !client.titles().contains(QStringLiteral("Pickup Call")); }, Ceiling));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !m_sim->area<pbxsim::CallArea>()->calls(connection()).isEmpty(); }, Ceiling));
+        for (const auto& call : m_sim->area<pbxsim::CallArea>()->calls(connection()))
+            m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connection(), call.id);
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+
+        // A chat message, answered from its window.
+        pushChat(QStringLiteral("users/user-3"), QStringLiteral("Lunch at 12?"));
+        const Shown chat = client.waitFor(QStringLiteral("Ben Hoffmann wrote"));
+        QVERIFY2(!chat.window.isEmpty(), qPrintable(client.titles().join(QLatin1String(", "))));
+        screenshot(QStringLiteral("chat-notification"));
+        click(chat.geometry, replyField());
+        // The window takes the keyboard a moment after the click.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return xdotool({ QStringLiteral("getwindowfocus") }) == chat.window; }, 10000));
+        xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+            QStringLiteral("Sure :)") });
+        xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !received(ClientMessage::kSendMessageRequest).isEmpty(); }, Ceiling),
+            client.tail().constData());
+        const auto sent = received(ClientMessage::kSendMessageRequest).constLast().sendmessagerequest();
+        QCOMPARE(QString::fromStdString(sent.target()), QStringLiteral("users/user-3"));
+        QCOMPARE(QString::fromStdString(sent.textmessage().message()), QStringLiteral(u"Sure \U0001F642"));
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+
+        // Two connected calls on the desk phone become a conference: their windows go, one
+        // conference window shows; when one call ends the other is announced again.
+        auto* calls = m_sim->area<pbxsim::CallArea>();
+        const quint64 first = calls->connectIn(connection(), QStringLiteral("desk"),
+            QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return client.titles().join(QLatin1Char(' ')).contains(QLatin1String("Active call")); },
+            Ceiling));
+        calls->connectIn(connection(), QStringLiteral("desk"), QStringLiteral("Customer Service"),
+            QStringLiteral("0049301234567"), false);
+        QVERIFY2(!client.waitFor(QStringLiteral("Conference with 2 participants")).window.isEmpty(),
+            qPrintable(client.titles().join(QLatin1String(", "))));
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().size() == 1; }, Ceiling));
+        calls->hangupFarEnd(connection(), first);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QStringList titles = client.titles();
+                         return titles.size() == 1
+                             && titles.constFirst().startsWith(QLatin1String("Active call"));
+                     },
+                     Ceiling),
+            qPrintable(client.titles().join(QLatin1String(", "))));
+        for (const auto& call : calls->calls(connection()))
+            calls->hangupFarEnd(connection(), call.id);
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+    }
+
+    // The settings page writes its rows at once, and the notifications follow them: messages off
+    // and on again, WhatsApp on, calls off, a message window's time to stay (a duration the field
+    // refuses writes nothing).
+    void settingsPage()
+    {
+        QTemporaryDir dir;
+        const QString userDir = newUserDir(dir, false);
+        QVERIFY(!userDir.isEmpty());
+        m_sim->clearRecord();
+        Probe probe(dir.path());
+        Client client(userDir, { probe.script() });
+        QVERIFY2(online(client), client.tail().constData());
+        QCOMPARE(probe.command(client, QStringLiteral("settings notifications")), QStringLiteral("done"));
+        QRect messages;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (messages = probe.locate(client, QStringLiteral("messagesSwitch"))).isValid(); },
+            Ceiling));
+        screenshot(QStringLiteral("notification-settings"));
+
+        // Messages on: a chat message opens its window, which stays its time (10 s by default).
+        clickCentre(messages);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return stored(userDir, QStringLiteral("messagesEnabled")) == QLatin1String("1"); },
+            Ceiling));
+        pushChat(QStringLiteral("users/user-5"), QStringLiteral("Are you there?"));
+        QVERIFY2(!client.waitFor(QStringLiteral("David Vogel wrote")).window.isEmpty(),
+            qPrintable(client.titles().join(QLatin1String(", "))));
+        probe.command(client, QStringLiteral("closeAll"));
+
+        // A duration the field does not take ("0") writes nothing; "2" makes the next message
+        // window go after two seconds.
+        const QRect duration = probe.locate(client, QStringLiteral("messagesDurationField"));
+        QVERIFY(duration.isValid());
+        clickCentre(duration);
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace") });
+        xdotool({ QStringLiteral("type"), QStringLiteral("0") });
+        QVERIFY(marker(client, probe));
+        QVERIFY(stored(userDir, QStringLiteral("messagesDuration")).isEmpty());
+        xdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace") });
+        xdotool({ QStringLiteral("type"), QStringLiteral("2") });
+        QVERIFY(QTest::qWaitFor(
+            [&] { return stored(userDir, QStringLiteral("messagesDuration")) == QLatin1String("2"); },
+            Ceiling));
+        pushChat(QStringLiteral("users/user-5"), QStringLiteral("Quick question"));
+        QVERIFY(!client.waitFor(QStringLiteral("David Vogel wrote")).window.isEmpty());
+        QElapsedTimer shownFor;
+        shownFor.start();
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, 9000));
+        QVERIFY2(shownFor.elapsed() < 6000, qPrintable(QString::number(shownFor.elapsed())));
+
+        // Messages off again: a chat message opens nothing.
+        clickCentre(probe.locate(client, QStringLiteral("messagesSwitch")));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return stored(userDir, QStringLiteral("messagesEnabled")) == QLatin1String("0"); },
+            Ceiling));
+        pushChat(QStringLiteral("users/user-5"), QStringLiteral("Hello?"));
+        QVERIFY(marker(client, probe));
+
+        // WhatsApp on: a customer's message opens its window.
+        clickCentre(probe.locate(client, QStringLiteral("whatsappSwitch")));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return stored(userDir, QStringLiteral("whatsappNotificationEnabled")) == QLatin1String("1");
+            },
+            Ceiling));
+        m_sim->area<pbxsim::WhatsappArea>()->add(
+            pbxsim::WhatsappArea::customerText(QStringLiteral("queues/queue-1"),
+                QStringLiteral("+4915112345678"), QStringLiteral("Anna Berger"),
+                QStringLiteral("Any news on my order?"), QDateTime::currentDateTimeUtc()),
+            true);
+        QVERIFY2(!client.waitFor(QStringLiteral("Anna Berger sent a WhatsApp message")).window.isEmpty(),
+            qPrintable(client.titles().join(QLatin1String(", "))));
+        probe.command(client, QStringLiteral("closeAll"));
+
+        // Calls off (the combo box's last entry): a ringing call opens nothing.
+        clickCentre(probe.locate(client, QStringLiteral("callNotificationCombo")));
+        xdotool({ QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
+            QStringLiteral("Return") });
+        QVERIFY(QTest::qWaitFor(
+            [&] { return stored(userDir, QStringLiteral("callNotificationType")) == QLatin1String("2"); },
+            Ceiling));
+        const quint64 callId = ringIn();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !m_sim->area<pbxsim::CallArea>()->calls(connection()).isEmpty(); }, Ceiling));
+        QVERIFY(marker(client, probe));
+        m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connection(), callId);
+    }
+
+    // The demo's notifications, on a simulator of their own (127.0.0.158) with the demo's timeline
+    // shortened: the chat message, the missed call, the received fax and the group call that
+    // starts and ends; Lukas Fischer's callback, asked for while he is on the phone, opens once his
+    // call has ended.
+    void demoNotifications()
+    {
+        pbxsim::PbxSimulator demo;
+        pbxsim::DemoDataSet::apply(demo, QStringLiteral("alice"), QStringLiteral("secret"));
+        pbxsim::NotificationDemoTimeline timeline;
+        timeline.chatMs = 1000;
+        timeline.missedCallMs = 1500;
+        timeline.receivedFaxMs = 2000;
+        timeline.groupCallMs = 2500;
+        timeline.groupCallLengthMs = 6000;
+        timeline.colleagueOnPhoneMs = 20000;
+        pbxsim::applyNotificationDemo(demo, timeline);
+        QVERIFY2(demo.startTestHost(158), qPrintable(demo.errorString()));
+        QTemporaryDir dir;
+        const QString userDir = newUserDir(
+            dir, false, { { QStringLiteral("messagesEnabled"), QStringLiteral("true") } }, &demo);
+        QVERIFY(!userDir.isEmpty());
+        Probe probe(dir.path());
+        Client client(userDir, { probe.script() });
+        QVERIFY2(client.logged("New connection state: ConnectionFastForward", 3 * Ceiling),
+            client.tail().constData());
+        for (const QString& title :
+            { QStringLiteral("Ben Hoffmann wrote"), QStringLiteral("Missed call (%1)").arg(nowHhMm()),
+                QStringLiteral("Fax received (%1)").arg(nowHhMm()), QStringLiteral("Group Call") })
+            QVERIFY2(!client.waitFor(title).window.isEmpty(), qPrintable(title));
+        screenshot(QStringLiteral("demo-notifications"));
+        // The group call ends: its window goes.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !client.titles().contains(QStringLiteral("Group Call")); }, Ceiling));
+        const QRect callback = dialButton(client, probe, QStringLiteral("users/user-13"));
+        QVERIFY(callback.isValid());
+        clickCentre(callback);
+        QVERIFY2(client.logged("Callback scheduled"), client.tail().constData());
+        QVERIFY2(!client.waitFor(QStringLiteral("Callback")).window.isEmpty(), client.tail().constData());
     }
 
     // Native notifications on: a ringing call and a missed call reach the desktop's service with
     // their actions and open no window of the client's; the call's "accept" answers it there, and
-    // the call's end closes its notification by the id the service gave.
+    // the call's end closes its notification by the id the service gave. Further missed calls of
+    // the caller count up in the same notification; a chat message's text goes escaped to a
+    // service that reads markup, and its action opens the chat; calls that join a conference
+    // leave the service for the conference's notification.
     void nativeNotifications()
     {
         QTemporaryDir dir;
-        const QString userDir = newUserDir(dir, true);
+        const QString userDir
+            = newUserDir(dir, true, { { QStringLiteral("messagesEnabled"), QStringLiteral("true") } });
         QVERIFY(!userDir.isEmpty());
         m_sim->clearRecord();
         m_fake->shown.clear();
+        m_fake->closed.clear();
+        m_fake->markup = true;
         Client client(userDir);
         QVERIFY2(online(client), client.tail().constData());
 
         const quint64 callId = ringIn();
-        QVERIFY(QTest::qWaitFor([&] { return !m_fake->shown.isEmpty(); }, Ceiling));
-        const FakeNotifications::Shown call = m_fake->shown.constFirst();
-        QCOMPARE(call.summary, QStringLiteral("Incoming call"));
+        QVERIFY(
+            QTest::qWaitFor([&] { return m_fake->last(QStringLiteral("Incoming call")).id != 0; }, Ceiling));
+        const FakeNotifications::Shown call = m_fake->last(QStringLiteral("Incoming call"));
         QCOMPARE(call.actions, (QStringList { "accept", "Accept", "hangup", "Hangup" }));
         QVERIFY(client.notificationWindows().isEmpty());
 
@@ -441,10 +1097,55 @@ private Q_SLOTS:
         m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connection(), callId);
         QVERIFY(QTest::qWaitFor([&] { return m_fake->closed.contains(call.id); }, Ceiling));
 
+        // Missed calls of one caller: one notification, shown anew with the count.
         pushMissedCall(QStringLiteral("+4930555"));
-        QVERIFY(QTest::qWaitFor([&] { return m_fake->shown.size() == 2; }, Ceiling));
-        QCOMPARE(m_fake->shown.at(1).actions, (QStringList { "callback", "Call back" }));
-        QVERIFY(m_fake->shown.at(1).body.contains(QLatin1String("+4930555")));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m_fake->last(QStringLiteral("Missed call (%1)").arg(nowHhMm())).id != 0; },
+            Ceiling));
+        const FakeNotifications::Shown missed
+            = m_fake->last(QStringLiteral("Missed call (%1)").arg(nowHhMm()));
+        QCOMPARE(missed.actions, (QStringList { "callback", "Call back" }));
+        QVERIFY(missed.body.contains(QLatin1String("+4930555")));
+        pushMissedCall(QStringLiteral("+4930555"));
+        const QString twice = QStringLiteral("Missed call (2) (%1)").arg(nowHhMm());
+        QVERIFY(QTest::qWaitFor([&] { return m_fake->last(twice).id != 0; }, Ceiling));
+        QCOMPARE(m_fake->last(twice).replaces, missed.id);
+        QCOMPARE(m_fake->count(QStringLiteral("Missed call (%1)").arg(nowHhMm())), 1);
+
+        // A chat message: its text escaped for the service's markup; its action opens the chat,
+        // which the client marks seen at the PBX.
+        pushChat(QStringLiteral("users/user-3"), QStringLiteral("<b>Lunch</b> & more?"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m_fake->last(QStringLiteral("Ben Hoffmann wrote")).id != 0; }, Ceiling));
+        const FakeNotifications::Shown chat = m_fake->last(QStringLiteral("Ben Hoffmann wrote"));
+        QCOMPARE(chat.body, QStringLiteral("&lt;b&gt;Lunch&lt;/b&gt; &amp; more?"));
+        QCOMPARE(chat.actions, (QStringList { "default", "Open chat" }));
+        const qsizetype opened = client.count("Current view: ConversationsView");
+        m_fake->invoke(chat.id, QStringLiteral("default"));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return client.count("Current view: ConversationsView") > opened; }, Ceiling),
+            client.tail().constData());
+
+        // Two connected calls become a conference: their notifications go for the conference's.
+        auto* calls = m_sim->area<pbxsim::CallArea>();
+        calls->connectIn(connection(), QStringLiteral("desk"), QStringLiteral("Carol Clark"),
+            QStringLiteral("103"), false);
+        QVERIFY(QTest::qWaitFor([&] { return m_fake->count(QStringLiteral("Active call")) == 1; }, Ceiling));
+        calls->connectIn(connection(), QStringLiteral("desk"), QStringLiteral("Customer Service"),
+            QStringLiteral("0049301234567"), false);
+        QVERIFY(QTest::qWaitFor([&] { return m_fake->last(QStringLiteral("Conference")).id != 0; }, Ceiling));
+        // Every call's notification goes (the last one may be closed once the service has
+        // answered its Notify).
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return std::all_of(
+                    m_fake->shown.cbegin(), m_fake->shown.cend(), [&](const FakeNotifications::Shown& s) {
+                        return s.summary != QLatin1String("Active call") || m_fake->closed.contains(s.id);
+                    });
+            },
+            Ceiling));
+        for (const auto& c : calls->calls(connection()))
+            calls->hangupFarEnd(connection(), c.id);
     }
 };
 

@@ -7,58 +7,73 @@
 // stand-ins.
 #include "../../service/call/CallSession.h"
 #include "../../service/chat/ChatPeers.h"
-
+#include "../../service/journal/JournalEvents.h"
 #include "areas/EventArea.h"
 #include "data/account/Environment.h"
+#include "data/call/Phonecall.h"
+#include "data/call/PhonecallList.h"
 #include "data/chat/Conversation.h"
-#include "service/chat/ChatService.h"
+#include "data/chat/MediaStream.h"
+#include "data/device/DeviceList.h"
+#include "data/roster/RosterList.h"
+#include "data/roster/RosterUser.h"
+#include "platform/Permissions.h"
+#include "platform/ipc/IpcClient.h"
+#include "platform/linux/LogindIdleTime.h"
+#include "platform/linux/LogindRemoteSession.h"
 #include "platform/linux/PortalColorScheme.h"
+#include "platform/linux/PortalGlobalShortcuts.h"
+#include "platform/linux/StatusNotifierTray.h"
 #include "platform/linux/TrayTypes.h"
 #include "platform/linux/UnityLauncherBadge.h"
+#include "platform/linux/X11GlobalHotKeys.h"
+#include "service/call/PhonecallService.h"
+#include "service/chat/ChatService.h"
+#include "service/ipc/IpcService.h"
+#include "service/journal/JournalService.h"
 #include "service/store/ChatMessageStore.h"
+#include "service/store/JournalStore.h"
+#include "service/store/RosterStore.h"
+#include "service/store/SettingsStore.h"
+#include "service/thinclient/ThinClientService.h"
+#include "service/toast/ToastService.h"
 #include "support/ChatEvents.h"
 #include "support/PrivateBuses.h"
 #include "support/ServiceStack.h"
 #include "support/XServer.h"
-#include "platform/ipc/IpcClient.h"
-#include "platform/linux/LogindIdleTime.h"
-#include "platform/linux/PortalGlobalShortcuts.h"
-#include "platform/linux/StatusNotifierTray.h"
-#include "platform/linux/X11GlobalHotKeys.h"
-#include "service/call/PhonecallService.h"
-#include "service/ipc/IpcService.h"
-#include "service/thinclient/ThinClientService.h"
-#include "service/toast/ToastService.h"
-#include "data/call/PhonecallList.h"
-#include "data/device/DeviceList.h"
-#include "data/roster/RosterList.h"
-#include "data/roster/RosterUser.h"
-#include "service/store/RosterStore.h"
-#include "service/store/SettingsStore.h"
 #include "ui/autoaway/AutoAwayController.h"
+#include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
-#include "ui/theme/QuveraTheme.h"
 #include "ui/main/MainFormController.h"
+#include "ui/platform/LinuxPlatformService.h"
+#include "ui/renderer/RendererController.h"
+#include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/tray/SystemTrayController.h"
-#include "ui/platform/LinuxPlatformService.h"
 
-#include <QDBusVirtualObject>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMetaType>
-#include <QDir>
-#include <QRegularExpression>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
-#include <QGuiApplication>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
 #include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 using ClientMessage = qv::proto::message::ClientMessage;
 
@@ -93,7 +108,8 @@ public:
 
     void sessionSignal(const QString& name)
     {
-        m_bus.send(QDBusMessage::createSignal(kSessionPath, QStringLiteral("org.freedesktop.login1.Session"), name));
+        m_bus.send(
+            QDBusMessage::createSignal(kSessionPath, QStringLiteral("org.freedesktop.login1.Session"), name));
     }
 
 public Q_SLOTS:
@@ -111,6 +127,8 @@ class FakeSession : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
     Q_PROPERTY(bool IdleHint READ idleHint)
     Q_PROPERTY(qulonglong IdleSinceHint READ idleSinceHint)
+    Q_PROPERTY(bool Remote READ remote)
+    Q_PROPERTY(QString RemoteHost READ remoteHost)
 
 public:
     explicit FakeSession(const QDBusConnection& bus)
@@ -129,6 +147,25 @@ public:
         return m_sinceUs;
     }
 
+    bool remote() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return !m_remoteHost.isNull();
+    }
+
+    QString remoteHost() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_remoteHost;
+    }
+
+    // A session viewed from another computer (a null host: a local one).
+    void setRemoteHost(const QString& host)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_remoteHost = host;
+    }
+
     // Sets the hint as logind does, announcing both values.
     void setIdle(bool idle, qulonglong sinceUs)
     {
@@ -137,8 +174,8 @@ public:
             m_idle = idle;
             m_sinceUs = sinceUs;
         }
-        QDBusMessage signal = QDBusMessage::createSignal(
-            kSessionPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
+        QDBusMessage signal = QDBusMessage::createSignal(kSessionPath,
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
         signal << QStringLiteral("org.freedesktop.login1.Session")
                << QVariantMap { { QStringLiteral("IdleHint"), idle },
                       { QStringLiteral("IdleSinceHint"), QVariant::fromValue(sinceUs) } }
@@ -151,6 +188,7 @@ private:
     mutable QMutex m_mutex;
     bool m_idle = false;
     qulonglong m_sinceUs = 0;
+    QString m_remoteHost;
 };
 
 // The desktop's screen saver: reports its activation and hands out inhibit cookies.
@@ -255,17 +293,20 @@ public:
         const QString member = message.member();
         const QVariantList arguments = message.arguments();
         QVariant reply;
-        if (message.interface() == QLatin1String("org.freedesktop.portal.Settings") && member == QLatin1String("Read")) {
+        if (message.interface() == QLatin1String("org.freedesktop.portal.Settings")
+            && member == QLatin1String("Read")) {
             reply = QVariant::fromValue(QDBusVariant(uint(2)));
-        } else if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") && member == QLatin1String("Get")
+        } else if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties")
+            && member == QLatin1String("Get")
             && arguments.value(0).toString() == QLatin1String("org.freedesktop.portal.GlobalShortcuts")) {
             reply = QVariant::fromValue(QDBusVariant(uint(1)));
         } else if (message.interface() == QLatin1String("org.freedesktop.portal.GlobalShortcuts")
             && member == QLatin1String("CreateSession")) {
             const QVariantMap options = qdbus_cast<QVariantMap>(arguments.value(0));
             QMutexLocker lock(&m_mutex);
-            m_lastSession = QStringLiteral("/org/freedesktop/portal/desktop/session/%1/%2")
-                                .arg(caller(message), options.value(QStringLiteral("session_handle_token")).toString());
+            m_lastSession
+                = QStringLiteral("/org/freedesktop/portal/desktop/session/%1/%2")
+                      .arg(caller(message), options.value(QStringLiteral("session_handle_token")).toString());
             reply = respond(message, options, { { QStringLiteral("session_handle"), m_lastSession } });
         } else if (message.interface() == QLatin1String("org.freedesktop.portal.GlobalShortcuts")
             && member == QLatin1String("BindShortcuts")) {
@@ -297,10 +338,12 @@ private:
         return message.service().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
     }
 
-    QVariant respond(const QDBusMessage& message, const QVariantMap& options, const QVariantMap& results, uint response = 0)
+    QVariant respond(const QDBusMessage& message, const QVariantMap& options, const QVariantMap& results,
+        uint response = 0)
     {
-        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
-                                 .arg(caller(message), options.value(QStringLiteral("handle_token")).toString());
+        const QString path
+            = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                  .arg(caller(message), options.value(QStringLiteral("handle_token")).toString());
         QDBusMessage signal = QDBusMessage::createSignal(
             path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         signal << response << results;
@@ -359,6 +402,41 @@ public Q_SLOTS:
     }
 };
 
+// Another system's answers to the client's permission questions.
+class FakePermissions : public platform::Permissions
+{
+public:
+    Status microphoneStatus = Status::Denied;
+    Status screenStatus = Status::Denied;
+
+    Status microphone() const override { return microphoneStatus; }
+    Status requestMicrophone() override { return microphoneStatus; }
+    Status screenCapture() const override { return screenStatus; }
+    Status requestScreenCapture() override { return screenStatus; }
+    bool accessibilityTrusted() const override { return false; }
+};
+
+// The visible texts of a view that do not fit where they are shown.
+QStringList cutTexts(QQuickItem* root)
+{
+    QStringList cut;
+    const std::function<void(QQuickItem*)> collect = [&cut, &collect, root](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property("truncated").toBool())
+                cut << child->property("text").toString();
+            // A row wider than its page runs out of the view.
+            const QRectF box = child->mapRectToItem(root, QRectF(0, 0, child->width(), child->height()));
+            if (child->property("text").isValid() && box.right() > root->width() + 1)
+                cut << child->property("text").toString() + QStringLiteral(" (beyond the page)");
+            collect(child);
+        }
+    };
+    collect(root);
+    return cut;
+}
+
 class TestLinuxDesktop : public QObject
 {
     Q_OBJECT
@@ -408,7 +486,8 @@ class TestLinuxDesktop : public QObject
             QStringLiteral("Get"));
         get << QStringLiteral("org.kde.StatusNotifierItem") << name;
         const QDBusMessage reply = callAndWait(get);
-        return reply.arguments().isEmpty() ? QVariant() : reply.arguments().constFirst().value<QDBusVariant>().variant();
+        return reply.arguments().isEmpty() ? QVariant()
+                                           : reply.arguments().constFirst().value<QDBusVariant>().variant();
     }
 
     QString trayToolTip() const
@@ -419,8 +498,9 @@ class TestLinuxDesktop : public QObject
     // The labels of the visible menu entries, as a host lays the menu out.
     QStringList trayMenu() const
     {
-        QDBusMessage getLayout = QDBusMessage::createMethodCall(watcher->items().constLast(),
-            QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
+        QDBusMessage getLayout
+            = QDBusMessage::createMethodCall(watcher->items().constLast(), QStringLiteral("/MenuBar"),
+                QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
         getLayout << 0 << -1 << QStringList();
         const QDBusMessage reply = callAndWait(getLayout);
         if (reply.arguments().size() != 2)
@@ -437,8 +517,8 @@ class TestLinuxDesktop : public QObject
 
     void clickTrayEntry(int id)
     {
-        QDBusMessage event = QDBusMessage::createMethodCall(watcher->items().constLast(), QStringLiteral("/MenuBar"),
-            QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
+        QDBusMessage event = QDBusMessage::createMethodCall(watcher->items().constLast(),
+            QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
         event << id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << uint(0);
         callAndWait(event);
     }
@@ -453,6 +533,8 @@ class TestLinuxDesktop : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The views of this test are drawn by the software renderer.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         // The environment of a remote-desktop session, with secrets and a path under the home
         // directory, as the client reads it when it starts.
         qputenv("QV_RDP", "");
@@ -466,7 +548,8 @@ private Q_SLOTS:
         QVERIFY(!xServer->display().isEmpty());
         qputenv("DISPLAY", xServer->display().toLocal8Bit());
         QVERIFY(buses.start());
-        QDBusConnection system = QDBusConnection::connectToBus(buses.systemAddress(), QStringLiteral("fake-system"));
+        QDBusConnection system
+            = QDBusConnection::connectToBus(buses.systemAddress(), QStringLiteral("fake-system"));
         QDBusConnection session
             = QDBusConnection::connectToBus(buses.sessionAddress(), QStringLiteral("fake-session"));
         QVERIFY(system.isConnected() && session.isConnected());
@@ -478,13 +561,15 @@ private Q_SLOTS:
         logindSession = new FakeSession(system);
         watcher = new FakeWatcher;
         for (QObject* fake : { static_cast<QObject*>(logind), static_cast<QObject*>(screenSaver),
-                 static_cast<QObject*>(portal), static_cast<QObject*>(watcher), static_cast<QObject*>(logindSession) })
+                 static_cast<QObject*>(portal), static_cast<QObject*>(watcher),
+                 static_cast<QObject*>(logindSession) })
             fake->moveToThread(&servicesThread);
         servicesThread.start();
-        QVERIFY(serve(system, QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"), logind));
+        QVERIFY(serve(system, QStringLiteral("org.freedesktop.login1"),
+            QStringLiteral("/org/freedesktop/login1"), logind));
         QVERIFY(system.registerObject(kSessionPath, logindSession, QDBusConnection::ExportAllProperties));
-        QVERIFY(serve(session, QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
-            screenSaver));
+        QVERIFY(serve(session, QStringLiteral("org.freedesktop.ScreenSaver"),
+            QStringLiteral("/org/freedesktop/ScreenSaver"), screenSaver));
         QVERIFY(session.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
         QVERIFY(session.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal));
         QVERIFY(session.registerObject(QStringLiteral("/StatusNotifierWatcher"), watcher,
@@ -498,10 +583,11 @@ private Q_SLOTS:
         f = std::make_unique<ServiceStack>(hostNumber,
             ServiceStack::Services { { new ui::UILoader, 50 }, { new ui::ToastController, 60 },
                 { new ui::QuveraTheme, 100 }, { new service::store::ChatMessageStore, 100 },
-                { new ui::MainFormController, 100 },
-                { new ui::LinuxPlatformService, 95 }, { new ui::AutoAwayController, 100 },
-                { new ui::SystemTrayController, 100 }, { new service::PhonecallService, 100 },
-                { new service::IpcService, 100 }, { new service::ThinClientService, 100 } });
+                { new ui::MainFormController, 100 }, { new ui::LinuxPlatformService, 95 },
+                { new ui::AutoAwayController, 100 }, { new ui::SystemTrayController, 100 },
+                { new service::PhonecallService, 100 }, { new service::IpcService, 100 },
+                { new service::ThinClientService, 100 }, { new service::store::JournalStore, 85 },
+                { new service::JournalService, 86 }, { new ui::JournalController, 90 } });
         desktop = f->registry.get<ui::LinuxPlatformService>().data();
         tray = f->registry.get<ui::SystemTrayController>().data();
         QVERIFY(f->startSimulator());
@@ -517,8 +603,8 @@ private Q_SLOTS:
         QVERIFY(f->startSignedOut(kAccount));
         QVERIFY(desktop->lockMonitor()->isAvailable());
         QVERIFY(f->signIn());
-        QObject::connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning, this,
-            [this](const QLoggingCategory&, const QString& message) { m_warnings.append(message); });
+        QObject::connect(f->registry.get<service::ToastService>().data(), &service::ToastService::warning,
+            this, [this](const QLoggingCategory&, const QString& message) { m_warnings.append(message); });
         QObject::connect(f->registry.get<service::ToastService>().data(), &service::ToastService::error, this,
             [this](const QLoggingCategory&, const QString&, const QString& tag) { m_errorTags.append(tag); });
         QTRY_VERIFY(!f->account()->devices()->at(calltest::desk).isNull());
@@ -547,6 +633,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!desktop->displayInhibitor()->isInhibited());
     }
 
+    // A call that shows video keeps the display awake until it ends.
+    void displayKeptAwakeDuringAVideoCall()
+    {
+        screenSaver->clear();
+        auto* area = f->sim->area<pbxsim::CallArea>();
+        const int connection = f->sim->connections().value(0, -1);
+        const quint64 id
+            = area->ringIn(connection, { calltest::desk }, QStringLiteral("Bob"), QStringLiteral("101"));
+        QTRY_VERIFY(!f->account()->calls()->findPhonecall(qint64(id)).isNull());
+        QVERIFY(!desktop->displayKeptAwake());
+        const data::call::PhonecallPtr call = f->account()->calls()->findPhonecall(qint64(id));
+        call->addMediaStream(
+            QSharedPointer<data::ui::MediaStream>::create(data::ui::MediaStream::SubscribeCamera,
+                QStringLiteral("bob"), QString(), QStringLiteral("camera")));
+        QVERIFY(desktop->displayKeptAwake());
+        QTRY_COMPARE(screenSaver->calls().size(), 1);
+        QVERIFY(screenSaver->calls().constFirst().startsWith(QLatin1String("inhibit ")));
+        area->hangupFarEnd(connection, id);
+        QTRY_COMPARE(f->account()->calls()->callsCount(), 0);
+        QTRY_COMPARE(screenSaver->calls().size(), 2);
+        QVERIFY(screenSaver->calls().constLast().startsWith(QLatin1String("uninhibit ")));
+        QVERIFY(!desktop->displayKeptAwake());
+    }
+
     // A lock from either source reports the user away; the unlock reports active again. A lock
     // that both sources report is one lock.
     void lockAndUnlockReachTheSessionState_data()
@@ -561,7 +671,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, source);
         f->sim->clearRecord();
-        QSignalSpy locks(f->registry.get<service::PlatformService>().data(), &service::PlatformService::screenLock);
+        QSignalSpy locks(
+            f->registry.get<service::PlatformService>().data(), &service::PlatformService::screenLock);
         const auto lock = [&](bool locked) {
             if (source != QLatin1String("screensaver"))
                 logind->sessionSignal(locked ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
@@ -571,7 +682,8 @@ private Q_SLOTS:
         lock(true);
         QTRY_COMPARE(sessionStates(), QList { qv::proto::contact::SESSION_AWAY });
         lock(false);
-        QTRY_COMPARE(sessionStates(), (QList { qv::proto::contact::SESSION_AWAY, qv::proto::contact::SESSION_ACTIVE }));
+        QTRY_COMPARE(sessionStates(),
+            (QList { qv::proto::contact::SESSION_AWAY, qv::proto::contact::SESSION_ACTIVE }));
         QVERIFY(f->roundTrip());
         QCOMPARE(locks.size(), 1);
         QCOMPARE(sessionStates().size(), 2);
@@ -614,6 +726,17 @@ private Q_SLOTS:
         QCOMPARE(launcher.updates.last().value(QStringLiteral("count")).toLongLong(), 0);
     }
 
+    // Unanswered calls in the history count on the badge beside the unread messages.
+    void badgeFollowsUnreadHistoryEntries()
+    {
+        launcher.updates.clear();
+        f->sim->pushEvent(journaltest::journalCall(QStringLiteral("trunks/trunk-1"), kAccount,
+            QStringLiteral("pcrs/badge/1"), qv::proto::call::RESULT_NOANSWER));
+        QTRY_VERIFY(!launcher.updates.isEmpty()
+            && launcher.updates.last().value(QStringLiteral("count")).toLongLong() == 1);
+        QCOMPARE(launcher.updates.last().value(QStringLiteral("count-visible")).toBool(), true);
+    }
+
     // The tray host took the icon; signed in, its menu offers the window and the actions that
     // need the server, and its tooltip names the account.
     void trayIconWithMenuAndToolTip()
@@ -624,6 +747,14 @@ private Q_SLOTS:
         QCOMPARE(trayToolTip(),
             f->account()->username() + "@" + environment->loginDetailsInstanceName() + "("
                 + environment->loginDetailsServer() + ")");
+        // The client's mark from the resource bundle, as the host draws it.
+        const auto pixmaps = qdbus_cast<platform::TrayPixmapList>(trayProperty(QStringLiteral("IconPixmap")));
+        QVERIFY(std::any_of(pixmaps.cbegin(), pixmaps.cend(), [](const platform::TrayPixmap& pixmap) {
+            // Drawn, not blank: the mark's disc covers the middle.
+            const qsizetype middle = (qsizetype(pixmap.height / 2) * pixmap.width + pixmap.width / 2) * 4;
+            return pixmap.width == 48 && pixmap.height == 48 && pixmap.argb.size() == 48 * 48 * 4
+                && uchar(pixmap.argb.at(middle)) == 0xff;
+        }));
     }
 
     void trayMenuOpensViews_data()
@@ -686,8 +817,10 @@ private Q_SLOTS:
         tray->setIconShown(iconShown);
         tray->setCloseToTray(closeToTray);
         // What the next start reads (both default to on).
-        QCOMPARE(settings->getValueAsBool(QLatin1String(ui::SystemTrayController::IconShownKey), true), iconShown);
-        QCOMPARE(settings->getValueAsBool(QLatin1String(ui::SystemTrayController::CloseToTrayKey), true), closeToTray);
+        QCOMPARE(
+            settings->getValueAsBool(QLatin1String(ui::SystemTrayController::IconShownKey), true), iconShown);
+        QCOMPARE(settings->getValueAsBool(QLatin1String(ui::SystemTrayController::CloseToTrayKey), true),
+            closeToTray);
         QCOMPARE(QGuiApplication::quitOnLastWindowClosed(), quits);
         QCOMPARE(fakeSession().interface()->isServiceRegistered(item->serviceName()).value(), iconShown);
         tray->setIconShown(true);
@@ -707,7 +840,8 @@ private Q_SLOTS:
         QVERIFY(!tray->startsHidden());
         tray->setIconShown(true);
 
-        QSignalSpy shown(f->registry.get<ui::MainFormController>().data(), &ui::MainFormController::showMainForm);
+        QSignalSpy shown(
+            f->registry.get<ui::MainFormController>().data(), &ui::MainFormController::showMainForm);
         QSignalSpy availability(tray, &ui::SystemTrayController::trayAvailableChanged);
         QDBusConnection session = fakeSession();
         QVERIFY(session.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher")));
@@ -748,11 +882,13 @@ private Q_SLOTS:
         QTRY_COMPARE(sessionStates(), QList { qv::proto::contact::SESSION_AWAY });
         QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"),
             { QStringLiteral("mousemove"), QStringLiteral("40"), QStringLiteral("60") }));
-        QTRY_COMPARE(sessionStates(), (QList { qv::proto::contact::SESSION_AWAY, qv::proto::contact::SESSION_ACTIVE }));
+        QTRY_COMPARE(sessionStates(),
+            (QList { qv::proto::contact::SESSION_AWAY, qv::proto::contact::SESSION_ACTIVE }));
 
         auto* calls = f->sim->area<pbxsim::CallArea>();
         const int connection = f->sim->connections().value(0, -1);
-        const quint64 call = calls->ringIn(connection, { calltest::desk }, QStringLiteral("Bob"), QStringLiteral("101"));
+        const quint64 call
+            = calls->ringIn(connection, { calltest::desk }, QStringLiteral("Bob"), QStringLiteral("101"));
         QTRY_COMPARE(f->account()->calls()->callsCount(), 1);
         QVERIFY(!autoAway->isCounting());
         calls->hangupFarEnd(connection, call);
@@ -772,17 +908,23 @@ private Q_SLOTS:
         platform->registerGlobalShortcut(QStringLiteral("showWindow"), QStringLiteral("Ctrl+Alt+S"));
         QSignalSpy pressed(platform.data(), &service::PlatformService::globalShortcutPressed);
         QVERIFY(testsupport::runXTool(QStringLiteral("xclip"),
-            { QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-loops"), QStringLiteral("1") },
+            { QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-loops"),
+                QStringLiteral("1") },
             "+49 (0)30 123"));
         // NumLock on: the grab holds with the lock too.
-        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Num_Lock") }));
-        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+shift+d") }));
+        QVERIFY(testsupport::runXTool(
+            QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Num_Lock") }));
+        QVERIFY(testsupport::runXTool(
+            QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+shift+d") }));
         QTRY_COMPARE(dialled(), QStringList { "004930123" });
-        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Num_Lock") }));
+        QVERIFY(testsupport::runXTool(
+            QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Num_Lock") }));
 
         // The second press, then a marker through the same path: another hot key.
-        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+shift+d") }));
-        QVERIFY(testsupport::runXTool(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+alt+s") }));
+        QVERIFY(testsupport::runXTool(
+            QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+shift+d") }));
+        QVERIFY(testsupport::runXTool(
+            QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("ctrl+alt+s") }));
         QTRY_COMPARE(pressed.size(), 3);
         QCOMPARE(pressed.last().constFirst().toString(), QStringLiteral("showWindow"));
         QVERIFY(f->roundTrip());
@@ -840,8 +982,8 @@ private Q_SLOTS:
         QVERIFY(hotKeys.registerHotKey(QStringLiteral("showWindow"), QStringLiteral("Meta+F5")));
         QTRY_COMPARE(answered.size(), 1);
         QCOMPARE(answered.first().first().toUInt(), 0u);
-        QCOMPARE(portal->bindings().last(),
-            (QStringList { "clickToDial=CTRL+SHIFT+d", "showWindow=LOGO+F5" }));
+        QCOMPARE(
+            portal->bindings().last(), (QStringList { "clickToDial=CTRL+SHIFT+d", "showWindow=LOGO+F5" }));
         portal->activate(QStringLiteral("showWindow"));
         QTRY_COMPARE(pressed.size(), 1);
         QCOMPARE(pressed.first().first().toString(), QStringLiteral("showWindow"));
@@ -861,14 +1003,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sequence");
         QTest::addColumn<QString>("trigger");
-        QTest::newRow("letter with modifiers") << "Ctrl+Shift+D" << "CTRL+SHIFT+d";
-        QTest::newRow("function key with Meta") << "Meta+F5" << "LOGO+F5";
-        QTest::newRow("digit") << "Alt+5" << "ALT+5";
-        QTest::newRow("punctuation by name") << "Ctrl+," << "CTRL+comma";
-        QTest::newRow("arrow") << "Ctrl+Left" << "CTRL+Left";
-        QTest::newRow("first key of a chord") << "Ctrl+K, Ctrl+D" << "CTRL+k";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("modifier alone") << "Ctrl" << "";
+        QTest::newRow("letter with modifiers") << "Ctrl+Shift+D"
+                                               << "CTRL+SHIFT+d";
+        QTest::newRow("function key with Meta") << "Meta+F5"
+                                                << "LOGO+F5";
+        QTest::newRow("digit") << "Alt+5"
+                               << "ALT+5";
+        QTest::newRow("punctuation by name") << "Ctrl+,"
+                                             << "CTRL+comma";
+        QTest::newRow("arrow") << "Ctrl+Left"
+                               << "CTRL+Left";
+        QTest::newRow("first key of a chord") << "Ctrl+K, Ctrl+D"
+                                              << "CTRL+k";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("modifier alone") << "Ctrl"
+                                        << "";
     }
 
     void portalTriggers()
@@ -883,19 +1033,21 @@ private Q_SLOTS:
     void noPortalShortcutsIsReported()
     {
         // The system bus carries no portal.
-        service::PlatformService platform(
-            std::make_unique<platform::PortalGlobalShortcuts>(QDBusConnection(QStringLiteral("fake-system"))));
+        service::PlatformService platform(std::make_unique<platform::PortalGlobalShortcuts>(
+            QDBusConnection(QStringLiteral("fake-system"))));
         platform.setRegistry(&f->registry);
         m_warnings.clear();
         platform.registerGlobalShortcut(QStringLiteral("clickToDial"), QStringLiteral("Ctrl+Shift+D"));
-        QCOMPARE(m_warnings, QStringList { "Shortcuts outside the client are not available on this desktop" });
+        QCOMPARE(
+            m_warnings, QStringList { "Shortcuts outside the client are not available on this desktop" });
     }
 
     // On Wayland the session's idle hint tells the idle time: the user is reported away once the
     // desktop sets it and the set time has passed, and active again when the desktop clears it.
     void autoAwayFollowsTheIdleHint()
     {
-        auto idleTime = std::make_unique<platform::LogindIdleTime>(QDBusConnection::systemBus(), kSessionPath);
+        auto idleTime
+            = std::make_unique<platform::LogindIdleTime>(QDBusConnection::systemBus(), kSessionPath);
         platform::LogindIdleTime* hint = idleTime.get();
         QVERIFY(hint->isAvailable());
         QCOMPARE(hint->idleMs(), qint64(0));
@@ -928,9 +1080,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("number");
-        QTest::newRow("tel") << "tel:100" << "100";
-        QTest::newRow("sip with host") << "sip:200@pbx.example.com" << "200";
-        QTest::newRow("callto with international number") << "callto://+4930123" << "004930123";
+        QTest::newRow("tel") << "tel:100"
+                             << "100";
+        QTest::newRow("sip with host") << "sip:200@pbx.example.com"
+                                       << "200";
+        QTest::newRow("callto with international number") << "callto://+4930123"
+                                                          << "004930123";
     }
 
     void linkFromASecondStartDials()
@@ -963,7 +1118,8 @@ private Q_SLOTS:
         QVERIFY(!environment->videoAvailable());
         const auto settings = f->registry.get<service::SettingsStore>();
         QVariant stored;
-        QCOMPARE(settings->readValue(QStringLiteral("client~rdpMode"), &stored), service::SettingsStore::Read::Absent);
+        QCOMPARE(settings->readValue(QStringLiteral("client~rdpMode"), &stored),
+            service::SettingsStore::Read::Absent);
         environment->setIsRdpMode(false);
         QCOMPARE(settings->getValueAsBool(QStringLiteral("client~rdpMode"), true), false);
         environment->setIsRdpMode(true);
@@ -984,9 +1140,11 @@ private Q_SLOTS:
             QVERIFY(text.contains(QStringLiteral("QtQuick Backend: unknown (raw: 0)")));
             QVERIFY(text.contains(QStringLiteral("Proxy is used: false")));
         }
-        QVERIFY(oneLine.contains(QStringLiteral("Version: ") + service::PlatformService::applicationVersion() + ", "));
+        QVERIFY(oneLine.contains(
+            QStringLiteral("Version: ") + service::PlatformService::applicationVersion() + ", "));
         QVERIFY(!oneLine.contains(QStringLiteral("Environment Info")));
-        QVERIFY(lines.contains(QRegularExpression(QStringLiteral("FD Limits\\. soft: \\d+, hard: \\d+\r\n\r\nEnvironment Info\r\n"))));
+        QVERIFY(lines.contains(QRegularExpression(
+            QStringLiteral("FD Limits\\. soft: \\d+, hard: \\d+\r\n\r\nEnvironment Info\r\n"))));
     }
 
     // The user's clients as the server lists them: a thin client waiting on a workstation hands
@@ -1002,14 +1160,15 @@ private Q_SLOTS:
             << QStringList { "windows:FRONTDESK-THIN-07:1", "windows:BACKOFFICE:1" } << calltest::softphone
             << QStringList { "client-0" } << none;
         QTest::newRow("case and the characters after the fifteenth do not count")
-            << QStringList { "browser:frontdesk-thin-0X:1" } << calltest::softphone << QStringList { "client-0" } << none;
+            << QStringList { "browser:frontdesk-thin-0X:1" } << calltest::softphone
+            << QStringList { "client-0" } << none;
         QTest::newRow("two match: nothing but the toast")
-            << QStringList { "windows:FRONTDESK-THIN-07:1", "mac:FRONTDESK-THIN-0Y:1" } << calltest::softphone << none
-            << QStringList { "thinClientTakeoverAmbiguous" };
-        QTest::newRow("offline is skipped") << QStringList { "windows:FRONTDESK-THIN-07:0" } << calltest::softphone
-                                            << none << none;
-        QTest::newRow("a Linux client never waits") << QStringList { "linux:FRONTDESK-THIN-07:1" }
-                                                    << calltest::softphone << none << none;
+            << QStringList { "windows:FRONTDESK-THIN-07:1", "mac:FRONTDESK-THIN-0Y:1" } << calltest::softphone
+            << none << QStringList { "thinClientTakeoverAmbiguous" };
+        QTest::newRow("offline is skipped")
+            << QStringList { "windows:FRONTDESK-THIN-07:0" } << calltest::softphone << none << none;
+        QTest::newRow("a Linux client never waits")
+            << QStringList { "linux:FRONTDESK-THIN-07:1" } << calltest::softphone << none << none;
         QTest::newRow("calls on the desk phone: no hand-over")
             << QStringList { "windows:FRONTDESK-THIN-07:1" } << calltest::desk << none << none;
     }
@@ -1050,6 +1209,280 @@ private Q_SLOTS:
         f->account()->devices()->selectDevice(calltest::desk);
     }
 
+    // The views' start tells whether the scene is drawn in hardware: not while the window named
+    // "mainWindow" is drawn by the software renderer, which the support text names.
+    void hardwareAccelerationFollowsTheMainWindow()
+    {
+        QCOMPARE(
+            qApp->property("CLIENTINFO_VERSION").toString(), service::PlatformService::applicationVersion());
+        data::Environment* environment = f->account()->environment();
+        const auto loader = f->registry.get<ui::UILoader>();
+        {
+            QQuickWindow window;
+            window.setObjectName(QStringLiteral("mainWindow"));
+            Q_EMIT loader->qmlMainStarted();
+            QVERIFY(!environment->hardwareAccelerationEnabled());
+            QVERIFY(service::PlatformService::systemInformation(true).contains(
+                QStringLiteral("QtQuick Backend: software, ")));
+        }
+        Q_EMIT loader->qmlMainStarted();
+        QVERIFY(environment->hardwareAccelerationEnabled());
+    }
+
+    // The microphone's permission is looked at on every change of the selected device: refused,
+    // the error toast shows (on a later turn) while the softphone is chosen and goes with another
+    // device or once the microphone is allowed. Screen capture refused gives its warning. The
+    // Linux desktop allows all of them, so there no toast shows.
+    void permissions()
+    {
+        const QString tag = QLatin1String(ui::LinuxPlatformService::MicrophoneToastTag);
+        QSignalSpy removed(
+            f->registry.get<service::ToastService>().data(), &service::ToastService::removeByTag);
+        const auto removedTags = [&removed] {
+            QStringList tags;
+            for (const QList<QVariant>& arguments : std::as_const(removed))
+                tags << arguments.constFirst().toString();
+            return tags;
+        };
+        auto fake = std::make_unique<FakePermissions>();
+        FakePermissions* answers = fake.get();
+        std::unique_ptr<platform::Permissions> system = desktop->replacePermissions(std::move(fake));
+        data::Environment* environment = f->account()->environment();
+        m_errorTags.clear();
+        m_warnings.clear();
+
+        // The tags raised, each once (a device chosen may be announced more than once).
+        const auto errorTags = [this] {
+            QStringList tags = m_errorTags;
+            tags.removeDuplicates();
+            return tags;
+        };
+        f->account()->devices()->selectDevice(calltest::softphone);
+        QVERIFY(m_errorTags.isEmpty());
+        QTRY_COMPARE(errorTags(), QStringList { tag });
+        QVERIFY(!environment->hasMicrophonePermission());
+        removed.clear();
+        f->account()->devices()->selectDevice(calltest::desk);
+        QVERIFY(removedTags().contains(tag));
+        answers->microphoneStatus = platform::Permissions::Status::Granted;
+        removed.clear();
+        m_errorTags.clear();
+        f->account()->devices()->selectDevice(calltest::softphone);
+        QTRY_VERIFY(environment->hasMicrophonePermission());
+        QVERIFY(removedTags().contains(tag));
+        QVERIFY(m_errorTags.isEmpty());
+
+        QVERIFY(!desktop->requestScreenCaptureAccess());
+        QCOMPARE(m_warnings,
+            QStringList {
+                "Quvera client needs screen recording permission to provide screen sharing feature" });
+        QVERIFY(!desktop->checkIfAccessibilityIsTrusted());
+
+        // The desktop's own answers: the allowed microphone's notice, then nothing else.
+        desktop->replacePermissions(std::move(system));
+        m_errorTags.clear();
+        m_warnings.clear();
+        removed.clear();
+        f->account()->devices()->selectDevice(calltest::desk);
+        environment->setHasMicrophonePermission(false);
+        f->account()->devices()->selectDevice(calltest::softphone);
+        // The answer's mark, then nothing raised.
+        QTRY_VERIFY(environment->hasMicrophonePermission());
+        QVERIFY(m_errorTags.isEmpty());
+        QVERIFY(desktop->hasScreenCaptureAccess());
+        QVERIFY(desktop->requestScreenCaptureAccess());
+        QVERIFY(desktop->checkIfAccessibilityIsTrusted());
+        QVERIFY(m_warnings.isEmpty());
+        f->account()->devices()->selectDevice(calltest::desk);
+    }
+
+    // A refused shortcut is told once: registering it again, as every connect does, tells nothing
+    // new; a key that the X server has no symbol for is not called another program's.
+    void shortcutRefusalsAreToldOnce()
+    {
+        platform::X11GlobalHotKeys otherProgram;
+        QVERIFY(otherProgram.registerHotKey(QStringLiteral("theirs"), QStringLiteral("Ctrl+Alt+J")));
+        const auto platform = f->registry.get<service::PlatformService>();
+        m_warnings.clear();
+        for (int connect = 0; connect < 3; ++connect) {
+            platform->registerGlobalShortcut(QStringLiteral("showWindow"), QStringLiteral("Ctrl+Alt+J"));
+            platform->registerGlobalShortcut(
+                QStringLiteral("smartOffhook"), QStringLiteral("Ctrl+Media Play"));
+        }
+        QCOMPARE(m_warnings,
+            (QStringList { "Shortcut \"Ctrl+Alt+J\" is used by another program",
+                "Shortcut \"Ctrl+Media Play\" cannot be used outside the client: the keyboard has no such "
+                "key" }));
+        // A new sequence that is refused is told again.
+        platform->registerGlobalShortcut(QStringLiteral("showWindow"), QStringLiteral("Ctrl+Alt+J, Ctrl+X"));
+        QCOMPARE(m_warnings.size(), 3);
+        platform->unregisterGlobalShortcut(QStringLiteral("showWindow"));
+        platform->unregisterGlobalShortcut(QStringLiteral("smartOffhook"));
+
+        // Without global hot keys the desktop is told of once, whatever is registered.
+        service::PlatformService absent(std::make_unique<platform::PortalGlobalShortcuts>(
+            QDBusConnection(QStringLiteral("fake-system"))));
+        absent.setRegistry(&f->registry);
+        m_warnings.clear();
+        for (int connect = 0; connect < 2; ++connect) {
+            absent.registerGlobalShortcut(QStringLiteral("clickToDial"), QStringLiteral("Ctrl+Shift+D"));
+            absent.registerGlobalShortcut(QStringLiteral("showWindow"), QStringLiteral("Ctrl+Alt+S"));
+        }
+        QCOMPARE(
+            m_warnings, QStringList { "Shortcuts outside the client are not available on this desktop" });
+    }
+
+    // A link while no device is selected dials nothing and says why.
+    void linkWithoutDevice()
+    {
+        f->sim->clearRecord();
+        m_warnings.clear();
+        f->account()->devices()->selectDevice(QString());
+        QVERIFY(!f->account()->devices()->selectedDevice());
+        QVERIFY(service::IpcClient::openLink(QStringLiteral("tel:100")));
+        QTRY_COMPARE(m_warnings, QStringList { "No device selected, can't dial" });
+        QVERIFY(f->roundTrip());
+        QVERIFY(dialled().isEmpty());
+        f->account()->devices()->selectDevice(calltest::desk);
+    }
+
+    // Outside the variables of a remote-desktop system, logind tells the session remote and names
+    // the viewing computer.
+    void remoteSessionFromLogind_data()
+    {
+        QTest::addColumn<QString>("remoteHost"); // null: a local session
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("local session") << QString() << false;
+        QTest::newRow("remote session") << QStringLiteral("frontdesk-thin-07") << true;
+    }
+
+    void remoteSessionFromLogind()
+    {
+        QFETCH(QString, remoteHost);
+        QFETCH(bool, remote);
+        const QByteArray clientName = qgetenv("CLIENTNAME");
+        qunsetenv("CLIENTNAME");
+        logindSession->setRemoteHost(remoteHost);
+        const platform::RemoteSession session = platform::LogindRemoteSession::query();
+        qputenv("CLIENTNAME", clientName);
+        logindSession->setRemoteHost(QString());
+        QCOMPARE(session.remote, remote);
+        QCOMPARE(session.clientName, remote ? remoteHost : QString());
+    }
+
+    // The desktop's switch to a dark appearance reaches the theme while the client runs.
+    void colorSchemeReachesTheTheme()
+    {
+        platform::PortalColorScheme scheme(QDBusConnection::sessionBus());
+        const auto theme = f->registry.get<ui::QuveraTheme>();
+        portal->change(platform::ColorScheme::PreferLight);
+        QTRY_COMPARE(scheme.scheme(), platform::ColorScheme::PreferLight);
+        theme->followColorScheme(&scheme);
+        QCOMPARE(theme->systemTheme(), ui::QuveraTheme::Light);
+        portal->change(platform::ColorScheme::PreferDark);
+        QTRY_COMPARE(theme->systemTheme(), ui::QuveraTheme::Dark);
+        portal->change(platform::ColorScheme::PreferLight);
+        QTRY_COMPARE(theme->systemTheme(), ui::QuveraTheme::Light);
+    }
+
+    // The pages of the desktop's settings in the settings pane of a 1280 x 720 and a 1920 x 1080
+    // window: every control the options need, the renderer modes that can start here, nothing cut.
+    void settingsPages_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("width");
+        for (const char* page :
+            { "TraySettings", "GeneralSettings", "AdvancedSettings", "AccountSettings" }) {
+            QTest::addRow("%s 1280 x 720", page) << QString::fromLatin1(page) << 320;
+            QTest::addRow("%s 1920 x 1080", page) << QString::fromLatin1(page) << 760;
+        }
+    }
+
+    void settingsPages()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, width);
+        ui::RendererController renderer;
+        renderer.setRegistry(&f->registry);
+        renderer.configure();
+        // The machine of the wide window can make a Vulkan instance, that of the narrow one not.
+        const bool vulkan = width > 320;
+        renderer.setVulkanProbe([vulkan] { return vulkan; });
+        renderer.setOpenGLProbe([] { return true; });
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
+        QQmlContext* context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("account"), f->account());
+        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        context->setContextProperty(QStringLiteral("SystemTrayController"), tray);
+        context->setContextProperty(
+            QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());
+        context->setContextProperty(QStringLiteral("RendererController"), &renderer);
+        context->setContextProperty(
+            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        // The other areas' controllers, as far as these pages read them.
+        QQmlPropertyMap client;
+        client.insert(QStringLiteral("showAdvancedSettings"), true);
+        client.insert(QStringLiteral("downloadFolder"), QString());
+        QQmlPropertyMap roster;
+        roster.insert(QStringLiteral("showDetails"), true);
+        QQmlPropertyMap softphone;
+        softphone.insert(QStringLiteral("hdAudio"), true);
+        QQmlPropertyMap support;
+        support.insert(QStringLiteral("busy"), false);
+        context->setContextProperty(QStringLiteral("ClientController"), &client);
+        context->setContextProperty(QStringLiteral("RosterController"), &roster);
+        context->setContextProperty(QStringLiteral("SoftphoneController"), &softphone);
+        context->setContextProperty(QStringLiteral("SupportInformationController"), &support);
+        f->account()->environment()->setRendererControllerAvailable(true);
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/settings/%1.qml").arg(page)));
+        std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(view, qPrintable(component.errorString()));
+
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        view->setParentItem(window.contentItem());
+        view->setPosition({ 16, 16 });
+        view->setWidth(width);
+        window.resize(width + 32, int(view->implicitHeight()) + 32);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Laid out in the window, wrapped texts take their lines: the window follows.
+        view->setHeight(view->implicitHeight());
+        window.resize(width + 32, int(view->implicitHeight()) + 32);
+        QCoreApplication::processEvents();
+
+        const auto item
+            = [&view](const char* name) { return view->findChild<QQuickItem*>(QLatin1String(name)); };
+        if (page == QLatin1String("TraySettings")) {
+            for (const char* name : { "trayIconShown", "trayCloseToTray", "trayStartMinimized" })
+                QVERIFY2(item(name) && item(name)->isVisible(), name);
+        } else if (page == QLatin1String("GeneralSettings")) {
+            QVERIFY(item("autoAwayTimeout") && item("autoAwayTimeout")->isVisible());
+        } else if (page == QLatin1String("AdvancedSettings")) {
+            QVERIFY(item("rdpModeSwitch") && item("rdpModeSwitch")->isVisible());
+            QQuickItem* modes = item("rendererModeBox");
+            QVERIFY(modes && modes->isVisible());
+            QStringList offered { "Auto", "Software", "OpenGL", "OpenGLSoftware" };
+            if (vulkan)
+                offered << "Vulkan"
+                        << "Vulkan Software";
+            QCOMPARE(modes->property("model").toStringList(), offered);
+            QVERIFY(!item("rendererModeEnvHint")->isVisible());
+        } else {
+            QVERIFY(item("quitClient") && item("quitClient")->isVisible());
+        }
+        // For a person to look at: QV_SCREENSHOT_DIR=<folder> saves the page as the pane shows it.
+        const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(window.grabWindow().save(shots + QStringLiteral("/%1-%2.png").arg(page).arg(width)));
+        const QStringList cut = cutTexts(view.get());
+        view->setParentItem(nullptr);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
     // The desktop's switch to a dark appearance reaches the client while it runs.
     void colorSchemeFollowsThePortal()
     {
@@ -1060,6 +1493,18 @@ private Q_SLOTS:
         portal->change(platform::ColorScheme::PreferDark);
         QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(scheme.scheme(), platform::ColorScheme::PreferDark);
+    }
+
+    // The tray's "Quit" ends the client from the event loop, without asking; from then on the
+    // menu no longer follows the connection. (Last: the menu stays as it is.)
+    void trayQuitEntry()
+    {
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        // The quit comes from the event loop: the test's own loop runs it and ends.
+        QTimer::singleShot(0, this, [this] { clickTrayEntry(5); });
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(quitting.size(), 1);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,36 +76,41 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("fileAfter");
         QTest::addColumn<bool>("vulkan"); // whether a Vulkan instance can be made
 
-        QTest::newRow("command line before file") << "opengl"_ba << "software"_ba << true << int(Mode::OpenGL)
-                                                 << u"opengl||"_s << true << "software"_ba << false;
+        QTest::newRow("command line before file")
+            << "opengl"_ba
+            << "software"_ba << true << int(Mode::OpenGL) << u"opengl||"_s << true << "software"_ba << false;
         QTest::newRow("file before system default")
-            << QByteArray() << " openglSoftware \n"_ba << false << int(Mode::OpenGLSoftware)
-            << u"opengl|1|"_s << false << " openglSoftware \n"_ba << false;
-        QTest::newRow("no render node: software") << QByteArray() << QByteArray() << false << int(Mode::Software)
-                                                  << u"|1|software"_s << false << QByteArray() << false;
-        QTest::newRow("render node: auto") << QByteArray() << QByteArray() << true << int(Mode::Auto) << u"||"_s
-                                           << false << QByteArray() << false;
-        QTest::newRow("explicit auto") << "auto"_ba << QByteArray() << false << int(Mode::Auto) << u"||"_s << true
-                                       << QByteArray() << false;
+            << QByteArray() << " openglSoftware \n"_ba << false << int(Mode::OpenGLSoftware) << u"opengl|1|"_s
+            << false << " openglSoftware \n"_ba << false;
+        QTest::newRow("no render node: software")
+            << QByteArray() << QByteArray() << false << int(Mode::Software) << u"|1|software"_s << false
+            << QByteArray() << false;
+        QTest::newRow("render node: auto") << QByteArray() << QByteArray() << true << int(Mode::Auto)
+                                           << u"||"_s << false << QByteArray() << false;
+        QTest::newRow("explicit auto") << "auto"_ba << QByteArray() << false << int(Mode::Auto) << u"||"_s
+                                       << true << QByteArray() << false;
         // Names are exact: a mode in other letter case is no mode, and the file is left alone.
-        QTest::newRow("unknown name") << "OpenGL"_ba << "software"_ba << false << int(Mode::Auto) << u"||"_s << true
-                                      << "software"_ba << false;
-        QTest::newRow("unknown name in file") << QByteArray() << "metal"_ba << false << int(Mode::Auto) << u"||"_s
-                                              << false << "metal"_ba << false;
+        QTest::newRow("unknown name")
+            << "OpenGL"_ba
+            << "software"_ba << false << int(Mode::Auto) << u"||"_s << true << "software"_ba << false;
+        QTest::newRow("unknown name in file") << QByteArray() << "metal"_ba << false << int(Mode::Auto)
+                                              << u"||"_s << false << "metal"_ba << false;
         // Old names are turned into today's and written down.
-        QTest::newRow("old software adapter name") << "angleWarp"_ba << QByteArray() << true
-                                                   << int(Mode::D3D11Software) << u"d3d11|1|"_s << true
-                                                   << "D3D11Software"_ba << false;
-        QTest::newRow("old name") << QByteArray() << "angleD3D9"_ba << true << int(Mode::D3D11) << u"d3d11||"_s
-                                  << false << "D3D11"_ba << false;
+        QTest::newRow("old software adapter name")
+            << "angleWarp"_ba << QByteArray() << true << int(Mode::D3D11Software) << u"d3d11|1|"_s << true
+            << "D3D11Software"_ba << false;
+        QTest::newRow("old name") << QByteArray() << "angleD3D9"_ba << true << int(Mode::D3D11)
+                                  << u"d3d11||"_s << false << "D3D11"_ba << false;
         // Vulkan only where an instance can be made; elsewhere the choice falls back and the file
         // is set right, so that the next start does not try again.
         QTest::newRow("vulkan from file") << QByteArray() << "vulkan"_ba << true << int(Mode::Vulkan)
                                           << u"vulkan||"_s << false << "vulkan"_ba << true;
-        QTest::newRow("vulkan that cannot start") << QByteArray() << "vulkanSoftware"_ba << true << int(Mode::Auto)
-                                                  << u"||"_s << false << "auto"_ba << false;
+        QTest::newRow("vulkan that cannot start")
+            << QByteArray() << "vulkanSoftware"_ba << true << int(Mode::Auto) << u"||"_s << false << "auto"_ba
+            << false;
         QTest::newRow("vulkan forced that cannot start")
-            << "vulkan"_ba << QByteArray() << true << int(Mode::Auto) << u"||"_s << true << QByteArray() << false;
+            << "vulkan"_ba << QByteArray() << true << int(Mode::Auto) << u"||"_s << true << QByteArray()
+            << false;
     }
 
     void choice()
@@ -127,6 +133,7 @@ private Q_SLOTS:
         controller.configure();
         controller.setRenderNodeDirectory(renderNode ? m_withNode.path() : m_noNodes.path());
         controller.setVulkanProbe([vulkan] { return vulkan; });
+        controller.setOpenGLProbe([] { return true; });
         int shared = 0;
         controller.setContextSharing([&shared] { ++shared; });
         controller.initController();
@@ -151,6 +158,7 @@ private Q_SLOTS:
         ui::RendererController controller;
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
+        controller.setOpenGLProbe([] { return true; });
         controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
@@ -179,6 +187,7 @@ private Q_SLOTS:
         ui::RendererController next;
         next.setRegistry(&m_fixture->registry);
         next.configure();
+        next.setOpenGLProbe([] { return true; });
         next.setContextSharing({});
         next.initController();
         QCOMPARE(next.rendererMode(), Mode::OpenGLSoftware);
@@ -193,6 +202,7 @@ private Q_SLOTS:
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
         controller.setVulkanProbe([] { return false; });
+        controller.setOpenGLProbe([] { return true; });
         controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
@@ -207,6 +217,83 @@ private Q_SLOTS:
         QVERIFY(!controller.vulkanAvailable());
     }
 
+    // OpenGL where no OpenGL context can be made: the software renderer starts instead, the file
+    // is set right unless the option forced the mode, and a warning says what happened.
+    void openGLThatCannotStart_data()
+    {
+        QTest::addColumn<QByteArray>("fromCommandLine");
+        QTest::addColumn<QByteArray>("inFile");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::newRow("chosen in the settings") << QByteArray() << "opengl"_ba
+                                                << "software"_ba;
+        QTest::newRow("forced by the option") << "openglSoftware"_ba << QByteArray() << QByteArray();
+    }
+
+    void openGLThatCannotStart()
+    {
+        QFETCH(QByteArray, fromCommandLine);
+        QFETCH(QByteArray, inFile);
+        QFETCH(QByteArray, fileAfter);
+        setCommandLine(fromCommandLine);
+        if (!inFile.isNull())
+            writeModeFile(inFile);
+        ui::RendererController controller;
+        controller.setRegistry(&m_fixture->registry);
+        controller.configure();
+        controller.setOpenGLProbe([] { return false; });
+        controller.setContextSharing({});
+        controller.initController();
+        QCOMPARE(controller.rendererMode(), Mode::Software);
+        QVERIFY(controller.fellBack());
+        QCOMPARE(variables(), u"|1|software"_s);
+        QCOMPARE(readModeFile(), fileAfter);
+        QCOMPARE(m_toasts->toasts()->getToasts().size(), 1);
+        QVERIFY(m_toasts->toasts()->getToasts().first()->getMessage().contains(
+            u"cannot start on this computer"_s));
+        // Nor is it offered again for the next start.
+        QVERIFY(!controller.openGLAvailable());
+        controller.setRendererMode(Mode::OpenGL);
+        QCOMPARE(readModeFile(), fileAfter);
+    }
+
+    // A scene graph that fails all the same does not end the program: the software renderer is
+    // written for the next start and the restart toast asks for it, once; a run that already
+    // draws in software has nothing to fall back to.
+    void sceneGraphFailure_data()
+    {
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<int>("toasts");
+        QTest::newRow("automatic choice") << "auto"_ba
+                                          << "software"_ba << 1;
+        QTest::newRow("software") << "software"_ba << QByteArray() << 0;
+    }
+
+    void sceneGraphFailure()
+    {
+        QFETCH(QByteArray, mode);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(int, toasts);
+        setCommandLine(mode);
+        ui::RendererController controller;
+        controller.setRegistry(&m_fixture->registry);
+        controller.configure();
+        controller.setContextSharing({});
+        controller.initController();
+        QQuickWindow window;
+        controller.watchWindow(&window);
+        QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
+        Q_EMIT window.sceneGraphError(QQuickWindow::ContextNotAvailable, u"no context"_s);
+        Q_EMIT window.sceneGraphError(QQuickWindow::ContextNotAvailable, u"no context"_s);
+        QCOMPARE(readModeFile(), fileAfter);
+        QCOMPARE(changed.count(), toasts);
+        QCOMPARE(m_toasts->toasts()->getToasts().size(), toasts);
+        if (toasts > 0) {
+            QCOMPARE(m_toasts->toasts()->getToasts().first()->getMessage(),
+                u"Please restart the client to change the renderer mode"_s);
+        }
+    }
+
     // Without a writable file nothing is announced and the next start keeps what it had.
     void unwritableFile()
     {
@@ -214,6 +301,7 @@ private Q_SLOTS:
         ui::RendererController controller;
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
+        controller.setOpenGLProbe([] { return true; });
         controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);

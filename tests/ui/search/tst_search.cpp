@@ -1,7 +1,8 @@
 // The global search against the simulator's demo company on 127.0.0.225: one word typed into the
 // search finds a colleague, a phonebook entry, a call of the history and a chat message, each
 // source counted; the filter searches a source in full; opened results are kept (at most ten, one
-// per object) and come back as the recent list, phonebook entries fetched from the PBX again. The
+// per object) and come back as the recent list, phonebook entries fetched from the PBX again; a
+// WhatsApp conversation found in the history opens as a conversation and comes back too. The
 // recent results' list and its ordering proxy are checked on their own first.
 #include "DemoDataSet.h"
 #include "areas/PhonebookArea.h"
@@ -32,15 +33,15 @@
 #include "service/store/NoteStore.h"
 #include "service/store/WhatsappStore.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "service/whatsapp/WhatsappService.h"
 #include "support/ServiceStack.h"
+#include "support/ShownItem.h"
+#include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/search/FilterComboModel.h"
 #include "ui/search/SearchController.h"
-
-#include "support/ShownItem.h"
-#include "ui/loader/DataModels.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -64,6 +65,8 @@ constexpr int hostNumber = 225;
 // busy machine.
 constexpr int kWaitMs = 20000;
 const QString kWord = QStringLiteral("Hoffmann");
+// A word of a customer's WhatsApp message in the demo.
+const QString kChairs = QStringLiteral("chairs");
 
 SearchResult::ResultType resultType(int type)
 {
@@ -79,7 +82,10 @@ QtObject {
         function openJournal() {}
     }
     property QtObject chat: QtObject { function openConversation(name, id) {} }
-    property QtObject journal: QtObject { function selectEntry(name) {} }
+    property var selected: []
+    property QtObject journal: QtObject { function selectEntry(name) { selected = selected.concat([name]); } }
+    property var opened: []
+    property QtObject whatsapp: QtObject { function doOpenDetails(name) { opened = opened.concat([name]); } }
     property QtObject phonebook: QtObject { function setSelectedEntry(entry) {} }
 }
 )";
@@ -269,7 +275,8 @@ private Q_SLOTS:
                 { new PhonebookController, 100 }, { new service::provider::ContactsSearchProvider, 100 },
                 { new service::provider::ChatSearchProvider, 100 }, { new service::provider::JournalSearchProvider, 100 },
                 { new service::provider::PhonebookSearchProvider, 100 },
-                { new service::provider::QuveraPhonebookSearchProvider, 100 }, { new SearchController, 100 } });
+                { new service::provider::QuveraPhonebookSearchProvider, 100 }, { new SearchController, 100 },
+                { new service::WhatsappService, 100 } });
         // Requests wait five seconds for their answer: the phonebook look-ups of the recent list
         // must not time out on a busy machine, the one that is left unanswered does.
         service::ConnectionTimings timings = steadyTimings();
@@ -292,8 +299,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f->account()->roster()->findItem(QStringLiteral("users/user-3"))
                 && f->account()->roster()->findItem(QStringLiteral("users/user-3"))->fullName().contains(kWord),
             20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f->registry.get<service::store::ChatMessageStore>()->countForQuery(kWord) > 0, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(f->registry.get<service::store::JournalStore>()->findJournalEntries(kWord, 1).next(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f->registry.get<service::store::ChatMessageStore>()->countForQuery(kWord) > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f->registry.get<service::store::JournalStore>()->findJournalEntries(kWord, 1).next(), kWaitMs);
+        // And the teams' WhatsApp conversations.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f->registry.get<service::store::JournalStore>()->findJournalEntries(kChairs, 1).next(), kWaitMs);
     }
 
     void cleanupTestCase()
@@ -326,6 +338,7 @@ private Q_SLOTS:
         context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
         context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
         context->setContextProperty(QStringLiteral("PhonebookController"), standIn("phonebook"));
+        context->setContextProperty(QStringLiteral("WhatsappController"), standIn("whatsapp"));
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent\"\n"
                           "Window { width: 1000; height: 700; visible: true\n"
@@ -547,6 +560,65 @@ private Q_SLOTS:
         controller->appendSearchResult(SearchResult::JournalResult, contact.item()->name());
         QCOMPARE(storedNames().count(contact.item()->name()), 1);
         QCOMPARE(storedNames().size(), 4);
+    }
+
+    // A WhatsApp conversation that the history's search finds opens in the WhatsApp pane, not in a
+    // call's details, and comes back among the recent results.
+    void whatsappHitOpensTheConversation()
+    {
+        QVERIFY(searchFor(kChairs));
+        service::provider::JournalSqlQueryModel* calls = controller->journalSearchResultList();
+        QTRY_VERIFY_WITH_TIMEOUT(calls->rowCount() > 0, kWaitMs);
+        const auto hit = firstOf(calls, "journalEntry").value<data::JournalEntryQmlProxy>();
+        QVERIFY(hit.item());
+        QCOMPARE(hit.item()->sourceType(), data::JournalEntry::SourceType::Whatsapp);
+        const QString name = hit.item()->name();
+
+        // The hit's row, as the start page shows it, with stand-ins that note what it asks for.
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent standInsComponent(&engine);
+        standInsComponent.setData(kStandIns, QUrl(QStringLiteral("qrc:/test/StandIns.qml")));
+        std::unique_ptr<QObject> standIns(standInsComponent.create());
+        QVERIFY2(standIns, qPrintable(standInsComponent.errorString()));
+        const auto standIn = [&](const char* name) { return standIns->property(name).value<QObject*>(); };
+        QQmlContext* context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        context->setContextProperty(QStringLiteral("SearchController"), controller.data());
+        context->setContextProperty(QStringLiteral("account"), f->account());
+        context->setContextProperty(QStringLiteral("MainFormController"), standIn("mainForm"));
+        context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
+        context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
+        context->setContextProperty(QStringLiteral("PhonebookController"), standIn("phonebook"));
+        context->setContextProperty(QStringLiteral("WhatsappController"), standIn("whatsapp"));
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/search\"\nSearchResultRow { }",
+            QUrl(QStringLiteral("qrc:/test/Row.qml")));
+        std::unique_ptr<QObject> row(component.createWithInitialProperties(
+            { { QStringLiteral("kind"), int(SearchResult::JournalResult) },
+                { QStringLiteral("proxy"), QVariant::fromValue(hit) } }));
+        QVERIFY2(row, qPrintable(component.errorString()));
+        QVERIFY(row->property("whatsapp").toBool());
+        controller->resetRecentResultList();
+        QVERIFY(QMetaObject::invokeMethod(row.get(), "open"));
+        QCOMPARE(standIns->property("opened").toStringList(), QStringList { name });
+        QCOMPARE(standIns->property("selected").toStringList(), QStringList());
+        QCOMPARE(storedNames(), QStringList { name });
+
+        // Read back from the stored recent results: found in the WhatsApp table.
+        controller->clearRecentResultList();
+        controller->loadRecentResultList();
+        data::ui::search::SearchResultProxyModel* recent = controller->recentResultList();
+        QCOMPARE(recent->rowCount(), 1);
+        const auto back = recent->index(0, 0)
+                              .data(SearchResultList::ResultJournalEntryRole)
+                              .value<data::JournalEntryQmlProxy>();
+        QVERIFY(back.item());
+        QCOMPARE(back.item()->name(), name);
+        QCOMPARE(back.item()->sourceType(), data::JournalEntry::SourceType::Whatsapp);
+        controller->resetRecentResultList();
     }
 
     // At most ten opened results are kept: the eleventh pushes out the oldest.

@@ -1,12 +1,14 @@
 // The WhatsApp controller against the simulator on 127.0.0.239: a conversation opened from a
 // stored entry (its rows, latest message and read mark, recorded by the simulator as the entry's
 // annotation), kept current by new events, texts, files (the multipart upload the simulator
-// takes apart) and templated messages sent with what the simulator recorded and echoed, the
-// handled marks and a refused one rolled back, and the template and placeholder types.
+// takes apart) and templated messages sent with what the simulator recorded and echoed, files that
+// cannot be read or uploaded refused with their toasts, the handled marks and a refused one rolled
+// back, downloads, links and notification texts, and the template and placeholder types.
 #include "areas/AssetArea.h"
 #include "areas/EventArea.h"
 #include "areas/JournalArea.h"
 #include "areas/WhatsappArea.h"
+#include "data/account/Environment.h"
 #include "data/chat/FileTransferInfoListModel.h"
 #include "data/journal/NoteSymbolList.h"
 #include "data/sqlmodel/WhatsappJournal.h"
@@ -29,9 +31,12 @@
 #include "ui/whatsapp/WhatsappController.h"
 
 #include <QAbstractItemModelTester>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using pbxsim::WhatsappArea;
 using service::WhatsappService;
@@ -280,18 +285,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("at the limit") << qint64(104857600) << false << QString();
-        QTest::newRow("over the limit") << qint64(104857601) << false << QString("Can't send file, it's too large");
-        QTest::newRow("gone") << qint64(5) << true << QString("Can't send file, it's not a regular file");
+        QTest::newRow("at the limit") << qint64(104857600) << false << QString() << QString();
+        QTest::newRow("over the limit")
+            << qint64(104857601) << false << QString() << QString("Can't send file, it's too large");
+        QTest::newRow("gone") << qint64(5) << true << QString()
+                              << QString("Can't send file, it's not a regular file");
+        // A regular file that opens but whose read fails (at its first byte): never sent empty.
+        QTest::newRow("read fails") << qint64(5) << false << QString("/proc/self/mem")
+                                    << QString("Can't send file, it can't be read");
     }
 
     void refusedFiles()
     {
         QFETCH(qint64, size);
         QFETCH(bool, remove);
+        QFETCH(QString, source);
         QFETCH(QString, toast);
-        const QString path = file("note.txt", "hello");
+        const QString path = source.isEmpty() ? file("note.txt", "hello") : source;
         util::FileTransferInfo info;
         info.localFilePath = path;
         info.sanitizedFileName = "note.txt";
@@ -314,6 +326,111 @@ private Q_SLOTS:
         names.sort();
         QCOMPARE(names, toast.isEmpty() ? QStringList({ "note.txt", "other.txt" }) : QStringList({ "other.txt" }));
         QCOMPARE(toasts, toast.isEmpty() ? QStringList() : QStringList({ toast }));
+    }
+
+    // A file the user may not read, chosen while it could be: sending it is refused with a toast and
+    // nothing goes out (as root the send runs under another user, whom the permissions keep out).
+    void unreadableFileIsRefused()
+    {
+        const QString path = file("locked.pdf", "%PDF-1.4\n% locked\n");
+        QVERIFY(controller->selectedEntry());
+        QVERIFY(controller->handleFilePaste({ QUrl::fromLocalFile(path) }));
+        QCOMPARE(controller->fileTransferInfoModel()->size(), 1);
+        QVERIFY(QFile::setPermissions(dir.path(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        area()->clearRecord();
+        const qsizetype assets = f->received(ClientMessage::kCreateAssetRequest).size();
+        const data::WhatsappEntryPtr entry = controller->selectedEntry();
+        const bool root = ::geteuid() == 0;
+        QVERIFY(!root || ::seteuid(65534) == 0);
+        controller->doSendFiles(entry->name(), entry->target(), entry->number(), "locked");
+        QVERIFY(!root || ::seteuid(0) == 0);
+        QCOMPARE(toasts, QStringList({ "Can't send file, it can't be read" }));
+        QVERIFY(f->roundTrip());
+        QCOMPARE(f->received(ClientMessage::kCreateAssetRequest).size(), assets);
+        QVERIFY(area()->sent().isEmpty());
+        controller->clearFileTransferInfos();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // An upload that is cancelled while it runs says so; one whose address refuses the connection
+    // cannot send the file. Neither leaves a row: rows come only from the PBX's events.
+    void failedUploads_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("cancelled") << true << QString("File transfer aborted");
+        QTest::newRow("connection refused") << false << QString("Can't send file");
+    }
+
+    void failedUploads()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(QString, toast);
+        const QString path = file("large.pdf", "%PDF-1.4\n" + QByteArray(8 * 1024 * 1024, 'x'));
+        QVERIFY(controller->handleFilePaste({ QUrl::fromLocalFile(path) }));
+        area()->clearRecord();
+        const int rows = db("SELECT count(*) FROM whatsapp;").first().toInt();
+        auto service = f->registry.get<WhatsappService>();
+        QMetaObject::Connection cancelling;
+        if (cancel) {
+            // The user's cancel: the running upload is aborted at its first progress.
+            cancelling = connect(
+                controller.data(), &WhatsappController::fileAssetTransferProgressChanged, this, [service] {
+                    for (QNetworkReply* reply : service->findChildren<QNetworkReply*>())
+                        reply->abort();
+                });
+        } else {
+            // Nothing listens on port 9 of the simulator's host.
+            area()->setNextUploadUrl(QUrl(QString("https://%1:9/upload/refused").arg(f->sim->hostName())));
+        }
+        const data::WhatsappEntryPtr entry = controller->selectedEntry();
+        controller->doSendFiles(entry->name(), entry->target(), entry->number(), "large");
+        controller->clearFileTransferInfos();
+        QTRY_COMPARE_WITH_TIMEOUT(toasts, QStringList({ toast }), 20000);
+        disconnect(cancelling);
+        QVERIFY(f->roundTrip());
+        QVERIFY(area()->sent().isEmpty());
+        QCOMPARE(db("SELECT count(*) FROM whatsapp;").first().toInt(), rows);
+    }
+
+    // Opening another conversation empties the files that waited for the one before; opening the
+    // same one again keeps them.
+    void anotherConversationDropsTheWaitingFiles()
+    {
+        const QString path = file("offer.pdf", "%PDF-1.4\n% offer\n");
+        const data::WhatsappEntryPtr first = controller->selectedEntry();
+        QVERIFY(first);
+        QVERIFY(controller->handleFilePaste({ QUrl::fromLocalFile(path) }));
+        controller->selectEntry(first->name());
+        QCOMPARE(controller->fileTransferInfoModel()->size(), 1);
+        const QString other = push(
+            WhatsappArea::customerText(kTeam, "+4940777", "Dora", "Hi", QDateTime::currentDateTimeUtc()));
+        QTRY_VERIFY(store->findWhatsappEntryByName(other));
+        controller->selectEntry(other);
+        QCOMPARE(controller->selectedEntry()->name(), other);
+        QCOMPARE(controller->fileTransferInfoModel()->size(), 0);
+        controller->selectEntry(first->name());
+    }
+
+    // A second download of the same attachment while the first still waits starts nothing; the
+    // first one is asked for once.
+    void secondDownloadWhileOneRuns()
+    {
+        const QString event = push(WhatsappArea::customerFile(
+            kTeam, kAnna, "Anna Berg", "slow.pdf", 10, {}, {}, QDateTime::currentDateTimeUtc()));
+        data::WhatsappEntryPtr entry;
+        QTRY_VERIFY((entry = store->findWhatsappEntryByName(event)));
+        // The asset's address never comes while the test looks.
+        f->sim->setNoReply(ClientMessage::kGetAssetRequest);
+        const qsizetype before = f->received(ClientMessage::kGetAssetRequest).size();
+        controller->doDownloadAsset(entry.data(), "slow.pdf", true);
+        controller->doDownloadAsset(entry.data(), "slow.pdf", true);
+        QVERIFY(f->roundTrip());
+        QCOMPARE(f->received(ClientMessage::kGetAssetRequest).size(), before + 1);
+        f->sim->resetScript(ClientMessage::kGetAssetRequest);
     }
 
     // The templates come with their bodies escaped (line breaks as <br>) and the first selected;
@@ -470,11 +587,75 @@ private Q_SLOTS:
     // a customer's Markdown image stays text.
     void linksAndText()
     {
+        QSignalSpy dialpad(
+            f->registry.get<ui::MainFormController>().data(), &ui::MainFormController::insertNumberToDialpad);
         QVERIFY(controller->openLink("tel:+4930111"));
+        QCOMPARE(dialpad.size(), 1);
+        QCOMPARE(dialpad.first().first().toString(), QString("+4930111"));
         QVERIFY(!controller->openLink("file:///etc/passwd"));
         QVERIFY(!controller->openLink("javascript:alert(1)"));
         QVERIFY(controller->formatText("![x](http://127.0.0.254/t.png)", false).startsWith("\\![x]"));
-        QVERIFY(controller->formatText(WhatsappService::errorText(131047), true).contains("(do:openTemplateEditor)"));
+        QVERIFY(controller->formatText(WhatsappService::errorText(131047), true)
+                    .contains("(do:openTemplateEditor)"));
+        QVERIFY(dialpad.size() == 1);
+    }
+
+    // A notification's text: styled text unless the Markdown flag is set, escaped either way, with
+    // links for web addresses and telephone numbers only; the client's error text loses its link.
+    void notificationText_data()
+    {
+        QTest::addColumn<bool>("markdown");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QStringList>("contains");
+        QTest::addColumn<QStringList>("lacks");
+        QTest::newRow("styled: markup escaped, lines kept")
+            << false << "<img src=\"http://127.0.0.254/t.png\"> <b>x</b>\nnext" << false
+            << QStringList { "&lt;img src=", "&lt;b&gt;x&lt;/b&gt;<br>next" }
+            << QStringList { "<img", "<b>", "<div" };
+        QTest::newRow("styled: a web address and a number become links")
+            << false << "see https://example.com or call +49 30 1234567" << false
+            << QStringList { "href=\"https://example.com\"", "href=\"tel:" } << QStringList {};
+        QTest::newRow("styled: the template link of an error")
+            << false << WhatsappService::errorText(131047) << true << QStringList { "use a template to" }
+            << QStringList { "do:openTemplateEditor", "](" };
+        QTest::newRow("markdown: an image stays text") << true << "![x](http://127.0.0.254/t.png)" << false
+                                                       << QStringList { "\\![x]" } << QStringList {};
+        QTest::newRow("markdown: the template link of an error")
+            << true << WhatsappService::errorText(131047) << true << QStringList { "use a template to" }
+            << QStringList { "do:openTemplateEditor" };
+    }
+
+    void notificationText()
+    {
+        QFETCH(bool, markdown);
+        QFETCH(QString, text);
+        QFETCH(bool, own);
+        QFETCH(QStringList, contains);
+        QFETCH(QStringList, lacks);
+        data::Environment* environment = f->account()->environment();
+        const QList<QString> flags = environment->localFeatureFlags().values();
+        environment->setLocalFeatureFlags(markdown ? flags + QList<QString> { "CL-1124_markdown" } : flags);
+        QCOMPARE(environment->featureFlagMarkdown(), markdown);
+        const QVariantMap shown = controller->formatNotificationText(text, own, "#0060c0");
+        environment->setLocalFeatureFlags(flags);
+        QCOMPARE(shown.value("markdown").toBool(), markdown);
+        const QString formatted = shown.value("text").toString();
+        for (const QString& part : contains)
+            QVERIFY2(formatted.contains(part), qPrintable(formatted));
+        for (const QString& part : lacks)
+            QVERIFY2(!formatted.contains(part), qPrintable(formatted));
+    }
+
+    // The downloaded copy is opened by a file URL: a name with "#", "?" or "%" names the same file.
+    void localFileUrlKeepsThePath()
+    {
+        auto entry = data::WhatsappEntry::newShared();
+        QVERIFY(entry->localFileUrl().isEmpty());
+        const QString path = dir.filePath("bill #3? 100%.pdf");
+        entry->setLocalFile(path);
+        QCOMPARE(entry->localFileUrl().scheme(), QString("file"));
+        QCOMPARE(entry->localFileUrl().toLocalFile(), path);
     }
 };
 

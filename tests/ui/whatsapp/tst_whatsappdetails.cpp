@@ -1,9 +1,12 @@
 // The WhatsApp conversation pane from the resource bundle with stand-ins for its controllers: the
 // read marks that new rows ask for only while the list follows its end and the pane is shown, the
-// emoji pane of the input line (emoji inserted at the cursor, the pane closed by sending) and the
-// emoticons typed into it.
+// input line's chooser with its sections and its file button, the emoji pane of the input line
+// (emoji inserted at the cursor, the pane closed by sending) and the emoticons typed into it; and
+// what the notification of a new message shows.
 #include "ui/loader/DataModels.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -30,6 +33,7 @@ QtObject {
         property color text1: "#202020"
         property color text2: "#606060"
         property color text3: "#909090"
+        property color text4: "#ffffff"
         property color textLink: "#0060c0"
         property color background1: "#ffffff"
         property color background2: "#f0f0f0"
@@ -101,9 +105,11 @@ QtObject {
             function formattedFileSize() { return ""; }
         }
         property ListModel symbols: ListModel {
-            ListElement { name: "WhatsApp"; iconVal: 7; icon: "chat"; color: "green"; section: "external" }
-            ListElement { name: "Note"; iconVal: 1; icon: "edit_note"; color: "orange"; section: "internal" }
+            ListElement { name: "WhatsApp"; iconVal: 7; icon: "chat"; color: "green"; section: "External message" }
+            ListElement { name: "Note"; iconVal: 1; icon: "edit_note"; color: "orange"; section: "Internal note" }
+            ListElement { name: "Question"; iconVal: 4; icon: "help"; color: "blue"; section: "Internal note" }
         }
+        property bool markdown: false
         property int marks: 0
         property var sent: []
         signal markHandled()
@@ -112,6 +118,8 @@ QtObject {
         onMarkHandled: ++marks
         function whatsappSymbols() { return symbols; }
         function formatText(text, isError) { return text; }
+        function formatNotificationText(text, own, color) { return { text: "shown: " + text, markdown: markdown }; }
+        function selectEntry(name) { }
         function doSendMessage(target, number, text) { sent = sent.concat([text]); }
     }
     property QtObject journalController: QtObject {
@@ -119,13 +127,32 @@ QtObject {
         function getIcon(symbol) { return "chat"; }
         function getColor(symbol) { return "green"; }
     }
-    property QtObject mainForm: QtObject { property string appState: "" }
+    property QtObject mainForm: QtObject {
+        property string appState: ""
+        function showMainForm() { }
+        function openWhatsappDetails() { }
+    }
+    property QtObject notifications: QtObject {
+        property int notificationWidth: 360
+        property int notificationHeight: 160
+        property int idleWindowFlags: Qt.Window
+        property int activeWindowFlags: Qt.Window
+        property int messagesCloseTimeout: 60000
+        property var opened: []
+        function openLink(link) { opened = opened.concat([link]); return true; }
+        function closeAllNotifications() { }
+    }
     property QtObject toasts: QtObject { function warningQml(name, text, tag) { } }
     property QtObject account: QtObject {
         property string name: "users/user-7"
         property bool isOnline: true
     }
 
+    function makeEntry(preview, hasFile) {
+        return entry.createObject(root, { preview: preview, hasFile: hasFile, fileDisplayName: "bill.pdf",
+                                          msg: "See tel:+4930111" });
+    }
+    function makeProxy(item) { return proxy.createObject(root, { item: item }); }
     function addRows(count) {
         for (let i = 0; i < count; ++i) {
             const item = entry.createObject(root, { msg: "message " + whatsapp.journal.count });
@@ -213,6 +240,7 @@ private Q_SLOTS:
         context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
         context->setContextProperty(u"ToastController"_s, standIn("toasts"));
         context->setContextProperty(u"account"_s, standIn("account"));
+        context->setContextProperty(u"NotificationController"_s, standIn("notifications"));
 
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/journal\"\n"
@@ -304,6 +332,113 @@ private Q_SLOTS:
         QCOMPARE(whatsapp()->property("sent").toStringList().size(), 1);
         QCOMPARE(field->property("text").toString(), QString());
         QTRY_VERIFY(!grid->isVisible());
+    }
+
+    // The chooser lists the symbols under their sections (the external message, the internal
+    // notes). "Send file" stays offered with a note symbol chosen; once files wait the chooser is
+    // back on the WhatsApp message, since only those carry files.
+    void chooserSectionsAndFiles()
+    {
+        QQuickItem* chooser = item(u"whatsappSymbol"_s);
+        QVERIFY(chooser);
+        QObject* popup = chooser->property("popup").value<QObject*>();
+        QVERIFY(popup);
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QQuickItem* symbols = nullptr;
+        QTRY_VERIFY(
+            (symbols = qobject_cast<QQuickItem*>(popup->property("contentItem").value<QObject*>())) != nullptr
+            && symbols->property("count").toInt() == 3);
+        QCOMPARE(symbols->objectName(), u"whatsappSymbolList"_s);
+        QStringList sections;
+        QTRY_VERIFY([&] {
+            sections.clear();
+            const QList<QQuickItem*> children
+                = qvariant_cast<QQuickItem*>(symbols->property("contentItem"))->childItems();
+            for (QQuickItem* child : children) {
+                const QString section = child->property("section").toString();
+                if (!section.isEmpty() && child->property("text").toString() == section && child->isVisible())
+                    sections << section;
+            }
+            sections.sort();
+            return sections == QStringList({ u"External message"_s, u"Internal note"_s });
+        }());
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+
+        QQuickItem* sendFile = item(u"whatsappSendFile"_s);
+        QVERIFY(sendFile && sendFile->isVisible());
+        chooser->setProperty("currentIndex", 1);
+        QCOMPARE(pane()->property("whatsappChosen").toBool(), false);
+        QVERIFY(sendFile->isVisible());
+        QObject* files = whatsapp()->property("fileTransferInfoModel").value<QObject*>();
+        files->setProperty("size", 1);
+        QCOMPARE(chooser->property("currentIndex").toInt(), 0);
+        QCOMPARE(pane()->property("whatsappChosen").toBool(), true);
+        files->setProperty("size", 0);
+    }
+
+    // A new message's notification: the preview image of a picture, else the attachment's name,
+    // else the text, as Markdown or styled text as the controller formats it; its links go to the
+    // notification controller, which knows the dial pad.
+    void notificationContent_data()
+    {
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<bool>("markdown");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("format");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkYellow);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG");
+        QTest::newRow("picture") << u"data:image/jpeg;base64,"_s + QString::fromLatin1(jpeg.toBase64())
+                                 << false << false << u"whatsappNotificationPreview"_s << -1;
+        QTest::newRow("file") << QString() << true << false << u"whatsappNotificationAttachment"_s << -1;
+        QTest::newRow("text, styled")
+            << QString() << false << false << u"whatsappNotificationText"_s << 4; // Text.StyledText
+        QTest::newRow("text, Markdown")
+            << QString() << false << true << u"whatsappNotificationText"_s << int(Qt::MarkdownText);
+    }
+
+    void notificationContent()
+    {
+        QFETCH(QString, preview);
+        QFETCH(bool, hasFile);
+        QFETCH(bool, markdown);
+        QFETCH(QString, shown);
+        QFETCH(int, format);
+        whatsapp()->setProperty("markdown", markdown);
+        QVariant entry;
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeEntry", Q_RETURN_ARG(QVariant, entry),
+            Q_ARG(QVariant, preview), Q_ARG(QVariant, hasFile)));
+        QQmlComponent component(m_engine.get());
+        component.setData(
+            "import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/journal\"\nWhatsappNotification { }",
+            QUrl(u"qrc:/test/Notification.qml"_s));
+        QVariant proxy;
+        QVERIFY(QMetaObject::invokeMethod(
+            m_standIns.get(), "makeProxy", Q_RETURN_ARG(QVariant, proxy), Q_ARG(QVariant, entry)));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({ { u"whatsappEntryProxy"_s, proxy } })));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        const QStringList parts { u"whatsappNotificationPreview"_s, u"whatsappNotificationAttachment"_s,
+            u"whatsappNotificationText"_s };
+        for (const QString& part : parts) {
+            const QList<QQuickItem*> found = itemsNamed(window->contentItem(), part);
+            QCOMPARE(found.size(), 1);
+            QVERIFY2(found.first()->isVisible() == (part == shown), qPrintable(part));
+        }
+        if (format >= 0) {
+            QQuickItem* text = itemsNamed(window->contentItem(), u"whatsappNotificationText"_s).first();
+            QCOMPARE(text->property("textFormat").toInt(), format);
+            QCOMPARE(text->property("text").toString(), u"shown: See tel:+4930111"_s);
+            QVERIFY(QMetaObject::invokeMethod(text, "linkActivated", Q_ARG(QString, u"tel:+4930111"_s)));
+            QCOMPARE(standIn("notifications")->property("opened").toStringList(),
+                QStringList { u"tel:+4930111"_s });
+            standIn("notifications")->setProperty("opened", QStringList());
+        }
+        QCOMPARE(window->property("title").toString(), u"Anna sent a WhatsApp message"_s);
     }
 };
 

@@ -104,7 +104,8 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         Call call;
         call.outbound = true;
         const QString target = qtext(dial.target()).isEmpty() ? qtext(dial.viasetting()) : qtext(dial.target());
-        call.internal = target.size() <= 4;
+        // Extensions, and the conferences of groups (*42#<group>), are the company's own.
+        call.internal = target.size() <= 4 || target.startsWith(QLatin1String("*42#"));
         call.sourceName = m_userName;
         call.sourceNumber = m_userNumber;
         call.targetNumber = qtext(dial.prefix()) + target;
@@ -116,7 +117,7 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
             break;
         if (calls[id].channels.first().eventId.isEmpty())
             calls[id].channels.first().eventId = newChannelId(device);
-        events.append(change(calls[id], calls[id].channels.first(), ringing));
+        events.append(change(connection, calls[id], calls[id].channels.first(), ringing));
         if (m_answerDelayMs > 0) {
             QTimer::singleShot(
                 m_answerDelayMs, simulator(), [this, connection, id] { answerFarEnd(connection, id); });
@@ -143,7 +144,7 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         call.targetNumber = m_userNumber;
         call.channels.append({ deviceName(pickup.device()), newChannelId(deviceName(pickup.device())), QString() });
         const quint64 id = newCall(connection, call);
-        events.append(change(calls[id], calls[id].channels.first(), busy));
+        events.append(change(connection, calls[id], calls[id].channels.first(), busy));
         // The colleague's phone stops ringing: the entry goes.
         if (picked != ringingAtColleagues.cend()) {
             events.append(pickupEvent(*picked, QStringLiteral("gone")));
@@ -157,7 +158,7 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
             break;
         Call call = calls.take(id);
         for (const Channel& leg : std::as_const(call.channels))
-            events.append(end(call, leg));
+            events.append(end(connection, call, leg));
         QStringList hooked;
         for (const Channel& leg : std::as_const(call.channels)) {
             const DeviceHooks hooks = m_hooks.value(leg.device);
@@ -175,12 +176,12 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         if (const DeviceHooks hooks = m_hooks.value(channel->device);
             hooks.offhook && hooks.offhook(connection, *call, *channel))
             break;
-        events.append(change(*call, *channel, busy));
+        events.append(change(connection, *call, *channel, busy));
         // The other devices stop ringing.
         const QString answered = channel->device;
         for (const Channel& leg : std::as_const(call->channels)) {
             if (leg.device != answered)
-                events.append(end(*call, leg));
+                events.append(end(connection, *call, leg));
         }
         call->channels.removeIf([&answered](const Channel& leg) { return leg.device != answered; });
         break;
@@ -190,9 +191,9 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         if (!call)
             break;
         if (channel->state == hold)
-            events.append(change(*call, *channel, unhold));
+            events.append(change(connection, *call, *channel, unhold));
         else if (isBusy(channel->state))
-            events.append(change(*call, *channel, hold));
+            events.append(change(connection, *call, *channel, hold));
         break;
     }
     case ClientMessage::kTransfer: {
@@ -203,7 +204,7 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
             break;
         }
         if (qtext(message.transfer().target()) == m_userNumber) {
-            events.append(moveToOtherDevices(calls[id]));
+            events.append(moveToOtherDevices(connection, calls[id]));
             if (calls[id].channels.isEmpty())
                 calls.remove(id);
             break;
@@ -211,7 +212,7 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
         // The call leaves the user's devices for the target.
         Call call = calls.take(id);
         for (const Channel& leg : std::as_const(call.channels))
-            events.append(end(call, leg));
+            events.append(end(connection, call, leg));
         break;
     }
     case ClientMessage::kPhoneTransfer:
@@ -229,9 +230,9 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
                     continue;
                 if (conference) {
                     if (leg.state == hold)
-                        events.append(change(call, leg, busy));
+                        events.append(change(connection, call, leg, busy));
                 } else {
-                    events.append(end(call, leg));
+                    events.append(end(connection, call, leg));
                     ended.append(call.id);
                 }
             }
@@ -246,7 +247,7 @@ QList<SimulatorArea::ServerMessage> CallArea::apply(const ClientMessage& message
     return events;
 }
 
-QList<SimulatorArea::ServerMessage> CallArea::moveToOtherDevices(Call& call)
+QList<SimulatorArea::ServerMessage> CallArea::moveToOtherDevices(int connection, Call& call)
 {
     QStringList carrying;
     for (const Channel& leg : std::as_const(call.channels))
@@ -261,10 +262,10 @@ QList<SimulatorArea::ServerMessage> CallArea::moveToOtherDevices(Call& call)
     QList<Channel> moved;
     for (const QString& device : std::as_const(others)) {
         moved.append({ device, newChannelId(device), QString() });
-        events.append(change(call, moved.last(), ringing));
+        events.append(change(connection, call, moved.last(), ringing));
     }
     for (const Channel& leg : std::as_const(call.channels))
-        events.append(end(call, leg));
+        events.append(end(connection, call, leg));
     call.channels = moved;
     return events;
 }
@@ -294,7 +295,7 @@ QList<SimulatorArea::ServerMessage> CallArea::takeQueuedCall(int connection, qui
     Call& stored = m_calls[connection].insert(id, call).value();
     QList<ServerMessage> events;
     for (Channel& channel : stored.channels)
-        events.append(change(stored, channel, ringing));
+        events.append(change(connection, stored, channel, ringing));
     return events;
 }
 
@@ -342,7 +343,7 @@ quint64 CallArea::ringIn(int connection, Call call)
     const quint64 id = newCall(connection, call);
     Call& stored = m_calls[connection][id];
     for (Channel& channel : stored.channels)
-        simulator()->push(change(stored, channel, ringing), connection);
+        simulator()->push(change(connection, stored, channel, ringing), connection);
     return id;
 }
 
@@ -351,9 +352,9 @@ quint64 CallArea::connectIn(
 {
     const quint64 id = ringIn(connection, { device }, name, number);
     Call& call = m_calls[connection][id];
-    simulator()->push(change(call, call.channels.first(), busy), connection);
+    simulator()->push(change(connection, call, call.channels.first(), busy), connection);
     if (held)
-        simulator()->push(change(call, call.channels.first(), hold), connection);
+        simulator()->push(change(connection, call, call.channels.first(), hold), connection);
     return id;
 }
 
@@ -365,7 +366,7 @@ void CallArea::ringOut(int connection, quint64 callId, const QString& channelId)
     if (call.channels.isEmpty())
         return;
     call.channels.first().eventId = channelId;
-    simulator()->push(change(call, call.channels.first(), ringing), connection);
+    simulator()->push(change(connection, call, call.channels.first(), ringing), connection);
 }
 
 void CallArea::answerFarEnd(int connection, quint64 callId)
@@ -375,7 +376,7 @@ void CallArea::answerFarEnd(int connection, quint64 callId)
     Call& call = m_calls[connection][callId];
     for (Channel& channel : call.channels) {
         if (channel.state == ringing)
-            simulator()->push(change(call, channel, busy), connection);
+            simulator()->push(change(connection, call, channel, busy), connection);
     }
 }
 
@@ -395,7 +396,7 @@ void CallArea::hangupFarEnd(int connection, quint64 callId)
         return;
     const Call call = m_calls[connection].take(callId);
     for (const Channel& channel : call.channels)
-        simulator()->push(end(call, channel), connection);
+        simulator()->push(end(connection, call, channel), connection);
 }
 
 void CallArea::pushEvent(int connection, const Call& call, const Channel& channel, const QString& type)
@@ -403,14 +404,19 @@ void CallArea::pushEvent(int connection, const Call& call, const Channel& channe
     simulator()->push(channelEvent(call, channel, type), connection);
 }
 
-SimulatorArea::ServerMessage CallArea::change(Call& call, Channel& channel, const QString& type)
+SimulatorArea::ServerMessage CallArea::change(
+    int connection, Call& call, Channel& channel, const QString& type)
 {
     channel.state = type;
+    for (const CallWatch& watch : std::as_const(m_watches))
+        watch(connection, call, type);
     return channelEvent(call, channel, type);
 }
 
-SimulatorArea::ServerMessage CallArea::end(const Call& call, const Channel& channel)
+SimulatorArea::ServerMessage CallArea::end(int connection, const Call& call, const Channel& channel)
 {
+    for (const CallWatch& watch : std::as_const(m_watches))
+        watch(connection, call, hangup);
     return channelEvent(call, channel, hangup);
 }
 

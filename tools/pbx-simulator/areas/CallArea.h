@@ -73,6 +73,10 @@ public:
         QStringList labels;
     };
 
+    // Told of every channel event the model sends, with the event's type (ringing, busy, hold,
+    // hangup, ...), as the event is made; it must not change the model at once.
+    using CallWatch = std::function<void(int connection, const Call& call, const QString& type)>;
+
     struct Request
     {
         int connection = 0;
@@ -96,6 +100,7 @@ public:
     void setDeviceHooks(const QString& device, const DeviceHooks& hooks) { m_hooks.insert(device, hooks); }
     void setOutcome(ClientMessage::MsgCase command, Outcome outcome, const QString& failureMessage = QString());
     void setEventsBeforeAnswer(bool before) { m_eventsBeforeAnswer = before; }
+    void addCallWatch(const CallWatch& watch) { m_watches.append(watch); }
     // The id of the next new call; later calls count on from it.
     void setNextCallId(quint64 id) { m_nextCallId = id; }
     // The far end answers every dialled call (that no device hook takes) this long after it rang;
@@ -137,12 +142,12 @@ public:
 private:
     QList<ServerMessage> apply(const ClientMessage& message, int connection);
     // The event for the channel with the new state; the channel keeps the state.
-    ServerMessage change(Call& call, Channel& channel, const QString& type);
-    static ServerMessage end(const Call& call, const Channel& channel);
+    ServerMessage change(int connection, Call& call, Channel& channel, const QString& type);
+    ServerMessage end(int connection, const Call& call, const Channel& channel);
     // A transfer to the user's own number: the user's devices that do not carry the call ring
     // with it (new channels of the same call), and the channels that carried it end; with no
     // other device the call ends.
-    QList<ServerMessage> moveToOtherDevices(Call& call);
+    QList<ServerMessage> moveToOtherDevices(int connection, Call& call);
     Call* findByChannel(int connection, const QString& channel, Channel** found);
     quint64 newCall(int connection, Call call);
     QString newChannelId(const QString& device);
@@ -157,6 +162,7 @@ private:
     QHash<int, QPair<Outcome, QString>> m_outcomes;
     QHash<QString, QString> m_nameById;
     QHash<QString, DeviceHooks> m_hooks;
+    QList<CallWatch> m_watches;
     QMap<int, QList<PickupCall>> m_pickups;
     int m_answerDelayMs = 0;
     bool m_eventsBeforeAnswer = false;

@@ -195,6 +195,15 @@ int ContactArea::changeContact(const Contact& contact, bool newlyOnline)
     return pushed;
 }
 
+int ContactArea::setPhoneState(const QString& contactName, qv::proto::contact::PhoneState state)
+{
+    Contact contact = m_contacts.value(contactName);
+    contact.set_name(contactName.toStdString());
+    contact.mutable_usercontact()->set_phone_state(state);
+    setNow(contact.mutable_update_time());
+    return changeContact(contact);
+}
+
 qv::proto::contact::ContactFolder* ContactArea::folder(const QString& name, bool create)
 {
     qv::proto::contact::ContactList* list = m_contactList.mutable_contactlist();

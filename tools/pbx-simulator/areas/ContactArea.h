@@ -52,6 +52,9 @@ public:
     // Changes a contact and pushes the change to every connection that subscribed to it.
     // Returns the number of connections it was pushed to.
     int changeContact(const Contact& contact, bool newlyOnline = false);
+    // A user's telephone changes its state ("contacts/user-13" goes on the phone or hangs up),
+    // pushed like any change.
+    int setPhoneState(const QString& contactName, qv::proto::contact::PhoneState state);
     // Adds the contact to a folder (created when missing) and pushes the list event to all.
     void addToFolder(const QString& folder, const QString& contactName);
     void removeFromFolder(const QString& folder, const QString& contactName);

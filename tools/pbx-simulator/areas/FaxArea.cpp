@@ -1,7 +1,9 @@
 #include "areas/FaxArea.h"
 
 #include "PbxSimulator.h"
+#include "areas/AssetArea.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 
 namespace pbxsim {
@@ -102,6 +104,30 @@ QList<SimulatorArea::ServerMessage> FaxArea::answer(const ClientMessage& message
     if (reply.has_success() && message.msg_case() == ClientMessage::kCancelJob)
         m_jobs.remove(QString::fromStdString(message.canceljob().id()));
     return { reply };
+}
+
+QString FaxArea::receiveFax(const QString& user, const QString& fromName, const QString& fromNumber,
+    const QString& chainId, const QByteArray& document)
+{
+    if (AssetArea* assets = simulator()->area<AssetArea>())
+        assets->setAsset(QStringLiteral("faxserver/received/%1.pdf").arg(chainId),
+            simulator()->serveFile(document, chainId + QStringLiteral(".pdf"), "application/pdf"));
+    qv::proto::event::Event event;
+    event.set_source("trunks/trunk-1");
+    event.set_target((user + QStringLiteral("/faxdevices/faxdevice-1")).toStdString());
+    event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+    qv::proto::call::JournalEntry* entry = event.mutable_payload()->mutable_call_journalentry();
+    entry->set_inbound(true);
+    entry->set_display_name(fromName.toStdString());
+    entry->set_number(fromNumber.toStdString());
+    entry->set_result(qv::proto::call::RESULT_HANGUP);
+    entry->set_duration(40);
+    entry->set_connected(40);
+    entry->set_record(QStringLiteral("pcrs/%1/1").arg(chainId).toStdString());
+    entry->set_annotatable(true);
+    entry->set_via(qv::proto::call::VIA_FAX);
+    simulator()->pushEvent(event);
+    return simulator()->lastEventName();
 }
 
 } // namespace pbxsim

@@ -15,6 +15,7 @@ namespace pbxsim {
 // becomes the job's document. A release (NewJobInfo) of an uploaded job and a withdrawal
 // (CancelJob) are answered with success and recorded; a release or withdrawal of an unknown job
 // is refused. A test can script the next release or withdrawal to be refused or left unanswered.
+// Received faxes come as history entries with their documents.
 class FaxArea : public SimulatorArea
 {
 public:
@@ -52,6 +53,13 @@ public:
     // Released jobs as asked for, in order; refused and unanswered ones included.
     QList<Release> releases() const { return m_releases; }
     QStringList cancellations() const { return m_cancellations; }
+
+    // A fax the fax server received for a user ("users/user-1") from outside: its document is
+    // served under the call chain's asset name ("faxserver/received/<chain>.pdf"), and the user
+    // is told by the history entry the PBX writes for it (inbound, via fax, to the user's fax
+    // device). Returns the entry's event name.
+    QString receiveFax(const QString& user, const QString& fromName, const QString& fromNumber,
+        const QString& chainId, const QByteArray& document);
 
 private:
     void onUploadReceived(const QString& uploadId);

@@ -2,6 +2,7 @@
 
 #include "PbxSimulator.h"
 #include "areas/ContactArea.h"
+#include "rtc.pb.h"
 
 #include <QDateTime>
 
@@ -30,6 +31,46 @@ std::string contactNameOf(const std::string& name)
 }
 
 } // namespace
+
+int GroupArea::startGroupCall(const QString& group, const QString& user, const QString& userDisplayName)
+{
+    setConferenceState(group, qv::proto::contact::STATE_ACTIVE);
+    ServerMessage message;
+    qv::proto::rtc::GroupCallStartedEvent* event = message.mutable_groupcallstartedevent();
+    event->set_initiator(
+        QStringLiteral("%1/participants/%2").arg(group, user.section(QLatin1Char('/'), -1)).toStdString());
+    event->set_initiator_display_name(userDisplayName.toStdString());
+    if (ContactArea* contacts = simulator()->area<ContactArea>())
+        event->set_group_display_name(
+            contacts->contact(QString::fromStdString(contactNameOf(group.toStdString())))
+                .display_name()
+                .value());
+    return simulator()->push(message);
+}
+
+int GroupArea::endGroupCall(const QString& group)
+{
+    setConferenceState(group, qv::proto::contact::STATE_INACTIVE);
+    ServerMessage message;
+    message.mutable_groupcallendedevent()->set_name(group.toStdString());
+    return simulator()->push(message);
+}
+
+void GroupArea::setConferenceState(const QString& group, int state)
+{
+    ContactArea* contacts = simulator()->area<ContactArea>();
+    if (!contacts)
+        return;
+    qv::proto::contact::Contact contact
+        = contacts->contact(QString::fromStdString(contactNameOf(group.toStdString())));
+    if (!contact.has_groupcontact())
+        return;
+    contact.mutable_groupcontact()->set_state(qv::proto::contact::GroupState(state));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    contact.mutable_update_time()->set_seconds(now / 1000);
+    contact.mutable_update_time()->set_nanos(int(now % 1000) * 1000000);
+    contacts->changeContact(contact);
+}
 
 ContactArea* GroupArea::confirmingContacts() const
 {

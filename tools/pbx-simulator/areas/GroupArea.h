@@ -31,8 +31,16 @@ public:
     void setNextGroupNumber(int number) { m_nextGroup = number; }
     void setConfirmThroughContacts(bool confirm) { m_confirmThroughContacts = confirm; }
 
+    // A participant ("users/user-4") starts a call in a group ("groups/group-2"): every connection
+    // gets the group call event, and the group's conference shows running to those watching the
+    // group. The end is the same with the ended event, the conference idle again. Each returns
+    // how many connections got the event.
+    int startGroupCall(const QString& group, const QString& user, const QString& userDisplayName);
+    int endGroupCall(const QString& group);
+
 private:
     ContactArea* confirmingContacts() const;
+    void setConferenceState(const QString& group, int state);
 
     QStringList m_record;
     int m_nextGroup = 100;

@@ -2,6 +2,8 @@
 
 #include "PbxSimulator.h"
 
+#include <utility>
+
 namespace pbxsim {
 
 using qv::proto::rtc::Media;
@@ -43,6 +45,8 @@ QList<SimulatorArea::ServerMessage> MediaArea::answer(const ClientMessage& messa
     QList<ServerMessage> answers;
     switch (message.msg_case()) {
     case ClientMessage::kCreateMediaRequest: {
+        if (m_ignoreCreate)
+            return {};
         ServerMessage reply;
         reply.set_id(message.id());
         if (m_refuseCreate) {
@@ -63,6 +67,8 @@ QList<SimulatorArea::ServerMessage> MediaArea::answer(const ClientMessage& messa
         for (const qv::proto::rtc::IceServer& server : m_iceServers)
             *reply.mutable_createmediaresponse()->add_iceservers() = server;
         answers.append(reply);
+        if (!record.publisher.isEmpty())
+            startNotices();
         if (record.publisher.isEmpty()) {
             // Everyone learns of a new publication; the publisher's own client after its answer.
             ServerMessage connected;
@@ -92,6 +98,10 @@ QList<SimulatorArea::ServerMessage> MediaArea::answer(const ClientMessage& messa
         const QString name = QString::fromStdString(message.deletemediarequest().name());
         ServerMessage reply;
         reply.set_id(message.id());
+        if (m_refuseDelete) {
+            reply.mutable_failure()->set_message("media not deleted");
+            return { reply };
+        }
         reply.mutable_deletemediaresponse();
         answers.append(reply);
         const Record record = m_media.take(name);
@@ -171,6 +181,44 @@ QList<SimulatorArea::ServerMessage> MediaArea::answer(const ClientMessage& messa
     }
 }
 
+void MediaArea::setTalkingInterval(int ms)
+{
+    m_talkingIntervalMs = ms;
+    if (m_notices && ms <= 0)
+        m_notices->stop();
+    else if (m_notices)
+        m_notices->setInterval(ms);
+}
+
+void MediaArea::startNotices()
+{
+    if (m_talkingIntervalMs <= 0)
+        return;
+    if (!m_notices) {
+        m_notices = std::make_unique<QTimer>();
+        QObject::connect(m_notices.get(), &QTimer::timeout, m_notices.get(), [this] { notify(); });
+    }
+    m_notices->setInterval(m_talkingIntervalMs);
+    if (!m_notices->isActive())
+        m_notices->start();
+}
+
+void MediaArea::notify()
+{
+    const bool talking = m_tick++ % 2 == 0;
+    bool running = false;
+    for (auto it = m_media.begin(); it != m_media.end(); ++it) {
+        if (it->publisher.isEmpty() || !m_media.contains(it->publisher))
+            continue;
+        running = true;
+        pushTalking(it.key(), talking, it->connection);
+        if (!std::exchange(it->slowlinkSent, true))
+            pushSlowlink(it.key(), false, 3, it->connection);
+    }
+    if (!running)
+        m_notices->stop();
+}
+
 void MediaArea::pushConnected(const Media& media, int connection)
 {
     ServerMessage connected;
@@ -185,21 +233,21 @@ void MediaArea::pushDisconnected(const QString& name, int connection)
     simulator()->push(disconnected, connection);
 }
 
-void MediaArea::pushTalking(const QString& media, bool talking)
+void MediaArea::pushTalking(const QString& media, bool talking, int connection)
 {
     ServerMessage event;
     event.mutable_talkingevent()->set_media(media.toStdString());
     event.mutable_talkingevent()->set_talking(talking);
-    simulator()->push(event);
+    simulator()->push(event, connection);
 }
 
-void MediaArea::pushSlowlink(const QString& media, bool isSender, int lost)
+void MediaArea::pushSlowlink(const QString& media, bool isSender, int lost, int connection)
 {
     ServerMessage event;
     event.mutable_slowlinkevent()->set_media(media.toStdString());
     event.mutable_slowlinkevent()->set_is_sender(isSender);
     event.mutable_slowlinkevent()->set_lost(lost);
-    simulator()->push(event);
+    simulator()->push(event, connection);
 }
 
 } // namespace pbxsim

@@ -4,6 +4,8 @@
 #include "areas/AssetArea.h"
 #include "areas/EventArea.h"
 
+#include <utility>
+
 namespace pbxsim {
 
 namespace {
@@ -204,7 +206,8 @@ QList<SimulatorArea::ServerMessage> WhatsappArea::answer(const ClientMessage& me
     sent.text = QString::fromStdString(request.fileasset().description());
     sent.fileName = QString::fromStdString(request.fileasset().display_name());
     sent.preview = QByteArray::fromStdString(request.fileasset().preview());
-    const QUrl url = simulator()->uploadUrl();
+    const QUrl url
+        = m_nextUploadUrl.isValid() ? std::exchange(m_nextUploadUrl, QUrl()) : simulator()->uploadUrl();
     m_pendingUploads.insert(url.path().section(QLatin1Char('/'), -1), sent);
     reply.mutable_createassetresponse()->set_url(url.toString().toStdString());
     return { reply };

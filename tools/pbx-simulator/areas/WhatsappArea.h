@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 namespace pbxsim {
 
@@ -42,6 +43,8 @@ public:
     void setTemplates(const QList<qv::proto::whatsapp::Template>& templates) { m_templates = templates; }
     // The next templated message is answered with this outcome (once).
     void failNextTemplate() { m_failTemplate = true; }
+    // The next asset is given this upload address instead of the simulator's own (once).
+    void setNextUploadUrl(const QUrl& url) { m_nextUploadUrl = url; }
 
     // A customer's message to a team, and one an agent of the team sent, as events.
     static qv::proto::event::Event customerText(const QString& team, const QString& number,
@@ -64,6 +67,7 @@ private:
     QString m_agentName = QStringLiteral("users/user-7");
     QList<qv::proto::whatsapp::Template> m_templates;
     bool m_failTemplate = false;
+    QUrl m_nextUploadUrl;
     QList<Sent> m_sent;
     QHash<QString, Sent> m_pendingUploads; // upload id to its asset request
     QHash<QString, QString> m_numbers; // cleaned number to the number the customer wrote from

@@ -19,6 +19,21 @@ Notification {
         ChatController.openConversation(message.participantName);
         chat.close(true);
     }
+    // Turns the emoticon just typed before the cursor into its emoji, as the conversation's inputs do.
+    function translateTypedEmoticon() {
+        const position = replyField.cursorPosition;
+        const before = replyField.getText(0, position);
+        const start = before.lastIndexOf(" ") + 1;
+        const word = before.substring(start);
+        if (word === "")
+            return;
+        const translated = TextConverter.translateEmojis(word);
+        if (translated === word)
+            return;
+        replyField.remove(start, position);
+        replyField.insert(start, translated);
+        replyField.cursorPosition = start + translated.length;
+    }
     function send() {
         const text = replyField.text;
         if (text.length > chat.maxTextLength) {
@@ -54,17 +69,35 @@ Notification {
         }
         HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
     }
-    RowLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+    // A file: its preview where it has one, then its type and name.
+    ColumnLayout {
+        anchors.fill: parent
         visible: chat.message !== null && chat.message.isFileAsset
-        MaterialIcon { icon: "attachment"; size: 18; color: QuveraTheme.text2 }
-        Label {
+        spacing: 4
+        Image {
+            objectName: "chatNotificationPreview"
             Layout.fillWidth: true
-            text: chat.message ? chat.message.fileName : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideMiddle
-            color: QuveraTheme.text1
+            Layout.fillHeight: true
+            visible: chat.message !== null && chat.message.previewImage !== ""
+            source: visible ? chat.message.previewImage : ""
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            MaterialIcon {
+                icon: chat.message && chat.message.fileTypeIcon !== "" ? chat.message.fileTypeIcon : "attachment"
+                size: 18
+                color: QuveraTheme.text2
+            }
+            Label {
+                objectName: "chatNotificationFileName"
+                Layout.fillWidth: true
+                text: chat.message ? chat.message.fileName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                color: QuveraTheme.text1
+            }
         }
     }
 
@@ -87,6 +120,10 @@ Notification {
                     }
                 }
                 onAccepted: chat.send()
+                onTextEdited: {
+                    if (text !== "")
+                        chat.translateTypedEmoticon();
+                }
                 Label {
                     id: counter
                     anchors.top: parent.top

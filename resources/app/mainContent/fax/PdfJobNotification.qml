@@ -48,7 +48,6 @@ Notification {
     }
 
     buttons: [
-        Item { Layout.fillWidth: true },
         NotificationButton {
             objectName: "abortPdfJobButton"
             visible: pdfJob.pdfFaxJob !== null && pdfJob.pdfFaxJob.autoSend

@@ -22,6 +22,9 @@ ColumnLayout {
             return qsTr("Helper program: running");
         case 3:
             return qsTr("Helper program: stopping");
+        case 4:
+            // Ended and not started again until the headset is plugged in anew.
+            return qsTr("Helper program: failed");
         default:
             return qsTr("Helper program: not running");
         }
@@ -34,7 +37,9 @@ ColumnLayout {
         text: details.headset ? details.helperText(details.headset.helperState) : "" // qml-text: literal
     }
     Repeater {
-        model: details.headset ? details.headset.deviceNames : []
+        // The headsets that the running helper reports: the names of an earlier run stay with the
+        // integration, but nothing drives those headsets now.
+        model: details.headset && details.headset.helperState === 2 ? details.headset.deviceNames : []
 
         delegate: Label {
             required property string modelData

@@ -36,9 +36,10 @@ Item {
             Layout.fillHeight: true
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
-            // An open conversation needs more room than a call's details.
+            // An open conversation needs more room than a call's details, the list above it keeps
+            // a few of its rows beside its search.
             Layout.preferredHeight: !journalView.wide && journalView.hasSelection
-                                    ? journalView.height * (journalView.messages ? 0.3 : 0.5) : -1
+                                    ? journalView.height * (journalView.messages ? 0.45 : 0.5) : -1
             Layout.margins: 12
             spacing: 8
 
@@ -195,7 +196,7 @@ Item {
             visible: active && (journalView.wide || journalView.hasSelection)
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.55
             sourceComponent: WhatsappDetails {
                 useGoBackLogic: false
                 onCloseWhatsappDetails: WhatsappController.selectEntry("")

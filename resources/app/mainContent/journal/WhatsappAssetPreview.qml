@@ -35,7 +35,7 @@ ColumnLayout {
     }
     function openFile() {
         if (offline)
-            ClientController.doOpenFile("file://" + whatsappEntry.localFile);
+            ClientController.doOpenFile(whatsappEntry.localFileUrl);
         else
             download();
     }
@@ -132,7 +132,7 @@ ColumnLayout {
             textFormat: Text.StyledText
             linkColor: QuveraTheme.textLink
             font.pointSize: QuveraTheme.fontSmaller
-            onLinkActivated: ClientController.doOpenFolder("file://" + assetPreview.whatsappEntry.localFile)
+            onLinkActivated: ClientController.doOpenFolder(assetPreview.whatsappEntry.localFileUrl)
             HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }

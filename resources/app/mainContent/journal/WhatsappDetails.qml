@@ -409,6 +409,39 @@ Pane {
                         Label { Layout.fillWidth: true; text: model.name; textFormat: Text.PlainText; elide: Text.ElideRight }
                     }
                 }
+                // The symbols under their sections: the external WhatsApp message, the internal notes.
+                popup: Popup {
+                    objectName: "whatsappSymbolPopup"
+                    y: -height
+                    width: Math.max(symbolBox.width, 220)
+                    implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 360)
+                    padding: 4
+                    contentItem: ListView {
+                        objectName: "whatsappSymbolList"
+                        clip: true
+                        implicitHeight: contentHeight
+                        model: symbolBox.popup.visible ? symbolBox.delegateModel : null
+                        currentIndex: symbolBox.highlightedIndex
+                        section.property: "section"
+                        section.delegate: Label {
+                            required property string section
+                            width: ListView.view ? ListView.view.width : 0
+                            leftPadding: 8
+                            topPadding: 6
+                            bottomPadding: 2
+                            text: section
+                            textFormat: Text.PlainText
+                            color: QuveraTheme.text2
+                            font.pointSize: QuveraTheme.fontSmaller
+                            font.bold: true
+                        }
+                    }
+                    background: Rectangle {
+                        radius: 4
+                        color: QuveraTheme.background1
+                        border.color: QuveraTheme.highlightBorder
+                    }
+                }
                 contentItem: RowLayout {
                     spacing: 6
                     MaterialIcon {
@@ -482,10 +515,11 @@ Pane {
                         emojiPicker.use(picker => picker.openFor(null, emojiButton));
                 }
             }
+            // Always offered: files go out as a WhatsApp message, so the chooser returns to it when
+            // they start to wait.
             IconButton {
                 objectName: "whatsappSendFile"
                 iconName: "attach_file"
-                visible: details.whatsappChosen
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Send file")
                 onClicked: fileDialog.open()

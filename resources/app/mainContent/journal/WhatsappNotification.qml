@@ -3,13 +3,22 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 
-// A WhatsApp message: its text (formatted as in the conversation: escaped, links only of the
-// allowed schemes), or its attachment's name; a click opens the conversation.
+// A WhatsApp message: its preview image, else its attachment's name, else its text (as Markdown
+// while the Markdown flag is set, else as styled text; escaped either way, links only of the
+// allowed schemes, a telephone number into the dial pad); a click opens the conversation.
 Notification {
     id: whatsapp
 
     property var whatsappEntryProxy: null
     readonly property var whatsappEntry: whatsappEntryProxy ? whatsappEntryProxy.item : null
+    readonly property bool hasPreview: whatsappEntry !== null && whatsappEntry.preview !== ""
+    readonly property bool hasAttachment: whatsappEntry !== null && !hasPreview && whatsappEntry.hasFile
+    // Error entries carry the client's own text.
+    readonly property var shown: whatsappEntry && !hasPreview && !hasAttachment
+                                 ? WhatsappController.formatNotificationText(whatsappEntry.msg,
+                                                                             whatsappEntry.type === 3,
+                                                                             QuveraTheme.textLink)
+                                 : null
 
     function openChat() {
         MainFormController.showMainForm();
@@ -26,10 +35,20 @@ Notification {
     entryProxy: whatsappEntry ? whatsappEntry.sender : null
     onClickedOnNotification: openChat()
 
+    Image {
+        objectName: "whatsappNotificationPreview"
+        anchors.fill: parent
+        visible: whatsapp.hasPreview
+        // A data URL of the entry's own thumbnail: nothing is fetched.
+        source: visible ? whatsapp.whatsappEntry.preview : ""
+        fillMode: Image.PreserveAspectFit
+        horizontalAlignment: Image.AlignLeft
+    }
     RowLayout {
+        objectName: "whatsappNotificationAttachment"
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: whatsapp.whatsappEntry !== null && whatsapp.whatsappEntry.hasFile
+        visible: whatsapp.hasAttachment
         MaterialIcon { icon: "attachment"; size: 18; color: QuveraTheme.text2 }
         Label {
             Layout.fillWidth: true
@@ -42,9 +61,9 @@ Notification {
     Label {
         objectName: "whatsappNotificationText"
         anchors.fill: parent
-        visible: whatsapp.whatsappEntry !== null && !whatsapp.whatsappEntry.hasFile
-        text: whatsapp.whatsappEntry ? WhatsappController.formatText(whatsapp.whatsappEntry.msg, false) : ""
-        textFormat: Text.MarkdownText
+        visible: whatsapp.shown !== null
+        text: whatsapp.shown ? whatsapp.shown.text : ""
+        textFormat: whatsapp.shown && whatsapp.shown.markdown ? Text.MarkdownText : Text.StyledText
         wrapMode: Text.Wrap
         elide: Text.ElideRight
         color: QuveraTheme.text1

@@ -146,7 +146,6 @@ Item {
                             }
                             // A templated WhatsApp message to the entry's mobile number.
                             IconButton {
-                                id: whatsappCellButton
                                 objectName: "whatsappCellButton"
                                 readonly property string number: cell.entry ? cell.entry.mobileNumber : ""
                                 visible: account.environment.featureFlagWhatsapp && number !== ""
@@ -154,10 +153,7 @@ Item {
                                 implicitHeight: 32
                                 iconName: "chat"
                                 iconColor: QuveraTheme.highlightGreen
-                                PlainToolTip {
-                                    visible: whatsappCellButton.hovered
-                                    text: qsTr("Send a WhatsApp message to: %1").arg(whatsappCellButton.number)
-                                }
+                                plainToolTip: qsTr("Send a WhatsApp message to: %1").arg(number)
                                 onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml",
                                                                         { "number": number })
                             }

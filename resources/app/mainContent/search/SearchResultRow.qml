@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.journalEntry 1.0
 import net.quvera.searchResult 1.0
 import qvComponents
 
 // One hit of the global search, of any kind: a contact, a phonebook entry, a call of the history
-// or a chat message. A click opens it where it lives (the chat, the phonebook entry, the call's
-// details) and records it among the recent results; the call button dials its number.
+// (or a WhatsApp conversation) or a chat message. A click opens it where it lives (the chat, the
+// phonebook entry, the call's details, the conversation) and records it among the recent results;
+// the call button dials its number.
 ItemDelegate {
     id: row
 
@@ -15,6 +17,9 @@ ItemDelegate {
     // The hit: the QML proxy of the object (its `item`), or the object itself (the chat's hits).
     property var proxy: null
     readonly property var item: proxy ? (proxy.item !== undefined ? proxy.item : proxy) : null
+    // A hit of the history that is a WhatsApp conversation rather than a call.
+    readonly property bool whatsapp: kind === SearchResult.JournalResult && item !== null
+                                     && item.sourceType === JournalEntry.SourceType.Whatsapp
     // The device that places the user's calls.
     readonly property var device: typeof account !== "undefined" && account.devices && account.devices.selectedDevice
                                   ? account.devices.selectedDevice.item : null
@@ -44,8 +49,8 @@ ItemDelegate {
         case SearchResult.PhonebookResult:
             return [item.firstPhoneNumber, item.organisation, item.sourceName].filter(s => s !== "").join(" · ");
         case SearchResult.JournalResult:
-            return [item.typeText, item.number, Qt.formatDateTime(item.time, "dd.MM.yyyy HH:mm")]
-                .filter(s => s !== "").join(" · ");
+            return [row.whatsapp ? item.whatsappMessage.replace(/\s+/g, " ") : item.typeText, item.number,
+                    Qt.formatDateTime(item.time, "dd.MM.yyyy HH:mm")].filter(s => s !== "").join(" · ");
         case SearchResult.ChatResult:
             return item.isFileAsset ? item.fileName : item.body.replace(/\s+/g, " ");
         }
@@ -68,7 +73,7 @@ ItemDelegate {
         switch (kind) {
         case SearchResult.ContactsResult: return "person";
         case SearchResult.PhonebookResult: return "contacts";
-        case SearchResult.JournalResult: return "history";
+        case SearchResult.JournalResult: return row.whatsapp ? "chat" : "history";
         case SearchResult.ChatResult: return "chat";
         }
         return "search";
@@ -92,6 +97,10 @@ ItemDelegate {
             break;
         case SearchResult.JournalResult:
             SearchController.appendSearchResult(kind, item.name);
+            if (row.whatsapp) {
+                WhatsappController.doOpenDetails(item.name);
+                break;
+            }
             JournalController.selectEntry(item.name);
             MainFormController.openJournal();
             break;

@@ -5,7 +5,7 @@ import net.quvera.callback 1.0
 
 // The user's account: the PIN, looked up on the server when asked for, a new password (where the
 // server keeps the password itself) and where the calls go, with the way to the redirection
-// settings. The server's refusals of a password come as toasts.
+// settings, and "Quit", which ends the client. The server's refusals of a password come as toasts.
 ColumnLayout {
     id: page
 
@@ -175,5 +175,15 @@ ColumnLayout {
         objectName: "openRedirection"
         text: qsTr("Change call redirection")
         onClicked: page.openSection("redirection")
+    }
+
+    // Ends the client, also during a call, like the tray's "Quit".
+    Button {
+        objectName: "quitClient"
+        Layout.topMargin: 8
+        visible: account.environment.systemTrayControllerAvailable
+        flat: true
+        text: qsTr("Quit")
+        onClicked: SystemTrayController.onQuitAction()
     }
 }

@@ -6,9 +6,8 @@ import app
 
 // The headset and busy-light integrations: for each vendor whether its support runs ("active"),
 // waits for a device (Auto), is ignored, or is not available on this computer, and the choice
-// Auto / Ignore. The headsets follow the softphone's calls, so their choice is editable while the
-// softphone is the selected device; the Busylight shows the calls of every device and stays
-// editable. While the Busylight runs, its ring sound and volume are chosen here too.
+// Auto / Ignore. The settings are editable while the softphone is the selected device. While the
+// Busylight runs, its ring sound and volume are chosen here too.
 ColumnLayout {
     id: page
 
@@ -18,11 +17,11 @@ ColumnLayout {
     readonly property var device: account.devices.selectedDevice ? account.devices.selectedDevice.item : null
     readonly property bool softphoneSelected: device !== null && device.isSoftphone
     readonly property var vendors: [
-        { name: "Kuando Busylight", headset: HeadsetController.kuando, followsSoftphone: false },
-        { name: "EPOS / Sennheiser", headset: HeadsetController.epos, followsSoftphone: true, application: "EPOS Connect" },
-        { name: "Poly / Plantronics", headset: HeadsetController.poly, followsSoftphone: true, application: "Plantronics Hub" },
-        { name: "Jabra", headset: HeadsetController.jabra, followsSoftphone: true },
-        { name: "Yealink", headset: HeadsetController.yealink, followsSoftphone: true }
+        { name: "Kuando Busylight", headset: HeadsetController.kuando, busylight: true },
+        { name: "EPOS / Sennheiser", headset: HeadsetController.epos, application: "EPOS Connect" },
+        { name: "Poly / Plantronics", headset: HeadsetController.poly, application: "Plantronics Hub" },
+        { name: "Jabra", headset: HeadsetController.jabra },
+        { name: "Yealink", headset: HeadsetController.yealink }
     ]
 
     // application: the vendor's program that the integration talks to, if any; an integration
@@ -67,7 +66,7 @@ ColumnLayout {
 
             required property var modelData
             readonly property var headset: modelData.headset ? modelData.headset : null
-            readonly property bool editable: headset !== null && (!modelData.followsSoftphone || page.softphoneSelected)
+            readonly property bool editable: headset !== null && page.softphoneSelected
 
             objectName: "headsetVendor_" + modelData.name
             Layout.fillWidth: true
@@ -80,10 +79,12 @@ ColumnLayout {
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
-                text: vendorRow.headset
-                      ? qsTr("%1 (%2)").arg(vendorRow.modelData.name)
-                                       .arg(vendorRow.headset.enabled ? qsTr("active") : qsTr("inactive"))
-                      : vendorRow.modelData.name
+                // The Busylight names its state only while it runs.
+                text: !vendorRow.headset ? vendorRow.modelData.name
+                      : vendorRow.modelData.busylight
+                        ? (vendorRow.headset.enabled ? qsTr("%1 (active)").arg(vendorRow.modelData.name) : vendorRow.modelData.name)
+                        : qsTr("%1 (%2)").arg(vendorRow.modelData.name)
+                                         .arg(vendorRow.headset.enabled ? qsTr("active") : qsTr("inactive"))
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -109,10 +110,12 @@ ColumnLayout {
                 }
             }
             Loader {
+                objectName: "kuandoRingtoneSettings"
                 Layout.fillWidth: true
                 active: vendorRow.headset !== null && vendorRow.headset === HeadsetController.kuando
                         && vendorRow.headset.enabled
                 visible: active
+                enabled: vendorRow.editable
                 sourceComponent: KuandoRingtoneSettings {
                     kuando: HeadsetController.kuando
                     ringtoneTitle: qsTr("Kuando Ringtone")

@@ -15,26 +15,38 @@ ColumnLayout {
     spacing: 8
     enabled: page.controller !== null
 
+    // A switch whose long text wraps in a narrow column instead of being cut.
+    component WrappingSwitch: Switch {
+        id: control
+        Layout.fillWidth: true
+        contentItem: Label {
+            leftPadding: control.indicator.width + control.spacing
+            text: control.text // qml-text: literal (the switch's own text)
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
     Label {
         text: qsTr("Notification Settings")
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
         textFormat: Text.PlainText
     }
-    Switch {
+    WrappingSwitch {
         objectName: "nativeSwitch"
         visible: page.controller !== null && page.controller.nativeAvailable
         text: Qt.platform.os === "linux" ? qsTr("Native notifications Linux") : qsTr("Native notifications")
         checked: page.controller !== null && page.controller.nativeEnabled
         onToggled: page.controller.nativeEnabled = checked
     }
-    Switch {
+    WrappingSwitch {
         objectName: "suppressGroupSwitch"
         text: qsTr("Suppress Notifications while I'm in a Groupcall")
         checked: page.controller !== null && page.controller.notificationsSuppressedGroup
         onToggled: page.controller.notificationsSuppressedGroup = checked
     }
-    Switch {
+    WrappingSwitch {
         objectName: "suppressScreenshareSwitch"
         text: qsTr("Suppress Notifications while I'm sharing my screen")
         checked: page.controller !== null && page.controller.notificationsSuppressedScreenshare
@@ -74,37 +86,40 @@ ColumnLayout {
         font.weight: Font.DemiBold
         textFormat: Text.PlainText
     }
-    Switch {
+    WrappingSwitch {
         objectName: "pickupSwitch"
         text: qsTr("Pickup notifications")
         checked: page.controller !== null && page.controller.pickupNotificationEnabled
         onToggled: page.controller.pickupNotificationEnabled = checked
     }
-    Switch {
+    WrappingSwitch {
         objectName: "groupCallSwitch"
         text: qsTr("Group call notifications")
         checked: page.controller !== null && page.controller.groupCallNotificationEnabled
         onToggled: page.controller.groupCallNotificationEnabled = checked
     }
-    Switch {
+    WrappingSwitch {
         objectName: "messagesSwitch"
         text: qsTr("Incoming Messages")
         checked: page.controller !== null && page.controller.messagesEnabled
         onToggled: page.controller.messagesEnabled = checked
     }
-    Switch {
+    WrappingSwitch {
         objectName: "whatsappSwitch"
         text: qsTr("Whatsapp Messages")
         checked: page.controller !== null && page.controller.whatsappNotificationEnabled
         onToggled: page.controller.whatsappNotificationEnabled = checked
     }
     RowLayout {
+        Layout.fillWidth: true
         visible: page.controller !== null && !page.controller.nativeEnabled
         spacing: 8
         Label {
+            Layout.fillWidth: true
             text: qsTr("Duration for Incoming Messages")
             color: QuveraTheme.text1
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
         }
         TextField {
             objectName: "messagesDurationField"
@@ -125,7 +140,7 @@ ColumnLayout {
         font.weight: Font.DemiBold
         textFormat: Text.PlainText
     }
-    Switch {
+    WrappingSwitch {
         id: toneSwitch
         objectName: "toneSwitch"
         text: qsTr("Tone")

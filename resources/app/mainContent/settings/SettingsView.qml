@@ -5,7 +5,7 @@ import qvComponents
 
 // The settings: the general settings of the client controller, the user's account (PIN, password),
 // the selected device, the presence profiles, the theme, the keyboard shortcuts, where the client plays sound the audio
-// devices and tones, the proxy, the version and its updates where the client updates itself, and, when the
+// devices and tones, the video background, the proxy, the version and its updates where the client updates itself, and, when the
 // user asks for them, the advanced settings. Later settings pages
 // add their section to `sections`; `section` names the one shown first.
 Item {
@@ -31,6 +31,8 @@ Item {
             list.push({ name: "addressbook", title: qsTr("Address book"), file: "AddressBookSettings.qml" });
         if (account.environment.desktopAudioControllerAvailable)
             list.push({ name: "audio", title: qsTr("Audio"), file: "AudioSettings.qml" });
+        if (typeof VideoFormController !== "undefined" && VideoFormController && account.environment.videoAvailable)
+            list.push({ name: "video", title: qsTr("Video"), file: "VideoSettings.qml" });
         if (typeof HeadsetController !== "undefined" && HeadsetController)
             list.push({ name: "headsets", title: qsTr("Headsets"), file: "HeadsetSettings.qml" });
         list.push({ name: "redirection", title: qsTr("Call redirection"), file: "RedirectionSettings.qml" });

@@ -56,11 +56,31 @@ Item {
             TeamController.unsubscribeFromQueueStates();
     }
 
+    // Whether the team's pane showed the conversation that is still open, one of this team's: the
+    // pane shows it again when the view is opened again.
+    function showsTeamConversation() {
+        const entry = WhatsappController.selectedEntry.item;
+        return team !== null && team.hasWaba && account.environment.featureFlagWhatsapp
+            && JournalController.journalMode === JournalService.Messages && entry !== null
+            && entry.name === WhatsappController.teamPaneEntry
+            && (entry.target === team.name || entry.target.startsWith(team.name + "/"));
+    }
+    // The team whose view is open is the team to write WhatsApp messages as.
+    function followTeam() {
+        if (team)
+            WhatsappController.selectedTeam = team.name;
+        teamConversation.active = showsTeamConversation();
+    }
+
     onTeamChanged: {
         TeamController.viewPortManager.clearViewPort();
         subscribe();
+        followTeam();
     }
-    Component.onCompleted: subscribe()
+    Component.onCompleted: {
+        subscribe();
+        followTeam();
+    }
     Component.onDestruction: {
         TeamController.unsubscribeFromQueueStates();
         TeamController.viewPortManager.clearViewPort(true);
@@ -312,7 +332,11 @@ Item {
                     TabButton {
                         objectName: "teamCallsModeTab"
                         text: qsTr("Calls")
-                        onClicked: JournalController.journalMode = JournalService.Calls
+                        onClicked: {
+                            teamConversation.active = false;
+                            WhatsappController.teamPaneEntry = "";
+                            JournalController.journalMode = JournalService.Calls;
+                        }
                     }
                     TabButton {
                         objectName: "teamWhatsappTab"
@@ -330,7 +354,11 @@ Item {
                     visible: active
                     sourceComponent: WhatsappDetails {
                         useGoBackLogic: false
-                        onCloseWhatsappDetails: teamConversation.active = false
+                        onCloseWhatsappDetails: {
+                            teamConversation.active = false;
+                            WhatsappController.teamPaneEntry = "";
+                            WhatsappController.selectEntry("");
+                        }
                     }
                 }
                 Label {
@@ -374,6 +402,7 @@ Item {
                             if (teamMode.visible && teamMode.currentIndex === 1) {
                                 WhatsappController.selectedTeam = teamView.team.name;
                                 WhatsappController.selectEntry(entry.name);
+                                WhatsappController.teamPaneEntry = entry.name;
                                 teamConversation.active = true;
                                 return;
                             }

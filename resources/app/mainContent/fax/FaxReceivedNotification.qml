@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import qvComponents
+
+// A fax the user's fax device received: who sent it and when; its button opens the document, a
+// click the entry's details in the history.
+Notification {
+    id: faxReceived
+
+    property var journalEntryProxy: null
+    readonly property var journalEntry: journalEntryProxy ? journalEntryProxy.item : null
+
+    function openDetails() {
+        JournalController.doOpenDetails(journalEntry.name, "JournalDetailsView");
+    }
+
+    objectName: "FaxReceivedNotification"
+    icon: "fax"
+    title: journalEntry ? qsTr("Fax received (%1)").arg(Qt.formatTime(journalEntry.time, "hh:mm")) : qsTr("Fax received")
+    onClickedOnNotification: {
+        openDetails();
+        faxReceived.close(true);
+    }
+
+    Label {
+        objectName: "faxSender"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        text: !faxReceived.journalEntry ? ""
+              : faxReceived.journalEntry.displayName !== ""
+                ? faxReceived.journalEntry.displayName + " (" + faxReceived.journalEntry.formattedNumberAndLocation + ")"
+                : faxReceived.journalEntry.formattedNumberAndLocation
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
+        elide: Text.ElideRight
+        color: QuveraTheme.text1
+    }
+
+    defaultAction: [
+        NotificationButton {
+            objectName: "openFaxButton"
+            anchors.left: parent.left
+            width: faxReceived.width / 3 - 10
+            iconName: "description"
+            text: qsTr("Open")
+            tooltipText: qsTr("Open the received fax")
+            enabled: faxReceived.journalEntry !== null && faxReceived.journalEntry.callChain !== null
+            onClicked: {
+                // The details select the history's entry, whose download the file service serves.
+                faxReceived.openDetails();
+                const selected = JournalController.selectedEntry.item;
+                if (selected && selected.name === faxReceived.journalEntry.name)
+                    selected.doDownloadFax();
+                faxReceived.close(true);
+            }
+        }
+    ]
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+
+// What the video page puts behind the user's camera picture: nothing, the picture blurred, one of
+// the built-in pictures or a picture of the user's own, which "Choose picture…" stores and
+// selects. The choice counts from the next opening of the video window.
+ColumnLayout {
+    id: page
+
+    objectName: "videoSettings"
+    spacing: 12
+
+    // The tiles in order: no background, blur, the built-in pictures, the custom picture when one
+    // is stored.
+    readonly property var tiles: {
+        const list = [];
+        const builtIn = VideoFormController.videoBackgrounds;
+        for (let i = 0; i < builtIn.length; ++i) {
+            list.push({ name: builtIn[i].name, tooltip: builtIn[i].tooltip,
+                        source: "qrc:/backgrounds/" + builtIn[i].fileName });
+            if (builtIn[i].name === "none")
+                list.push({ name: "blur", tooltip: qsTr("Blur"), source: "qrc:/backgrounds/blur-thumb-240x168.jpg" });
+        }
+        if (VideoFormController.customBackgroundImage !== "")
+            list.push({ name: "custom", tooltip: qsTr("Your picture"),
+                        source: "data:image/jpeg;base64," + VideoFormController.customBackgroundImage });
+        return list;
+    }
+
+    Label {
+        text: qsTr("Video background")
+        color: QuveraTheme.text1
+        font.weight: Font.DemiBold
+    }
+    Label {
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        color: QuveraTheme.text2
+        text: qsTr("What the video window shows behind you while your camera runs. A change counts from the next time the video window opens.")
+    }
+
+    Flow {
+        objectName: "videoBackgroundTiles"
+        Layout.fillWidth: true
+        spacing: 12
+
+        Repeater {
+            model: page.tiles
+
+            delegate: AbstractButton {
+                id: tile
+
+                required property var modelData
+                readonly property bool selected: VideoFormController.videoBackground === modelData.name
+
+                objectName: "videoBackground_" + modelData.name
+                width: 132
+                height: thumbnail.height + caption.implicitHeight + 14
+                checkable: false
+                hoverEnabled: true
+                ToolTip.visible: hovered
+                ToolTip.text: modelData.tooltip // qml-text: literal (the translated names of the backgrounds)
+                Accessible.name: modelData.tooltip
+                onClicked: VideoFormController.videoBackground = modelData.name
+
+                background: Rectangle {
+                    radius: 6
+                    color: tile.hovered ? QuveraTheme.background2 : "transparent"
+                    border.width: tile.selected ? 3 : 1
+                    border.color: tile.selected ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightBorder
+                }
+                Image {
+                    id: thumbnail
+                    objectName: "thumbnail"
+                    x: 6
+                    y: 6
+                    width: 120
+                    height: 84
+                    source: tile.modelData.source
+                    sourceSize.width: 240
+                    sourceSize.height: 168
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                }
+                Label {
+                    id: caption
+                    x: 6
+                    anchors.top: thumbnail.bottom
+                    anchors.topMargin: 4
+                    width: 120
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: QuveraTheme.text1
+                    text: tile.modelData.tooltip // qml-text: literal (the translated names of the backgrounds)
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        spacing: 12
+        Button {
+            objectName: "chooseBackgroundPicture"
+            text: qsTr("Choose picture…")
+            onClicked: pictureDialog.open()
+        }
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: QuveraTheme.text2
+            text: qsTr("JPEG, PNG or another picture; it is stored smaller, at most 1920 pixels wide.")
+        }
+    }
+
+    FileDialog {
+        id: pictureDialog
+        title: qsTr("Choose a background picture")
+        nameFilters: [qsTr("Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp)"), qsTr("All files (*)")]
+        onAccepted: VideoFormController.selectCustomBackground(String(selectedFile))
+    }
+}
