@@ -15,6 +15,8 @@
 #include "service/toast/ToastService.h"
 #include "support/DeviceFixture.h"
 
+#include "FrameFeeder.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
@@ -70,6 +72,7 @@ struct Client
         registry.configureServices();
         registry.initServices();
         transport->watchdog()->reconfigureTimers(false);
+        feeder.attach(transport, SLOT(onWebSocketBinaryMessageReceived(QByteArray)));
         data::Account* account = registry.accountShared().data();
         account->calls()->setCallWaitingEnabled(true);
         DeviceFixture::Spec desk = DeviceFixture::desk(11, QStringLiteral("desk"));
@@ -82,14 +85,11 @@ struct Client
         }
     }
 
-    void receive(const QByteArray& frame)
-    {
-        QMetaObject::invokeMethod(transport, "onWebSocketBinaryMessageReceived", Qt::DirectConnection,
-            Q_ARG(QByteArray, frame));
-    }
+    void receive(const QByteArray& frame) { emit feeder.frame(frame); }
 
     service::Registry registry;
     service::WebSocketConnectionTransport* transport = nullptr;
+    benchmarks::FrameFeeder feeder;
 };
 
 void setCounters(benchmark::State& state)

@@ -13,6 +13,8 @@
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 
+#include "FrameFeeder.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
@@ -57,16 +59,14 @@ struct Client
         QObject::connect(connection.data(), &service::ConnectionService::serverMessageReceived, &relay,
             [this](const QString& id, const ServerMessage&) { waitingFor += id == QLatin1String("4711"); });
         transport->watchdog()->reconfigureTimers(false);
+        feeder.attach(transport, SLOT(onWebSocketBinaryMessageReceived(QByteArray)));
     }
 
-    void receive(const QByteArray& frame)
-    {
-        QMetaObject::invokeMethod(transport, "onWebSocketBinaryMessageReceived", Qt::DirectConnection,
-            Q_ARG(QByteArray, frame));
-    }
+    void receive(const QByteArray& frame) { emit feeder.frame(frame); }
 
     service::Registry registry;
     service::WebSocketConnectionTransport* transport = nullptr;
+    benchmarks::FrameFeeder feeder;
     Handlers handlers;
     QObject relay;
     long waitingFor = 0;

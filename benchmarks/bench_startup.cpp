@@ -13,6 +13,9 @@
 // The programs run on the display of DISPLAY; without one the benchmark starts its own Xvfb. The
 // simulator names its host in /etc/hosts and trusts its test authority system-wide, so this runs as
 // root, as the tests do.
+// QV_BENCH_BASELINE_CLIENT=<another build's quveraClient> runs that client too, signed in with a home
+// of its own against the same simulator, in every iteration beside the others: a change measured
+// before and after in one run.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -60,6 +63,14 @@ double pssMiB(qint64 pid)
             return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The load average of the machine (the first figure of /proc/loadavg): the figures are only as
+// good as the machine was quiet.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().split(' ').value(0)) : QString();
 }
 
 // The display the programs run on: DISPLAY, or an Xvfb of its own on a free display.
@@ -245,6 +256,16 @@ public:
             m_error = "the first sign-in did not get to its idle point: " + tail(m_signIn.output);
             return;
         }
+        if (!baselineClient().isEmpty()) {
+            QDir().mkpath(baselineHome());
+            m_baselineSignIn = runOnce(
+                baselineClient(), clientArguments(baselineHome()), baselineHome(), "idle", set.timeoutMs);
+            if (!m_baselineSignIn.marks.idle) {
+                m_error = "the baseline's first sign-in did not get to its idle point: " + tail(m_baselineSignIn.output);
+                return;
+            }
+            runOnce(baselineClient(), clientArguments(baselineHome()), baselineHome(), "first-frame", set.timeoutMs);
+        }
         // Each program once more for a warm disk cache.
         runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "first-frame", set.timeoutMs);
         runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, yardstickHome(), "first-frame", 60000);
@@ -261,12 +282,15 @@ public:
 
     const std::string& error() const { return m_error; }
     const Run& signIn() const { return m_signIn; }
+    const Run& baselineSignIn() const { return m_baselineSignIn; }
     QString clientHome() const { return m_dir.filePath(QStringLiteral("client")); }
+    QString baselineHome() const { return m_dir.filePath(QStringLiteral("baseline")); }
     QString yardstickHome() const { return m_dir.filePath(QStringLiteral("yardstick")); }
-    QStringList clientArguments() const
+    static QString baselineClient() { return qEnvironmentVariable("QV_BENCH_BASELINE_CLIENT"); }
+    QStringList clientArguments(const QString& home = QString()) const
     {
-        return { QStringLiteral("--userDir"), clientHome() + QStringLiteral("/user"), QStringLiteral("--script"),
-            QStringLiteral(QV_PROBE_SCRIPT) };
+        return { QStringLiteral("--userDir"), (home.isEmpty() ? clientHome() : home) + QStringLiteral("/user"),
+            QStringLiteral("--script"), QStringLiteral(QV_PROBE_SCRIPT) };
     }
 
 private:
@@ -280,6 +304,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_simulator;
     Run m_signIn;
+    Run m_baselineSignIn;
     std::string m_error;
 };
 
@@ -302,6 +327,17 @@ struct Summary
     double signInLongestTurn = 0;
     int signInTurnsOver50 = 0;
     double signInSyncS = 0;
+    // The baseline client of QV_BENCH_BASELINE_CLIENT, when given.
+    bool hasBaseline = false;
+    double baselineMs = 0;
+    double baselinePss = 0;
+    double baselineLongestTurn = 0;
+    int baselineTurnsOver50 = 0;
+    double baselineSignInLongestTurn = 0;
+    int baselineSignInTurnsOver50 = 0;
+    double baselineSignInSyncS = 0;
+    QString loadBefore;
+    QString loadAfter;
 };
 std::map<std::string, Summary> theSummaries;
 
@@ -319,10 +355,18 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         return;
     }
     Summary summary;
+    summary.loadBefore = loadAverage();
     const Marks& signIn = theRig->signIn().marks;
     summary.signInLongestTurn = signIn.longestTurn;
     summary.signInTurnsOver50 = signIn.turnsOver50;
     summary.signInSyncS = (signIn.synced - theRig->signIn().started) / 1000.0;
+    summary.hasBaseline = !Rig::baselineClient().isEmpty();
+    if (summary.hasBaseline) {
+        const Marks& baselineSignIn = theRig->baselineSignIn().marks;
+        summary.baselineSignInLongestTurn = baselineSignIn.longestTurn;
+        summary.baselineSignInTurnsOver50 = baselineSignIn.turnsOver50;
+        summary.baselineSignInSyncS = (baselineSignIn.synced - theRig->baselineSignIn().started) / 1000.0;
+    }
     int runs = 0;
     for (auto _ : state) {
         const Run yardstick
@@ -331,8 +375,28 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         software.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         const Run softwareYardstick
             = runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, theRig->yardstickHome(), "idle", 60000, software);
+        // With a baseline the two clients take turns at going first.
+        Run baseline;
+        const auto runBaseline = [&] {
+            baseline = runOnce(Rig::baselineClient(), theRig->clientArguments(theRig->baselineHome()),
+                theRig->baselineHome(), "idle", set.timeoutMs);
+        };
+        if (summary.hasBaseline && runs % 2 == 1)
+            runBaseline();
         const Run client = runOnce(
             QStringLiteral(QV_CLIENT_PATH), theRig->clientArguments(), theRig->clientHome(), "idle", set.timeoutMs);
+        if (summary.hasBaseline && runs % 2 == 0)
+            runBaseline();
+        if (summary.hasBaseline) {
+            if (!baseline.marks.idle || !baseline.marks.firstFrame) {
+                state.SkipWithError(("the baseline did not get to its idle point: " + tail(baseline.output)).c_str());
+                break;
+            }
+            summary.baselineMs += baseline.firstFrameMs();
+            summary.baselinePss += baseline.pss;
+            summary.baselineLongestTurn = std::max(summary.baselineLongestTurn, baseline.marks.longestTurn);
+            summary.baselineTurnsOver50 = std::max(summary.baselineTurnsOver50, baseline.marks.turnsOver50);
+        }
         if (!yardstick.marks.idle || !softwareYardstick.marks.idle) {
             state.SkipWithError(("the yardstick did not get to its idle point: " + tail(yardstick.output)).c_str());
             break;
@@ -361,6 +425,9 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
     summary.yardstickPss /= runs;
     summary.softwareYardstickMs /= runs;
     summary.softwareYardstickPss /= runs;
+    summary.baselineMs /= runs;
+    summary.baselinePss /= runs;
+    summary.loadAfter = loadAverage();
     state.counters["client_first_frame_ms"] = summary.clientMs;
     state.counters["yardstick_first_frame_ms"] = summary.yardstickMs;
     state.counters["first_frame_ratio"] = summary.clientMs / summary.yardstickMs;
@@ -374,6 +441,11 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
     state.counters["signin_longest_turn_ms"] = summary.signInLongestTurn;
     state.counters["signin_turns_over_50ms"] = summary.signInTurnsOver50;
     state.counters["signin_to_synced_s"] = summary.signInSyncS;
+    if (summary.hasBaseline) {
+        state.counters["baseline_first_frame_ms"] = summary.baselineMs;
+        state.counters["baseline_pss_MiB"] = summary.baselinePss;
+        state.counters["baseline_longest_turn_ms"] = summary.baselineLongestTurn;
+    }
     theSummaries[set.name] = summary;
     theRig.reset();
 }
@@ -392,11 +464,23 @@ void printSummary()
             name.c_str(), s.clientMs, s.yardstickMs, s.clientMs / s.yardstickMs, goal.first, s.clientPss,
             s.yardstickPss, s.clientPss - s.yardstickPss, goal.second, s.longestTurn, s.turnsOver50,
             s.signInSyncS, s.signInLongestTurn, s.signInTurnsOver50);
+        std::printf("startup %s: load average %s at the start, %s at the end\n", name.c_str(),
+            qPrintable(s.loadBefore), qPrintable(s.loadAfter));
         std::printf("startup %s: client on %s; against the yardstick on the software renderer: %.0f ms = %.2fx, "
                     "PSS %.1f MiB = %+.1f MiB\n",
             name.c_str(), s.clientOnSoftware ? "the software renderer" : "the default renderer",
             s.softwareYardstickMs, s.clientMs / s.softwareYardstickMs, s.softwareYardstickPss,
             s.clientPss - s.softwareYardstickPss);
+        if (s.hasBaseline) {
+            std::printf("startup %s: baseline client: first frame %.0f ms = %.2fx (%.2fx on the software renderer); "
+                        "PSS %.1f MiB = %+.1f MiB (%+.1f); warm start: longest GUI turn %.0f ms, %d over 50 ms; "
+                        "first sign-in: synced after %.1f s, longest GUI turn %.0f ms, %d over 50 ms; "
+                        "client / baseline: first frame %.2f, PSS %+.1f MiB\n",
+                name.c_str(), s.baselineMs, s.baselineMs / s.yardstickMs, s.baselineMs / s.softwareYardstickMs,
+                s.baselinePss, s.baselinePss - s.yardstickPss, s.baselinePss - s.softwareYardstickPss,
+                s.baselineLongestTurn, s.baselineTurnsOver50, s.baselineSignInSyncS, s.baselineSignInLongestTurn,
+                s.baselineSignInTurnsOver50, s.clientMs / s.baselineMs, s.clientPss - s.baselinePss);
+        }
     }
     std::fflush(stdout);
 }

@@ -8,6 +8,7 @@ import QtQuick
 //                                the account is online
 //   QVBENCH synced <ms>          the first synchronisation is complete
 //   QVBENCH idle <ms> ...        10 s after that, with the frame timer's figures (below)
+//   QVBENCH late <ms> <delay>    a turn of the event loop that kept the frame timer over 50 ms
 // The frame timer runs from the script's start (just after the main form is made) to the idle line:
 // a 16 ms timer on the GUI thread whose triggers come late by what the event loop did meanwhile
 // ("longest-turn": the largest delay, "turns-over-50ms": how many exceeded 50 ms), and four times a
@@ -86,8 +87,10 @@ Item {
             if (probe.lastTick > 0) {
                 const late = now - probe.lastTick - interval;
                 probe.longestTurn = Math.max(probe.longestTurn, late);
-                if (late > 50)
+                if (late > 50) {
                     probe.turnsOver50 += 1;
+                    probe.say("late " + now + " " + Math.round(late));
+                }
             }
             probe.lastTick = now;
             probe.ticks += 1;

@@ -66,8 +66,8 @@ int main(int argc, char* argv[])
     }
 
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // The web view of the video windows loads on first use and then needs contexts that share.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web view of the video windows needs contexts that share: the renderer's controller makes
+    // the global one before the first window, unless the run draws with the software renderer.
 
     auto application = std::make_unique<ZkApplication>(argc, argv);
     // The single-instance probe and the lock taken later must resolve the same user directory.

@@ -35,26 +35,27 @@ quint64 timestampMilliseconds(const google::protobuf::Timestamp& timestamp)
     return quint64(timestamp.seconds()) * 1000u + quint64(qint64(timestamp.nanos() / 1000000));
 }
 
+// The names, numbers, device and resource recur from event to event of the same calls.
 void fillChannelEvent(ChannelEvent& command, const qv::proto::legacy::ChannelEvent& wire)
 {
-    command.setUserName(QString::fromStdString(wire.username()));
+    command.setUserName(WireText::recurring(wire.username()));
     command.setEventType(WireText::word(wire.eventtype()));
     command.setEventId(QString::fromStdString(wire.eventid()));
     command.setEventDetails(QString::fromStdString(wire.eventdetails()));
     command.setOutbound(wire.outbound());
     command.setInternal(wire.internal());
-    command.setSourceName(QString::fromStdString(wire.sourcename()));
-    command.setSourceNumber(QString::fromStdString(wire.sourcenumber()));
+    command.setSourceName(WireText::recurring(wire.sourcename()));
+    command.setSourceNumber(WireText::recurring(wire.sourcenumber()));
     command.setSourcePhonebookEntryId(wire.sourcephonebookentryid());
-    command.setTargetName(QString::fromStdString(wire.targetname()));
-    command.setTargetNumber(QString::fromStdString(wire.targetnumber()));
+    command.setTargetName(WireText::recurring(wire.targetname()));
+    command.setTargetNumber(WireText::recurring(wire.targetnumber()));
     command.setTargetPhonebookEntryId(wire.targetphonebookentryid());
     command.setBusySince(timestampMilliseconds(wire.busysince()));
-    command.setDevice(QString::fromStdString(wire.device()));
+    command.setDevice(WireText::recurring(wire.device()));
     // The caller as first dialled is most often the source itself.
     command.setFromName(WireText::same(wire.fromname(), wire.sourcename(), command.sourceName()));
     command.setFromNumber(WireText::same(wire.fromnumber(), wire.sourcenumber(), command.sourceNumber()));
-    command.setFromResource(QString::fromStdString(wire.fromresource()));
+    command.setFromResource(WireText::recurring(wire.fromresource()));
     command.setPhonecallId(wire.phonecallid());
     command.setChain(QString::fromStdString(wire.chain()));
     command.setResume(wire.resume());
@@ -113,7 +114,8 @@ int callLabelId(const std::string& name)
 void fillCallLabel(router::Label& label, const qv::proto::call::Label& wire)
 {
     label.setId(callLabelId(wire.name()));
-    label.setDisplayName(QString::fromStdString(wire.display_name()));
+    // A label's name recurs on every event of its calls.
+    label.setDisplayName(WireText::recurring(wire.display_name()));
     switch (wire.type()) {
     case qv::proto::call::Label::SKILL:
         label.setType(QStringLiteral("Skill"));

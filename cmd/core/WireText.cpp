@@ -1,6 +1,7 @@
 #include "cmd/core/WireText.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace qv::cmd {
@@ -57,6 +58,27 @@ QString WireText::word(const std::string& wire)
             return known.text;
     }
     return QString::fromStdString(wire);
+}
+
+QString WireText::recurring(const std::string& wire)
+{
+    if (wire.empty())
+        return QString();
+    // Direct-mapped by the value's hash: a lookup costs a hash and one comparison, far less than
+    // converting and allocating, and a value that does not recur only takes over its slot.
+    struct Slot
+    {
+        std::string wire;
+        QString text;
+    };
+    constexpr std::size_t kSlots = 256;
+    thread_local std::array<Slot, kSlots> cache;
+    Slot& slot = cache[std::hash<std::string_view>()(wire) % kSlots];
+    if (slot.wire != wire) {
+        slot.wire = wire;
+        slot.text = QString::fromStdString(wire);
+    }
+    return slot.text;
 }
 
 QString WireText::same(const std::string& wire, const std::string& earlierWire, const QString& earlier)

@@ -18,6 +18,10 @@ public:
     // The text of a field that repeats an earlier field of the same message: the earlier text
     // shared when the two are equal, else a new string.
     static QString same(const std::string& wire, const std::string& earlierWire, const QString& earlier);
+    // The text of a field whose values recur from message to message (names, numbers, devices and
+    // resources of the same calls and users): the string made for the last equal value is shared
+    // while it stays in a small cache of this thread, else a new one.
+    static QString recurring(const std::string& wire);
 };
 
 } // namespace qv::cmd

@@ -30,7 +30,8 @@ public:
     void setDelayqueue(int delayqueue) { m_delayqueue = delayqueue; }
     int timeoutqueue() const { return m_timeoutqueue; }
     void setTimeoutqueue(int timeoutqueue) { m_timeoutqueue = timeoutqueue; }
-    phone::Phonedevice phonedevice() const { return m_phonedevice; }
+    // By reference: the device's accessors read one field of it on hot paths (every channel event).
+    const phone::Phonedevice& phonedevice() const { return m_phonedevice; }
     void setPhonedevice(const phone::Phonedevice& phonedevice) { m_phonedevice = phonedevice; }
     phone::Phonedevice& phonedeviceRef() { return m_phonedevice; }
 

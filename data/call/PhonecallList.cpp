@@ -1,5 +1,7 @@
 #include "data/call/PhonecallList.h"
 
+#include <algorithm>
+
 #include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
@@ -92,8 +94,15 @@ void PhonecallList::addNewCall(PhonecallPtr call)
     connect(raw, &Phonecall::audioOnlyChanged, this, &PhonecallList::onAudioOnlyChanged);
     connect(raw, &Phonecall::inConferenceChanged, this, [this, weak] {
         const int callRow = int(m_calls.indexOf(weak.toStrongRef()));
-        if (callRow >= 0)
-            Q_EMIT QAbstractItemModel::dataChanged(index(callRow), index(callRow), { ConferenceStateRole });
+        if (callRow < 0)
+            return;
+        // While checkConference sets every call, the rows change once, as one range.
+        if (m_conferenceRows) {
+            m_conferenceRows->first = std::min(m_conferenceRows->first, callRow);
+            m_conferenceRows->second = std::max(m_conferenceRows->second, callRow);
+            return;
+        }
+        Q_EMIT QAbstractItemModel::dataChanged(index(callRow), index(callRow), { ConferenceStateRole });
     });
 
     Q_EMIT newPhonecall(call);
@@ -111,9 +120,9 @@ void PhonecallList::addNewCall(PhonecallPtr call)
 
     if (!m_conferenceWatch) {
         m_conferenceWatch = true;
-        connect(
-            this, &PhonecallList::allCallsOnSameDeviceChanged, &m_updateTimer,
-            [this] { m_updateTimer.start(); }, Qt::QueuedConnection);
+        // Restarted at once: a queued restart would post an event (and wake the event loop) for
+        // every call's state change.
+        connect(this, &PhonecallList::allCallsOnSameDeviceChanged, &m_updateTimer, qOverload<>(&QTimer::start));
     }
     Q_EMIT activeCallChanged();
     Q_EMIT allCallsOnSameDeviceChanged();
@@ -175,8 +184,14 @@ void PhonecallList::checkConference()
     if (busyCallsCount() < 2)
         return;
     const bool sameDevice = allCallsOnSameDevice();
+    std::pair<int, int> rows { int(m_calls.size()), -1 };
+    m_conferenceRows = &rows;
     for (const PhonecallPtr& call : std::as_const(m_calls))
         call->setInConference(sameDevice);
+    m_conferenceRows = nullptr;
+    rows.second = std::min(rows.second, int(m_calls.size()) - 1);
+    if (rows.second >= rows.first)
+        Q_EMIT QAbstractItemModel::dataChanged(index(rows.first), index(rows.second), { ConferenceStateRole });
 }
 
 PhonecallPtr PhonecallList::activeCall(const QString& deviceId) const

@@ -149,6 +149,8 @@ private:
     bool m_callWaitingEnabled = false;
     bool m_conferenceWatch = false;
     QTimer m_updateTimer;
+    // The rows whose conference state changed while checkConference runs (null otherwise).
+    std::pair<int, int>* m_conferenceRows = nullptr;
 };
 
 } // namespace data::call

@@ -210,6 +210,11 @@ void Conversation::markAllDisplayed()
 
 void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, bool notify)
 {
+    newChatMessagesAvailable(messages, int(messages.size()), notify);
+}
+
+void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, int total, bool notify)
+{
     QHash<QString, ChatMessagePtr> newest;
     for (const ChatMessagePtr& message : messages) {
         if (!message)
@@ -241,7 +246,7 @@ void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& m
         for (auto it = newest.cbegin(); it != newest.cend(); ++it)
             Q_EMIT doMarkAllDisplayed(it.key());
         if (notify)
-            Q_EMIT newChatMessages(int(messages.size()), int(newest.size()));
+            Q_EMIT newChatMessages(total, int(newest.size()));
     }
 }
 

@@ -134,6 +134,8 @@ public Q_SLOTS:
     void markAllRead();
     void markAllDisplayed();
     void newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, bool notify = true);
+    // The same with each conversation's newest message only, and the count of all messages.
+    void newChatMessagesAvailable(const QList<data::ChatMessagePtr>& newestOnly, int total, bool notify);
     void sendTypingEvent();
     // Reloads the open conversation's message list.
     void refreshMessages();

@@ -56,7 +56,31 @@ QString NameUtils::idFromName(const QString& name)
 
 QString NameUtils::lastNamePart(const QString& name)
 {
-    return capture(RegExpLastPart, name, 1);
+    // What RegExpLastPart captures, without running it (every contact of a list goes through here):
+    // letters, a dash and digits after the last slash, at the end or before a final line break,
+    // with no line break before the slash.
+    qsizetype end = name.size();
+    if (end > 0 && name.at(end - 1) == QLatin1Char('\n'))
+        --end;
+    const qsizetype slash = end > 0 ? name.lastIndexOf(QLatin1Char('/'), end - 1) : -1;
+    if (slash < 0 || name.left(slash).contains(QLatin1Char('\n')))
+        return {};
+    const auto isLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype at = slash + 1;
+    const qsizetype kindStart = at;
+    while (at < end && isLetter(name.at(at)))
+        ++at;
+    if (at == kindStart || at >= end || name.at(at) != QLatin1Char('-'))
+        return {};
+    const qsizetype numberStart = ++at;
+    while (at < end && isDigit(name.at(at)))
+        ++at;
+    if (at == numberStart || at != end)
+        return {};
+    return name.mid(slash + 1, end - slash - 1);
 }
 
 QString NameUtils::nameToContactName(const QString& name)

@@ -95,7 +95,9 @@ void RosterList::init(const QList<QSharedPointer<data::RosterItem>>& items)
         notifyAdded(item);
     }
     endResetModel();
-    emit initialized();
+    // A read in parts announces the list once it is complete.
+    if (!m_loading)
+        emit initialized();
 }
 
 void RosterList::checkDelta(const QList<QSharedPointer<data::RosterItem>>& items)
@@ -138,6 +140,42 @@ void RosterList::addItem(const QSharedPointer<data::RosterItem>& item)
     m_itemsByName.insert(item->name(), item);
     endInsertRows();
     notifyAdded(item);
+}
+
+void RosterList::appendItems(const QList<QSharedPointer<data::RosterItem>>& items)
+{
+    QList<QSharedPointer<data::RosterItem>> added;
+    added.reserve(items.size());
+    QSet<QString> names;
+    for (const QSharedPointer<data::RosterItem>& item : items) {
+        if (!item || (m_account && item->name() == m_account->name()) || m_itemsByName.contains(item->name())
+            || names.contains(item->name()))
+            continue;
+        names.insert(item->name());
+        added.append(item);
+    }
+    if (added.isEmpty())
+        return;
+    const int first = int(m_items.size());
+    beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
+    for (const QSharedPointer<data::RosterItem>& item : std::as_const(added)) {
+        connectDataChanged(item, int(m_items.size()));
+        m_itemsByName.insert(item->name(), item);
+        m_items.append(item);
+    }
+    endInsertRows();
+    for (const QSharedPointer<data::RosterItem>& item : std::as_const(added))
+        notifyAdded(item);
+}
+
+void RosterList::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+    if (!loading && !m_items.isEmpty())
+        emit initialized();
 }
 
 void RosterList::removeItem(const QString& name)

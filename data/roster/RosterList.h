@@ -67,6 +67,13 @@ public:
     // Merges a complete list: adds what is new, hides what is missing.
     void checkDelta(const QList<QSharedPointer<data::RosterItem>>& items);
     void addItem(const QSharedPointer<data::RosterItem>& item);
+    // Adds the entries that are new to the list as one range of rows.
+    void appendItems(const QList<QSharedPointer<data::RosterItem>>& items);
+    // Whether the stored entries are still being read in (in parts, over several turns of the event
+    // loop): until then the list lacks entries that are stored, and what compares the list with the
+    // contact list waits for loadingChanged. The end of a read announces the list (initialized).
+    bool isLoading() const { return m_loading; }
+    void setLoading(bool loading);
     // Marks the entry of that name hidden; its row stays.
     void removeItem(const QString& name);
     void clear();
@@ -101,6 +108,7 @@ signals:
     void refreshRosterList();
     void startInitialization();
     void initialized();
+    void loadingChanged();
 
 private:
     void connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row);
@@ -117,6 +125,7 @@ private:
     QHash<QString, QSharedPointer<data::RosterItem>> m_itemsByName;
     QList<int> m_changedRows;
     bool m_announceQueued = false;
+    bool m_loading = false;
 };
 
 } // namespace data::roster

@@ -40,6 +40,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
+#include <QStringBuilder>
 
 #include <memory>
 
@@ -279,10 +280,11 @@ void PhonecallService::enableDefaultDialer()
 void PhonecallService::onCommand(const qv::cmd::base::ChannelEvent& event)
 {
     if (lcPhonecallService().isInfoEnabled()) {
+        // Built in one allocation: the line is written for every channel event.
         util::log::LogLine::info(lcPhonecallService(),
-            QLatin1String("R <- ChannelEvent phonecallId: ") + QString::number(event.phonecallId())
-                + QLatin1String(", eventType: ") + event.eventType() + QLatin1String(", device: ")
-                + event.device());
+            QLatin1String("R <- ChannelEvent phonecallId: ") % QString::number(event.phonecallId())
+                % QLatin1String(", eventType: ") % event.eventType() % QLatin1String(", device: ")
+                % event.device());
     }
     const QString type = event.eventType();
     if (type == constants::PHONESTATE_POSTCALL && event.device().isEmpty())

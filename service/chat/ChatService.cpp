@@ -21,8 +21,10 @@
 #include "service/toast/ToastService.h"
 
 #include "util/file/FileUtil.h"
+#include "util/LaterTurn.h"
 
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -51,6 +53,10 @@ using qv::proto::message::ServerMessage;
 constexpr int kToastMs = 5000;
 constexpr int kTypingClearMs = 10000;
 constexpr int kRefreshMs = 50;
+// The entries' last activities after the server's events: parts of this many rows, as many in one
+// turn of the event loop as fit in the budget.
+constexpr int kActivityPartRows = 500;
+constexpr int kActivityBudgetMs = 8;
 
 QString str(const std::string& text)
 {
@@ -453,18 +459,63 @@ void ChatService::onFastForwardReceived()
 
 void ChatService::updateRoster()
 {
+    // The entries' last activities in parts over the following turns of the event loop (a roster of
+    // thousands costs one statement per entry), then the notice of what is new.
+    const int update = ++m_rosterUpdate;
+    m_activityRow = 0;
     if (live()) {
         account()->conversation()->clearTypingParticipants();
         m_refreshTimer.start();
         if (m_rosterStore) {
-            const QHash<QString, QDateTime> activities = m_rosterStore->selectLastActivities();
-            for (auto it = activities.cbegin(); it != activities.cend(); ++it) {
-                if (QSharedPointer<data::RosterItem> item = account()->roster()->findItem(it.key()))
-                    item->setLastActivity(it.value());
-            }
+            updateLastActivities(update);
+            return;
         }
     }
-    refreshAvailableChatMessages(true, {}, true);
+    finishRosterUpdate();
+}
+
+void ChatService::updateLastActivities(int update)
+{
+    if (update != m_rosterUpdate || !m_rosterStore)
+        return;
+    if (!live()) {
+        finishRosterUpdate();
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    bool done = false;
+    do {
+        qint64 last = m_activityRow;
+        const QHash<QString, QDateTime> activities
+            = m_rosterStore->selectLastActivitiesPart(m_activityRow, kActivityPartRows, last);
+        for (auto it = activities.cbegin(); it != activities.cend(); ++it) {
+            if (QSharedPointer<data::RosterItem> item = account()->roster()->findItem(it.key()))
+                item->setLastActivity(it.value());
+        }
+        done = last == m_activityRow;
+        m_activityRow = last;
+    } while (!done && turn.elapsed() < kActivityBudgetMs);
+    if (!done) {
+        util::inLaterTurn(this, [this, update] { updateLastActivities(update); });
+        return;
+    }
+    finishRosterUpdate();
+}
+
+void ChatService::finishRosterUpdate()
+{
+    // The notice of the messages not displayed yet is read on the store's reading thread: with a
+    // long history that read takes longer than a turn of the event loop may.
+    if (live() && m_chatStore) {
+        const int update = m_rosterUpdate;
+        m_chatStore->readNewestNotDisplayed(this, [this, update](const QList<data::ChatMessagePtr>& newest, int total) {
+            if (update != m_rosterUpdate || !live())
+                return;
+            account()->conversation()->newChatMessagesAvailable(newest, total, true);
+            updateUnreadCounters();
+        });
+    }
     sendSeenMarkersForOfflineReadConversations();
 }
 
@@ -472,15 +523,19 @@ void ChatService::refreshAvailableChatMessages(bool newMessageReceived, const QS
 {
     if (!live() || !m_chatStore)
         return;
+    if (newMessageReceived && expectedMsgs.isEmpty()) {
+        // Every message not displayed yet: the notice needs each conversation's newest and the count.
+        int total = 0;
+        const QList<data::ChatMessagePtr> newest = m_chatStore->findNewestNotDisplayed(total);
+        account()->conversation()->newChatMessagesAvailable(newest, total, notify);
+        updateUnreadCounters();
+        return;
+    }
     QList<data::ChatMessagePtr> messages;
     if (newMessageReceived) {
         messages = m_chatStore->findMessagesNotDisplayed();
-        if (!expectedMsgs.isEmpty()) {
-            const QSet<QString> wanted(expectedMsgs.cbegin(), expectedMsgs.cend());
-            messages.removeIf([&wanted](const data::ChatMessagePtr& message) {
-                return !wanted.contains(message->eventId());
-            });
-        }
+        const QSet<QString> wanted(expectedMsgs.cbegin(), expectedMsgs.cend());
+        messages.removeIf([&wanted](const data::ChatMessagePtr& message) { return !wanted.contains(message->eventId()); });
     }
     account()->conversation()->newChatMessagesAvailable(messages, notify);
     updateUnreadCounters();

@@ -70,6 +70,8 @@ public:
     QString createMessageSource(const QString& target) const;
     bool markConversationSeen(const QString& sender, const QString& receiver);
     void updateUnreadCounters();
+    // After the server's events: the entries' last activities (in parts), then the notice of the
+    // messages not displayed yet and the seen markers of conversations read offline.
     void updateRoster();
 
     void onMessage(const qv::proto::chat::TypingEvent& event);
@@ -124,6 +126,8 @@ private:
 
     bool canSendRequests() const;
     bool live() const;
+    void updateLastActivities(int update);
+    void finishRosterUpdate();
     void dispatchMessage(const data::ChatMessagePtr& message);
     void dispatchDeleteChatMessage(const data::ChatMessagePtr& row);
     void dispatchDeleteAsset(const data::ChatMessagePtr& row);
@@ -167,6 +171,9 @@ private:
     QSharedPointer<store::RosterStore> m_rosterStore;
     QTimer m_typingTimer;
     QTimer m_refreshTimer;
+    // The update after the server's events under way: its number and the last roster row read.
+    int m_rosterUpdate = 0;
+    qint64 m_activityRow = 0;
     QTimer m_queueRetry;
     bool m_offlineSendInFlight = false;
     // One more with every request of the queue and every new connection: a request of an earlier

@@ -83,8 +83,14 @@ void FileTransferService::init()
             &FileTransferService::onSelectedEntryChanged);
     }
     m_network = new QNetworkAccessManager(this);
+    // A user's files go out from the chat view of the conversation with that user: the service
+    // follows the conversation shown (a connection to each of thousands of users costs each of them
+    // a table of its signals).
+    data::Conversation* conversation = account()->conversation();
+    connect(conversation, &data::Conversation::activeParticipantChanged, this,
+        &FileTransferService::followActiveParticipant);
+    followActiveParticipant();
     if (data::roster::RosterList* roster = account()->roster()) {
-        connect(roster, &data::roster::RosterList::userAdded, this, &FileTransferService::onNewUserAdded);
         connect(roster, &data::roster::RosterList::groupAdded, this,
             [this](const QSharedPointer<data::RosterItem>& group) {
                 onNewGroupAdded(group.objectCast<data::Group>());
@@ -115,14 +121,15 @@ void FileTransferService::onNewGroupAdded(QSharedPointer<data::Group> group)
     });
 }
 
-void FileTransferService::onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser)
+void FileTransferService::followActiveParticipant()
 {
-    if (!rosterUser)
+    disconnect(m_activeUserConnection);
+    auto* user = qobject_cast<data::RosterUser*>(account()->conversation()->activeParticipant());
+    if (!user)
         return;
-    const QString name = rosterUser->name();
-    connect(rosterUser.data(), &data::RosterUser::doSendFiles, this, [this, name](const QList<QUrl>& urls) {
-        onSendFiles(name, urls);
-    });
+    const QString name = user->name();
+    m_activeUserConnection = connect(user, &data::RosterUser::doSendFiles, this,
+        [this, name](const QList<QUrl>& urls) { onSendFiles(name, urls); });
 }
 
 void FileTransferService::onSendFiles(const QString& targetName, const QList<QUrl>& urls)

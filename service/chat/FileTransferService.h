@@ -78,7 +78,8 @@ public:
 
 public Q_SLOTS:
     void onNewGroupAdded(QSharedPointer<data::Group> group);
-    void onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser);
+    // The files of the user whose conversation is shown.
+    void followActiveParticipant();
     void onSendFiles(const QString& targetName, const QList<QUrl>& urls);
     void onNewAudioEntry(data::AudioEntry* entry);
     // Wires the fax request of the entry the history view selected.
@@ -95,6 +96,7 @@ Q_SIGNALS:
     void openFile(const QString& file, const QString& eventId);
 
 private:
+    QMetaObject::Connection m_activeUserConnection;
     struct Download
     {
         QPointer<QNetworkReply> reply;

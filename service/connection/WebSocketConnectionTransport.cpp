@@ -20,6 +20,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QStringBuilder>
 
 #include <limits>
 
@@ -426,7 +427,7 @@ void WebSocketConnectionTransport::onWebSocketBinaryMessageReceived(const QByteA
     if (logMessages()) {
         qCDebug(lcWs).noquote() << "R <- \"" + qv::proto::messageName(msg) + "\" content: " + redactedText(msg);
     } else if (shouldLogServerMessage(msg) && lcWs().isInfoEnabled()) {
-        util::log::LogLine::info(lcWs(), QLatin1String("R <- \"") + qv::proto::messageName(msg) + QLatin1Char('"'));
+        util::log::LogLine::info(lcWs(), QLatin1String("R <- \"") % qv::proto::messageName(msg) % QLatin1Char('"'));
     }
     if (command) {
         emit commandReceived(command);

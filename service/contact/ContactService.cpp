@@ -90,7 +90,7 @@ void ContactService::init()
     connect(account, &data::Account::connectionStateChanged, this, [this, account] {
         switch (account->connectionState().value()) {
         case data::Account::ConnectionSyncing:
-            requestContactList();
+            requestContactListOnceLoaded();
             break;
         case data::Account::ConnectionFastForward:
             onReconnected();
@@ -135,6 +135,25 @@ ServerMessageDispatcher* ContactService::newDispatcher(QObject* parent)
 }
 
 // ---- Requests
+
+void ContactService::requestContactListOnceLoaded()
+{
+    // The list is compared with the stored roster: while that is still read in, the request waits
+    // for its end (entries not read yet would be taken for new ones).
+    data::roster::RosterList* roster = account()->roster();
+    disconnect(m_rosterLoadedConnection);
+    if (!roster->isLoading()) {
+        requestContactList();
+        return;
+    }
+    m_rosterLoadedConnection = connect(roster, &data::roster::RosterList::loadingChanged, this, [this, roster] {
+        if (roster->isLoading())
+            return;
+        disconnect(m_rosterLoadedConnection);
+        if (account()->connectionState().value() == data::Account::ConnectionSyncing)
+            requestContactList();
+    });
+}
 
 void ContactService::requestContactList()
 {
@@ -301,6 +320,26 @@ void ContactService::onMessage(const qv::proto::contact::GetContactListResponse&
         account()->setName(entityName(list.me().contact()));
     m_rosterStore->writeUser(account());
     onContactListChanged(list);
+    // The roster reads what was stored in parts (a first sign-in's whole list): the contacts count
+    // as initialised, and the sync goes on, once it holds every entry.
+    data::roster::RosterList* roster = account()->roster();
+    disconnect(m_rosterLoadedConnection);
+    if (!roster->isLoading()) {
+        finishInitialization();
+        return;
+    }
+    m_rosterLoadedConnection = connect(roster, &data::roster::RosterList::loadingChanged, this, [this, roster] {
+        if (roster->isLoading())
+            return;
+        disconnect(m_rosterLoadedConnection);
+        const auto state = account()->connectionState().value();
+        if (state == data::Account::ConnectionSyncing || state == data::Account::ConnectionFastForward)
+            finishInitialization();
+    });
+}
+
+void ContactService::finishInitialization()
+{
     account()->environment()->setIsInitialized(true);
     emit contactsInitialized();
 }

@@ -112,6 +112,9 @@ public slots:
 
 private slots:
     void requestContactList();
+    // At the start of a sync: at once, or once the roster is read in.
+    void requestContactListOnceLoaded();
+    void finishInitialization();
     void onReconnected();
     void onDisconnected();
     void sendGetContactItemsRequest(QSet<QString> names);
@@ -147,6 +150,7 @@ private:
     QList<QStringList> m_detailParts;
     qint64 m_confirmedAt = 0;
     QTimer m_subscriptionTimer;
+    QMetaObject::Connection m_rosterLoadedConnection;
     QPointer<ServerMessageDispatcher> m_pendingSubscribeDispatcher;
     std::function<qint64()> m_clock;
 };

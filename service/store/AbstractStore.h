@@ -13,6 +13,8 @@
 
 namespace service::store {
 
+class StoreReader;
+
 // Base of the stores that keep data in the client database. Gives each store the database handle
 // of the store service and one way to run a statement with one failure report. A write is one part
 // of a StoreTransaction scope on that handle: store operations called inside another one's scope
@@ -30,6 +32,9 @@ public:
     virtual QSqlDatabase db();
 
     void setDatabase(const QSqlDatabase& database) { m_database = database; }
+    // The store service's reads on a thread of their own; null without a store service.
+    void setReader(StoreReader* reader) { m_reader = reader; }
+    StoreReader* reader() const { return m_reader; }
     void setToastSink(const QSharedPointer<ToastSink>& toastSink) { m_toastSink = toastSink; }
 
     // A query without rows on the store's connection, for a model that shows nothing. Without a
@@ -53,6 +58,7 @@ protected:
 
 private:
     QSqlDatabase m_database;
+    StoreReader* m_reader = nullptr;
     QSharedPointer<ToastSink> m_toastSink;
     QSqlError m_lastQueryError;
 };

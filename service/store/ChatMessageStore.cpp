@@ -4,11 +4,13 @@
 #include "data/chat/Conversation.h"
 #include "data/roster/Contact.h"
 #include "data/roster/NameUtils.h"
+#include "service/store/StoreReader.h"
 #include "service/store/StoreTransaction.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
@@ -522,35 +524,48 @@ QString ChatMessageStore::latestChatEventId(const QString& sender, const QString
 // Driven by the markers (a few hundred rows): each counts the texts of its conversation past the
 // read marker through the partial indexes, so only unread rows are visited. Comparing the event
 // number of every stored message instead reads all of them.
-QHash<QString, QVariant> ChatMessageStore::findUnreadCounters()
+namespace {
+
+QString unreadCountersSelection()
 {
     const QString read = QStringLiteral("MAX(%1, %2)").arg(
         num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
     const QString number = num(QStringLiteral("event_id"));
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
-            "counted AS ("
-            "SELECT s.name AS sender, (SELECT COUNT(*) FROM chatmessage "
-            "WHERE receiver_id = c.receiver_id AND sender_id = c.sender_id AND type IN (0, 3) "
-            "AND %1 > %2) AS cnt FROM chatmarker AS c "
-            "JOIN roster AS s ON s.id = c.sender_id JOIN roster AS r ON r.id = c.receiver_id "
-            "WHERE c.sender_id <> (SELECT id FROM acc) AND r.type <> 1 AND COALESCE(s.hidden, 0) <> 1 "
-            "UNION ALL "
-            "SELECT g.name AS sender, (SELECT COUNT(*) FROM chatmessage "
-            "WHERE receiver_id = c.receiver_id AND type IN (0, 3) AND %1 > %2 "
-            "AND sender_id <> c.sender_id) AS cnt FROM chatmarker AS c "
-            "JOIN roster AS g ON g.id = c.receiver_id "
-            "WHERE c.sender_id = (SELECT id FROM acc) AND g.type = 1 AND COALESCE(g.hidden, 0) <> 1) "
-            "SELECT sender, SUM(cnt) FROM counted WHERE cnt > 0 GROUP BY sender;")
-            .arg(number, read));
-    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    return QStringLiteral(
+        "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
+        "counted AS ("
+        "SELECT s.name AS sender, (SELECT COUNT(*) FROM chatmessage "
+        "WHERE receiver_id = c.receiver_id AND sender_id = c.sender_id AND type IN (0, 3) "
+        "AND %1 > %2) AS cnt FROM chatmarker AS c "
+        "JOIN roster AS s ON s.id = c.sender_id JOIN roster AS r ON r.id = c.receiver_id "
+        "WHERE c.sender_id <> (SELECT id FROM acc) AND r.type <> 1 AND COALESCE(s.hidden, 0) <> 1 "
+        "UNION ALL "
+        "SELECT g.name AS sender, (SELECT COUNT(*) FROM chatmessage "
+        "WHERE receiver_id = c.receiver_id AND type IN (0, 3) AND %1 > %2 "
+        "AND sender_id <> c.sender_id) AS cnt FROM chatmarker AS c "
+        "JOIN roster AS g ON g.id = c.receiver_id "
+        "WHERE c.sender_id = (SELECT id FROM acc) AND g.type = 1 AND COALESCE(g.hidden, 0) <> 1) "
+        "SELECT sender, SUM(cnt) FROM counted WHERE cnt > 0 GROUP BY sender;")
+        .arg(number, read);
+}
+
+QHash<QString, QVariant> unreadCountersOf(QSqlQuery& query)
+{
     QHash<QString, QVariant> counters;
-    if (!execQuery(query))
-        return counters;
     while (query.next())
         counters.insert(query.value(0).toString(), query.value(1).toInt());
     return counters;
+}
+
+} // namespace
+
+QHash<QString, QVariant> ChatMessageStore::findUnreadCounters()
+{
+    QSqlQuery query = prepareQuery(unreadCountersSelection());
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    if (!execQuery(query))
+        return {};
+    return unreadCountersOf(query);
 }
 
 int ChatMessageStore::unreadCount()
@@ -619,31 +634,41 @@ data::ChatMessagePtr ChatMessageStore::findFirstUnreadMessageFor(const QString& 
     return message;
 }
 
+namespace {
+
+// The texts and files received since each conversation's marker (displayed, seen or seen
+// offline), with the conversation's name (the other party, or the group) as "conversation".
+QString notDisplayedSelection(const QString& reactions)
+{
+    const QString read = QStringLiteral("MAX(%1, %2, %3)").arg(num(QStringLiteral("c.displayed_event_id")),
+        num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
+    return QStringLiteral(
+        // One-to-one: from each pair's marker along the pair's texts newer than it (walking every
+        // text and looking up its marker costs far more with many texts).
+        "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
+        "%3 AS reactions, s.name AS conversation FROM chatmarker AS c "
+        "CROSS JOIN chatmessage AS m INDEXED BY Idx_chatmessage_text_pair_number "
+        "ON m.receiver_id = c.receiver_id AND m.sender_id = c.sender_id "
+        "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+        "WHERE m.type IN (0, 3) AND c.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
+        "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2 "
+        "UNION ALL "
+        "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
+        "%3 AS reactions, r.name AS conversation FROM chatmessage AS m "
+        "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+        "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = (SELECT id FROM acc) "
+        "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type = 1 "
+        "AND COALESCE(r.hidden, 0) <> 1 AND %1 > %2")
+        .arg(num(QStringLiteral("m.event_id")), read, reactions);
+}
+
+} // namespace
+
 QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
 {
     qCDebug(lcChatMessageStore) << "findMessagesNotDisplayed()";
-    const QString read = QStringLiteral("MAX(%1, %2, %3)").arg(num(QStringLiteral("c.displayed_event_id")),
-        num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName) "
-            // One-to-one: from each pair's marker along the pair's texts newer than it (walking every
-            // text and looking up its marker costs far more with many texts).
-            "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
-            "%3 AS reactions FROM chatmarker AS c "
-            "CROSS JOIN chatmessage AS m INDEXED BY Idx_chatmessage_text_pair_number "
-            "ON m.receiver_id = c.receiver_id AND m.sender_id = c.sender_id "
-            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "WHERE m.type IN (0, 3) AND c.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
-            "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2 "
-            "UNION ALL "
-            "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
-            "%3 AS reactions FROM chatmessage AS m "
-            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = (SELECT id FROM acc) "
-            "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type = 1 "
-            "AND COALESCE(r.hidden, 0) <> 1 AND %1 > %2;")
-            .arg(num(QStringLiteral("m.event_id")), read, kReactions));
+    QSqlQuery query = prepareQuery(QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName) ")
+        + notDisplayedSelection(kReactions) + QLatin1Char(';'));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     QList<data::ChatMessagePtr> messages;
     if (!execQuery(query))
@@ -653,6 +678,80 @@ QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
             messages.append(data::ChatMessagePtr(message));
     }
     return messages;
+}
+
+namespace {
+
+// Each conversation's newest (the row of its greatest time: SQLite takes the other columns of a
+// group from the row of its one MAX), with the count of all of them: what a notice tells.
+QString newestNotDisplayedSelection()
+{
+    return QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName), waiting AS (")
+        + notDisplayedSelection(QStringLiteral("'[]'"))
+        + QStringLiteral(") SELECT id, event_id, content, MAX(tmstmp) AS tmstmp, type, sender, receiver, reactions, "
+                         "COUNT(*) AS cnt FROM waiting GROUP BY conversation;");
+}
+
+} // namespace
+
+QList<data::ChatMessagePtr> ChatMessageStore::findNewestNotDisplayed(int& total)
+{
+    QSqlQuery query = prepareQuery(newestNotDisplayedSelection());
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    QList<QSqlRecord> rows;
+    if (execQuery(query)) {
+        while (query.next())
+            rows.append(query.record());
+    }
+    return newestFromRows(rows, total);
+}
+
+QList<data::ChatMessagePtr> ChatMessageStore::newestFromRows(const QList<QSqlRecord>& rows, int& total)
+{
+    QList<data::ChatMessagePtr> messages;
+    total = 0;
+    for (const QSqlRecord& record : rows) {
+        total += record.value(QStringLiteral("cnt")).toInt();
+        if (ChatMessage* message = ChatMessage::fromRecord(record, *account()))
+            messages.append(data::ChatMessagePtr(message));
+    }
+    return messages;
+}
+
+void ChatMessageStore::readNewestNotDisplayed(
+    QObject* receiver, std::function<void(QList<data::ChatMessagePtr>, int)> done)
+{
+    if (!reader() || !reader()->isOpen()) {
+        int total = 0;
+        QList<data::ChatMessagePtr> newest = findNewestNotDisplayed(total);
+        done(newest, total);
+        return;
+    }
+    const QString accountName = account()->name();
+    QPointer<ChatMessageStore> self(this);
+    reader()->read<QList<QSqlRecord>>(
+        receiver,
+        [accountName](QSqlDatabase& db) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.prepare(newestNotDisplayedSelection());
+            query.bindValue(QStringLiteral(":accountName"), accountName);
+            QList<QSqlRecord> rows;
+            if (!query.exec()) {
+                qCWarning(lcChatMessageStore) << "Reading the messages not displayed failed:" << query.lastError().text();
+                return rows;
+            }
+            while (query.next())
+                rows.append(query.record());
+            return rows;
+        },
+        [self, done = std::move(done)](QList<QSqlRecord> rows) {
+            if (!self)
+                return;
+            int total = 0;
+            QList<data::ChatMessagePtr> newest = self->newestFromRows(rows, total);
+            done(newest, total);
+        });
 }
 
 QStringList ChatMessageStore::findOfflineReadConversations()
@@ -894,35 +993,84 @@ QDateTime ChatMessageStore::lastConversationTimestamp(const QString& participant
     return timestampResult(query);
 }
 
-QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessages()
+namespace {
+
+// Each conversation's newest item among the roster rows that pass the condition on p (the entry):
+// texts, files (sent, received or still queued) and the deleted ones; a group's items are the
+// group's conversation, a one-to-one item is the conversation with the other party. Each entry's
+// newest item is a step down an index (for a one-to-one conversation the newer of the newest sent
+// and the newest received): ranking every message instead costs far more with many of them.
+QString latestMessagesSelection(const QString& entries)
 {
-    // Texts, files (sent, received or still queued) and the deleted ones; a group's items are the
-    // group's conversation, a one-to-one item is the conversation with the other party. Each entry's
-    // newest item is a step down an index (for a one-to-one conversation the newer of the newest
-    // sent and the newest received): ranking every message instead costs far more with many of them.
     const QString accountId = QStringLiteral("(SELECT id FROM acc)");
     const QString types = QStringLiteral("(0, 3, 5, 6, 9, 11)");
-    QSqlQuery query = prepareQuery(
-        QStringLiteral(
-            "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
-            "latest AS (SELECT CASE WHEN p.type = 1 THEN "
-            "(SELECT id FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
-            "WHERE receiver_id = p.id AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
-            "ELSE (SELECT id FROM ("
-            "SELECT * FROM (SELECT id, tmstmp FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
-            "WHERE receiver_id = p.id AND sender_id = %1 AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
-            "UNION ALL "
-            "SELECT * FROM (SELECT id, tmstmp FROM chatmessage INDEXED BY Idx_chatmessage_sender_tmstmp "
-            "WHERE sender_id = p.id AND receiver_id = %1 AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1)) "
-            "ORDER BY tmstmp DESC, id DESC LIMIT 1) END AS message_id "
-            "FROM roster AS p WHERE COALESCE(p.hidden, 0) <> 1) "
-            "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
-            "s.name AS sender, r.name AS receiver, (m.sender_id = %1) AS outbound, '[]' AS reactions "
-            "FROM latest JOIN chatmessage AS m ON m.id = latest.message_id "
-            "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
-            "ORDER BY m.tmstmp DESC, m.id DESC;")
-            .arg(accountId, types));
+    return QStringLiteral(
+        "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
+        "latest AS (SELECT CASE WHEN p.type = 1 THEN "
+        "(SELECT id FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
+        "WHERE receiver_id = p.id AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
+        "ELSE (SELECT id FROM ("
+        "SELECT * FROM (SELECT id, tmstmp FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
+        "WHERE receiver_id = p.id AND sender_id = %1 AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
+        "UNION ALL "
+        "SELECT * FROM (SELECT id, tmstmp FROM chatmessage INDEXED BY Idx_chatmessage_sender_tmstmp "
+        "WHERE sender_id = p.id AND receiver_id = %1 AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1)) "
+        "ORDER BY tmstmp DESC, id DESC LIMIT 1) END AS message_id "
+        // Not the account's own row: its probes would walk every message the account sent or got.
+        "FROM roster AS p WHERE COALESCE(p.hidden, 0) <> 1 AND p.id IS NOT %1%3) "
+        "SELECT m.id AS id, m.event_id AS event_id, m.content AS content, m.tmstmp AS tmstmp, m.type AS type, "
+        "s.name AS sender, r.name AS receiver, (m.sender_id = %1) AS outbound, '[]' AS reactions "
+        "FROM latest JOIN chatmessage AS m ON m.id = latest.message_id "
+        "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
+        "ORDER BY m.tmstmp DESC, m.id DESC;")
+        .arg(accountId, types, entries);
+}
+
+} // namespace
+
+QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessages()
+{
+    QSqlQuery query = prepareQuery(latestMessagesSelection(QString()));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
+    return readLatestMessages(query);
+}
+
+QSqlQuery& ChatMessageStore::kept(QSqlQuery& slot, const QString& text)
+{
+    // Prepared once per opening of the database: a statement of a connection closed since is not.
+    if (!slot.isValid() && slot.lastQuery() == text && slot.driver() == db().driver() && db().isOpen())
+        return slot;
+    slot = prepareQuery(text);
+    return slot;
+}
+
+QList<data::ChatMessagePtr> ChatMessageStore::findLatestMessagesPart(qint64 afterRow, int rows, qint64& lastRow)
+{
+    // The part's last roster row first: the conversations of the rows up to it, newest first.
+    QSqlQuery& bound = kept(m_partBound,
+        QStringLiteral("SELECT id FROM roster WHERE id > :after ORDER BY id LIMIT 1 OFFSET :skip;"));
+    bound.bindValue(QStringLiteral(":after"), afterRow);
+    bound.bindValue(QStringLiteral(":skip"), qMax(rows, 1) - 1);
+    if (!execQuery(bound))
+        return {};
+    const bool last = !bound.next();
+    const qint64 upTo = last ? 0 : bound.value(0).toLongLong();
+    bound.finish();
+    static const QString lastPart = latestMessagesSelection(QStringLiteral(" AND p.id > :after"));
+    static const QString part = latestMessagesSelection(QStringLiteral(" AND p.id > :after AND p.id <= :upTo"));
+    QSqlQuery& query = last ? kept(m_lastLatestPart, lastPart) : kept(m_latestPart, part);
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    query.bindValue(QStringLiteral(":after"), afterRow);
+    if (!last)
+        query.bindValue(QStringLiteral(":upTo"), upTo);
+    QList<data::ChatMessagePtr> messages = readLatestMessages(query);
+    query.finish();
+    lastRow = last ? 0 : upTo;
+    return messages;
+}
+
+QList<data::ChatMessagePtr> ChatMessageStore::readLatestMessages(QSqlQuery& query)
+{
     QList<data::ChatMessagePtr> messages;
     if (!execQuery(query))
         return messages;

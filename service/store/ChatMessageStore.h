@@ -10,9 +10,12 @@
 #include <QList>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 namespace service::store {
 
@@ -71,6 +74,11 @@ public:
     int unreadCount();
     data::ChatMessagePtr findFirstUnreadMessageFor(const QString& conversation, const QString& accountName);
     QList<data::ChatMessagePtr> findMessagesNotDisplayed();
+    // Of those, each conversation's newest (without reactions); total becomes the count of all.
+    QList<data::ChatMessagePtr> findNewestNotDisplayed(int& total);
+    // The same read on the store service's reading thread: done(newest, total) comes later on this
+    // thread, unless receiver is gone (at once, without a reading thread).
+    void readNewestNotDisplayed(QObject* receiver, std::function<void(QList<data::ChatMessagePtr>, int)> done);
     QStringList findOfflineReadConversations();
     bool isSeenMessagesEventAlreadySentForConversationWith(const QString& participant);
 
@@ -100,6 +108,10 @@ public:
     // The newest text or file of every conversation of the account (one-to-one and group),
     // newest conversation first; deleted items count, participant and queued-request items do not.
     QList<data::ChatMessagePtr> findLatestMessages();
+    // The same for the conversations of one part of the roster's rows, in the order of the rows: at
+    // most rows entries after the row afterRow (0 for the first part). lastRow becomes the part's
+    // last row, or 0 when the part reached the end.
+    QList<data::ChatMessagePtr> findLatestMessagesPart(qint64 afterRow, int rows, qint64& lastRow);
 
 public Q_SLOTS:
     void updateDownloadPath(const QString& file, const QString& eventId);
@@ -110,9 +122,17 @@ Q_SIGNALS:
     void downloadPathUpdated(const QString& path, const QString& eventId);
 
 private:
+    QList<data::ChatMessagePtr> readLatestMessages(QSqlQuery& query);
+    QList<data::ChatMessagePtr> newestFromRows(const QList<QSqlRecord>& rows, int& total);
+    // The statement in slot, prepared anew when its text or the opening of the database changed.
+    QSqlQuery& kept(QSqlQuery& slot, const QString& text);
     void refreshConversation();
     data::ChatMessagePtr firstMessage(QSqlQuery& query);
     QDateTime timestampResult(QSqlQuery& query);
+    // The statements of the conversations' list in parts.
+    QSqlQuery m_partBound;
+    QSqlQuery m_latestPart;
+    QSqlQuery m_lastLatestPart;
 };
 
 } // namespace service::store

@@ -5,6 +5,18 @@
 
 namespace service::store {
 
+namespace {
+
+// The memberships with the names of their entries, walked from the roster's names: the index of
+// the names holds every row's id, so the roster's wide rows (pictures among them) are not read.
+QString rosterByName()
+{
+    return QStringLiteral("roster CROSS JOIN rosterrole ON rosterrole.roster_id = roster.id "
+                          "JOIN role ON role.id = rosterrole.role_id;");
+}
+
+} // namespace
+
 RoleStore::RoleStore() = default;
 
 RoleStore::~RoleStore() = default;
@@ -13,6 +25,7 @@ void RoleStore::init() { }
 
 bool RoleStore::writeRoles(const QList<QSharedPointer<data::Role>>& roles)
 {
+    ++m_revision;
     StoreTransaction transaction(db());
     if (!transaction.isActive())
         return false;
@@ -48,6 +61,7 @@ bool RoleStore::writeRoles(const QList<QSharedPointer<data::Role>>& roles)
 
 bool RoleStore::deleteRole(const QString& name)
 {
+    ++m_revision;
     StoreTransaction transaction(db());
     if (!transaction.isActive())
         return false;
@@ -96,23 +110,30 @@ QStringList RoleStore::selectAllRoleNamesForContact(const QString& contactName)
 QHash<QString, QSet<QString>> RoleStore::selectAllRoleNamesByContact()
 {
     QHash<QString, QSet<QString>> roles;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT roster.name, role.name FROM rosterrole JOIN role ON role.id = rosterrole.role_id "
-        "JOIN roster ON roster.id = rosterrole.roster_id;"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT roster.name, role.name FROM ") + rosterByName());
     query.setForwardOnly(true);
     if (!execQuery(query))
         return roles;
     while (query.next())
         roles[query.value(0).toString()].insert(query.value(1).toString());
+    // Entries of the same roles share one set (a set of one name takes a kilobyte).
+    QHash<QStringList, QSet<QString>> shared;
+    for (QSet<QString>& set : roles) {
+        QStringList key(set.cbegin(), set.cend());
+        key.sort();
+        const auto known = shared.constFind(key);
+        if (known != shared.cend())
+            set = *known;
+        else
+            shared.insert(key, set);
+    }
     return roles;
 }
 
 QHash<QString, QSet<QString>> RoleStore::selectMembersByRole()
 {
     QHash<QString, QSet<QString>> members;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT role.name, roster.name FROM rosterrole JOIN role ON role.id = rosterrole.role_id "
-        "JOIN roster ON roster.id = rosterrole.roster_id;"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT role.name, roster.name FROM ") + rosterByName());
     query.setForwardOnly(true);
     if (!execQuery(query))
         return members;
@@ -123,6 +144,7 @@ QHash<QString, QSet<QString>> RoleStore::selectMembersByRole()
 
 void RoleStore::removeMember(const QString& folderName, const QString& memberName)
 {
+    ++m_revision;
     StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral(
         "DELETE FROM rosterrole WHERE roster_id = (SELECT id FROM roster WHERE name = :memberName) "
@@ -135,6 +157,7 @@ void RoleStore::removeMember(const QString& folderName, const QString& memberNam
 
 void RoleStore::addMember(const QString& folderName, const QString& memberName)
 {
+    ++m_revision;
     StoreTransaction transaction(db());
     QSqlQuery query = prepareQuery(QStringLiteral("INSERT INTO rosterrole (roster_id, role_id) VALUES "
                                                   "((SELECT id FROM roster WHERE name = :memberName), "

@@ -38,6 +38,12 @@ public:
     QHash<QString, QSet<QString>> selectMembersByRole();
     void removeMember(const QString& folderName, const QString& memberName);
     void addMember(const QString& folderName, const QString& memberName);
+    // Counts the writes of roles and memberships through this store: a reader that saw one
+    // revision need not read the memberships again while it stays.
+    quint64 revision() const { return m_revision; }
+
+private:
+    quint64 m_revision = 0;
 };
 
 } // namespace service::store

@@ -891,20 +891,64 @@ QSharedPointer<data::RosterItem> RosterStore::rosterItemFromRecord(const QSqlRec
 
 QList<QSharedPointer<data::RosterItem>> RosterStore::selectAllRosterItems()
 {
-    QList<QSharedPointer<data::RosterItem>> items;
     QSqlQuery query = selectRosterItemsQuery(QString());
     // Read once from first to last: no copy of the rows is kept for going back.
     query.setForwardOnly(true);
     if (!execQuery(query))
-        return items;
+        return {};
+    return readRosterItems(query, nullptr);
+}
+
+QList<QSharedPointer<data::RosterItem>> RosterStore::selectRosterItemsPart(
+    qint64 afterRow, int limit, qint64& lastRow)
+{
+    // With each entry's roles, one step down the memberships' key: no second read over the roster.
+    static const QString text = QStringLiteral(
+        "SELECT roster.*, %1 AS last_activity, (SELECT GROUP_CONCAT(role.name, char(10)) FROM rosterrole "
+        "JOIN role ON role.id = rosterrole.role_id WHERE rosterrole.roster_id = roster.id) AS role_names "
+        "FROM roster WHERE roster.name <> :account AND roster.id > :after ORDER BY roster.id LIMIT :limit;")
+                                    .arg(QLatin1String(kLastActivity));
+    QSqlQuery& query = statement(text);
+    query.setForwardOnly(true);
+    query.bindValue(QStringLiteral(":account"), notNull(account()->name()));
+    query.bindValue(QStringLiteral(":after"), afterRow);
+    query.bindValue(QStringLiteral(":limit"), limit);
+    if (!execQuery(query))
+        return {};
+    QList<QSharedPointer<data::RosterItem>> items = readRosterItems(query, &lastRow);
+    query.finish();
+    return items;
+}
+
+QList<QSharedPointer<data::RosterItem>> RosterStore::readRosterItems(QSqlQuery& query, qint64* lastRow)
+{
+    QList<QSharedPointer<data::RosterItem>> items;
     // One record for all rows: QSqlQuery::record() would build every field anew for each row.
     QSqlRecord record = query.record();
     const int columns = record.count();
+    const int idColumn = record.indexOf(QStringLiteral("id"));
+    const int rolesColumn = record.indexOf(QStringLiteral("role_names"));
+    // Entries of the same roles share one set: a set of one name takes a kilobyte, and thousands
+    // of entries hold the same few combinations.
+    QHash<QString, QSet<QString>> roleSets;
     while (query.next()) {
         for (int column = 0; column < columns; ++column)
             record.setValue(column, query.value(column));
-        if (QSharedPointer<data::RosterItem> item = rosterItemFromRecord(record))
-            items.append(item);
+        if (lastRow && idColumn >= 0)
+            *lastRow = record.value(idColumn).toLongLong();
+        QSharedPointer<data::RosterItem> item = rosterItemFromRecord(record);
+        if (!item)
+            continue;
+        if (rolesColumn >= 0) {
+            const QString roles = record.value(rolesColumn).toString();
+            auto known = roleSets.constFind(roles);
+            if (known == roleSets.cend()) {
+                const QStringList names = roles.isEmpty() ? QStringList() : roles.split(QLatin1Char('\n'));
+                known = roleSets.insert(roles, QSet<QString>(names.cbegin(), names.cend()));
+            }
+            item->initRoleNames(*known);
+        }
+        items.append(item);
     }
     return items;
 }
@@ -973,6 +1017,29 @@ QHash<QString, QDateTime> RosterStore::selectLastActivities()
         activities.insert(
             query.value(0).toString(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC));
     }
+    return activities;
+}
+
+QHash<QString, QDateTime> RosterStore::selectLastActivitiesPart(qint64 afterRow, int limit, qint64& lastRow)
+{
+    static const QString text
+        = QStringLiteral("SELECT roster.name, %1, roster.id FROM roster WHERE roster.name <> :account "
+                         "AND roster.id > :after ORDER BY roster.id LIMIT :limit;")
+              .arg(QLatin1String(kLastActivity));
+    QHash<QString, QDateTime> activities;
+    QSqlQuery& query = statement(text);
+    query.setForwardOnly(true);
+    query.bindValue(QStringLiteral(":account"), notNull(account()->name()));
+    query.bindValue(QStringLiteral(":after"), afterRow);
+    query.bindValue(QStringLiteral(":limit"), limit);
+    if (!execQuery(query))
+        return activities;
+    while (query.next()) {
+        activities.insert(
+            query.value(0).toString(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC));
+        lastRow = query.value(2).toLongLong();
+    }
+    query.finish();
     return activities;
 }
 

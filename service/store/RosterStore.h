@@ -114,17 +114,27 @@ public:
 
     // Reading. Every entry but the account's own, each with its time of last activity.
     QList<QSharedPointer<data::RosterItem>> selectAllRosterItems();
+    // One part of that read, in the order of the rows: at most limit entries stored after the row
+    // afterRow (0 for the first part). lastRow becomes the last row read, or stays when none was.
+    // A read in parts sees every row stored after the one it has reached, those written since it
+    // began too. Its entries come with their role names.
+    QList<QSharedPointer<data::RosterItem>> selectRosterItemsPart(qint64 afterRow, int limit, qint64& lastRow);
     // The stored entries (but the account's own) that the roster does not hold.
     QList<QSharedPointer<data::RosterItem>> selectMissingRosterItems(const data::roster::RosterList& roster);
     bool fillItem(data::RosterItem* item);
     bool fillItem(const QSharedPointer<data::RosterItem>& item);
     QHash<QString, QDateTime> selectLastActivities();
+    // The same for one part of the rows, in their order (as selectRosterItemsPart).
+    QHash<QString, QDateTime> selectLastActivitiesPart(qint64 afterRow, int limit, qint64& lastRow);
     void updateLastActivities(const QList<QSharedPointer<data::RosterItem>>& items);
     // The roster-row query for that name, prepared and not yet executed.
     QSqlQuery selectItemByName(const QString& name);
 
 private:
     using Columns = QList<std::pair<QString, QVariant>>;
+
+    // The entries of the rows of an executed roster-row query; lastRow becomes the last row's id.
+    QList<QSharedPointer<data::RosterItem>> readRosterItems(QSqlQuery& query, qint64* lastRow);
 
     // The statement of that text, prepared once per opening of the database and used again. A
     // statement that reads must be finished by its caller once read.

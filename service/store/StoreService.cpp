@@ -5,6 +5,7 @@
 #include "service/store/AbstractStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/SqliteResult.h"
+#include "service/store/StoreReader.h"
 #include "service/store/registry/Registry.h"
 #include "util/ClientVersion.h"
 #include "util/Rng.h"
@@ -48,6 +49,8 @@ struct StoreService::Private
     int retryLimit = 10000;
     // The stores that were handed the connection.
     QList<QPointer<store::AbstractStore>> stores;
+    // The reads on a thread of their own, on the database while it is ready.
+    store::StoreReader reader;
 };
 
 namespace {
@@ -160,6 +163,7 @@ void StoreService::configure()
             d->stores.append(store);
             store->setDatabase(d->database);
             store->setToastSink(d->toastSink);
+            store->setReader(&d->reader);
         }
     }
 }
@@ -169,6 +173,13 @@ void StoreService::init()
     AbstractService::init();
     d->settingsStore = getRegistry()->get<SettingsStore>();
     connect(getRegistry(), &Registry::initialized, this, &StoreService::checkReady);
+    // Before the stores' own handlers (this service starts first): their reads find it open.
+    connect(account(), &data::Account::storeStateChanged, this, [this] {
+        if (account()->storeState() == data::Account::StoreReady)
+            d->reader.open(d->databasePath);
+        else
+            d->reader.close();
+    });
     d->databasePath = account()->environment()->clientDbPath();
     d->database.setDatabaseName(d->databasePath);
     openStore();

@@ -3,6 +3,7 @@
 #include "cmd/core/Command.h"
 #include "cmd/core/CommandDescription.h"
 #include "cmd/core/CommandList.h"
+#include "cmd/core/WireText.h"
 #include "message.pb.h"
 
 #include <QTest>
@@ -109,6 +110,33 @@ private Q_SLOTS:
         QCOMPARE(cmd->cmdModule(), module);
         QCOMPARE(cmd->cmdTagName(), tag);
         QVERIFY(cmd->iqId().isEmpty());
+    }
+
+    // Wire texts: a known word and a recurring value are the same shared string each time, other
+    // texts come out as sent; values that share a cache slot still come out as sent.
+    void wireTexts()
+    {
+        using qv::cmd::WireText;
+        const QString ringing = WireText::word("ringing");
+        QCOMPARE(ringing, QStringLiteral("ringing"));
+        QCOMPARE(WireText::word("ringing").constData(), ringing.constData());
+        QCOMPARE(WireText::word("Ringing"), QStringLiteral("Ringing"));
+        const QString source = QStringLiteral("Erika");
+        QCOMPARE(WireText::same("Erika", "Erika", source).constData(), source.constData());
+        QCOMPARE(WireText::same("Max", "Erika", source), QStringLiteral("Max"));
+
+        QVERIFY(WireText::recurring(std::string()).isNull());
+        const QString device = WireText::recurring("Desk phone");
+        QCOMPARE(device, QStringLiteral("Desk phone"));
+        QCOMPARE(WireText::recurring("Desk phone").constData(), device.constData());
+        QCOMPARE(WireText::recurring("J\xc3\xb6rg"), QString::fromUtf8("J\xc3\xb6rg"));
+        // More values than slots: every one reads back as sent, whichever took its slot.
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 1000; ++i) {
+                const std::string value = "+4930" + std::to_string(i);
+                QCOMPARE(WireText::recurring(value), QString::fromStdString(value));
+            }
+        }
     }
 
     void stringToBool_data()

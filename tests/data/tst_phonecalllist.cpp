@@ -288,11 +288,21 @@ private Q_SLOTS:
         QVERIFY(m_list->isConferencePossible());
         QVERIFY(m_list->attendedTransferAvailable());
         QSignalSpy newConference(m_list, &PhonecallList::newConferenceCall);
+        QSignalSpy rows(m_list, &QAbstractItemModel::dataChanged);
         second->setState(Phonecall::Busy);
+        rows.clear();
         m_list->checkConference();
         QVERIFY(first->inConference());
         QVERIFY(second->inConference());
         QVERIFY(m_list->index(0).data(PhonecallList::ConferenceStateRole).toBool());
+        // Both rows change as one range of the conference state; a check that changes nothing
+        // announces nothing.
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(rows.first().at(1).toModelIndex().row(), 1);
+        QCOMPARE(rows.first().at(2).value<QList<int>>(), QList<int>({ PhonecallList::ConferenceStateRole }));
+        m_list->checkConference();
+        QCOMPARE(rows.size(), 1);
         QVERIFY(newConference.wait(2000));
         QCOMPARE(newConference.count(), 1);
 

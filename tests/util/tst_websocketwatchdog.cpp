@@ -65,6 +65,29 @@ private Q_SLOTS:
         QVERIFY(pings.count() >= 5);
     }
 
+    // Pets over more than the time-out keep the alarm away; the alarm then comes a time-out after
+    // the last pet.
+    void alarmCountsFromTheLastPet()
+    {
+        WebSocketWatchdog watchdog;
+        watchdog.setRhythms(inCall, { 5000, 5000, 300 });
+        QSignalSpy alarms(&watchdog, &WebSocketWatchdog::watchdogTimeout);
+        watchdog.reconfigureTimers(false);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < 800) {
+            watchdog.pet();
+            QTest::qWait(40);
+        }
+        QCOMPARE(alarms.count(), 0);
+        QElapsedTimer quiet;
+        quiet.start();
+        watchdog.pet();
+        QVERIFY(alarms.wait(3000));
+        // Coarse timers may fire up to 5 % early.
+        QVERIFY(quiet.elapsed() >= 300 * 95 / 100 - 5);
+    }
+
     // From idle to a call: the in-call pings start at once.
     void callStartsFastPingsAtOnce()
     {

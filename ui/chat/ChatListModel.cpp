@@ -91,9 +91,18 @@ void ChatListModel::setMessages(
             continue;
         rows.append({ name, item, message, preview(*message), unread.value(name).toInt() });
     }
-    // The store orders by time already; a stable sort keeps its order among equal times.
-    std::stable_sort(rows.begin(), rows.end(),
-        [](const Row& a, const Row& b) { return a.message->dateTime() > b.message->dateTime(); });
+    // The store orders by time already; a stable sort keeps its order among equal times. Each time
+    // is converted once: a local time's conversion asks the system for its zone each time.
+    QList<std::pair<qint64, qsizetype>> order;
+    order.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        order.append({ rows.at(i).message->dateTime().toMSecsSinceEpoch(), i });
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& [time, index] : std::as_const(order))
+        sorted.append(rows.at(index));
+    rows = std::move(sorted);
 
     const int unreadBefore = unreadConversations();
     const qsizetype countBefore = m_shown.size();

@@ -14,11 +14,19 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #if QT_CONFIG(vulkan)
 #include <QVulkanInstance>
 #endif
 
 Q_LOGGING_CATEGORY(lcRendererController, "RendererController")
+
+// Qt Gui's global share context, which QGuiApplication makes itself only when Qt::AA_ShareOpenGLContexts
+// is set before it starts (Qt WebEngine declares the getter the same way).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace ui {
 
@@ -107,11 +115,40 @@ RendererController::RendererController(QObject* parent)
 #endif
     m_vulkanProbe = canCreateVulkanInstance;
     m_openGLProbe = canCreateOpenGLContext;
+    m_shareContexts = [this] { makeGlobalContext(); };
     m_sources = { [this] { return loadFromENV(); }, [this] { return loadFromFile(); },
         [this] { return loadFromOSDefault(); } };
 }
 
-RendererController::~RendererController() = default;
+RendererController::~RendererController()
+{
+    // Before the application goes, while its platform can still free a context.
+    if (m_globalContext && qt_gl_global_share_context() == m_globalContext.get())
+        qt_gl_set_global_share_context(nullptr);
+}
+
+void RendererController::makeGlobalContext()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || qt_gl_global_share_context())
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create()) {
+        qCWarning(lcRendererController) << "No OpenGL context to share with the web view";
+        return;
+    }
+    m_globalContext = std::move(context);
+    qt_gl_set_global_share_context(m_globalContext.get());
+}
+
+void RendererController::shareContextsIfDrawn()
+{
+    // Qt Quick's software renderer (the mode's on Linux, or the environment's) draws without one.
+    m_sharesContexts = qgetenv(quickBackendVariable.constData()) != "software";
+    if (m_sharesContexts && m_shareContexts)
+        m_shareContexts();
+}
 
 void RendererController::configure()
 {
@@ -164,6 +201,7 @@ void RendererController::initController()
                         .arg(renderModeToString(wanted), renderModeToString(m_mode)));
             }
         }
+        shareContextsIfDrawn();
         return;
     }
     if (name.contains(QLatin1String("angle"))) {
@@ -171,9 +209,11 @@ void RendererController::initController()
         qCInfo(lcRendererController) << "Deprecated renderer mode" << name << "given, will use"
                                      << renderModeToString(m_mode);
         saveToFile(m_mode);
+        shareContextsIfDrawn();
         return;
     }
     m_mode = setupAuto();
+    shareContextsIfDrawn();
     qCCritical(lcRendererController) << "Unknown renderer mode" << name << "given, fallback to"
                                      << "auto";
 }

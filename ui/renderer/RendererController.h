@@ -8,6 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+class QOpenGLContext;
+QT_END_NAMESPACE
 
 class QQuickWindow;
 
@@ -34,6 +39,11 @@ namespace ui {
 // renderer, Vulkan to the automatic choice), the fallback is written for the next start and a
 // warning says so. Should the main window's scene graph still fail, the software renderer is written
 // for the next start and the restart toast is shown, instead of the scene graph ending the program.
+//
+// The web view of the video windows draws through OpenGL contexts that share with Qt Quick's. Where
+// Qt Quick draws with a graphics API, the controller makes the one global context they share
+// before the first window; on the software renderer no window has a context and none is made (the
+// web view then composes in software), so the program loads no OpenGL driver.
 class RendererController : public AbstractController
 {
     Q_OBJECT
@@ -76,6 +86,11 @@ public:
     // Tests replace the probes.
     void setVulkanProbe(std::function<bool()> probe) { m_vulkanProbe = std::move(probe); }
     void setOpenGLProbe(std::function<bool()> probe) { m_openGLProbe = std::move(probe); }
+    // Whether the windows of this run share their contexts with a global one (every mode but the
+    // software renderer); set by initController.
+    bool sharesContexts() const { return m_sharesContexts; }
+    // Tests replace the making of the global context.
+    void setContextSharing(std::function<void()> share) { m_shareContexts = std::move(share); }
     // Whether the mode chosen at start could not start and another one is in effect.
     bool fellBack() const { return m_fellBack; }
 
@@ -107,6 +122,8 @@ Q_SIGNALS:
     void rendererModeChanged();
 
 private:
+    void shareContextsIfDrawn();
+    void makeGlobalContext();
     QString modeFilePath() const;
     void onSceneGraphError(const QString& message);
 
@@ -123,6 +140,9 @@ private:
     bool m_fellBack = false;
     bool m_sceneGraphFailed = false;
     QPointer<QQuickWindow> m_watched;
+    bool m_sharesContexts = false;
+    std::function<void()> m_shareContexts;
+    std::unique_ptr<QOpenGLContext> m_globalContext;
 };
 
 } // namespace ui

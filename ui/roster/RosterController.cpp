@@ -26,8 +26,10 @@
 #include "ui/roster/RosterController.h"
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/viewport/QvViewPortManager.h"
+#include "util/LaterTurn.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageReader>
 
 namespace ui {
@@ -87,16 +89,25 @@ void RosterController::initController()
     m_proxy->sort(0, Qt::AscendingOrder);
 
     connect(account, &data::Account::storeStateChanged, this, [this, account] {
+        // Another opening of the store: what it holds is read anew.
+        m_rolesRead = false;
         if (account->storeState() == data::Account::StoreReady)
             onStoreReady();
     });
     connect(account, &data::Account::rolesChanged, this, &RosterController::initPredicates);
     connect(m_contactService.data(), &service::ContactService::contactsUpdated, this, &RosterController::initRoster);
-    connect(roster, &QAbstractItemModel::rowsInserted, this, [this] {
+    // While the stored roster is read in, the lists are filtered and sorted once at its end: each
+    // part's rows are sorted into them as they come.
+    connect(roster, &QAbstractItemModel::rowsInserted, this, [this, roster] {
+        if (roster->isLoading())
+            return;
         for (RosterProxyModel* proxy : proxies())
             proxy->invalidateListFilter();
     });
-    connect(roster, &data::roster::RosterList::itemAdded, m_proxy, &RosterProxyModel::invalidateListFilter);
+    connect(roster, &data::roster::RosterList::itemAdded, m_proxy, [this, roster] {
+        if (!roster->isLoading())
+            m_proxy->invalidateListFilter();
+    });
     connect(roster, &QAbstractItemModel::dataChanged, this, [this] {
         if (!m_selectedPredicate.isEmpty())
             m_filterRefreshTimer.start();
@@ -261,20 +272,20 @@ void RosterController::initRoster()
 {
     data::Account* account = this->account();
     data::roster::RosterList* roster = account->roster();
+    // A read in parts under way applies the store's members and roles at its end.
+    if (roster->isLoading())
+        return;
     // The first load makes every entry; after that a sync brings the entries that are new in the
     // store, and the entries in memory are the ones the services keep up to date: an unchanged
     // list touches nothing.
-    const bool first = roster->items().isEmpty();
-    int added = 0;
-    if (first) {
-        roster->init(m_rosterStore->selectAllRosterItems());
-    } else {
-        const QList<QSharedPointer<RosterItem>> items = m_rosterStore->selectMissingRosterItems(*roster);
-        for (const QSharedPointer<RosterItem>& item : items)
-            roster->addItem(item);
-        added = int(items.size());
+    if (roster->items().isEmpty()) {
+        startLoading();
+        return;
     }
-    const QList<QSharedPointer<RosterItem>> items = roster->items();
+    const QList<QSharedPointer<RosterItem>> items = m_rosterStore->selectMissingRosterItems(*roster);
+    for (const QSharedPointer<RosterItem>& item : items)
+        roster->addItem(item);
+    const int added = int(items.size());
 
     data::Conversation* conversation = account->conversation();
     if (conversation->activeParticipant()) {
@@ -282,24 +293,105 @@ void RosterController::initRoster()
         if (found && found.data() != conversation->activeParticipant())
             conversation->setActiveParticipant(found.data());
     }
-    if (first || added > 0)
+    if (added > 0)
         conversation->refreshMessages();
+    // The memberships are read again only when they may have changed since the last reading.
+    const bool roles = added > 0 || !m_rolesRead || m_roleRevision != m_roleStore->revision();
+    applyParticipantsAndRoles(false, roles);
+}
 
+void RosterController::startLoading()
+{
+    data::roster::RosterList* roster = account()->roster();
+    m_loadedRow = 0;
+    m_rolesRead = false;
+    const int generation = ++m_loadGeneration;
+    roster->setLoading(true);
+    loadParts(generation);
+}
+
+void RosterController::loadParts(int generation)
+{
+    data::Account* account = this->account();
+    data::roster::RosterList* roster = account->roster();
+    if (generation != m_loadGeneration || !roster->isLoading())
+        return;
+    // A store that closed meanwhile: its next opening reads what is missing.
+    if (account->storeState() != data::Account::StoreReady) {
+        roster->setLoading(false);
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    bool done = false;
+    // The first part at once: a small roster is complete in the turn that opened the store.
+    do {
+        qint64 last = m_loadedRow;
+        const QList<QSharedPointer<RosterItem>> items
+            = m_rosterStore->selectRosterItemsPart(m_loadedRow, RosterPartRows, last);
+        done = last == m_loadedRow;
+        m_loadedRow = last;
+        if (items.isEmpty())
+            continue;
+        if (roster->items().isEmpty())
+            roster->init(items);
+        else
+            roster->appendItems(items);
+    } while (!done && turn.elapsed() < RosterPartBudgetMs);
+    if (done) {
+        finishLoading();
+        return;
+    }
+    util::inLaterTurn(this, [this, generation] { loadParts(generation); });
+}
+
+void RosterController::finishLoading()
+{
+    data::Account* account = this->account();
+    data::roster::RosterList* roster = account->roster();
+    data::Conversation* conversation = account->conversation();
+    if (conversation->activeParticipant()) {
+        const QSharedPointer<RosterItem> found = roster->findItem(conversation->activeParticipant()->name());
+        if (found && found.data() != conversation->activeParticipant())
+            conversation->setActiveParticipant(found.data());
+    }
+    conversation->refreshMessages();
+    // The parts brought the roles.
+    applyParticipantsAndRoles(true, false);
+    m_rolesRead = true;
+    m_roleRevision = m_roleStore->revision();
+    refreshProxies();
+    roster->setLoading(false);
+    initPredicates();
+}
+
+void RosterController::applyParticipantsAndRoles(bool first, bool withRoles)
+{
     // The members of every group and the roles of every entry, each in one statement; a group or
     // an entry whose members or roles did not change is not touched.
     const QHash<QString, QList<QSharedPointer<data::GroupParticipant>>> participants
         = m_rosterStore->selectAllParticipants();
-    const QHash<QString, QSet<QString>> roles = m_roleStore->selectAllRoleNamesByContact();
-    for (const QSharedPointer<RosterItem>& item : items) {
-        if (const auto group = item.dynamicCast<data::Group>()) {
+    const QHash<QString, QSet<QString>> roles
+        = withRoles ? m_roleStore->selectAllRoleNamesByContact() : QHash<QString, QSet<QString>>();
+    if (withRoles) {
+        m_rolesRead = true;
+        m_roleRevision = m_roleStore->revision();
+    }
+    for (const QSharedPointer<RosterItem>& item : account()->roster()->items()) {
+        if (const auto group = item->isGroup() ? item.dynamicCast<data::Group>() : QSharedPointer<data::Group>()) {
             const QList<QSharedPointer<data::GroupParticipant>> members = participants.value(group->name());
             if (first || !members.isEmpty() || group->participants()->count() > 0)
                 group->participants()->initParticipants(members);
         }
-        item->initRoleNames(roles.value(item->name()));
+        if (withRoles)
+            item->initRoleNames(roles.value(item->name()));
     }
-    if (first)
-        initPredicates();
+}
+
+void RosterController::refreshProxies()
+{
+    for (RosterProxyModel* proxy : proxies())
+        proxy->invalidateListFilter();
 }
 
 void RosterController::initPredicates()
@@ -384,6 +476,10 @@ void RosterController::setShowDetails(bool showDetails)
 
 void RosterController::clearData()
 {
+    // A read in parts under way ends: the next opening of the store reads anew.
+    ++m_loadGeneration;
+    m_rolesRead = false;
+    account()->roster()->setLoading(false);
     account()->roster()->clear();
     for (RosterProxyModel* proxy : proxies())
         proxy->invalidateList();

@@ -82,6 +82,10 @@ public:
     static constexpr int FilterSubscriptionLimit = 30;
     // How long changed rows wait before the main list filters again while a predicate is chosen.
     static constexpr int FilterRefreshMs = 100;
+    // The first read of the stored roster: parts of this many rows, as many in one turn of the
+    // event loop as fit in the turn's budget; the first part is read at once.
+    static constexpr int RosterPartRows = 200;
+    static constexpr int RosterPartBudgetMs = 8;
 
     RosterController();
     ~RosterController() override;
@@ -151,6 +155,14 @@ private slots:
     void onStreamRemoved(const data::MediaStreamPtr& stream);
 
 private:
+    // The first read: parts until the store has no more rows, then the members, the roles and
+    // the views' lists once for all of them.
+    void startLoading();
+    void loadParts(int generation);
+    void finishLoading();
+    // The members of the groups and the roles of the entries, as the store has them.
+    void applyParticipantsAndRoles(bool first, bool withRoles);
+    void refreshProxies();
     RosterProxyModel* createSecondaryProxyModel();
     RosterProxyModel* secondary(RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
     QList<RosterProxyModel*> proxies() const;
@@ -182,6 +194,12 @@ private:
     QSharedPointer<service::store::ChatMessageStore> m_chatMessageStore;
     data::ui::ExtensionSwitchLogModel* m_extensionSwitchLog = nullptr;
     QSharedPointer<data::RosterItem> m_selectedDoorbell;
+    // The read in parts: the last row read, and the read's number (a clear ends a read).
+    qint64 m_loadedRow = 0;
+    int m_loadGeneration = 0;
+    // The role store's revision when the entries' roles were last read.
+    bool m_rolesRead = false;
+    quint64 m_roleRevision = 0;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -35,7 +36,7 @@ public:
     void reconfigureTimers(bool inCall);
 
     int pingInterval() const { return m_pingTimer.interval(); }
-    int timeoutInterval() const { return m_timeoutTimer.interval(); }
+    int timeoutInterval() const { return m_timeoutMs; }
     bool isActive() const { return m_timeoutTimer.isActive(); }
 
 Q_SIGNALS:
@@ -43,7 +44,12 @@ Q_SIGNALS:
     void watchdogTimeout();
 
 private:
+    void onTimeoutTimer();
+
     QTimer m_timeoutTimer;
+    // Since the last pet; the time-out of the current rhythm.
+    QElapsedTimer m_quiet;
+    int m_timeoutMs = defaultIdle.timeoutMs;
     QTimer m_pingTimer;
     Rhythm m_inCall = defaultInCall;
     Rhythm m_idle = defaultIdle;

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
@@ -274,18 +273,12 @@ Item {
     }
     Loader {
         id: faxFileDialog
-        property string faxNumber: ""
         active: false
-        sourceComponent: FileDialog {
-            title: qsTr("Send a fax")
-            nameFilters: [qsTr("PDF Files (*.pdf)")]
-            currentFolder: ClientController.faxFolder
-            onAccepted: {
-                ClientController.faxFolder = String(currentFolder);
-                FaxController.doSendFaxFile(selectedFile, faxFileDialog.faxNumber);
-                mainLayout.openFaxDrawer();
-            }
-        }
+        source: "FaxFileDialog.qml"
+    }
+    Connections {
+        target: faxFileDialog.item
+        function onChosen() { mainLayout.openFaxDrawer() }
     }
     Connections {
         target: typeof FaxController !== "undefined" ? FaxController : null
@@ -301,8 +294,8 @@ Item {
                                         "NoVirtualFaxAvailable");
                 return;
             }
-            faxFileDialog.faxNumber = faxNumber;
             faxFileDialog.active = true;
+            faxFileDialog.item.faxNumber = faxNumber;
             faxFileDialog.item.open();
         }
     }

@@ -35,6 +35,34 @@ private slots:
         QTest::newRow("last part without slash") << "lastNamePart"
                                                  << "user-7"
                                                  << "";
+        // The last part is letters, a dash and digits, nothing else.
+        QTest::newRow("last part trailing slash") << "lastNamePart"
+                                                  << "contacts/user-7/"
+                                                  << "";
+        QTest::newRow("last part without number") << "lastNamePart"
+                                                  << "contacts/user-"
+                                                  << "";
+        QTest::newRow("last part without kind") << "lastNamePart"
+                                                << "contacts/-7"
+                                                << "";
+        QTest::newRow("last part with letters after") << "lastNamePart"
+                                                      << "contacts/user-7a"
+                                                      << "";
+        QTest::newRow("last part two dashes") << "lastNamePart"
+                                              << "contacts/user-7-8"
+                                              << "";
+        QTest::newRow("last part non-ASCII kind") << "lastNamePart"
+                                                  << "contacts/üser-7"
+                                                  << "";
+        QTest::newRow("last part after a line break") << "lastNamePart"
+                                                      << "contacts\n/user-7"
+                                                      << "";
+        QTest::newRow("last part before a final line break") << "lastNamePart"
+                                                             << "contacts/user-7\n"
+                                                             << "user-7";
+        QTest::newRow("last part upper case") << "lastNamePart"
+                                              << "a/b/Queue-12"
+                                              << "Queue-12";
         QTest::newRow("contact switch") << "contactNameToName"
                                         << "contacts/extensionswitch-3"
                                         << "telephony/extensionswitch-3";

@@ -75,6 +75,42 @@ private slots:
         QCOMPARE(roster()->rowCount(), 0);
     }
 
+    // A read in parts: each part is one range of rows announced by kind; new names only (not the
+    // account, not twice); the list is announced complete once, when the read ends.
+    void readInParts()
+    {
+        QAbstractItemModelTester tester(roster(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy initialized(roster(), &RosterList::initialized);
+        QSignalSpy loading(roster(), &RosterList::loadingChanged);
+        QSignalSpy inserted(roster(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy users(roster(), &RosterList::userAdded);
+        roster()->setLoading(true);
+        QVERIFY(roster()->isLoading());
+        roster()->init({ user("users/user-2", "Ann", "12") });
+        QCOMPARE(initialized.size(), 0);
+        roster()->appendItems({ user("users/user-3", "Bob", "13"), user("users/user-1", "Me", "11"),
+            user("users/user-2", "Ann again", "12"), user("users/user-4", "Cy", "14"),
+            user("users/user-4", "Cy twice", "14") });
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 1);
+        QCOMPARE(inserted.first().at(2).toInt(), 2);
+        QCOMPARE(roster()->rowCount(), 3);
+        QCOMPARE(roster()->findItem("users/user-2")->fullName(), u"Ann"_s);
+        QCOMPARE(roster()->findItem("users/user-4")->fullName(), u"Cy"_s);
+        QVERIFY(!roster()->findItem("users/user-1"));
+        QCOMPARE(users.size(), 3);
+        roster()->appendItems({});
+        QCOMPARE(inserted.size(), 1);
+        roster()->setLoading(false);
+        QCOMPARE(loading.size(), 2);
+        QCOMPARE(initialized.size(), 1);
+        // A change of a row read in a part marks that row.
+        QSignalSpy changed(roster(), &QAbstractItemModel::dataChanged);
+        roster()->findItem("users/user-4")->setFullName(u"Cyrus"_s);
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+    }
+
     void rolesOfARow()
     {
         auto ann = user("users/user-2", "Ann", "12");

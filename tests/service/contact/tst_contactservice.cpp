@@ -122,6 +122,30 @@ private Q_SLOTS:
             QStringList({ "groups/group-5/participants/user-1", "groups/group-5/participants/user-4" }));
     }
 
+    // While the stored roster is still read in, a sync asks for the contact list only once that
+    // read has ended: the list is compared with every stored entry.
+    void listWaitsWhileTheRosterIsReadIn()
+    {
+        const auto listRequests = [this] {
+            int count = 0;
+            for (const auto& received : f->sim->received())
+                count += received.message.has_getcontactlistrequest() ? 1 : 0;
+            return count;
+        };
+        data::roster::RosterList* roster = f->account()->roster();
+        const int before = listRequests();
+        roster->setLoading(true);
+        f->sim->closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+        QTRY_VERIFY(f->connectionState() != Account::ConnectionFastForward);
+        QTRY_COMPARE(f->connectionState(), Account::ConnectionSyncing);
+        QVERIFY(f->roundTrip());
+        QCOMPARE(listRequests(), before);
+        QCOMPARE(f->connectionState(), Account::ConnectionSyncing);
+        roster->setLoading(false);
+        QVERIFY(waitOnline());
+        QCOMPARE(listRequests(), before + 1);
+    }
+
     // The star follows the server: the click only sends the request.
     void favouriteFollowsTheListEvent()
     {

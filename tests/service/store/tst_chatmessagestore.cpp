@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QThread>
 
 using data::ChatMessage;
 using service::store::ChatMessageStore;
@@ -233,6 +234,85 @@ private Q_SLOTS:
         // A pair without marker rows counts nothing.
         write(ev(23), kCarol, kAccount, "no markers");
         QVERIFY(!store->findUnreadCounters().contains(kCarol));
+    }
+
+    // The notice after a catch-up: each conversation's newest message not displayed yet and the
+    // count of all of them, as every such message gives them; read at once and on the reading
+    // thread (the database as committed).
+    void newestNotDisplayedPerConversation()
+    {
+        write(ev(40), kBob, kAccount, "older", ChatMessage::Message, 1000);
+        write(ev(41), kBob, kAccount, "newer", ChatMessage::Message, 3000);
+        write(ev(42), kBob, kGroup, "hi all", ChatMessage::Message, 2000);
+        write(ev(43), kBob, kGroup, "news", ChatMessage::Message, 4000);
+        write(ev(44), kAccount, kBob, "own text", ChatMessage::Message, 5000);
+        const auto summary = [](const QList<data::ChatMessagePtr>& newest, int total) {
+            QStringList bodies;
+            for (const data::ChatMessagePtr& message : newest)
+                bodies.append(message->participantName() + QLatin1Char('=') + message->body());
+            bodies.sort();
+            return bodies.join(QLatin1Char(',')) + QLatin1Char('/') + QString::number(total);
+        };
+        const QString expected = kGroup + QStringLiteral("=news,") + kBob + QStringLiteral("=newer/4");
+        QCOMPARE(store->findMessagesNotDisplayed().size(), 4);
+        int total = -1;
+        QCOMPARE(summary(store->findNewestNotDisplayed(total), total), expected);
+
+        QString read;
+        QObject receiver;
+        store->readNewestNotDisplayed(&receiver, [&](const QList<data::ChatMessagePtr>& newest, int count) {
+            QVERIFY(QThread::currentThread() == receiver.thread());
+            read = summary(newest, count);
+        });
+        QTRY_COMPARE(read, expected);
+
+        // Displayed up to the newest: nothing waits, at once and on the thread.
+        QVERIFY(store->setConversationDisplayedEventId(kBob, kAccount, ev(41)));
+        QVERIFY(store->setConversationDisplayedEventId(kAccount, kGroup, ev(43)));
+        QCOMPARE(summary(store->findNewestNotDisplayed(total), total), QStringLiteral("/0"));
+        read.clear();
+        store->readNewestNotDisplayed(&receiver, [&](const QList<data::ChatMessagePtr>& newest, int count) {
+            read = summary(newest, count);
+        });
+        QTRY_COMPARE(read, QStringLiteral("/0"));
+    }
+
+    // The conversations' newest items read over the roster in parts are those of one read over all
+    // of it, whatever the part size.
+    void latestMessagesInParts_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row a part") << 1;
+        QTest::newRow("two rows a part") << 2;
+        QTest::newRow("all in one part") << 100;
+    }
+
+    void latestMessagesInParts()
+    {
+        QFETCH(int, rows);
+        write(ev(50), kBob, kAccount, "to me", ChatMessage::Message, 1000);
+        write(ev(51), kAccount, kBob, "from me", ChatMessage::Message, 2000);
+        write(ev(52), kCarol, kAccount, "carol", ChatMessage::Message, 3000);
+        write(ev(53), kBob, kGroup, "group", ChatMessage::Message, 500);
+        const auto ids = [](QList<data::ChatMessagePtr> messages) {
+            QStringList list;
+            for (const data::ChatMessagePtr& message : messages)
+                list.append(message->eventId());
+            list.sort();
+            return list;
+        };
+        const QStringList whole = ids(store->findLatestMessages());
+        QCOMPARE(whole, QStringList({ ev(51), ev(52), ev(53) }));
+        QList<data::ChatMessagePtr> parts;
+        qint64 after = 0;
+        int reads = 0;
+        do {
+            qint64 last = -1;
+            parts.append(store->findLatestMessagesPart(after, rows, last));
+            QVERIFY(last == 0 || last > after);
+            after = last;
+        } while (after != 0 && ++reads < 100);
+        QCOMPARE(ids(parts), whole);
     }
 
     void firstUnreadUsesSixtyFourBitNumbers()

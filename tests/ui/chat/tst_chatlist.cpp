@@ -284,6 +284,19 @@ private Q_SLOTS:
         QLocale::setDefault(before);
         QCOMPARE(shown, expected);
     }
+
+    // A roster of more entries than one part of the reading: the conversation of an entry that a
+    // later part reaches is listed in its place, above those that earlier parts found.
+    void conversationsOverManyParts()
+    {
+        for (int i = 0; i < 2 * ui::ChatListController::readPartRows; ++i)
+            addUser(QStringLiteral("users/user-%1").arg(1000 + i), QStringLiteral("Silent %1").arg(i));
+        const QString late = QStringLiteral("users/user-2000");
+        addUser(late, QStringLiteral("Late Larry"));
+        const QStringList before = rows();
+        f->sim->pushEvent(textEvent(late, kAccount, "from far down"));
+        QTRY_COMPARE(rows(), QStringList { QStringLiteral("Late Larry|from far down|1") } + before);
+    }
 };
 
 QTEST_MAIN(TestChatList)

@@ -134,10 +134,17 @@ private Q_SLOTS:
         controller.setRenderNodeDirectory(renderNode ? m_withNode.path() : m_noNodes.path());
         controller.setVulkanProbe([vulkan] { return vulkan; });
         controller.setOpenGLProbe([] { return true; });
+        int shared = 0;
+        controller.setContextSharing([&shared] { ++shared; });
         controller.initController();
 
         QCOMPARE(int(controller.rendererMode()), mode);
         QCOMPARE(variables(), variablesAfter);
+        // The web view's global context, made once, only where Qt Quick draws with a graphics API:
+        // the software renderer loads no OpenGL.
+        const bool drawn = !variablesAfter.endsWith(u"software"_s);
+        QCOMPARE(shared, drawn ? 1 : 0);
+        QCOMPARE(controller.sharesContexts(), drawn);
         QCOMPARE(controller.envIsSet(), envIsSet);
         QCOMPARE(readModeFile(), fileAfter);
         QVERIFY(m_fixture->account()->environment()->rendererControllerAvailable());
@@ -152,6 +159,7 @@ private Q_SLOTS:
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
         controller.setOpenGLProbe([] { return true; });
+        controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
 
@@ -180,6 +188,7 @@ private Q_SLOTS:
         next.setRegistry(&m_fixture->registry);
         next.configure();
         next.setOpenGLProbe([] { return true; });
+        next.setContextSharing({});
         next.initController();
         QCOMPARE(next.rendererMode(), Mode::OpenGLSoftware);
     }
@@ -194,6 +203,7 @@ private Q_SLOTS:
         controller.configure();
         controller.setVulkanProbe([] { return false; });
         controller.setOpenGLProbe([] { return true; });
+        controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
         controller.setRendererMode(Mode::Vulkan);
@@ -231,6 +241,7 @@ private Q_SLOTS:
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
         controller.setOpenGLProbe([] { return false; });
+        controller.setContextSharing({});
         controller.initController();
         QCOMPARE(controller.rendererMode(), Mode::Software);
         QVERIFY(controller.fellBack());
@@ -267,6 +278,7 @@ private Q_SLOTS:
         ui::RendererController controller;
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
+        controller.setContextSharing({});
         controller.initController();
         QQuickWindow window;
         controller.watchWindow(&window);
@@ -290,6 +302,7 @@ private Q_SLOTS:
         controller.setRegistry(&m_fixture->registry);
         controller.configure();
         controller.setOpenGLProbe([] { return true; });
+        controller.setContextSharing({});
         controller.initController();
         QSignalSpy changed(&controller, &ui::RendererController::rendererModeChanged);
         controller.setRendererMode(controller.rendererMode() == Mode::OpenGL ? Mode::Software : Mode::OpenGL);

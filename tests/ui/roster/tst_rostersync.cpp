@@ -7,6 +7,7 @@
 #include "service/contact/ContactService.h"
 #include "service/store/RoleStore.h"
 #include "ui/roster/RosterController.h"
+#include "ui/roster/RosterProxyModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -200,6 +201,30 @@ private Q_SLOTS:
         QCOMPARE(memberSignals.changed.size(), 0);
         QCOMPARE(memberSignals.structural, 0);
         QCOMPARE(roster()->rowCount(), kUsers + 1);
+    }
+
+    // A start with the roster stored: it is read in parts over several turns of the event loop
+    // (the first part at once), then holds every entry with its role, the group its members, and
+    // the main list shows what it showed before.
+    void storedRosterReadInParts()
+    {
+        const int stored = roster()->rowCount();
+        const int shown = m_controller->rosterProxyModel()->rowCount();
+        emit f->account()->clearData();
+        QCOMPARE(roster()->rowCount(), 0);
+        QSignalSpy loading(roster(), &RosterList::loadingChanged);
+        f->account()->setStoreState(Account::StoreMigrating);
+        f->account()->setStoreState(Account::StoreReady);
+        QVERIFY(roster()->isLoading());
+        QVERIFY(roster()->rowCount() > 0);
+        QVERIFY(roster()->rowCount() < stored);
+        QTRY_VERIFY(!roster()->isLoading());
+        QCOMPARE(loading.size(), 2);
+        QCOMPARE(roster()->rowCount(), stored);
+        QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(), QSet<QString>({ "roles/role-1" }));
+        QVERIFY(roster()->findItem(QStringLiteral("users/user-7"))->roleNames().isEmpty());
+        QCOMPARE(members().size(), 4);
+        QCOMPARE(m_controller->rosterProxyModel()->rowCount(), shown);
     }
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+namespace service::store {
+
+// Reads of the client database on a thread of its own, for statements whose answer the views can
+// wait for while the main thread goes on (their work grows with the roster or the chat history).
+// The thread has its own read-only connection to the database file, opened at its first read: the
+// database keeps a write-ahead log, so a read sees what was committed when it began and runs beside
+// the main thread's writes. Each answer comes back on the main thread, in the order of the reads.
+//
+// A read posted for one opening of the database is answered only while that opening lasts: open()
+// and close() drop the answers of the reads before them. Without a file (no store opened) a read is
+// not run and gets no answer.
+class StoreReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StoreReader(QObject* parent = nullptr);
+    ~StoreReader() override;
+
+    // The database file of the reads from now on.
+    void open(const QString& path);
+    void close();
+    bool isOpen() const { return !m_path.isEmpty(); }
+
+    // Runs work with the thread's connection on the reader's thread, then done with its result on
+    // this object's thread, unless receiver is gone by then. The work must not touch objects of
+    // the main thread: what it needs comes captured by value.
+    template<typename Result>
+    void read(QObject* receiver, std::function<Result(QSqlDatabase&)> work, std::function<void(Result)> done)
+    {
+        if (m_path.isEmpty())
+            return;
+        auto result = std::make_shared<Result>();
+        post(
+            receiver, [work = std::move(work), result](QSqlDatabase& db) { *result = work(db); },
+            [done = std::move(done), result] { done(std::move(*result)); });
+    }
+
+private:
+    class Worker;
+
+    void post(QObject* receiver, std::function<void(QSqlDatabase&)> work, std::function<void()> done);
+
+    QThread m_thread;
+    Worker* m_worker = nullptr;
+    QString m_path;
+    // One more with every open() and close(): an answer of another opening is dropped.
+    int m_opening = 0;
+};
+
+} // namespace service::store
