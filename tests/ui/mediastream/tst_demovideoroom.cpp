@@ -77,6 +77,15 @@ private Q_SLOTS:
         f->account()->devices()->selectDevice(QStringLiteral("desk"));
     }
 
+    // The services stop while the application still delivers deferred deletions: a request the
+    // stop sends offline (a room's media taken down) is deleted, and with it its hold on the
+    // connection.
+    void cleanupTestCase()
+    {
+        f.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void room()
     {
         QTRY_VERIFY_WITH_TIMEOUT(f->account()->roster()->findItem(kRoom).objectCast<data::Group>()
@@ -127,6 +136,8 @@ private Q_SLOTS:
         QTRY_VERIFY(m_streams->findStreamsByParent(kRoom + QStringLiteral("/media")).isEmpty());
         QTRY_COMPARE(group->participants()->count(), members);
         QVERIFY(!member->mediaAvailable());
+        // The answers to the requests that took the user's media down have come back.
+        QVERIFY(f->roundTrip());
     }
 };
 
