@@ -1,7 +1,5 @@
 #include "data/roster/RosterList.h"
 
-#include <algorithm>
-
 #include "data/roster/AiAgent.h"
 #include "data/roster/AvatarCache.h"
 #include "data/roster/Doorbell.h"
@@ -13,6 +11,8 @@
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace data::roster {
 
@@ -339,15 +339,23 @@ void RosterList::announceChanges()
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     const int count = int(m_items.size());
+    QList<std::pair<int, int>> ranges;
     for (qsizetype first = 0; first < rows.size();) {
         qsizetype last = first;
         while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
             ++last;
         // A row that a clear took away meanwhile is no row any more.
         if (rows.at(first) < count)
-            emit dataChanged(index(rows.at(first)), index(std::min(rows.at(last), count - 1)));
+            ranges.append({ rows.at(first), std::min(rows.at(last), count - 1) });
         first = last + 1;
     }
+    const bool many = ranges.size() >= manyRanges;
+    if (many)
+        emit manyRowsChanging();
+    for (const auto& [first, last] : std::as_const(ranges))
+        emit dataChanged(index(first), index(last));
+    if (many)
+        emit manyRowsChanged();
 }
 
 void RosterList::disconnectAll()

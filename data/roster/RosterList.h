@@ -109,6 +109,11 @@ signals:
     void startInitialization();
     void initialized();
     void loadingChanged();
+    // Around the announcement of a turn's changes that span many separate ranges of rows (the
+    // details of a whole part of the contact list): a sorted view re-places its rows once at the
+    // end instead of once per range.
+    void manyRowsChanging();
+    void manyRowsChanged();
 
 private:
     void connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row);
@@ -117,6 +122,8 @@ private:
     // proxies and update their rows once per entry.
     void markChanged(int row);
     void announceChanges();
+    // From this many ranges on, an announcement comes between manyRowsChanging and manyRowsChanged.
+    static constexpr qsizetype manyRanges = 8;
     void notifyAdded(const QSharedPointer<data::RosterItem>& item);
     void disconnectAll();
 

@@ -64,8 +64,9 @@ public:
     };
 
     static constexpr int MaxSubscriptions = 100;
-    // The most contacts whose details one request asks for.
-    static constexpr int contactItemsPerRequest = 500;
+    // The most contacts whose details one request asks for. Their change event is stored and
+    // applied in one turn of the event loop, which a hundred entries keep short.
+    static constexpr int contactItemsPerRequest = 100;
 
     ContactService();
     ~ContactService() override;
@@ -128,7 +129,8 @@ private:
     bool processContacts(const QSet<QString>& names);
     bool processParticipants(const QHash<QString, QList<QString>>& participants, bool replace);
     // Whether the stored roles (with their members in the store) are the given ones.
-    bool sameRoles(const QList<QSharedPointer<data::Role>>& stored, const QList<QSharedPointer<data::Role>>& given);
+    bool sameRoles(
+        const QList<QSharedPointer<data::Role>>& stored, const QList<QSharedPointer<data::Role>>& given);
     void connectFavorite(data::RosterItem* item);
     void toggleFavorite(data::RosterItem* item);
     void requestMissingDetails();

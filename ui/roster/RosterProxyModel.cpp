@@ -59,7 +59,11 @@ void RosterProxyModel::setRosterList(data::roster::RosterList* rosterList)
         // Rows that go take their notes along: a row filled again is filtered, and noted, anew.
         const auto forget = [this] { m_sortKeys.clear(); };
         m_listConnections = { connect(rosterList, &QAbstractItemModel::modelReset, this, forget),
-            connect(rosterList, &QAbstractItemModel::rowsRemoved, this, forget) };
+            connect(rosterList, &QAbstractItemModel::rowsRemoved, this, forget),
+            connect(
+                rosterList, &data::roster::RosterList::manyRowsChanging, this, &RosterProxyModel::holdSort),
+            connect(rosterList, &data::roster::RosterList::manyRowsChanged, this,
+                &RosterProxyModel::releaseSort) };
     }
     invalidateList();
 }
@@ -146,6 +150,27 @@ void RosterProxyModel::setOnlyWabaTeams(bool enabled)
 void RosterProxyModel::setOnlyTransferTargets(bool enabled)
 {
     setSwitch(m_onlyTransferTargets, enabled);
+}
+
+// Changes in many ranges of rows at once: re-placing the rows of each range costs the proxy a
+// pass over its mapping and the views a layout change (every shown row updated) per range. Held,
+// the changed rows are only passed on as changed; at the end every row is filtered anew (which
+// notes its sort key) and the list sorted once, one layout change.
+void RosterProxyModel::holdSort()
+{
+    if (!dynamicSortFilter())
+        return;
+    m_sortHeld = true;
+    setDynamicSortFilter(false);
+}
+
+void RosterProxyModel::releaseSort()
+{
+    if (!m_sortHeld)
+        return;
+    m_sortHeld = false;
+    invalidateFilter();
+    setDynamicSortFilter(true);
 }
 
 void RosterProxyModel::invalidateListFilter()

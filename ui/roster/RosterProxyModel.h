@@ -85,6 +85,8 @@ private:
     };
 
     void setSwitch(bool& field, bool value);
+    void holdSort();
+    void releaseSort();
     bool accepts(const QSharedPointer<data::RosterItem>& item) const;
     bool matchesText(const QSharedPointer<data::RosterItem>& item) const;
     void noteSortKey(int sourceRow, const data::RosterItem* item) const;
@@ -109,6 +111,8 @@ private:
     bool m_onlyWabaTeams = false;
     bool m_onlyTransferTargets = false;
     mutable std::vector<SortKey> m_sortKeys;
+    // The sort is held while the list announces changes in many ranges (holdSort).
+    bool m_sortHeld = false;
     QList<QMetaObject::Connection> m_listConnections;
 };
 

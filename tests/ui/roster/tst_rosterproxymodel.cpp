@@ -248,6 +248,44 @@ private slots:
         QCOMPARE(shown(), expected);
     }
 
+    // Changes of one turn in many separate rows (the details of a part of the contact list): the
+    // rows are filtered and placed as when changed one by one, with one layout change for them all.
+    void manyChangesInOneTurn()
+    {
+        QAbstractItemModelTester tester(m_proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_proxy->setRosterList(m_account->roster());
+        m_proxy->setSortType(RosterList::ByName);
+        m_proxy->setFilter(QStringLiteral("e"));
+        QList<QSharedPointer<data::RosterUser>> users;
+        for (int i = 0; i < 40; ++i) {
+            users.append(addUser(QStringLiteral("users/user-%1").arg(i + 2),
+                QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0')), QString()));
+        }
+        QCOMPARE(shown().size(), 40);
+        QPersistentModelIndex kept(m_proxy->index(int(shown().indexOf(u"Person 09"_s)), 0));
+        QSignalSpy layoutChanged(m_proxy, &QAbstractItemModel::layoutChanged);
+
+        for (int i = 0; i < 40; i += 2)
+            users[i]->setFullName(QStringLiteral("Zed %1").arg(i, 2, 10, QLatin1Char('0')));
+        users[1]->setIsHidden(true);
+        users[3]->setIsFavorite(true);
+        users[5]->setFullName(QStringLiteral("Quux"));
+        QStringList expected { u"Person 03"_s };
+        for (int i = 7; i < 40; i += 2)
+            expected.append(QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0')));
+        for (int i = 0; i < 40; i += 2)
+            expected.append(QStringLiteral("Zed %1").arg(i, 2, 10, QLatin1Char('0')));
+        QCOMPARE(shown(), expected);
+        QCOMPARE(layoutChanged.size(), 1);
+        QVERIFY(kept.isValid());
+        QCOMPARE(kept.data(RosterList::FullNameRole).toString(), u"Person 09"_s);
+
+        // A single change afterwards is placed as it comes.
+        users[9]->setFullName(u"Abel"_s);
+        QCOMPARE(shown().mid(0, 2), QStringList({ u"Person 03"_s, u"Abel"_s }));
+        QCOMPARE(kept.data(RosterList::FullNameRole).toString(), u"Abel"_s);
+    }
+
     // The team pickers: teams in which the user is a dynamic agent, or an agent of a team with a
     // WhatsApp account; transfer targets are users and groups, hidden or not, by text alone.
     void teamAndTransferSwitches()
