@@ -5,6 +5,7 @@
 #include "data/roster/RosterItem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -52,6 +53,9 @@ void RosterProxyModel::setRosterList(data::roster::RosterList* rosterList)
     for (const QMetaObject::Connection& connection : std::as_const(m_listConnections))
         disconnect(connection);
     m_listConnections.clear();
+    // Another list while the sort is held: the release would not come.
+    if (std::exchange(m_sortHeld, false))
+        setDynamicSortFilter(true);
     m_rosterList = rosterList;
     m_sortKeys.clear();
     setSourceModel(rosterList);
