@@ -56,12 +56,30 @@ ctestfailed=""
 ctestwhere=""
 # Most test programs wait on timers and sockets: a small machine runs more of them than it has cores.
 testjobs=$((jobs < 4 ? 2 * jobs + 1 : jobs))
+ctestok=1
 if ! (cd "$build" && ctest --output-on-failure -j "$testjobs" "$@"); then
+    ctestok=0
+    # LeakSanitizer's own stop-the-world tracer now and then crashes at a test program's exit, after
+    # its tests passed ("LeakSanitizer has encountered a fatal error", which is no leak report). Where
+    # every failed test ended so, those tests run once more and their second run decides.
+    tmp="$build/Testing/Temporary"
+    tracer=$(awk '/^[0-9]+\/[0-9]+ Testing: /{name=$3; sig=0}
+        /LeakSanitizer has encountered a fatal error/{sig=1}
+        /^Test Failed\./{if (sig) print name}' "$tmp/LastTest.log" 2>/dev/null | sort -u || true)
+    failedtests=$(sed 's/^[0-9]*://' "$tmp/LastTestsFailed.log" 2>/dev/null | sort -u || true)
+    if [ -n "$tracer" ] && [ "$tracer" = "$failedtests" ]; then
+        echo "run-tests: the sanitizer's tracer crashed at the exit of:" $tracer "- running them again"
+        if (cd "$build" && ctest --output-on-failure -R "^($(echo $tracer | tr ' ' '|'))\$"); then
+            ctestok=1
+        fi
+    fi
+fi
+if [ "$ctestok" = 0 ]; then
     status=8
     # The names of the failed tests again, at the end of the output where a truncated log keeps them.
     ctestfailed=$(sed 's/^[0-9]*:/ /' "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | tr -d '\n' || true)
     # And where they failed: the test library's failure lines and the sanitizers' reports.
-    ctestwhere=$(grep -E -A4 '^FAIL!  :|ERROR: AddressSanitizer|runtime error:' \
+    ctestwhere=$(grep -E -A4 '^FAIL!  :|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:' \
         "$build/Testing/Temporary/LastTest.log" 2>/dev/null | head -n 80 || true)
 fi
 echo "run-tests: tests took $(($(date +%s) - built)) s"
