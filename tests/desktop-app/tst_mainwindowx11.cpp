@@ -5,6 +5,7 @@
 // link handed over by a second start, and a renderer mode that cannot start on this display.
 #include "support/ClientProcess.h"
 #include "support/Sqlite3.h"
+#include "support/XServer.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,16 +74,7 @@ private:
 // Runs xdotool; its output, ok telling whether it ended well within the ceiling.
 QString xdotool(const QStringList& arguments, bool* ok = nullptr)
 {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = process.waitForFinished(Ceiling);
-    if (!finished) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    if (ok)
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return testsupport::xdotool(arguments, ok, Ceiling);
 }
 
 // The visible window of the program, once it is shown; empty when none shows up. xdotool ends
@@ -105,22 +97,7 @@ QString windowOf(ClientProcess& client)
     return QString();
 }
 
-// The window's position and size as the X server has them.
-QRect geometryOf(const QString& window)
-{
-    const QString shell = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-    QHash<QString, int> values;
-    static const QRegularExpression line(
-        QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(-?\\d+)$"), QRegularExpression::MultilineOption);
-    for (auto it = line.globalMatch(shell); it.hasNext();) {
-        const auto match = it.next();
-        values.insert(match.captured(1), match.captured(2).toInt());
-    }
-    if (values.size() != 4)
-        return QRect();
-    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-        values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
-}
+using testsupport::geometryOf;
 
 // The stored window geometry as "key|value" rows in key order; a null list while the database
 // cannot be read (the client may hold it locked for a moment).

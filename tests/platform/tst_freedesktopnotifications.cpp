@@ -64,7 +64,7 @@ public Q_SLOTS:
         Q_UNUSED(icon);
         Q_UNUSED(hints);
         QMutexLocker lock(&m_mutex);
-        // As the specification of the service has it: a replacement keeps its id.
+        // A notification that replaces another keeps its id, as the notification service does.
         const uint id = replacesId != 0 ? replacesId : ++m_lastId;
         m_calls.append(
             { QStringLiteral("Notify"), id, replacesId, appName, summary, body, actions, timeout });

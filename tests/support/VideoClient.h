@@ -9,6 +9,7 @@
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
 #include "support/Sqlite3.h"
+#include "support/XServer.h"
 
 #include <QFile>
 #include <QHash>
@@ -95,31 +96,8 @@ inline void addUsers(pbxsim::PbxSimulator* sim)
     }
 }
 
-inline QString xdotool(const QStringList& arguments, bool* ok = nullptr)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool finished = process.waitForFinished(30000);
-    if (ok)
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-inline QRect geometryOf(const QString& window)
-{
-    const QString shell = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-    QHash<QString, int> values;
-    static const QRegularExpression line(
-        QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(-?\\d+)$"), QRegularExpression::MultilineOption);
-    for (auto it = line.globalMatch(shell); it.hasNext();) {
-        const auto match = it.next();
-        values.insert(match.captured(1), match.captured(2).toInt());
-    }
-    if (values.size() != 4)
-        return QRect();
-    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-        values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
-}
+using testsupport::geometryOf;
+using testsupport::xdotool;
 
 // The visible windows of the X server whose title is that text.
 inline QStringList windowsNamed(const QString& title)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QProcess>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -26,5 +28,17 @@ private:
 // Runs a tool of the X display (xdotool, xclip) with the text on its standard input; whether it
 // ended well within ten seconds.
 bool runXTool(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray());
+
+// Runs a program and gives its standard output, trimmed; ok tells whether it ended well within
+// timeoutMs (it is ended when it takes longer).
+QString runTool(
+    const QString& program, const QStringList& arguments, bool* ok = nullptr, int timeoutMs = 30000);
+inline QString xdotool(const QStringList& arguments, bool* ok = nullptr, int timeoutMs = 30000)
+{
+    return runTool(QStringLiteral("xdotool"), arguments, ok, timeoutMs);
+}
+
+// A window's position and size as the X server has them; null when xdotool cannot tell.
+QRect geometryOf(const QString& window);
 
 } // namespace testsupport

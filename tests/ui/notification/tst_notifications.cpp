@@ -53,34 +53,11 @@ const QSize notificationSize(
 
 QString run(const QString& program, const QStringList& arguments, bool* ok = nullptr)
 {
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(30000);
-    if (ok)
-        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return testsupport::runTool(program, arguments, ok);
 }
 
-QString xdotool(const QStringList& arguments, bool* ok = nullptr)
-{
-    return run(QStringLiteral("xdotool"), arguments, ok);
-}
-
-QRect geometryOf(const QString& window)
-{
-    const QString shell = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-    QHash<QString, int> values;
-    static const QRegularExpression line(
-        QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(-?\\d+)$"), QRegularExpression::MultilineOption);
-    for (auto it = line.globalMatch(shell); it.hasNext();) {
-        const auto match = it.next();
-        values.insert(match.captured(1), match.captured(2).toInt());
-    }
-    if (values.size() != 4)
-        return QRect();
-    return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
-        values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT")));
-}
+using testsupport::geometryOf;
+using testsupport::xdotool;
 
 // A notification window as the X server shows it.
 struct Shown
@@ -571,14 +548,16 @@ class TestNotifications : public QObject
         xdotool({ QStringLiteral("mousemove"), QString::number(control.center().x()),
             QString::number(control.center().y()) });
     }
-    // The dial button of a contact's row, which shows while the pointer is on the row.
+    // The dial button of a contact's row, which shows while the pointer is on the row; null when it
+    // does not show.
     QRect dialButton(Client& client, Probe& probe, const QString& entry)
     {
         pointAt(probe.locate(client, QStringLiteral("favoriteStar"), entry));
         QRect button;
-        QTest::qWaitFor([&] {
-            return (button = probe.locate(client, QStringLiteral("rosterDialButton"), entry)).isValid();
-        });
+        if (!QTest::qWaitFor([&] {
+                return (button = probe.locate(client, QStringLiteral("rosterDialButton"), entry)).isValid();
+            }))
+            return QRect();
         return button;
     }
     // The default action's left button (accept, call back) and its right one (hang up).
