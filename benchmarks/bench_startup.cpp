@@ -16,6 +16,8 @@
 // QV_BENCH_BASELINE_CLIENT=<another build's quveraClient> runs that client too, signed in with a home
 // of its own against the same simulator, in every iteration beside the others: a change measured
 // before and after in one run.
+#include "ProcessMemory.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -52,18 +54,7 @@ struct DataSet
 const DataSet kDemo { "demo", 300, 0, 0, 120000 };
 const DataSet kScale { "scale", 10000, 100000, 0, 900000 };
 
-// The proportional set size of a process in MiB.
-double pssMiB(qint64 pid)
-{
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
+using bench::pssMiB;
 
 // The load average of the machine (the first figure of /proc/loadavg): the figures are only as
 // good as the machine was quiet.

@@ -6,6 +6,7 @@
 // renderer, GPU and utility processes), beside the same client without the window. Runs on an Xvfb
 // of its own; the video window is opened by a click on the call row's video button. Prints
 // figures; asserts nothing.
+#include "ProcessMemory.h"
 #include "support/HeadlessBrowser.h"
 #include "support/VideoClient.h"
 #include "support/XServer.h"
@@ -33,18 +34,7 @@ const QString kProbe = QStringLiteral(QV_SOURCE_DIR "/tests/ui/webview/ButtonPro
 pbxsim::PbxSimulator* s_sim = nullptr;
 quint64 s_nextCall = 9901;
 
-// The PSS of one process in MiB; 0 when it is gone.
-double pssMiB(qint64 pid)
-{
-    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : rollup.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
+using bench::pssMiB;
 
 // The processes below pid, by their parents in /proc.
 QList<qint64> descendants(qint64 pid)
