@@ -288,11 +288,7 @@ void RosterController::initRoster()
     const int added = int(items.size());
 
     data::Conversation* conversation = account->conversation();
-    if (conversation->activeParticipant()) {
-        const QSharedPointer<RosterItem> found = roster->findItem(conversation->activeParticipant()->name());
-        if (found && found.data() != conversation->activeParticipant())
-            conversation->setActiveParticipant(found.data());
-    }
+    followActiveParticipant();
     if (added > 0)
         conversation->refreshMessages();
     // The memberships are read again only when they may have changed since the last reading.
@@ -345,16 +341,23 @@ void RosterController::loadParts(int generation)
     util::inLaterTurn(this, [this, generation] { loadParts(generation); });
 }
 
+void RosterController::followActiveParticipant()
+{
+    data::Conversation* conversation = account()->conversation();
+    if (!conversation->activeParticipant())
+        return;
+    const QSharedPointer<RosterItem> found
+        = account()->roster()->findItem(conversation->activeParticipant()->name());
+    if (found && found.data() != conversation->activeParticipant())
+        conversation->setActiveParticipant(found.data());
+}
+
 void RosterController::finishLoading()
 {
     data::Account* account = this->account();
     data::roster::RosterList* roster = account->roster();
     data::Conversation* conversation = account->conversation();
-    if (conversation->activeParticipant()) {
-        const QSharedPointer<RosterItem> found = roster->findItem(conversation->activeParticipant()->name());
-        if (found && found.data() != conversation->activeParticipant())
-            conversation->setActiveParticipant(found.data());
-    }
+    followActiveParticipant();
     conversation->refreshMessages();
     // The parts brought the roles.
     applyParticipantsAndRoles(true, false);

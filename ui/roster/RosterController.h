@@ -160,6 +160,8 @@ private:
     void startLoading();
     void loadParts(int generation);
     void finishLoading();
+    // The conversation shown takes the roster's entry of its participant, once the roster has one.
+    void followActiveParticipant();
     // The members of the groups and the roles of the entries, as the store has them.
     void applyParticipantsAndRoles(bool first, bool withRoles);
     void refreshProxies();
