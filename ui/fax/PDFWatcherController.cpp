@@ -380,6 +380,8 @@ void PDFWatcherController::sendJob(const PDFFaxJobPtr& job)
     m_toastController->removeByTag(kToastTag);
 }
 
+// The watcher, stopped for the document, watches again: once its thread has ended, which may not
+// have happened yet.
 void PDFWatcherController::onFaxViewClosed(const QString& jobId)
 {
     const PDFFaxJobPtr job = m_pdfFaxJobs.take(jobId);
@@ -391,7 +393,7 @@ void PDFWatcherController::onFaxViewClosed(const QString& jobId)
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) || !file.exists()) {
         qCCritical(lcPdfWatcherController).noquote()
             << "Can't move file because it doesn't exists or it's not pdf" << path;
-        startWatcher();
+        restartWatcher();
         return;
     }
     const QString sentFolder = file.absolutePath() + QStringLiteral("/Sent");
@@ -401,7 +403,7 @@ void PDFWatcherController::onFaxViewClosed(const QString& jobId)
             data::ui::Toast::DefaultDuration);
         // The document stays where it is and is not offered again.
         m_handled.insert(path);
-        startWatcher();
+        restartWatcher();
         return;
     }
     QString target = sentFolder + QLatin1Char('/') + file.fileName();
@@ -411,7 +413,7 @@ void PDFWatcherController::onFaxViewClosed(const QString& jobId)
         warning(tr("Can't move file %1 to Send directory.").arg(path));
         m_handled.insert(path);
     }
-    startWatcher();
+    restartWatcher();
 }
 
 void PDFWatcherController::onError(const QString& errorMsg)
