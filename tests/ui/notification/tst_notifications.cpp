@@ -928,6 +928,9 @@ private Q_SLOTS:
         Probe probe(dir.path());
         Client client(userDir, { probe.script() });
         QVERIFY2(online(client), client.tail().constData());
+        // What the synchronisation brings is shown and closed before the page is clicked: a
+        // window shown meanwhile could take the click.
+        QVERIFY(marker(client, probe));
         QCOMPARE(probe.command(client, QStringLiteral("settings notifications")), QStringLiteral("done"));
         QRect messages;
         QVERIFY(QTest::qWaitFor(
