@@ -145,6 +145,9 @@ void FrontServer::onPendingConnections()
             tcp->deleteLater();
             continue;
         }
+        // As the PBX's front ends do: small answers go out at once instead of waiting for the
+        // acknowledgement of the previous segment (the peer holds that back for 40 ms).
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QSslSocket::readyRead, this, [this, socket] { inspect(socket); });
         connect(socket, &QSslSocket::disconnected, this, [socket] { socket->deleteLater(); });
         // A connection that never completes its request head is not kept for ever.
@@ -190,11 +193,13 @@ void FrontServer::inspect(QSslSocket* socket)
         socket->abort();
         return;
     case GateDecision::Stall:
-        qCInfo(lcFront).noquote() << "Holding the connection of" << head.method() << head.path() << "without answer";
+        qCInfo(lcFront).noquote() << "Holding the connection of" << head.method() << head.path()
+                                  << "without answer";
         hold(socket);
         return;
     case GateDecision::Delay: {
-        qCInfo(lcFront).noquote() << "Answering" << head.method() << head.path() << "after" << decision.delayMs << "ms";
+        qCInfo(lcFront).noquote() << "Answering" << head.method() << head.path() << "after"
+                                  << decision.delayMs << "ms";
         const QPointer<QSslSocket> guarded(socket);
         QTimer::singleShot(decision.delayMs, this, [this, guarded, head] {
             if (guarded && guarded->state() == QAbstractSocket::ConnectedState)
@@ -203,7 +208,8 @@ void FrontServer::inspect(QSslSocket* socket)
         return;
     }
     case GateDecision::Respond: {
-        QByteArray answer = "HTTP/1.1 " + QByteArray::number(decision.status) + ' ' + reasonPhrase(decision.status) + "\r\n";
+        QByteArray answer = "HTTP/1.1 " + QByteArray::number(decision.status) + ' '
+            + reasonPhrase(decision.status) + "\r\n";
         for (const auto& [name, value] : decision.headers)
             answer += name + ": " + value + "\r\n";
         answer += "Content-Length: 0\r\nConnection: close\r\n\r\n";
@@ -250,8 +256,9 @@ void FrontServer::hold(QSslSocket* socket)
 void FrontServer::answerWrongSubprotocol(QSslSocket* socket, const HttpRequestHead& head)
 {
     static const QByteArray guid = QByteArrayLiteral("258EAFA5-E914-47DA-95CA-C5AB0DC85B11");
-    const QByteArray accept
-        = QCryptographicHash::hash(head.header("Sec-WebSocket-Key").trimmed() + guid, QCryptographicHash::Sha1).toBase64();
+    const QByteArray accept = QCryptographicHash::hash(
+        head.header("Sec-WebSocket-Key").trimmed() + guid, QCryptographicHash::Sha1)
+                                  .toBase64();
     qCInfo(lcFront) << "Completing an upgrade with an unoffered subprotocol";
     socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                   "Sec-WebSocket-Accept: "
