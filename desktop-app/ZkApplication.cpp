@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <QSslSocket>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
@@ -59,14 +60,16 @@ void ZkApplication::setup()
     setProperty("RESOURCE_URL", QStringLiteral("qrc:/qt/qml/app/"));
     setProperty("CLIENTINFO_OS", QStringLiteral("Linux ") + QSysInfo::productVersion());
 
-    connect(
-        m_registry, &service::Registry::initialized, this, &ZkApplication::finishSetup, Qt::DirectConnection);
     registerDesktopServices();
     ui::registerDesktopDataModels();
     configureCmdLine(service::SettingsStore::cmdLineParser());
     setOrganizationDomain(QStringLiteral("quvera.net"));
     setApplicationName(QStringLiteral("quvera"));
     m_registry->initServices();
+    // The views are made once the event loop runs, after the start-up work that the services
+    // queued: the store is ready and the connection's first steps (the stored sign-in, the host
+    // lookup) are under way while the views are made, which hold the thread for a while.
+    QTimer::singleShot(0, this, &ZkApplication::finishSetup);
 }
 
 void ZkApplication::configureCmdLine(QCommandLineParser* parser)
