@@ -241,19 +241,15 @@ double QuveraTheme::fontHuge()
 
 void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
 {
+    // The faces the views draw with (regular, semi-bold, bold and their italics) and the icons;
+    // each face read here costs start-up time, and the views use no lighter or heavier weight.
     static const char* const files[] = {
-        ":/misc/source sans/SourceSansPro-Black.ttf",
-        ":/misc/source sans/SourceSansPro-BlackItalic.ttf",
-        ":/misc/source sans/SourceSansPro-Bold.ttf",
-        ":/misc/source sans/SourceSansPro-BoldItalic.ttf",
-        ":/misc/source sans/SourceSansPro-ExtraLight.ttf",
-        ":/misc/source sans/SourceSansPro-ExtraLightItalic.ttf",
-        ":/misc/source sans/SourceSansPro-Italic.ttf",
-        ":/misc/source sans/SourceSansPro-Light.ttf",
-        ":/misc/source sans/SourceSansPro-LightItalic.ttf",
         ":/misc/source sans/SourceSansPro-Regular.ttf",
+        ":/misc/source sans/SourceSansPro-Italic.ttf",
         ":/misc/source sans/SourceSansPro-SemiBold.ttf",
         ":/misc/source sans/SourceSansPro-SemiBoldItalic.ttf",
+        ":/misc/source sans/SourceSansPro-Bold.ttf",
+        ":/misc/source sans/SourceSansPro-BoldItalic.ttf",
         ":/misc/MaterialIcons.ttf",
     };
     for (const char* file : files)
