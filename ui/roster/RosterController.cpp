@@ -31,6 +31,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QTimer>
 
 namespace ui {
 
@@ -73,8 +74,9 @@ void RosterController::initController()
     m_extensionSwitchLog = new data::ui::ExtensionSwitchLogModel(account());
     if (registry->has<service::store::ExtensionSwitchStore>()) {
         m_extensionSwitchStore = registry->get<service::store::ExtensionSwitchStore>();
-        connect(m_extensionSwitchStore.data(), &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs,
-            this, &RosterController::reloadExtensionSwitchLog);
+        connect(m_extensionSwitchStore.data(),
+            &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs, this,
+            &RosterController::reloadExtensionSwitchLog);
     }
 
     m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::RosterViewPort);
@@ -95,7 +97,8 @@ void RosterController::initController()
             onStoreReady();
     });
     connect(account, &data::Account::rolesChanged, this, &RosterController::initPredicates);
-    connect(m_contactService.data(), &service::ContactService::contactsUpdated, this, &RosterController::initRoster);
+    connect(m_contactService.data(), &service::ContactService::contactsUpdated, this,
+        &RosterController::initRoster);
     // While the stored roster is read in, the lists are filtered and sorted once at its end: each
     // part's rows are sorted into them as they come.
     connect(roster, &QAbstractItemModel::rowsInserted, this, [this, roster] {
@@ -193,8 +196,8 @@ void RosterController::onStreamRemoved(const data::MediaStreamPtr& stream)
 QList<RosterProxyModel*> RosterController::proxies() const
 {
     QList<RosterProxyModel*> result { m_proxy };
-    for (RosterProxyModel* proxy : { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy,
-             m_transferTargetProxy }) {
+    for (RosterProxyModel* proxy :
+        { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy, m_transferTargetProxy }) {
         if (proxy)
             result.append(proxy);
     }
@@ -261,8 +264,8 @@ void RosterController::onStoreReady()
         m_searchProvider->setSortType(data::roster::RosterList::SortType(sortType));
     applySortType(sortType);
     emit sortTypeIndexChanged();
-    setShowDetails(m_settingsStore->getValueAsString(service::keys::rosterShowDetails,
-                       QString(service::keys::defaults::rosterShowDetails))
+    setShowDetails(m_settingsStore->getValueAsString(
+                       service::keys::rosterShowDetails, QString(service::keys::defaults::rosterShowDetails))
         == QLatin1String("1"));
     setSelectedPredicate(m_settingsStore->getValueAsString(service::keys::rosterFilterPredicate));
     initRoster();
@@ -301,6 +304,7 @@ void RosterController::startLoading()
     data::roster::RosterList* roster = account()->roster();
     m_loadedRow = 0;
     m_rolesRead = false;
+    m_handshakeWaited = false;
     const int generation = ++m_loadGeneration;
     roster->setLoading(true);
     loadParts(generation);
@@ -317,6 +321,8 @@ void RosterController::loadParts(int generation)
         roster->setLoading(false);
         return;
     }
+    if (!roster->items().isEmpty() && waitForHandshake(generation))
+        return;
     QElapsedTimer turn;
     turn.start();
     bool done = false;
@@ -339,6 +345,34 @@ void RosterController::loadParts(int generation)
         return;
     }
     util::inLaterTurn(this, [this, generation] { loadParts(generation); });
+}
+
+bool RosterController::waitForHandshake(int generation)
+{
+    const auto handshaking = [this] {
+        const auto state = account()->connectionState().value();
+        return state == data::Account::ConnectionConnecting || state == data::Account::ConnectionHandShake;
+    };
+    if (m_handshakeWaited || !handshaking())
+        return false;
+    // Once per reading: the parts go on when the connection is made or has failed, or after the
+    // longest wait.
+    m_handshakeWaited = true;
+    auto* waiter = new QObject(this);
+    m_handshakeWaiter = waiter;
+    const auto resume = [this, waiter, generation] {
+        if (m_handshakeWaiter != waiter)
+            return;
+        m_handshakeWaiter = nullptr;
+        waiter->deleteLater();
+        loadParts(generation);
+    };
+    connect(account(), &data::Account::connectionStateChanged, waiter, [resume, handshaking] {
+        if (!handshaking())
+            resume();
+    });
+    QTimer::singleShot(HandshakeWaitMs, waiter, resume);
+    return true;
 }
 
 void RosterController::followActiveParticipant()
@@ -381,7 +415,8 @@ void RosterController::applyParticipantsAndRoles(bool first, bool withRoles)
         m_roleRevision = m_roleStore->revision();
     }
     for (const QSharedPointer<RosterItem>& item : account()->roster()->items()) {
-        if (const auto group = item->isGroup() ? item.dynamicCast<data::Group>() : QSharedPointer<data::Group>()) {
+        if (const auto group
+            = item->isGroup() ? item.dynamicCast<data::Group>() : QSharedPointer<data::Group>()) {
             const QList<QSharedPointer<data::GroupParticipant>> members = participants.value(group->name());
             if (first || !members.isEmpty() || group->participants()->count() > 0)
                 group->participants()->initParticipants(members);
@@ -409,14 +444,16 @@ void RosterController::initPredicates()
     m_predicates.insert(QStringLiteral("status:online"), [](const QSharedPointer<RosterItem>& item) {
         return isA<data::RosterUser>(item) && item->presence() < 2;
     });
-    m_predicates.insert(
-        QStringLiteral("type:favorite"), [](const QSharedPointer<RosterItem>& item) { return item->isFavorite(); });
+    m_predicates.insert(QStringLiteral("type:favorite"),
+        [](const QSharedPointer<RosterItem>& item) { return item->isFavorite(); });
     m_predicates.insert(QStringLiteral("type:extensionswitch"), &isA<data::ExtensionSwitch>);
     m_predicates.insert(QStringLiteral("type:doorbell"), &isA<data::Doorbell>);
     for (const QSharedPointer<data::Role>& role : account()->roles()) {
         const QString roleName = role->name();
-        m_predicates.insert(QStringLiteral("role:") + roleName,
-            [roleName](const QSharedPointer<RosterItem>& item) { return item->roleNames().contains(roleName); });
+        m_predicates.insert(
+            QStringLiteral("role:") + roleName, [roleName](const QSharedPointer<RosterItem>& item) {
+                return item->roleNames().contains(roleName);
+            });
     }
     updatePredicate();
     emit predicatesChanged();
@@ -456,7 +493,8 @@ void RosterController::setSortTypeIndex(int index)
 {
     if (index == sortTypeIndex())
         return;
-    const int sortType = index == data::roster::RosterList::ByName || index == data::roster::RosterList::ByExtension
+    const int sortType
+        = index == data::roster::RosterList::ByName || index == data::roster::RosterList::ByExtension
         ? index
         : int(data::roster::RosterList::ByRecent);
     applySortType(sortType);
@@ -473,7 +511,8 @@ void RosterController::setShowDetails(bool showDetails)
     if (m_viewPortManager)
         m_viewPortManager->clearViewPort(false);
     m_showDetails = showDetails;
-    m_settingsStore->setString(service::keys::rosterShowDetails, showDetails ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settingsStore->setString(
+        service::keys::rosterShowDetails, showDetails ? QStringLiteral("1") : QStringLiteral("0"));
     emit showDetailsChanged(showDetails);
 }
 

@@ -69,7 +69,8 @@ class RosterController : public AbstractController
     Q_PROPERTY(data::RosterItemQmlProxy selectedExtensionSwitch READ selectedExtensionSwitch NOTIFY
             selectedExtensionSwitchChanged)
     // The log of the selected switch, newest first.
-    Q_PROPERTY(data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
+    Q_PROPERTY(
+        data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
     Q_PROPERTY(data::RosterItemQmlProxy selectedDoorbell READ selectedDoorbell NOTIFY selectedDoorbellChanged)
     Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
     Q_PROPERTY(ui::QvViewPortManager* groupParticipantsViewPortManager READ groupParticipantsViewPortManager
@@ -86,6 +87,9 @@ public:
     // event loop as fit in the turn's budget; the first part is read at once.
     static constexpr int RosterPartRows = 200;
     static constexpr int RosterPartBudgetMs = 8;
+    // The later parts give way to the connection's handshake for at most this long: each of its
+    // steps needs a turn of the event loop, and behind the parts each would wait for one.
+    static constexpr int HandshakeWaitMs = 200;
 
     RosterController();
     ~RosterController() override;
@@ -159,6 +163,7 @@ private:
     // the views' lists once for all of them.
     void startLoading();
     void loadParts(int generation);
+    bool waitForHandshake(int generation);
     void finishLoading();
     // The conversation shown takes the roster's entry of its participant, once the roster has one.
     void followActiveParticipant();
@@ -166,7 +171,8 @@ private:
     void applyParticipantsAndRoles(bool first, bool withRoles);
     void refreshProxies();
     RosterProxyModel* createSecondaryProxyModel();
-    RosterProxyModel* secondary(RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
+    RosterProxyModel* secondary(
+        RosterProxyModel*& proxy, const std::function<void(RosterProxyModel*)>& setup);
     QList<RosterProxyModel*> proxies() const;
     data::RosterItemQmlProxy firstOf(bool (data::RosterItem::*kind)() const) const;
     void applySortType(int sortType);
@@ -199,6 +205,9 @@ private:
     // The read in parts: the last row read, and the read's number (a clear ends a read).
     qint64 m_loadedRow = 0;
     int m_loadGeneration = 0;
+    // While the parts wait for the handshake: the object their resumption is bound to.
+    QObject* m_handshakeWaiter = nullptr;
+    bool m_handshakeWaited = false;
     // The role store's revision when the entries' roles were last read.
     bool m_rolesRead = false;
     quint64 m_roleRevision = 0;

@@ -9,8 +9,10 @@
 #include "ui/roster/RosterController.h"
 #include "ui/roster/RosterProxyModel.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using data::Account;
 using data::roster::RosterList;
@@ -166,7 +168,8 @@ private Q_SLOTS:
         QCOMPARE(members(),
             QStringList({ "groups/group-5/participants/user-1", "groups/group-5/participants/user-2",
                 "groups/group-5/participants/user-3", "groups/group-5/participants/user-4" }));
-        QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(), QSet<QString>({ "roles/role-1" }));
+        QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(),
+            QSet<QString>({ "roles/role-1" }));
         // The details come in parts, one after the other: every entry has its name once the last
         // part is in.
         const auto named = [this] {
@@ -221,10 +224,53 @@ private Q_SLOTS:
         QTRY_VERIFY(!roster()->isLoading());
         QCOMPARE(loading.size(), 2);
         QCOMPARE(roster()->rowCount(), stored);
-        QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(), QSet<QString>({ "roles/role-1" }));
+        QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(),
+            QSet<QString>({ "roles/role-1" }));
         QVERIFY(roster()->findItem(QStringLiteral("users/user-7"))->roleNames().isEmpty());
         QCOMPARE(members().size(), 4);
         QCOMPARE(m_controller->rosterProxyModel()->rowCount(), shown);
+    }
+
+    // Read while the connection is being made: after the first part the reading waits until the
+    // connection is made (also through the handshake) or, where it never comes, for at most the
+    // longest wait; either way it then reads every entry.
+    void storedRosterPartsWaitForTheHandshake_data()
+    {
+        QTest::addColumn<bool>("connectionMade");
+        QTest::newRow("connection made") << true;
+        QTest::newRow("no connection") << false;
+    }
+    void storedRosterPartsWaitForTheHandshake()
+    {
+        QFETCH(bool, connectionMade);
+        const int stored = roster()->rowCount();
+        emit f->account()->clearData();
+        f->account()->setConnectionState(Account::ConnectionConnecting);
+        f->account()->setStoreState(Account::StoreMigrating);
+        f->account()->setStoreState(Account::StoreReady);
+        const qsizetype firstPart = roster()->items().size();
+        QVERIFY(firstPart > 0);
+        QVERIFY(roster()->isLoading());
+        QElapsedTimer waited;
+        waited.start();
+        // The reading's next turn comes before this later one, and waits.
+        bool turnPassed = false;
+        QTimer::singleShot(0, this, [&turnPassed] { turnPassed = true; });
+        QTRY_VERIFY(turnPassed);
+        QCOMPARE(roster()->items().size(), firstPart);
+        // A step of the handshake is no end of it.
+        f->account()->setConnectionState(Account::ConnectionHandShake);
+        QCOMPARE(roster()->items().size(), firstPart);
+        if (connectionMade) {
+            f->account()->setConnectionState(Account::ConnectionFastForward);
+            QVERIFY(roster()->items().size() > firstPart);
+            QTRY_VERIFY(!roster()->isLoading());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!roster()->isLoading(), 10000);
+            QVERIFY(waited.elapsed() >= ui::RosterController::HandshakeWaitMs - 10);
+            f->account()->setConnectionState(Account::ConnectionFastForward);
+        }
+        QCOMPARE(roster()->rowCount(), stored);
     }
 };
 
