@@ -101,6 +101,11 @@ void Contact::setAvatar(const QByteArray& avatar)
     if (!avatar.isNull()) {
         m_avatarGeneration = AvatarCache::generation();
         m_avatarId = AvatarCache::addAvatar(this);
+        // Equal pictures share the cache's bytes: the copy read for this contact goes (thousands
+        // of contacts may show a few pictures).
+        const QByteArray shared = AvatarCache::findAvatar(m_avatarId);
+        if (shared == m_avatar)
+            m_avatar = shared;
     }
     emit avatarChanged();
     emit avatarIdChanged();

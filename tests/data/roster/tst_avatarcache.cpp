@@ -27,9 +27,12 @@ private slots:
     {
         auto first = Contact::newShared(QStringLiteral("users/user-1"));
         auto second = Contact::newShared(QStringLiteral("users/user-2"));
-        first->setAvatar("picture A");
-        second->setAvatar("picture A");
+        // Bytes read apart for each contact, as the roster's rows are.
+        first->setAvatar(QByteArray("picture A"));
+        second->setAvatar(QByteArray("picture A"));
         QCOMPARE(first->avatarId(), second->avatarId());
+        // One copy of the bytes for both.
+        QCOMPARE(first->avatar().constData(), second->avatar().constData());
         const QString idA = first->avatarId();
 
         first->setAvatar("picture B");
