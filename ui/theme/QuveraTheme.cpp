@@ -8,6 +8,7 @@
 #include "service/store/settings/SettingsKeys.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlEngine>
@@ -252,8 +253,16 @@ void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
         ":/misc/source sans/SourceSansPro-BoldItalic.ttf",
         ":/misc/MaterialIcons.ttf",
     };
-    for (const char* file : files)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    for (const char* file : files) {
+        // Stored uncompressed, a face is read where it lies in the program; a compressed one (a
+        // build that compresses every resource) is read into memory.
+        const QResource resource(QString::fromLatin1(file));
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        else
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    }
     QFont font(QStringLiteral("Source Sans Pro"));
     font.setPointSizeF(fontBasePointSize());
     application->setFont(font);
