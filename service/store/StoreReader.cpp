@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -13,6 +14,8 @@ namespace {
 
 // How long a read waits for a writer's lock; the write-ahead log makes that rare (a checkpoint).
 constexpr int kBusyTimeoutMs = 1000;
+// The page cache of its connection.
+constexpr int kCacheKiB = 256;
 
 QString newConnectionName()
 {
@@ -41,10 +44,14 @@ public:
         m_database.setDatabaseName(path);
         m_path = path;
         if (!m_database.open()) {
-            qCWarning(lcStoreReader) << "Cannot open the database for reading:" << m_database.lastError().text();
+            qCWarning(lcStoreReader) << "Cannot open the database for reading:"
+                                     << m_database.lastError().text();
             closeConnection();
             return nullptr;
         }
+        // Its reads are few and each is read once: a small page cache, which stays for as long as
+        // the connection (the store's own connection keeps the large one).
+        QSqlQuery(m_database).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
         return &m_database;
     }
 
@@ -76,7 +83,8 @@ StoreReader::~StoreReader()
     if (!m_worker)
         return;
     // The connection belongs to the thread: it goes there, then the thread ends.
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->closeConnection(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { worker->closeConnection(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     delete m_worker;
@@ -98,7 +106,8 @@ void StoreReader::close()
     ++m_opening;
     m_path.clear();
     if (m_worker)
-        QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->closeConnection(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { worker->closeConnection(); }, Qt::QueuedConnection);
 }
 
 void StoreReader::post(QObject* receiver, std::function<void(QSqlDatabase&)> work, std::function<void()> done)
