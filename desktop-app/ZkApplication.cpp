@@ -4,6 +4,7 @@
 #include "data/account/Environment.h"
 #include "desktop-app/ServiceList.h"
 #include "platform/ColorScheme.h"
+#include "platform/HeapTrim.h"
 #include "platform/SignalPipe.h"
 #include "platform/SilentShutdown.h"
 #include "platform/factory/Platform.h"
@@ -61,6 +62,7 @@ void ZkApplication::setup()
     setProperty("CLIENTINFO_OS", QStringLiteral("Linux ") + QSysInfo::productVersion());
 
     registerDesktopServices();
+    releaseHeapAfterSynchronisation();
     ui::registerDesktopDataModels();
     configureCmdLine(service::SettingsStore::cmdLineParser());
     setOrganizationDomain(QStringLiteral("quvera.net"));
@@ -126,6 +128,18 @@ void ZkApplication::registerDesktopServices()
 {
     ServiceList::registerAll(m_registry);
     followDesktopColorScheme();
+}
+
+void ZkApplication::releaseHeapAfterSynchronisation()
+{
+    // A synchronisation reads much and keeps little: once it has settled, the memory it freed goes
+    // back to the system.
+    data::Account* account = m_registry->accountShared().data();
+    connect(account, &data::Account::connectionStateChanged, this, [this, account] {
+        if (account->connectionState().value() != data::Account::ConnectionFastForward)
+            return;
+        QTimer::singleShot(HeapReleaseDelayMs, this, [] { platform::releaseFreeHeap(); });
+    });
 }
 
 void ZkApplication::followDesktopColorScheme()

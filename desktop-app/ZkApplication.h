@@ -50,6 +50,10 @@ private Q_SLOTS:
     void onApplicationStateChanged(Qt::ApplicationState state);
 
 private:
+    // How long after a completed synchronisation the heap's free pages go back to the system.
+    static constexpr int HeapReleaseDelayMs = 5000;
+    void releaseHeapAfterSynchronisation();
+
     service::Registry* m_registry = nullptr;
     std::unique_ptr<platform::SignalPipe> m_signalPipe;
     std::unique_ptr<platform::SilentShutdown> m_silentShutdown;
