@@ -5,13 +5,12 @@
 #include "event.pb.h"
 #include "message.pb.h"
 #include "service/store/registry/AbstractService.h"
-
 #include "util/file/FileTransferInfo.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -156,13 +155,15 @@ private:
         qv::proto::message::ServerMessage::MsgCase answerCase,
         std::function<void(const qv::proto::message::ServerMessage&)> onAnswer,
         std::function<void(const QString& reason)> onRefused);
-    data::ChatMessagePtr buildOfflineRow(data::ChatMessage* item, data::ChatMessage::Type type, const QJsonObject& body);
+    data::ChatMessagePtr buildOfflineRow(
+        data::ChatMessage* item, data::ChatMessage::Type type, const QJsonObject& body);
     // One round trip of the queue ended with an answer of the server.
     void offlineRowAnswered();
     // The request of the row in flight got no answer (time-out or connection lost): the row stays,
     // the queue is held and tried again later, and a waiting event fetch goes on.
     void offlineRowUnanswered(quint64 round);
-    QSharedPointer<data::Contact> resolveContact(const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
+    QSharedPointer<data::Contact> resolveContact(
+        const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
 
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<EventService> m_eventService;
@@ -173,6 +174,9 @@ private:
     QTimer m_refreshTimer;
     // The update after the server's events under way: its number and the last roster row read.
     int m_rosterUpdate = 0;
+    // One more with every reading of the unread counters: a reading on the reading thread that
+    // another one followed meanwhile is not applied.
+    int m_unreadReading = 0;
     qint64 m_activityRow = 0;
     QTimer m_queueRetry;
     bool m_offlineSendInFlight = false;
