@@ -168,12 +168,17 @@ public:
     // The one notification with that title, waiting for it.
     Shown waitFor(const QString& title, int timeout = Ceiling) const
     {
+        return waitFor(QStringList { title }, timeout);
+    }
+    // The one notification with one of those titles, waiting for it.
+    Shown waitFor(const QStringList& titles, int timeout = Ceiling) const
+    {
         Shown result;
         QStringList seen;
         const bool found = QTest::qWaitFor(
             [&] {
                 for (const Shown& shown : notifications()) {
-                    if (shown.title == title) {
+                    if (titles.contains(shown.title)) {
                         result = shown;
                         return true;
                     }
@@ -184,7 +189,7 @@ public:
             },
             timeout);
         if (!found)
-            qWarning() << "No notification" << title << "but" << seen;
+            qWarning() << "No notification" << titles << "but" << seen;
         return found ? result : Shown();
     }
 
@@ -1032,10 +1037,18 @@ private Q_SLOTS:
         Client client(userDir, { probe.script() });
         QVERIFY2(client.logged("New connection state: ConnectionFastForward", 3 * Ceiling),
             client.tail().constData());
-        for (const QString& title :
-            { QStringLiteral("Ben Hoffmann wrote"), QStringLiteral("Missed call (%1)").arg(nowHhMm()),
-                QStringLiteral("Fax received (%1)").arg(nowHhMm()), QStringLiteral("Group Call") })
-            QVERIFY2(!client.waitFor(title).window.isEmpty(), qPrintable(title));
+        // The timeline's entries may come in the minute after this one.
+        const QTime now = QTime::currentTime();
+        const auto inThisOrNextMinute = [now](const QString& title) {
+            return QStringList { title.arg(now.toString(QStringLiteral("hh:mm"))),
+                title.arg(now.addSecs(60).toString(QStringLiteral("hh:mm"))) };
+        };
+        for (const QStringList& titles : { QStringList { QStringLiteral("Ben Hoffmann wrote") },
+                 inThisOrNextMinute(QStringLiteral("Missed call (%1)")),
+                 inThisOrNextMinute(QStringLiteral("Fax received (%1)")),
+                 QStringList { QStringLiteral("Group Call") } })
+            QVERIFY2(
+                !client.waitFor(titles).window.isEmpty(), qPrintable(titles.join(QLatin1String(" or "))));
         screenshot(QStringLiteral("demo-notifications"));
         // The group call ends: its window goes.
         QVERIFY(QTest::qWaitFor(
