@@ -358,6 +358,8 @@ bool RosterController::waitForHandshake(int generation)
     // Once per reading: the parts go on when the connection is made or has failed, or after the
     // longest wait.
     m_handshakeWaited = true;
+    // A wait of an earlier reading goes with it.
+    delete m_handshakeWaiter;
     auto* waiter = new QObject(this);
     m_handshakeWaiter = waiter;
     const auto resume = [this, waiter, generation] {
