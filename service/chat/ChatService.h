@@ -5,12 +5,13 @@
 #include "event.pb.h"
 #include "message.pb.h"
 #include "service/store/registry/AbstractService.h"
+
 #include "util/file/FileTransferInfo.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QJsonObject>
 #include <QList>
-#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -155,15 +156,13 @@ private:
         qv::proto::message::ServerMessage::MsgCase answerCase,
         std::function<void(const qv::proto::message::ServerMessage&)> onAnswer,
         std::function<void(const QString& reason)> onRefused);
-    data::ChatMessagePtr buildOfflineRow(
-        data::ChatMessage* item, data::ChatMessage::Type type, const QJsonObject& body);
+    data::ChatMessagePtr buildOfflineRow(data::ChatMessage* item, data::ChatMessage::Type type, const QJsonObject& body);
     // One round trip of the queue ended with an answer of the server.
     void offlineRowAnswered();
     // The request of the row in flight got no answer (time-out or connection lost): the row stays,
     // the queue is held and tried again later, and a waiting event fetch goes on.
     void offlineRowUnanswered(quint64 round);
-    QSharedPointer<data::Contact> resolveContact(
-        const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
+    QSharedPointer<data::Contact> resolveContact(const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
 
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<EventService> m_eventService;
