@@ -230,6 +230,9 @@ void TestChatText::markdownShowsOnlySafeLinks_data()
     QTest::newRow("autolink to ftp") << u"<ftp://example.com/f>"_s << QStringList() << u""_s;
     QTest::newRow("bare ftp address") << u"ftp://files.example.com/a"_s << QStringList() << u""_s;
     QTest::newRow("escaped bracket stays text") << u"\\[x](javascript:a)"_s << QStringList() << u""_s;
+    // The reader takes each NUL for the replacement character, which joined an autolink to another scheme.
+    QTest::newRow("NUL characters") << u"[or ht](t:ps\0mh\0//x.de/]?(t\0\0mh\0//x.de/]?(t\0h<\0m:ps>"_s
+                                    << QStringList { u"http://x.de/"_s, u"http://x.de/"_s } << u""_s;
 }
 
 void TestChatText::markdownShowsOnlySafeLinks()

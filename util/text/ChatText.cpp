@@ -156,10 +156,14 @@ QString formatChatText(const QString& text, const QString& color)
     return QStringLiteral("<div style=\"white-space: pre-wrap;\">%1</div>").arg(html);
 }
 
-QString formatChatTextMarkdown(const QString& text)
+QString formatChatTextMarkdown(const QString& rawText)
 {
-    if (text.isEmpty())
-        return text;
+    if (rawText.isEmpty())
+        return rawText;
+    // The Markdown reader reads U+0000 as the replacement character (as CommonMark asks): the
+    // text is checked as it will be read, so that no NUL splits a link for the checks alone.
+    QString text = rawText;
+    text.replace(QChar(0), QChar::ReplacementCharacter);
 
     QString markdown;
     markdown.reserve(text.size() * 2);
