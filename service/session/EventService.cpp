@@ -41,6 +41,11 @@ constexpr int kRefetchDelayMs = 5000;
 
 EventService::EventService()
 {
+    // The next batch comes through the timers: chained as posted events, the batches kept the due
+    // timers (animations, a frame timer) waiting for several batches at a time.
+    m_processTimer.setSingleShot(true);
+    m_processTimer.setInterval(0);
+    connect(&m_processTimer, &QTimer::timeout, this, &EventService::processPendingEvents);
     m_refetchTimer.setSingleShot(true);
     m_refetchTimer.setInterval(kRefetchDelayMs);
     connect(&m_refetchTimer, &QTimer::timeout, this, [this] {
@@ -227,7 +232,8 @@ void EventService::onMessage(const qv::proto::event::FastForwardEvent& event)
 
 void EventService::scheduleProcessing()
 {
-    QTimer::singleShot(0, this, &EventService::processPendingEvents);
+    if (!m_processTimer.isActive())
+        m_processTimer.start();
 }
 
 void EventService::processPendingEvents()

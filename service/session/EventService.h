@@ -155,6 +155,7 @@ private:
     // Set from a batch that was not stored until the fetch that brings it again.
     bool m_refetching = false;
     QTimer m_refetchTimer;
+    QTimer m_processTimer;
     // After a failed batch, its events are taken one per batch, so that a failure names its event.
     quint32 m_singleSteps = 0;
     QString m_failingEvent;
