@@ -33,6 +33,9 @@ using qv::proto::message::ServerMessage;
 
 namespace {
 
+// The first and last event numbers of each EventsEvent message.
+using Pages = QList<QPair<int, int>>;
+
 // This program's own loopback address, so that it runs in parallel with the others.
 constexpr int hostNumber = 20;
 
@@ -729,31 +732,39 @@ private Q_SLOTS:
 
     void eventCatchUp_data()
     {
+        constexpr int page = pbxsim::EventArea::eventsPerMessage;
+        QTest::addColumn<int>("logSize");
         QTest::addColumn<QString>("lastCached");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("nothing cached")
-            << "0" << QStringList { "events/event-1", "events/event-2", "events/event-3" };
-        QTest::newRow("one cached") << "events/event-1" << QStringList { "events/event-2", "events/event-3" };
-        QTest::newRow("all cached") << "events/event-3" << QStringList {};
-        QTest::newRow("cached beyond the log") << "events/event-9" << QStringList {};
+        // The events of each EventsEvent message, by their numbers: first and last.
+        QTest::addColumn<Pages>("messages");
+        QTest::newRow("nothing cached") << 3 << "0" << Pages { { 1, 3 } };
+        QTest::newRow("one cached") << 3 << "events/event-1" << Pages { { 2, 3 } };
+        QTest::newRow("all cached") << 3 << "events/event-3" << Pages {};
+        QTest::newRow("cached beyond the log") << 3 << "events/event-9" << Pages {};
+        QTest::newRow("a long log in messages of a page")
+            << 2 * page + 2 << "events/event-1"
+            << Pages { { 2, page + 1 }, { page + 2, 2 * page + 1 }, { 2 * page + 2, 2 * page + 2 } };
+        QTest::newRow("exactly a page") << page << "0" << Pages { { 1, page } };
     }
 
     void eventCatchUp()
     {
+        QFETCH(int, logSize);
         QFETCH(QString, lastCached);
-        QFETCH(QStringList, expected);
+        QFETCH(Pages, messages);
 
         // A simulator of its own, on the test host's address and another port.
         PbxSimulator sim;
         QVERIFY2(sim.start(m_sim->hostName(), m_sim->address(),
                      pbxsim::TestCertificateAuthority().serverConfiguration(m_sim->hostName()), 8443),
             qPrintable(sim.errorString()));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < logSize; ++i) {
             qv::proto::event::Event event;
             event.mutable_payload()->mutable_chat_textmessage()->set_message("hello");
             sim.appendEvent(event);
         }
-        QCOMPARE(sim.lastEventName(), QStringLiteral("events/event-3"));
+        const QString last = QStringLiteral("events/event-%1").arg(logSize);
+        QCOMPARE(sim.lastEventName(), last);
 
         TestSocket client;
         QVERIFY(client.open(sim.webSocketUrl(), subprotocol(sim.mintApiToken(authRequest().v3()))));
@@ -761,16 +772,21 @@ private Q_SLOTS:
         ClientMessage fetch = request(31, ClientMessage::kGetEventsRequest);
         fetch.mutable_geteventsrequest()->set_last_cached_event(lastCached.toStdString());
         client.send(fetch);
-        const int count = expected.isEmpty() ? 2 : 3;
-        QVERIFY(client.waitForMessages(count));
-        QCOMPARE(client.messages.first().geteventsresponse().last_known_event(), "events/event-3");
-        QCOMPARE(client.messages.last().fastforwardevent().last_known_event(), "events/event-3");
-        QStringList names;
-        if (!expected.isEmpty()) {
-            for (const auto& event : client.messages.at(1).eventsevent().events())
-                names.append(QString::fromStdString(event.name()));
+        QVERIFY(client.waitForMessages(int(messages.size()) + 2));
+        QCOMPARE(client.messages.first().geteventsresponse().last_known_event(), last.toStdString());
+        QCOMPARE(client.messages.last().fastforwardevent().last_known_event(), last.toStdString());
+        Pages received;
+        for (qsizetype i = 1; i + 1 < client.messages.size(); ++i) {
+            QVERIFY(i <= messages.size());
+            const auto& events = client.messages.at(i).eventsevent().events();
+            QVERIFY(!events.empty());
+            int expectedNumber = received.isEmpty() ? messages.first().first : received.last().second + 1;
+            for (const auto& event : events)
+                QCOMPARE(pbxsim::EventArea::eventNumber(event.name()), quint64(expectedNumber++));
+            received.append({ int(pbxsim::EventArea::eventNumber(events.begin()->name())),
+                int(pbxsim::EventArea::eventNumber(events.rbegin()->name())) });
         }
-        QCOMPARE(names, expected);
+        QCOMPARE(received, messages);
     }
 
     void demoDataSet()

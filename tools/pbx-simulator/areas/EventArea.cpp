@@ -40,10 +40,16 @@ QList<SimulatorArea::ServerMessage> EventArea::answer(const ClientMessage& messa
     response.mutable_geteventsresponse()->set_last_known_event(last);
     answers.append(response);
 
+    // The events in messages of at most eventsPerMessage, as a PBX streams a long log.
     ServerMessage events;
     for (const qv::proto::event::Event& event : std::as_const(m_events)) {
-        if (eventNumber(event.name()) > cached && simulator()->concerns(event, connection))
-            *events.mutable_eventsevent()->add_events() = event;
+        if (eventNumber(event.name()) <= cached || !simulator()->concerns(event, connection))
+            continue;
+        *events.mutable_eventsevent()->add_events() = event;
+        if (events.eventsevent().events_size() == eventsPerMessage) {
+            answers.append(events);
+            events.Clear();
+        }
     }
     if (events.has_eventsevent())
         answers.append(events);

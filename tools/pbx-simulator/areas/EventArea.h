@@ -6,10 +6,13 @@
 namespace pbxsim {
 
 // The event log and its fetch: GetEventsRequest is answered with the last known event, the
-// events after the client's cached one and the fast-forward point.
+// events after the client's cached one (in messages of at most eventsPerMessage) and the
+// fast-forward point.
 class EventArea : public SimulatorArea
 {
 public:
+    static constexpr int eventsPerMessage = 500;
+
     QString name() const override { return QStringLiteral("events"); }
     QList<ClientMessage::MsgCase> cases() const override { return { ClientMessage::kGetEventsRequest }; }
     QList<ServerMessage> answer(const ClientMessage& message, int connection) override;
