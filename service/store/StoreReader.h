@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+struct sqlite3;
+
 namespace service::store {
 
 // Reads of the client database on a thread of its own, for statements whose answer the views can
@@ -33,6 +35,16 @@ public:
     void close();
     bool isOpen() const { return !m_path.isEmpty(); }
 
+    // The checkpoints of the write-ahead log of writer (the store's own connection, open): a commit
+    // that grows the log past checkpointPages has the log copied back into the database on this
+    // reader's thread, on a connection of its own there, instead of in the commit itself, which
+    // then waited for the disk on the main thread. Without an open reader, or past
+    // inlineCheckpointPages (a reader that falls behind), the commit does it, as SQLite would.
+    // Set for every opening of writer.
+    void takeCheckpointsOf(QSqlDatabase& writer);
+    static constexpr int checkpointPages = 1000;
+    static constexpr int inlineCheckpointPages = 16000;
+
     // Runs work with the thread's connection on the reader's thread, then done with its result on
     // this object's thread, unless receiver is gone by then. The work must not touch objects of
     // the main thread: what it needs comes captured by value.
@@ -51,12 +63,16 @@ private:
     class Worker;
 
     void post(QObject* receiver, std::function<void(QSqlDatabase&)> work, std::function<void()> done);
+    void queueCheckpoint();
+    static int onWalCommit(void* reader, ::sqlite3* db, const char* name, int pages);
 
     QThread m_thread;
     Worker* m_worker = nullptr;
     QString m_path;
     // One more with every open() and close(): an answer of another opening is dropped.
     int m_opening = 0;
+    // A checkpoint is posted and not done yet: the commits meanwhile post none.
+    bool m_checkpointQueued = false;
 };
 
 } // namespace service::store

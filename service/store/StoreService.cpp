@@ -254,6 +254,7 @@ bool StoreService::openAndProbe(int* code)
     }
     probe.finish();
     probe.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    d->reader.takeCheckpointsOf(d->database);
     return true;
 }
 

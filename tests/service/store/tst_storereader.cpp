@@ -3,7 +3,9 @@
 // the reads of an opening that was closed.
 #include "service/store/StoreReader.h"
 
+#include <QFileInfo>
 #include <QSqlError>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +121,67 @@ private Q_SLOTS:
         reader.read<int>(this, countRows(), [&answers](int) { answers.append(QStringLiteral("reopened")); });
         QTRY_COMPARE(answers, QStringList({ QStringLiteral("reopened") }));
         QVERIFY(!ran);
+    }
+
+    // A commit that grows the write-ahead log past the checkpoint size leaves copying it into the
+    // database to the reader's thread, and the file grows after the commit; without an open
+    // reader the commit copies it itself, as SQLite does.
+    void checkpointsOnTheReadersThread_data()
+    {
+        QTest::addColumn<bool>("readerOpen");
+        QTest::newRow("reader open") << true;
+        QTest::newRow("reader closed") << false;
+    }
+
+    void checkpointsOnTheReadersThread()
+    {
+        QFETCH(bool, readerOpen);
+        const QString name = QStringLiteral("checkpointing-writer");
+        const QString file = m_dir.filePath(QStringLiteral("checkpoint-%1.db").arg(readerOpen));
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            writer.setDatabaseName(file);
+            QVERIFY(writer.open());
+            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)")));
+            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+            StoreReader reader;
+            // The reader's thread is held until the commit is checked.
+            QSemaphore hold;
+            if (readerOpen) {
+                reader.open(file);
+                reader.read<int>(
+                    this,
+                    [&hold](QSqlDatabase&) {
+                        hold.acquire();
+                        return 0;
+                    },
+                    [](int) {});
+            }
+            reader.takeCheckpointsOf(writer);
+            const qint64 before = QFileInfo(file).size();
+            // A row of about a page each, more rows than the checkpoint size.
+            QVERIFY(writer.transaction());
+            QSqlQuery insert(writer);
+            QVERIFY(insert.prepare(QStringLiteral("INSERT INTO item (name) VALUES (?)")));
+            const QString text(3500, QLatin1Char('x'));
+            for (int i = 0; i < StoreReader::checkpointPages + 100; ++i) {
+                insert.addBindValue(text);
+                QVERIFY(insert.exec());
+            }
+            QVERIFY(writer.commit());
+            const qint64 grown = before + qint64(StoreReader::checkpointPages) * 4096;
+            if (readerOpen) {
+                QCOMPARE(QFileInfo(file).size(), before);
+                hold.release();
+                QTRY_VERIFY(QFileInfo(file).size() >= grown);
+            } else {
+                QVERIFY(QFileInfo(file).size() >= grown);
+            }
+            insert.finish();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(name);
     }
 
     // A file that cannot be opened for reading gives no answer; the reader then reads another one.
