@@ -539,11 +539,8 @@ void ChatService::refreshAvailableChatMessages(bool newMessageReceived, const QS
         return;
     }
     QList<data::ChatMessagePtr> messages;
-    if (newMessageReceived) {
-        messages = m_chatStore->findMessagesNotDisplayed();
-        const QSet<QString> wanted(expectedMsgs.cbegin(), expectedMsgs.cend());
-        messages.removeIf([&wanted](const data::ChatMessagePtr& message) { return !wanted.contains(message->eventId()); });
-    }
+    if (newMessageReceived)
+        messages = m_chatStore->findMessagesNotDisplayed(expectedMsgs);
     account()->conversation()->newChatMessagesAvailable(messages, notify);
     updateUnreadCounters();
 }

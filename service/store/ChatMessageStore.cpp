@@ -638,28 +638,32 @@ namespace {
 
 // The texts and files received since each conversation's marker (displayed, seen or seen
 // offline), with the conversation's name (the other party, or the group) as "conversation".
-QString notDisplayedSelection(const QString& reactions)
+// With eventIds (placeholders of a list of event ids), only those of them, found by their ids.
+QString notDisplayedSelection(const QString& reactions, const QString& eventIds = QString())
 {
     const QString read = QStringLiteral("MAX(%1, %2, %3)").arg(num(QStringLiteral("c.displayed_event_id")),
         num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
+    const QString byId = eventIds.isEmpty() ? QString() : QStringLiteral(" AND m.event_id IN (%1)").arg(eventIds);
+    // One-to-one: from each pair's marker along the pair's texts newer than it (walking every text
+    // and looking up its marker costs far more with many texts); from the texts when they are named.
+    const QString pairs = eventIds.isEmpty()
+        ? QStringLiteral("FROM chatmarker AS c CROSS JOIN chatmessage AS m INDEXED BY Idx_chatmessage_text_pair_number ")
+        : QStringLiteral("FROM chatmessage AS m INDEXED BY Idx_chatmessage_event_id JOIN chatmarker AS c ");
     return QStringLiteral(
-        // One-to-one: from each pair's marker along the pair's texts newer than it (walking every
-        // text and looking up its marker costs far more with many texts).
         "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
-        "%3 AS reactions, s.name AS conversation FROM chatmarker AS c "
-        "CROSS JOIN chatmessage AS m INDEXED BY Idx_chatmessage_text_pair_number "
+        "%3 AS reactions, s.name AS conversation %4"
         "ON m.receiver_id = c.receiver_id AND m.sender_id = c.sender_id "
         "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
         "WHERE m.type IN (0, 3) AND c.sender_id <> (SELECT id FROM acc) AND r.type <> 1 "
-        "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2 "
+        "AND COALESCE(s.hidden, 0) <> 1 AND %1 > %2%5 "
         "UNION ALL "
         "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
         "%3 AS reactions, r.name AS conversation FROM chatmessage AS m "
         "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
         "JOIN chatmarker AS c ON c.receiver_id = m.receiver_id AND c.sender_id = (SELECT id FROM acc) "
         "WHERE m.type IN (0, 3) AND m.sender_id <> (SELECT id FROM acc) AND r.type = 1 "
-        "AND COALESCE(r.hidden, 0) <> 1 AND %1 > %2")
-        .arg(num(QStringLiteral("m.event_id")), read, reactions);
+        "AND COALESCE(r.hidden, 0) <> 1 AND %1 > %2%5")
+        .arg(num(QStringLiteral("m.event_id")), read, reactions, pairs, byId);
 }
 
 } // namespace
@@ -670,6 +674,26 @@ QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()
     QSqlQuery query = prepareQuery(QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName) ")
         + notDisplayedSelection(kReactions) + QLatin1Char(';'));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
+    return readMessages(query);
+}
+
+QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed(const QStringList& eventIds)
+{
+    if (eventIds.isEmpty())
+        return {};
+    QStringList placeholders;
+    for (qsizetype i = 0; i < eventIds.size(); ++i)
+        placeholders.append(QStringLiteral(":e%1").arg(i));
+    QSqlQuery query = prepareQuery(QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName) ")
+        + notDisplayedSelection(kReactions, placeholders.join(u", ")) + QLatin1Char(';'));
+    query.bindValue(QStringLiteral(":accountName"), account()->name());
+    for (qsizetype i = 0; i < eventIds.size(); ++i)
+        query.bindValue(placeholders.at(i), eventIds.at(i));
+    return readMessages(query);
+}
+
+QList<data::ChatMessagePtr> ChatMessageStore::readMessages(QSqlQuery& query)
+{
     QList<data::ChatMessagePtr> messages;
     if (!execQuery(query))
         return messages;

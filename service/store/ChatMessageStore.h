@@ -74,6 +74,8 @@ public:
     int unreadCount();
     data::ChatMessagePtr findFirstUnreadMessageFor(const QString& conversation, const QString& accountName);
     QList<data::ChatMessagePtr> findMessagesNotDisplayed();
+    // Those of them with these event ids, found by their ids (a live text among a long history).
+    QList<data::ChatMessagePtr> findMessagesNotDisplayed(const QStringList& eventIds);
     // Of those, each conversation's newest (without reactions); total becomes the count of all.
     QList<data::ChatMessagePtr> findNewestNotDisplayed(int& total);
     // The same read on the store service's reading thread: done(newest, total) comes later on this
@@ -126,6 +128,7 @@ Q_SIGNALS:
 
 private:
     QList<data::ChatMessagePtr> readLatestMessages(QSqlQuery& query);
+    QList<data::ChatMessagePtr> readMessages(QSqlQuery& query);
     QList<data::ChatMessagePtr> newestFromRows(const QList<QSqlRecord>& rows, int& total);
     // The statement in slot, prepared anew when its text or the opening of the database changed.
     QSqlQuery& kept(QSqlQuery& slot, const QString& text);

@@ -263,6 +263,17 @@ private Q_SLOTS:
         };
         const QString expected = kGroup + QStringLiteral("=news,") + kBob + QStringLiteral("=newer/4");
         QCOMPARE(store->findMessagesNotDisplayed().size(), 4);
+        // Found by their ids (a live text): those named that wait; the own text and an unknown id
+        // are none of them.
+        const auto bodies = [](const QList<data::ChatMessagePtr>& messages) {
+            QStringList texts;
+            for (const data::ChatMessagePtr& message : messages)
+                texts.append(message->body());
+            texts.sort();
+            return texts;
+        };
+        QCOMPARE(bodies(store->findMessagesNotDisplayed(QStringList { ev(40), ev(43), ev(44), ev(99) })),
+            QStringList({ "news", "older" }));
         int total = -1;
         QCOMPARE(summary(store->findNewestNotDisplayed(total), total), expected);
 
@@ -278,6 +289,7 @@ private Q_SLOTS:
         QVERIFY(store->setConversationDisplayedEventId(kBob, kAccount, ev(41)));
         QVERIFY(store->setConversationDisplayedEventId(kAccount, kGroup, ev(43)));
         QCOMPARE(summary(store->findNewestNotDisplayed(total), total), QStringLiteral("/0"));
+        QVERIFY(store->findMessagesNotDisplayed(QStringList { ev(40), ev(43) }).isEmpty());
         read.clear();
         store->readNewestNotDisplayed(&receiver, [&](const QList<data::ChatMessagePtr>& newest, int count) {
             read = summary(newest, count);
