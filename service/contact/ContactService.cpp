@@ -60,9 +60,28 @@ QString nameKind(const QString& name)
 
 } // namespace
 
+// A full contact list while it is written: its entries, how far they are written, and what its
+// last step applies.
+struct ContactService::ListApplication
+{
+    QStringList names;
+    qsizetype next = 0;
+    // The names the store held when the list came: an entry among them that did not change is
+    // not written again.
+    QSet<QString> stored;
+    QSet<QString> listed;
+    QHash<QString, QList<QString>> participants;
+    QList<QSharedPointer<data::Role>> roles;
+    qsizetype oldRoleCount = 0;
+};
+
 ContactService::ContactService()
     : m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
-{ }
+{
+    m_listTimer.setSingleShot(true);
+    m_listTimer.setInterval(0);
+    connect(&m_listTimer, &QTimer::timeout, this, &ContactService::applyNextListPart);
+}
 
 ContactService::~ContactService() = default;
 
@@ -114,6 +133,10 @@ void ContactService::init()
 void ContactService::stop()
 {
     m_subscriptionTimer.stop();
+    m_listTimer.stop();
+    m_listApplication.reset();
+    m_deferredEvents.clear();
+    m_initializeAfterList = false;
     if (data::Account* account = this->account())
         account->roster()->clear();
     AbstractService::stop();
@@ -319,7 +342,12 @@ void ContactService::onMessage(const qv::proto::contact::GetContactListResponse&
     if (list.has_me())
         account()->setName(entityName(list.me().contact()));
     m_rosterStore->writeUser(account());
+    m_initializeAfterList = true;
     onContactListChanged(list);
+}
+
+void ContactService::initializeOnceRosterLoaded()
+{
     // The roster reads what was stored in parts (a first sign-in's whole list): the contacts count
     // as initialised, and the sync goes on, once it holds every entry.
     data::roster::RosterList* roster = account()->roster();
@@ -346,10 +374,12 @@ void ContactService::finishInitialization()
 
 void ContactService::onContactListChanged(const qv::proto::contact::ContactList& list)
 {
+    // A new list holds what the list events before it changed; the contacts' changes still wait.
+    m_listTimer.stop();
+    m_deferredEvents.removeIf([](const DeferredEvent& deferred) { return deferred.listEvent; });
     m_folderMembership.clear();
-    const QList<QSharedPointer<data::Role>> oldRoles = account()->roles();
-    QHash<QString, QList<QString>> participants;
-    QList<QSharedPointer<data::Role>> newRoles;
+    auto application = std::make_unique<ListApplication>();
+    application->oldRoleCount = account()->roles().size();
     const QString own = account()->name();
 
     for (const qv::proto::contact::ContactFolder& folder : list.contactfolders()) {
@@ -358,20 +388,20 @@ void ContactService::onContactListChanged(const qv::proto::contact::ContactList&
         const bool isRole = data::NameUtils::isRoleName(folderName);
         const QString groupName = data::NameUtils::contactNameToName(folderName);
         if (group)
-            participants[groupName].append(own);
+            application->participants[groupName].append(own);
         QSharedPointer<data::Role> role;
         if (isRole) {
             role.reset(new data::Role());
             role->setId(data::NameUtils::idFromName(folderName));
             role->setName(folderName);
             role->setDisplayName(QString::fromStdString(folder.displayname()));
-            newRoles.append(role);
+            application->roles.append(role);
         }
         for (const qv::proto::contact::ContactItem& item : folder.contactitems()) {
             const QString entity = entityName(item.contact());
             if (group) {
                 m_folderMembership.insert(entity, m_folderMembership.value(entity));
-                participants[groupName].append(entity);
+                application->participants[groupName].append(entity);
             } else {
                 m_folderMembership[entity].append(folderName);
             }
@@ -380,29 +410,103 @@ void ContactService::onContactListChanged(const qv::proto::contact::ContactList&
         }
     }
 
+    QSet<QString> names(m_folderMembership.keyBegin(), m_folderMembership.keyEnd());
+    for (auto it = application->participants.keyBegin(); it != application->participants.keyEnd(); ++it)
+        names.insert(*it);
+    for (const QString& name : std::as_const(names))
+        application->listed.insert(data::NameUtils::contactNameToName(name));
+    application->names = QStringList(names.cbegin(), names.cend());
+    // One read of the stored names instead of one statement per entry of the list.
+    std::optional<QSet<QString>> stored = m_rosterStore->selectStoredNames();
+    m_listApplication = std::move(application);
+    if (!stored) {
+        listApplied(false);
+        return;
+    }
+    m_listApplication->stored = std::move(*stored);
+    // A short list is applied at once; a longer one goes on in the next turns.
+    if (m_listApplication->names.size() > contactsPerPart) {
+        m_listTimer.start();
+        return;
+    }
+    while (m_listApplication && !applyListStep()) { }
+}
+
+void ContactService::applyNextListPart()
+{
+    if (!m_listApplication)
+        return;
+    // A store that closed meanwhile (a sign-out): the next sign-in asks for the list again.
+    if (account()->storeState() != data::Account::StoreReady) {
+        m_listApplication.reset();
+        m_deferredEvents.clear();
+        m_initializeAfterList = false;
+        return;
+    }
+    if (!applyListStep())
+        m_listTimer.start();
+}
+
+bool ContactService::applyListStep()
+{
+    ListApplication& application = *m_listApplication;
+    if (application.next < application.names.size()) {
+        const QStringList part = application.names.mid(application.next, contactsPerPart);
+        application.next += part.size();
+        if (!processContacts(part, application.stored)) {
+            listApplied(false);
+            return true;
+        }
+        return false;
+    }
     const bool stored = m_rosterStore->withTransaction([&] {
-        QSet<QString> names(m_folderMembership.keyBegin(), m_folderMembership.keyEnd());
-        for (auto it = participants.keyBegin(); it != participants.keyEnd(); ++it)
-            names.insert(*it);
-        if (!processContacts(names) || !processParticipants(participants, true))
+        if (!m_rosterStore->markAllNonExistingAsHidden(application.listed)
+            || !processParticipants(application.participants, true))
             return false;
         const QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
-        if (sameRoles(storedRoles, newRoles)) {
-            if (oldRoles.size() != storedRoles.size())
+        if (sameRoles(storedRoles, application.roles)) {
+            if (application.oldRoleCount != storedRoles.size())
                 account()->setRoles(storedRoles);
             return true;
         }
         for (const QSharedPointer<data::Role>& role : storedRoles)
             m_roleStore->deleteRole(role->name());
-        if (!m_roleStore->writeRoles(newRoles))
+        if (!m_roleStore->writeRoles(application.roles))
             return false;
         account()->setRoles(m_roleStore->selectAllRoles());
         return true;
     });
+    listApplied(stored);
+    return true;
+}
+
+void ContactService::listApplied(bool stored)
+{
+    m_listApplication.reset();
     if (stored)
         emit contactsUpdated();
     else
         qCCritical(lcContacts) << "Something went wrong with initializing contacts";
+    const QList<DeferredEvent> deferred = std::exchange(m_deferredEvents, {});
+    for (const DeferredEvent& event : deferred) {
+        // A change among them may have asked for a new list: the rest waits for that one.
+        if (m_listApplication)
+            m_deferredEvents.append(event);
+        else
+            event.handle();
+    }
+    if (m_initializeAfterList && !m_listApplication) {
+        m_initializeAfterList = false;
+        initializeOnceRosterLoaded();
+    }
+}
+
+void ContactService::deferWhileListApplied(bool listEvent, std::function<void()> handle)
+{
+    if (m_listApplication)
+        m_deferredEvents.append({ listEvent, std::move(handle) });
+    else
+        handle();
 }
 
 bool ContactService::sameRoles(
@@ -424,7 +528,7 @@ bool ContactService::sameRoles(
     return true;
 }
 
-bool ContactService::processContacts(const QSet<QString>& names)
+bool ContactService::processContacts(const QStringList& names, const QSet<QString>& stored)
 {
     data::roster::RosterList* roster = account()->roster();
     const QString favorites = favoritesFolder();
@@ -449,7 +553,7 @@ bool ContactService::processContacts(const QSet<QString>& names)
         }
         list.append(item);
     }
-    return m_rosterStore->writeInitialContacts(list, changed);
+    return m_rosterStore->writeListedContacts(list, changed, stored);
 }
 
 bool ContactService::processParticipants(const QHash<QString, QList<QString>>& participants, bool replace)
@@ -523,13 +627,13 @@ void ContactService::onMessage(const qv::proto::contact::ContactListEvent& event
 {
     switch (event.event_case()) {
     case qv::proto::contact::ContactListEvent::kContactAdded:
-        onContactAdded(event.contactadded());
+        deferWhileListApplied(true, [this, added = event.contactadded()] { onContactAdded(added); });
         break;
     case qv::proto::contact::ContactListEvent::kContactRemoved:
-        onContactRemoved(event.contactremoved());
+        deferWhileListApplied(true, [this, removed = event.contactremoved()] { onContactRemoved(removed); });
         break;
     case qv::proto::contact::ContactListEvent::kFolderChanged:
-        onFolderChanged(event.folderchanged());
+        deferWhileListApplied(true, [this, folder = event.folderchanged()] { onFolderChanged(folder); });
         break;
     case qv::proto::contact::ContactListEvent::kListChanged:
         onContactListChanged(event.listchanged());
@@ -650,6 +754,13 @@ void ContactService::onFolderChanged(const qv::proto::contact::ContactFolder& fo
 // ---- Contact changes
 
 void ContactService::onMessage(const qv::proto::contact::ContactsChangedEvent& event)
+{
+    // Applied before the list's part that names them, the details would be written over by the
+    // part's empty entries.
+    deferWhileListApplied(false, [this, event] { applyContactChanges(event); });
+}
+
+void ContactService::applyContactChanges(const qv::proto::contact::ContactsChangedEvent& event)
 {
     const qint64 eventTime = event.has_event_time() ? milliseconds(event.event_time()) : 0;
     QSet<QString> remaining(m_confirmedNames.cbegin(), m_confirmedNames.cend());

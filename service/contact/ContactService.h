@@ -67,6 +67,11 @@ public:
     // The most contacts whose details one request asks for. Their change event is stored and
     // applied in one turn of the event loop, which a hundred entries keep short.
     static constexpr int contactItemsPerRequest = 100;
+    // The most entries of a full contact list written in one turn of the event loop. A longer
+    // list (a first sign-in's thousands of contacts) is applied in parts, each in a turn of its
+    // own, and what the list no longer holds, the groups' members and the roles in the turn after
+    // the last part; the contact events that come meanwhile wait for its end.
+    static constexpr int contactsPerPart = 500;
 
     ContactService();
     ~ContactService() override;
@@ -116,6 +121,9 @@ private slots:
     // At the start of a sync: at once, or once the roster is read in.
     void requestContactListOnceLoaded();
     void finishInitialization();
+    // Once the roster is read in: the contacts count as initialised, and the sync goes on.
+    void initializeOnceRosterLoaded();
+    void applyNextListPart();
     void onReconnected();
     void onDisconnected();
     void sendGetContactItemsRequest(QSet<QString> names);
@@ -126,7 +134,14 @@ private:
     void onContactAdded(const qv::proto::contact::ContactListEvent_ContactAdded& added);
     void onContactRemoved(const qv::proto::contact::ContactListEvent_ContactRemoved& removed);
     void onFolderChanged(const qv::proto::contact::ContactFolder& folder);
-    bool processContacts(const QSet<QString>& names);
+    void applyContactChanges(const qv::proto::contact::ContactsChangedEvent& event);
+    // One step of the list under way: a part of its entries, or its last step. True at its end.
+    bool applyListStep();
+    void listApplied(bool stored);
+    // While a list is applied, the contact events wait for its end, in the order they came; a
+    // list that comes meanwhile drops the list events (listEvent) before it.
+    void deferWhileListApplied(bool listEvent, std::function<void()> handle);
+    bool processContacts(const QStringList& names, const QSet<QString>& stored);
     bool processParticipants(const QHash<QString, QList<QString>>& participants, bool replace);
     // Whether the stored roles (with their members in the store) are the given ones.
     bool sameRoles(
@@ -139,7 +154,19 @@ private:
     void sendUserContactUpdate(const QString& statusText, const QString& profile);
     ServerMessageDispatcher* newDispatcher(QObject* parent);
 
+    struct ListApplication;
+    struct DeferredEvent
+    {
+        bool listEvent = false;
+        std::function<void()> handle;
+    };
+
     std::unique_ptr<factory::ContactFactory> m_contactFactory;
+    std::unique_ptr<ListApplication> m_listApplication;
+    QList<DeferredEvent> m_deferredEvents;
+    // The answer to the list request: the contacts count as initialised once it is applied.
+    bool m_initializeAfterList = false;
+    QTimer m_listTimer;
     QHash<QString, QList<QString>> m_folderMembership;
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<store::RosterStore> m_rosterStore;

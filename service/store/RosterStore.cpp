@@ -197,31 +197,45 @@ bool RosterStore::writeInitialContacts(
         std::optional<QSet<QString>> stored = selectStoredNames();
         if (!stored)
             return false;
+        const bool allWritten = writeListedContacts(contacts, names, *stored);
+        return markAllNonExistingAsHidden(contacts) && allWritten;
+    });
+}
+
+bool RosterStore::writeListedContacts(const QList<QSharedPointer<data::Contact>>& contacts,
+    const QSet<QString>& changed, const QSet<QString>& stored)
+{
+    return withTransaction([&] {
         bool allWritten = true;
         for (const QSharedPointer<data::Contact>& contact : contacts) {
-            if (contact && !names.contains(contact->name()) && stored->contains(contact->name()))
+            if (contact && !changed.contains(contact->name()) && stored.contains(contact->name()))
                 continue;
             allWritten = writeContact(contact) && allWritten;
         }
-        return hideVanished(contacts) && allWritten;
+        return allWritten;
     });
 }
 
 bool RosterStore::markAllNonExistingAsHidden(const QList<QSharedPointer<data::Contact>>& contacts)
 {
-    return withTransaction([&] { return hideVanished(contacts); });
-}
-
-bool RosterStore::hideVanished(const QList<QSharedPointer<data::Contact>>& contacts)
-{
-    StoreTransaction transaction(db());
-    if (!transaction.isActive())
-        return false;
     QSet<QString> listed;
     for (const QSharedPointer<data::Contact>& contact : contacts) {
         if (contact)
             listed.insert(contact->name());
     }
+    return markAllNonExistingAsHidden(listed);
+}
+
+bool RosterStore::markAllNonExistingAsHidden(const QSet<QString>& listed)
+{
+    return withTransaction([&] { return hideVanished(listed); });
+}
+
+bool RosterStore::hideVanished(const QSet<QString>& listed)
+{
+    StoreTransaction transaction(db());
+    if (!transaction.isActive())
+        return false;
     data::roster::RosterList* roster = account()->roster();
     const QList<QSharedPointer<data::RosterItem>> items = roster->items();
     QStringList vanished;

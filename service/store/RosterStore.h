@@ -69,9 +69,14 @@ public:
     // in-memory roster that the list no longer holds are hidden. True when everything was stored.
     bool writeInitialContacts(
         const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& names);
-    // The hiding rule of the full sync alone; true when the hidden marks and the removed memberships
-    // were stored.
+    // A part of the full-sync write: contacts named in changed or missing from stored (the names
+    // stored before the sync) are written. True when everything was stored.
+    bool writeListedContacts(const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& changed,
+        const QSet<QString>& stored);
+    // The hiding rule of the full sync alone: entries of the in-memory roster that are not listed
+    // are hidden; true when the hidden marks and the removed memberships were stored.
     bool markAllNonExistingAsHidden(const QList<QSharedPointer<data::Contact>>& contacts);
+    bool markAllNonExistingAsHidden(const QSet<QString>& listed);
     bool markItemAsHidden(const QString& name, bool hidden);
 
     bool writeUser(const QSharedPointer<data::RosterUser>& user);
@@ -150,7 +155,7 @@ private:
     void refreshConversationForGuest(const QString& guestName);
     // Writes the hiding rule for the entries of the in-memory roster missing from contacts; the
     // in-memory marks follow once the transaction has committed. False when a statement failed.
-    bool hideVanished(const QList<QSharedPointer<data::Contact>>& contacts);
+    bool hideVanished(const QSet<QString>& listed);
 
     MarkerInitializer m_markerInitializer;
     std::map<QString, QSqlQuery> m_statements;

@@ -10,6 +10,7 @@
 #include "ui/roster/RosterProxyModel.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +205,33 @@ private Q_SLOTS:
         QCOMPARE(memberSignals.changed.size(), 0);
         QCOMPARE(memberSignals.structural, 0);
         QCOMPARE(roster()->rowCount(), kUsers + 1);
+    }
+
+    // A list longer than a part is applied over several turns of the event loop, and a contact
+    // added while it is applied is applied after it: the list does not name that contact, and
+    // applied in between, its end would hide it again.
+    void contactAddedWhileALongListIsApplied()
+    {
+        QVERIFY(kUsers > service::ContactService::contactsPerPart);
+        QVERIFY(f->roundTrip());
+        QSignalSpy updated(contacts().data(), &service::ContactService::contactsUpdated);
+        // A turn after the list came, taken before the list is applied.
+        auto yielded = std::make_shared<std::optional<bool>>();
+        f->connection->messageListener.addListener<qv::proto::contact::ContactListEvent>(
+            qv::proto::message::ServerMessage::kContactListEvent,
+            [yielded, spy = QPointer<QSignalSpy>(&updated)](const qv::proto::contact::ContactListEvent& event) {
+                if (event.has_listchanged() && !yielded->has_value())
+                    QTimer::singleShot(0, [yielded, spy] { *yielded = spy && spy->isEmpty(); });
+            });
+        f->sim->push(area()->listChangedEvent());
+        area()->addToFolder(QStringLiteral("users/user-1/contactlist/folders/folder-1"),
+            QStringLiteral("contacts/user-9000"));
+        QTRY_COMPARE(updated.size(), 2);
+        QCOMPARE(*yielded, std::optional<bool>(true));
+        const auto added = roster()->findItem(QStringLiteral("users/user-9000"));
+        QVERIFY(added);
+        QVERIFY(!added->isHidden());
+        QCOMPARE(roster()->rowCount(), kUsers + 2);
     }
 
     // A start with the roster stored: it is read in parts over several turns of the event loop
