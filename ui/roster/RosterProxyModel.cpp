@@ -44,6 +44,8 @@ RosterProxyModel::RosterProxyModel(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(true);
+    m_releaseTimer.setSingleShot(true);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &RosterProxyModel::releaseSort);
 }
 
 RosterProxyModel::~RosterProxyModel() = default;
@@ -54,6 +56,7 @@ void RosterProxyModel::setRosterList(data::roster::RosterList* rosterList)
         disconnect(connection);
     m_listConnections.clear();
     // Another list while the sort is held: the release would not come.
+    m_releaseTimer.stop();
     if (std::exchange(m_sortHeld, false))
         setDynamicSortFilter(true);
     m_rosterList = rosterList;
@@ -172,6 +175,13 @@ void RosterProxyModel::releaseSort()
 {
     if (!m_sortHeld)
         return;
+    if (m_lastRelease.isValid() && m_lastRelease.elapsed() < manyRowsIntervalMs) {
+        if (!m_releaseTimer.isActive())
+            m_releaseTimer.start(int(manyRowsIntervalMs - m_lastRelease.elapsed()));
+        return;
+    }
+    m_releaseTimer.stop();
+    m_lastRelease.start();
     m_sortHeld = false;
     invalidateFilter();
     setDynamicSortFilter(true);

@@ -2,10 +2,12 @@
 
 #include "data/roster/RosterList.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -113,6 +115,12 @@ private:
     mutable std::vector<SortKey> m_sortKeys;
     // The sort is held while the list announces changes in many ranges (holdSort).
     bool m_sortHeld = false;
+    // The rows are placed anew after such changes at most once in manyRowsIntervalMs: the changes
+    // of parts that follow one another closely (the details of a long contact list) wait and are
+    // placed together, a few times a second rather than once per part.
+    static constexpr int manyRowsIntervalMs = 250;
+    QTimer m_releaseTimer;
+    QElapsedTimer m_lastRelease;
     QList<QMetaObject::Connection> m_listConnections;
 };
 
