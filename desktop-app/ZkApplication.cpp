@@ -69,38 +69,9 @@ void ZkApplication::setup()
     setApplicationName(QStringLiteral("quvera"));
     m_registry->initServices();
     // The views are made once the event loop runs, after the start-up work that the services
-    // queued: the store is ready and the connection's first steps (the stored sign-in) are done.
-    QTimer::singleShot(0, this, &ZkApplication::finishSetupAfterHandshake);
-}
-
-void ZkApplication::finishSetupAfterHandshake()
-{
-    data::Account* account = m_registry->accountShared().data();
-    const auto connecting = [account] {
-        return account->connectionState().value() == data::Account::ConnectionConnecting;
-    };
-    if (!connecting()) {
-        finishSetup();
-        return;
-    }
-    // The connection's handshake (host lookup, TCP, TLS, WebSocket upgrade) takes a few turns of
-    // the event loop, each after an answer of the PBX. Made first, the views would
-    // hold them all back for as long as the views take; they wait for the handshake, for at most
-    // HandshakeHeadStartMs.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    auto* limit = new QTimer(this);
-    limit->setSingleShot(true);
-    const auto start = [this, connection, limit] {
-        QObject::disconnect(*connection);
-        limit->deleteLater();
-        finishSetup();
-    };
-    *connection = connect(account, &data::Account::connectionStateChanged, limit, [connecting, start] {
-        if (!connecting())
-            start();
-    });
-    connect(limit, &QTimer::timeout, limit, start);
-    limit->start(HandshakeHeadStartMs);
+    // queued: the store is ready and the connection's first steps (the stored sign-in, the host
+    // lookup) are under way while the views are made, which hold the thread for a while.
+    QTimer::singleShot(0, this, &ZkApplication::finishSetup);
 }
 
 void ZkApplication::configureCmdLine(QCommandLineParser* parser)

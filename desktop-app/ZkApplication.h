@@ -46,15 +46,12 @@ protected:
     bool event(QEvent* event) override;
 
 private Q_SLOTS:
-    void finishSetupAfterHandshake();
     void finishSetup();
     void onApplicationStateChanged(Qt::ApplicationState state);
 
 private:
     // How long after a completed synchronisation the heap's free pages go back to the system.
     static constexpr int HeapReleaseDelayMs = 5000;
-    // How long the views wait at most for a stored sign-in's connection to be made.
-    static constexpr int HandshakeHeadStartMs = 60;
     void releaseHeapAfterSynchronisation();
 
     service::Registry* m_registry = nullptr;
