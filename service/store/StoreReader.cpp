@@ -17,7 +17,7 @@ namespace {
 
 // How long a read waits for a writer's lock; the write-ahead log makes that rare (a checkpoint).
 constexpr int kBusyTimeoutMs = 1000;
-// The page cache of its connection.
+// The page cache of its connections.
 constexpr int kCacheKiB = 256;
 
 QString newConnectionName(const char* kind)
@@ -26,41 +26,41 @@ QString newConnectionName(const char* kind)
     return QStringLiteral("client-%1-%2").arg(QLatin1String(kind)).arg(next++);
 }
 
-} // namespace
-
-// Lives on the reader's thread and owns the connection of that thread.
-class StoreReader::Worker : public QObject
+// A connection of the reader's thread to one file, opened on first use (and anew for another
+// file), with the small page cache of its few reads.
+class ThreadConnection
 {
 public:
-    ~Worker() override { closeConnection(); }
+    ThreadConnection(const char* kind, QString options)
+        : m_kind(kind)
+        , m_options(std::move(options))
+    {
+    }
+    ~ThreadConnection() { close(); }
 
-    // The connection to path, opened (or opened anew for another file) on first use.
-    QSqlDatabase* connection(const QString& path)
+    QSqlDatabase* open(const QString& path)
     {
         if (m_database.isValid() && m_path == path && m_database.isOpen())
             return &m_database;
-        closeConnection();
-        m_name = newConnectionName("reader");
+        close();
+        m_name = newConnectionName(m_kind);
         m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_database.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        m_database.setConnectOptions(m_options);
         m_database.setDatabaseName(path);
         m_path = path;
         if (!m_database.open()) {
-            qCWarning(lcStoreReader) << "Cannot open the database for reading:"
-                                     << m_database.lastError().text();
-            closeConnection();
+            qCWarning(lcStoreReader).nospace() << "Cannot open the database (" << m_kind
+                                               << "): " << m_database.lastError().text();
+            close();
             return nullptr;
         }
-        // Its reads are few and each is read once: a small page cache, which stays for as long as
-        // the connection (the store's own connection keeps the large one).
+        // The store's own connection keeps the large cache.
         QSqlQuery(m_database).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
         return &m_database;
     }
 
-    void closeConnection()
+    void close()
     {
-        closeCheckpointer();
         if (m_name.isEmpty())
             return;
         m_database.close();
@@ -70,48 +70,48 @@ public:
         m_path.clear();
     }
 
-    // A passive checkpoint of path's log on a writing connection of this thread: it copies what the
-    // readers no longer need and waits for no one.
+private:
+    const char* m_kind;
+    QString m_options;
+    QSqlDatabase m_database;
+    QString m_name;
+    QString m_path;
+};
+
+} // namespace
+
+// Lives on the reader's thread and owns the connections of that thread: the read-only one of the
+// reads, and a writing one for the checkpoints.
+class StoreReader::Worker : public QObject
+{
+public:
+    ~Worker() override { closeConnection(); }
+
+    QSqlDatabase* connection(const QString& path) { return m_reading.open(path); }
+
+    void closeConnection()
+    {
+        m_checkpoints.close();
+        m_reading.close();
+    }
+
+    // A passive checkpoint of path's log: it copies what the readers no longer need and waits for
+    // no one.
     void checkpoint(const QString& path)
     {
-        if (!m_checkpointer.isValid() || m_checkpointPath != path || !m_checkpointer.isOpen()) {
-            closeCheckpointer();
-            m_checkpointName = newConnectionName("checkpoint");
-            m_checkpointer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_checkpointName);
-            m_checkpointer.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-            m_checkpointer.setDatabaseName(path);
-            m_checkpointPath = path;
-            if (!m_checkpointer.open()) {
-                qCWarning(lcStoreReader) << "Cannot open the database for checkpoints:"
-                                         << m_checkpointer.lastError().text();
-                closeCheckpointer();
-                return;
-            }
-            QSqlQuery(m_checkpointer).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kCacheKiB));
-        }
-        QSqlQuery query(m_checkpointer);
+        QSqlDatabase* database = m_checkpoints.open(path);
+        if (!database)
+            return;
+        QSqlQuery query(*database);
         if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")))
             qCWarning(lcStoreReader) << "Checkpoint failed:" << query.lastError().text();
     }
 
 private:
-    void closeCheckpointer()
-    {
-        if (m_checkpointName.isEmpty())
-            return;
-        m_checkpointer.close();
-        m_checkpointer = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_checkpointName);
-        m_checkpointName.clear();
-        m_checkpointPath.clear();
-    }
-
-    QSqlDatabase m_database;
-    QString m_name;
-    QString m_path;
-    QSqlDatabase m_checkpointer;
-    QString m_checkpointName;
-    QString m_checkpointPath;
+    ThreadConnection m_reading {
+        "reader", QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs)
+    };
+    ThreadConnection m_checkpoints { "checkpoint", QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) };
 };
 
 StoreReader::StoreReader(QObject* parent)

@@ -64,7 +64,8 @@ private:
     {
         f->sim->refuseNextUpgrades(1000);
         f->sim->closeConnections();
-        QTest::qWaitFor([this] { return !f->account()->isOnline(); }, onlineTimeoutMs);
+        // The checks below say whether it came.
+        (void)QTest::qWaitFor([this] { return !f->account()->isOnline(); }, onlineTimeoutMs);
         return !f->account()->isOnline() && f->connectionState() != Account::ConnectionSyncing
             && f->connectionState() != Account::ConnectionFastForward;
     }

@@ -142,7 +142,7 @@ class TestProfileEditor : public QObject
     QObject* waitControl(const char* name, QObject* in = nullptr) const
     {
         QObject* found = nullptr;
-        QTest::qWaitFor([&] { return (found = control(name, in)) != nullptr; }, 5000);
+        (void)QTest::qWaitFor([&] { return (found = control(name, in)) != nullptr; }, 5000);
         return found;
     }
     static bool emitSignal(QObject* object, const char* signal)
