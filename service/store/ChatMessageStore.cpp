@@ -643,11 +643,13 @@ QString notDisplayedSelection(const QString& reactions, const QString& eventIds 
 {
     const QString read = QStringLiteral("MAX(%1, %2, %3)").arg(num(QStringLiteral("c.displayed_event_id")),
         num(QStringLiteral("c.seen_event_id")), num(QStringLiteral("c.offline_seen_event_id")));
-    const QString byId = eventIds.isEmpty() ? QString() : QStringLiteral(" AND m.event_id IN (%1)").arg(eventIds);
+    const QString byId
+        = eventIds.isEmpty() ? QString() : QStringLiteral(" AND m.event_id IN (%1)").arg(eventIds);
     // One-to-one: from each pair's marker along the pair's texts newer than it (walking every text
     // and looking up its marker costs far more with many texts); from the texts when they are named.
     const QString pairs = eventIds.isEmpty()
-        ? QStringLiteral("FROM chatmarker AS c CROSS JOIN chatmessage AS m INDEXED BY Idx_chatmessage_text_pair_number ")
+        ? QStringLiteral("FROM chatmarker AS c "
+                         "CROSS JOIN chatmessage AS m INDEXED BY Idx_chatmessage_text_pair_number ")
         : QStringLiteral("FROM chatmessage AS m INDEXED BY Idx_chatmessage_event_id JOIN chatmarker AS c ");
     return QStringLiteral(
         "SELECT m.id, m.event_id, m.content, m.tmstmp, m.type, s.name AS sender, r.name AS receiver, "
@@ -684,8 +686,9 @@ QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed(const QSt
     QStringList placeholders;
     for (qsizetype i = 0; i < eventIds.size(); ++i)
         placeholders.append(QStringLiteral(":e%1").arg(i));
-    QSqlQuery query = prepareQuery(QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName) ")
-        + notDisplayedSelection(kReactions, placeholders.join(u", ")) + QLatin1Char(';'));
+    QSqlQuery query
+        = prepareQuery(QStringLiteral("WITH acc AS (SELECT id FROM roster WHERE name = :accountName) ")
+            + notDisplayedSelection(kReactions, placeholders.join(u", ")) + QLatin1Char(';'));
     query.bindValue(QStringLiteral(":accountName"), account()->name());
     for (qsizetype i = 0; i < eventIds.size(); ++i)
         query.bindValue(placeholders.at(i), eventIds.at(i));

@@ -71,8 +71,8 @@ public:
         const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& names);
     // A part of the full-sync write: contacts named in changed or missing from stored (the names
     // stored before the sync) are written. True when everything was stored.
-    bool writeListedContacts(const QList<QSharedPointer<data::Contact>>& contacts, const QSet<QString>& changed,
-        const QSet<QString>& stored);
+    bool writeListedContacts(const QList<QSharedPointer<data::Contact>>& contacts,
+        const QSet<QString>& changed, const QSet<QString>& stored);
     // The hiding rule of the full sync alone: entries of the in-memory roster that are not listed
     // are hidden; true when the hidden marks and the removed memberships were stored.
     bool markAllNonExistingAsHidden(const QList<QSharedPointer<data::Contact>>& contacts);

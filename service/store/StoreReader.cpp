@@ -111,7 +111,9 @@ private:
     ThreadConnection m_reading {
         "reader", QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs)
     };
-    ThreadConnection m_checkpoints { "checkpoint", QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) };
+    ThreadConnection m_checkpoints {
+        "checkpoint", QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs)
+    };
 };
 
 StoreReader::StoreReader(QObject* parent)
@@ -185,7 +187,8 @@ void StoreReader::queueCheckpoint()
         m_worker,
         [worker = m_worker, reader = this, path = m_path] {
             worker->checkpoint(path);
-            QMetaObject::invokeMethod(reader, [reader] { reader->m_checkpointQueued = false; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                reader, [reader] { reader->m_checkpointQueued = false; }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -143,7 +143,8 @@ private Q_SLOTS:
             writer.setDatabaseName(file);
             QVERIFY(writer.open());
             QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL")));
-            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)")));
+            QVERIFY(QSqlQuery(writer).exec(
+                QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)")));
             QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
             StoreReader reader;
             // The reader's thread is held until the commit is checked.

@@ -219,7 +219,8 @@ private Q_SLOTS:
         auto yielded = std::make_shared<std::optional<bool>>();
         f->connection->messageListener.addListener<qv::proto::contact::ContactListEvent>(
             qv::proto::message::ServerMessage::kContactListEvent,
-            [yielded, spy = QPointer<QSignalSpy>(&updated)](const qv::proto::contact::ContactListEvent& event) {
+            [yielded, spy = QPointer<QSignalSpy>(&updated)](
+                const qv::proto::contact::ContactListEvent& event) {
                 if (event.has_listchanged() && !yielded->has_value())
                     QTimer::singleShot(0, [yielded, spy] { *yielded = spy && spy->isEmpty(); });
             });
