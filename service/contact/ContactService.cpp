@@ -133,10 +133,7 @@ void ContactService::init()
 void ContactService::stop()
 {
     m_subscriptionTimer.stop();
-    m_listTimer.stop();
-    m_listApplication.reset();
-    m_deferredEvents.clear();
-    m_initializeAfterList = false;
+    dropListApplication();
     if (data::Account* account = this->account())
         account->roster()->clear();
     AbstractService::stop();
@@ -410,12 +407,12 @@ void ContactService::onContactListChanged(const qv::proto::contact::ContactList&
         }
     }
 
-    QSet<QString> names(m_folderMembership.keyBegin(), m_folderMembership.keyEnd());
+    // The entries by their names (the members' and the groups' names are made above).
+    QSet<QString>& listed = application->listed;
+    listed = QSet<QString>(m_folderMembership.keyBegin(), m_folderMembership.keyEnd());
     for (auto it = application->participants.keyBegin(); it != application->participants.keyEnd(); ++it)
-        names.insert(*it);
-    for (const QString& name : std::as_const(names))
-        application->listed.insert(data::NameUtils::contactNameToName(name));
-    application->names = QStringList(names.cbegin(), names.cend());
+        listed.insert(*it);
+    application->names = QStringList(listed.cbegin(), listed.cend());
     // One read of the stored names instead of one statement per entry of the list.
     std::optional<QSet<QString>> stored = m_rosterStore->selectStoredNames();
     m_listApplication = std::move(application);
@@ -438,9 +435,7 @@ void ContactService::applyNextListPart()
         return;
     // A store that closed meanwhile (a sign-out): the next sign-in asks for the list again.
     if (account()->storeState() != data::Account::StoreReady) {
-        m_listApplication.reset();
-        m_deferredEvents.clear();
-        m_initializeAfterList = false;
+        dropListApplication();
         return;
     }
     if (!applyListStep())
@@ -499,6 +494,14 @@ void ContactService::listApplied(bool stored)
         m_initializeAfterList = false;
         initializeOnceRosterLoaded();
     }
+}
+
+void ContactService::dropListApplication()
+{
+    m_listTimer.stop();
+    m_listApplication.reset();
+    m_deferredEvents.clear();
+    m_initializeAfterList = false;
 }
 
 void ContactService::deferWhileListApplied(bool listEvent, std::function<void()> handle)

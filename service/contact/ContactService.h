@@ -138,6 +138,8 @@ private:
     // One step of the list under way: a part of its entries, or its last step. True at its end.
     bool applyListStep();
     void listApplied(bool stored);
+    // The list under way and what waits for it go (a sign-out, the service's stop).
+    void dropListApplication();
     // While a list is applied, the contact events wait for its end, in the order they came; a
     // list that comes meanwhile drops the list events (listEvent) before it.
     void deferWhileListApplied(bool listEvent, std::function<void()> handle);

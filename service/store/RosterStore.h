@@ -153,7 +153,7 @@ private:
     bool writeRow(const QString& name, const Columns& update, const Columns& insert, bool insertOrIgnore);
     bool writeGroupRow(data::Group* group);
     void refreshConversationForGuest(const QString& guestName);
-    // Writes the hiding rule for the entries of the in-memory roster missing from contacts; the
+    // Writes the hiding rule for the entries of the in-memory roster that are not listed; the
     // in-memory marks follow once the transaction has committed. False when a statement failed.
     bool hideVanished(const QSet<QString>& listed);
 

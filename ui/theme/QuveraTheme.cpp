@@ -8,10 +8,10 @@
 #include "service/store/settings/SettingsKeys.h"
 
 #include <QFontDatabase>
-#include <QResource>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlEngine>
+#include <QResource>
 
 namespace ui {
 
