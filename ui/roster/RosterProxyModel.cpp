@@ -87,6 +87,8 @@ void RosterProxyModel::setSortType(data::roster::RosterList::SortType sortType)
     if (m_sortType == sortType)
         return;
     m_sortType = sortType;
+    // The noted texts are those of the former order.
+    m_sortKeys.clear();
     invalidate();
     emit sortTypeChanged();
 }
@@ -263,6 +265,13 @@ void RosterProxyModel::noteSortKey(int sourceRow, const data::RosterItem* item) 
     SortKey& key = m_sortKeys[size_t(sourceRow)];
     key.item = item;
     key.favorite = item->isFavorite();
+    QString text
+        = m_sortType == data::roster::RosterList::ByExtension ? item->phoneNumber() : item->fullName();
+    // The noted text holds its buffer, which so stays as it is: the same buffer is the same text.
+    if (text.constData() != key.source.constData() || text.size() != key.source.size()) {
+        key.folded = text.toCaseFolded();
+        key.source = std::move(text);
+    }
     const QDateTime activity = item->lastActivity();
     key.hasActivity = activity.isValid();
     key.activity = key.hasActivity ? activity.toMSecsSinceEpoch() : 0;
@@ -305,14 +314,20 @@ bool RosterProxyModel::lessThanItems(
     const bool favoriteB = keyB ? keyB->favorite : b->isFavorite();
     if (favoriteA != favoriteB)
         return favoriteA;
-    const auto byName = [a, b] { return a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0; };
+    // Case-folded texts compare in the order of a case-insensitive comparison of the texts.
+    const bool noted = keyA && keyB;
+    const auto byName = [a, b, keyA, keyB, noted] {
+        return noted ? keyA->folded < keyB->folded
+                     : a->fullName().compare(b->fullName(), Qt::CaseInsensitive) < 0;
+    };
     switch (m_sortType) {
     case data::roster::RosterList::ByName:
         return byName();
     case data::roster::RosterList::ByExtension:
-        return a->phoneNumber().compare(b->phoneNumber(), Qt::CaseInsensitive) < 0;
+        return noted ? keyA->folded < keyB->folded
+                     : a->phoneNumber().compare(b->phoneNumber(), Qt::CaseInsensitive) < 0;
     case data::roster::RosterList::ByRecent:
-        if (keyA && keyB) {
+        if (noted) {
             if (keyA->hasActivity && keyB->hasActivity && keyA->activity != keyB->activity)
                 return keyA->activity > keyB->activity;
             return byName();

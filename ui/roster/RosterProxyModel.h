@@ -76,11 +76,16 @@ protected:
 
 private:
     // What the order reads of a row that passed the filter, noted while filtering: a sort compares
-    // each row with a dozen others and should not copy dates for every comparison. A row passes the
-    // filter again whenever its entry changes, before the proxy places it anew.
+    // each row with a dozen others and should not copy dates and names, or fold the case of names,
+    // for every comparison. A row passes the filter again whenever its entry changes, before the
+    // proxy places it anew.
     struct SortKey
     {
         const data::RosterItem* item = nullptr;
+        // The name or, ordered by extension, the number, as the entry holds it, and case-folded:
+        // the folded text is made again only when the entry holds another text.
+        QString source;
+        QString folded;
         qint64 activity = 0;
         bool hasActivity = false;
         bool favorite = false;

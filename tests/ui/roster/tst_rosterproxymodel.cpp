@@ -102,6 +102,11 @@ private slots:
         m_account->roster()->findItem("users/user-2")->setLastActivity(QDateTime::fromSecsSinceEpoch(3000));
         if (sortType == int(RosterList::ByRecent))
             QCOMPARE(shown().at(1), QStringLiteral("Bob"));
+        // A new name places the row by the new name, however often the row was compared before.
+        if (sortType == int(RosterList::ByName)) {
+            m_account->roster()->findItem("users/user-3")->setFullName(QStringLiteral("Dora"));
+            QCOMPARE(shown(), QStringList({ "Zed", "Bob", "carl", "Dora" }));
+        }
     }
 
     void switchesAndText()
