@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 
 namespace benchmarks {
@@ -16,6 +17,16 @@ public:
     bool attach(QObject* receiver, const char* slot)
     {
         return bool(connect(this, SIGNAL(frame(QByteArray)), receiver, slot, Qt::DirectConnection));
+    }
+
+    // The frames of one read of the socket, then what the receiver posted to itself meanwhile,
+    // which the event loop runs before the next read.
+    template<typename Frames>
+    void read(const Frames& frames)
+    {
+        for (const QByteArray& bytes : frames)
+            emit frame(bytes);
+        QCoreApplication::sendPostedEvents();
     }
 
 Q_SIGNALS:

@@ -80,12 +80,13 @@ struct Client
         DeviceFixture::setDevices(account, { desk });
         account->devices()->selectDevice(QStringLiteral("desk"));
         for (int id = 1; id <= callCount; ++id) {
-            receive(channelEvent(id, "ringing"));
-            receive(channelEvent(id, "busy"));
+            read({ channelEvent(id, "ringing") });
+            read({ channelEvent(id, "busy") });
         }
     }
 
-    void receive(const QByteArray& frame) { emit feeder.frame(frame); }
+    // The frames of one read of the socket.
+    void read(const std::vector<QByteArray>& frames) { feeder.read(frames); }
 
     service::Registry registry;
     service::WebSocketConnectionTransport* transport = nullptr;
@@ -103,10 +104,8 @@ void Intake(benchmark::State& state)
     // Lives to the end of the process: its account must not outlive the application object.
     static Client& client = *new Client;
     const int listed = client.registry.accountShared()->calls()->callsCount();
-    for (auto _ : state) {
-        for (const QByteArray& frame : frames())
-            client.receive(frame);
-    }
+    for (auto _ : state)
+        client.read(frames());
     state.counters["calls listed"] = listed;
     setCounters(state);
 }

@@ -62,7 +62,8 @@ struct Client
         feeder.attach(transport, SLOT(onWebSocketBinaryMessageReceived(QByteArray)));
     }
 
-    void receive(const QByteArray& frame) { emit feeder.frame(frame); }
+    // The frames of one read of the socket.
+    void read(const std::vector<QByteArray>& frames) { feeder.read(frames); }
 
     service::Registry registry;
     service::WebSocketConnectionTransport* transport = nullptr;
@@ -84,10 +85,8 @@ void Dispatch(benchmark::State& state)
     std::vector<QByteArray> bytes;
     for (const std::string& frame : frames())
         bytes.push_back(QByteArray::fromStdString(frame));
-    for (auto _ : state) {
-        for (const QByteArray& frame : bytes)
-            client.receive(frame);
-    }
+    for (auto _ : state)
+        client.read(bytes);
     benchmark::DoNotOptimize(client.handlers.delivered);
     setCounters(state);
 }

@@ -16,13 +16,15 @@
 #include "util/log/Redaction.h"
 #include "util/token/ApiToken.h"
 
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QStringBuilder>
+#include <QUrl>
 
 #include <limits>
+#include <utility>
 
 namespace service {
 
@@ -211,6 +213,7 @@ void WebSocketConnectionTransport::open(const OpenAttempt& attempt)
 {
     // What the previous socket still reports as it goes is no answer to this upgrade: it goes
     // before the open timer runs again.
+    dropWaitingFrames();
     m_socket.abort();
     if (attempt.useProxy && getRegistry() && getRegistry()->has<ProxyService>())
         m_socket.setProxy(getRegistry()->get<ProxyService>()->proxy());
@@ -295,6 +298,8 @@ void WebSocketConnectionTransport::onWebSocketConnected()
 
 void WebSocketConnectionTransport::onWebSocketDisconnected()
 {
+    // What came before the close is handled before it.
+    flushWaitingFrames();
     qCInfo(lcTransport) << "WebSocket disconnected";
     m_watchdog.disable();
     if (account() && account()->connectionState().value() != data::Account::ConnectionDisconnected)
@@ -303,6 +308,7 @@ void WebSocketConnectionTransport::onWebSocketDisconnected()
 
 void WebSocketConnectionTransport::onWebSocketError(QAbstractSocket::SocketError error)
 {
+    flushWaitingFrames();
     m_watchdog.disable();
     qCWarning(lcTransport) << "WebSocket error: " << error;
     // An internal TLS error too: a broken secure channel is a failed connection.
@@ -330,6 +336,7 @@ void WebSocketConnectionTransport::onWatchdogTimeout()
     // The silent socket goes: nothing more may arrive on it once the failure is reported.
     m_watchdog.disable();
     cutSocketHandlers();
+    dropWaitingFrames();
     m_socket.abort();
     reportFailure(Failed::Outcome::UnspecifiedFailure);
 }
@@ -412,6 +419,63 @@ void WebSocketConnectionTransport::sendEvent(const ClientMessage& msg)
 void WebSocketConnectionTransport::onWebSocketBinaryMessageReceived(const QByteArray& message)
 {
     m_watchdog.pet();
+    if (!m_waitingFrames.empty() || m_turnSpentNs >= frameBudgetNs) {
+        m_waitingFrames.push_back(message);
+        postTurnEnd();
+        return;
+    }
+    handleFrameInTurn(message);
+}
+
+void WebSocketConnectionTransport::handleFrameInTurn(const QByteArray& message)
+{
+    QElapsedTimer clock;
+    clock.start();
+    handleFrame(message);
+    m_turnSpentNs += clock.nsecsElapsed();
+    if (m_turnSpentNs >= turnEndAfterNs)
+        postTurnEnd();
+}
+
+void WebSocketConnectionTransport::postTurnEnd()
+{
+    if (std::exchange(m_turnEndPosted, true))
+        return;
+    QMetaObject::invokeMethod(this, &WebSocketConnectionTransport::onTurnEnded, Qt::QueuedConnection);
+}
+
+void WebSocketConnectionTransport::onTurnEnded()
+{
+    m_turnEndPosted = false;
+    m_turnSpentNs = 0;
+    // This turn goes to the frames that waited, at least to one of them.
+    while (!m_waitingFrames.empty()) {
+        const QByteArray message = std::move(m_waitingFrames.front());
+        m_waitingFrames.pop_front();
+        handleFrameInTurn(message);
+        if (m_turnSpentNs >= frameBudgetNs)
+            break;
+    }
+    if (!m_waitingFrames.empty())
+        postTurnEnd();
+}
+
+void WebSocketConnectionTransport::flushWaitingFrames()
+{
+    while (!m_waitingFrames.empty()) {
+        const QByteArray message = std::move(m_waitingFrames.front());
+        m_waitingFrames.pop_front();
+        handleFrame(message);
+    }
+}
+
+void WebSocketConnectionTransport::dropWaitingFrames()
+{
+    m_waitingFrames.clear();
+}
+
+void WebSocketConnectionTransport::handleFrame(const QByteArray& message)
+{
     emit binaryMessageReceived(message);
     ServerMessage msg;
     // A frame that does not decode is dropped whole: nothing half-decoded reaches a handler.

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <deque>
+
 namespace service {
 
 class Authv3Handler;
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void onWebSocketDisconnected();
     void onWebSocketError(QAbstractSocket::SocketError error);
     void onWebSocketBinaryMessageReceived(const QByteArray& message);
+    void onTurnEnded();
 
 private:
     struct OpenAttempt
@@ -85,6 +88,14 @@ private:
     };
 
     bool maySend(const ClientMessage& msg) const;
+    void handleFrame(const QByteArray& message);
+    // handleFrame, its time counted to the turn's.
+    void handleFrameInTurn(const QByteArray& message);
+    void postTurnEnd();
+    // Handles every waiting frame now (the socket closed after them), or drops them (the client
+    // drops the socket: nothing more of it is handled).
+    void flushWaitingFrames();
+    void dropWaitingFrames();
     void open(const OpenAttempt& attempt);
     void onOpenTimeout();
     void onOpenError(QAbstractSocket::SocketError error);
@@ -105,6 +116,18 @@ private:
     QPointer<QTimer> m_openTimer;
     OpenAttempt m_attempt;
     util::WebSocketWatchdog m_watchdog;
+    // The frames are handled as they come until they took frameBudgetNs of one turn of the event
+    // loop; those that come after wait and are handled in the turns that follow (a catch-up's pages
+    // read at once would hold the window for a tenth of a second). A turn's end is posted once its
+    // frames took turnEndAfterNs: the posted event lets the due timers (animations, frames) run
+    // before the next frames when the server keeps the socket busy with answer after answer, which
+    // the event loop would otherwise serve first. The time is the frames' own, summed until the
+    // posted end runs.
+    static constexpr qint64 frameBudgetNs = 8'000'000;
+    static constexpr qint64 turnEndAfterNs = 2'000'000;
+    std::deque<QByteArray> m_waitingFrames;
+    qint64 m_turnSpentNs = 0;
+    bool m_turnEndPosted = false;
     QMetaObject::Connection m_disconnectedHandle;
     QMetaObject::Connection m_errorHandle;
 };

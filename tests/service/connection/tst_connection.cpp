@@ -12,7 +12,9 @@
 
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTimer>
 
+#include <functional>
 #include <optional>
 
 using data::Account;
@@ -42,6 +44,26 @@ class TestConnection : public QObject
 
     std::unique_ptr<ConnectionFixture> f;
     QList<int> m_states;
+    // The typing events' handler of the burst case; none elsewhere.
+    std::function<void(const qv::proto::chat::TypingEvent&)> m_onTyping;
+
+    // Pushes count typing events from "s0", "s1", ... in one turn of the server.
+    void pushTypingBurst(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            ServerMessage message;
+            message.mutable_typingevent()->set_source(QStringLiteral("s%1").arg(i).toStdString());
+            QCOMPARE(f->sim->push(message), 1);
+        }
+    }
+
+    static QStringList burstSources(int count)
+    {
+        QStringList sources;
+        for (int i = 0; i < count; ++i)
+            sources.append(QStringLiteral("s%1").arg(i));
+        return sources;
+    }
 
     bool waitOnline(int timeoutMs = onlineTimeoutMs)
     {
@@ -82,6 +104,12 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         // The watchdog's own cases need its short rhythm.
         f->connection->setTimings(fastTimings());
+        f->connection->messageListener.addListener<qv::proto::chat::TypingEvent>(ServerMessage::kTypingEvent,
+            std::function<void(const qv::proto::chat::TypingEvent&)>(
+                [this](const qv::proto::chat::TypingEvent& event) {
+                    if (m_onTyping)
+                        m_onTyping(event);
+                }));
         QVERIFY(f->startSimulator());
         connect(f->account(), &Account::connectionStateChanged, this,
             [this] { m_states.append(f->connectionState()); });
@@ -269,6 +297,52 @@ private Q_SLOTS:
         QTRY_VERIFY(frames.contains(QVariantList { frame }));
         QVERIFY(!responses.contains(QVariantList { QStringLiteral("30583") }));
         QCOMPARE(f->state(), QStringLiteral("FastForward"));
+    }
+
+    // A burst of frames that take their time to handle takes turns of the event loop: the due
+    // timers run between its parts, and no frame is lost or comes out of order. Frames still
+    // waiting when the server closes are handled before the failure is reported.
+    void longBurstTakesTurns()
+    {
+        QVERIFY(waitOnline());
+        constexpr int burst = 40;
+        QStringList handled;
+        m_onTyping = [&handled](const qv::proto::chat::TypingEvent& event) {
+            handled.append(QString::fromStdString(event.source()));
+            QElapsedTimer work;
+            work.start();
+            while (work.elapsed() < 2) { }
+        };
+        // What was handled at each turn of the timers.
+        QList<qsizetype> atTicks;
+        QTimer tick;
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, this, [&] { atTicks.append(handled.size()); });
+        tick.start();
+        pushTypingBurst(burst);
+        QTRY_COMPARE(handled.size(), qsizetype(burst));
+        tick.stop();
+        QCOMPARE(handled, burstSources(burst));
+        qsizetype mostInOneGap = 0;
+        for (qsizetype i = 1; i < atTicks.size(); ++i)
+            mostInOneGap = std::max(mostInOneGap, atTicks[i] - atTicks[i - 1]);
+        QVERIFY2(mostInOneGap <= burst / 4, QByteArray::number(mostInOneGap).constData());
+
+        handled.clear();
+        qsizetype atFailure = -1;
+        const QMetaObject::Connection failure
+            = connect(f->transport, &service::WebSocketConnectionTransport::failed, this, [&] {
+                  if (atFailure < 0)
+                      atFailure = handled.size();
+              });
+        pushTypingBurst(burst);
+        f->sim->closeConnections();
+        QTRY_VERIFY(atFailure >= 0);
+        disconnect(failure);
+        QCOMPARE(atFailure, qsizetype(burst));
+        QCOMPARE(handled, burstSources(burst));
+        m_onTyping = nullptr;
+        QVERIFY(waitOnline());
     }
 
     // An upgrade the server refuses, holds, or completes with a subprotocol the client never
