@@ -73,6 +73,9 @@ struct ContactService::ListApplication
     QHash<QString, QList<QString>> participants;
     QList<QSharedPointer<data::Role>> roles;
     qsizetype oldRoleCount = 0;
+    // The entries the list no longer holds are hidden and the groups' members written: the roles
+    // follow in a step of their own (at a first sign-in each a statement per member).
+    bool entriesClosed = false;
 };
 
 ContactService::ContactService()
@@ -454,10 +457,19 @@ bool ContactService::applyListStep()
         }
         return false;
     }
+    if (!application.entriesClosed) {
+        application.entriesClosed = true;
+        const bool closed = m_rosterStore->withTransaction([&] {
+            return m_rosterStore->markAllNonExistingAsHidden(application.listed)
+                && processParticipants(application.participants, true);
+        });
+        if (!closed) {
+            listApplied(false);
+            return true;
+        }
+        return false;
+    }
     const bool stored = m_rosterStore->withTransaction([&] {
-        if (!m_rosterStore->markAllNonExistingAsHidden(application.listed)
-            || !processParticipants(application.participants, true))
-            return false;
         const QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
         if (sameRoles(storedRoles, application.roles)) {
             if (application.oldRoleCount != storedRoles.size())

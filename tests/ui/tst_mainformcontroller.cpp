@@ -464,7 +464,7 @@ private Q_SLOTS:
         Recorder recorder(controller);
         m_fixture->account()->environment()->setIsInitialized(false);
         QVERIFY(controller->currentView().isEmpty());
-        QCOMPARE(recorder.names, QStringList({ u"loadMainLayout"_s, u"openView "_s }));
+        QTRY_COMPARE(recorder.names, QStringList({ u"loadMainLayout"_s, u"openView "_s }));
     }
 
     // A first start waits on the synchronisation pane; the first complete synchronisation opens
@@ -478,8 +478,9 @@ private Q_SLOTS:
         Recorder recorder(controller);
         m_fixture->account()->setConnectionState(Account::ConnectionConnecting);
         m_fixture->account()->environment()->setIsInitialized(true);
-        QCOMPARE(recorder.names,
-            QStringList({ u"loadClientSynchronizationPane"_s, u"loadMainLayout"_s, u"openView RosterView"_s }));
+        QTRY_COMPARE(recorder.names,
+            QStringList(
+                { u"loadClientSynchronizationPane"_s, u"loadMainLayout"_s, u"openView RosterView"_s }));
     }
 
     void rdpModeToast()

@@ -11,12 +11,12 @@
 #include "service/ipc/IpcService.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
-#include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "ui/controller/ViewHost.h"
 #include "ui/toast/ToastController.h"
+#include "util/LaterTurn.h"
 #include "util/phone/NumberCanonicalizer.h"
 
 #include <QClipboard>
@@ -177,7 +177,9 @@ void MainFormController::initController()
         // No longer initialised: the cached data is gone, so is the view that showed it.
         if (!this->account()->environment()->isInitialized())
             d->currentView.clear();
-        openMainLayout();
+        // In a turn of its own: made in the turn of what initialised the account (the roster's
+        // last part at a first sign-in), the layout kept the window waiting for both.
+        util::inLaterTurn(this, [this] { openMainLayout(); });
     });
     connect(this, &MainFormController::keyboardHeightChanged, this, [this](double height) {
         if (!d->keyboardVisible)
