@@ -50,6 +50,8 @@
 #include <QScreen>
 #include <QUuid>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcNotificationController, "ui.NotificationController")
 
 namespace ui {
@@ -497,12 +499,25 @@ void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
     const QString id = QUuid::createUuid().toString(QUuid::WithBraces);
     connect(phonecall.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
     QWeakPointer<data::call::Phonecall> weak = phonecall;
-    connect(phonecall.data(), &data::call::Phonecall::stateChanged, this, [this, weak, id] {
-        const PhonecallPtr call = weak.toStrongRef();
-        if (call && call->state() != data::call::Phonecall::Ringing
-            && callNotificationType() == CallNotificationType::DuringRingingOnly)
-            closeNotificationById(id);
-    });
+    connect(phonecall.data(), &data::call::Phonecall::stateChanged, this,
+        [this, weak, id, ringing = phonecall->state() == data::call::Phonecall::Ringing]() mutable {
+            const PhonecallPtr call = weak.toStrongRef();
+            if (!call || call->state() == data::call::Phonecall::Ringing)
+                return;
+            if (callNotificationType() == CallNotificationType::DuringRingingOnly) {
+                closeNotificationById(id);
+                return;
+            }
+            // The desktop's notification was made for a ringing call: answered, it is an active
+            // call, which is not accepted any more.
+            if (!std::exchange(ringing, false) || !d->native)
+                return;
+            const QList<quint32> shown = d->native->find([&id](const NativeNotifier::Shown& notification) {
+                return notification.notificationId == id;
+            });
+            for (const quint32 nativeId : shown)
+                d->native->update(nativeId, d->native->shown(nativeId).values, messagesCloseTimeout());
+        });
     QString path = QStringLiteral("call/CallNotification.qml");
     if (phonecall->isDoorbellCall()) {
         if (auto participant = phonecall->participant())

@@ -1061,11 +1061,11 @@ private Q_SLOTS:
     }
 
     // Native notifications on: a ringing call and a missed call reach the desktop's service with
-    // their actions and open no window of the client's; the call's "accept" answers it there, and
-    // the call's end closes its notification by the id the service gave. Further missed calls of
-    // the caller count up in the same notification; a chat message's text goes escaped to a
-    // service that reads markup, and its action opens the chat; calls that join a conference
-    // leave the service for the conference's notification.
+    // their actions and open no window of the client's; the call's "accept" answers it there, its
+    // notification then shows an active call, and the call's end closes it by the id the service
+    // gave. Further missed calls of the caller count up in the same notification; a chat message's
+    // text goes escaped to a service that reads markup, and its action opens the chat; calls that
+    // join a conference leave the service for the conference's notification.
     void nativeNotifications()
     {
         QTemporaryDir dir;
@@ -1089,6 +1089,12 @@ private Q_SLOTS:
         m_fake->invoke(call.id, QStringLiteral("accept"));
         QVERIFY2(QTest::qWaitFor([&] { return !received(ClientMessage::kOffhook).isEmpty(); }, Ceiling),
             client.tail().constData());
+        // Answered, the notification says so in its place and offers no accepting any more.
+        QVERIFY(
+            QTest::qWaitFor([&] { return m_fake->last(QStringLiteral("Active call")).id != 0; }, Ceiling));
+        const FakeNotifications::Shown answered = m_fake->last(QStringLiteral("Active call"));
+        QCOMPARE(answered.replaces, call.id);
+        QCOMPARE(answered.actions, (QStringList { "hangup", "Hangup" }));
         m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connection(), callId);
         QVERIFY(QTest::qWaitFor([&] { return m_fake->closed.contains(call.id); }, Ceiling));
 
