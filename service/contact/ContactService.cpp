@@ -17,8 +17,10 @@
 #include "service/store/RoleStore.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/StoreReader.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "util/LaterTurn.h"
 #include "util/hash/CityHash.h"
 
 #include <QDateTime>
@@ -74,8 +76,12 @@ struct ContactService::ListApplication
     QList<QSharedPointer<data::Role>> roles;
     qsizetype oldRoleCount = 0;
     // The entries the list no longer holds are hidden and the groups' members written: the roles
-    // follow in a step of their own (at a first sign-in each a statement per member).
+    // follow in steps of their own (at a first sign-in a statement per member), first the roles,
+    // then their members, contactsPerPart of them a step.
     bool entriesClosed = false;
+    bool rolesWritten = false;
+    qsizetype roleIndex = 0;
+    qsizetype memberIndex = 0;
 };
 
 ContactService::ContactService()
@@ -329,7 +335,15 @@ void ContactService::sendNextDetailPart()
             if (m_detailParts.isEmpty() || m_detailParts.first() != part)
                 return;
             m_detailParts.removeFirst();
-            sendNextDetailPart();
+            // The part's details follow its answer: the next part is asked for in a later turn,
+            // once they are written, and waits while the store copies a long log back (see
+            // StoreReader::holdsWriters).
+            util::inLaterTurn(this, [this] {
+                if (store::StoreReader* reader = m_rosterStore->reader())
+                    reader->whenWritersMayGo(this, [this] { sendNextDetailPart(); });
+                else
+                    sendNextDetailPart();
+            });
         });
     dispatcher->sendMessage(message);
 }
@@ -469,21 +483,58 @@ bool ContactService::applyListStep()
         }
         return false;
     }
-    const bool stored = m_rosterStore->withTransaction([&] {
-        const QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
-        if (sameRoles(storedRoles, application.roles)) {
-            if (application.oldRoleCount != storedRoles.size())
-                account()->setRoles(storedRoles);
+    if (!application.rolesWritten) {
+        application.rolesWritten = true;
+        bool same = false;
+        const bool stored = m_rosterStore->withTransaction([&] {
+            const QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
+            if (sameRoles(storedRoles, application.roles)) {
+                same = true;
+                if (application.oldRoleCount != storedRoles.size())
+                    account()->setRoles(storedRoles);
+                return true;
+            }
+            for (const QSharedPointer<data::Role>& role : storedRoles)
+                m_roleStore->deleteRole(role->name());
+            return m_roleStore->writeRolesWithoutMembers(application.roles);
+        });
+        if (!stored || same) {
+            listApplied(stored);
             return true;
         }
-        for (const QSharedPointer<data::Role>& role : storedRoles)
-            m_roleStore->deleteRole(role->name());
-        if (!m_roleStore->writeRoles(application.roles))
-            return false;
-        account()->setRoles(m_roleStore->selectAllRoles());
+        return false;
+    }
+    const bool stored = m_rosterStore->withTransaction([&] {
+        qsizetype room = contactsPerPart;
+        while (room > 0 && application.roleIndex < application.roles.size()) {
+            const QSharedPointer<data::Role>& role = application.roles.at(application.roleIndex);
+            const QList<QString> members = role->members();
+            const QList<QString> part = members.mid(application.memberIndex, room);
+            if (!m_roleStore->addRoleMembers(role->id(), part))
+                return false;
+            room -= part.size();
+            application.memberIndex += part.size();
+            if (application.memberIndex >= members.size()) {
+                ++application.roleIndex;
+                application.memberIndex = 0;
+            }
+        }
         return true;
     });
-    listApplied(stored);
+    if (!stored) {
+        // Without their members the roles go: the next list, finding other roles, writes them again.
+        m_rosterStore->withTransaction([&] {
+            for (const QSharedPointer<data::Role>& role : std::as_const(application.roles))
+                m_roleStore->deleteRole(role->name());
+            return true;
+        });
+        listApplied(false);
+        return true;
+    }
+    if (application.roleIndex < application.roles.size())
+        return false;
+    account()->setRoles(m_roleStore->selectAllRoles());
+    listApplied(true);
     return true;
 }
 

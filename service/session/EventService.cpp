@@ -8,6 +8,7 @@
 #include "service/connection/TransportStateMachine.h"
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
+#include "service/store/StoreReader.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
@@ -232,7 +233,7 @@ void EventService::onMessage(const qv::proto::event::FastForwardEvent& event)
 
 void EventService::scheduleProcessing()
 {
-    if (!m_processTimer.isActive())
+    if (!m_processTimer.isActive() && !m_heldByStore)
         m_processTimer.start();
 }
 
@@ -319,6 +320,17 @@ void EventService::processBatch()
         }
     } else {
         m_batchSize = adaptBatchSize(m_batchSize, workMs, commitMs);
+    }
+    // While the store copies a long log back, the next batch waits: begun after the copy, it
+    // writes the log from its start again, and the log never grows to a size that a commit on this
+    // thread would have to copy itself.
+    if (store::StoreReader* reader = m_rosterStore->reader(); reader && reader->holdsWriters()) {
+        m_heldByStore = true;
+        reader->whenWritersMayGo(this, [this] {
+            m_heldByStore = false;
+            scheduleProcessing();
+        });
+        return;
     }
     scheduleProcessing();
 }

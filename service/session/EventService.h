@@ -156,6 +156,8 @@ private:
     bool m_refetching = false;
     QTimer m_refetchTimer;
     QTimer m_processTimer;
+    // The next batch waits for the store's checkpoint of a long log (StoreReader::holdsWriters).
+    bool m_heldByStore = false;
     // After a failed batch, its events are taken one per batch, so that a failure names its event.
     quint32 m_singleSteps = 0;
     QString m_failingEvent;

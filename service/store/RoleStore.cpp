@@ -27,36 +27,62 @@ bool RoleStore::writeRoles(const QList<QSharedPointer<data::Role>>& roles)
 {
     ++m_revision;
     StoreTransaction transaction(db());
-    if (!transaction.isActive())
+    if (!transaction.isActive() || !upsertRoles(roles))
         return false;
+    for (const QSharedPointer<data::Role>& role : roles) {
+        if (!insertMembers(role->id(), role->members()))
+            return false;
+    }
+    return transaction.commit();
+}
+
+bool RoleStore::writeRolesWithoutMembers(const QList<QSharedPointer<data::Role>>& roles)
+{
+    ++m_revision;
+    StoreTransaction transaction(db());
+    return transaction.isActive() && upsertRoles(roles) && transaction.commit();
+}
+
+bool RoleStore::addRoleMembers(const QString& roleId, const QList<QString>& members)
+{
+    ++m_revision;
+    StoreTransaction transaction(db());
+    return transaction.isActive() && insertMembers(roleId, members) && transaction.commit();
+}
+
+bool RoleStore::upsertRoles(const QList<QSharedPointer<data::Role>>& roles)
+{
     QSqlQuery upsert = prepareQuery(QStringLiteral(
         "INSERT INTO role (id, name, display_name) VALUES (:id, :name, :displayName) "
         "ON CONFLICT(id) DO UPDATE SET name = excluded.name, display_name = excluded.display_name;"));
     QSqlQuery clearMembers = prepareQuery(QStringLiteral("DELETE FROM rosterrole WHERE role_id = :role_id;"));
-    QSqlQuery insertMember
-        = prepareQuery(QStringLiteral("INSERT INTO rosterrole (roster_id, role_id) VALUES "
-                                      "((SELECT id FROM roster WHERE name = :contact_name), :role_id);"));
-
     for (const QSharedPointer<data::Role>& role : roles) {
         upsert.bindValue(QStringLiteral(":id"), role->id());
         upsert.bindValue(QStringLiteral(":name"), role->name());
         upsert.bindValue(QStringLiteral(":displayName"), role->displayName());
         if (!execQuery(upsert))
             return false;
-
         clearMembers.bindValue(QStringLiteral(":role_id"), role->id());
         if (!execQuery(clearMembers))
             return false;
-
-        insertMember.bindValue(QStringLiteral(":role_id"), role->id());
-        const QList<QString> members = role->members();
-        for (const QString& member : members) {
-            insertMember.bindValue(QStringLiteral(":contact_name"), member);
-            if (!execQuery(insertMember))
-                return false;
-        }
     }
-    return transaction.commit();
+    return true;
+}
+
+bool RoleStore::insertMembers(const QString& roleId, const QList<QString>& members)
+{
+    if (members.isEmpty())
+        return true;
+    QSqlQuery insertMember
+        = prepareQuery(QStringLiteral("INSERT INTO rosterrole (roster_id, role_id) VALUES "
+                                      "((SELECT id FROM roster WHERE name = :contact_name), :role_id);"));
+    insertMember.bindValue(QStringLiteral(":role_id"), roleId);
+    for (const QString& member : members) {
+        insertMember.bindValue(QStringLiteral(":contact_name"), member);
+        if (!execQuery(insertMember))
+            return false;
+    }
+    return true;
 }
 
 bool RoleStore::deleteRole(const QString& name)

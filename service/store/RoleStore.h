@@ -28,6 +28,10 @@ public:
 
     // Inserts or updates each role and replaces its memberships by its member list.
     bool writeRoles(const QList<QSharedPointer<data::Role>>& roles);
+    // writeRoles in parts: each role without members (a role already stored loses its members),
+    // then members of a role, given by their entries' names, in as many writes as needed.
+    bool writeRolesWithoutMembers(const QList<QSharedPointer<data::Role>>& roles);
+    bool addRoleMembers(const QString& roleId, const QList<QString>& members);
     bool deleteRole(const QString& name);
     // All stored roles, without members.
     QList<QSharedPointer<data::Role>> selectAllRoles();
@@ -43,6 +47,10 @@ public:
     quint64 revision() const { return m_revision; }
 
 private:
+    // The statements of the writes above, in the caller's transaction.
+    bool upsertRoles(const QList<QSharedPointer<data::Role>>& roles);
+    bool insertMembers(const QString& roleId, const QList<QString>& members);
+
     quint64 m_revision = 0;
 };
 

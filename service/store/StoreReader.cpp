@@ -4,10 +4,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <sqlite3.h>
 
 #include <atomic>
+#include <memory>
+#include <utility>
 
 namespace service::store {
 
@@ -168,6 +171,7 @@ void StoreReader::takeCheckpointsOf(QSqlDatabase& writer)
 int StoreReader::onWalCommit(void* reader, sqlite3* db, const char* name, int pages)
 {
     auto* self = static_cast<StoreReader*>(reader);
+    self->m_logPages = pages;
     if (pages < checkpointPages)
         return SQLITE_OK;
     if (self->isOpen() && self->m_worker && pages < inlineCheckpointPages) {
@@ -188,9 +192,30 @@ void StoreReader::queueCheckpoint()
         [worker = m_worker, reader = this, path = m_path] {
             worker->checkpoint(path);
             QMetaObject::invokeMethod(
-                reader, [reader] { reader->m_checkpointQueued = false; }, Qt::QueuedConnection);
+                reader,
+                [reader] {
+                    reader->m_checkpointQueued = false;
+                    emit reader->checkpointed();
+                },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+void StoreReader::whenWritersMayGo(QObject* context, std::function<void()> then)
+{
+    if (!holdsWriters()) {
+        then();
+        return;
+    }
+    // The first of the checkpoint's end and the time limit runs it.
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    const auto run = [pending] {
+        if (std::function<void()> go = std::exchange(*pending, nullptr))
+            go();
+    };
+    connect(this, &StoreReader::checkpointed, context, run, Qt::SingleShotConnection);
+    QTimer::singleShot(maxWriterHoldMs, context, run);
 }
 
 void StoreReader::post(QObject* receiver, std::function<void(QSqlDatabase&)> work, std::function<void()> done)

@@ -45,6 +45,23 @@ public:
     static constexpr int checkpointPages = 1000;
     static constexpr int inlineCheckpointPages = 16000;
 
+    // A writer that commits transaction after transaction (a catch-up, the contacts' details)
+    // asks before its next one and, while this is true, waits for the checkpoint: a transaction
+    // begun once the whole log is copied back writes the log from its start again; one begun while
+    // the checkpoint runs appends to it, and back to back they grow the log until the commits copy
+    // it themselves.
+    bool holdsWriters() const { return m_checkpointQueued && m_logPages >= holdWritersPages; }
+    static constexpr int holdWritersPages = 4000;
+    // Runs then now or, while the writers are held, once the checkpoint is done (at the latest
+    // after maxWriterHoldMs), unless context is gone by then.
+    void whenWritersMayGo(QObject* context, std::function<void()> then);
+    static constexpr int maxWriterHoldMs = 200;
+
+Q_SIGNALS:
+    // A checkpoint posted to the reader's thread is done.
+    void checkpointed();
+
+public:
     // Runs work with the thread's connection on the reader's thread, then done with its result on
     // this object's thread, unless receiver is gone by then. The work must not touch objects of
     // the main thread: what it needs comes captured by value.
@@ -73,6 +90,8 @@ private:
     int m_opening = 0;
     // A checkpoint is posted and not done yet: the commits meanwhile post none.
     bool m_checkpointQueued = false;
+    // The log's pages at the last commit.
+    int m_logPages = 0;
 };
 
 } // namespace service::store

@@ -115,6 +115,22 @@ private Q_SLOTS:
         QCOMPARE(memberships(), expectedMembers);
     }
 
+    // In parts: the roles first, which drops the members of a stored one, then members in as many
+    // writes as wanted; a part with an unknown member stores none of that part.
+    void writeInParts()
+    {
+        QVERIFY(store->writeRolesWithoutMembers(roles({ "1:role-1:New:users/user-1", "2:role-2:Sales:" })));
+        QCOMPARE(storedRoles(), QStringList({ "1|role-1|New", "2|role-2|Sales" }));
+        QCOMPARE(memberships(), QStringList());
+        QVERIFY(store->addRoleMembers("2", { "users/user-2" }));
+        QVERIFY(store->addRoleMembers("2", {}));
+        QVERIFY(store->addRoleMembers("1", { "users/user-1", "users/user-3" }));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Transaction Failed"));
+        QVERIFY(!store->addRoleMembers("2", { "users/user-3", "users/user-99" }));
+        QCOMPARE(memberships(),
+            QStringList({ "role-1|users/user-1", "role-1|users/user-3", "role-2|users/user-2" }));
+    }
+
     void deleteRole_data()
     {
         QTest::addColumn<QString>("name");

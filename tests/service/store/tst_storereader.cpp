@@ -4,8 +4,9 @@
 #include "service/store/StoreReader.h"
 
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSemaphore>
+#include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +181,69 @@ private Q_SLOTS:
                 QVERIFY(QFileInfo(file).size() >= grown);
             }
             insert.finish();
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    // While a checkpoint of a long log runs, the reader asks writers to wait (and runs what waits
+    // once it is done): the next transaction then writes the log from its start again instead of
+    // growing it.
+    void longLogHoldsWriters()
+    {
+        const QString name = QStringLiteral("held-writer");
+        const QString file = m_dir.filePath(QStringLiteral("held.db"));
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            writer.setDatabaseName(file);
+            QVERIFY(writer.open());
+            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+            QVERIFY(QSqlQuery(writer).exec(
+                QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)")));
+            StoreReader reader;
+            reader.open(file);
+            QSemaphore hold;
+            reader.read<int>(
+                this,
+                [&hold](QSqlDatabase&) {
+                    hold.acquire();
+                    return 0;
+                },
+                [](int) {});
+            reader.takeCheckpointsOf(writer);
+            QSignalSpy checkpointed(&reader, &StoreReader::checkpointed);
+            // Rows of about a page each, in one transaction.
+            const auto write = [&writer](int rows) {
+                QSqlQuery insert(writer);
+                const QString text(3500, QLatin1Char('x'));
+                bool ok = writer.transaction()
+                    && insert.prepare(QStringLiteral("INSERT INTO item (name) VALUES (?)"));
+                for (int i = 0; ok && i < rows; ++i) {
+                    insert.addBindValue(text);
+                    ok = insert.exec();
+                }
+                return ok && writer.commit();
+            };
+            QStringList went;
+            QVERIFY(write(StoreReader::checkpointPages + 100));
+            QVERIFY(!reader.holdsWriters());
+            reader.whenWritersMayGo(this, [&went] { went.append(QStringLiteral("short log")); });
+            QCOMPARE(went, QStringList({ QStringLiteral("short log") }));
+            QVERIFY(write(StoreReader::holdWritersPages - StoreReader::checkpointPages));
+            QVERIFY(reader.holdsWriters());
+            reader.whenWritersMayGo(this, [&went, &checkpointed] {
+                went.append(QStringLiteral("long log") + (checkpointed.isEmpty() ? "" : " copied"));
+            });
+            QCOMPARE(went.size(), 1);
+            hold.release();
+            QVERIFY(checkpointed.wait());
+            QVERIFY(!reader.holdsWriters());
+            QCOMPARE(went, QStringList({ QStringLiteral("short log"), QStringLiteral("long log copied") }));
+            QVERIFY(write(1));
+            QSqlQuery log(writer);
+            QVERIFY(log.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")) && log.next());
+            QVERIFY2(log.value(1).toInt() < 10, qPrintable(log.value(1).toString()));
+            log.finish();
             writer.close();
         }
         QSqlDatabase::removeDatabase(name);

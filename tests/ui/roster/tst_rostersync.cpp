@@ -22,6 +22,9 @@ namespace {
 
 constexpr int hostNumber = 173;
 constexpr int kUsers = 3000;
+// The role's members besides users 5 and 6.
+constexpr int kRoleMembersFrom = 1000;
+constexpr int kRoleMembers = 700;
 constexpr int kFavorites = 20;
 
 std::string contactName(int id)
@@ -30,7 +33,7 @@ std::string contactName(int id)
 }
 
 // The simulator's list for user-1: users 2 to kUsers + 1 in one folder, the first kFavorites of
-// them also favourites, a group of three of them and a role of two.
+// them also favourites, a group of three of them and a role of more than a part of them.
 qv::proto::contact::GetContactListResponse contactList(const QList<int>& moreFavorites = {})
 {
     qv::proto::contact::GetContactListResponse response;
@@ -54,6 +57,8 @@ qv::proto::contact::GetContactListResponse contactList(const QList<int>& moreFav
     role->set_name("roles/role-1");
     role->set_displayname("Sales");
     for (int id : { 5, 6 })
+        role->add_contactitems()->set_contact(contactName(id));
+    for (int id = kRoleMembersFrom; id < kRoleMembersFrom + kRoleMembers; ++id)
         role->add_contactitems()->set_contact(contactName(id));
     return response;
 }
@@ -170,6 +175,11 @@ private Q_SLOTS:
             QStringList({ "groups/group-5/participants/user-1", "groups/group-5/participants/user-2",
                 "groups/group-5/participants/user-3", "groups/group-5/participants/user-4" }));
         QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames(),
+            QSet<QString>({ "roles/role-1" }));
+        // The role's members are written in parts, the last ones too.
+        QCOMPARE(roster()
+                     ->findItem(QStringLiteral("users/user-%1").arg(kRoleMembersFrom + kRoleMembers - 1))
+                     ->roleNames(),
             QSet<QString>({ "roles/role-1" }));
         // The details come in parts, one after the other: every entry has its name once the last
         // part is in.
