@@ -56,9 +56,9 @@ ApplicationWindow {
     onClosing: MainFormController.mainFormActive = false
 
     // The top-level pane, by the name the controller knows it by.
-    function loadLayout(name, file) {
+    function loadLayout(name, file, properties) {
         if (MainFormController.layout !== name || layoutLoader.status !== Loader.Ready)
-            layoutLoader.source = Qt.resolvedUrl(file);
+            layoutLoader.setSource(Qt.resolvedUrl(file), properties || {});
         MainFormController.layout = name;
     }
 
@@ -84,7 +84,10 @@ ApplicationWindow {
         function onLoadMainLayout(force) {
             if (force)
                 layoutLoader.source = "";
-            mainForm.loadLayout("MainLayout", "MainLayout.qml");
+            // Made after the window's first frame (the first sign-in), the layout shows before its
+            // parts, which are made in the background.
+            mainForm.loadLayout("MainLayout", "MainLayout.qml",
+                                { "partsInBackground": mainForm.firstFrameShown });
         }
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
         function onClosePopup() { mainForm.closeOpenPopup() }

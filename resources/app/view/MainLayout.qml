@@ -16,6 +16,9 @@ Item {
 
     objectName: "MainLayout"
 
+    // The roster pane and the first view are made in the background instead of with the layout:
+    // set when the window already shows something else, which the layout replaces.
+    property bool partsInBackground: false
     readonly property bool miniMode: MainFormController.appState === "miniMode"
     readonly property bool expandedMode: MainFormController.appState === "expandedMode"
     // The chat views: the first column lists the chats instead of the contacts.
@@ -43,9 +46,9 @@ Item {
         if (name === "")
             name = "StartView";
         const entry = views[name] || { file: "mainContent/PlaceholderView.qml", title: name, icon: "web_asset" };
-        // The first view is part of the layout's first frame; a later one loads while the one
-        // before stays.
-        nextLoader.asynchronous = shownLoader.item !== null;
+        // The first view is part of the layout's first frame (unless its parts are made in the
+        // background); a later one loads while the one before stays.
+        nextLoader.asynchronous = shownLoader.item !== null || partsInBackground;
         nextLoader.setSource(Qt.resolvedUrl("../" + entry.file),
                              Object.assign({ "objectName": name, "title": entry.title, "icon": entry.icon },
                                            properties || {}));
@@ -125,6 +128,7 @@ Item {
                 anchors.fill: parent
                 visible: !chatList.active
                 active: typeof RosterController !== "undefined" && (!mainLayout.miniMode || item !== null)
+                asynchronous: mainLayout.partsInBackground
                 source: "../roster/RosterPane.qml"
             }
             Loader {
