@@ -55,7 +55,9 @@ void LocationsService::init()
 
 void LocationsService::stop()
 {
-    account()->setCurrentLocationHandler({});
+    // A registry that failed to start stops its services without an account.
+    if (data::Account* user = account())
+        user->setCurrentLocationHandler({});
     AbstractService::stop();
 }
 

@@ -83,6 +83,13 @@ public:
         QString script; // a user script (--script)
         QString platform = QStringLiteral("xcb");
         QStringList arguments; // further options of the program
+
+        static Options withScript(const QString& path)
+        {
+            Options options;
+            options.script = path;
+            return options;
+        }
     };
 
     explicit Client(const QString& userDir)
@@ -775,7 +782,7 @@ private Q_SLOTS:
         QVERIFY(!userDir.isEmpty());
         m_sim->clearRecord();
         Probe probe(dir.path());
-        Client client(userDir, { probe.script() });
+        Client client(userDir, Client::Options::withScript(probe.script()));
         QVERIFY2(online(client), client.tail().constData());
         // The summary of the demo's unread chats comes with the synchronisation: out of the way.
         QVERIFY(marker(client, probe));
@@ -931,7 +938,7 @@ private Q_SLOTS:
         QVERIFY(!userDir.isEmpty());
         m_sim->clearRecord();
         Probe probe(dir.path());
-        Client client(userDir, { probe.script() });
+        Client client(userDir, Client::Options::withScript(probe.script()));
         QVERIFY2(online(client), client.tail().constData());
         // What the synchronisation brings is shown and closed before the page is clicked: a
         // window shown meanwhile could take the click.
@@ -1034,7 +1041,7 @@ private Q_SLOTS:
             dir, false, { { QStringLiteral("messagesEnabled"), QStringLiteral("true") } }, &demo);
         QVERIFY(!userDir.isEmpty());
         Probe probe(dir.path());
-        Client client(userDir, { probe.script() });
+        Client client(userDir, Client::Options::withScript(probe.script()));
         QVERIFY2(client.logged("New connection state: ConnectionFastForward", 3 * Ceiling),
             client.tail().constData());
         // The timeline's entries may come in the minute after this one.
