@@ -26,6 +26,27 @@ std::function<int(QSqlDatabase&)> countRows()
     };
 }
 
+// A writer's connection named name to a new file in the write-ahead log's mode, with the table item.
+bool openLoggingWriter(QSqlDatabase& writer, const QString& name, const QString& file)
+{
+    writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    writer.setDatabaseName(file);
+    return writer.open() && QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        && QSqlQuery(writer).exec(QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)"));
+}
+
+// Holds the reader's thread in a read until hold is released.
+void holdReadersThread(StoreReader& reader, QObject* receiver, QSemaphore& hold)
+{
+    reader.read<int>(
+        receiver,
+        [&hold](QSqlDatabase&) {
+            hold.acquire();
+            return 0;
+        },
+        [](int) {});
+}
+
 } // namespace
 
 class TestStoreReader : public QObject
@@ -140,25 +161,15 @@ private Q_SLOTS:
         const QString name = QStringLiteral("checkpointing-writer");
         const QString file = m_dir.filePath(QStringLiteral("checkpoint-%1.db").arg(readerOpen));
         {
-            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            writer.setDatabaseName(file);
-            QVERIFY(writer.open());
-            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL")));
-            QVERIFY(QSqlQuery(writer).exec(
-                QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)")));
+            QSqlDatabase writer;
+            QVERIFY(openLoggingWriter(writer, name, file));
             QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
             StoreReader reader;
             // The reader's thread is held until the commit is checked.
             QSemaphore hold;
             if (readerOpen) {
                 reader.open(file);
-                reader.read<int>(
-                    this,
-                    [&hold](QSqlDatabase&) {
-                        hold.acquire();
-                        return 0;
-                    },
-                    [](int) {});
+                holdReadersThread(reader, this, hold);
             }
             reader.takeCheckpointsOf(writer);
             const qint64 before = QFileInfo(file).size();
@@ -194,22 +205,12 @@ private Q_SLOTS:
         const QString name = QStringLiteral("held-writer");
         const QString file = m_dir.filePath(QStringLiteral("held.db"));
         {
-            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            writer.setDatabaseName(file);
-            QVERIFY(writer.open());
-            QVERIFY(QSqlQuery(writer).exec(QStringLiteral("PRAGMA journal_mode=WAL")));
-            QVERIFY(QSqlQuery(writer).exec(
-                QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT)")));
+            QSqlDatabase writer;
+            QVERIFY(openLoggingWriter(writer, name, file));
             StoreReader reader;
             reader.open(file);
             QSemaphore hold;
-            reader.read<int>(
-                this,
-                [&hold](QSqlDatabase&) {
-                    hold.acquire();
-                    return 0;
-                },
-                [](int) {});
+            holdReadersThread(reader, this, hold);
             reader.takeCheckpointsOf(writer);
             QSignalSpy checkpointed(&reader, &StoreReader::checkpointed);
             // Rows of about a page each, in one transaction.
