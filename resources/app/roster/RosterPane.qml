@@ -13,6 +13,34 @@ Item {
 
     readonly property var sortNames: [qsTr("by name"), qsTr("by extension"), qsTr("by recent")]
 
+    // The two choices share the column's width: a choice longer than its half ends in an ellipsis
+    // in the box; the list of choices is as wide as its longest one.
+    component ElidedChoice: PlainComboBox {
+        id: choice
+
+        function widestChoice() {
+            let widest = 0;
+            for (let i = 0; i < count; ++i)
+                widest = Math.max(widest, metrics.advanceWidth(textAt(i)));
+            return widest;
+        }
+
+        displayText: shown.elidedText
+        popup.width: Math.max(width, widestChoice() + 2 * (leftPadding + rightPadding) + 24)
+        FontMetrics {
+            id: metrics
+            font: choice.font
+        }
+        TextMetrics {
+            id: shown
+            font: choice.font
+            text: choice.currentText
+            elide: Text.ElideRight
+            // The style's text field keeps 12 px left and 1 px right of its text.
+            elideWidth: choice.contentItem ? choice.contentItem.width - 13 : 0
+        }
+    }
+
     function presenceColor(rank) {
         if (rank === 0)
             return QuveraTheme.highlightGreen;
@@ -151,14 +179,14 @@ Item {
             Layout.fillWidth: true
             spacing: 8
 
-            PlainComboBox {
+            ElidedChoice {
                 objectName: "rosterSort"
                 Layout.fillWidth: true
                 model: pane.sortNames
                 currentIndex: RosterController.sortTypeIndex
                 onActivated: (index) => RosterController.sortTypeIndex = index
             }
-            PlainComboBox {
+            ElidedChoice {
                 objectName: "rosterPredicate"
                 Layout.fillWidth: true
                 model: pane.predicateChoices
