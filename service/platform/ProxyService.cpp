@@ -249,12 +249,20 @@ void ProxyService::detectProxy(bool autoApply)
     const QString host = QUrl::fromUserInput(server).host();
     if (host.isEmpty())
         return;
+    // The answer can arrive while the pool's thread is still returning from run(): a detector is
+    // deleted once it has finished, here at the next query or when the service goes.
+    for (auto it = m_detectors.begin(); it != m_detectors.end();) {
+        if ((*it)->isFinished()) {
+            delete *it;
+            it = m_detectors.erase(it);
+        } else {
+            ++it;
+        }
+    }
     auto* detector = new util::ProxyDetector(host);
     connect(
         detector, &util::ProxyDetector::proxiesDetected, this,
-        [this, detector, server, autoApply](const QList<QNetworkProxy>& proxies) {
-            m_detectors.remove(detector);
-            detector->deleteLater();
+        [this, server, autoApply](const QList<QNetworkProxy>& proxies) {
             if (account()->environment()->loginDetailsServer() == server) {
                 m_detected = proxies.value(0, noProxy());
                 // The system's "direct" entry is a default-constructed proxy: no proxy either.

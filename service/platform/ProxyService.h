@@ -90,7 +90,8 @@ private:
     void reloadAndApply();
     void applyProxyInUse();
 
-    // The system queries under way, deleted as their answers come (or when the service goes).
+    // The system queries, each deleted once its run has returned (at the next query, or when the
+    // service goes).
     QSet<util::ProxyDetector*> m_detectors;
     QNetworkProxy m_configured { QNetworkProxy::NoProxy };
     QNetworkProxy m_detected { QNetworkProxy::NoProxy };

@@ -16,7 +16,7 @@ namespace util {
 
 // Asks the operating system, on a thread of the pool, which proxies it would use for an HTTPS
 // connection to one host. One shot: it emits proxiesDetected once. The pool does not delete it;
-// its creator does, after the (queued) signal has arrived or once it has finished.
+// its creator does once it has finished, which may be after a queued signal has arrived.
 class ProxyDetector : public QObject, public QRunnable
 {
     Q_OBJECT
