@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -182,8 +183,9 @@ public:
     // A marker for the checks that something did not happen: a ping goes out through the
     // connection the way the services send their requests, and the wait ends once the simulator's
     // answer to it (a failure: it handles no ping) has come back. By then what the client sent
-    // before has reached the simulator, and what the simulator answered before has been handled.
-    // False when the ping could not go out or no answer came.
+    // before has reached the simulator, and what the simulator answered before has been handled:
+    // the events among it are handled by the event service's zero timer, and a zero timer started
+    // after the answer fires after that one. False when the ping could not go out or no answer came.
     bool roundTrip(int timeoutMs = 10000)
     {
         qv::proto::message::ClientMessage ping;
@@ -198,7 +200,15 @@ public:
         id = connection->sendRequestInternal(ping, false);
         const bool done = !id.isEmpty() && QTest::qWaitFor([&answered] { return answered; }, timeoutMs);
         QObject::disconnect(listening);
-        return done;
+        if (!done)
+            return false;
+        QTimer after;
+        after.setSingleShot(true);
+        after.setInterval(0);
+        bool fired = false;
+        QObject::connect(&after, &QTimer::timeout, [&fired] { fired = true; });
+        after.start();
+        return QTest::qWaitFor([&fired] { return fired; }, timeoutMs);
     }
 
     // What the simulator received of one client message case, in order.
