@@ -174,6 +174,8 @@ void LocationsController::onSelectedDeviceChanged()
     const data::DevicePtr device = account()->devices()->selectedDevice();
     if (!device || device->name() == m_lastSelectedDevice)
         return;
+    // The first device of a run (the one restored at start) is no change to announce.
+    const bool changed = !m_lastSelectedDevice.isEmpty();
     m_lastSelectedDevice = device->name();
     const QString name = currentName();
     // Without a location there is nothing to remember the device for.
@@ -183,7 +185,7 @@ void LocationsController::onSelectedDeviceChanged()
         else
             m_settings->deleteAny(deviceKey(name));
     }
-    if (m_toasts)
+    if (m_toasts && changed)
         Q_EMIT m_toasts->info(lcLocationsController(),
             tr("The new preferred device is: %1").arg(device->caption()), QString(), 5000);
 }

@@ -181,6 +181,29 @@ private Q_SLOTS:
         QCOMPARE(change.count(), 1);
     }
 
+    // The device a run starts with (restored or chosen at start) is no change to announce; the
+    // next choice is.
+    void firstDeviceOfARun()
+    {
+        // A controller of its own, as a start makes it; it takes the shared one's place.
+        auto* fresh = new ui::LocationsController;
+        m_store->registry.add(fresh);
+        fresh->setRegistry(&m_store->registry);
+        fresh->initController();
+        m_controller = fresh;
+        QSignalSpy toasts(m_store->toasts, &service::ToastService::info);
+        const auto pick = [this] {
+            return devices()->selectedDeviceName() == QLatin1String("desk") ? QStringLiteral("softphone")
+                                                                           : QStringLiteral("desk");
+        };
+        devices()->selectDevice(pick());
+        QCOMPARE(toasts.count(), 0);
+        devices()->selectDevice(pick());
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("The new preferred device is: ")
+                + devices()->selectedDevice()->caption());
+    }
+
     // Each location remembers the device chosen there and selects it again on return.
     void preferredDevicePerLocation()
     {
