@@ -4,8 +4,8 @@ import QtQuick
 // views can see (the main form, MainFormController.layout, the account's connection state) and
 // prints one line per step, each with the time in milliseconds since the epoch:
 //   QVBENCH online <ms>          the account is online (synchronising or synchronised)
-//   QVBENCH first-frame <ms>     the main window's first frame once the main layout is shown and
-//                                the account is online
+//   QVBENCH first-frame <ms>     the main window's first frame once the main layout is shown with its
+//                                parts (the roster pane and the first view) and the account is online
 //   QVBENCH synced <ms>          the first synchronisation is complete
 //   QVBENCH idle <ms> ...        10 s after that, with the frame timer's figures (below)
 //   QVBENCH late <ms> <delay>    a turn of the event loop that kept the frame timer over 50 ms
@@ -18,7 +18,8 @@ Item {
 
     // The main form, which the application's hidden root window opens before it loads this script.
     readonly property var window: typeof root !== "undefined" && root.mainForm ? root.mainForm : null
-    readonly property bool mainShown: MainFormController.layout === "MainLayout"
+    readonly property bool mainShown: MainFormController.layout === "MainLayout" && window !== null
+                                      && window.layoutItem !== null && window.layoutItem.partsReady === true
     readonly property bool online: account.isOnline
     property bool frameDue: false
     property bool firstFrameDone: false

@@ -15,6 +15,8 @@ ApplicationWindow {
     property var popupCallback: null
     // The window has drawn its first frame: what it does not show yet is made from then on.
     property bool firstFrameShown: false
+    // The top-level pane, once made (the main layout tells by partsReady when its parts are made).
+    readonly property alias layoutItem: layoutLoader.item
     // A blocking request is on its way to the server.
     property bool uiLocked: false
 

@@ -26,6 +26,9 @@ Item {
                                        || MainFormController.currentView === "GroupView"
     // The view shown, which may name itself (title); the loader knows its item only as an object.
     readonly property var shownView: shownLoader.item
+    // The roster pane (where the column shows one) and a view are made: the layout is complete.
+    readonly property bool partsReady: shownView !== null
+                                       && (!rosterPaneLoader.active || rosterPaneLoader.status === Loader.Ready)
     // A view is made in the background by the loader that does not show one, and takes the place of
     // the view shown once it is complete: the main column never stands empty while a view loads.
     property Loader shownLoader: firstViewLoader
@@ -125,6 +128,7 @@ Item {
             // It is made when the column is first shown (the mini class shows none) and stays, also
             // while the chats are listed, so that its search and position stay too.
             Loader {
+                id: rosterPaneLoader
                 anchors.fill: parent
                 visible: !chatList.active
                 active: typeof RosterController !== "undefined" && (!mainLayout.miniMode || item !== null)
