@@ -80,6 +80,10 @@ struct ContactService::ListApplication
     // then their members, contactsPerPart of them a step.
     bool entriesClosed = false;
     bool rolesWritten = false;
+    // The stored roles when they are the list's: the account takes them, and then the list counts
+    // as applied, each in a step after the one that compared them (at scale each is a long turn).
+    bool rolesUnchanged = false;
+    QList<QSharedPointer<data::Role>> storedRoles;
     qsizetype roleIndex = 0;
     qsizetype memberIndex = 0;
 };
@@ -485,24 +489,31 @@ bool ContactService::applyListStep()
     }
     if (!application.rolesWritten) {
         application.rolesWritten = true;
-        bool same = false;
         const bool stored = m_rosterStore->withTransaction([&] {
-            const QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
+            QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
             if (sameRoles(storedRoles, application.roles)) {
-                same = true;
-                if (application.oldRoleCount != storedRoles.size())
-                    account()->setRoles(storedRoles);
+                application.rolesUnchanged = true;
+                application.storedRoles = std::move(storedRoles);
                 return true;
             }
             for (const QSharedPointer<data::Role>& role : storedRoles)
                 m_roleStore->deleteRole(role->name());
             return m_roleStore->writeRolesWithoutMembers(application.roles);
         });
-        if (!stored || same) {
-            listApplied(stored);
+        if (!stored) {
+            listApplied(false);
             return true;
         }
         return false;
+    }
+    if (application.rolesUnchanged) {
+        if (application.oldRoleCount != application.storedRoles.size()) {
+            application.oldRoleCount = application.storedRoles.size();
+            account()->setRoles(std::exchange(application.storedRoles, {}));
+            return false;
+        }
+        listApplied(true);
+        return true;
     }
     const bool stored = m_rosterStore->withTransaction([&] {
         qsizetype room = contactsPerPart;

@@ -326,8 +326,11 @@ void RosterController::loadParts(int generation)
     QElapsedTimer turn;
     turn.start();
     bool done = false;
-    // The first part at once: a small roster is complete in the turn that opened the store.
+    int parts = 0;
+    // The first part at once: a small roster is complete in the turn that opened the store. Another
+    // part follows in the same turn while one more of the same length still fits in its budget.
     do {
+        ++parts;
         qint64 last = m_loadedRow;
         const QList<QSharedPointer<RosterItem>> items
             = m_rosterStore->selectRosterItemsPart(m_loadedRow, RosterPartRows, last);
@@ -339,7 +342,7 @@ void RosterController::loadParts(int generation)
             roster->init(items);
         else
             roster->appendItems(items);
-    } while (!done && turn.elapsed() < RosterPartBudgetMs);
+    } while (!done && turn.elapsed() + turn.elapsed() / parts < RosterPartBudgetMs);
     if (done) {
         finishLoading();
         return;

@@ -85,7 +85,7 @@ public:
     static constexpr int FilterRefreshMs = 100;
     // The first read of the stored roster: parts of this many rows, as many in one turn of the
     // event loop as fit in the turn's budget; the first part is read at once.
-    static constexpr int RosterPartRows = 200;
+    static constexpr int RosterPartRows = 100;
     static constexpr int RosterPartBudgetMs = 8;
     // The later parts give way to the connection's handshake for at most this long: each of its
     // steps needs a turn of the event loop, and behind the parts each would wait for one.
