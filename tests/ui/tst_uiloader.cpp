@@ -224,6 +224,58 @@ private Q_SLOTS:
         frame.loader()->destroyWindow(window);
     }
 
+    // Once the window has shown its first frame (the first sign-in), the main layout is made in the
+    // background: the pane shown stays until the layout is made, then only the layout shows. A pane
+    // asked for meanwhile is shown at once, and the layout still being made is dropped.
+    void aLayoutMadeAfterTheFirstFrameReplacesThePaneOnceMade()
+    {
+        Frame frame;
+        auto* routes = new ui::OutboundRuleController(this);
+        frame.loader()->getEngine()->rootContext()->setContextProperty(
+            QStringLiteral("OutboundRuleController"), routes);
+        QObject* window = frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this);
+        QVERIFY(window);
+        ui::MainFormController* controller = frame.registry.get<ui::MainFormController>().data();
+        const auto shown = [window] { return window->property("layoutItem").value<QObject*>(); };
+        const auto isA = [](QObject* item, const char* type) {
+            return item && QByteArray(item->metaObject()->className()).startsWith(type);
+        };
+        // How many of the two layout loaders are visible, and how many hold or make a pane.
+        const auto loaders = [window](bool visible) {
+            int count = 0;
+            for (const char* name : { "layoutLoader", "nextLayoutLoader" }) {
+                auto* loader = window->findChild<QQuickItem*>(QLatin1String(name));
+                if (loader && (visible ? loader->isVisible() : loader->property("status").toInt() != 0))
+                    ++count;
+            }
+            return count;
+        };
+        window->setProperty("firstFrameShown", true);
+        emit controller->loadClientSynchronizationPane();
+        QPointer<QObject> pane = shown();
+        QVERIFY(isA(pane, "ClientSynchronizationPane"));
+
+        emit controller->loadMainLayout();
+        QCOMPARE(controller->layout(), QStringLiteral("MainLayout"));
+        QCOMPARE(shown(), pane.data());
+        QTRY_VERIFY(isA(shown(), "MainLayout"));
+        QTRY_VERIFY(!pane);
+        QCOMPARE(loaders(true), 1);
+        QCOMPARE(loaders(false), 1);
+        QVERIFY(shown()->property("partsInBackground").toBool());
+
+        // The login pane asked for while the layout is being made: shown at once, and it stays.
+        emit controller->loadClientSynchronizationPane();
+        emit controller->loadMainLayout();
+        emit controller->loadLoginPane();
+        QVERIFY(isA(shown(), "LoginPane"));
+        QCOMPARE(controller->layout(), QStringLiteral("LoginPane"));
+        QCOMPARE(loaders(true), 1);
+        QCOMPARE(loaders(false), 1);
+        frame.loader()->destroyWindow(window);
+        delete routes;
+    }
+
     // A popup's path names a file under the views' root: an app view by its folder, a shared
     // component by the shared module's name.
     void popupsOpenByTheirPath_data()

@@ -15,8 +15,10 @@ ApplicationWindow {
     property var popupCallback: null
     // The window has drawn its first frame: what it does not show yet is made from then on.
     property bool firstFrameShown: false
+    // The loader of the top-level pane shown; the other makes the next one in the background.
+    property Loader shownLoader: layoutLoader
     // The top-level pane, once made (the main layout tells by partsReady when its parts are made).
-    readonly property alias layoutItem: layoutLoader.item
+    readonly property QtObject layoutItem: shownLoader.item
     // A blocking request is on its way to the server.
     property bool uiLocked: false
 
@@ -57,18 +59,51 @@ ApplicationWindow {
     onActiveChanged: MainFormController.mainFormActive = active
     onClosing: MainFormController.mainFormActive = false
 
-    // The top-level pane, by the name the controller knows it by.
-    function loadLayout(name, file, properties) {
-        if (MainFormController.layout !== name || layoutLoader.status !== Loader.Ready)
-            layoutLoader.setSource(Qt.resolvedUrl(file), properties || {});
+    // The top-level pane, by the name the controller knows it by. Made in the background, it
+    // replaces the pane shown once it is made; until then that pane stays.
+    function loadLayout(name, file, properties, inBackground) {
+        const next = shownLoader === layoutLoader ? nextLayoutLoader : layoutLoader;
+        if (next.status !== Loader.Null) {
+            // A pane still being made in the background gives way to the one asked for now.
+            if (next.layoutName === name && inBackground)
+                return;
+            next.source = "";
+        }
+        if (MainFormController.layout !== name || shownLoader.status !== Loader.Ready) {
+            if (inBackground) {
+                next.layoutName = name;
+                next.asynchronous = true;
+                next.setSource(Qt.resolvedUrl(file), properties || {});
+            } else {
+                shownLoader.asynchronous = false;
+                shownLoader.layoutName = name;
+                shownLoader.setSource(Qt.resolvedUrl(file), properties || {});
+            }
+        }
         MainFormController.layout = name;
     }
 
-    Loader {
-        id: layoutLoader
-        objectName: "layoutLoader"
+    component LayoutLoader: Loader {
+        id: paneLoader
+        property string layoutName
         anchors.fill: parent
         anchors.bottomMargin: MainFormController.footerHeight
+        visible: mainForm.shownLoader === paneLoader
+        onLoaded: {
+            if (mainForm.shownLoader === paneLoader)
+                return;
+            const shown = mainForm.shownLoader;
+            mainForm.shownLoader = paneLoader;
+            shown.source = "";
+        }
+    }
+    LayoutLoader {
+        id: layoutLoader
+        objectName: "layoutLoader"
+    }
+    LayoutLoader {
+        id: nextLayoutLoader
+        objectName: "nextLayoutLoader"
     }
 
     Connections {
@@ -85,11 +120,12 @@ ApplicationWindow {
         function onLoadStoreFailedPane() { mainForm.loadLayout("StoreFailedPane", "panes/StoreFailedPane.qml") }
         function onLoadMainLayout(force) {
             if (force)
-                layoutLoader.source = "";
-            // Made after the window's first frame (the first sign-in), the layout shows before its
-            // parts, which are made in the background.
+                mainForm.shownLoader.source = "";
+            // Made after the window's first frame (the first sign-in), the layout is made in the
+            // background, and shows before its parts, which are made in the background too.
             mainForm.loadLayout("MainLayout", "MainLayout.qml",
-                                { "partsInBackground": mainForm.firstFrameShown });
+                                { "partsInBackground": mainForm.firstFrameShown },
+                                mainForm.firstFrameShown && !force);
         }
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
         function onClosePopup() { mainForm.closeOpenPopup() }
