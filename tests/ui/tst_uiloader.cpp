@@ -255,7 +255,9 @@ private Q_SLOTS:
         QPointer<QObject> pane = shown();
         QVERIFY(isA(pane, "ClientSynchronizationPane"));
 
+        // The view asked for with the layout is the one it shows once made.
         emit controller->loadMainLayout();
+        emit controller->openView(QStringLiteral("UnknownView"));
         QCOMPARE(controller->layout(), QStringLiteral("MainLayout"));
         QCOMPARE(shown(), pane.data());
         QTRY_VERIFY(isA(shown(), "MainLayout"));
@@ -263,6 +265,9 @@ private Q_SLOTS:
         QCOMPARE(loaders(true), 1);
         QCOMPARE(loaders(false), 1);
         QVERIFY(shown()->property("partsInBackground").toBool());
+        QTRY_COMPARE(controller->currentView(), QStringLiteral("UnknownView"));
+        QTRY_VERIFY(shown()->property("partsReady").toBool());
+        QCOMPARE(shown()->property("shownView").value<QObject*>()->objectName(), QStringLiteral("UnknownView"));
 
         // The login pane asked for while the layout is being made: shown at once, and it stays.
         emit controller->loadClientSynchronizationPane();

@@ -17,6 +17,8 @@ ApplicationWindow {
     property bool firstFrameShown: false
     // The loader of the top-level pane shown; the other makes the next one in the background.
     property Loader shownLoader: layoutLoader
+    // The view asked for while the main layout is made in the background: it shows it once made.
+    property string viewForNextLayout: ""
     // The top-level pane, once made (the main layout tells by partsReady when its parts are made).
     readonly property QtObject layoutItem: shownLoader.item
     // A blocking request is on its way to the server.
@@ -71,6 +73,7 @@ ApplicationWindow {
         }
         if (MainFormController.layout !== name || shownLoader.status !== Loader.Ready) {
             if (inBackground) {
+                mainForm.viewForNextLayout = "";
                 next.layoutName = name;
                 next.asynchronous = true;
                 next.setSource(Qt.resolvedUrl(file), properties || {});
@@ -93,8 +96,13 @@ ApplicationWindow {
             if (mainForm.shownLoader === paneLoader)
                 return;
             const shown = mainForm.shownLoader;
+            const view = mainForm.viewForNextLayout;
+            mainForm.viewForNextLayout = "";
             mainForm.shownLoader = paneLoader;
             shown.source = "";
+            const layout = paneLoader.item;
+            if (view !== "" && typeof layout["showView"] === "function")
+                layout["showView"](view);
         }
     }
     LayoutLoader {
@@ -126,6 +134,11 @@ ApplicationWindow {
             mainForm.loadLayout("MainLayout", "MainLayout.qml",
                                 { "partsInBackground": mainForm.firstFrameShown },
                                 mainForm.firstFrameShown && !force);
+        }
+        function onOpenView(view, payload) {
+            const next = mainForm.shownLoader === layoutLoader ? nextLayoutLoader : layoutLoader;
+            if (next.status === Loader.Loading)
+                mainForm.viewForNextLayout = view;
         }
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
         function onClosePopup() { mainForm.closeOpenPopup() }
