@@ -509,7 +509,7 @@ bool ContactService::applyListStep()
     if (application.rolesUnchanged) {
         if (application.oldRoleCount != application.storedRoles.size()) {
             application.oldRoleCount = application.storedRoles.size();
-            account()->setRoles(std::exchange(application.storedRoles, {}));
+            account()->setRoles(application.storedRoles);
             return false;
         }
         listApplied(true);

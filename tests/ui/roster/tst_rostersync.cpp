@@ -3,6 +3,7 @@
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
+#include "data/roster/Role.h"
 #include "data/roster/RosterList.h"
 #include "service/contact/ContactService.h"
 #include "service/store/RoleStore.h"
@@ -215,6 +216,23 @@ private Q_SLOTS:
         QCOMPARE(memberSignals.changed.size(), 0);
         QCOMPARE(memberSignals.structural, 0);
         QCOMPARE(roster()->rowCount(), kUsers + 1);
+    }
+
+    // A start with the roles stored but none in memory: the list that names the same roles leaves
+    // the store as it is, and the account holds the stored roles once the contacts are initialised.
+    void unchangedRolesGoToTheAccount()
+    {
+        QVERIFY(f->roundTrip());
+        f->account()->setRoles({});
+        QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
+        f->sim->closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+        QTRY_VERIFY(f->connectionState() != Account::ConnectionFastForward);
+        QVERIFY(waitOnline());
+        QTRY_COMPARE(initialized.size(), 1);
+        QVERIFY(f->roundTrip());
+        const QList<QSharedPointer<data::Role>> roles = f->account()->roles();
+        QCOMPARE(roles.size(), 1);
+        QCOMPARE(roles.first()->name(), QStringLiteral("roles/role-1"));
     }
 
     // A list longer than a part is applied over several turns of the event loop, and a contact
