@@ -17,6 +17,7 @@ ApplicationWindow {
     property bool firstFrameShown: false
     // The loader of the top-level pane shown; the other makes the next one in the background.
     property Loader shownLoader: layoutLoader
+    readonly property Loader backgroundLoader: shownLoader === layoutLoader ? nextLayoutLoader : layoutLoader
     // The view asked for while the main layout is made in the background: it shows it once made.
     property string viewForNextLayout: ""
     // The top-level pane, once made (the main layout tells by partsReady when its parts are made).
@@ -64,7 +65,7 @@ ApplicationWindow {
     // The top-level pane, by the name the controller knows it by. Made in the background, it
     // replaces the pane shown once it is made; until then that pane stays.
     function loadLayout(name, file, properties, inBackground) {
-        const next = shownLoader === layoutLoader ? nextLayoutLoader : layoutLoader;
+        const next = backgroundLoader;
         if (next.status !== Loader.Null) {
             // A pane still being made in the background gives way to the one asked for now.
             if (next.layoutName === name && inBackground)
@@ -136,8 +137,7 @@ ApplicationWindow {
                                 mainForm.firstFrameShown && !force);
         }
         function onOpenView(view, payload) {
-            const next = mainForm.shownLoader === layoutLoader ? nextLayoutLoader : layoutLoader;
-            if (next.status === Loader.Loading)
+            if (mainForm.backgroundLoader.status === Loader.Loading)
                 mainForm.viewForNextLayout = view;
         }
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
