@@ -65,20 +65,15 @@ QString redactedText(const Message& msg)
 
 WebSocketConnectionTransport::WebSocketConnectionTransport(Registry* registry)
     : AbstractConnectionTransport(registry)
-    , m_socket(QString(), QWebSocketProtocol::Version13)
     , m_auth(QSharedPointer<Authv3Handler>::create(registry))
 {
     connect(m_auth.data(), &Authv3Handler::finished, this, &WebSocketConnectionTransport::onAuthFinished);
     connect(m_auth.data(), &Authv3Handler::failed, this, &WebSocketConnectionTransport::failed);
-    connect(&m_socket, &QWebSocket::connected, this, &WebSocketConnectionTransport::onWebSocketConnected);
-    connect(&m_socket, &QWebSocket::binaryMessageReceived, this,
+    connect(&m_socket, &ThreadedWebSocket::connected, this, &WebSocketConnectionTransport::onWebSocketConnected);
+    connect(&m_socket, &ThreadedWebSocket::binaryMessageReceived, this,
         &WebSocketConnectionTransport::onWebSocketBinaryMessageReceived);
-    connect(&m_socket, &QWebSocket::readChannelFinished, this,
-        [] { qCDebug(lcTransport) << "WebSocket readChannelFinished"; });
-    connect(&m_socket, &QWebSocket::aboutToClose, this, [] { qCDebug(lcTransport) << "WebSocket aboutToClose"; });
-    connect(&m_socket, &QWebSocket::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
-    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-        &WebSocketConnectionTransport::onOpenError);
+    connect(&m_socket, &ThreadedWebSocket::sslErrors, this, &WebSocketConnectionTransport::onSslErrors);
+    connect(&m_socket, &ThreadedWebSocket::error, this, &WebSocketConnectionTransport::onOpenError);
 }
 
 WebSocketConnectionTransport::~WebSocketConnectionTransport()
@@ -105,7 +100,7 @@ void WebSocketConnectionTransport::init()
     m_connectionService->messageListener.addListener<qv::proto::api::ApiTokenRefreshEvent>(
         qv::proto::message::ServerMessage::kApiTokenRefreshEvent, this);
     m_connectionService->messageListener.addListener<ApiError>(qv::proto::message::ServerMessage::kApiError, this);
-    connect(&m_socket, &QWebSocket::pong, &m_watchdog, &util::WebSocketWatchdog::pet);
+    connect(&m_socket, &ThreadedWebSocket::pong, &m_watchdog, &util::WebSocketWatchdog::pet);
     connect(&m_watchdog, &util::WebSocketWatchdog::pingRequested, this, [this] { m_socket.ping(); });
     connect(&m_watchdog, &util::WebSocketWatchdog::watchdogTimeout, this,
         &WebSocketConnectionTransport::onWatchdogTimeout);
@@ -131,7 +126,7 @@ void WebSocketConnectionTransport::logout()
     qCInfo(lcTransport) << "logout()";
     if (isConnected())
         emit loggingOut();
-    m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+    m_socket.close(QWebSocketProtocol::CloseCodeNormal);
     discardOpenTimer();
     m_watchdog.disable();
 }
@@ -214,18 +209,17 @@ void WebSocketConnectionTransport::open(const OpenAttempt& attempt)
     // What the previous socket still reports as it goes is no answer to this upgrade: it goes
     // before the open timer runs again.
     dropWaitingFrames();
-    m_socket.abort();
-    if (attempt.useProxy && getRegistry() && getRegistry()->has<ProxyService>())
-        m_socket.setProxy(getRegistry()->get<ProxyService>()->proxy());
-    else
-        m_socket.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    const QNetworkProxy proxy = attempt.useProxy && getRegistry() && getRegistry()->has<ProxyService>()
+        ? getRegistry()->get<ProxyService>()->proxy()
+        : QNetworkProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(QUrl(attempt.wsUrl, QUrl::TolerantMode));
     request.setRawHeader("Sec-WebSocket-Protocol", (subprotocolName + QLatin1Char(',') + attempt.jwt).toUtf8());
-    qCDebug(lcTransport) << "Opening websocket. Current proxy configuration: " << m_socket.proxy().type()
-                         << m_socket.proxy().hostName() << m_socket.proxy().port();
+    qCDebug(lcTransport) << "Opening websocket. Current proxy configuration: " << proxy.type() << proxy.hostName()
+                         << proxy.port();
     if (m_openTimer)
         m_openTimer->start();
-    m_socket.open(request);
+    // The socket of an earlier attempt goes with it.
+    m_socket.open(request, proxy);
 }
 
 void WebSocketConnectionTransport::onOpenError(QAbstractSocket::SocketError error)
@@ -288,9 +282,9 @@ void WebSocketConnectionTransport::onWebSocketConnected()
     }
     cutSocketHandlers();
     m_disconnectedHandle = connect(
-        &m_socket, &QWebSocket::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected);
-    m_errorHandle = connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-        &WebSocketConnectionTransport::onWebSocketError);
+        &m_socket, &ThreadedWebSocket::disconnected, this, &WebSocketConnectionTransport::onWebSocketDisconnected);
+    m_errorHandle
+        = connect(&m_socket, &ThreadedWebSocket::error, this, &WebSocketConnectionTransport::onWebSocketError);
     m_watchdog.setRhythms(timings().watchdogInCall, timings().watchdogIdle);
     m_watchdog.reconfigureTimers(account()->calls()->callsCount() > 0);
     emit connected();

@@ -4,6 +4,7 @@
 #include "data/connection/Failed.h"
 #include "service/connection/AbstractConnectionTransport.h"
 #include "service/connection/ConnectionTimings.h"
+#include "service/connection/ThreadedWebSocket.h"
 #include "util/net/WebSocketWatchdog.h"
 
 #include <QHostAddress>
@@ -11,7 +12,6 @@
 #include <QSharedPointer>
 #include <QSslError>
 #include <QTimer>
-#include <QWebSocket>
 
 #include <deque>
 
@@ -26,6 +26,9 @@ class ToastService;
 // requests (odd ids from 3, one counter for the life of the process), sends events, decodes every
 // received frame and hands it on, keeps the connection alive with the watchdog, and reports every
 // failure as failed() to the transport state machine.
+//
+// The socket lives on a thread of its own (ThreadedWebSocket); the frames are decoded and handled
+// here, on the thread of the transport.
 //
 // One open attempt tries the configured route (through the proxy or direct) and, when that fails,
 // once more the other one. An upgrade the server refuses with HTTP 401 has been refused for the
@@ -108,7 +111,7 @@ private:
     bool logMessages() const;
     const ConnectionTimings& timings() const;
 
-    QWebSocket m_socket;
+    ThreadedWebSocket m_socket;
     QSharedPointer<ConnectionService> m_connectionService;
     QSharedPointer<ToastService> m_toastService;
     QSharedPointer<Authv3Handler> m_auth;
