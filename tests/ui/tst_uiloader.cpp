@@ -269,6 +269,14 @@ private Q_SLOTS:
         QTRY_VERIFY(shown()->property("partsReady").toBool());
         QCOMPARE(shown()->property("shownView").value<QObject*>()->objectName(), QStringLiteral("UnknownView"));
 
+        // Another request of the layout's own, asked for while it is made again: the last one counts.
+        emit controller->loadClientSynchronizationPane();
+        emit controller->loadMainLayout();
+        emit controller->openView(QStringLiteral("UnknownView"));
+        emit controller->openSettings(QStringLiteral("notifications"));
+        QTRY_VERIFY(isA(shown(), "MainLayout"));
+        QTRY_COMPARE(controller->currentView(), QStringLiteral("SettingsView"));
+
         // The login pane asked for while the layout is being made: shown at once, and it stays.
         emit controller->loadClientSynchronizationPane();
         emit controller->loadMainLayout();

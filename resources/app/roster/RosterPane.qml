@@ -11,6 +11,9 @@ Item {
 
     objectName: "RosterPane"
 
+    // The list makes the rows beyond those in sight ahead, in the background (the main layout sets
+    // it once its later parts are due).
+    property bool rowsAhead: false
     readonly property var sortNames: [qsTr("by name"), qsTr("by extension"), qsTr("by recent")]
 
     // The two choices share the column's width: a choice longer than its half ends in an ellipsis
@@ -203,6 +206,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            cacheBuffer: pane.rowsAhead ? 320 : 0
             model: RosterController.rosterProxyModel
 
             section.property: "isFavorite"

@@ -18,8 +18,9 @@ ApplicationWindow {
     // The loader of the top-level pane shown; the other makes the next one in the background.
     property Loader shownLoader: layoutLoader
     readonly property Loader backgroundLoader: shownLoader === layoutLoader ? nextLayoutLoader : layoutLoader
-    // The view asked for while the main layout is made in the background: it shows it once made.
-    property string viewForNextLayout: ""
+    // The last view asked for while the main layout is made in the background, as the layout's
+    // handler of that request and its arguments: the layout handles it once made.
+    property var requestForNextLayout: null
     // The top-level pane, once made (the main layout tells by partsReady when its parts are made).
     readonly property QtObject layoutItem: shownLoader.item
     // A blocking request is on its way to the server.
@@ -74,7 +75,7 @@ ApplicationWindow {
         }
         if (MainFormController.layout !== name || shownLoader.status !== Loader.Ready) {
             if (inBackground) {
-                mainForm.viewForNextLayout = "";
+                mainForm.requestForNextLayout = null;
                 next.layoutName = name;
                 next.asynchronous = true;
                 next.setSource(Qt.resolvedUrl(file), properties || {});
@@ -87,6 +88,11 @@ ApplicationWindow {
         MainFormController.layout = name;
     }
 
+    function keepForNextLayout(handler, args) {
+        if (backgroundLoader.status === Loader.Loading)
+            requestForNextLayout = { "handler": handler, "args": args };
+    }
+
     component LayoutLoader: Loader {
         id: paneLoader
         property string layoutName
@@ -97,13 +103,13 @@ ApplicationWindow {
             if (mainForm.shownLoader === paneLoader)
                 return;
             const shown = mainForm.shownLoader;
-            const view = mainForm.viewForNextLayout;
-            mainForm.viewForNextLayout = "";
+            const request = mainForm.requestForNextLayout;
+            mainForm.requestForNextLayout = null;
             mainForm.shownLoader = paneLoader;
             shown.source = "";
             const layout = paneLoader.item;
-            if (view !== "" && typeof layout["showView"] === "function")
-                layout["showView"](view);
+            if (request && typeof layout["replayRequest"] === "function")
+                layout["replayRequest"](request.handler, request.args);
         }
     }
     LayoutLoader {
@@ -136,10 +142,18 @@ ApplicationWindow {
                                 { "partsInBackground": mainForm.firstFrameShown },
                                 mainForm.firstFrameShown && !force);
         }
-        function onOpenView(view, payload) {
-            if (mainForm.backgroundLoader.status === Loader.Loading)
-                mainForm.viewForNextLayout = view;
+        // The requests that show a view of the main layout, kept while it is made.
+        function onOpenView(view, payload) { mainForm.keepForNextLayout("onOpenView", [view, payload]) }
+        function onOpenStart(forceFocus) { mainForm.keepForNextLayout("onOpenStart", [forceFocus]) }
+        function onOpenSearch(text) { mainForm.keepForNextLayout("onOpenSearch", [text]) }
+        function onOpenJournal() { mainForm.keepForNextLayout("onOpenJournal", []) }
+        function onOpenJournalDetails(fromJournalDetails) {
+            mainForm.keepForNextLayout("onOpenJournalDetails", [fromJournalDetails])
         }
+        function onOpenWhatsappDetails() { mainForm.keepForNextLayout("onOpenWhatsappDetails", []) }
+        function onOpenPhonebook() { mainForm.keepForNextLayout("onOpenPhonebook", []) }
+        function onOpenTeamView() { mainForm.keepForNextLayout("onOpenTeamView", []) }
+        function onOpenSettings(section) { mainForm.keepForNextLayout("onOpenSettings", [section]) }
         function onOpenPopup(popupPath, options, callback) { mainForm.openPopupFile(popupPath, options, callback) }
         function onClosePopup() { mainForm.closeOpenPopup() }
         function onOpenSelectOutboundRule() { mainForm.openPopupFile("call/SelectOutboundRulePopup.qml", {}, null) }

@@ -67,6 +67,25 @@ Item {
         previous.source = "";
     }
 
+    // The parts that the first frame with the account online does not wait for may be made: the
+    // call column's view and the roster's rows beyond those in sight. Set once the window has shown
+    // the account online, or a second after the layout when the account does not come online;
+    // made before, they would hold back the connection's first steps and that frame.
+    property bool laterPartsDue: false
+    Connections {
+        target: mainLayout.Window.window
+        enabled: !mainLayout.laterPartsDue
+        function onFrameSwapped() {
+            if (typeof account !== "undefined" && account.isOnline)
+                mainLayout.laterPartsDue = true;
+        }
+    }
+    Timer {
+        interval: 1000
+        running: !mainLayout.laterPartsDue
+        onTriggered: mainLayout.laterPartsDue = true
+    }
+
     component ViewLoader: Loader {
         id: viewLoader
 
@@ -76,7 +95,14 @@ Item {
         onLoaded: mainLayout.viewLoaded(viewLoader)
     }
 
+    // A request the window kept while the layout was made: handled as if it came now.
+    function replayRequest(handler, args) {
+        if (typeof viewRequests[handler] === "function")
+            viewRequests[handler](...args);
+    }
+
     Connections {
+        id: viewRequests
         target: MainFormController
 
         function onOpenView(view, payload) { mainLayout.showView(view) }
@@ -134,6 +160,11 @@ Item {
                 active: typeof RosterController !== "undefined" && (!mainLayout.miniMode || item !== null)
                 asynchronous: mainLayout.partsInBackground
                 source: "../roster/RosterPane.qml"
+            }
+            Binding {
+                target: rosterPaneLoader.item
+                property: "rowsAhead"
+                value: mainLayout.laterPartsDue
             }
             Loader {
                 id: chatList
@@ -236,10 +267,10 @@ Item {
                 height: parent.height
                 color: QuveraTheme.highlightBorder
             }
-            // Made in the background: the layout's first frame does not wait for it.
+            // Made in the background once later parts are due (its dial field needs the connection).
             Loader {
                 anchors.fill: parent
-                active: parent.visible
+                active: parent.visible && mainLayout.laterPartsDue
                 asynchronous: true
                 source: Qt.resolvedUrl("../mainContent/call/CallView.qml")
             }
