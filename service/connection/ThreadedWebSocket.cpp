@@ -53,7 +53,6 @@ void ThreadedWebSocket::open(const QNetworkRequest& request, const QNetworkProxy
     m_peerAddress.clear();
     m_subprotocol.clear();
     m_errorString.clear();
-    m_proxy = proxy;
     onSocketThread([this, attempt, request, proxy] { openSocket(attempt, request, proxy); });
 }
 

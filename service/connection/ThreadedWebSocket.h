@@ -44,7 +44,6 @@ public:
     QHostAddress peerAddress() const { return m_peerAddress; }
     QString subprotocol() const { return m_subprotocol; }
     QString errorString() const { return m_errorString; }
-    QNetworkProxy proxy() const { return m_proxy; }
 
 Q_SIGNALS:
     void connected();
@@ -78,7 +77,6 @@ private:
     QHostAddress m_peerAddress;
     QString m_subprotocol;
     QString m_errorString;
-    QNetworkProxy m_proxy;
 };
 
 } // namespace service

@@ -83,6 +83,7 @@ struct ContactService::ListApplication
     // The stored roles when they are the list's: the account takes them, and then the list counts
     // as applied, each in a step after the one that compared them (at scale each is a long turn).
     bool rolesUnchanged = false;
+    bool storedRolesSet = false;
     QList<QSharedPointer<data::Role>> storedRoles;
     qsizetype roleIndex = 0;
     qsizetype memberIndex = 0;
@@ -507,8 +508,8 @@ bool ContactService::applyListStep()
         return false;
     }
     if (application.rolesUnchanged) {
-        if (application.oldRoleCount != application.storedRoles.size()) {
-            application.oldRoleCount = application.storedRoles.size();
+        if (!application.storedRolesSet && application.oldRoleCount != application.storedRoles.size()) {
+            application.storedRolesSet = true;
             account()->setRoles(application.storedRoles);
             return false;
         }

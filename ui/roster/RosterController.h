@@ -87,8 +87,9 @@ public:
     // event loop as fit in the turn's budget; the first part is read at once.
     static constexpr int RosterPartRows = 100;
     static constexpr int RosterPartBudgetMs = 8;
-    // The later parts give way to the connection's handshake for at most this long: each of its
-    // steps needs a turn of the event loop, and behind the parts each would wait for one.
+    // The later parts give way to the connection while it is made, for at most this long: the
+    // socket's own thread makes it, but its coming up and the session's answer each need a turn of
+    // the event loop, and behind the parts each would wait for one.
     static constexpr int HandshakeWaitMs = 200;
 
     RosterController();

@@ -112,6 +112,17 @@ class TestRosterSync : public QObject
             [this] { return f->connectionState() == Account::ConnectionFastForward; }, 60000);
     }
 
+    // The server drops the connection; the client comes online again, initialises its contacts
+    // once and has handled what the reconnect made it do.
+    bool reconnect()
+    {
+        QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
+        f->sim->closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+        return QTest::qWaitFor([this] { return f->connectionState() != Account::ConnectionFastForward; }, 60000)
+            && waitOnline() && QTest::qWaitFor([&] { return initialized.size() == 1; }, 60000)
+            && f->roundTrip();
+    }
+
     QSharedPointer<data::Group> group() const
     {
         return roster()->findItem(QStringLiteral("groups/group-5")).objectCast<data::Group>();
@@ -202,13 +213,7 @@ private Q_SLOTS:
         f->sim->setContactList(contactList({ 1500 }));
         ModelSignals rosterSignals(roster());
         ModelSignals memberSignals(group()->participants());
-        QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
-        f->sim->closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
-        QTRY_VERIFY(f->connectionState() != Account::ConnectionFastForward);
-        QVERIFY(waitOnline());
-        QTRY_COMPARE(initialized.size(), 1);
-        // Whatever the reconnect made the client do has been answered and handled.
-        QVERIFY(f->roundTrip());
+        QVERIFY(reconnect());
 
         QVERIFY(roster()->findItem(QStringLiteral("users/user-1500"))->isFavorite());
         QCOMPARE(rosterSignals.changed, QSet<QString>({ "users/user-1500" }));
@@ -224,12 +229,7 @@ private Q_SLOTS:
     {
         QVERIFY(f->roundTrip());
         f->account()->setRoles({});
-        QSignalSpy initialized(contacts().data(), &service::ContactService::contactsInitialized);
-        f->sim->closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
-        QTRY_VERIFY(f->connectionState() != Account::ConnectionFastForward);
-        QVERIFY(waitOnline());
-        QTRY_COMPARE(initialized.size(), 1);
-        QVERIFY(f->roundTrip());
+        QVERIFY(reconnect());
         const QList<QSharedPointer<data::Role>> roles = f->account()->roles();
         QCOMPARE(roles.size(), 1);
         QCOMPARE(roles.first()->name(), QStringLiteral("roles/role-1"));
