@@ -391,30 +391,38 @@ Item {
                         color: row.phoneState && row.phoneState.type === 2 ? QuveraTheme.highlightYellow
                                                                             : QuveraTheme.highlightRed
                     }
-                    // An extension switch is turned right here; its row opens its log.
-                    Switch {
-                        objectName: "extensionSwitchRowToggle"
-                        visible: row.isExtensionSwitch
-                        checked: row.isExtensionSwitch && row.entry ? row.entry.state : false
-                        onToggled: {
-                            row.entry.doChangeState(checked);
-                            checked = Qt.binding(() => row.isExtensionSwitch && row.entry ? row.entry.state : false);
+                    // An extension switch is turned right here; its row opens its log. The
+                    // controls that only some rows show are made for those rows alone: a
+                    // screen of rows is made in the window's first frame.
+                    Loader {
+                        active: row.isExtensionSwitch
+                        visible: active
+                        sourceComponent: Switch {
+                            objectName: "extensionSwitchRowToggle"
+                            checked: row.isExtensionSwitch && row.entry ? row.entry.state : false
+                            onToggled: {
+                                row.entry.doChangeState(checked);
+                                checked = Qt.binding(() => row.isExtensionSwitch && row.entry ? row.entry.state : false);
+                            }
                         }
                     }
                     // Shown while the pointer is on the row, so that names keep their room.
-                    IconButton {
-                        objectName: "rosterDialButton"
-                        visible: row.hovered && row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
-                                 || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
-                        iconName: row.offersCallback ? "phone_callback" : "phone"
-                        iconColor: row.offersCallback ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightGreen
-                        ToolTip.visible: hovered
-                        ToolTip.text: row.offersCallback ? qsTr("Tell me when available") : qsTr("Call")
-                        onClicked: {
-                            if (row.offersCallback)
-                                row.entry.doCallback();
-                            else
-                                row.entry.doDial();
+                    Loader {
+                        active: row.hovered && row.entry !== null && (row.isGroup || ((row.isUser || row.entryName.startsWith("queues/")
+                                || row.entryName.startsWith("telephony/doorbell-")) && row.entry.phoneNumber !== ""))
+                        visible: active
+                        sourceComponent: IconButton {
+                            objectName: "rosterDialButton"
+                            iconName: row.offersCallback ? "phone_callback" : "phone"
+                            iconColor: row.offersCallback ? QuveraTheme.highlightBlue2 : QuveraTheme.highlightGreen
+                            ToolTip.visible: hovered
+                            ToolTip.text: row.offersCallback ? qsTr("Tell me when available") : qsTr("Call")
+                            onClicked: {
+                                if (row.offersCallback)
+                                    row.entry.doCallback();
+                                else
+                                    row.entry.doDial();
+                            }
                         }
                     }
                     IconButton {
