@@ -67,18 +67,15 @@ struct Shown
     QString title;
 };
 
-// The time of an entry pushed now, as the missed-call and fax titles give it.
-// The time of day in a title ("Missed call (14:05)"), as the titles the checks read show it: in
-// its place, so that a check that runs across the turn of a minute still finds its window.
-QString nowHhMm()
-{
-    return QStringLiteral("hh:mm");
-}
+// The time of day in a title ("Missed call (14:05)"), as the checks read it: every title is read
+// with this in its place, so that a check that runs across the turn of a minute still finds its
+// window.
+const QString anyTimeOfDay = QStringLiteral("hh:mm");
 
 QString withoutTimeOfDay(QString title)
 {
-    static const QRegularExpression time(QStringLiteral("\\((\\d\\d):(\\d\\d)\\)$"));
-    return title.replace(time, QStringLiteral("(hh:mm)"));
+    static const QRegularExpression time(QStringLiteral("\\(\\d\\d:\\d\\d\\)$"));
+    return title.replace(time, QLatin1Char('(') + anyTimeOfDay + QLatin1Char(')'));
 }
 
 // The built client with its log collected while the test's event loop runs (the simulator serves
@@ -591,7 +588,7 @@ class TestNotifications : public QObject
     // before it. The marker's window goes again.
     bool marker(Client& client, Probe& probe)
     {
-        const QString title = QStringLiteral("Missed call (%1)").arg(nowHhMm());
+        const QString title = QStringLiteral("Missed call (%1)").arg(anyTimeOfDay);
         const qsizetype before = client.titles().count(title);
         pushMissedCall(QStringLiteral("+4930%1").arg(900000 + ++m_records));
         const bool shown = QTest::qWaitFor([&] { return client.titles().count(title) > before; }, Ceiling);
@@ -799,7 +796,7 @@ private Q_SLOTS:
         // Three missed calls from one number to the user: one window, counted up.
         for (int i = 0; i < 3; ++i)
             pushMissedCall(QStringLiteral("+4940777"));
-        const QString merged = QStringLiteral("Missed call (3) (%1)").arg(nowHhMm());
+        const QString merged = QStringLiteral("Missed call (3) (%1)").arg(anyTimeOfDay);
         QVERIFY2(
             !client.waitFor(merged).window.isEmpty(), qPrintable(client.titles().join(QLatin1String(", "))));
         QCOMPARE(client.notifications().size(), 1);
@@ -810,7 +807,7 @@ private Q_SLOTS:
         m_sim->area<pbxsim::FaxArea>()->receiveFax(ownName, QStringLiteral("Berger GmbH"),
             QStringLiteral("+4940555124"), QStringLiteral("fax-live-1"),
             QByteArrayLiteral("%PDF-1.4\n%%EOF\n"));
-        const Shown fax = client.waitFor(QStringLiteral("Fax received (%1)").arg(nowHhMm()));
+        const Shown fax = client.waitFor(QStringLiteral("Fax received (%1)").arg(anyTimeOfDay));
         QVERIFY2(!fax.window.isEmpty(), qPrintable(client.titles().join(QLatin1String(", "))));
         click(fax.geometry, leftAction());
         QVERIFY2(QTest::qWaitFor(
@@ -1054,8 +1051,8 @@ private Q_SLOTS:
         QVERIFY2(client.logged("New connection state: ConnectionFastForward", 3 * Ceiling),
             client.tail().constData());
         for (const QStringList& titles : { QStringList { QStringLiteral("Ben Hoffmann wrote") },
-                 QStringList { QStringLiteral("Missed call (%1)").arg(nowHhMm()) },
-                 QStringList { QStringLiteral("Fax received (%1)").arg(nowHhMm()) },
+                 QStringList { QStringLiteral("Missed call (%1)").arg(anyTimeOfDay) },
+                 QStringList { QStringLiteral("Fax received (%1)").arg(anyTimeOfDay) },
                  QStringList { QStringLiteral("Group Call") } })
             QVERIFY2(
                 !client.waitFor(titles).window.isEmpty(), qPrintable(titles.join(QLatin1String(" or "))));
@@ -1111,17 +1108,17 @@ private Q_SLOTS:
         // Missed calls of one caller: one notification, shown anew with the count.
         pushMissedCall(QStringLiteral("+4930555"));
         QVERIFY(QTest::qWaitFor(
-            [&] { return m_fake->last(QStringLiteral("Missed call (%1)").arg(nowHhMm())).id != 0; },
+            [&] { return m_fake->last(QStringLiteral("Missed call (%1)").arg(anyTimeOfDay)).id != 0; },
             Ceiling));
         const FakeNotifications::Shown missed
-            = m_fake->last(QStringLiteral("Missed call (%1)").arg(nowHhMm()));
+            = m_fake->last(QStringLiteral("Missed call (%1)").arg(anyTimeOfDay));
         QCOMPARE(missed.actions, (QStringList { "callback", "Call back" }));
         QVERIFY(missed.body.contains(QLatin1String("+4930555")));
         pushMissedCall(QStringLiteral("+4930555"));
-        const QString twice = QStringLiteral("Missed call (2) (%1)").arg(nowHhMm());
+        const QString twice = QStringLiteral("Missed call (2) (%1)").arg(anyTimeOfDay);
         QVERIFY(QTest::qWaitFor([&] { return m_fake->last(twice).id != 0; }, Ceiling));
         QCOMPARE(m_fake->last(twice).replaces, missed.id);
-        QCOMPARE(m_fake->count(QStringLiteral("Missed call (%1)").arg(nowHhMm())), 1);
+        QCOMPARE(m_fake->count(QStringLiteral("Missed call (%1)").arg(anyTimeOfDay)), 1);
 
         // A chat message: its text escaped for the service's markup; its action opens the chat,
         // which the client marks seen at the PBX.
