@@ -20,12 +20,14 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSslSocket>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -52,6 +54,11 @@ ZkApplication::~ZkApplication()
 
 void ZkApplication::setup()
 {
+    // The first image a view shows has the image reader load every image format plugin and their
+    // libraries (the Quick image cache asks for the formats there is a plugin of): more than ten
+    // milliseconds on the GUI thread inside the views' making. Loaded here on a worker thread, the
+    // plugins are there by the time the views are made.
+    QThreadPool::globalInstance()->start([] { QImageReader::supportedImageFormats(); });
     ui::QuveraTheme::configureApplicationFonts(this);
     catchUnixSignals({ SIGQUIT, SIGINT, SIGTERM, SIGHUP }, {});
     if (!QSslSocket::supportsSsl())

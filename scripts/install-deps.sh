@@ -30,6 +30,8 @@ packages=(
   # Libraries
   libprotobuf-dev protobuf-compiler libquazip1-qt6-dev zlib1g-dev qtkeychain-qt6-dev libssl-dev
   liblinphone-dev libhidapi-dev libudev-dev libsqlite3-dev
+  # The font configuration: the system's copies of the program's own fonts are left out
+  libfontconfig-dev
   # QR codes of the mobile pairing
   libqrencode-dev
   # Data: phone-number metadata, icon font

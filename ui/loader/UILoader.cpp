@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QLoggingCategory>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -131,6 +132,13 @@ void UILoader::onObjectCreated(QObject* obj, const QUrl& url)
 
 QQmlComponent* UILoader::loadQmlComponent(const QString& componentPath, QObject* parent) const
 {
+    // The application engine gives itself a file selector as it loads the root view. The selector
+    // looks for a variant of every file the engine loads in a folder per selector ("+linux",
+    // "+en_US", ...), each look a search through every resource bundle: about a tenth of the time
+    // the main window takes to make. The views have no such variants.
+    const QList<QQmlAbstractUrlInterceptor*> interceptors = m_engine->urlInterceptors();
+    for (QQmlAbstractUrlInterceptor* interceptor : interceptors)
+        m_engine->removeUrlInterceptor(interceptor);
     qCDebug(lcUILoader).nospace().noquote() << "Loading component " << componentPath;
     auto* component = new QQmlComponent(m_engine, viewUrl(componentPath), parent);
     if (component->status() == QQmlComponent::Ready) {

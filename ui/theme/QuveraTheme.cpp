@@ -3,6 +3,7 @@
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
 #include "platform/ColorScheme.h"
+#include "platform/FontFamilies.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
@@ -253,6 +254,9 @@ void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
         ":/misc/source sans/SourceSansPro-BoldItalic.ttf",
         ":/misc/MaterialIcons.ttf",
     };
+    // Only these faces carry the two families: a copy installed on the system (another version of
+    // the icons, or their compressed web font) is not picked instead.
+    platform::hideSystemFontFamilies({ QStringLiteral("Source Sans Pro"), QStringLiteral("Material Icons") });
     for (const char* file : files) {
         // Stored uncompressed, a face is read where it lies in the program; a compressed one (a
         // build that compresses every resource) is read into memory.

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -25,7 +26,12 @@ namespace {
 QImage trayImage()
 {
     const QString root = qApp ? qApp->property("RESOURCE_PATH").toString() : QString();
-    return QImage((root.isEmpty() ? QStringLiteral(":") : root) + QStringLiteral("/icon/client_bw.png"));
+    // Read as PNG alone: a reader that may detect the format asks every image plugin whether it
+    // reads the file, and loads each of them (and their libraries) to ask, about 5 ms at start.
+    QImageReader reader(
+        (root.isEmpty() ? QStringLiteral(":") : root) + QStringLiteral("/icon/client_bw.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 bool isSignedIn(data::Account::ConnectionStateEnum state)
