@@ -6,10 +6,9 @@
 #include <QSqlQuery>
 #include <QTimer>
 
-#include <sqlite3.h>
-
 #include <atomic>
 #include <memory>
+#include <sqlite3.h>
 #include <utility>
 
 namespace service::store {
@@ -29,6 +28,11 @@ QString newConnectionName(const char* kind)
     return QStringLiteral("client-%1-%2").arg(QLatin1String(kind)).arg(next++);
 }
 
+} // namespace
+
+// Not in the anonymous namespace: the worker below, a class of the header, holds two of them.
+namespace readerthread {
+
 // A connection of the reader's thread to one file, opened on first use (and anew for another
 // file), with the small page cache of its few reads.
 class ThreadConnection
@@ -37,8 +41,7 @@ public:
     ThreadConnection(const char* kind, QString options)
         : m_kind(kind)
         , m_options(std::move(options))
-    {
-    }
+    { }
     ~ThreadConnection() { close(); }
 
     QSqlDatabase* open(const QString& path)
@@ -52,8 +55,8 @@ public:
         m_database.setDatabaseName(path);
         m_path = path;
         if (!m_database.open()) {
-            qCWarning(lcStoreReader).nospace() << "Cannot open the database (" << m_kind
-                                               << "): " << m_database.lastError().text();
+            qCWarning(lcStoreReader).nospace()
+                << "Cannot open the database (" << m_kind << "): " << m_database.lastError().text();
             close();
             return nullptr;
         }
@@ -81,7 +84,7 @@ private:
     QString m_path;
 };
 
-} // namespace
+} // namespace readerthread
 
 // Lives on the reader's thread and owns the connections of that thread: the read-only one of the
 // reads, and a writing one for the checkpoints.
@@ -111,12 +114,10 @@ public:
     }
 
 private:
-    ThreadConnection m_reading {
-        "reader", QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs)
-    };
-    ThreadConnection m_checkpoints {
-        "checkpoint", QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs)
-    };
+    readerthread::ThreadConnection m_reading { "reader",
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) };
+    readerthread::ThreadConnection m_checkpoints { "checkpoint",
+        QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs) };
 };
 
 StoreReader::StoreReader(QObject* parent)

@@ -71,7 +71,8 @@ const QStringList kIndexes = {
     // The roster's last activity: the newest message from or to an entry.
     QStringLiteral(
         "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( receiver_id, tmstmp );"),
-    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_sender_tmstmp ON chatmessage ( sender_id, tmstmp );"),
+    QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_chatmessage_sender_tmstmp ON chatmessage ( sender_id, tmstmp );"),
     // The roster's last activity of an extension switch.
     QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch ( target );"),
     // The members of a group, and a member by its participant name.
@@ -433,27 +434,51 @@ void StoreService::checkReady()
     }
 }
 
-void StoreService::vacuum()
+bool StoreService::vacuum()
 {
     QSqlQuery query(d->database);
     query.prepare(QStringLiteral("VACUUM"));
-    if (query.exec())
+    if (query.exec()) {
         qCInfo(lcStoreService) << "Database has been vacuumed";
-    else
-        qCWarning(lcStoreService) << "Failed to vacuum database, error:" << query.lastError();
+        return true;
+    }
+    qCWarning(lcStoreService) << "Failed to vacuum database, error:" << query.lastError();
+    return false;
 }
 
 void StoreService::clearCacheTables()
 {
-    if (!d->settingsStore->clearCacheTables()) {
+    // SQLite may overwrite every page it frees (secure_delete, on in Debian's build): emptying the
+    // tables would write the whole database anew page by page, about 50 MB with 10,000 contacts and
+    // 100,000 messages, and hold the window for half a second and more. Here the pages are only
+    // freed, and the vacuum right after writes the database without them: nothing of the deleted
+    // rows stays in the file. A vacuum that fails now is made at the next start.
+    QSqlQuery pragma(d->database);
+    const QVariant secureDelete
+        = pragma.exec(QStringLiteral("PRAGMA secure_delete")) && pragma.next() ? pragma.value(0) : QVariant();
+    pragma.finish();
+    // Setting it answers with the new value: a statement left unfinished would keep the vacuum from
+    // running.
+    if (secureDelete.isValid()) {
+        pragma.exec(QStringLiteral("PRAGMA secure_delete = FAST"));
+        pragma.finish();
+    }
+    const bool cleared = d->settingsStore->clearCacheTables();
+    // The connection stays open: the stores keep statements prepared on it (reopening would leave
+    // them answering from a closed connection) and its settings (synchronous writes) last only as
+    // long as it does.
+    const bool vacuumed = cleared && vacuum();
+    if (secureDelete.isValid()) {
+        pragma.exec(QStringLiteral("PRAGMA secure_delete = %1").arg(secureDelete.toInt()));
+        pragma.finish();
+    }
+    if (!cleared) {
         qCCritical(lcStoreService) << "Failed to clear cache tables.";
         giveUp(store::sqlitePrimaryCode(d->settingsStore->lastQueryError()));
         return;
     }
-    // The connection stays open: the stores keep statements prepared on it (reopening would leave
-    // them answering from a closed connection) and its settings (synchronous writes) last only as
-    // long as it does.
-    vacuum();
+    if (!vacuumed)
+        d->settingsStore->setInt(QStringLiteral("client~lastVacuum"), 0);
 }
 
 void StoreService::createIndexes()

@@ -40,7 +40,8 @@ public:
     void setToastSink(const QSharedPointer<store::ToastSink>& toastSink);
 
     void openStore();
-    void vacuum();
+    // True when the database was written anew without its free pages.
+    bool vacuum();
     // Deletes the database and opens a new one (the user's reset of the local data).
     void reset();
     void closeStore();

@@ -286,6 +286,39 @@ private Q_SLOTS:
         QCOMPARE(f->scalar("PRAGMA synchronous").toInt(), 1); // NORMAL
     }
 
+    // The emptied tables leave nothing of their rows in the database's file (a vacuum writes it
+    // anew), and the connection overwrites freed pages as it did before.
+    void cacheTablesClearedLeaveNoRowsInTheFile()
+    {
+        const QString marker = QStringLiteral("Status kept nowhere");
+        QList<QSharedPointer<data::Contact>> contacts;
+        for (int i = 0; i < 200; ++i) {
+            const QSharedPointer<data::Contact> contact
+                = makeContact("user", QStringLiteral("users/user-%1").arg(i));
+            contact.objectCast<data::RosterUser>()->setStatusText(marker);
+            contacts.append(contact);
+        }
+        QVERIFY(store->writeContacts(contacts));
+        const QVariant secureDelete = f->scalar("PRAGMA secure_delete");
+        const auto fileHolds = [this](const QString& text) {
+            if (!f->exec("PRAGMA wal_checkpoint(TRUNCATE)"))
+                return true;
+            for (const QString& path : { f->dbPath(), f->dbPath() + QStringLiteral("-wal") }) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(fileHolds(marker));
+
+        f->storeService->clearCacheTables();
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QCOMPARE(f->scalar("SELECT COUNT(*) FROM roster").toInt(), 0);
+        QVERIFY(!fileHolds(marker));
+        QCOMPARE(f->scalar("PRAGMA secure_delete"), secureDelete);
+    }
+
     void kindSpecificColumns()
     {
         QVERIFY(store->writeContact(makeContact("switch", "extensionswitches/extensionswitch-1")));
