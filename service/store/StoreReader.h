@@ -42,7 +42,12 @@ public:
     // inlineCheckpointPages (a reader that falls behind), the commit does it, as SQLite would.
     // Set for every opening of writer.
     void takeCheckpointsOf(QSqlDatabase& writer);
-    static constexpr int checkpointPages = 1000;
+    // Each checkpoint that copies the whole log back has the next commit write the log from its
+    // start, and that commit waits for the disk to store the log's new header (on the main thread).
+    // A log of 3000 pages (12 MB with 4 KiB pages) has that happen a third as often as SQLite's
+    // 1000 during a burst of writes: with 1000, the first sign-in with 10,000 contacts had a turn of
+    // the main thread over 50 ms in five of eight runs, with 3000 in one of eight.
+    static constexpr int checkpointPages = 3000;
     static constexpr int inlineCheckpointPages = 16000;
 
     // A writer that commits transaction after transaction (a catch-up, the contacts' details)
