@@ -5,6 +5,7 @@
 #include "service/store/registry/Registry.h"
 #include "ui/avatar/AvatarImageProvider.h"
 #include "ui/loader/DataModels.h"
+#include "ui/loader/SlicedIncubationController.h"
 #include "ui/network/PbxOnlyNetworkAccessManagerFactory.h"
 #include "ui/theme/QuveraTheme.h"
 #include "util/ProcessExit.h"
@@ -57,6 +58,9 @@ UILoader::~UILoader()
 void UILoader::init()
 {
     m_engine = new QQmlApplicationEngine();
+    // Set before the first window, which would otherwise give the engine its own.
+    m_incubation = std::make_unique<SlicedIncubationController>();
+    m_engine->setIncubationController(m_incubation.get());
     // The views load from the network only what the PBX's hosts serve: an address named in a text
     // from outside loads nothing. Set before the engine makes its first network access manager.
     m_networkFactory = std::make_unique<PbxOnlyNetworkAccessManagerFactory>();

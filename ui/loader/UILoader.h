@@ -18,6 +18,7 @@ class QWindow;
 namespace ui {
 
 class PbxOnlyNetworkAccessManagerFactory;
+class SlicedIncubationController;
 class QuveraTheme;
 
 // Owner of the client's one QML engine: sets it up before any controller publishes itself, loads
@@ -65,6 +66,7 @@ private Q_SLOTS:
 private:
     // Outlives the engine, which the destructor and stop() delete first.
     std::unique_ptr<PbxOnlyNetworkAccessManagerFactory> m_networkFactory;
+    std::unique_ptr<SlicedIncubationController> m_incubation;
     QQmlApplicationEngine* m_engine = nullptr;
     QList<QPointer<QObject>> m_windows;
     bool m_started = false;
