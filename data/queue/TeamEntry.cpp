@@ -20,8 +20,8 @@ TeamEntry::TeamEntry(const QString& id)
 {
     m_waitingCallsProxyModel->setSourceModel(m_waitingCalls);
     m_waitingCallsProxyModel->sort(0, Qt::AscendingOrder);
-    connect(m_teamPresence, &TeamPresence::teamPresenceChanged, this, &RosterItem::presenceChanged);
-    connect(m_teamPresence, &TeamPresence::agentStateChanged, this, &RosterItem::presenceChanged);
+    connect(m_teamPresence, &TeamPresence::teamPresenceChanged, this, &TeamEntry::notifyPresenceChanged);
+    connect(m_teamPresence, &TeamPresence::agentStateChanged, this, &TeamEntry::notifyPresenceChanged);
     connect(this, &RosterItem::unreadCallsChanged, this, &TeamEntry::unreadCountChanged);
     connect(this, &RosterItem::unreadMessagesChanged, this, &TeamEntry::unreadCountChanged);
 }

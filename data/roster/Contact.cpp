@@ -33,8 +33,10 @@ void Contact::setId(const QString& id)
 
 void Contact::setFullName(const QString& fullName)
 {
-    if (util::assignChanged(m_fullName, fullName))
+    if (util::assignChanged(m_fullName, fullName)) {
         emit fullNameChanged();
+        fullNameUpdated();
+    }
 }
 
 void Contact::setFirstName(const QString& firstName)

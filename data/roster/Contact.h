@@ -78,6 +78,10 @@ public:
     // Fills the contact from a row of the roster table; each kind adds its own columns.
     virtual void fromRecord(const QSqlRecord& record);
 
+protected:
+    // Called after the full name changed and fullNameChanged was emitted.
+    virtual void fullNameUpdated() { }
+
 signals:
     void fullNameChanged();
     void firstNameChanged();
@@ -94,7 +98,6 @@ signals:
     void nameChanged();
     // Emitted by the roster store after it filled the contact from its stored row.
     void updatedFromDBRecord();
-    void doSendFax(const QUrl& fileUrl);
 
 private:
     void releaseAvatar();

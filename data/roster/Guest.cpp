@@ -26,7 +26,7 @@ void Guest::setClientState(const QSharedPointer<ClientState>& clientState)
 {
     m_clientState = clientState ? clientState : ClientState::newShared();
     emit clientStateChanged();
-    emit presenceChanged();
+    notifyPresenceChanged();
 }
 
 int Guest::presence() const

@@ -1,5 +1,6 @@
 #include "data/roster/RosterItem.h"
 
+#include "data/roster/RosterList.h"
 #include "util/sql/SqlRecordValue.h"
 
 #include <QLoggingCategory>
@@ -17,10 +18,7 @@ RosterItem::RosterItem(const QString& name, Kind kind)
     : Contact(name)
     , m_username(name)
     , m_kind(kind)
-{
-    connect(this, &RosterItem::doDial, this,
-        [this] { qCDebug(lcRosterItem) << "dial rosteritem:" << this << fullName(); });
-}
+{ }
 
 RosterItem::~RosterItem() = default;
 
@@ -48,6 +46,7 @@ void RosterItem::setIsFavorite(bool isFavorite)
         return;
     m_isFavorite = isFavorite;
     emit isFavoriteChanged(isFavorite);
+    markRowChanged();
 }
 
 void RosterItem::setIsHidden(bool isHidden)
@@ -56,6 +55,7 @@ void RosterItem::setIsHidden(bool isHidden)
         return;
     m_isHidden = isHidden;
     emit isHiddenChanged();
+    markRowChanged();
 }
 
 void RosterItem::setUnreadMessages(int count)
@@ -64,6 +64,7 @@ void RosterItem::setUnreadMessages(int count)
         return;
     m_unreadMessages = count;
     emit unreadMessagesChanged();
+    markRowChanged();
 }
 
 void RosterItem::setUnreadCalls(int count)
@@ -80,6 +81,7 @@ void RosterItem::setLastActivity(const QDateTime& lastActivity)
         return;
     m_lastActivity = lastActivity;
     emit lastActivityChanged();
+    markRowChanged();
 }
 
 void RosterItem::setEventTime(qint64 eventTime)
@@ -102,6 +104,43 @@ void RosterItem::initRoleNames(const QSet<QString>& names)
         return;
     m_roleNames = names;
     emit roleNamesChanged();
+    markRowChanged();
+}
+
+void RosterItem::setListRow(roster::RosterList* list, int row)
+{
+    m_list = list;
+    m_row = list ? row : -1;
+}
+
+void RosterItem::doDial()
+{
+    qCDebug(lcRosterItem) << "dial rosteritem:" << this << fullName();
+    if (m_list)
+        m_list->requestDial(this, m_row);
+}
+
+void RosterItem::toggleFavorite()
+{
+    if (m_list)
+        m_list->requestFavoriteToggle(this, m_row);
+}
+
+void RosterItem::notifyPresenceChanged()
+{
+    emit presenceChanged();
+    markRowChanged();
+}
+
+void RosterItem::markRowChanged()
+{
+    if (m_list)
+        m_list->markChanged(m_row);
+}
+
+void RosterItem::fullNameUpdated()
+{
+    markRowChanged();
 }
 
 void RosterItem::fromRecord(const QSqlRecord& record)

@@ -5,6 +5,10 @@
 #include <QMetaType>
 #include <QSet>
 
+namespace data::roster {
+class RosterList;
+} // namespace data::roster
+
 namespace data {
 
 // One entry of the user's contact list: a contact with its user name and bare JID, the favourite
@@ -65,6 +69,20 @@ public:
 
     void fromRecord(const QSqlRecord& record) override;
 
+    // The list that shows the entry, as row `row`: set by the list when it adds the entry, cleared
+    // (nullptr) when it lets it go. A change of what the list's rows show (name, favourite, hidden,
+    // unread messages, last activity, presence, roles) marks the row changed there, and the
+    // entry's requests below reach the list's handlers. The list is told directly rather than
+    // through a connection per signal: with 10,000 entries those connections held 20 MiB.
+    void setListRow(roster::RosterList* list, int row);
+    roster::RosterList* list() const { return m_list; }
+    int listRow() const { return m_row; }
+
+    // Requests of the views: dial the entry; add it to the favourites or take it out. Each is
+    // announced by the list that shows the entry; an entry outside a list asks no one.
+    Q_INVOKABLE void doDial();
+    Q_INVOKABLE void toggleFavorite();
+
 protected:
     // The class whose kind test is true. The views test the kind of every row on each filter, so
     // each kind's constructor names it once rather than every test asking the meta-object system.
@@ -80,12 +98,16 @@ protected:
     };
     RosterItem(const QString& name, Kind kind);
 
+    // Emits presenceChanged and marks the row changed: what a subclass calls when its presence
+    // changes.
+    void notifyPresenceChanged();
+    void markRowChanged();
+    void fullNameUpdated() override;
+
 signals:
     void doChangeAvatar(const QByteArray& avatar);
     void isHiddenChanged();
     void isFavoriteChanged(bool isFavorite);
-    void doDial();
-    void toggleFavorite();
     void unreadMessagesChanged();
     void unreadCallsChanged();
     void lastActivityChanged();
@@ -106,6 +128,8 @@ private:
     qint64 m_eventTime = 0;
     QDateTime m_lastActivity;
     QSet<QString> m_roleNames;
+    roster::RosterList* m_list = nullptr;
+    int m_row = -1;
 };
 
 using RosterItemPtr = QSharedPointer<RosterItem>;

@@ -25,7 +25,7 @@ RosterList::RosterList(data::SignedInUser* account)
 
 RosterList::~RosterList()
 {
-    disconnectAll();
+    detachAll();
 }
 
 QModelIndex RosterList::index(int row, int column, const QModelIndex& parent) const
@@ -83,13 +83,13 @@ void RosterList::init(const QList<QSharedPointer<data::RosterItem>>& items)
     }
     emit startInitialization();
     beginResetModel();
-    disconnectAll();
+    detachAll();
     m_items.clear();
     m_itemsByName.clear();
     for (const QSharedPointer<data::RosterItem>& item : items) {
         if (!item)
             continue;
-        connectDataChanged(item, int(m_items.size()));
+        attach(item, int(m_items.size()));
         m_itemsByName.insert(item->name(), item);
         m_items.append(item);
         notifyAdded(item);
@@ -134,7 +134,7 @@ void RosterList::addItem(const QSharedPointer<data::RosterItem>& item)
     if (!item || (m_account && item->name() == m_account->name()) || m_itemsByName.contains(item->name()))
         return;
     const int row = int(m_items.size());
-    connectDataChanged(item, row);
+    attach(item, row);
     beginInsertRows(QModelIndex(), row, row);
     m_items.append(item);
     m_itemsByName.insert(item->name(), item);
@@ -159,7 +159,7 @@ void RosterList::appendItems(const QList<QSharedPointer<data::RosterItem>>& item
     const int first = int(m_items.size());
     beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
     for (const QSharedPointer<data::RosterItem>& item : std::as_const(added)) {
-        connectDataChanged(item, int(m_items.size()));
+        attach(item, int(m_items.size()));
         m_itemsByName.insert(item->name(), item);
         m_items.append(item);
     }
@@ -191,7 +191,7 @@ void RosterList::clear()
         return;
     }
     beginRemoveRows(QModelIndex(), 0, int(m_items.size()) - 1);
-    disconnectAll();
+    detachAll();
     m_items.clear();
     m_itemsByName.clear();
     endRemoveRows();
@@ -307,19 +307,53 @@ bool RosterList::matchesFilter(const QSharedPointer<data::RosterItem>& item, con
     return true;
 }
 
-// Rows are only ever appended, and a reset or clear disconnects every entry first, so the row an
-// entry is connected for stays its row for as long as the connection lives.
-void RosterList::connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row)
+// Rows are only ever appended, and a reset or clear detaches every entry first, so the row an entry
+// is attached to stays its row for as long as it is attached.
+void RosterList::attach(const QSharedPointer<data::RosterItem>& item, int row)
 {
-    data::RosterItem* raw = item.data();
-    const auto changed = [this, row] { markChanged(row); };
-    connect(raw, &data::RosterItem::unreadMessagesChanged, this, changed);
-    connect(raw, &data::RosterItem::lastActivityChanged, this, changed);
-    connect(raw, &data::RosterItem::fullNameChanged, this, changed);
-    connect(raw, &data::RosterItem::isFavoriteChanged, this, changed);
-    connect(raw, &data::RosterItem::presenceChanged, this, changed);
-    connect(raw, &data::RosterItem::isHiddenChanged, this, changed);
-    connect(raw, &data::RosterItem::roleNamesChanged, this, changed);
+    item->setListRow(this, row);
+}
+
+QSharedPointer<data::RosterItem> RosterList::requester(const data::RosterItem* item, int row) const
+{
+    const QSharedPointer<data::RosterItem>& entry = itemAt(row);
+    return item && entry.data() == item ? entry : QSharedPointer<data::RosterItem>();
+}
+
+QSharedPointer<data::RosterUser> RosterList::requestingUser(const data::RosterItem* item, int row) const
+{
+    const QSharedPointer<data::RosterItem> entry = requester(item, row);
+    return entry && entry->isUser() ? entry.staticCast<data::RosterUser>() : QSharedPointer<data::RosterUser>();
+}
+
+void RosterList::requestDial(const data::RosterItem* item, int row)
+{
+    if (const QSharedPointer<data::RosterItem> entry = requester(item, row))
+        emit dialRequested(entry);
+}
+
+void RosterList::requestFavoriteToggle(const data::RosterItem* item, int row)
+{
+    if (const QSharedPointer<data::RosterItem> entry = requester(item, row))
+        emit favoriteToggleRequested(entry);
+}
+
+void RosterList::requestPickupCall(const data::RosterItem* item, int row)
+{
+    if (const QSharedPointer<data::RosterUser> user = requestingUser(item, row))
+        emit pickupCallRequested(user);
+}
+
+void RosterList::requestCallback(const data::RosterItem* item, int row)
+{
+    if (const QSharedPointer<data::RosterUser> user = requestingUser(item, row))
+        emit callbackRequested(user);
+}
+
+void RosterList::requestFax(const data::RosterItem* item, int row, const QUrl& fileUrl)
+{
+    if (const QSharedPointer<data::RosterUser> user = requestingUser(item, row))
+        emit faxRequested(user, fileUrl);
 }
 
 void RosterList::markChanged(int row)
@@ -358,11 +392,13 @@ void RosterList::announceChanges()
         emit manyRowsChanged();
 }
 
-void RosterList::disconnectAll()
+void RosterList::detachAll()
 {
     m_changedRows.clear();
-    for (const QSharedPointer<data::RosterItem>& item : std::as_const(m_items))
-        disconnect(item.data(), nullptr, this, nullptr);
+    for (const QSharedPointer<data::RosterItem>& item : std::as_const(m_items)) {
+        if (item->list() == this)
+            item->setListRow(nullptr, -1);
+    }
 }
 
 void RosterList::notifyAdded(const QSharedPointer<data::RosterItem>& item)

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
+#include <QUrl>
 
 namespace data {
 class SignedInUser;
@@ -90,6 +91,18 @@ public:
     // Names of visible non-phonebook entries that match the filter, at most limit of them.
     QSet<QString> itemNamesMatchingFilter(const QString& filter, const int& limit);
 
+    // Marks a row changed; the changes of a turn of the event loop are announced in the next, as
+    // ranges of rows: a burst of contact changes from the PBX (thousands after a connect) would
+    // otherwise sort the views' proxies and update their rows once per entry.
+    void markChanged(int row);
+    // The requests of the entry in a row (RosterItem::doDial and the others), announced by the
+    // signals below; a row that holds another entry (or none) asks nothing.
+    void requestDial(const data::RosterItem* item, int row);
+    void requestFavoriteToggle(const data::RosterItem* item, int row);
+    void requestPickupCall(const data::RosterItem* item, int row);
+    void requestCallback(const data::RosterItem* item, int row);
+    void requestFax(const data::RosterItem* item, int row, const QUrl& fileUrl);
+
     static QStringList splitFilter(const QString& filter);
     static bool matchesFilter(const QSharedPointer<data::RosterItem>& item, const QList<QString>& tokens);
 
@@ -114,18 +127,22 @@ signals:
     // end instead of once per range.
     void manyRowsChanging();
     void manyRowsChanged();
+    void dialRequested(QSharedPointer<data::RosterItem> item);
+    void favoriteToggleRequested(QSharedPointer<data::RosterItem> item);
+    void pickupCallRequested(QSharedPointer<data::RosterUser> user);
+    void callbackRequested(QSharedPointer<data::RosterUser> user);
+    void faxRequested(QSharedPointer<data::RosterUser> user, QUrl fileUrl);
 
 private:
-    void connectDataChanged(const QSharedPointer<data::RosterItem>& item, int row);
-    // Changes of entries are announced once per turn of the event loop, as ranges of rows: a burst
-    // of contact changes from the PBX (thousands after a connect) would otherwise sort the views'
-    // proxies and update their rows once per entry.
-    void markChanged(int row);
+    void attach(const QSharedPointer<data::RosterItem>& item, int row);
+    // The entry of the row if it is the one given, else null; a user's as a user.
+    QSharedPointer<data::RosterItem> requester(const data::RosterItem* item, int row) const;
+    QSharedPointer<data::RosterUser> requestingUser(const data::RosterItem* item, int row) const;
     void announceChanges();
     // From this many ranges on, an announcement comes between manyRowsChanging and manyRowsChanged.
     static constexpr qsizetype manyRanges = 8;
     void notifyAdded(const QSharedPointer<data::RosterItem>& item);
-    void disconnectAll();
+    void detachAll();
 
     data::SignedInUser* m_account = nullptr;
     QList<QSharedPointer<data::RosterItem>> m_items;

@@ -1,6 +1,7 @@
 #include "data/roster/RosterUser.h"
 
 #include "data/roster/NameUtils.h"
+#include "data/roster/RosterList.h"
 #include "util/AssignChanged.h"
 #include "util/sql/SqlRecordValue.h"
 
@@ -37,14 +38,32 @@ void RosterUser::setPhoneState(const QSharedPointer<PhoneState>& phoneState)
 {
     m_phoneState = phoneState ? phoneState : PhoneState::newShared();
     emit phoneStateChanged();
-    emit presenceChanged();
+    notifyPresenceChanged();
 }
 
 void RosterUser::setClientState(const QSharedPointer<ClientState>& clientState)
 {
     m_clientState = clientState ? clientState : ClientState::newShared();
     emit clientStateChanged();
-    emit presenceChanged();
+    notifyPresenceChanged();
+}
+
+void RosterUser::doPickupCall()
+{
+    if (list())
+        list()->requestPickupCall(this, listRow());
+}
+
+void RosterUser::doCallback()
+{
+    if (list())
+        list()->requestCallback(this, listRow());
+}
+
+void RosterUser::doSendFax(const QUrl& fileUrl)
+{
+    if (list())
+        list()->requestFax(this, listRow(), fileUrl);
 }
 
 void RosterUser::setLocation(const QString& location)

@@ -69,14 +69,19 @@ public:
     int presence() const override;
     void fromRecord(const QSqlRecord& record) override;
 
+    // Requests of the views, announced by the list that shows the user: pick up the call ringing
+    // at the user; call the user back once available; send the file as a fax to the user's fax
+    // number.
+    Q_INVOKABLE void doPickupCall();
+    Q_INVOKABLE void doCallback();
+    Q_INVOKABLE void doSendFax(const QUrl& fileUrl);
+
 signals:
     void phoneStateChanged();
     void clientStateChanged();
     void locationChanged();
     void activityDescriptionChanged();
     void doSendFiles(const QList<QUrl>& urls);
-    void doPickupCall();
-    void doCallback();
     void statusIconChanged();
     void statusColorChanged();
     void profileDisplayNameChanged();

@@ -86,8 +86,7 @@ void PhonecallService::init()
         [this] { dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.voicebox.aliasset.value")); });
     connect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
         &PhonecallService::onSelectedDeviceChanged);
-    connect(account()->roster(), &data::roster::RosterList::itemAdded, this,
-        &PhonecallService::onRosterItemAdded);
+    connect(account()->roster(), &data::roster::RosterList::dialRequested, this, &PhonecallService::onDialRequested);
     // Off the connection no answer or event of a request on its way comes any more.
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
         const auto state = account()->connectionState().value();
@@ -123,27 +122,16 @@ void PhonecallService::onSelectedDeviceChanged()
 
 void PhonecallService::stop() { }
 
-void PhonecallService::onRosterItemAdded(QSharedPointer<data::RosterItem> item)
+void PhonecallService::onDialRequested(QSharedPointer<data::RosterItem> item)
 {
     if (!item)
         return;
-    const QString name = item->name();
-    const QWeakPointer<data::RosterItem> weak = item;
-    if (item->isUser()) {
-        connect(item.data(), &data::RosterItem::doDial, this, [this, weak] {
-            if (const auto user = weak.toStrongRef().dynamicCast<data::RosterUser>())
-                dialRosterUser(user);
-        });
-    } else if (item->isTeam() || item->isDoorbell()) {
-        connect(item.data(), &data::RosterItem::doDial, this, [this, weak] {
-            if (const QSharedPointer<data::RosterItem> entry = weak.toStrongRef())
-                dial(entry->phoneNumber());
-        });
-    } else if (item->isGroup()) {
-        connect(item.data(), &data::RosterItem::doDial, this, [this, name] {
-            dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.group.extension"), name);
-        });
-    }
+    if (item->isUser())
+        dialRosterUser(item.staticCast<data::RosterUser>());
+    else if (item->isTeam() || item->isDoorbell())
+        dial(item->phoneNumber());
+    else if (item->isGroup())
+        dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.group.extension"), item->name());
 }
 
 void PhonecallService::dialRosterUser(const QSharedPointer<data::RosterUser>& user)

@@ -125,7 +125,7 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     // The roster entry's dial request leads to the dial of its kind.
-    void onRosterItemAdded(QSharedPointer<data::RosterItem> item);
+    void onDialRequested(QSharedPointer<data::RosterItem> item);
 
 private:
     // The event's labels on the call.

@@ -40,19 +40,8 @@ void PickupService::init()
         [this](const qv::cmd::base::PickupEvent& event) { onCommand(event); });
     m_toastService = getRegistry()->get<ToastService>();
     m_pickups = account()->pickups();
-    connect(account()->roster(), &data::roster::RosterList::userAdded, this, &PickupService::onNewUserAdded);
-}
-
-void PickupService::onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser)
-{
-    if (!rosterUser)
-        return;
-    // Looked up again by name when asked: a user dropped from the roster meanwhile picks up nothing.
-    const QString name = rosterUser->name();
-    connect(rosterUser.data(), &data::RosterUser::doPickupCall, this, [this, name] {
-        if (const auto user = account()->roster()->findItem(name).dynamicCast<data::RosterUser>())
-            pickupCall(user);
-    });
+    // The user's pickup request for the call ringing at a colleague.
+    connect(account()->roster(), &data::roster::RosterList::pickupCallRequested, this, &PickupService::pickupCall);
 }
 
 void PickupService::stop() { }

@@ -39,10 +39,6 @@ public Q_SLOTS:
     // Sends the pickup of the call ringing at the target and shows a temporary call meanwhile.
     void pickupCall(QSharedPointer<data::RosterUser> targetUser);
 
-private Q_SLOTS:
-    // The user's pickup request for the call ringing at this colleague.
-    void onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser);
-
 private:
 
     data::pickup::PickupList* m_pickups = nullptr;

@@ -138,8 +138,8 @@ void ContactService::init()
             break;
         }
     });
-    connect(account->roster(), &data::roster::RosterList::itemAdded, this,
-        [this](const QSharedPointer<data::RosterItem>& item) { connectFavorite(item.data()); });
+    connect(account->roster(), &data::roster::RosterList::favoriteToggleRequested, this,
+        [this](const QSharedPointer<data::RosterItem>& item) { toggleFavorite(item.data()); });
     connect(account->roster(), &data::roster::RosterList::refreshRosterList, this,
         &ContactService::refreshContactList);
 }
@@ -204,13 +204,6 @@ void ContactService::requestContactList()
     dispatcher->messageListener.addListener<qv::proto::contact::GetContactListResponse>(
         ServerMessage::kGetContactListResponse, this);
     dispatcher->sendMessage(message);
-}
-
-void ContactService::connectFavorite(data::RosterItem* item)
-{
-    if (!item)
-        return;
-    connect(item, &data::RosterItem::toggleFavorite, this, [this, item] { toggleFavorite(item); });
 }
 
 // The star changes only when the server's list event moves the contact in or out of the folder.

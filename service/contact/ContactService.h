@@ -148,7 +148,6 @@ private:
     // Whether the stored roles (with their members in the store) are the given ones.
     bool sameRoles(
         const QList<QSharedPointer<data::Role>>& stored, const QList<QSharedPointer<data::Role>>& given);
-    void connectFavorite(data::RosterItem* item);
     void toggleFavorite(data::RosterItem* item);
     void requestMissingDetails();
     void armBatch();

@@ -106,16 +106,20 @@ void RosterStore::init()
 {
     data::Account* account = this->account();
     data::Conversation* conversation = account->conversation();
-    connect(account->roster(), &data::roster::RosterList::itemAdded, this,
+    // The unread counters of users and groups follow the conversation's: set when an entry comes,
+    // and for every entry at once when the counters change (one connection, not one per entry).
+    data::roster::RosterList* roster = account->roster();
+    connect(roster, &data::roster::RosterList::itemAdded, this,
         [conversation](const QSharedPointer<data::RosterItem>& item) {
-            if (!item || !(item->isUser() || item->isGroup()))
-                return;
-            data::RosterItem* raw = item.data();
-            raw->setUnreadMessages(conversation->unreadMessagesFor(raw->name()));
-            connect(conversation, &data::Conversation::unreadCountersChanged, raw, [conversation, raw] {
-                raw->setUnreadMessages(conversation->unreadMessagesFor(raw->name()));
-            });
+            if (item && (item->isUser() || item->isGroup()))
+                item->setUnreadMessages(conversation->unreadMessagesFor(item->name()));
         });
+    connect(conversation, &data::Conversation::unreadCountersChanged, this, [conversation, roster] {
+        for (const QSharedPointer<data::RosterItem>& item : roster->items()) {
+            if (item->isUser() || item->isGroup())
+                item->setUnreadMessages(conversation->unreadMessagesFor(item->name()));
+        }
+    });
     connect(account, &data::Account::storeStateChanged, this, [this, account] {
         // Statements belong to the opening of the database they were prepared on.
         m_statements.clear();

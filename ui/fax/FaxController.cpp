@@ -63,7 +63,7 @@ void FaxController::initController()
 
     data::Account* account = this->account();
     if (account->roster())
-        connect(account->roster(), &data::roster::RosterList::userAdded, this, &FaxController::onNewUserAdded);
+        connect(account->roster(), &data::roster::RosterList::faxRequested, this, &FaxController::onFaxRequested);
     connect(account, &data::Account::connectionStateChanged, this, [this] {
         switch (this->account()->connectionState().value()) {
         case data::Account::ConnectionDisconnected:
@@ -396,20 +396,14 @@ void FaxController::onCommand(const qv::cmd::faxserver::RequestJobInfo& command)
     }
 }
 
-void FaxController::onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser)
+void FaxController::onFaxRequested(QSharedPointer<data::RosterUser> rosterUser, const QUrl& fileUrl)
 {
     if (!rosterUser)
         return;
-    const QString userId = rosterUser->name();
-    connect(rosterUser.data(), &data::Contact::doSendFax, this, [this, userId](const QUrl& fileUrl) {
-        const auto item = account()->roster()->findItem(userId).dynamicCast<data::RosterUser>();
-        if (!item)
-            return;
-        if (item->hasFaxDevice())
-            sendFaxFile(fileUrl, item->faxNumber(), false, [](const QString&) { });
-        else
-            qCWarning(lcFaxController) << "Can't send fax because user doesn't have fax device";
-    });
+    if (rosterUser->hasFaxDevice())
+        sendFaxFile(fileUrl, rosterUser->faxNumber(), false, [](const QString&) { });
+    else
+        qCWarning(lcFaxController) << "Can't send fax because user doesn't have fax device";
 }
 
 void FaxController::onClearWaitingFaxNumbers()

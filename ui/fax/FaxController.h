@@ -99,7 +99,7 @@ Q_SIGNALS:
     void uploadProgressChanged();
 
 private Q_SLOTS:
-    void onNewUserAdded(QSharedPointer<data::RosterUser> rosterUser);
+    void onFaxRequested(QSharedPointer<data::RosterUser> rosterUser, const QUrl& fileUrl);
     void onClearWaitingFaxNumbers();
 
 public Q_SLOTS:

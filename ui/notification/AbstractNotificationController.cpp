@@ -88,8 +88,10 @@ void AbstractNotificationController::activate()
         add(connect(conversation, &data::Conversation::newChatMessages, this, &Self::onNewChatMessages,
             Qt::QueuedConnection));
     }
-    if (acc->roster())
-        add(connect(acc->roster(), &data::roster::RosterList::userAdded, this, &Self::onUserAdded));
+    if (acc->roster()) {
+        add(connect(acc->roster(), &data::roster::RosterList::callbackRequested, this, &Self::onCallbackRequested));
+        add(connect(acc->roster(), &data::roster::RosterList::dialRequested, this, &Self::onDialRequested));
+    }
     if (calls)
         add(connect(calls, &data::call::PhonecallList::newConferenceCall, this, &Self::onNewConferenceCall,
             Qt::QueuedConnection));

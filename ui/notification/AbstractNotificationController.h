@@ -52,7 +52,9 @@ protected Q_SLOTS:
     virtual void onActiveCallChanged();
     virtual void onJournalEntryAdded(JournalEntryPtr journalEntry, bool newEntry) = 0;
     virtual void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> newEntry) = 0;
-    virtual void onUserAdded(RosterUserPtr rosterUser) = 0;
+    // A colleague's callback request; a roster entry's dial request.
+    virtual void onCallbackRequested(RosterUserPtr user) = 0;
+    virtual void onDialRequested(QSharedPointer<data::RosterItem> item) = 0;
     virtual void onNewConferenceCall() = 0;
     virtual void onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg) = 0;
     virtual void onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg) = 0;

@@ -101,8 +101,6 @@ public:
     QMutex windowLock;
     QList<QQuickWindow*> windows;
     QList<qint64> conferenceCallIds;
-    // The callback request of each roster user, by name.
-    QHash<QString, QMetaObject::Connection> callbackRequests;
 
     QSharedPointer<service::SettingsStore> settings;
     QSharedPointer<service::ContactService> contacts;
@@ -668,23 +666,11 @@ void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::Picku
             { QStringLiteral("notificationId"), id } });
 }
 
-void NotificationController::onUserAdded(RosterUserPtr user)
+void NotificationController::onCallbackRequested(RosterUserPtr user)
 {
     if (!user)
         return;
-    // One request wiring per user, also when the roster announces the user again.
     const QString name = user->name();
-    disconnect(d->callbackRequests.take(name));
-    d->callbackRequests.insert(name, connect(user.data(), &data::RosterUser::doCallback, this, [this, name] {
-        onCallbackRequested(name);
-    }));
-}
-
-void NotificationController::onCallbackRequested(const QString& name)
-{
-    auto user = account()->roster()->findItem(name).dynamicCast<data::RosterUser>();
-    if (!user)
-        return;
     d->contacts->addSub({ service::ContactService::CallbackWatch, name });
     disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
     connect(user.data(), &data::RosterUser::phoneStateChanged, this,
@@ -708,6 +694,12 @@ void NotificationController::onCallbackPhoneStateChanged(const QString& name)
         { { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(user)) } });
 }
 
+void NotificationController::onDialRequested(QSharedPointer<data::RosterItem> item)
+{
+    if (item && item->isGroup())
+        closeNotificationById(QStringLiteral("%1/call").arg(item->name()));
+}
+
 void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg)
 {
     if (!d->groupCallNotificationEnabled)
@@ -727,7 +719,6 @@ void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallS
         if (auto g = weak.toStrongRef(); g && g->isHidden())
             closeNotificationById(id);
     });
-    connect(group.data(), &data::RosterItem::doDial, this, [this, id] { closeNotificationById(id); });
     if (data::DevicePtr device = account()->devices()->selectedDevice()) {
         const QString contactId = group->id();
         connect(device.data(), &data::Device::doDial, group.data(),
@@ -925,17 +916,17 @@ void NotificationController::onNativeAction(
                           .value<data::pickup::PickupEntryQmlProxy>()
                           .item();
         if (auto* target = entry ? entry->targetQmlProxy().item() : nullptr)
-            Q_EMIT target->doPickupCall();
+            target->doPickupCall();
     } else if (file == QLatin1String("CallbackNotification.qml")) {
         auto* user = qobject_cast<data::RosterItem*>(
             values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
         if (user && checkSelectedDevice(QStringLiteral("CallbackNotification")))
-            Q_EMIT user->doDial();
+            user->doDial();
     } else if (file == QLatin1String("GroupCallNotification.qml")) {
         auto* group = qobject_cast<data::RosterItem*>(
             values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
         if (group)
-            Q_EMIT group->doDial();
+            group->doDial();
     } else if (file == QLatin1String("WhatsappNotification.qml")) {
         auto* entry
             = values.value(QStringLiteral("whatsappEntryProxy")).value<data::WhatsappEntryQmlProxy>().item();

@@ -174,7 +174,9 @@ protected Q_SLOTS:
     void onNewPhonecall(PhonecallPtr phonecall) override;
     void onJournalEntryAdded(JournalEntryPtr journalEntry, bool newEntry) override;
     void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> newEntry) override;
-    void onUserAdded(RosterUserPtr rosterUser) override;
+    void onCallbackRequested(RosterUserPtr user) override;
+    // Dialling a group closes the notification of its group call.
+    void onDialRequested(QSharedPointer<data::RosterItem> item) override;
     void onNewConferenceCall() override;
     void onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg) override;
     void onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg) override;
@@ -182,7 +184,6 @@ protected Q_SLOTS:
 
 private:
     void onNativeAction(const QString& path, const QString& key, const QVariantMap& values);
-    void onCallbackRequested(const QString& name);
     void onCallbackPhoneStateChanged(const QString& name);
     void onConferenceClosed();
     void playTone();

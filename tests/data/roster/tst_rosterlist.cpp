@@ -196,6 +196,10 @@ private slots:
         bob->setIsHidden(true);
         QCOMPARE(announced(), QStringList({ u"1-1"_s }));
 
+        // So does a change of presence, which a subclass makes.
+        cy->setClientState(data::ClientState::newShared());
+        QCOMPARE(announced(), QStringList({ u"2-2"_s }));
+
         // A clear drops what was not announced yet.
         cy->setFullName(QStringLiteral("Cyril"));
         roster()->clear();
@@ -204,6 +208,47 @@ private slots:
         QCOMPARE(announced(), QStringList());
         dan->setFullName(QStringLiteral("Daniel"));
         QCOMPARE(announced(), QStringList({ u"0-0"_s }));
+    }
+
+    // The views' requests of an entry (dial, favourite, pickup, callback, fax) are announced by the
+    // list that shows it, with the entry; one that a clear let go, or that was never added, asks
+    // no one.
+    void requestsComeFromTheList()
+    {
+        auto ann = user("users/user-2", "Ann", "12");
+        auto group = data::Group::newShared(QStringLiteral("groups/group-1"), m_account.data());
+        auto stranger = user("users/user-9", "Stranger", "19");
+        roster()->init({ ann, group });
+        QStringList heard;
+        const auto name
+            = [](const QSharedPointer<data::Contact>& entry) { return entry ? entry->name() : u"-"_s; };
+        connect(roster(), &RosterList::dialRequested, this,
+            [&](auto item) { heard.append("dial " + name(item)); });
+        connect(roster(), &RosterList::favoriteToggleRequested, this,
+            [&](auto item) { heard.append("favourite " + name(item)); });
+        connect(roster(), &RosterList::pickupCallRequested, this,
+            [&](auto item) { heard.append("pickup " + name(item)); });
+        connect(roster(), &RosterList::callbackRequested, this,
+            [&](auto item) { heard.append("callback " + name(item)); });
+        connect(roster(), &RosterList::faxRequested, this,
+            [&](auto item, const QUrl& file) { heard.append("fax " + name(item) + ' ' + file.fileName()); });
+
+        ann->doDial();
+        group->doDial();
+        ann->toggleFavorite();
+        ann->doPickupCall();
+        ann->doCallback();
+        ann->doSendFax(QUrl::fromLocalFile(QStringLiteral("/tmp/offer.pdf")));
+        stranger->doDial();
+        QCOMPARE(heard,
+            QStringList({ u"dial users/user-2"_s, u"dial groups/group-1"_s, u"favourite users/user-2"_s,
+                u"pickup users/user-2"_s, u"callback users/user-2"_s, u"fax users/user-2 offer.pdf"_s }));
+
+        heard.clear();
+        roster()->clear();
+        ann->doDial();
+        ann->doPickupCall();
+        QCOMPARE(heard, QStringList());
     }
 
     void lookups()

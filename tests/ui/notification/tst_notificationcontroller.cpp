@@ -148,7 +148,8 @@ protected:
     void onNewPhonecall(ui::PhonecallPtr) override { ++phonecalls; }
     void onJournalEntryAdded(ui::JournalEntryPtr, bool) override { ++journalEntries; }
     void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry>) override { }
-    void onUserAdded(ui::RosterUserPtr) override { }
+    void onCallbackRequested(ui::RosterUserPtr) override { }
+    void onDialRequested(QSharedPointer<data::RosterItem>) override { }
     void onNewConferenceCall() override { }
     void onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent&) override { ++groupCallsStarted; }
     void onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent&) override { }
