@@ -74,6 +74,11 @@ void ZkApplication::setup()
     configureCmdLine(service::SettingsStore::cmdLineParser());
     setOrganizationDomain(QStringLiteral("quvera.net"));
     setApplicationName(QStringLiteral("quvera"));
+    // The views of the first frame are read on the engine's loader thread while the services after
+    // the loader start.
+    const QSharedPointer<ui::UILoader> loader = m_registry->get<ui::UILoader>();
+    connect(loader.data(), &service::AbstractService::initialized, loader.data(),
+        &ui::UILoader::preloadFirstViews, Qt::SingleShotConnection);
     m_registry->initServices();
     // The views are made once the event loop runs, after the start-up work that the services
     // queued: the store is ready and the connection's first steps (the stored sign-in, the host

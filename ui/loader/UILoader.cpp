@@ -115,6 +115,27 @@ void UILoader::initController()
     registerDataModels();
 }
 
+void UILoader::preloadFirstViews()
+{
+    // Read in the background, the views are ready in the engine's type cache by the time the main
+    // window is made from them: otherwise the GUI thread waits there for the loader thread, about
+    // 20 ms in all. Every type that the views name is registered by now (registerDataModels).
+    static const char* const views[] = { "Main.qml", "view/MainForm.qml", "view/MainLayout.qml",
+        "roster/RosterPane.qml", "mainContent/StartView.qml" };
+    for (const char* view : views) {
+        auto* component = new QQmlComponent(
+            m_engine, viewUrl(QString::fromLatin1(view)), QQmlComponent::Asynchronous, this);
+        if (!component->isLoading()) {
+            component->deleteLater();
+            continue;
+        }
+        connect(component, &QQmlComponent::statusChanged, component, [component] {
+            if (!component->isLoading())
+                component->deleteLater();
+        });
+    }
+}
+
 bool UILoader::startQmlMain()
 {
     if (m_started)

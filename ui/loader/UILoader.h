@@ -59,6 +59,10 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     bool startQmlMain();
+    // Has the engine's loader thread read the views of the main window's first frame (their
+    // imports with the Quick Controls plugins and style, their types) in the background; called
+    // once the loader is initialised, while the later services start.
+    void preloadFirstViews();
 
 private Q_SLOTS:
     void onObjectCreated(QObject* obj, const QUrl& url);
