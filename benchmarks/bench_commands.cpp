@@ -2,12 +2,13 @@
 // pushes and answers in the legacy schema: mostly call channel events, then pickup events, queue
 // member states, record events, answers, single phonebook entries, a phonebook page, the label
 // catalogue and the current locations. "ParseAndConvert" is what the connection does with such a
-// frame (decode into a fresh envelope, then the command factory); "Convert" the factory alone on
+// frame (decode into a fresh envelope in an arena, then the command factory); "Convert" the factory alone on
 // envelopes decoded beforehand; "BareParse" is protobuf's own ParseFromArray on the same bytes, as the
 // yardstick. Prints figures and asserts nothing.
 
 #include "ServerFrameMix.h"
 #include "cmd/factory/CommandFactory.h"
+#include "proto/EnvelopeArena.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -219,7 +220,8 @@ void ParseAndConvert(benchmark::State& state)
     const qv::cmd::CommandFactory& factory = qv::cmd::CommandFactory::Instance();
     for (auto _ : state) {
         for (const std::string& frame : frames()) {
-            ServerMessage msg;
+            qv::proto::EnvelopeArena envelope;
+            ServerMessage& msg = envelope.message();
             const bool ok = msg.ParseFromArray(frame.data(), int(frame.size()));
             CommandPtr cmd = factory.Create(msg);
             benchmark::DoNotOptimize(ok);

@@ -5,6 +5,7 @@
 #include "data/account/Environment.h"
 #include "data/call/PhonecallList.h"
 #include "proto/Envelope.h"
+#include "proto/EnvelopeArena.h"
 #include "service/connection/Authv3Handler.h"
 #include "service/connection/CloudService.h"
 #include "service/connection/ConnectionService.h"
@@ -471,7 +472,8 @@ void WebSocketConnectionTransport::dropWaitingFrames()
 void WebSocketConnectionTransport::handleFrame(const QByteArray& message)
 {
     emit binaryMessageReceived(message);
-    ServerMessage msg;
+    qv::proto::EnvelopeArena envelope;
+    ServerMessage& msg = envelope.message();
     // A frame that does not decode is dropped whole: nothing half-decoded reaches a handler.
     if (!qv::proto::parseEnvelope(message, msg)) {
         qCCritical(lcTransport) << "Could not parse protobuf bytes into ServerMessage!" << message.size() << "bytes";

@@ -1,4 +1,5 @@
 #include "proto/Envelope.h"
+#include "proto/EnvelopeArena.h"
 
 #include <QTest>
 
@@ -255,6 +256,40 @@ private Q_SLOTS:
         ServerMessage withIdOnly;
         withIdOnly.set_id(5);
         QCOMPARE(qv::proto::messageName(withIdOnly), QStringLiteral("UNKOWN MESSAGE (0)"));
+    }
+
+    // A frame decodes into the envelope's arena as into a message of its own, one far larger than
+    // the arena's first block too, and a copy (what a queued signal hands on) outlives the arena.
+    void decodesIntoItsArena_data()
+    {
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("detailBytes");
+        QTest::newRow("small") << 1 << 20;
+        QTest::newRow("beyond the first block") << 300 << 20000;
+    }
+
+    void decodesIntoItsArena()
+    {
+        QFETCH(int, labels);
+        QFETCH(int, detailBytes);
+        ServerMessage sent;
+        sent.set_id(7);
+        auto* event = sent.mutable_channelevent();
+        event->set_eventdetails(std::string(std::size_t(detailBytes), 'd'));
+        event->set_sourcename("Ann");
+        for (int i = 0; i < labels; ++i)
+            event->add_labels()->set_name("labels/label-" + std::to_string(i));
+        const QByteArray frame = bytesOf(sent);
+
+        ServerMessage copy;
+        {
+            qv::proto::EnvelopeArena envelope;
+            QVERIFY(qv::proto::parseEnvelope(frame, envelope.message()));
+            QCOMPARE(bytesOf(envelope.message()), frame);
+            copy = envelope.message();
+        }
+        QCOMPARE(copy.channelevent().labels_size(), labels);
+        QCOMPARE(bytesOf(copy), frame);
     }
 
     // A member this schema does not know (250) decodes as no member and is kept as an unknown field.
