@@ -323,7 +323,8 @@ QSharedPointer<data::RosterItem> RosterList::requester(const data::RosterItem* i
 QSharedPointer<data::RosterUser> RosterList::requestingUser(const data::RosterItem* item, int row) const
 {
     const QSharedPointer<data::RosterItem> entry = requester(item, row);
-    return entry && entry->isUser() ? entry.staticCast<data::RosterUser>() : QSharedPointer<data::RosterUser>();
+    return entry && entry->isUser() ? entry.staticCast<data::RosterUser>()
+                                    : QSharedPointer<data::RosterUser>();
 }
 
 void RosterList::requestDial(const data::RosterItem* item, int row)

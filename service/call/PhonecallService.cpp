@@ -86,7 +86,8 @@ void PhonecallService::init()
         [this] { dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.voicebox.aliasset.value")); });
     connect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
         &PhonecallService::onSelectedDeviceChanged);
-    connect(account()->roster(), &data::roster::RosterList::dialRequested, this, &PhonecallService::onDialRequested);
+    connect(account()->roster(), &data::roster::RosterList::dialRequested, this,
+        &PhonecallService::onDialRequested);
     // Off the connection no answer or event of a request on its way comes any more.
     connect(account(), &data::Account::connectionStateChanged, this, [this] {
         const auto state = account()->connectionState().value();

@@ -41,7 +41,8 @@ void PickupService::init()
     m_toastService = getRegistry()->get<ToastService>();
     m_pickups = account()->pickups();
     // The user's pickup request for the call ringing at a colleague.
-    connect(account()->roster(), &data::roster::RosterList::pickupCallRequested, this, &PickupService::pickupCall);
+    connect(account()->roster(), &data::roster::RosterList::pickupCallRequested, this,
+        &PickupService::pickupCall);
 }
 
 void PickupService::stop() { }

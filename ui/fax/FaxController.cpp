@@ -63,7 +63,8 @@ void FaxController::initController()
 
     data::Account* account = this->account();
     if (account->roster())
-        connect(account->roster(), &data::roster::RosterList::faxRequested, this, &FaxController::onFaxRequested);
+        connect(
+            account->roster(), &data::roster::RosterList::faxRequested, this, &FaxController::onFaxRequested);
     connect(account, &data::Account::connectionStateChanged, this, [this] {
         switch (this->account()->connectionState().value()) {
         case data::Account::ConnectionDisconnected:

@@ -89,7 +89,8 @@ void AbstractNotificationController::activate()
             Qt::QueuedConnection));
     }
     if (acc->roster()) {
-        add(connect(acc->roster(), &data::roster::RosterList::callbackRequested, this, &Self::onCallbackRequested));
+        add(connect(
+            acc->roster(), &data::roster::RosterList::callbackRequested, this, &Self::onCallbackRequested));
         add(connect(acc->roster(), &data::roster::RosterList::dialRequested, this, &Self::onDialRequested));
     }
     if (calls)
