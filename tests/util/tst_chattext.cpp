@@ -213,6 +213,8 @@ void TestChatText::markdownShowsOnlySafeLinks_data()
     QTest::newRow("angle-bracket target") << u"[x](<javascript:a>)"_s << QStringList() << u""_s;
     // The "<" of the address is written as "&lt;", which left a relative link behind.
     QTest::newRow("autolink with a digit first") << u"<0.a:t']\\(h>"_s << QStringList() << u""_s;
+    QTest::newRow("autolink with a blank first")
+        << u"p< b://f.o> and a < b: c"_s << QStringList() << u"< b://f.o>"_s;
     QTest::newRow("angle-bracket web address") << u"![i](<http://e.)< b>"_s << QStringList() << u""_s;
     QTest::newRow("reference link") << u"[x][r]\n\n[r]: javascript:alert(1)"_s << QStringList() << u""_s;
     // The image becomes a link to the picture.

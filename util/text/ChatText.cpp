@@ -79,6 +79,28 @@ bool startsTag(QChar next)
     return !next.isNull() && !next.isSpace();
 }
 
+bool isSchemeCharacter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'+'
+        || c == u'-' || c == u'.';
+}
+
+// The reader takes any ASCII character for the first of an autolink's scheme, a blank too: "< b:x>"
+// is a link to " b:x". rest is what follows the "<".
+bool startsAutolinkAfterBlank(QStringView rest)
+{
+    if (rest.isEmpty() || rest.at(0).unicode() > 0x7f || !rest.at(0).isSpace())
+        return false;
+    constexpr qsizetype kLongestScheme = 32;
+    for (qsizetype i = 1; i < rest.size() && i <= kLongestScheme; ++i) {
+        if (rest.at(i) == u':')
+            return i >= 2;
+        if (!isSchemeCharacter(rest.at(i)))
+            return false;
+    }
+    return false;
+}
+
 // Whether a link destination (after optional white space) begins with an allowed scheme and its
 // colon, written out in plain letters. A destination in angle brackets never qualifies: its "<" comes
 // before a letter and is written as "&lt;", which turns the destination into a relative one.
@@ -209,7 +231,7 @@ QString sanitizeChatMarkdown(const QString& markdown)
             safe += c;
             continue;
         }
-        if (c == u'<' && startsTag(next)) {
+        if (c == u'<' && (startsTag(next) || startsAutolinkAfterBlank(QStringView(markdown).sliced(i + 1)))) {
             // A tag, comment, declaration or autolink: shown as text.
             safe += QLatin1String("&lt;");
         } else if (c == u'!' && next == u'[') {
