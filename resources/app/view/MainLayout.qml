@@ -68,17 +68,24 @@ Item {
     }
 
     // The parts that the first frame with the account online does not wait for may be made: the
-    // call column's view and the roster's rows beyond those in sight. Set once the window has shown
-    // the account online, or a second after the layout when the account does not come online;
-    // made before, they would hold back the connection's first steps and that frame.
+    // call column's view and the roster's rows beyond those in sight. Set a quarter of a second
+    // after the window has shown the account online, or a second after the layout when the account
+    // does not come online. Made before that frame, they would hold back the connection's first
+    // steps and the frame; made right after it, their slices shared the turns in which the session's
+    // answer and the roster's first parts are handled, and held the next frames back by over 50 ms.
     property bool laterPartsDue: false
     Connections {
         target: mainLayout.Window.window
         enabled: !mainLayout.laterPartsDue
         function onFrameSwapped() {
-            if (typeof account !== "undefined" && account.isOnline)
-                mainLayout.laterPartsDue = true;
+            if (typeof account !== "undefined" && account.isOnline && !settleTimer.running)
+                settleTimer.start();
         }
+    }
+    Timer {
+        id: settleTimer
+        interval: 250
+        onTriggered: mainLayout.laterPartsDue = true
     }
     Timer {
         interval: 1000
