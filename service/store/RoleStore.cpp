@@ -140,19 +140,34 @@ QHash<QString, QSet<QString>> RoleStore::selectAllRoleNamesByContact()
     query.setForwardOnly(true);
     if (!execQuery(query))
         return roles;
-    while (query.next())
-        roles[query.value(0).toString()].insert(query.value(1).toString());
-    // Entries of the same roles share one set (a set of one name takes a kilobyte).
+    // Entries of the same roles share one set (a set of one name takes a kilobyte, and making a set
+    // for each of 10,000 entries took longer than the reading). The rows come entry by entry, the
+    // roster being the outer table of the join; an entry that came back later gets its roles added.
     QHash<QStringList, QSet<QString>> shared;
-    for (QSet<QString>& set : roles) {
-        QStringList key(set.cbegin(), set.cend());
-        key.sort();
-        const auto known = shared.constFind(key);
-        if (known != shared.cend())
+    QString entry;
+    QStringList names;
+    const auto take = [&] {
+        names.sort();
+        names.removeDuplicates();
+        auto known = shared.constFind(names);
+        if (known == shared.cend())
+            known = shared.insert(names, QSet<QString>(names.cbegin(), names.cend()));
+        QSet<QString>& set = roles[entry];
+        if (set.isEmpty())
             set = *known;
         else
-            shared.insert(key, set);
+            set.unite(*known);
+        names.clear();
+    };
+    while (query.next()) {
+        QString name = query.value(0).toString();
+        if (name != entry && !names.isEmpty())
+            take();
+        entry = std::move(name);
+        names.append(query.value(1).toString());
     }
+    if (!names.isEmpty())
+        take();
     return roles;
 }
 

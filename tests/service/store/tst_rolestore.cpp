@@ -187,6 +187,22 @@ private Q_SLOTS:
         QCOMPARE(store->selectMembersByRole(), (QHash<QString, QSet<QString>> { { "role-1", { "users/user-1" } } }));
     }
 
+    // Every entry's roles in one reading; entries of the same roles share one set.
+    void membershipsByContact()
+    {
+        QVERIFY(f->exec(
+            "INSERT INTO role (id, name, display_name) VALUES (2, 'role-2', 'B'), (3, 'role-3', 'C')"));
+        QVERIFY(
+            f->exec("INSERT INTO rosterrole (roster_id, role_id) SELECT roster.id, role.id FROM roster, role "
+                    "WHERE (roster.name = 'users/user-1' AND role.id = 3) "
+                    "OR (roster.name IN ('users/user-2', 'users/user-3') AND role.id IN (2, 3))"));
+        const QHash<QString, QSet<QString>> roles = store->selectAllRoleNamesByContact();
+        QCOMPARE(roles,
+            (QHash<QString, QSet<QString>> { { "users/user-1", { "role-1", "role-3" } },
+                { "users/user-2", { "role-2", "role-3" } }, { "users/user-3", { "role-2", "role-3" } } }));
+        QVERIFY(!roles.value("users/user-2").isDetached());
+    }
+
     // Store operations inside one outer part share one transaction: it commits only when every part
     // succeeded, and the outer call reports what was stored.
     void sharedTransaction_data()
