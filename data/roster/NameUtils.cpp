@@ -97,14 +97,24 @@ QString NameUtils::participantToContactName(const QString& name)
 
 QString NameUtils::contactNameToName(const QString& name)
 {
-    const QStringList pieces = lastNamePart(name).split(QLatin1Char('-'));
-    if (pieces.size() != 2)
+    // Every entry of a contact list comes through here: "kind-number" after the last slash names
+    // "kinds/kind-number" (the telephony kinds "telephony/kind-number"), made without a split.
+    const QString part = lastNamePart(name);
+    const qsizetype dash = part.indexOf(QLatin1Char('-'));
+    if (dash < 0 || part.indexOf(QLatin1Char('-'), dash + 1) >= 0)
         return name;
-    const QString& kind = pieces.at(0);
-    const QString& number = pieces.at(1);
-    if (kind.startsWith(QLatin1String("extensionswitch")) || kind.startsWith(QLatin1String("doorbell")))
-        return QStringLiteral("telephony/%1-%2").arg(kind, number);
-    return QStringLiteral("%1s/%1-%2").arg(kind, number);
+    const QStringView kind = QStringView(part).left(dash);
+    QString result;
+    if (kind.startsWith(QLatin1String("extensionswitch")) || kind.startsWith(QLatin1String("doorbell"))) {
+        result.reserve(10 + part.size());
+        result.append(QLatin1String("telephony/"));
+    } else {
+        result.reserve(kind.size() + 2 + part.size());
+        result.append(kind).append(QLatin1String("s/"));
+    }
+    result.append(part);
+    // A name already in that form is shared rather than copied.
+    return result == name ? name : result;
 }
 
 QString NameUtils::assetNameToName(const QString& name)

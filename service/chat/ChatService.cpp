@@ -55,7 +55,7 @@ constexpr int kTypingClearMs = 10000;
 constexpr int kRefreshMs = 50;
 // The entries' last activities after the server's events: parts of this many rows, as many in one
 // turn of the event loop as fit in the budget.
-constexpr int kActivityPartRows = 500;
+constexpr int kActivityPartRows = 100;
 constexpr int kActivityBudgetMs = 8;
 
 QString str(const std::string& text)

@@ -24,6 +24,7 @@
 #include "util/hash/CityHash.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMap>
 
@@ -42,6 +43,15 @@ using ClientMessage = qv::proto::message::ClientMessage;
 QString entityName(const std::string& contactName)
 {
     return data::NameUtils::contactNameToName(QString::fromStdString(contactName));
+}
+
+QSharedPointer<data::Role> roleNamed(const QList<QSharedPointer<data::Role>>& roles, const QString& name)
+{
+    for (const QSharedPointer<data::Role>& role : roles) {
+        if (role->name() == name)
+            return role;
+    }
+    return {};
 }
 
 qint64 milliseconds(const google::protobuf::Timestamp& time)
@@ -66,6 +76,21 @@ QString nameKind(const QString& name)
 // last step applies.
 struct ContactService::ListApplication
 {
+    // The steps of a list, in this order; each is short (a long list's parts are contactsPerPart
+    // entries or members, a role's members are compared or deleted a role a step).
+    enum class Step {
+        StoredNames,
+        Entries,
+        Closing,
+        StoredRoles,
+        CompareRoles,
+        DeleteRoles,
+        WriteRoles,
+        RoleMembers,
+        TakeStoredRoles,
+        Finish,
+    };
+    Step step = Step::StoredNames;
     QStringList names;
     qsizetype next = 0;
     // The names the store held when the list came: an entry among them that did not change is
@@ -75,15 +100,6 @@ struct ContactService::ListApplication
     QHash<QString, QList<QString>> participants;
     QList<QSharedPointer<data::Role>> roles;
     qsizetype oldRoleCount = 0;
-    // The entries the list no longer holds are hidden and the groups' members written: the roles
-    // follow in steps of their own (at a first sign-in a statement per member), first the roles,
-    // then their members, contactsPerPart of them a step.
-    bool entriesClosed = false;
-    bool rolesWritten = false;
-    // The stored roles when they are the list's: the account takes them, and then the list counts
-    // as applied, each in a step after the one that compared them (at scale each is a long turn).
-    bool rolesUnchanged = false;
-    bool storedRolesSet = false;
     QList<QSharedPointer<data::Role>> storedRoles;
     qsizetype roleIndex = 0;
     qsizetype memberIndex = 0;
@@ -428,15 +444,9 @@ void ContactService::onContactListChanged(const qv::proto::contact::ContactList&
     for (auto it = application->participants.keyBegin(); it != application->participants.keyEnd(); ++it)
         listed.insert(*it);
     application->names = QStringList(listed.cbegin(), listed.cend());
-    // One read of the stored names instead of one statement per entry of the list.
-    std::optional<QSet<QString>> stored = m_rosterStore->selectStoredNames();
     m_listApplication = std::move(application);
-    if (!stored) {
-        listApplied(false);
-        return;
-    }
-    m_listApplication->stored = std::move(*stored);
-    // A short list is applied at once; a longer one goes on in the next turns.
+    // A short list is applied at once; a longer one goes on in the next turns, the stored names
+    // (one read instead of a statement per entry) among them.
     if (m_listApplication->names.size() > contactsPerPart) {
         m_listTimer.start();
         return;
@@ -453,62 +463,111 @@ void ContactService::applyNextListPart()
         dropListApplication();
         return;
     }
-    if (!applyListStep())
-        m_listTimer.start();
+    // Steps follow one another in the turn while it stays short; the next turn goes on.
+    QElapsedTimer turn;
+    turn.start();
+    while (!applyListStep()) {
+        store::StoreReader* reader = m_rosterStore->reader();
+        const bool held = reader && reader->holdsWriters();
+        if (held || turn.elapsed() >= listTurnBudgetMs) {
+            // While the store copies a long log back, the next step waits (see
+            // StoreReader::holdsWriters): a commit on this thread would copy it itself.
+            if (held)
+                reader->whenWritersMayGo(this, [this] { m_listTimer.start(); });
+            else
+                m_listTimer.start();
+            return;
+        }
+    }
 }
 
 bool ContactService::applyListStep()
 {
+    using Step = ListApplication::Step;
     ListApplication& application = *m_listApplication;
-    if (application.next < application.names.size()) {
-        const QStringList part = application.names.mid(application.next, contactsPerPart);
-        application.next += part.size();
-        if (!processContacts(part, application.stored)) {
-            listApplied(false);
-            return true;
-        }
+    switch (application.step) {
+    case Step::StoredNames: {
+        std::optional<QSet<QString>> stored = m_rosterStore->selectStoredNames();
+        if (!stored)
+            return failListStep();
+        application.stored = std::move(*stored);
+        application.step = Step::Entries;
         return false;
     }
-    if (!application.entriesClosed) {
-        application.entriesClosed = true;
+    case Step::Entries: {
+        const QStringList part = application.names.mid(application.next, contactsPerPart);
+        application.next += part.size();
+        if (!processContacts(part, application.stored))
+            return failListStep();
+        if (application.next >= application.names.size())
+            application.step = Step::Closing;
+        return false;
+    }
+    case Step::Closing: {
         const bool closed = m_rosterStore->withTransaction([&] {
             return m_rosterStore->markAllNonExistingAsHidden(application.listed)
                 && processParticipants(application.participants, true);
         });
-        if (!closed) {
-            listApplied(false);
-            return true;
-        }
+        if (!closed)
+            return failListStep();
+        application.step = Step::StoredRoles;
         return false;
     }
-    if (!application.rolesWritten) {
-        application.rolesWritten = true;
-        const bool stored = m_rosterStore->withTransaction([&] {
-            QList<QSharedPointer<data::Role>> storedRoles = m_roleStore->selectAllRoles();
-            if (sameRoles(storedRoles, application.roles)) {
-                application.rolesUnchanged = true;
-                application.storedRoles = std::move(storedRoles);
-                return true;
-            }
-            for (const QSharedPointer<data::Role>& role : storedRoles)
-                m_roleStore->deleteRole(role->name());
-            return m_roleStore->writeRolesWithoutMembers(application.roles);
-        });
-        if (!stored) {
-            listApplied(false);
-            return true;
-        }
+    case Step::StoredRoles:
+        application.storedRoles = m_roleStore->selectAllRoles();
+        application.roleIndex = 0;
+        application.step
+            = sameRoles(application.storedRoles, application.roles) ? Step::CompareRoles : Step::DeleteRoles;
         return false;
-    }
-    if (application.rolesUnchanged) {
-        if (!application.storedRolesSet && application.oldRoleCount != application.storedRoles.size()) {
-            application.storedRolesSet = true;
-            account()->setRoles(application.storedRoles);
+    case Step::CompareRoles: {
+        // The list's roles in the order of the stored ones (sameRoles found each of them).
+        if (application.roleIndex >= application.storedRoles.size()) {
+            application.step = Step::TakeStoredRoles;
             return false;
         }
+        const QSharedPointer<data::Role>& stored = application.storedRoles.at(application.roleIndex++);
+        const QList<QString> members = roleNamed(application.roles, stored->name())->members();
+        if (m_roleStore->selectMemberNames(stored->name())
+            != QSet<QString>(members.cbegin(), members.cend())) {
+            application.roleIndex = 0;
+            application.step = Step::DeleteRoles;
+        }
+        return false;
+    }
+    case Step::DeleteRoles:
+        if (application.roleIndex < application.storedRoles.size()) {
+            if (!m_roleStore->deleteRole(application.storedRoles.at(application.roleIndex++)->name()))
+                return failListStep();
+            return false;
+        }
+        application.step = Step::WriteRoles;
+        return false;
+    case Step::WriteRoles:
+        if (!m_roleStore->writeRolesWithoutMembers(application.roles))
+            return failListStep();
+        application.roleIndex = 0;
+        application.memberIndex = 0;
+        application.step = Step::RoleMembers;
+        return false;
+    case Step::RoleMembers:
+        return writeRoleMembersStep();
+    case Step::TakeStoredRoles:
+        // The account takes them, and the list counts as applied, in steps of their own: each has
+        // the views follow at scale.
+        if (application.oldRoleCount != application.storedRoles.size())
+            account()->setRoles(application.storedRoles);
+        application.step = Step::Finish;
+        return false;
+    case Step::Finish:
         listApplied(true);
         return true;
     }
+    return true;
+}
+
+bool ContactService::writeRoleMembersStep()
+{
+    ListApplication& application = *m_listApplication;
     const bool stored = m_rosterStore->withTransaction([&] {
         qsizetype room = contactsPerPart;
         while (room > 0 && application.roleIndex < application.roles.size()) {
@@ -533,13 +592,18 @@ bool ContactService::applyListStep()
                 m_roleStore->deleteRole(role->name());
             return true;
         });
-        listApplied(false);
-        return true;
+        return failListStep();
     }
     if (application.roleIndex < application.roles.size())
         return false;
     account()->setRoles(m_roleStore->selectAllRoles());
-    listApplied(true);
+    application.step = ListApplication::Step::Finish;
+    return false;
+}
+
+bool ContactService::failListStep()
+{
+    listApplied(false);
     return true;
 }
 
@@ -585,15 +649,9 @@ bool ContactService::sameRoles(
 {
     if (stored.size() != given.size())
         return false;
-    const QHash<QString, QSet<QString>> storedMembers = m_roleStore->selectMembersByRole();
-    QHash<QString, QSharedPointer<data::Role>> storedByName;
-    for (const QSharedPointer<data::Role>& role : stored)
-        storedByName.insert(role->name(), role);
-    for (const QSharedPointer<data::Role>& role : given) {
-        const QSharedPointer<data::Role> same = storedByName.value(role->name());
-        const QList<QString> members = role->members();
-        if (!same || same->id() != role->id() || same->displayName() != role->displayName()
-            || storedMembers.value(role->name()) != QSet<QString>(members.cbegin(), members.cend()))
+    for (const QSharedPointer<data::Role>& role : stored) {
+        const QSharedPointer<data::Role> same = roleNamed(given, role->name());
+        if (!same || same->id() != role->id() || same->displayName() != role->displayName())
             return false;
     }
     return true;

@@ -67,11 +67,13 @@ public:
     // The most contacts whose details one request asks for. Their change event is stored and
     // applied in one turn of the event loop, which a hundred entries keep short.
     static constexpr int contactItemsPerRequest = 100;
-    // The most entries of a full contact list written in one turn of the event loop. A longer
-    // list (a first sign-in's thousands of contacts) is applied in parts, each in a turn of its
-    // own, and what the list no longer holds, the groups' members and the roles in the turn after
-    // the last part; the contact events that come meanwhile wait for its end.
-    static constexpr int contactsPerPart = 500;
+    // The most entries of a full contact list written in one step. A longer list (a first
+    // sign-in's thousands of contacts) is applied in steps over several turns of the event loop:
+    // the stored names, its parts, what the list no longer holds and the groups' members, then the
+    // roles and their members; the contact events that come meanwhile wait for its end.
+    static constexpr int contactsPerPart = 100;
+    // A turn takes another step while it has run shorter than this.
+    static constexpr int listTurnBudgetMs = 8;
 
     ContactService();
     ~ContactService() override;
@@ -135,8 +137,11 @@ private:
     void onContactRemoved(const qv::proto::contact::ContactListEvent_ContactRemoved& removed);
     void onFolderChanged(const qv::proto::contact::ContactFolder& folder);
     void applyContactChanges(const qv::proto::contact::ContactsChangedEvent& event);
-    // One step of the list under way: a part of its entries, or its last step. True at its end.
+    // One step of the list under way. True at its end.
     bool applyListStep();
+    bool writeRoleMembersStep();
+    // Ends the list under way as not stored; true.
+    bool failListStep();
     void listApplied(bool stored);
     // The list under way and what waits for it go (a sign-out, the service's stop).
     void dropListApplication();
@@ -145,7 +150,7 @@ private:
     void deferWhileListApplied(bool listEvent, std::function<void()> handle);
     bool processContacts(const QStringList& names, const QSet<QString>& stored);
     bool processParticipants(const QHash<QString, QList<QString>>& participants, bool replace);
-    // Whether the stored roles (with their members in the store) are the given ones.
+    // Whether the stored roles are the given ones, their members aside.
     bool sameRoles(
         const QList<QSharedPointer<data::Role>>& stored, const QList<QSharedPointer<data::Role>>& given);
     void toggleFavorite(data::RosterItem* item);

@@ -3,16 +3,19 @@
 #include "data/roster/Role.h"
 #include "service/store/StoreTransaction.h"
 
+#include <limits>
+
 namespace service::store {
 
 namespace {
 
 // The memberships with the names of their entries, walked from the roster's names: the index of
 // the names holds every row's id, so the roster's wide rows (pictures among them) are not read.
-QString rosterByName()
+QString rosterByName(const QString& where = QString())
 {
     return QStringLiteral("roster CROSS JOIN rosterrole ON rosterrole.roster_id = roster.id "
-                          "JOIN role ON role.id = rosterrole.role_id;");
+                          "JOIN role ON role.id = rosterrole.role_id ")
+        + where + QLatin1Char(';');
 }
 
 } // namespace
@@ -135,24 +138,61 @@ QStringList RoleStore::selectAllRoleNamesForContact(const QString& contactName)
 
 QHash<QString, QSet<QString>> RoleStore::selectAllRoleNamesByContact()
 {
-    QHash<QString, QSet<QString>> roles;
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT roster.name, role.name FROM ") + rosterByName());
+    RoleNamesReading reading;
+    while (!reading.atEnd() && readRoleNamesByContact(reading, std::numeric_limits<int>::max())) { }
+    return std::move(reading.roles);
+}
+
+bool RoleStore::readRoleNamesByContact(RoleNamesReading& reading, int entries)
+{
+    if (reading.m_end)
+        return true;
+    // The part ends at the name entries ahead of the last one read; the last part has no end.
+    // The part goes from after the last name read (from the first name at the start) to the name
+    // entries ahead; the last part has no end.
+    const bool started = !reading.m_after.isEmpty();
+    const QString after = started ? QStringLiteral("name > :after") : QString();
+    QString upto;
+    if (entries < std::numeric_limits<int>::max()) {
+        QSqlQuery bound = prepareQuery(QStringLiteral("SELECT name FROM roster ")
+            + (started ? QStringLiteral("WHERE ") + after : QString())
+            + QStringLiteral(" ORDER BY name LIMIT 1 OFFSET :ahead;"));
+        if (started)
+            bound.bindValue(QStringLiteral(":after"), reading.m_after);
+        bound.bindValue(QStringLiteral(":ahead"), qMax(entries, 1) - 1);
+        if (!execQuery(bound))
+            return false;
+        if (bound.next())
+            upto = bound.value(0).toString();
+    }
+    QStringList conditions;
+    if (started)
+        conditions.append(QStringLiteral("roster.") + after);
+    if (!upto.isEmpty())
+        conditions.append(QStringLiteral("roster.name <= :upto"));
+    QSqlQuery query = prepareQuery(QStringLiteral("SELECT roster.name, role.name FROM ")
+        + rosterByName(conditions.isEmpty()
+                ? QString()
+                : QStringLiteral("WHERE ") + conditions.join(QLatin1String(" AND "))));
     query.setForwardOnly(true);
+    if (started)
+        query.bindValue(QStringLiteral(":after"), reading.m_after);
+    if (!upto.isEmpty())
+        query.bindValue(QStringLiteral(":upto"), upto);
     if (!execQuery(query))
-        return roles;
+        return false;
     // Entries of the same roles share one set (a set of one name takes a kilobyte, and making a set
     // for each of 10,000 entries took longer than the reading). The rows come entry by entry, the
     // roster being the outer table of the join; an entry that came back later gets its roles added.
-    QHash<QStringList, QSet<QString>> shared;
     QString entry;
     QStringList names;
     const auto take = [&] {
         names.sort();
         names.removeDuplicates();
-        auto known = shared.constFind(names);
-        if (known == shared.cend())
-            known = shared.insert(names, QSet<QString>(names.cbegin(), names.cend()));
-        QSet<QString>& set = roles[entry];
+        auto known = reading.m_shared.constFind(names);
+        if (known == reading.m_shared.cend())
+            known = reading.m_shared.insert(names, QSet<QString>(names.cbegin(), names.cend()));
+        QSet<QString>& set = reading.roles[entry];
         if (set.isEmpty())
             set = *known;
         else
@@ -168,18 +208,23 @@ QHash<QString, QSet<QString>> RoleStore::selectAllRoleNamesByContact()
     }
     if (!names.isEmpty())
         take();
-    return roles;
+    reading.m_after = upto;
+    reading.m_end = upto.isEmpty();
+    return true;
 }
 
-QHash<QString, QSet<QString>> RoleStore::selectMembersByRole()
+QSet<QString> RoleStore::selectMemberNames(const QString& roleName)
 {
-    QHash<QString, QSet<QString>> members;
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT role.name, roster.name FROM ") + rosterByName());
+    QSet<QString> members;
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("SELECT roster.name FROM rosterrole JOIN roster ON roster.id = rosterrole.roster_id "
+                       "WHERE rosterrole.role_id = (SELECT id FROM role WHERE name = :role_name);"));
     query.setForwardOnly(true);
+    query.bindValue(QStringLiteral(":role_name"), roleName);
     if (!execQuery(query))
         return members;
     while (query.next())
-        members[query.value(0).toString()].insert(query.value(1).toString());
+        members.insert(query.value(0).toString());
     return members;
 }
 

@@ -38,8 +38,25 @@ public:
     QStringList selectAllRoleNamesForContact(const QString& contactName);
     // The role names of every contact that has one, by contact name, in one statement.
     QHash<QString, QSet<QString>> selectAllRoleNamesByContact();
-    // The member names of every role that has one, by role name, in one statement.
-    QHash<QString, QSet<QString>> selectMembersByRole();
+    // The same in parts, in the order of the entries' names: each reading adds the roles of the
+    // next entries (at most the given number of entries, those without roles counted). False
+    // when the store fails.
+    class RoleNamesReading
+    {
+    public:
+        QHash<QString, QSet<QString>> roles;
+        bool atEnd() const { return m_end; }
+
+    private:
+        friend class RoleStore;
+        QString m_after;
+        bool m_end = false;
+        // Entries of the same roles share one set, over all parts.
+        QHash<QStringList, QSet<QString>> m_shared;
+    };
+    bool readRoleNamesByContact(RoleNamesReading& reading, int entries);
+    // The names of a role's members.
+    QSet<QString> selectMemberNames(const QString& roleName);
     void removeMember(const QString& folderName, const QString& memberName);
     void addMember(const QString& folderName, const QString& memberName);
     // Counts the writes of roles and memberships through this store: a reader that saw one

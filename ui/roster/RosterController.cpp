@@ -33,6 +33,8 @@
 #include <QImageReader>
 #include <QTimer>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -271,6 +273,15 @@ void RosterController::onStoreReady()
     initRoster();
 }
 
+struct RosterController::SyncReading
+{
+    enum class Step { MissingEntries, Participants, Roles, ApplyRoles };
+    Step step = Step::MissingEntries;
+    bool withRoles = false;
+    quint64 roleRevision = 0;
+    service::store::RoleStore::RoleNamesReading roles;
+};
+
 void RosterController::initRoster()
 {
     data::Account* account = this->account();
@@ -285,18 +296,80 @@ void RosterController::initRoster()
         startLoading();
         return;
     }
-    const QList<QSharedPointer<RosterItem>> items = m_rosterStore->selectMissingRosterItems(*roster);
-    for (const QSharedPointer<RosterItem>& item : items)
-        roster->addItem(item);
-    const int added = int(items.size());
+    // A reading after a sync under way goes again once it ends: what it read may be older than
+    // what the store holds now.
+    if (m_sync) {
+        m_syncAgain = true;
+        return;
+    }
+    m_sync = std::make_unique<SyncReading>();
+    syncSteps(m_syncGeneration);
+}
 
-    data::Conversation* conversation = account->conversation();
-    followActiveParticipant();
-    if (added > 0)
-        conversation->refreshMessages();
-    // The memberships are read again only when they may have changed since the last reading.
-    const bool roles = added > 0 || !m_rolesRead || m_roleRevision != m_roleStore->revision();
-    applyParticipantsAndRoles(false, roles);
+void RosterController::syncSteps(int generation)
+{
+    if (generation != m_syncGeneration || !m_sync)
+        return;
+    // A store that closed meanwhile: its next opening reads what is missing.
+    if (account()->storeState() != data::Account::StoreReady) {
+        m_sync.reset();
+        m_syncAgain = false;
+        return;
+    }
+    // Steps follow one another in the turn while it stays short; a small roster is read in one.
+    QElapsedTimer turn;
+    turn.start();
+    do {
+        if (!syncStep()) {
+            m_sync.reset();
+            if (std::exchange(m_syncAgain, false))
+                initRoster();
+            return;
+        }
+    } while (turn.elapsed() < RosterPartBudgetMs);
+    util::inLaterTurn(this, [this, generation] { syncSteps(generation); });
+}
+
+bool RosterController::syncStep()
+{
+    using Step = SyncReading::Step;
+    SyncReading& sync = *m_sync;
+    data::Account* account = this->account();
+    data::roster::RosterList* roster = account->roster();
+    switch (sync.step) {
+    case Step::MissingEntries: {
+        const QList<QSharedPointer<RosterItem>> items = m_rosterStore->selectMissingRosterItems(*roster);
+        for (const QSharedPointer<RosterItem>& item : items)
+            roster->addItem(item);
+        followActiveParticipant();
+        if (!items.isEmpty())
+            account->conversation()->refreshMessages();
+        // The memberships are read again only when they may have changed since the last reading.
+        sync.withRoles = !items.isEmpty() || !m_rolesRead || m_roleRevision != m_roleStore->revision();
+        sync.roleRevision = m_roleStore->revision();
+        sync.step = Step::Participants;
+        return true;
+    }
+    case Step::Participants:
+        applyParticipants(false);
+        sync.step = Step::Roles;
+        return sync.withRoles;
+    case Step::Roles:
+        // A store that fails leaves the roles as they are.
+        if (!m_roleStore->readRoleNamesByContact(sync.roles, RoleEntriesPerPart))
+            return false;
+        if (sync.roles.atEnd())
+            sync.step = Step::ApplyRoles;
+        return true;
+    case Step::ApplyRoles:
+        // An entry whose roles did not change is not touched.
+        for (const QSharedPointer<RosterItem>& item : roster->items())
+            item->initRoleNames(sync.roles.roles.value(item->name()));
+        m_rolesRead = true;
+        m_roleRevision = sync.roleRevision;
+        return false;
+    }
+    return false;
 }
 
 void RosterController::startLoading()
@@ -399,7 +472,7 @@ void RosterController::finishLoading()
     followActiveParticipant();
     conversation->refreshMessages();
     // The parts brought the roles.
-    applyParticipantsAndRoles(true, false);
+    applyParticipants(true);
     m_rolesRead = true;
     m_roleRevision = m_roleStore->revision();
     refreshProxies();
@@ -407,18 +480,12 @@ void RosterController::finishLoading()
     initPredicates();
 }
 
-void RosterController::applyParticipantsAndRoles(bool first, bool withRoles)
+void RosterController::applyParticipants(bool first)
 {
-    // The members of every group and the roles of every entry, each in one statement; a group or
-    // an entry whose members or roles did not change is not touched.
+    // The members of every group in one statement; a group whose members did not change is not
+    // touched.
     const QHash<QString, QList<QSharedPointer<data::GroupParticipant>>> participants
         = m_rosterStore->selectAllParticipants();
-    const QHash<QString, QSet<QString>> roles
-        = withRoles ? m_roleStore->selectAllRoleNamesByContact() : QHash<QString, QSet<QString>>();
-    if (withRoles) {
-        m_rolesRead = true;
-        m_roleRevision = m_roleStore->revision();
-    }
     for (const QSharedPointer<RosterItem>& item : account()->roster()->items()) {
         if (const auto group
             = item->isGroup() ? item.dynamicCast<data::Group>() : QSharedPointer<data::Group>()) {
@@ -426,8 +493,6 @@ void RosterController::applyParticipantsAndRoles(bool first, bool withRoles)
             if (first || !members.isEmpty() || group->participants()->count() > 0)
                 group->participants()->initParticipants(members);
         }
-        if (withRoles)
-            item->initRoleNames(roles.value(item->name()));
     }
 }
 
@@ -525,6 +590,9 @@ void RosterController::clearData()
 {
     // A read in parts under way ends: the next opening of the store reads anew.
     ++m_loadGeneration;
+    ++m_syncGeneration;
+    m_sync.reset();
+    m_syncAgain = false;
     m_rolesRead = false;
     account()->roster()->setLoading(false);
     account()->roster()->clear();

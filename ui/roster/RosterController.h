@@ -15,6 +15,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 namespace data {
 class Doorbell;
@@ -87,6 +88,7 @@ public:
     // event loop as fit in the turn's budget; the first part is read at once.
     static constexpr int RosterPartRows = 100;
     static constexpr int RosterPartBudgetMs = 8;
+    static constexpr int RoleEntriesPerPart = 2000;
     // The later parts give way to the connection while it is made, for at most this long: the
     // socket's own thread makes it, but its coming up and the session's answer each need a turn of
     // the event loop, and behind the parts each would wait for one.
@@ -168,8 +170,13 @@ private:
     void finishLoading();
     // The conversation shown takes the roster's entry of its participant, once the roster has one.
     void followActiveParticipant();
-    // The members of the groups and the roles of the entries, as the store has them.
-    void applyParticipantsAndRoles(bool first, bool withRoles);
+    // After a sync, in steps over as many turns as they take at scale: the entries new in the
+    // store, the groups' members, then the entries' roles in parts of RoleEntriesPerPart.
+    void syncSteps(int generation);
+    // One step; false once the reading is done.
+    bool syncStep();
+    // The members of the groups, as the store has them.
+    void applyParticipants(bool first);
     void refreshProxies();
     RosterProxyModel* createSecondaryProxyModel();
     RosterProxyModel* secondary(
@@ -212,6 +219,12 @@ private:
     // The role store's revision when the entries' roles were last read.
     bool m_rolesRead = false;
     quint64 m_roleRevision = 0;
+    // The reading after a sync under way, its number (a clear ends it), and whether a sync came
+    // meanwhile.
+    struct SyncReading;
+    std::unique_ptr<SyncReading> m_sync;
+    int m_syncGeneration = 0;
+    bool m_syncAgain = false;
 };
 
 } // namespace ui

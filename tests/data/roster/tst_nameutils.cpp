@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("contact queue") << "contactNameToName"
                                        << "contacts/queue-5"
                                        << "queues/queue-5";
+        QTest::newRow("contact already named") << "contactNameToName"
+                                               << "users/user-5"
+                                               << "users/user-5";
         QTest::newRow("contact none") << "contactNameToName"
                                       << "anonymous"
                                       << "anonymous";

@@ -184,7 +184,8 @@ private Q_SLOTS:
         QVERIFY(store->selectAllRoleNamesForContact("users/user-99").isEmpty());
         // The same memberships by contact and by role.
         QCOMPARE(store->selectAllRoleNamesByContact(), (QHash<QString, QSet<QString>> { { "users/user-1", { "role-1" } } }));
-        QCOMPARE(store->selectMembersByRole(), (QHash<QString, QSet<QString>> { { "role-1", { "users/user-1" } } }));
+        QCOMPARE(store->selectMemberNames("role-1"), QSet<QString> { "users/user-1" });
+        QVERIFY(store->selectMemberNames("role-99").isEmpty());
     }
 
     // Every entry's roles in one reading; entries of the same roles share one set.
@@ -201,6 +202,20 @@ private Q_SLOTS:
             (QHash<QString, QSet<QString>> { { "users/user-1", { "role-1", "role-3" } },
                 { "users/user-2", { "role-2", "role-3" } }, { "users/user-3", { "role-2", "role-3" } } }));
         QVERIFY(!roles.value("users/user-2").isDetached());
+        // Read in parts of a few entries, those without roles among them: the same roles, and the
+        // sets shared across the parts.
+        for (int entries : { 1, 2, 1000 }) {
+            service::store::RoleStore::RoleNamesReading reading;
+            int parts = 0;
+            while (!reading.atEnd() && parts < 100) {
+                QVERIFY(store->readRoleNamesByContact(reading, entries));
+                ++parts;
+            }
+            QVERIFY(reading.atEnd());
+            QCOMPARE(reading.roles, roles);
+            QVERIFY2(entries > 1 || parts > 3, qPrintable(QString::number(parts)));
+            QVERIFY(!reading.roles.value("users/user-3").isDetached());
+        }
     }
 
     // Store operations inside one outer part share one transaction: it commits only when every part

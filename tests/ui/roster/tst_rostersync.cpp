@@ -235,6 +235,51 @@ private Q_SLOTS:
         QCOMPARE(roles.first()->name(), QStringLiteral("roles/role-1"));
     }
 
+    // A list whose role changed (its members or its name shown) has the role written again: the
+    // store, the account and the entries hold the list's role; the list before it comes back.
+    void changedRoleIsWrittenAgain_data()
+    {
+        QTest::addColumn<bool>("membersChange");
+        QTest::newRow("members") << true;
+        QTest::newRow("display name") << false;
+    }
+    void changedRoleIsWrittenAgain()
+    {
+        QFETCH(bool, membersChange);
+        auto roleMembers = [this] {
+            return f->registry.get<service::store::RoleStore>()->selectMemberNames("roles/role-1");
+        };
+        const QSet<QString> before = roleMembers();
+        qv::proto::contact::GetContactListResponse changed = contactList();
+        for (qv::proto::contact::ContactFolder& folder :
+            *changed.mutable_contactlist()->mutable_contactfolders()) {
+            if (folder.name() != "roles/role-1")
+                continue;
+            if (membersChange) {
+                folder.mutable_contactitems(0)->set_contact(contactName(7));
+            } else {
+                folder.set_displayname("Sales and support");
+            }
+        }
+        QVERIFY(f->roundTrip());
+        f->sim->setContactList(changed);
+        QVERIFY(reconnect());
+        const QSet<QString> after = roleMembers();
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.contains("users/user-7"), membersChange);
+        QCOMPARE(after.contains("users/user-5"), !membersChange);
+        QCOMPARE(f->account()->roles().size(), 1);
+        QCOMPARE(f->account()->roles().first()->displayName(), membersChange ? "Sales" : "Sales and support");
+        QCOMPARE(roster()->findItem(QStringLiteral("users/user-7"))->roleNames().isEmpty(), !membersChange);
+        QCOMPARE(roster()->findItem(QStringLiteral("users/user-5"))->roleNames().isEmpty(), membersChange);
+
+        f->sim->setContactList(contactList());
+        QVERIFY(reconnect());
+        QCOMPARE(roleMembers(), before);
+        QCOMPARE(f->account()->roles().first()->displayName(), "Sales");
+        QVERIFY(roster()->findItem(QStringLiteral("users/user-7"))->roleNames().isEmpty());
+    }
+
     // A list longer than a part is applied over several turns of the event loop, and a contact
     // added while it is applied is applied after it: the list does not name that contact, and
     // applied in between, its end would hide it again.
