@@ -147,16 +147,15 @@ bool RoleStore::readRoleNamesByContact(RoleNamesReading& reading, int entries)
 {
     if (reading.m_end)
         return true;
-    // The part ends at the name entries ahead of the last one read; the last part has no end.
     // The part goes from after the last name read (from the first name at the start) to the name
     // entries ahead; the last part has no end.
     const bool started = !reading.m_after.isEmpty();
-    const QString after = started ? QStringLiteral("name > :after") : QString();
     QString upto;
     if (entries < std::numeric_limits<int>::max()) {
-        QSqlQuery bound = prepareQuery(QStringLiteral("SELECT name FROM roster ")
-            + (started ? QStringLiteral("WHERE ") + after : QString())
-            + QStringLiteral(" ORDER BY name LIMIT 1 OFFSET :ahead;"));
+        QSqlQuery bound = prepareQuery(started
+                ? QStringLiteral(
+                    "SELECT name FROM roster WHERE name > :after ORDER BY name LIMIT 1 OFFSET :ahead;")
+                : QStringLiteral("SELECT name FROM roster ORDER BY name LIMIT 1 OFFSET :ahead;"));
         if (started)
             bound.bindValue(QStringLiteral(":after"), reading.m_after);
         bound.bindValue(QStringLiteral(":ahead"), qMax(entries, 1) - 1);
@@ -167,7 +166,7 @@ bool RoleStore::readRoleNamesByContact(RoleNamesReading& reading, int entries)
     }
     QStringList conditions;
     if (started)
-        conditions.append(QStringLiteral("roster.") + after);
+        conditions.append(QStringLiteral("roster.name > :after"));
     if (!upto.isEmpty())
         conditions.append(QStringLiteral("roster.name <= :upto"));
     QSqlQuery query = prepareQuery(QStringLiteral("SELECT roster.name, role.name FROM ")
