@@ -18,11 +18,10 @@
 #include "service/store/RosterStore.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
+#include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
-
-#include "util/file/FileUtil.h"
 #include "util/LaterTurn.h"
-
+#include "util/file/FileUtil.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -105,6 +104,8 @@ void ChatService::init()
     }
     if (registry->has<store::RosterStore>())
         m_rosterStore = registry->get<store::RosterStore>();
+    if (registry->has<SettingsStore>())
+        m_settings = registry->get<SettingsStore>();
 
     if (registry->has<ContactService>()) {
         // The roster is complete: messages parked for names it lacked go out, and the queue starts.
@@ -170,9 +171,10 @@ void ChatService::init()
             ++m_queueRound;
             m_offlineSendInFlight = false;
             m_awaitingFetch = false;
-            if (m_textInFlight)
-                m_unconfirmedText = m_textInFlight;
+            if (m_textInFlight && !m_unconfirmedTexts.contains(m_textInFlight->eventId()))
+                m_unconfirmedTexts.append(m_textInFlight->eventId());
             m_textInFlight.reset();
+            loadUnconfirmedTexts();
             m_fileInFlight.clear();
             m_queueRetry.stop();
             break;
@@ -340,15 +342,24 @@ bool ChatService::onChatEvents(const QList<Event>& events)
     }
 
     // A new event of the account's own text that waits for its answer, or whose answer was lost.
-    QList<std::pair<data::ChatMessagePtr*, QString>> echoes;
-    for (data::ChatMessagePtr* pending : { &m_textInFlight, &m_unconfirmedText }) {
-        if (!*pending)
-            continue;
+    QList<data::ChatMessagePtr> pending;
+    if (m_textInFlight)
+        pending.append(m_textInFlight);
+    for (const QString& name : std::as_const(m_unconfirmedTexts)) {
+        const data::ChatMessagePtr row = m_chatStore->findMessageByName(name);
+        if (row && row->type() == ChatMessage::OfflineMessage)
+            pending.append(row);
+    }
+    QList<std::pair<data::ChatMessagePtr, QString>> echoes;
+    QSet<QString> claimed;
+    for (const data::ChatMessagePtr& row : std::as_const(pending)) {
         for (const data::ChatMessagePtr& message : std::as_const(messages)) {
             if (message->outbound() && message->type() == ChatMessage::Message
-                && message->receiver()->name() == (*pending)->receiver()->name()
-                && message->body() == (*pending)->body() && !m_chatStore->findMessageByName(message->eventId())) {
-                echoes.append({ pending, message->eventId() });
+                && message->receiver()->name() == row->receiver()->name() && message->body() == row->body()
+                && !claimed.contains(message->eventId())
+                && !m_chatStore->findMessageByName(message->eventId())) {
+                echoes.append({ row, message->eventId() });
+                claimed.insert(message->eventId());
                 break;
             }
         }
@@ -363,9 +374,11 @@ bool ChatService::onChatEvents(const QList<Event>& events)
     }
     // The server's event of a text on its way, or of one whose answer was lost: the temporary row
     // goes now, so that the text is not sent a second time.
-    for (auto [pending, eventId] : std::as_const(echoes)) {
-        m_chatStore->updateOfflineMessageOnSendMessageResponse(*pending, eventId);
-        pending->reset();
+    for (const auto& [row, eventId] : std::as_const(echoes)) {
+        m_chatStore->updateOfflineMessageOnSendMessageResponse(row, eventId);
+        if (m_textInFlight && m_textInFlight->eventId() == row->eventId())
+            m_textInFlight.reset();
+        m_unconfirmedTexts.removeAll(row->eventId());
     }
     if (!deletedAssets.isEmpty())
         m_chatStore->deleteMessageEvents(deletedAssets);
@@ -453,7 +466,7 @@ void ChatService::onFastForwardReceived()
     updateRoster();
     // The server's events are in: a text whose answer was lost either came back among them, or
     // was never taken and goes out again; either way the queue goes on.
-    m_unconfirmedText.reset();
+    m_unconfirmedTexts.clear();
     sendOldestOfflineChatMessage();
 }
 
@@ -662,7 +675,7 @@ void ChatService::sendOldestOfflineChatMessage()
     if (m_queueRetry.isActive())
         return;
     const data::ChatMessagePtr row = m_chatStore ? m_chatStore->findOldestOfflineMessage() : nullptr;
-    if (row && m_unconfirmedText && row->eventId() == m_unconfirmedText->eventId()) {
+    if (row && m_unconfirmedTexts.contains(row->eventId())) {
         // Sent before without an answer: the queue waits for the server's events, which may hold it.
         qCDebug(lcChatService) << "Holding a text whose answer was lost until the server's events are in";
         if (account()->connectionState().value() == data::Account::ConnectionSyncing)
@@ -717,12 +730,13 @@ void ChatService::offlineRowUnanswered(quint64 round)
     m_offlineSendInFlight = false;
     // The server may have taken the text without the answer coming through, on a live connection
     // as much as on a lost one: its events tell, and until they are in the text is not sent again.
-    if (m_textInFlight)
-        m_unconfirmedText = m_textInFlight;
+    if (m_textInFlight && !m_unconfirmedTexts.contains(m_textInFlight->eventId()))
+        m_unconfirmedTexts.append(m_textInFlight->eventId());
     m_textInFlight.reset();
     if (!canSendRequests())
         return; // the next connection restarts the queue
-    if (m_unconfirmedText && account()->connectionState().value() == data::Account::ConnectionFastForward) {
+    if (!m_unconfirmedTexts.isEmpty()
+        && account()->connectionState().value() == data::Account::ConnectionFastForward) {
         // The live stream brings the text's event only if it comes at all: a fetch ends in a
         // fast-forward point, after which a text not among the events was not taken.
         m_awaitingFetch = true;
@@ -731,6 +745,34 @@ void ChatService::offlineRowUnanswered(quint64 round)
     m_queueRetry.start();
     if (account()->connectionState().value() == data::Account::ConnectionSyncing)
         Q_EMIT finishedOfflineMessageTransmission();
+}
+
+void ChatService::storeUnconfirmedTexts(const QString& sending)
+{
+    if (!m_settings)
+        return;
+    // Before the request goes out: a start after a program that ended meanwhile must not send the
+    // text again before the server's events show whether it was taken. A name stored here whose
+    // row is answered, refused or deleted later is no queued text any more, and counts for nothing.
+    QStringList names = m_unconfirmedTexts;
+    if (!names.contains(sending))
+        names.append(sending);
+    if (!m_settings->setStringList(keys::chatUnconfirmedTexts, names))
+        qCWarning(lcChatService) << "Could not store the texts on their way; a restart may send them again";
+}
+
+void ChatService::loadUnconfirmedTexts()
+{
+    if (m_unconfirmedTextsLoaded || !m_settings || !m_chatStore)
+        return;
+    m_unconfirmedTextsLoaded = true;
+    const QStringList names = m_settings->getValueAsStringList(keys::chatUnconfirmedTexts);
+    for (const QString& name : names) {
+        if (!m_unconfirmedTexts.contains(name) && m_chatStore->messageExists(name)) {
+            qCDebug(lcChatService) << "Holding a text whose answer the last run did not get:" << name;
+            m_unconfirmedTexts.append(name);
+        }
+    }
 }
 
 void ChatService::dispatchMessage(const data::ChatMessagePtr& row)
@@ -779,6 +821,7 @@ void ChatService::dispatchMessage(const data::ChatMessagePtr& row)
     auto* request = message.mutable_sendmessagerequest();
     request->set_target(row->receiver()->name().toStdString());
     request->mutable_textmessage()->set_message(row->body().toStdString());
+    storeUnconfirmedTexts(row->eventId());
     m_textInFlight = row;
     dispatcher->sendMessage(message);
     sendOldestOfflineChatMessage();

@@ -29,6 +29,7 @@ namespace service {
 
 class ConnectionService;
 class EventService;
+class SettingsStore;
 class ToastService;
 namespace store {
 class ChatMessageStore;
@@ -162,6 +163,11 @@ private:
     // The request of the row in flight got no answer (time-out or connection lost): the row stays,
     // the queue is held and tried again later, and a waiting event fetch goes on.
     void offlineRowUnanswered(quint64 round);
+    // Stores the unconfirmed texts' names with that of the text whose request goes out now: should
+    // the program end before its answer, the next start holds it until the server's events are in.
+    void storeUnconfirmedTexts(const QString& sending);
+    // The texts that the program's last run left unconfirmed, those of them still queued.
+    void loadUnconfirmedTexts();
     QSharedPointer<data::Contact> resolveContact(const QString& name, QHash<QString, QSharedPointer<data::Contact>>& cache);
 
     QSharedPointer<ConnectionService> m_connectionService;
@@ -169,6 +175,7 @@ private:
     QSharedPointer<ToastService> m_toastService;
     QSharedPointer<store::ChatMessageStore> m_chatStore;
     QSharedPointer<store::RosterStore> m_rosterStore;
+    QSharedPointer<SettingsStore> m_settings;
     QTimer m_typingTimer;
     QTimer m_refreshTimer;
     // The update after the server's events under way: its number and the last roster row read.
@@ -185,10 +192,14 @@ private:
     // The text row whose request is out; its echo (the server's event of it) may come before the
     // answer, or instead of an answer that got lost.
     data::ChatMessagePtr m_textInFlight;
-    // The text whose request got no answer, whether the connection was lost or not: the server may
-    // hold it already. It is not sent again before the server's events since then are in; its own
-    // event among them takes the row's place.
-    data::ChatMessagePtr m_unconfirmedText;
+    // The temporary names of the texts whose request got no answer, whether the connection was lost,
+    // the request timed out or the program ended before the answer: the server may hold them
+    // already. None of them is sent again before the server's events since then are in; its own
+    // event among them takes the row's place. The names are stored with every text that goes out
+    // (storeUnconfirmedTexts), so that the next start holds what this run left unconfirmed.
+    QStringList m_unconfirmedTexts;
+    // Whether the names stored by the program's last run were read (at the first connection).
+    bool m_unconfirmedTextsLoaded = false;
     // Set while the events fetched for an unconfirmed text on a live connection are on their way.
     bool m_awaitingFetch = false;
     QList<PendingRosterMessage> m_pendingRosterMessages;

@@ -36,6 +36,8 @@ inline constexpr QLatin1String autoAwayTimeoutMin("autoAway~timeoutMin");
 
 // chat
 inline constexpr QLatin1String chatLastActiveConversation("chat~lastActiveConversation");
+// The temporary names of the texts whose request went out without an answer so far (a JSON list).
+inline constexpr QLatin1String chatUnconfirmedTexts("chat~unconfirmedTexts");
 
 // client
 inline constexpr QLatin1String clientAccount("client~account");

@@ -52,12 +52,14 @@ inline void setUpTwoUsers(pbxsim::PbxSimulator* sim)
     }
 }
 
-// A chatpeer process and what it reported so far. Its client database stays in dir after it ends.
+// A chatpeer process and what it reported so far. Its client database stays in its user directory
+// after it ends: dir, or the directory of an earlier peer that it was started on again.
 class ChatPeerProcess : public QObject
 {
 public:
-    ChatPeerProcess(int hostNumber, const ChatUser& user)
+    ChatPeerProcess(int hostNumber, const ChatUser& user, const QString& userDir = QString())
         : user(user)
+        , m_userDir(userDir.isEmpty() ? dir.path() : userDir)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // Warnings only, unless the run asks for more.
@@ -69,7 +71,8 @@ public:
         connect(&m_process, &QProcess::readyReadStandardOutput, this, &ChatPeerProcess::readOutput);
         connect(&m_process, &QProcess::readyReadStandardError, this,
             [this] { m_errors += m_process.readAllStandardError(); });
-        m_process.start(QStringLiteral(CHAT_PEER_PATH), { QString::number(hostNumber), user.login, dir.path() });
+        m_process.start(
+            QStringLiteral(CHAT_PEER_PATH), { QString::number(hostNumber), user.login, m_userDir });
     }
 
     ~ChatPeerProcess() override
@@ -91,7 +94,10 @@ public:
         return finished && bye && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
 
-    QString clientDb() const { return QDir(dir.path()).filePath(QStringLiteral("client.db")); }
+    // Ends the client at once, with no chance to finish anything (SIGKILL).
+    void kill() { m_process.kill(); }
+    QString userDir() const { return m_userDir; }
+    QString clientDb() const { return QDir(m_userDir).filePath(QStringLiteral("client.db")); }
     QByteArray errors() const { return m_errors; }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
 
@@ -135,6 +141,7 @@ private:
         }
     }
 
+    QString m_userDir;
     QProcess m_process;
     QByteArray m_output;
     QByteArray m_errors;
