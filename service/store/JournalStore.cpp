@@ -7,6 +7,7 @@
 #include "data/roster/NameUtils.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreTransaction.h"
+#include "service/store/WhatsappNumberSearch.h"
 #include "service/store/registry/Registry.h"
 #include "util/phone/NumberCanonicalizer.h"
 
@@ -843,8 +844,9 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
         + QStringLiteral(", json_each(annotations -> '$.notes') as notes %1 %2 WHERE ")
               .arg(kAgentJoin, kTeamJoin)
         + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1 %2"), n)
-        + QStringLiteral("UNION ") + kWhatsappRowList + QStringLiteral(" WHERE ")
-        + terms(QStringLiteral("displayName LIKE :whatsappFilter%1 %2"), n) + QStringLiteral("UNION ")
+        + QStringLiteral("UNION ") + kWhatsappRowList + QStringLiteral(" WHERE (")
+        + terms(QStringLiteral("displayName LIKE :whatsappFilter%1 %2"), n)
+        + QStringLiteral(") OR number IN (SELECT value FROM json_each(:whatsappNumbers)) UNION ")
         + kWhatsappRowList + QStringLiteral(", json_each(content -> '$.notes') as notes WHERE ")
         + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappMessagesFilter%1 %2"), n)
         + QStringLiteral("UNION ") + kWhatsappRowList + QStringLiteral(" WHERE ")
@@ -865,6 +867,9 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
     }
     query.bindValue(QStringLiteral(":numFilter"),
         isNumber ? QVariant(like(util::canonicalizeNumber(text))) : QVariant(QMetaType(QMetaType::QString)));
+    // The WhatsApp numbers are kept as the PBX sent them: compared in their canonical forms.
+    query.bindValue(QStringLiteral(":whatsappNumbers"),
+        isNumber ? WhatsappNumberSearch::matchingNumbers(*this, text) : QStringLiteral("[]"));
     query.bindValue(QStringLiteral(":limit"), limit);
     if (!execQuery(query))
         return emptyQuery();

@@ -6,8 +6,8 @@
 #include "data/sqlmodel/SqlJournal.h"
 #include "service/store/JournalStore.h"
 #include "service/store/StoreTransaction.h"
+#include "service/store/WhatsappNumberSearch.h"
 #include "service/store/registry/Registry.h"
-#include "util/phone/NumberCanonicalizer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -381,14 +381,15 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     // A row with both a message and a file is one item (its message). Only the winners are read in
     // full; equal times rank by name and then the note, so that each conversation is listed once.
     // A search lists the conversations whose newest display name holds every word, or whose number
-    // matches: the numbers are picked first, so that only their rows are read.
+    // the text finds in its canonical form: the numbers are picked first, so that only their rows
+    // are read.
     const QString matching = n > 0
         ? QStringLiteral(
               "matching AS MATERIALIZED (SELECT number FROM (SELECT m.number, %1 FROM (SELECT DISTINCT "
               "number FROM whatsapp) AS m) WHERE ")
                 .arg(kDisplayName.arg(QStringLiteral("m")))
             + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
-            + QStringLiteral("OR number LIKE :numFilter), ")
+            + QStringLiteral("OR number IN (SELECT value FROM json_each(:numbers))), ")
         : QString();
     const auto matchingOnly = [n](const QString& table) {
         return n > 0 ? QStringLiteral("AND %1.number IN (SELECT number FROM matching) ").arg(table)
@@ -441,7 +442,7 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     QString messageRows;
     if (n > 0) {
         search += QStringLiteral("AND (") + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
-            + QStringLiteral("OR number LIKE :numFilter) ");
+            + QStringLiteral("OR number IN (SELECT value FROM json_each(:numbers))) ");
         // The rows a search adds stay within the team whose list this is.
         const QString teamOnly = byTeam ? teamCondition + QLatin1Char(' ') : QString();
         noteRows = QStringLiteral("UNION ") + rowColumns()
@@ -467,12 +468,12 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
         query.bindValue(QStringLiteral(":whatsappNoteFilter%1").arg(i), pattern);
         query.bindValue(QStringLiteral(":whatsappMessageFilter%1").arg(i), pattern);
     }
-    // A text that is no number matches no number at all (NULL).
+    // A text that is no number matches no number at all.
     if (n > 0)
-        query.bindValue(QStringLiteral(":numFilter"),
+        query.bindValue(QStringLiteral(":numbers"),
             numberPattern().match(options.filter).hasMatch()
-                ? QVariant(like(util::canonicalizeNumber(options.filter)))
-                : QVariant(QMetaType(QMetaType::QString)));
+                ? WhatsappNumberSearch::matchingNumbers(*this, options.filter)
+                : QStringLiteral("[]"));
     bindAll(query, conditions);
     if (!execQuery(query))
         return emptyQuery();

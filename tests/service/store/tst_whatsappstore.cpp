@@ -449,6 +449,16 @@ private Q_SLOTS:
         QTest::newRow("number with separators") << ""
                                                 << ""
                                                 << "4989-222" << true << QStringList { "4" };
+        QTest::newRow("number as the client shows it") << ""
+                                                       << ""
+                                                       << "+49 89 222" << true << QStringList { "4" };
+        QTest::newRow("number with its trunk zero") << ""
+                                                    << ""
+                                                    << "+49 (0)89 222" << true << QStringList { "4" };
+        QTest::newRow("number with its international prefix")
+            << ""
+            << ""
+            << "0049 30 111" << true << QStringList { "1", "5" };
         QTest::newRow("search stays in the team") << "" << kTeam8 << "invoice" << true << QStringList {};
         QTest::newRow("separators alone") << ""
                                           << ""

@@ -14,6 +14,7 @@
 #include "data/search/SearchResult.h"
 #include "data/search/SearchResultList.h"
 #include "data/search/SearchResultProxyModel.h"
+#include "data/sqlmodel/SqlJournal.h"
 #include "service/connection/ConnectionService.h"
 #include "service/journal/JournalService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
@@ -38,10 +39,10 @@
 #include "support/ShownItem.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
-#include "ui/theme/QuveraTheme.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/search/FilterComboModel.h"
 #include "ui/search/SearchController.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
@@ -619,6 +620,59 @@ private Q_SLOTS:
         QCOMPARE(back.item()->name(), name);
         QCOMPARE(back.item()->sourceType(), data::JournalEntry::SourceType::Whatsapp);
         controller->resetRecentResultList();
+    }
+
+    void whatsappNumberInAnyForm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("as the client shows it") << "+49 151 12345678" << true;
+        QTest::newRow("in one piece") << "+4915112345678" << true;
+        QTest::newRow("without the plus") << "4915112345678" << true;
+        QTest::newRow("international prefix") << "0049 151 12345678" << true;
+        QTest::newRow("separators") << "+49 151 123-456/78" << true;
+        QTest::newRow("a part") << "151 1234" << true;
+        QTest::newRow("another number") << "+49 151 12345679" << false;
+    }
+
+    // A customer's WhatsApp conversation is found by the customer's number however it is typed:
+    // by the start page's search and by the search of the history's WhatsApp conversations.
+    void whatsappNumberInAnyForm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        const QString anna = QStringLiteral("+4915112345678");
+
+        QVERIFY(searchFor(typed));
+        QCOMPARE(controller->query(), typed);
+        if (found) {
+            QVERIFY(controller->journalResultsCnt() > 0);
+            const auto hit = firstOf(controller->journalSearchResultList(), "journalEntry")
+                                 .value<data::JournalEntryQmlProxy>();
+            QVERIFY(hit.item());
+            QCOMPARE(hit.item()->sourceType(), data::JournalEntry::SourceType::Whatsapp);
+            QCOMPARE(hit.item()->number(), anna);
+        } else {
+            QCOMPARE(controller->journalResultsCnt(), 0);
+        }
+
+        // The history in its WhatsApp mode lists the conversations its search finds.
+        auto journalService = f->registry.get<service::JournalService>();
+        data::ui::SqlJournal* journal = f->account()->journal();
+        journalService->setJournalMode(service::JournalService::Messages);
+        QSignalSpy listed(journal, &data::ui::SqlJournal::resetQuery);
+        journal->setFilter(typed);
+        QVERIFY(listed.wait(kWaitMs));
+        while (journal->canFetchMore())
+            journal->fetchMore();
+        QStringList numbers;
+        for (int row = 0; row < journal->rowCount(); ++row)
+            numbers << journal->record(row).value(QStringLiteral("number")).toString();
+        journal->setFilter(QString());
+        journalService->setJournalMode(service::JournalService::Calls);
+        QCOMPARE(numbers.contains(anna), found);
+        if (!found)
+            QCOMPARE(numbers, QStringList());
     }
 
     // At most ten opened results are kept: the eleventh pushes out the oldest.
