@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -256,25 +257,26 @@ void TestFileUtil::whatsappRules_data()
 
     QTest::newRow("jpeg at the limit") << u"a.jpg"_s << jpeg << 5242880LL << true << QString();
     QTest::newRow("jpeg too large") << u"b.jpg"_s << jpeg << 6000000LL << false
-                                    << u"file too large for WhatsApp image (size 5.7 MB, max 5.0 MB)"_s;
-    QTest::newRow("sticker too large") << u"c.webp"_s << webp << 600000LL << false
-                                       << u"file too large for WhatsApp sticker (size 0.6 MB, max 0.5 MB)"_s;
+                                    << u"a WhatsApp image may have at most 5 MB, this one has 5.7 MB"_s;
+    QTest::newRow("sticker too large")
+        << u"c.webp"_s << webp << 600000LL << false
+        << u"a WhatsApp sticker may have at most 500 kB, this one has 585.9 kB"_s;
     QTest::newRow("sticker") << u"d.webp"_s << webp << 400000LL << true << QString();
     QTest::newRow("pdf") << u"e.pdf"_s << pdf << 90 * MiB << true << QString();
     QTest::newRow("video too large") << u"f.mp4"_s << mp4 << 20 * MiB << false
-                                     << u"file too large for WhatsApp video (size 20.0 MB, max 16.0 MB)"_s;
+                                     << u"a WhatsApp video may have at most 16 MB, this one has 20.0 MB"_s;
     QTest::newRow("gif") << u"g.gif"_s << QByteArray("GIF89a\x01\x00\x01\x00", 10) << -1LL << false
                          << u"unsupported media type for WhatsApp (image/gif)"_s;
     QTest::newRow("unknown content") << u"h.mp3"_s << binary << -1LL << false
                                      << u"unsupported media type for WhatsApp (application/octet-stream)"_s;
     QTest::newRow("plain text") << u"i.dat"_s << QByteArray("just some words\n") << -1LL << true << QString();
     QTest::newRow("png named txt") << u"j.txt"_s << png << 6 * MiB << false
-                                   << u"file too large for WhatsApp image (size 6.0 MB, max 5.0 MB)"_s;
+                                   << u"a WhatsApp image may have at most 5 MB, this one has 6.0 MB"_s;
     // The names this platform's MIME database gives these formats are accepted.
     QTest::newRow("amr") << u"k.amr"_s << amr << 1000LL << true << QString();
     QTest::newRow("ogg opus") << u"l.opus"_s << opus << 1000LL << true << QString();
     QTest::newRow("3gp") << u"m.3gp"_s << threeGp << 17 * MiB << false
-                         << u"file too large for WhatsApp video (size 17.0 MB, max 16.0 MB)"_s;
+                         << u"a WhatsApp video may have at most 16 MB, this one has 17.0 MB"_s;
     QTest::newRow("legacy word") << u"n.doc"_s << ole << -1LL << true << QString();
     QTest::newRow("legacy excel") << u"n.xls"_s << ole << -1LL << true << QString();
     QTest::newRow("legacy powerpoint") << u"n.ppt"_s << ole << -1LL << true << QString();
@@ -282,10 +284,30 @@ void TestFileUtil::whatsappRules_data()
         << u"n.msi"_s << ole << -1LL << false << u"unsupported media type for WhatsApp (application/x-msi)"_s;
     QTest::newRow("word") << u"o.docx"_s << zip << -1LL << true << QString();
     QTest::newRow("spreadsheet") << u"o.xlsx"_s << zip << 101 * MiB << false
-                                 << u"file too large for WhatsApp document (size 101.0 MB, max 100.0 MB)"_s;
+                                 << u"a WhatsApp document may have at most 100 MB, this one has 101.0 MB"_s;
     QTest::newRow("plain zip") << u"p.zip"_s << zip << -1LL << false
                                << u"unsupported media type for WhatsApp (application/zip)"_s;
     QTest::newRow("image named docx") << u"q.docx"_s << png << -1LL << true << QString();
+    // Each kind's limit and one byte over it, told apart to the byte.
+    QTest::newRow("audio at the limit") << u"r.amr"_s << amr << 16 * MiB << true << QString();
+    QTest::newRow("audio a byte over")
+        << u"r.amr"_s << amr << 16 * MiB + 1 << false
+        << u"a WhatsApp audio file may have at most 16 MB (16,777,216 bytes), this one has 16,777,217 bytes"_s;
+    QTest::newRow("document at the limit") << u"s.pdf"_s << pdf << 100 * MiB << true << QString();
+    QTest::newRow("document a byte over")
+        << u"s.pdf"_s << pdf << 100 * MiB + 1 << false
+        << u"a WhatsApp document may have at most 100 MB (104,857,600 bytes), this one has 104,857,601 bytes"_s;
+    QTest::newRow("image a byte over")
+        << u"t.jpg"_s << jpeg << 5 * MiB + 1 << false
+        << u"a WhatsApp image may have at most 5 MB (5,242,880 bytes), this one has 5,242,881 bytes"_s;
+    QTest::newRow("video at the limit") << u"u.mp4"_s << mp4 << 16 * MiB << true << QString();
+    QTest::newRow("video a byte over")
+        << u"u.mp4"_s << mp4 << 16 * MiB + 1 << false
+        << u"a WhatsApp video may have at most 16 MB (16,777,216 bytes), this one has 16,777,217 bytes"_s;
+    QTest::newRow("sticker at the limit") << u"v.webp"_s << webp << 512000LL << true << QString();
+    QTest::newRow("sticker a byte over")
+        << u"v.webp"_s << webp << 512001LL << false
+        << u"a WhatsApp sticker may have at most 500 kB (512,000 bytes), this one has 512,001 bytes"_s;
 }
 
 void TestFileUtil::whatsappRules()
@@ -295,6 +317,10 @@ void TestFileUtil::whatsappRules()
     QFETCH(qint64, size);
     QFETCH(bool, allowed);
     QFETCH(QString, reason);
+    // Sizes are written in the user's language.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
     const auto [ok, why] = FileUtil::isWhatsappFileAllowed(write(name, head, size));
     QCOMPARE(why, reason);
     QCOMPARE(ok, allowed);

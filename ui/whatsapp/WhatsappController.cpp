@@ -276,7 +276,7 @@ bool WhatsappController::handleFilePaste(const QList<QUrl>& urls)
             continue;
         const QString path = url.toLocalFile();
         if (path.isEmpty()) {
-            rejected << url.toString();
+            rejected << tr("Can not send %1").arg(url.toString());
             continue;
         }
         const util::FileTransferInfo info
@@ -287,12 +287,15 @@ bool WhatsappController::handleFilePaste(const QList<QUrl>& urls)
             : QFileInfo(info.localFilePath).isFile();
         if (source && allowed.first)
             m_files->addFileTransferInfo(info);
+        else if (allowed.second.isEmpty())
+            rejected << tr("Can not send %1").arg(url.fileName());
         else
-            rejected << url.fileName() + QStringLiteral("(") + allowed.second + QStringLiteral(")");
+            rejected << tr("Can not send %1: %2").arg(url.fileName(), allowed.second);
     }
+    // One line for each refused file.
     if (!rejected.isEmpty() && m_toasts)
-        Q_EMIT m_toasts->warning(service::lcWhatsappService(), tr("Can not send %1").arg(rejected.join(QStringLiteral(", "))),
-            QString(), service::WhatsappService::toastMs);
+        Q_EMIT m_toasts->warning(service::lcWhatsappService(), rejected.join(QLatin1Char('\n')), QString(),
+            service::WhatsappService::toastMs);
     if (m_files->size() > 0) {
         m_files->selectFirst();
         Q_EMIT selectedFileTransferInfoChanged();

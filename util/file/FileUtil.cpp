@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QList>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -28,13 +29,14 @@ constexpr int kMaxImageEdge = 2048;
 constexpr qint64 kKeepPngUpTo = 2 * 1024 * 1024;
 constexpr int kThumbnailEdge = 128;
 constexpr int kThumbnailBytes = 1024;
-constexpr double kMegabyte = 1048576.0;
 
 struct WhatsappMediaRule
 {
     QString kind;
     QSet<QString> mimeTypes;
     qint64 maxSize;
+    // Why a larger file is refused: %1 the largest size, %2 the file's.
+    const char* tooLarge;
 };
 
 // The names are those that WhatsApp lists, together with the names that the shared MIME
@@ -44,7 +46,8 @@ const QList<WhatsappMediaRule> WHATSAPP_MEDIA_RULES = {
         { QStringLiteral("audio/aac"), QStringLiteral("audio/amr"), QStringLiteral("audio/AMR"),
             QStringLiteral("audio/mpeg"), QStringLiteral("audio/mp4"), QStringLiteral("audio/ogg"),
             QStringLiteral("audio/x-opus+ogg") },
-        16777216 },
+        16777216,
+        QT_TRANSLATE_NOOP("QObject", "a WhatsApp audio file may have at most %1, this one has %2") },
     { QStringLiteral("document"),
         { QStringLiteral("text/plain"), QStringLiteral("application/pdf"),
             QStringLiteral("application/vnd.ms-powerpoint"), QStringLiteral("application/msword"),
@@ -52,12 +55,14 @@ const QList<WhatsappMediaRule> WHATSAPP_MEDIA_RULES = {
             QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"),
             QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.presentation"),
             QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet") },
-        104857600 },
-    { QStringLiteral("image"), { QStringLiteral("image/jpeg"), QStringLiteral("image/png") }, 5242880 },
+        104857600, QT_TRANSLATE_NOOP("QObject", "a WhatsApp document may have at most %1, this one has %2") },
+    { QStringLiteral("image"), { QStringLiteral("image/jpeg"), QStringLiteral("image/png") }, 5242880,
+        QT_TRANSLATE_NOOP("QObject", "a WhatsApp image may have at most %1, this one has %2") },
     { QStringLiteral("video"),
-        { QStringLiteral("video/mp4"), QStringLiteral("video/3gp"), QStringLiteral("video/3gpp") },
-        16777216 },
-    { QStringLiteral("sticker"), { QStringLiteral("image/webp") }, 512000 },
+        { QStringLiteral("video/mp4"), QStringLiteral("video/3gp"), QStringLiteral("video/3gpp") }, 16777216,
+        QT_TRANSLATE_NOOP("QObject", "a WhatsApp video may have at most %1, this one has %2") },
+    { QStringLiteral("sticker"), { QStringLiteral("image/webp") }, 512000,
+        QT_TRANSLATE_NOOP("QObject", "a WhatsApp sticker may have at most %1, this one has %2") },
 };
 
 // Container formats that the content alone does not tell apart (a .docx is a zip archive, a
@@ -265,11 +270,17 @@ QPair<bool, QString> FileUtil::isWhatsappFileAllowed(const QString& path)
             continue;
         if (size <= rule.maxSize)
             return { true, QString() };
-        return { false,
-            QCoreApplication::translate("QObject", "file too large for WhatsApp %1 (size %2 MB, max %3 MB)")
-                .arg(rule.kind)
-                .arg(double(size) / kMegabyte, 0, 'f', 1)
-                .arg(double(rule.maxSize) / kMegabyte, 0, 'f', 1) };
+        // The limit as it is (the limits are whole kilobytes or megabytes), the file's size to a
+        // tenth of its unit, and both to the byte where that tenth does not tell them apart.
+        const QLocale locale;
+        QString limit = locale.formattedDataSize(rule.maxSize, 0, QLocale::DataSizeTraditionalFormat);
+        QString actual = locale.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat);
+        if (actual == locale.formattedDataSize(rule.maxSize, 1, QLocale::DataSizeTraditionalFormat)) {
+            limit = QCoreApplication::translate("QObject", "%1 (%2 bytes)")
+                        .arg(limit, locale.toString(rule.maxSize));
+            actual = QCoreApplication::translate("QObject", "%1 bytes").arg(locale.toString(size));
+        }
+        return { false, QCoreApplication::translate("QObject", rule.tooLarge).arg(limit, actual) };
     }
     return { false,
         QCoreApplication::translate("QObject", "unsupported media type for WhatsApp (%1)").arg(mimeType) };

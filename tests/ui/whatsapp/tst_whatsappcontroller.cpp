@@ -32,6 +32,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -278,6 +279,51 @@ private Q_SLOTS:
         // Without a conversation nothing waits.
         controller->clearFileTransferInfos();
         QVERIFY(!controller->handleFilePaste({}));
+    }
+
+    void tooLargeFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("toast");
+        const QByteArray pdf("%PDF-1.4\n% a large scan\n");
+        const QByteArray mp4("\x00\x00\x00\x18"
+                             "ftypmp42\x00\x00\x00\x00mp42isom",
+            24);
+        QTest::newRow("document at the limit") << "big.pdf" << pdf << qint64(104857600) << QString();
+        QTest::newRow("document a byte over")
+            << "big.pdf" << pdf << qint64(104857601)
+            << "Can not send big.pdf: a WhatsApp document may have at most 100 MB (104,857,600 bytes), this "
+               "one has 104,857,601 bytes";
+        QTest::newRow("document far over")
+            << "big.pdf" << pdf << qint64(120 * 1048576)
+            << "Can not send big.pdf: a WhatsApp document may have at most 100 "
+               "MB, this one has 120.0 MB";
+        QTest::newRow("video a byte over")
+            << "clip.mp4" << mp4 << qint64(16777217)
+            << "Can not send clip.mp4: a WhatsApp video may have at most 16 MB (16,777,216 bytes), this one "
+               "has 16,777,217 bytes";
+    }
+
+    // A file over the limit of its kind is refused with a sentence that names it with both sizes,
+    // told apart to the byte where they are that close.
+    void tooLargeFileIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(QString, toast);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        const QString path = file(name, head);
+        QVERIFY(QFile::resize(path, size)); // sparse: only the head is read
+        QVERIFY(controller->selectedEntry());
+        const bool waits = controller->handleFilePaste({ QUrl::fromLocalFile(path) });
+        controller->clearFileTransferInfos();
+        QCOMPARE(waits, toast.isEmpty());
+        QCOMPARE(toasts, toast.isEmpty() ? QStringList() : QStringList { toast });
     }
 
     // The size limit, a file gone before sending: refused with their toasts, the others sent.
