@@ -14,6 +14,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -153,6 +154,9 @@ QtObject {
                                           msg: "See tel:+4930111" });
     }
     function makeProxy(item) { return proxy.createObject(root, { item: item }); }
+    property var unchosen: null
+    function chooseNone() { unchosen = whatsapp.selectedEntry.item; whatsapp.selectedEntry.item = null; }
+    function chooseAgain() { whatsapp.selectedEntry.item = unchosen; }
     function addRows(count) {
         for (let i = 0; i < count; ++i) {
             const item = entry.createObject(root, { msg: "message " + whatsapp.journal.count });
@@ -374,6 +378,40 @@ private Q_SLOTS:
         QCOMPARE(chooser->property("currentIndex").toInt(), 0);
         QCOMPARE(pane()->property("whatsappChosen").toBool(), true);
         files->setProperty("size", 0);
+    }
+
+    // With no conversation chosen (the wide history shows the pane before a click) the pane says so
+    // and offers nothing to write or send; once one is chosen the input line is back.
+    void noConversationChosen()
+    {
+        const QStringList composer { u"whatsappInput"_s, u"whatsappSend"_s, u"whatsappSendFile"_s,
+            u"whatsappSymbol"_s, u"whatsappEmoji"_s };
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "chooseNone"));
+        const auto chooseAgain
+            = qScopeGuard([this] { QMetaObject::invokeMethod(m_standIns.get(), "chooseAgain"); });
+        for (const QString& name : composer)
+            QTRY_VERIFY2(!item(name)->isVisible(), qPrintable(name));
+        QQuickItem* empty = item(u"whatsappNoConversation"_s);
+        QVERIFY(empty);
+        QVERIFY(empty->isVisible());
+        QStringList shown;
+        for (QQuickItem* child : empty->childItems()) {
+            const QString text = child->property("text").toString();
+            if (child->isVisible() && !text.isEmpty())
+                shown << text;
+        }
+        QVERIFY2(!shown.isEmpty(), "the empty state says nothing");
+        // Return where the input line was sends nothing.
+        const int sent = int(whatsapp()->property("sent").toStringList().size());
+        input()->forceActiveFocus();
+        type(u"hello"_s);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QCOMPARE(whatsapp()->property("sent").toStringList().size(), sent);
+
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "chooseAgain"));
+        QTRY_VERIFY(!empty->isVisible());
+        for (const QString& name : composer)
+            QVERIFY2(item(name)->isVisible(), qPrintable(name));
     }
 
     // A new message's notification: the preview image of a picture, else the attachment's name,

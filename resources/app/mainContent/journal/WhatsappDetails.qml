@@ -9,6 +9,7 @@ import app
 // and annotations (a customer's text as safe Markdown, files with their previews, the handled
 // marks), the files waiting to be sent, and the input line that writes a WhatsApp message or, with
 // a note symbol chosen, an internal note. Files come from the file dialog or are dropped onto it.
+// With no conversation chosen it says so, and offers nothing to write or send.
 Pane {
     id: details
 
@@ -122,8 +123,40 @@ Pane {
         onTriggered: if (details.visible && details.atEnd()) WhatsappController.markHandled()
     }
 
+    // No conversation chosen (the wide history shows the pane beside its list before a click).
     ColumnLayout {
+        objectName: "whatsappNoConversation"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        visible: details.entry === null
+        spacing: 8
+        MaterialIcon {
+            Layout.alignment: Qt.AlignHCenter
+            icon: "chat"
+            size: 40
+            color: QuveraTheme.text3
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("No conversation chosen")
+            color: QuveraTheme.text1
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Choose a conversation in the list to read its messages and answer them.")
+            color: QuveraTheme.text2
+            wrapMode: Text.Wrap
+        }
+    }
+
+    ColumnLayout {
+        objectName: "whatsappConversationPane"
         anchors.fill: parent
+        visible: details.entry !== null
         spacing: 0
 
         // Header.
@@ -555,6 +588,7 @@ Pane {
     DropArea {
         id: drop
         anchors.fill: parent
+        enabled: details.entry !== null
         onDropped: drop => {
             if (drop.hasUrls)
                 WhatsappController.handleFilePaste(drop.urls);
