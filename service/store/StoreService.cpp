@@ -73,8 +73,12 @@ const QStringList kIndexes = {
         "CREATE INDEX IF NOT EXISTS Idx_chatmessage_receiver_tmstmp ON chatmessage ( receiver_id, tmstmp );"),
     QStringLiteral(
         "CREATE INDEX IF NOT EXISTS Idx_chatmessage_sender_tmstmp ON chatmessage ( sender_id, tmstmp );"),
-    // The roster's last activity of an extension switch.
-    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target ON extensionswitch ( target );"),
+    // The log of an extension switch, newest first, read in that order without sorting its rows, and
+    // the roster's last activity of a switch. It serves all that the older index on the target alone
+    // did, which goes.
+    QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target_updated ON extensionswitch ( target, updated );"),
+    QStringLiteral("DROP INDEX IF EXISTS Idx_extensionswitch_target;"),
     // The members of a group, and a member by its participant name.
     QStringLiteral(
         "CREATE INDEX IF NOT EXISTS Idx_groupparticipant_group_id ON groupparticipant ( group_id );"),

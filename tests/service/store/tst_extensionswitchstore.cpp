@@ -14,6 +14,8 @@
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 using data::ExtensionSwitchLogEntry;
@@ -144,6 +146,25 @@ private Q_SLOTS:
         QCOMPARE(refreshed.count(), 0);
         QVERIFY(outer.commit());
         QCOMPARE(refreshed.count(), 1);
+    }
+
+    // Opening a switch's log reads its rows newest first through an index, without sorting all of
+    // the switch's rows: the statement the log runs, as SQLite plans it.
+    void logIsReadInOrderThroughAnIndex()
+    {
+        QSqlQuery explain(store->db());
+        QVERIFY(explain.prepare(
+            QStringLiteral("EXPLAIN QUERY PLAN ") + store->selectByTarget(kNight).lastQuery()));
+        explain.bindValue(QStringLiteral(":target"), kNight);
+        QVERIFY2(explain.exec(), qPrintable(explain.lastError().text()));
+        QStringList steps;
+        while (explain.next())
+            steps << explain.value(QStringLiteral("detail")).toString();
+        const QString plan = steps.join(QLatin1Char('\n'));
+        QVERIFY2(plan.contains(
+                     QRegularExpression(QStringLiteral("SEARCH extensionswitch USING (COVERING )?INDEX"))),
+            qPrintable(plan));
+        QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
     }
 
     // The log model: one role; each row's entry names the account, a roster contact, or the

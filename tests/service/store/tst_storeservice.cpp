@@ -91,6 +91,9 @@ private Q_SLOTS:
         QTest::newRow("switch log of an extension switch")
             << "SELECT MAX(updated) FROM extensionswitch WHERE target = 'switches/s-1'"
             << "extensionswitch";
+        QTest::newRow("the log of an extension switch, newest first")
+            << "SELECT * FROM extensionswitch WHERE target = 'switches/s-1' ORDER BY updated DESC"
+            << "extensionswitch";
         QTest::newRow("members of a group") << "SELECT name FROM groupparticipant WHERE group_id = 2"
                                             << "groupparticipant";
         QTest::newRow("member by name")
