@@ -11,7 +11,11 @@ namespace data::ui {
 ExtensionSwitchLogModel::ExtensionSwitchLogModel(data::Account* account)
     : QSqlQueryModel(account)
     , m_account(account)
-{ }
+{
+    // Before the reset, not after it: a view takes the new rows' entries while the reset ends, and
+    // the entries of the old rows must not be handed out for them, nor the new ones dropped.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, &ExtensionSwitchLogModel::dropEntries);
+}
 
 ExtensionSwitchLogModel::~ExtensionSwitchLogModel() = default;
 
@@ -36,18 +40,6 @@ QVariant ExtensionSwitchLogModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> ExtensionSwitchLogModel::roleNames() const
 {
     return { { ExtensionSwitchLogRole, QByteArrayLiteral("extensionSwitchLog") } };
-}
-
-void ExtensionSwitchLogModel::clear()
-{
-    dropEntries();
-    QSqlQueryModel::clear();
-}
-
-void ExtensionSwitchLogModel::queryChange()
-{
-    dropEntries();
-    QSqlQueryModel::queryChange();
 }
 
 void ExtensionSwitchLogModel::dropEntries()

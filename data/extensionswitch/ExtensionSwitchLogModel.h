@@ -26,16 +26,13 @@ public:
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-    void clear() override;
-
-protected:
-    void queryChange() override;
 
 private:
     void dropEntries();
 
     data::Account* m_account;
-    // The entries handed out, one per row, until the next query: the view holds plain pointers.
+    // The entries handed out, one per row, until the next reset (a new query or none): the view
+    // holds plain pointers.
     mutable QHash<int, QSharedPointer<data::ExtensionSwitchLogEntry>> m_entries;
 };
 

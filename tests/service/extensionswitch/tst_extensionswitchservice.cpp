@@ -1,9 +1,12 @@
 // The extension switches against the simulator: the user's toggles and avatar changes as the
 // simulator decodes them, and the switches' log events as rows of the table extensionswitch
-// (read with the sqlite3 program), also when a batch could not be stored the first time.
+// (read with the sqlite3 program), also when a batch could not be stored the first time, and the
+// log's rows as a view holds them across a toggle.
 #include "../call/CallSession.h"
 #include "areas/ContactArea.h"
 #include "areas/ExtensionSwitchArea.h"
+#include "data/account/Account.h"
+#include "data/extensionswitch/ExtensionSwitchLogModel.h"
 #include "data/roster/ExtensionSwitch.h"
 #include "data/roster/RosterList.h"
 #include "service/contact/ContactService.h"
@@ -14,7 +17,9 @@
 #include "support/FaultInjector.h"
 #include "support/Sqlite3.h"
 
+#include <QPointer>
 #include <QSignalSpy>
+#include <QSqlRecord>
 
 using pbxsim::ExtensionSwitchArea;
 
@@ -165,6 +170,66 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("name = '%1'").arg(name)).first(),
             QStringLiteral("%1|%2|0|%3|%4").arg(name).arg(seconds * 1000).arg(stored, kNight));
         QCOMPARE(rows(QStringLiteral("target = '%1' AND updated = %2").arg(kNight).arg((seconds + 60) * 1000)).size(), 1);
+    }
+
+    // The switch's log as a view shows it while the user toggles: each time the log is read again
+    // the view takes every row's entry and holds it with its author, as a delegate does. After the
+    // toggle the view holds the new rows, and they stay with who switched each: also the rows of
+    // the schedule, whose author no roster entry keeps alive.
+    void shownLogKeepsItsAuthorsAcrossAToggle()
+    {
+        using data::ExtensionSwitchLogEntry;
+        data::ui::ExtensionSwitchLogModel model(f->account());
+        struct Shown
+        {
+            QPointer<ExtensionSwitchLogEntry> entry;
+            QPointer<data::Contact> author;
+        };
+        QList<Shown> shown;
+        connect(&model, &QAbstractItemModel::modelReset, this, [&] {
+            shown.clear();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                auto* entry = model
+                                  .data(model.index(row, 0),
+                                      data::ui::ExtensionSwitchLogModel::ExtensionSwitchLogRole)
+                                  .value<ExtensionSwitchLogEntry*>();
+                shown.append({ entry, entry ? entry->contactPtr().data() : nullptr });
+            }
+        });
+        connect(m_store, &service::store::ExtensionSwitchStore::refreshExtensionSwitchLogs, &model,
+            [&] { model.setQuery(m_store->selectByTarget(kNight)); });
+        // A few days of switches: by a colleague, on the schedule, by the user.
+        const qint64 day = 24 * 3600;
+        push(kColleague, true, 1900000000);
+        push(kNight + QStringLiteral("/schedule"), false, 1900000000 + day);
+        push(kNight + QStringLiteral("/schedule"), true, 1900000000 + 2 * day);
+        const QString last = push(kOwn, false, 1900000000 + 3 * day);
+        QTRY_COMPARE(rows(QStringLiteral("name = '%1'").arg(last)).size(), 1);
+        model.setQuery(m_store->selectByTarget(kNight));
+        const int before = model.rowCount();
+        QCOMPARE(shown.size(), before);
+
+        Q_EMIT m_switch->doChangeState(true);
+        QTRY_COMPARE(model.rowCount(), before + 1);
+        // What the model let go of is gone once the posted events have run.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(shown.size(), model.rowCount());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QSqlRecord record = model.record(row);
+            const QString source = record.value(QStringLiteral("source")).toString();
+            QVERIFY2(shown.at(row).entry, qPrintable(QStringLiteral("row %1 lost its entry").arg(row)));
+            QCOMPARE(shown.at(row).entry->name(), record.value(QStringLiteral("name")).toString());
+            QVERIFY2(shown.at(row).author,
+                qPrintable(QStringLiteral("row %1 (%2) lost its author").arg(row).arg(source)));
+            if (source == kOwn)
+                QCOMPARE(shown.at(row).author.data(),
+                    static_cast<data::Contact*>(f->account()->sharedUser().data()));
+            else if (source == kColleague)
+                QCOMPARE(shown.at(row).author.data(),
+                    static_cast<data::Contact*>(f->account()->roster()->findItem(kColleague).data()));
+            else
+                QCOMPARE(shown.at(row).author->fullName(), QStringLiteral("Quvera System - Scheduler"));
+        }
     }
 
     // A batch that cannot be stored is not taken as stored: the events come again and are
