@@ -111,6 +111,8 @@ void PDFWatcherController::initController()
     connect(m_faxController.data(), &FaxController::newFaxJob, this, &PDFWatcherController::onNewFaxJob);
     connect(m_faxController.data(), &FaxController::sendFaxDone, this, &PDFWatcherController::onFaxViewClosed);
     connect(m_faxController.data(), &FaxController::faxJobCancelled, this, &PDFWatcherController::onFaxViewClosed);
+    connect(m_faxController.data(), &FaxController::faxJobCancelFailed, this,
+        &PDFWatcherController::onWithdrawalFailed);
 }
 
 void PDFWatcherController::stop()
@@ -224,7 +226,11 @@ void PDFWatcherController::startWatcher()
         return;
     }
     auto* watcher = new PDFWatcher(m_settleMs);
-    watcher->setIgnored(m_handled);
+    // The documents of jobs that have not ended stay where they are and are not taken again.
+    QSet<QString> ignored = m_handled;
+    for (const PDFFaxJobPtr& job : std::as_const(m_pdfFaxJobs))
+        ignored.insert(job->fileName());
+    watcher->setIgnored(ignored);
     m_watcher = watcher;
     const QString localPath = QUrl(m_watchedFolder).toLocalFile();
     connect(&m_watcherThread, &QThread::started, watcher, [this, watcher, localPath] {
@@ -414,6 +420,13 @@ void PDFWatcherController::onFaxViewClosed(const QString& jobId)
         m_handled.insert(path);
     }
     restartWatcher();
+}
+
+void PDFWatcherController::onWithdrawalFailed(const QString& jobId)
+{
+    // The job stays, to be sent or withdrawn again; meanwhile the folder is watched again.
+    if (m_pdfFaxJobs.contains(jobId))
+        restartWatcher();
 }
 
 void PDFWatcherController::onError(const QString& errorMsg)

@@ -31,8 +31,10 @@ class GhostscriptWorker;
 // a title are read from the document's control fields with Ghostscript; the fax controller
 // uploads the file; a job with a number counts down and releases itself with that number and
 // title, a job without one opens the fax drawer. When the job has ended the PDF moves into the
-// folder's subfolder "Sent"; a document that cannot be moved is not offered again in this run.
-// The watcher runs only for an account with a fax device, and starts again on every connection.
+// folder's subfolder "Sent"; a document that cannot be moved is not offered again in this run. A
+// withdrawal that fails leaves the document and its job, and the folder is watched again
+// meanwhile without taking that document. The watcher runs only for an account with a fax
+// device, and starts again on every connection.
 class PDFWatcherController : public AbstractController
 {
     Q_OBJECT
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void onDisconnected();
     void onNewPDFDetected(const QString& filePath);
     void onNewFaxJob(const QString& jobId, const QString& jobTitle);
+    void onWithdrawalFailed(const QString& jobId);
     void onError(const QString& errorMsg);
 
 private:

@@ -5,8 +5,9 @@
 //
 // The watched folder on the same client: PDFs (made with ps2pdf, written into the folder in
 // pieces) are uploaded, released with the number and title read by Ghostscript, or handed to the
-// drawer, and moved into "Sent" once; a document that cannot be moved is not offered again; the
-// watcher starts again after a reconnect and when the folder is chosen again.
+// drawer, and moved into "Sent" once; a document that cannot be moved is not offered again; one
+// whose withdrawal fails stays in the folder, which is watched again; the watcher
+// starts again after a reconnect and when the folder is chosen again.
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/AssetArea.h"
 #include "areas/FaxArea.h"
@@ -438,6 +439,46 @@ private Q_SLOTS:
         // Withdrawn after all, it moves.
         m_controller->doCancelFaxJob(secondId);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/memo.pdf"))), 10000);
+    }
+
+    // A withdrawal that the fax server refuses or leaves unanswered: the job stays and its
+    // document with it, and the folder is watched again: the next document printed is taken, the
+    // first one is not taken a second time. Withdrawn after all, it moves.
+    void folderWatchedAfterFailedWithdrawal_data()
+    {
+        QTest::addColumn<FaxArea::Next>("next");
+        QTest::newRow("refused") << FaxArea::Next::Refuse;
+        QTest::newRow("unanswered") << FaxArea::Next::Silent;
+    }
+
+    void folderWatchedAfterFailedWithdrawal()
+    {
+        QFETCH(FaxArea::Next, next);
+        m_watcher->setAutoSendEnabled(false);
+        const QString folder = watchNewFolder();
+        QSignalSpy opened(m_controller, &FaxController::openFaxDialog);
+        const QByteArray first = print(folder, QStringLiteral("withdrawn.pdf"), { "Withdrawn" });
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+        const QString firstId = m_controller->currentFaxJobId();
+        QCOMPARE(fax()->job(firstId).document, first);
+        fax()->setNextCancel(next);
+        QSignalSpy refused(m_controller, &FaxController::faxJobCancelFailed);
+        m_controller->doCancelFaxJob(firstId);
+        QVERIFY(refused.wait(10000));
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("withdrawn.pdf"))));
+
+        const QByteArray second = print(folder, QStringLiteral("later.pdf"), { "Later" });
+        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 20000);
+        QCOMPARE(fax()->job(m_controller->currentFaxJobId()).document, second);
+        QCOMPARE(uploadsOf(first), 1);
+        QVERIFY(m_watcher->jobs().contains(firstId));
+
+        m_controller->doCancelFaxJob(firstId);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/withdrawn.pdf"))), 10000);
+        m_controller->doCancelFaxJob(m_controller->currentFaxJobId());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/later.pdf"))), 10000);
     }
 
     // "Sent" cannot be made: the document stays and is not offered again; the next one is taken.
