@@ -333,14 +333,16 @@ void FaxController::doSendFaxJob(const QString& jobId, const QString& number, co
 
     auto* dispatcher = new service::IQDispatcher(m_connectionService);
     dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, jobId](const QString& reason, int code) {
-        qCWarning(lcFaxController).noquote().nospace()
-            << "Failed to send fax. JobId: " << jobId << " Code: " << code << " Reason: " << reason;
-        Q_EMIT m_toastService->warning(lcFaxController(), tr("Something went wrong with sending fax"));
-        if (m_currentFaxJobId == jobId)
-            resetCurrentFaxJob();
-        Q_EMIT sendFaxDone(jobId);
-    });
+    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
+        [this, jobId, number, title](const QString& reason, int code) {
+            qCWarning(lcFaxController).noquote().nospace()
+                << "Failed to send fax. JobId: " << jobId << " Code: " << code << " Reason: " << reason;
+            Q_EMIT m_toastService->warning(lcFaxController(), tr("Something went wrong with sending fax"));
+            if (m_currentFaxJobId == jobId)
+                resetCurrentFaxJob();
+            Q_EMIT faxSendFailed(jobId, number, title);
+            Q_EMIT sendFaxDone(jobId);
+        });
     connect(dispatcher, &util::AbstractDispatcher::requestSuccessful, this, [this, jobId, number] {
         qCInfo(lcFaxController).noquote() << "Fax is sent successfully. JobId:" << jobId << "to"
                                           << service::maskNumberForLog(number);

@@ -93,6 +93,9 @@ Q_SIGNALS:
     void faxJobCancelFailed(QString jobId);
     // A release the PBX confirmed; sendFaxDone follows for every end of a release.
     void faxSent(QString jobId);
+    // A release the PBX refused or did not answer, with the number and title it carried; the job
+    // may still wait on the fax server. sendFaxDone follows.
+    void faxSendFailed(QString jobId, QString number, QString title);
     void currentFaxJobNumberChanged();
     void currentFaxJobNameChanged();
     void currentFaxJobIdChanged();

@@ -109,8 +109,12 @@ void PDFWatcherController::initController()
         restartWatcher();
     });
     connect(m_faxController.data(), &FaxController::newFaxJob, this, &PDFWatcherController::onNewFaxJob);
-    connect(m_faxController.data(), &FaxController::sendFaxDone, this, &PDFWatcherController::onFaxViewClosed);
-    connect(m_faxController.data(), &FaxController::faxJobCancelled, this, &PDFWatcherController::onFaxViewClosed);
+    // The document moves once the PBX has taken the release or the withdrawal.
+    connect(m_faxController.data(), &FaxController::faxSent, this, &PDFWatcherController::onFaxViewClosed);
+    connect(m_faxController.data(), &FaxController::faxJobCancelled, this,
+        &PDFWatcherController::onFaxViewClosed);
+    connect(
+        m_faxController.data(), &FaxController::faxSendFailed, this, &PDFWatcherController::onReleaseFailed);
     connect(m_faxController.data(), &FaxController::faxJobCancelFailed, this,
         &PDFWatcherController::onWithdrawalFailed);
 }
@@ -381,7 +385,7 @@ void PDFWatcherController::showAutoSendToast(const QString& jobId)
 void PDFWatcherController::sendJob(const PDFFaxJobPtr& job)
 {
     // The job that was uploaded goes out with the number and title read from its document,
-    // whatever job the fax drawer shows meanwhile. Its document moves once the release has ended.
+    // whatever job the fax drawer shows meanwhile. Its document moves once the PBX has taken it.
     m_faxController->doSendFaxJob(job->jobId(), job->faxNumber(), job->jobTitle());
     m_toastController->removeByTag(kToastTag);
 }
@@ -419,6 +423,24 @@ void PDFWatcherController::onFaxViewClosed(const QString& jobId)
         warning(tr("Can't move file %1 to Send directory.").arg(path));
         m_handled.insert(path);
     }
+    restartWatcher();
+}
+
+void PDFWatcherController::onReleaseFailed(const QString& jobId, const QString& number, const QString& title)
+{
+    const PDFFaxJobPtr job = m_pdfFaxJobs.value(jobId);
+    if (!job)
+        return;
+    // Not sent: the document stays in the folder and its job stays, which the drawer offers again
+    // with the number and title it went out with, to send it once more or to withdraw it.
+    FaxController* fax = m_faxController.data();
+    fax->setCurrentFaxJobId(jobId);
+    fax->setCurrentFaxJobName(title);
+    fax->setCurrentFaxJobNumber(number);
+    warning(tr(
+        "The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.")
+                .arg(QFileInfo(job->fileName()).fileName()));
+    Q_EMIT fax->openFaxDialog();
     restartWatcher();
 }
 

@@ -30,9 +30,10 @@ class GhostscriptWorker;
 // time: the folder is watched on a thread of its own (PDFWatcher); with auto sending a number and
 // a title are read from the document's control fields with Ghostscript; the fax controller
 // uploads the file; a job with a number counts down and releases itself with that number and
-// title, a job without one opens the fax drawer. When the job has ended the PDF moves into the
-// folder's subfolder "Sent"; a document that cannot be moved is not offered again in this run. A
-// withdrawal that fails leaves the document and its job, and the folder is watched again
+// title, a job without one opens the fax drawer. When the PBX has taken the release or the
+// withdrawal the PDF moves into the folder's subfolder "Sent"; a document that cannot be moved is
+// not offered again in this run. A release or withdrawal that fails leaves the document and its
+// job (a failed release offers the job in the drawer again), and the folder is watched again
 // meanwhile without taking that document. The watcher runs only for an account with a fax
 // device, and starts again on every connection.
 class PDFWatcherController : public AbstractController
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void onDisconnected();
     void onNewPDFDetected(const QString& filePath);
     void onNewFaxJob(const QString& jobId, const QString& jobTitle);
+    void onReleaseFailed(const QString& jobId, const QString& number, const QString& title);
     void onWithdrawalFailed(const QString& jobId);
     void onError(const QString& errorMsg);
 

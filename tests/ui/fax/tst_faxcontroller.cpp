@@ -6,7 +6,7 @@
 // The watched folder on the same client: PDFs (made with ps2pdf, written into the folder in
 // pieces) are uploaded, released with the number and title read by Ghostscript, or handed to the
 // drawer, and moved into "Sent" once; a document that cannot be moved is not offered again; one
-// whose withdrawal fails stays in the folder, which is watched again; the watcher
+// whose release or withdrawal fails stays in the folder, which is watched again; the watcher
 // starts again after a reconnect and when the folder is chosen again.
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/AssetArea.h"
@@ -479,6 +479,65 @@ private Q_SLOTS:
         m_controller->doCancelFaxJob(m_controller->currentFaxJobId());
         QTRY_VERIFY_WITH_TIMEOUT(
             QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/later.pdf"))), 10000);
+    }
+
+    // A release that the fax server refuses or leaves unanswered is not sent: the document stays
+    // in the folder, the user is told, and the drawer offers the job again with the number and
+    // title it went out with; sent again from there, it moves into "Sent".
+    void failedReleaseStaysInTheFolder_data()
+    {
+        QTest::addColumn<bool>("tagged");
+        QTest::addColumn<FaxArea::Next>("next");
+        QTest::newRow("sent by itself, refused") << true << FaxArea::Next::Refuse;
+        QTest::newRow("sent by itself, unanswered") << true << FaxArea::Next::Silent;
+        QTest::newRow("sent from the drawer, refused") << false << FaxArea::Next::Refuse;
+    }
+
+    void failedReleaseStaysInTheFolder()
+    {
+        QFETCH(bool, tagged);
+        QFETCH(FaxArea::Next, next);
+        QString gs;
+        QVERIFY(ui::pdf::GhostscriptWorker::ghostscriptIsInstalled(gs));
+        m_watcher->setGhostscriptPath(gs);
+        m_watcher->setAutoSendEnabled(tagged);
+        m_watcher->setAutoSendTimeout(0);
+        const QString folder = watchNewFolder();
+        const QString name = QStringLiteral("refused.pdf");
+        QSignalSpy opened(m_controller, &FaxController::openFaxDialog);
+        QSignalSpy done(m_controller, &FaxController::sendFaxDone);
+        fax()->setNextRelease(next);
+        const QByteArray content = print(folder, name,
+            tagged ? QStringList { "@@+FAX:0301234567@@", "@@+TAG:Invoice 4711@@" }
+                   : QStringList { "Letter" });
+        QVERIFY(!content.isEmpty());
+        if (!tagged) {
+            QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 20000);
+            m_controller->setCurrentFaxJobName(QStringLiteral("Invoice 4711"));
+            m_controller->setCurrentFaxJobNumber(QStringLiteral("0301234567"));
+            m_controller->doSendFax();
+        }
+        const FaxArea::Release release = waitForRelease(content);
+        QVERIFY(done.count() > 0 || done.wait(10000));
+        QVERIFY(f->roundTrip());
+        QVERIFY(QFile::exists(QDir(folder).filePath(name)));
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/") + name)));
+        QVERIFY(toasted("warning",
+            "The fax was not sent. refused.pdf stays in the watched folder: send it again or cancel it in "
+            "the fax "
+            "drawer."));
+        QCOMPARE(opened.count(), tagged ? 1 : 2);
+        QCOMPARE(m_controller->currentFaxJobId(), release.id);
+        QCOMPARE(m_controller->currentFaxJobNumber(), QStringLiteral("0301234567"));
+        QCOMPARE(m_controller->currentFaxJobName(), QStringLiteral("Invoice 4711"));
+
+        QSignalSpy sent(m_controller, &FaxController::faxSent);
+        m_controller->doSendFax();
+        QVERIFY(sent.wait(10000));
+        QCOMPARE(fax()->releases().last().id, release.id);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(folder).filePath(QStringLiteral("Sent/") + name)), 10000);
+        QCOMPARE(uploadsOf(content), 1);
+        m_watcher->setAutoSendEnabled(false);
     }
 
     // "Sent" cannot be made: the document stays and is not offered again; the next one is taken.
