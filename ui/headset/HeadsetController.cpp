@@ -416,13 +416,14 @@ void HeadsetController::onConfigure(AbstractHeadset* headset)
 {
     const QVariantMap properties { { QStringLiteral("initialState"), QStringLiteral("enablingInProgress") },
         { QStringLiteral("headset"), QVariant::fromValue(headset) } };
+    // The popup opens first: it follows the enabling, which may end before doEnable() returns.
+    if (d->mainForm)
+        Q_EMIT d->mainForm->openPopup(headset->configurationPopup(), properties);
     if (d->headsets.contains(headset->vendorId())) {
         if (!headset->enabled())
             headset->doEnable();
         headset->setEnabledState(AbstractHeadset::Auto);
     }
-    if (d->mainForm)
-        d->mainForm->openPopup(headset->configurationPopup(), properties);
 }
 
 void HeadsetController::onIgnore(uint16_t vendorId)

@@ -23,6 +23,7 @@
 #include "ui/headset/SupportedHeadsets.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
@@ -113,6 +114,7 @@ class TestHeadsetController : public QObject
     service::UsbMonitor* m_usb = nullptr;
     FakeNativeUsbMonitor* m_native = nullptr;
     ui::ToastController* m_toasts = nullptr;
+    ui::UILoader* m_loader = nullptr;
     service::SettingsStore* m_settings = nullptr;
     CallArea* m_area = nullptr;
     RecordingHid* m_hid = nullptr;
@@ -207,8 +209,9 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         f->add(new service::PhonecallService, 100)->setSetupTimeout(1500);
         f->add(new ui::QuveraTheme, 100);
-        f->add(new ui::UILoader, 20);
+        m_loader = f->add(new ui::UILoader, 20);
         m_toasts = f->add(new ui::ToastController, 21);
+        f->add(new ui::MainFormController, 100);
         auto native = std::make_unique<FakeNativeUsbMonitor>();
         m_native = native.get();
         m_usb = f->add(new service::UsbMonitor(std::move(native)), 100);
@@ -885,6 +888,56 @@ private Q_SLOTS:
         QCOMPARE(text(vendor(u"Kuando Busylight"_s), "headsetVendorTitle"), u"Kuando Busylight"_s);
         QCOMPARE(
             text(vendor(u"Poly / Plantronics"_s), "headsetVendorTitle"), u"Poly / Plantronics (inactive)"_s);
+    }
+
+    // "Configure" in the main window's toast of a new Busylight, and in that of a headset whose
+    // enabling failed, opens the integration's popup there, which follows the enabling: the
+    // Busylight's settings once it runs, the reason when the headset fails again.
+    void toastConfigureOpensThePopup_data()
+    {
+        QTest::addColumn<bool>("light");
+        QTest::addColumn<QString>("popupName");
+        QTest::addColumn<QString>("popupState");
+        QTest::newRow("new Busylight") << true << u"kuandoPopup"_s << u"enablingIsDone"_s;
+        QTest::newRow("failed headset") << false << u"headsetPopup"_s << u"enablingFailed"_s;
+    }
+
+    void toastConfigureOpensThePopup()
+    {
+        QFETCH(bool, light);
+        QFETCH(QString, popupName);
+        QFETCH(QString, popupState);
+        m_loader->getContext()->setContextProperty(u"UserScript"_s, QString());
+        auto* window = qobject_cast<QQuickWindow*>(m_loader->openWindow(u"view/MainForm.qml"_s, this));
+        QVERIFY(window);
+        const auto closeWindow = qScopeGuard([this, window] { m_loader->destroyWindow(window); });
+        if (light) {
+            m_hid->present = { busylight };
+            QVERIFY(attach({ kuandoVendor }));
+        } else {
+            m_poly->outcome = RecordingHeadset::Outcome::Failed;
+            QVERIFY(attach({ polyVendor }));
+        }
+        QQuickItem* configure = nullptr;
+        QTRY_VERIFY((configure = findItem(window->contentItem(), u"headsetToastConfigure"_s)));
+        QVERIFY(QMetaObject::invokeMethod(configure, "clicked"));
+
+        auto* popupLoader = window->findChild<QQuickItem*>(u"popupLoader"_s);
+        QVERIFY(popupLoader);
+        QObject* popup = nullptr;
+        QTRY_VERIFY((popup = popupLoader->property("item").value<QObject*>()));
+        QCOMPARE(popup->objectName(), popupName);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(popup->property("currentState").toString(), popupState);
+        if (light) {
+            QVERIFY(m_kuando->enabled());
+            QCOMPARE(m_settings->getValue(u"headset~10171"_s).toString(), u"auto"_s);
+        } else {
+            QCOMPARE(popup->property("reason").toString(), u"No driver"_s);
+            QCOMPARE(m_poly->events, (QStringList { u"enable"_s, u"enable"_s }));
+        }
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!popupLoader->property("item").value<QObject*>());
     }
 
     // The Busylight's popup: its settings once the light runs, the reason when enabling fails.

@@ -29,9 +29,11 @@ Popup {
     padding: 20
     width: Math.min(480, parent ? parent.width - 32 : 480)
 
+    // Made by the main form's popup loader, it shows itself.
     Component.onCompleted: {
         if (doneContent && headset && headset.enabled)
             currentState = "enablingIsDone";
+        open();
     }
     onClosed: {
         if (typeof DesktopAudioController !== "undefined" && DesktopAudioController)
