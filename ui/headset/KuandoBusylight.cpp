@@ -124,6 +124,13 @@ void KuandoBusylight::setRingtonePlaying(bool playing)
     m_ringtonePlaying = playing;
 }
 
+void KuandoBusylight::ring()
+{
+    writeCmd(BusylightCommand::yellowWithJingle(
+        clipForIndex(m_ringtoneIndex), volumeCodeForIndex(m_ringtoneVolumeIndex)));
+    checkKeepalive();
+}
+
 void KuandoBusylight::writeCmd(const BusylightCommand& command)
 {
     if (m_usbMonitor->deviceRefreshInProgress()) {
@@ -167,19 +174,27 @@ void KuandoBusylight::checkIdle()
 
 void KuandoBusylight::playRingtone()
 {
+    // A try played again starts its sound anew.
     if (m_ringtonePlaying)
-        stopRingtone();
+        writeCmd(BusylightCommand::off());
     setRingtonePlaying(true);
-    writeCmd(BusylightCommand::yellowWithJingle(clipForIndex(m_ringtoneIndex), volumeCodeForIndex(m_ringtoneVolumeIndex)));
-    checkKeepalive();
+    ring();
     Q_EMIT ringtonePlayingChanged();
 }
 
 void KuandoBusylight::stopRingtone()
 {
-    writeCmd(BusylightCommand::off());
+    // Only the try stops: a call's ring is the call's.
+    if (!m_ringtonePlaying)
+        return;
     setRingtonePlaying(false);
-    checkIdle();
+    if (m_supportRunning && m_calls->callsCount() > 0) {
+        // The light shows the calls again as they are now.
+        showState(true);
+    } else {
+        writeCmd(BusylightCommand::off());
+        checkIdle();
+    }
     Q_EMIT ringtonePlayingChanged();
 }
 
@@ -243,17 +258,19 @@ void KuandoBusylight::showState(bool fresh)
         checkIdle();
         break;
     case Phonecall::Ringing:
+        setRingtonePlaying(false);
         if (!outgoing && !m_calls->hasBusyCall()) {
-            playRingtone();
+            ring();
         } else {
-            setRingtonePlaying(false);
             writeCmd(BusylightCommand::yellow());
             checkKeepalive();
         }
         break;
     case Phonecall::Hold:
-        // A held call keeps the light red; a light that showed nothing yet turns red now.
+        // A held call keeps the light red; a light that showed nothing yet (or a try of the
+        // sound) turns red now.
         if (fresh) {
+            setRingtonePlaying(false);
             writeCmd(BusylightCommand::red());
             checkKeepalive();
         }

@@ -27,6 +27,9 @@ namespace ui::headset {
 // The Kuando Busylight: green without calls, red in a connected call, yellow for a ringing one,
 // flashing yellow with the chosen ring sound for an incoming call while no call is connected. It
 // follows the account's call list itself (calls of every device of the user) and has no buttons.
+// The views try the chosen sound on it (playRingtone(), ringtonePlaying): a try is not a call's
+// ring, which it never stops; a call's next state ends the try, and a try that ends shows the
+// calls as they are.
 class KuandoBusylight : public AbstractHeadset
 {
     Q_OBJECT
@@ -62,6 +65,8 @@ public:
     static int clipForIndex(int ringtoneIndex);
     static int volumeCodeForIndex(int volumeIndex);
 
+    // The try of the chosen sound: stopping it shows the calls again (green without one); a stop
+    // while no try plays does nothing.
     Q_INVOKABLE void playRingtone();
     Q_INVOKABLE void stopRingtone();
 
@@ -98,6 +103,8 @@ private:
     void showState(bool fresh);
     void writeCmd(const kuando::BusylightCommand& command);
     void setRingtonePlaying(bool playing);
+    // The chosen sound with the flashing light.
+    void ring();
 
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<service::UsbMonitor> m_usbMonitor;
@@ -107,6 +114,7 @@ private:
     QList<QMetaObject::Connection> m_enabledConnections;
     int m_ringtoneIndex = 1;
     int m_ringtoneVolumeIndex = 0;
+    // A try of the sound plays.
     bool m_ringtonePlaying = false;
     bool m_supportRunning = false;
     int m_lastState = data::call::Phonecall::Hangup;

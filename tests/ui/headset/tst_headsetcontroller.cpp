@@ -788,6 +788,79 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_kuando->enabled());
     }
 
+    // Settings > Headsets open while a call rings on the Busylight: the page's try of the ring
+    // sound is not the call's ring. Going with the page (which the main window hides or closes for
+    // a new call) leaves the call's ring; "Play" during the ring tries the sound and "Stop" brings
+    // the call's ring back; a call that rings during a try ends the try. The call answered, the
+    // light is red.
+    void busylightTryAndACallsRing_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // play (the page's button), ring, hide, close
+        QTest::addColumn<QStringList>("buttonTexts"); // the button's text at each press
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("page hidden for the call")
+            << QStringList { u"ring"_s, u"hide"_s } << QStringList() << u"jingle 1 2, red"_s;
+        QTest::newRow("page closed for the call")
+            << QStringList { u"ring"_s, u"close"_s } << QStringList() << u"jingle 1 2, red"_s;
+        QTest::newRow("tried and stopped during the ring")
+            << QStringList { u"ring"_s, u"play"_s, u"play"_s } << QStringList { u"Play"_s, u"Stop"_s }
+            << u"jingle 1 2, jingle 1 2, jingle 1 2, red"_s;
+        QTest::newRow("ringing during a try")
+            << QStringList { u"play"_s, u"ring"_s, u"hide"_s } << QStringList { u"Play"_s }
+            << u"jingle 1 2, jingle 1 2, red"_s;
+    }
+
+    void busylightTryAndACallsRing()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, buttonTexts);
+        QFETCH(QString, expected);
+        QVERIFY(enableBusylight());
+        QQmlEngine engine;
+        engine.addImportPath(u"qrc:/qt/qml"_s);
+        engine.addImportPath(u"qrc:/"_s);
+        engine.rootContext()->setContextProperty(u"account"_s, f->account());
+        engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
+        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        QQuickItem* button = findItem(page.get(), u"kuandoPlayRingtone"_s);
+        QVERIFY(button);
+
+        // The light's reports without its keepalives.
+        const auto shown = [this] {
+            QStringList names = reports();
+            names.removeAll(u"keepalive"_s);
+            return names;
+        };
+        QStringList texts;
+        PhonecallPtr call;
+        for (const QString& step : steps) {
+            const qsizetype before = shown().size();
+            if (step == u"ring"_s) {
+                QVERIFY((call = ringIn({ calltest::desk })));
+                QTRY_VERIFY(shown().size() > before);
+            } else if (step == u"play"_s) {
+                texts << button->property("text").toString();
+                QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+            } else if (step == u"hide"_s) {
+                page->setVisible(false);
+            } else if (step == u"close"_s) {
+                button = nullptr;
+                page.reset();
+            }
+        }
+        QCOMPARE(texts, buttonTexts);
+        QVERIFY(call);
+        m_area->answerFarEnd(m_connection, quint64(call->id()));
+        QTRY_VERIFY(shown().endsWith(u"red"_s));
+        QCOMPARE(shown().join(u", "_s), expected);
+        QVERIFY(!m_kuando->ringtonePlaying());
+        if (button)
+            QCOMPARE(button->property("text").toString(), u"Play"_s);
+    }
+
     // The settings page: each vendor with its state and the choice, which is stored; the Busylight's
     // sound choice while it runs; nothing cut in the pane of a 1280 x 720 or 1920 x 1080 window.
     void settingsPage_data()
