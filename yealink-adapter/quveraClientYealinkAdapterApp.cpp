@@ -4,10 +4,12 @@
 #include "YealinkSdkFactory.h"
 #include "YealinkWorker.h"
 #include "util/log/Redaction.h"
+#include "util/net/HelperConnection.h"
 #include "yealink.pb.h"
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QThread>
 #include <QUrl>
@@ -22,7 +24,7 @@ using qv::proto::yealink::YealinkToClient;
 
 namespace {
 
-// The client's address for the log: without its path, which is the client's token for this helper.
+// The client's address for the log: its host and port.
 QString loggedLocation(const QString& location)
 {
     const QUrl url(location, QUrl::TolerantMode);
@@ -42,6 +44,8 @@ struct quveraClientYealinkAdapterApp::Private
     quint32 logLevel = 0;
     QString logFilePath;
     QString wsLocation;
+    // The client's token for this helper, from the environment.
+    QByteArray token;
     bool debug = false;
     bool exitRequested = false;
     int exitCode = 0;
@@ -52,6 +56,9 @@ quveraClientYealinkAdapterApp::quveraClientYealinkAdapterApp(int& argc, char** a
     , d(std::make_unique<Private>())
 {
     parseArgs(argc, argv);
+    // Read once, and not handed on to anything this program starts.
+    d->token = qgetenv(util::HelperConnection::tokenVariable);
+    qunsetenv(util::HelperConnection::tokenVariable);
 
     d->logger = new Logger(d->logFilePath, d->debug);
     d->logger->setParent(this);
@@ -63,7 +70,11 @@ quveraClientYealinkAdapterApp::quveraClientYealinkAdapterApp(int& argc, char** a
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
         [this] { onSocketError(); }, Qt::DirectConnection);
     qCDebug(lcAdapter) << "try to connect to:" << loggedLocation(d->wsLocation);
-    socket->open(QUrl(d->wsLocation, QUrl::TolerantMode));
+    QNetworkRequest request(QUrl(d->wsLocation, QUrl::TolerantMode));
+    if (!d->token.isEmpty())
+        request.setRawHeader(
+            util::HelperConnection::tokenHeader, util::HelperConnection::tokenScheme + d->token);
+    socket->open(request);
 
     d->thread = new QThread(this);
     d->worker = new YealinkWorker(yealink::createYealinkSdk());
@@ -132,8 +143,9 @@ void quveraClientYealinkAdapterApp::printHelp() const
         "  LogFilePath: absolute path to the log file, e.g.  /home/<user>/client-userdirs/<userdir>/yealinkAdapter.log\n"
         "  the default for LogFilePath is 'stdout' which logs to the console/terminal\n"
         "\n"
-        "WsLocation sets the IP/Address and Port for the WebSocket format 'ws://<HOST>:<PORT>'\n"
-        "  WsLocation: e.g. 'ws://127.0.0.1:54345'\n"
+        "WsLocation sets the IP/Address, Port and path of the WebSocket: 'ws://<HOST>:<PORT>/<PATH>'\n"
+        "  WsLocation: e.g. 'ws://127.0.0.1:54345/helper'\n"
+        "  the connection's token comes from the environment variable QV_HELPER_TOKEN\n"
         "\n";
     std::fputs(help, stdout);
     std::fflush(stdout);

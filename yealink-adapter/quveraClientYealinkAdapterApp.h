@@ -11,10 +11,11 @@ class YealinkToClient;
 } // namespace qv::proto::yealink
 
 // The helper program's application: reads the command line (log level, log target, the client's
-// WebSocket address), installs the logger, connects to the client once, starts the worker that
-// owns the headset SDK when the connection stands, forwards the client's messages to the worker
-// and the worker's events to the client, and ends the program when the connection ends (0), fails
-// (234) or the SDK cannot be initialised (1). The first exit requested decides the exit code.
+// WebSocket address) and the connection's token from its environment, installs the logger,
+// connects to the client once with the token, starts the worker that owns the headset SDK when
+// the connection stands, forwards the client's messages to the worker and the worker's events to
+// the client, and ends the program when the connection ends (0), fails (234) or the SDK cannot be
+// initialised (1). The first exit requested decides the exit code.
 class quveraClientYealinkAdapterApp : public QCoreApplication
 {
     Q_OBJECT

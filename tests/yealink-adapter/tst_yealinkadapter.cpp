@@ -32,6 +32,8 @@ using yealink::FakeYealinkSdk;
 namespace {
 
 const QHostAddress serverAddress(u"127.0.0.106"_s);
+// The connection's token that the helpers of this test find in their environment.
+const QByteArray kToken = "test-token-5f1d2c";
 
 // Set in the environment of this program started again as the helper's server (serve()).
 const char* const kServeVariable = "QV_YEALINK_TEST_SERVE";
@@ -199,6 +201,7 @@ class TestYealinkAdapter : public QObject
         if (fakeSdk)
             environment.insert(u"QV_YEALINK_FAKE_SDK"_s, control.isEmpty() ? controlPath() : control);
         environment.insert(u"QV_YEALINK_FAKE_SDK_RECORD"_s, recordPath());
+        environment.insert(u"QV_HELPER_TOKEN"_s, QString::fromLatin1(kToken));
         process->setProcessEnvironment(environment);
         process->start(qEnvironmentVariable("QV_YEALINK_ADAPTER"), arguments);
         return process;
@@ -491,18 +494,20 @@ private Q_SLOTS:
             QVERIFY(output.size() > 0 && decodeRecord(output.split('\n').first()));
     }
 
-    // One session: the helper connects to the address it was given, reports the headsets and
-    // buttons of the SDK, hands the client's state to the SDK in order, logs only records on
-    // standard output (debug ones at log level 4, numbers masked), and "bye" ends it with 0.
+    // One session: the helper connects to the address it was given with the token of its
+    // environment, reports the headsets and buttons of the SDK, hands the client's state to the SDK
+    // in order, logs only records on standard output (debug ones at log level 4, numbers masked, no
+    // token), and "bye" ends it with 0.
     void session()
     {
         QWebSocketServer server(u"test"_s, QWebSocketServer::NonSecureMode);
         QVERIFY(server.listen(serverAddress));
         auto helper
-            = startHelper({ u"4"_s, u"stdout"_s, u"ws://127.0.0.106:%1/token"_s.arg(server.serverPort()) });
+            = startHelper({ u"4"_s, u"stdout"_s, u"ws://127.0.0.106:%1/helper"_s.arg(server.serverPort()) });
         QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 20000));
         std::unique_ptr<QWebSocket> socket(server.nextPendingConnection());
-        QCOMPARE(socket->requestUrl().path(), u"/token"_s);
+        QCOMPARE(socket->requestUrl().path(), u"/helper"_s);
+        QCOMPARE(socket->request().rawHeader("Authorization"), "Bearer " + kToken);
         QList<YealinkToClient> received;
         connect(socket.get(), &QWebSocket::binaryMessageReceived, this, [&](const QByteArray& bytes) {
             YealinkToClient message;
@@ -579,9 +584,9 @@ private Q_SLOTS:
         QVERIFY(all.contains(u"Could not parse protobuf bytes into yealink:Message!"_s));
         QVERIFY(all.contains(u"Unknown command for yealink adapter:"_s));
         QVERIFY(all.contains(u"set headset to ring [deviceID:65535, ring:ON]"_s));
-        // The address's path is the client's token for this helper: never logged.
+        // The client's token for this helper is never logged.
         QVERIFY(all.contains(u"try to connect to: \"ws://127.0.0.106:%1\""_s.arg(server.serverPort())));
-        QVERIFY(!all.contains(u"/token"_s));
+        QVERIFY(!all.contains(QString::fromLatin1(kToken)));
         QVERIFY(!all.contains(u"0301234567"_s) && !all.contains(u"Baker"_s));
     }
 

@@ -3,6 +3,7 @@
 #include "adapter.pb.h"
 #include "service/log/LoggingService.h"
 #include "util/Rng.h"
+#include "util/net/HelperConnection.h"
 
 #include <QHostAddress>
 #include <QLoggingCategory>
@@ -21,7 +22,10 @@ namespace ui::headset {
 
 namespace {
 
-// 256 bits from the operating system's random source, URL-safe: the path of the helper's address.
+// The path of the helper's address; the token goes through the helper's environment.
+const QString kPath = QStringLiteral("/helper");
+
+// 256 bits from the operating system's random source, URL-safe.
 QString newToken()
 {
     std::array<quint32, 8> words {};
@@ -89,10 +93,10 @@ QString HelperProgramBridge::serverUrl() const
 {
     if (!m_server || !m_server->isListening())
         return QString();
-    return QStringLiteral("ws://%1:%2/%3")
+    return QStringLiteral("ws://%1:%2%3")
         .arg(m_server->serverAddress().toString())
         .arg(m_server->serverPort())
-        .arg(m_token);
+        .arg(kPath);
 }
 
 void HelperProgramBridge::setDebug(bool debug)
@@ -124,7 +128,6 @@ void HelperProgramBridge::start()
         return;
     }
     m_token = newToken();
-    // The address without its token: the log is readable by more than this program.
     qCInfo(lcWebSocketAdapter).noquote()
         << m_programName << "started websocket on:" << m_server->serverUrl().toString();
     QWebSocketServer* server = m_server;
@@ -141,6 +144,11 @@ void HelperProgramBridge::startAdapterProcess()
         QStringLiteral("stdout"), serverUrl() };
     auto* process = new QProcess(this);
     m_process = process;
+    // The token in the helper's environment, which other users cannot read (its command line
+    // they can).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(util::HelperConnection::tokenVariable), m_token);
+    process->setProcessEnvironment(environment);
     process->setReadChannel(QProcess::StandardOutput);
     // What the helper writes before its logger runs (a wrong command line) reaches our standard error.
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -155,9 +163,7 @@ void HelperProgramBridge::startAdapterProcess()
     connect(process, &QProcess::errorOccurred, this, &HelperProgramBridge::onProcessErrorOccurred);
     connect(process, &QProcess::finished, this, &HelperProgramBridge::onProcessFinished);
     connect(process, &QProcess::readyReadStandardOutput, this, &HelperProgramBridge::onProcessStandardOutput);
-    QStringList logged = arguments;
-    logged.last() = m_server->serverUrl().toString();
-    qCDebug(lcWebSocketAdapter).noquote() << m_programName << "starting with arguments: " << logged;
+    qCDebug(lcWebSocketAdapter).noquote() << m_programName << "starting with arguments: " << arguments;
     process->start(m_programName, arguments, QIODevice::ReadWrite);
 }
 
@@ -222,15 +228,17 @@ void HelperProgramBridge::onNewConnection()
             << m_programName << "newConnection available but server is already stopped, ignoring";
         return;
     }
+    const QByteArray expected = util::HelperConnection::tokenScheme + m_token.toLatin1();
     while (m_server->hasPendingConnections()) {
         QWebSocket* pending = m_server->nextPendingConnection();
         if (!pending)
             return;
-        if (pending->requestUrl().path() != QLatin1Char('/') + m_token) {
+        if (pending->requestUrl().path() != kPath
+            || pending->request().rawHeader(util::HelperConnection::tokenHeader) != expected) {
             // Only the helper that this bridge started knows the token.
             qCWarning(lcWebSocketAdapter).noquote()
-                << m_programName << "refused a connection with a wrong path";
-            pending->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Unknown path"));
+                << m_programName << "refused a connection without the helper's token";
+            pending->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Refused"));
             releaseRefused(pending);
             continue;
         }

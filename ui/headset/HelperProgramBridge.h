@@ -16,12 +16,14 @@ namespace ui::headset {
 
 // Runs a helper program as a child process and talks to it over a WebSocket that the bridge
 // serves on 127.0.0.1: the helper gets its log level ("4" in debug mode, else "2"), its log target
-// ("stdout") and the server's address, whose path is a random token, so that only the helper that
-// the bridge started can connect. The helper's standard output (base64 log records) goes into the
-// client's log. The bridge pings the connection, kills a helper that stops answering, and shuts
-// the helper down with its owner's last message; it never restarts a helper itself, it reports
-// that the helper ended (processFinished) and leaves the decision to its owner. The state is
-// derived from the server, the process and the connection that exist. Main thread only.
+// ("stdout") and the server's address as its arguments, and a random token for each server in its
+// environment (util::HelperConnection), which it must send in its handshake, so that only the
+// helper that the bridge started can connect. The helper's standard output (base64 log records)
+// goes into the client's log. The bridge pings the connection, kills a helper that stops
+// answering, and shuts the helper down with its owner's last message; it never restarts a helper
+// itself, it reports that the helper ended (processFinished) and leaves the decision to its owner.
+// The state is derived from the server, the process and the connection that exist. Main thread
+// only.
 class HelperProgramBridge : public QObject
 {
     Q_OBJECT
@@ -106,7 +108,7 @@ private:
     int m_keepaliveMaxMs = 50000;
     QString m_programName;
     QString m_shortName;
-    // The path that the helper's connection must ask for: a new random token for each server.
+    // What the helper's handshake must carry: a new random token for each server.
     QString m_token;
     std::function<QByteArray()> m_generateShutdownMessage;
 };

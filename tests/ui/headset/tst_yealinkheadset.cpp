@@ -30,6 +30,8 @@
 #include "ui/toast/ToastModel.h"
 #include "yealink.pb.h"
 
+#include <QFileInfo>
+#include <QNetworkRequest>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -93,6 +95,29 @@ QList<QByteArray> arguments(qint64 pid)
 {
     QFile file(u"/proc/%1/cmdline"_s.arg(pid));
     return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QList<QByteArray>();
+}
+
+// The connection's token in the environment the process was started with; empty without one.
+QByteArray tokenOf(qint64 pid)
+{
+    QFile file(u"/proc/%1/environ"_s.arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& entry : file.readAll().split('\0')) {
+        if (entry.startsWith("QV_HELPER_TOKEN="))
+            return entry.mid(int(qstrlen("QV_HELPER_TOKEN=")));
+    }
+    return {};
+}
+
+// A connection to the helper's address, with the header a helper sends its token in; an empty
+// token sends none.
+void openAsHelper(QWebSocket& socket, const QUrl& url, const QByteArray& token)
+{
+    QNetworkRequest request(url);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token);
+    socket.open(request);
 }
 
 } // namespace
@@ -617,20 +642,51 @@ private Q_SLOTS:
             settings->text(u"yealinkHelperState"_s), u"Helper program: not running"_s, 10000);
     }
 
-    // Only the started helper may connect: a connection on another path is refused, and a second
-    // one on the helper's own path gets the last message and goes; the helper's own stays.
+    // The helper's token is in its environment, which only its user can read, and not on its
+    // command line, which every local user can: its three arguments are the log level, the log
+    // target and an address whose path is no secret.
+    void tokenOffTheCommandLine()
+    {
+        QVERIFY(enableWithHeadset());
+        const qint64 pid = m_yealink->bridge()->processId();
+        const QByteArray token = tokenOf(pid);
+        // 256 bits of the system's random source, URL-safe.
+        QVERIFY2(token.size() >= 43, token.constData());
+        const QList<QByteArray> commandLine = arguments(pid);
+        QCOMPARE(commandLine.size(), 5); // the program, three arguments and the closing NUL's
+        QCOMPARE(commandLine.value(1), QByteArray("2"));
+        QCOMPARE(commandLine.value(2), QByteArray("stdout"));
+        const QUrl url(QString::fromLatin1(commandLine.value(3)));
+        QCOMPARE(url.toString(), m_yealink->bridge()->serverUrl());
+        QCOMPARE(url.scheme(), u"ws"_s);
+        QCOMPARE(url.host(), u"127.0.0.1"_s);
+        QCOMPARE(url.path(), u"/helper"_s);
+        QFile cmdline(u"/proc/%1/cmdline"_s.arg(pid));
+        QVERIFY(cmdline.open(QIODevice::ReadOnly));
+        QVERIFY(!cmdline.readAll().contains(token));
+        const QFile::Permissions environment = QFileInfo(u"/proc/%1/environ"_s.arg(pid)).permissions();
+        QVERIFY(!(environment & (QFile::ReadGroup | QFile::ReadOther)));
+        QVERIFY(!m_log->contains(QString::fromLatin1(token)));
+    }
+
+    // Only the started helper may connect: a connection without its token (on the address its
+    // command line shows), with another token or on another path is refused, and a second one
+    // with the helper's token gets the last message and goes; the helper's own stays.
     void otherConnectionsAreRefused()
     {
         QVERIFY(enableWithHeadset());
         const QUrl url(m_yealink->bridge()->serverUrl());
-        // 256 bits of the system's random source, URL-safe.
-        QVERIFY2(url.path().size() >= 1 + 43, qPrintable(url.path()));
-        for (const QString& path : { u"/"_s, u"/guess"_s, url.path() + u"x"_s }) {
+        const QByteArray token = tokenOf(m_yealink->bridge()->processId());
+        QVERIFY(!token.isEmpty());
+        const QList<QPair<QString, QByteArray>> others { { url.path(), QByteArray() },
+            { url.path(), token + "x" }, { url.path(), token.chopped(1) }, { u"/"_s, token },
+            { u"/"_s + QString::fromLatin1(token), QByteArray() } };
+        for (const auto& [path, sent] : others) {
             QUrl other = url;
             other.setPath(path);
             QWebSocket socket;
             QSignalSpy disconnected(&socket, &QWebSocket::disconnected);
-            socket.open(other);
+            openAsHelper(socket, other, sent);
             QVERIFY(disconnected.wait(10000));
             QCOMPARE(socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
         }
@@ -640,7 +696,7 @@ private Q_SLOTS:
             connect(&second, &QWebSocket::binaryMessageReceived, this,
                 [&frames](const QByteArray& bytes) { frames << bytes; });
             QSignalSpy disconnected(&second, &QWebSocket::disconnected);
-            second.open(url);
+            openAsHelper(second, url, token);
             QVERIFY(disconnected.wait(10000));
             QCOMPARE(frames.size(), 1);
             ClientToYealink bye;
