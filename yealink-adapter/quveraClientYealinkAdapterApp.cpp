@@ -12,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 
@@ -46,6 +47,7 @@ struct quveraClientYealinkAdapterApp::Private
     QString wsLocation;
     // The client's token for this helper, from the environment.
     QByteArray token;
+    QTimer handshakeTimer;
     bool debug = false;
     bool exitRequested = false;
     int exitCode = 0;
@@ -66,6 +68,9 @@ quveraClientYealinkAdapterApp::quveraClientYealinkAdapterApp(int& argc, char** a
 
     d->socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, this);
     QWebSocket* socket = d->socket;
+    // The client's messages are small: a larger frame or message ends the connection.
+    socket->setMaxAllowedIncomingFrameSize(util::HelperConnection::maxMessageSize);
+    socket->setMaxAllowedIncomingMessageSize(util::HelperConnection::maxMessageSize);
     connect(socket, &QWebSocket::binaryMessageReceived, this, &quveraClientYealinkAdapterApp::onBinaryMessage);
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
         [this] { onSocketError(); }, Qt::DirectConnection);
@@ -74,6 +79,18 @@ quveraClientYealinkAdapterApp::quveraClientYealinkAdapterApp(int& argc, char** a
     if (!d->token.isEmpty())
         request.setRawHeader(
             util::HelperConnection::tokenHeader, util::HelperConnection::tokenScheme + d->token);
+    // A handshake that does not complete ends the program as a failed connection does.
+    d->handshakeTimer.setSingleShot(true);
+    d->handshakeTimer.setInterval(util::HelperConnection::handshakeTimeoutMs);
+    connect(&d->handshakeTimer, &QTimer::timeout, this, [this] {
+        qCCritical(lcAdapter) << "The WebSocket handshake did not complete within"
+                              << util::HelperConnection::handshakeTimeoutMs << "ms";
+        requestExit(socketErrorExitCode);
+        if (d->socket)
+            d->socket->abort();
+    });
+    connect(socket, &QWebSocket::connected, &d->handshakeTimer, &QTimer::stop);
+    d->handshakeTimer.start();
     socket->open(request);
 
     d->thread = new QThread(this);
@@ -221,8 +238,14 @@ void quveraClientYealinkAdapterApp::onConnected()
 void quveraClientYealinkAdapterApp::onDisconnected()
 {
     qCDebug(lcAdapter) << "websocket disconnected:" << loggedLocation(d->wsLocation);
+    // Closed by this end for a frame or message past the limit: a failed connection.
+    const bool tooLarge = d->socket && d->socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData;
+    if (tooLarge) {
+        qCCritical(lcAdapter) << "closed the connection: the client sent more than"
+                              << util::HelperConnection::maxMessageSize << "bytes in one frame or message";
+    }
     shutdownWorker();
-    requestExit(0);
+    requestExit(tooLarge ? socketErrorExitCode : 0);
 }
 
 void quveraClientYealinkAdapterApp::shutdownWorker()

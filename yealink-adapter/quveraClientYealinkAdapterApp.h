@@ -14,7 +14,8 @@ class YealinkToClient;
 // WebSocket address) and the connection's token from its environment, installs the logger,
 // connects to the client once with the token, starts the worker that owns the headset SDK when
 // the connection stands, forwards the client's messages to the worker and the worker's events to
-// the client, and ends the program when the connection ends (0), fails (234) or the SDK cannot be
+// the client, and ends the program when the connection ends (0), fails (234: also a handshake that
+// does not complete in time and a frame or message past the limit) or the SDK cannot be
 // initialised (1). The first exit requested decides the exit code.
 class quveraClientYealinkAdapterApp : public QCoreApplication
 {

@@ -11,9 +11,12 @@
 #include "yealink.pb.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -664,6 +667,85 @@ private Q_SLOTS:
         QVERIFY2(messages.join(u'\n').contains(logged), qPrintable(messages.join(u'\n')));
         serverProcess.kill();
         serverProcess.waitForFinished();
+    }
+
+    // The client's frames and messages are small: one of the largest size goes to the helper, one
+    // byte more (in one frame, or in many small ones) ends the connection, closed by the helper as
+    // too large, and the helper with 234, so that the client counts it as a failed connection.
+    void sizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("frameSize"); // 0: the message in one frame
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the largest message") << qint64(64 * 1024) << 0 << true;
+        QTest::newRow("a frame one byte larger") << qint64(64 * 1024 + 1) << 0 << false;
+        QTest::newRow("a message one byte larger in small frames") << qint64(64 * 1024 + 1) << 4096 << false;
+    }
+
+    void sizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(int, frameSize);
+        QFETCH(bool, taken);
+        QWebSocketServer server(u"test"_s, QWebSocketServer::NonSecureMode);
+        QVERIFY(server.listen(serverAddress));
+        auto helper
+            = startHelper({ u"2"_s, u"stdout"_s, u"ws://127.0.0.106:%1/helper"_s.arg(server.serverPort()) });
+        QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 20000));
+        std::unique_ptr<QWebSocket> socket(server.nextPendingConnection());
+        QTRY_VERIFY_WITH_TIMEOUT(recorded().contains(u"registerSdkLogCallback"_s), 10000);
+        if (frameSize > 0)
+            socket->setOutgoingFrameSize(quint64(frameSize));
+        QSignalSpy closed(socket.get(), &QWebSocket::disconnected);
+        socket->sendBinaryMessage(QByteArray(size, '\x08'));
+        if (taken) {
+            // The marker behind it: a state that reaches the headset.
+            ClientToYealink state;
+            state.set_deviceid(7);
+            state.mutable_set_state()->set_bring(true);
+            socket->sendBinaryMessage(serialised(state));
+            QTRY_VERIFY_WITH_TIMEOUT(recorded().contains(u"setRing 7 on"_s), 10000);
+            QCOMPARE(closed.count(), 0);
+            ClientToYealink bye;
+            bye.mutable_bye();
+            socket->sendBinaryMessage(serialised(bye));
+        }
+        QVERIFY(closed.count() > 0 || closed.wait(10000));
+        QCOMPARE(socket->closeCode(),
+            taken ? QWebSocketProtocol::CloseCodeNormal : QWebSocketProtocol::CloseCodeTooMuchData);
+        QVERIFY(ended(*helper));
+        QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper->exitCode(), taken ? 0 : 234);
+    }
+
+    // A server that takes the connection and never answers the handshake: the helper gives up
+    // after its handshake time-out and ends with 234, as for a failed connection.
+    void handshakeThatNeverCompletes()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(serverAddress));
+        QList<QTcpSocket*> held;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* connection = server.nextPendingConnection())
+                held << connection;
+        });
+        QElapsedTimer timer;
+        timer.start();
+        auto helper
+            = startHelper({ u"2"_s, u"stdout"_s, u"ws://127.0.0.106:%1/helper"_s.arg(server.serverPort()) });
+        QVERIFY(ended(*helper));
+        QVERIFY(!held.isEmpty());
+        QVERIFY(timer.elapsed() >= 9000);
+        QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper->exitCode(), 234);
+        QStringList messages;
+        for (const QByteArray& line : helper->readAllStandardOutput().split('\n')) {
+            if (const auto record = decodeRecord(line))
+                messages << QString::fromStdString(record->message());
+        }
+        QVERIFY2(messages.join(u'\n').contains(u"The WebSocket handshake did not complete within 10000 ms"_s),
+            qPrintable(messages.join(u'\n')));
+        QVERIFY(recorded().isEmpty());
     }
 
     // File mode: every line in the file with its pattern, the worker's among them; nothing on

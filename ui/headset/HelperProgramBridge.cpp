@@ -71,6 +71,11 @@ void HelperProgramBridge::setShutdownMessageGenerator(std::function<QByteArray()
         m_generateShutdownMessage = std::move(generator);
 }
 
+void HelperProgramBridge::setHandshakeTimeout(int ms)
+{
+    m_handshakeTimeoutMs = ms;
+}
+
 void HelperProgramBridge::setTimings(
     int pongTimeoutMs, int shutdownTimeoutMs, int keepaliveMinMs, int keepaliveMaxMs)
 {
@@ -121,6 +126,7 @@ void HelperProgramBridge::start()
         m_server->deleteLater();
     }
     m_server = new QWebSocketServer(m_programName, QWebSocketServer::NonSecureMode, this);
+    m_server->setHandshakeTimeout(m_handshakeTimeoutMs);
     qCDebug(lcWebSocketAdapter).noquote() << m_programName << "start listening on websocket";
     if (!m_server->listen(QHostAddress::LocalHost, quint16(m_port))) {
         qCWarning(lcWebSocketAdapter).noquote()
@@ -233,6 +239,9 @@ void HelperProgramBridge::onNewConnection()
         QWebSocket* pending = m_server->nextPendingConnection();
         if (!pending)
             return;
+        // Before its first frame is read: the helpers' messages are small.
+        pending->setMaxAllowedIncomingFrameSize(util::HelperConnection::maxMessageSize);
+        pending->setMaxAllowedIncomingMessageSize(util::HelperConnection::maxMessageSize);
         if (pending->requestUrl().path() != kPath
             || pending->request().rawHeader(util::HelperConnection::tokenHeader) != expected) {
             // Only the helper that this bridge started knows the token.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/net/HelperConnection.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -18,12 +20,13 @@ namespace ui::headset {
 // serves on 127.0.0.1: the helper gets its log level ("4" in debug mode, else "2"), its log target
 // ("stdout") and the server's address as its arguments, and a random token for each server in its
 // environment (util::HelperConnection), which it must send in its handshake, so that only the
-// helper that the bridge started can connect. The helper's standard output (base64 log records)
-// goes into the client's log. The bridge pings the connection, kills a helper that stops
-// answering, and shuts the helper down with its owner's last message; it never restarts a helper
-// itself, it reports that the helper ended (processFinished) and leaves the decision to its owner.
-// The state is derived from the server, the process and the connection that exist. Main thread
-// only.
+// helper that the bridge started can connect. Frames and messages past the helpers' largest size
+// end a connection, and a handshake that does not complete within 10 s is dropped. The helper's
+// standard output (base64 log records) goes into the client's log. The bridge pings the
+// connection, kills a helper that stops answering, and shuts the helper down with its owner's last
+// message; it never restarts a helper itself, it reports that the helper ended (processFinished)
+// and leaves the decision to its owner. The state is derived from the server, the process and the
+// connection that exist. Main thread only.
 class HelperProgramBridge : public QObject
 {
     Q_OBJECT
@@ -64,6 +67,8 @@ public:
     // Test timings: the pong wait (10000 ms), the shutdown wait (5000 ms) and the keep-alive
     // interval's bounds (40000 to 50000 ms).
     void setTimings(int pongTimeoutMs, int shutdownTimeoutMs, int keepaliveMinMs, int keepaliveMaxMs);
+    // For the servers started from now on (10000 ms).
+    void setHandshakeTimeout(int ms);
 
 public Q_SLOTS:
     void onDebugModeChanged();
@@ -104,6 +109,7 @@ private:
     quint64 m_generation = 0;
     int m_port = 0;
     int m_shutdownTimeoutMs = 5000;
+    int m_handshakeTimeoutMs = util::HelperConnection::handshakeTimeoutMs;
     int m_keepaliveMinMs = 40000;
     int m_keepaliveMaxMs = 50000;
     QString m_programName;

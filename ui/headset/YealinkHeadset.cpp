@@ -53,6 +53,17 @@ QString loggable(const ClientToYealink& message)
     return QString::fromStdString(copy.ShortDebugString());
 }
 
+// A call partner's name or number as the headsets get it: they show a few dozen characters, and a
+// longer text from the PBX is cut so that the message stays far below the helper's limit.
+QString forHeadset(const QString& text)
+{
+    constexpr qsizetype maxCharacters = 1000;
+    if (text.size() <= maxCharacters)
+        return text;
+    const qsizetype end = text.at(maxCharacters - 1).isHighSurrogate() ? maxCharacters - 1 : maxCharacters;
+    return text.left(end);
+}
+
 QString loggable(const YealinkToClient& message)
 {
     YealinkToClient copy = message;
@@ -420,10 +431,10 @@ void YealinkHeadset::syncState()
 
     if (active) {
         const auto participant = active->participant();
-        const QString name = participant && !participant->fullName().isEmpty()
-            ? active->callDisplayNameWithoutNumber()
-            : QString();
-        const QString number = active->participantNumber();
+        const QString name = forHeadset(participant && !participant->fullName().isEmpty()
+                ? active->callDisplayNameWithoutNumber()
+                : QString());
+        const QString number = forHeadset(active->participantNumber());
         qCDebug(lcYealinkHeadset) << "headset set [talkContact: [name:" << service::maskNameForLog(name)
                                   << ", number:" << service::maskNumberForLog(number) << "]]";
         ClientToYealink contact;

@@ -38,6 +38,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebSocket>
 
@@ -704,6 +706,93 @@ private Q_SLOTS:
             QVERIFY(bye.has_bye());
             QVERIFY(m_log->contains(u"websocket as there is already an existing connection"_s));
         }
+        QCOMPARE(m_yealink->helperState(), int(HelperProgramBridge::Started));
+        QSignalSpy mute(m_calls, &data::call::PhonecallList::doMute);
+        control("button 1 2 0");
+        QTRY_VERIFY_WITH_TIMEOUT(!mute.isEmpty(), 10000);
+    }
+
+    // The client's end of the helpers' connection: a frame past the helpers' largest message, or
+    // such a message in small frames, ends the connection (the largest one is taken), and a
+    // connection whose handshake does not come is dropped after the handshake time-out. The
+    // helper here is a stand-in that only waits; the test connects in its place with its token.
+    void bridgeLimits_data()
+    {
+        QTest::addColumn<qint64>("size"); // -1: no handshake at all
+        QTest::addColumn<int>("frameSize"); // 0: the message in one frame
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the largest message") << qint64(64 * 1024) << 0 << true;
+        QTest::newRow("a frame one byte larger") << qint64(64 * 1024 + 1) << 0 << false;
+        QTest::newRow("a message one byte larger in small frames") << qint64(64 * 1024 + 1) << 4096 << false;
+        QTest::newRow("no handshake") << qint64(-1) << 0 << false;
+    }
+
+    void bridgeLimits()
+    {
+        QFETCH(qint64, size);
+        QFETCH(int, frameSize);
+        QFETCH(bool, taken);
+        const QString program = m_dir.filePath(u"waiting-helper"_s);
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec sleep 60\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        HelperProgramBridge bridge(nullptr, 0);
+        bridge.setProgramName(program, u"test"_s);
+        bridge.setHandshakeTimeout(500);
+        bridge.setTimings(10000, 100, 40000, 50000);
+        bridge.start();
+        // The stand-in's environment, once its program runs.
+        QByteArray token;
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.processId() != 0
+                && arguments(bridge.processId()).value(0).endsWith("sleep")
+                && !(token = tokenOf(bridge.processId())).isEmpty(),
+            10000);
+        const QUrl url(bridge.serverUrl());
+        const auto stop = qScopeGuard([&bridge] {
+            bridge.stop();
+            QTRY_COMPARE_WITH_TIMEOUT(bridge.state(), HelperProgramBridge::Stopped, 10000);
+        });
+        if (size < 0) {
+            QTcpSocket silent;
+            QSignalSpy dropped(&silent, &QTcpSocket::disconnected);
+            silent.connectToHost(QHostAddress(url.host()), quint16(url.port()));
+            QVERIFY(silent.waitForConnected(5000));
+            QVERIFY(dropped.wait(5000));
+            QCOMPARE(bridge.state(), HelperProgramBridge::Starting);
+            return;
+        }
+        QWebSocket socket;
+        QSignalSpy connected(&socket, &QWebSocket::connected);
+        QSignalSpy closed(&socket, &QWebSocket::disconnected);
+        QSignalSpy received(&bridge, &HelperProgramBridge::binaryMessageReceived);
+        openAsHelper(socket, url, token);
+        QVERIFY(connected.wait(10000));
+        if (frameSize > 0)
+            socket.setOutgoingFrameSize(quint64(frameSize));
+        socket.sendBinaryMessage(QByteArray(size, 'x'));
+        if (taken) {
+            QVERIFY(received.wait(10000));
+            QCOMPARE(received.first().at(0).toByteArray().size(), size);
+            QCOMPARE(closed.count(), 0);
+        } else {
+            QVERIFY(closed.wait(10000));
+            QCOMPARE(socket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
+            QCOMPARE(received.count(), 0);
+        }
+    }
+
+    // A call partner's name from the PBX past what a headset shows reaches the headsets cut to 1000
+    // characters (far below the helper's limit), and the connection stands.
+    void longNameIsCut()
+    {
+        QVERIFY(enableWithHeadset());
+        const QString name = QString(100000, u'N');
+        const qsizetype before = recorded().size();
+        QVERIFY(waitForCall(m_area->ringIn(m_connection, { calltest::softphone }, name, u"0301234567"_s)));
+        const QString expected = u"setCurrentTalkContact 1 \"%1\" \"0301234567\""_s.arg(QString(1000, u'N'));
+        QTRY_VERIFY_WITH_TIMEOUT(recordedSetters(before).contains(expected), 10000);
         QCOMPARE(m_yealink->helperState(), int(HelperProgramBridge::Started));
         QSignalSpy mute(m_calls, &data::call::PhonecallList::doMute);
         control("button 1 2 0");
