@@ -128,6 +128,13 @@ StoreReader::StoreReader(QObject* parent)
 
 StoreReader::~StoreReader()
 {
+    shutDown();
+}
+
+void StoreReader::shutDown()
+{
+    ++m_opening;
+    m_path.clear();
     if (!m_worker)
         return;
     // The connection belongs to the thread: it goes there, then the thread ends.
@@ -136,6 +143,8 @@ StoreReader::~StoreReader()
     m_thread.quit();
     m_thread.wait();
     delete m_worker;
+    m_worker = nullptr;
+    m_checkpointQueued = false;
 }
 
 void StoreReader::open(const QString& path)

@@ -33,6 +33,9 @@ public:
     // The database file of the reads from now on.
     void open(const QString& path);
     void close();
+    // Closes the thread's connections now, waiting for the reads before, and ends the thread (the
+    // quit): the connection that writes, closed after them, is then the last to the file.
+    void shutDown();
     bool isOpen() const { return !m_path.isEmpty(); }
 
     // The checkpoints of the write-ahead log of writer (the store's own connection, open): a commit

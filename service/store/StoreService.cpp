@@ -118,6 +118,7 @@ StoreService::StoreService()
 
 StoreService::~StoreService()
 {
+    d->reader.shutDown();
     if (d->database.isOpen())
         d->database.close();
     // The stores' copies of the handle go first, so that the connection is removed unused.
@@ -188,6 +189,19 @@ void StoreService::init()
     d->databasePath = account()->environment()->clientDbPath();
     d->database.setDatabaseName(d->databasePath);
     openStore();
+}
+
+// The last connection to a database in write-ahead-log mode that closes copies the log back into
+// the database and removes the log and its index file; a read-only connection cannot, and leaves
+// them behind. So the reader's connections (one of them read-only) close first, then the store's
+// own. Closing it finalises the statements that the stores keep prepared on it. The store state
+// stays as it is: the stores' handlers of a change have no business at quit.
+void StoreService::stop()
+{
+    d->retryTimer.stop();
+    d->reader.shutDown();
+    if (d->database.isOpen())
+        d->database.close();
 }
 
 void StoreService::openStore()

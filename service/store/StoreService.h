@@ -35,6 +35,8 @@ public:
 
     void configure() override;
     void init() override;
+    // At quit, after the services above it: closes every connection of the store (see below).
+    void stop() override;
 
     // Where this service and the stores raise the disk-full toast.
     void setToastSink(const QSharedPointer<store::ToastSink>& toastSink);

@@ -4,10 +4,12 @@
 // client.db may hold the password, a PIN or a token signature in the clear. Runs inside a private
 // D-Bus session with gnome-keyring, so the client keeps its secrets in a credential store.
 // A client that the desktop starts with a link to dial (no client running) dials it once it is
-// online.
+// online. An orderly quit leaves no write-ahead log or journal of a database behind.
 #include "support/Sqlite3.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -199,6 +201,48 @@ private Q_SLOTS:
         QCOMPARE(dial.match(simulator.output()).captured(1), QStringLiteral("004930100"));
         QVERIFY(client.terminate(30000));
         QCOMPARE(simulator.output().count(QStringLiteral("R <- \"dial\"")), 1);
+        simulator.terminate(10000);
+    }
+
+    // An orderly quit after a sign-in closes every connection to the user directory's databases
+    // in an order that lets the last one take the write-ahead log back into client.db: no log,
+    // index or journal file of a database stays behind, and the database holds what was synced.
+    void orderlyQuitLeavesNoDatabaseLog()
+    {
+        const QString quitHost = QStringLiteral("pbx132.quvera.test");
+        QTemporaryDir userDir;
+        QCOMPARE(QProcess::execute(QStringLiteral("bash"),
+                     { storeCredentials, userDir.path(), quitHost, QStringLiteral("alice"),
+                         QStringLiteral("quvera-test"), password }),
+            0);
+        Program simulator(simulatorPath,
+            { QStringLiteral("--address"), QStringLiteral("127.0.0.132"), QStringLiteral("--host"), quitHost,
+                QStringLiteral("--password"), password });
+        QVERIFY2(simulator.waitFor(QRegularExpression(QStringLiteral("^Serving instance"),
+                                       QRegularExpression::MultilineOption),
+                     60000),
+            qPrintable(simulator.output()));
+
+        Program client(clientPath, { QStringLiteral("--userDir"), userDir.path() });
+        QVERIFY2(
+            client.waitFor(
+                QRegularExpression(QStringLiteral("New connection state: ConnectionFastForward")), 90000),
+            qPrintable(client.output().right(20000)));
+        // The synchronisation was written through the log.
+        QVERIFY(QFile::exists(userDir.filePath(QStringLiteral("client.db-wal"))));
+        QVERIFY(client.terminate(30000));
+        QCOMPARE(client.process().exitCode(), 0);
+
+        const QStringList left = QDir(userDir.path())
+                                     .entryList({ QStringLiteral("*.db-wal"), QStringLiteral("*.db-shm"),
+                                                    QStringLiteral("*.db-journal") },
+                                         QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(", "))));
+        bool ok = false;
+        const QStringList users = testsupport::sqlite3(userDir.filePath(QStringLiteral("client.db")),
+            QStringLiteral("SELECT count(*) FROM roster WHERE name LIKE 'users/user-%';"), &ok);
+        QVERIFY(ok);
+        QVERIFY2(users.value(0).toInt() > 1, qPrintable(users.join(QLatin1Char(' '))));
         simulator.terminate(10000);
     }
 };
