@@ -3,6 +3,7 @@
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
 #include "desktop-app/ServiceList.h"
+#include "desktop-app/StartFailureWindow.h"
 #include "platform/ColorScheme.h"
 #include "platform/HeapTrim.h"
 #include "platform/SignalPipe.h"
@@ -79,6 +80,8 @@ void ZkApplication::setup()
     const QSharedPointer<ui::UILoader> loader = m_registry->get<ui::UILoader>();
     connect(loader.data(), &service::AbstractService::initialized, loader.data(),
         &ui::UILoader::preloadFirstViews, Qt::SingleShotConnection);
+    connect(m_registry->get<service::SettingsStore>().data(), &service::SettingsStore::userDirUnwritable,
+        this, &ZkApplication::showStartFailure);
     m_registry->initServices();
     // The views are made once the event loop runs, after the start-up work that the services
     // queued: the store is ready and the connection's first steps (the stored sign-in, the host
@@ -190,6 +193,14 @@ void ZkApplication::finishSetup()
 
     if (settings->isSet(QStringLiteral("forceTouchMode"), QString(), QStringLiteral("FORCE_TOUCH_MODE")))
         m_registry->accountShared()->environment()->setHasTouchInput(true);
+}
+
+void ZkApplication::showStartFailure(const QString& message)
+{
+    // No other window exists yet: closing this one, the last, ends the event loop.
+    const StartFailureWindow window(message);
+    if (window.isShown())
+        run();
 }
 
 void ZkApplication::onApplicationStateChanged(Qt::ApplicationState state)

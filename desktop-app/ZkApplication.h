@@ -47,6 +47,8 @@ protected:
 
 private Q_SLOTS:
     void finishSetup();
+    // Shows why the start cannot go on and waits until the user has read it (or a quit signal).
+    void showStartFailure(const QString& message);
     void onApplicationStateChanged(Qt::ApplicationState state);
 
 private:

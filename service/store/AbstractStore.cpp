@@ -3,6 +3,7 @@
 #include "data/account/Account.h"
 #include "service/store/SqliteResult.h"
 #include "service/store/StoreTransaction.h"
+#include "service/store/WriteFailureSink.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -62,11 +63,16 @@ bool AbstractStore::execQuery(QSqlQuery& query, bool silent)
     m_lastQueryError = error;
     const int nativeCode = error.nativeErrorCode().toInt(); // 0 when it is no number
     const int primary = sqlitePrimaryCode(nativeCode);
-    if ((primary == SqliteFull || primary == SqliteCantOpen) && m_toastSink) {
-        m_toastSink->raiseError(lcStore(),
-            QCoreApplication::translate(
-                "service::store::AbstractStore", "Failed to store data, disk is nearly full"),
-            QStringLiteral("diskfull"), -1, false);
+    if (isSqliteOutOfSpace(primary)) {
+        // The owner of the connection tells the user; a connection of no store service only toasts.
+        if (WriteFailureSink* sink = WriteFailureSink::of(query.driver())) {
+            sink->writeRefused(lcStore(), primary);
+        } else if (m_toastSink) {
+            m_toastSink->raiseError(lcStore(),
+                QCoreApplication::translate(
+                    "service::store::AbstractStore", "Failed to store data, disk is nearly full"),
+                QStringLiteral("diskfull"), -1, false);
+        }
     }
     if (!silent) {
         qCCritical(lcStore) << "SQL Query failed. Code:" << nativeCode << " Message:" << error.text();

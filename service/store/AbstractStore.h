@@ -41,8 +41,9 @@ public:
     // connection it belongs to no database: never to Qt's default connection.
     QSqlQuery emptyQuery();
     QSqlQuery prepareQuery(const QString& text);
-    // Runs the query; on failure logs it with SQLite's reason (unless silent) and raises the
-    // disk-full toast when SQLite reports the disk full or the file unopenable. Inside a transaction
+    // Runs the query; on failure logs it with SQLite's reason (unless silent) and, when SQLite
+    // reports the disk full or the file unopenable, reports it to the connection's write failure
+    // sink (the store service), or without one raises the disk-full toast. Inside a transaction
     // that has failed the statement does not run: nothing may be stored apart from the rest.
     bool execQuery(QSqlQuery& query, bool silent = false);
     // The reason of the last statement that execQuery() saw fail.

@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <cstdio>
 
@@ -170,6 +171,27 @@ void SettingsStore::init()
         processCommandLine(*app);
 }
 
+// The lock file is the first file that a start writes: when it cannot be made the user learns
+// why, on standard error and through the signal (the application shows it in a window).
+void SettingsStore::reportUnwritableUserDir()
+{
+    const QString dir = QDir::toNativeSeparators(findUserDir().absolutePath());
+    const QStorageInfo storage(dir);
+    const bool full = storage.isValid() && storage.bytesAvailable() < qMax(storage.blockSize(), 4096);
+    const QString message = full
+        ? tr("quvera Client cannot start: the disk that holds its data folder %1 is full. Free some "
+             "space on it and start the client again.")
+              .arg(dir)
+        : tr("quvera Client cannot start: it cannot write to its data folder %1. Make sure that the "
+             "folder can be written and start the client again.")
+              .arg(dir);
+    qCCritical(lcSettingsStore).noquote()
+        << "Can't create lock file" << m_lockFile->fileName() << "-" << message;
+    std::fputs((message + u'\n').toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    Q_EMIT userDirUnwritable(message);
+}
+
 void SettingsStore::processCommandLine(const QCoreApplication& app)
 {
     // QCommandLineParser::process() ends the process with exit(), which runs static destructors
@@ -209,7 +231,7 @@ void SettingsStore::setupLockFile()
         if (m_lockFile->error() == QLockFile::LockFailedError)
             qCDebug(lcSettingsStore) << "userDir is already used";
         else
-            qCCritical(lcSettingsStore) << "Can't create lock file" << m_lockFile->fileName();
+            reportUnwritableUserDir();
         util::endProcess(1);
     }
     if (app) {

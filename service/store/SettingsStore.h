@@ -99,8 +99,14 @@ public:
     // the marks of the last sync, in one transaction: all of it or nothing.
     bool clearCacheTables();
 
+Q_SIGNALS:
+    // The start cannot go on: the user directory cannot be written (its disk is full, or it is not
+    // writable). message tells the user why; once the signal returns, the program ends.
+    void userDirUnwritable(const QString& message);
+
 private:
     void setupLockFile();
+    void reportUnwritableUserDir();
     void processCommandLine(const QCoreApplication& app);
     bool deleteKey(const QString& key);
     Read readColumn(const QString& table, const QString& column, const QString& key, QVariant* value);

@@ -39,4 +39,9 @@ bool isSqliteUnavailable(int primaryCode)
     }
 }
 
+bool isSqliteOutOfSpace(int primaryCode)
+{
+    return primaryCode == SqliteFull || primaryCode == SqliteCantOpen;
+}
+
 } // namespace service::store

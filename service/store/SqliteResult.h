@@ -35,5 +35,7 @@ bool isSqliteBusy(int primaryCode);
 // The file cannot be reached as it is now (locked, unreadable, unwritable, full, out of memory):
 // such a failure says nothing about what the database holds.
 bool isSqliteUnavailable(int primaryCode);
+// The database cannot grow, or a file of it cannot be made: the disk (or the database) is full.
+bool isSqliteOutOfSpace(int primaryCode);
 
 } // namespace service::store

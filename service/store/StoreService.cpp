@@ -51,6 +51,8 @@ struct StoreService::Private
     QList<QPointer<store::AbstractStore>> stores;
     // The reads on a thread of their own, on the database while it is ready.
     store::StoreReader reader;
+    // One more with every opening and closing: a write refused in an earlier one decides nothing.
+    int opening = 0;
 };
 
 namespace {
@@ -111,6 +113,7 @@ StoreService::StoreService()
         d->connectionName = QStringLiteral("client-%1").arg(n);
     d->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
     d->database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    store::WriteFailureSink::attach(d->database.driver(), this);
     connect(&d->migrationManager, &MigrationManager::finished, this, &StoreService::onMigrationFinished);
     d->retryTimer.setSingleShot(true);
     connect(&d->retryTimer, &QTimer::timeout, this, &StoreService::tryOpening);
@@ -121,6 +124,7 @@ StoreService::~StoreService()
     d->reader.shutDown();
     if (d->database.isOpen())
         d->database.close();
+    store::WriteFailureSink::attach(d->database.driver(), nullptr);
     // The stores' copies of the handle go first, so that the connection is removed unused.
     for (const QPointer<store::AbstractStore>& store : std::as_const(d->stores)) {
         if (store && store->db().connectionName() == d->connectionName)
@@ -148,6 +152,33 @@ void StoreService::setClientVersion(const QString& version)
 void StoreService::setToastSink(const QSharedPointer<store::ToastSink>& toastSink)
 {
     d->toastSink = toastSink;
+}
+
+void StoreService::writeRefused(const QLoggingCategory& category, int primaryCode)
+{
+    if (d->toastSink)
+        d->toastSink->raiseError(category, diskFullText(), QStringLiteral("diskfull"), -1, false);
+    // After the statement or the commit that failed, not inside it: the views that follow the
+    // store state read and tear down, which has no place in the middle of a store's write.
+    QMetaObject::invokeMethod(
+        this,
+        [this, primaryCode, opening = d->opening] {
+            if (opening == d->opening)
+                failWhileReady(primaryCode);
+        },
+        Qt::QueuedConnection);
+}
+
+// The store was ready and cannot store any more: the views must not go on as if everything were
+// kept. While it opens or migrates, the opening decides on its own.
+void StoreService::failWhileReady(int code)
+{
+    if (account()->storeState() != data::Account::StoreReady)
+        return;
+    qCCritical(lcStoreService).noquote().nospace()
+        << "Database " << d->databasePath << " cannot store anything any more (SQLite code " << code
+        << "), keeping it as it is";
+    account()->setStoreState(data::Account::StoreFailure);
 }
 
 void StoreService::setOpenRetry(int intervalMs, int limitMs)
@@ -208,6 +239,7 @@ void StoreService::openStore()
 {
     if (d->storeOpened)
         return;
+    ++d->opening;
     d->migrationDone = false;
     d->storeOpened = true;
     d->waitingSince.invalidate();
@@ -570,6 +602,7 @@ bool StoreService::moveAside()
 
 void StoreService::closeStore()
 {
+    ++d->opening;
     d->storeOpened = false;
     d->retryTimer.stop();
     if (d->database.isOpen())

@@ -2,6 +2,7 @@
 
 #include "migration/MigrationManager.h"
 #include "service/store/ToastSink.h"
+#include "service/store/WriteFailureSink.h"
 #include "service/store/registry/AbstractService.h"
 
 #include <QSharedPointer>
@@ -25,7 +26,12 @@ class SettingsStore;
 // discarded: the service tries again on a timer, so that the view keeps running, and after a
 // bounded wait gives up with StoreFailure and a toast, leaving the file as it is. A database that
 // must be replaced because it is incompatible is moved aside under a dated name, not deleted.
-class StoreService : public AbstractService
+//
+// It is the write failure sink of its connection: a write that the full disk refuses raises the
+// disk-full toast, and once the store is ready the store state becomes StoreFailure (the views show
+// that the local data cannot be used), since nothing received from then on is stored. The file and
+// the connection stay as they are; what is stored stays readable.
+class StoreService : public AbstractService, public store::WriteFailureSink
 {
     Q_OBJECT
 
@@ -40,6 +46,7 @@ public:
 
     // Where this service and the stores raise the disk-full toast.
     void setToastSink(const QSharedPointer<store::ToastSink>& toastSink);
+    void writeRefused(const QLoggingCategory& category, int primaryCode) override;
 
     void openStore();
     // True when the database was written anew without its free pages.
@@ -77,6 +84,7 @@ private:
     bool openAndProbe(int* code);
     void waitForDatabase(int code);
     void giveUp(int code);
+    void failWhileReady(int code);
     void replaceDatabase();
     bool moveAside();
     void createIndexes();

@@ -1,9 +1,13 @@
 #include "service/store/StoreTransaction.h"
 
+#include "service/store/SqliteResult.h"
+#include "service/store/WriteFailureSink.h"
+
 #include <QList>
 #include <QLoggingCategory>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QVariant>
 
 namespace service::store {
@@ -89,10 +93,20 @@ bool StoreTransaction::end()
 
     bool committed = false;
     if (!state->failed && state->usageCount == state->successCount) {
-        committed = m_database.commit();
+        // The statement itself, not QSqlDatabase::commit(), whose error carries no SQLite code: in
+        // write-ahead-log mode the commit is where a full disk shows.
+        QSqlQuery commit(m_database);
+        committed = commit.exec(QStringLiteral("COMMIT"));
         if (!committed) {
+            const QSqlError error = commit.lastError();
+            commit.finish();
+            qCWarning(lcStoreTransaction) << "Transaction commit failed" << error;
+            const int primary = sqlitePrimaryCode(error);
+            if (isSqliteOutOfSpace(primary)) {
+                if (WriteFailureSink* sink = WriteFailureSink::of(m_driver))
+                    sink->writeRefused(lcStoreTransaction(), primary);
+            }
             // Leave no half-open transaction behind: later writes would join it.
-            qCWarning(lcStoreTransaction) << "Transaction commit failed" << m_database.lastError();
             if (!m_database.rollback())
                 qCWarning(lcStoreTransaction) << "Transaction rollback failed";
         }

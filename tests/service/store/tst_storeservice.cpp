@@ -255,7 +255,8 @@ private Q_SLOTS:
         QCOMPARE(moved.readAll(), QByteArray(4096, 'x'));
     }
 
-    // A statement that finds the disk full raises the disk-full toast each time and keeps what is stored.
+    // A statement that finds the disk full raises the disk-full toast each time and keeps what is
+    // stored; the ready store turns to StoreFailure once the write has returned, and stays readable.
     void fullDiskRaisesToast()
     {
         QVERIFY(f->settings->setString("client~keep", "me"));
@@ -267,8 +268,11 @@ private Q_SLOTS:
         QCOMPARE(toasts.size(), 2);
         QCOMPARE(toasts.first().at(2).toString(), "diskfull");
         QCOMPARE(toasts.first().at(1).toString(), "Failed to store data, disk is nearly full");
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
+        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreFailure);
         QCOMPARE(f->settings->getValueAsString("client~keep"), "me");
         reopen(f->storeService->clientVersion()); // lifts the page limit
+        QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
     }
 
     // A place where no database can be created: after the bounded wait, StoreFailure.

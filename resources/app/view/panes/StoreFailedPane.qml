@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 
-// Shown when the local database could not be opened.
+// Shown when the local database could not be opened, or stores nothing any more (a full disk).
 PaneFrame {
     objectName: "StoreFailedPane"
 
@@ -9,7 +9,7 @@ PaneFrame {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: qsTr("The local data could not be opened. Please restart the client.")
+        text: qsTr("The local data could not be opened or stored. Please restart the client.")
         color: QuveraTheme.highlightRed
     }
 }
