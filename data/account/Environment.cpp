@@ -316,6 +316,11 @@ QString Environment::loginDetailsPassword() const
     return m_loginDetailsPassword;
 }
 
+bool Environment::hasLoginDetailsPassword() const
+{
+    return !m_loginDetailsPassword.isEmpty();
+}
+
 void Environment::setLoginDetailsPassword(const QString& value)
 {
     if (m_loginDetailsPassword == value)
@@ -381,6 +386,11 @@ void Environment::setProxyDetailsUser(const QString& value)
 QString Environment::proxyDetailsPassword() const
 {
     return m_proxyDetailsPassword;
+}
+
+bool Environment::hasProxyDetailsPassword() const
+{
+    return !m_proxyDetailsPassword.isEmpty();
 }
 
 void Environment::setProxyDetailsPassword(const QString& value)

@@ -40,8 +40,9 @@ class Environment : public QObject
             featureFlagsChanged)
     Q_PROPERTY(QString loginDetailsUsername READ loginDetailsUsername WRITE setLoginDetailsUsername NOTIFY
             loginDetailsUsernameChanged)
-    Q_PROPERTY(QString loginDetailsPassword READ loginDetailsPassword WRITE setLoginDetailsPassword NOTIFY
-            loginDetailsPasswordChanged)
+    // The passwords are written by calls and never read back by the views, which see only whether
+    // one is held.
+    Q_PROPERTY(bool hasLoginDetailsPassword READ hasLoginDetailsPassword NOTIFY loginDetailsPasswordChanged)
     Q_PROPERTY(QString loginDetailsServer READ loginDetailsServer WRITE setLoginDetailsServer NOTIFY
             loginDetailsServerChanged)
     Q_PROPERTY(QString loginDetailsInstanceName READ loginDetailsInstanceName WRITE
@@ -50,8 +51,7 @@ class Environment : public QObject
             loginDetailsDeviceIdChanged)
     Q_PROPERTY(
         QString proxyDetailsUser READ proxyDetailsUser WRITE setProxyDetailsUser NOTIFY proxyDetailsChanged)
-    Q_PROPERTY(QString proxyDetailsPassword READ proxyDetailsPassword WRITE setProxyDetailsPassword NOTIFY
-            proxyDetailsChanged)
+    Q_PROPERTY(bool hasProxyDetailsPassword READ hasProxyDetailsPassword NOTIFY proxyDetailsChanged)
     Q_PROPERTY(QString proxyDetailsServer READ proxyDetailsServer WRITE setProxyDetailsServer NOTIFY
             proxyDetailsChanged)
     Q_PROPERTY(
@@ -164,11 +164,13 @@ public:
     bool canChangePassword() const;
     QString loginDetailsUsername() const;
     QString loginDetailsPassword() const;
+    bool hasLoginDetailsPassword() const;
     QString loginDetailsServer() const;
     QString loginDetailsInstanceName() const;
     QString loginDetailsDeviceId() const;
     QString proxyDetailsUser() const;
     QString proxyDetailsPassword() const;
+    bool hasProxyDetailsPassword() const;
     QString proxyDetailsServer() const;
     quint16 proxyDetailsPort() const;
     QString connectionResource() const;
@@ -211,12 +213,12 @@ public:
     void setIsRdpMode(bool value);
     void setCanChangePassword(bool value);
     void setLoginDetailsUsername(const QString& value);
-    void setLoginDetailsPassword(const QString& value);
+    Q_INVOKABLE void setLoginDetailsPassword(const QString& value);
     void setLoginDetailsServer(const QString& value);
     void setLoginDetailsInstanceName(const QString& value);
     void setLoginDetailsDeviceId(const QString& value);
     void setProxyDetailsUser(const QString& value);
-    void setProxyDetailsPassword(const QString& value);
+    Q_INVOKABLE void setProxyDetailsPassword(const QString& value);
     void setProxyDetailsServer(const QString& value);
     void setProxyDetailsPort(quint16 value);
     void setConnectionResource(const QString& value);

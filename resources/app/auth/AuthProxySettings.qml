@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import qvComponents
 
 // The proxy through which the client reaches the sign-in and the telephone system.
 AuthView {
@@ -41,12 +42,11 @@ AuthView {
             text: view.environment.proxyDetailsUser
         }
         Label { text: qsTr("Password"); color: QuveraTheme.text2 }
-        TextField {
+        StoredPasswordField {
             id: passwordField
             objectName: "passwordField"
             Layout.fillWidth: true
-            echoMode: TextInput.Password
-            text: view.environment.proxyDetailsPassword
+            stored: view.environment.hasProxyDetailsPassword
         }
     }
 
@@ -62,12 +62,15 @@ AuthView {
                 const port = ProxyController.parsePort(portField.text);
                 const server = serverField.text.trim();
                 const user = userField.text;
+                const passwordChanged = passwordField.changed;
                 const password = passwordField.text;
                 view.environment.proxyDetailsServer = server;
                 view.environment.proxyDetailsPort = port > 0 ? port : 3128;
                 view.environment.proxyDetailsUser = user;
-                view.environment.proxyDetailsPassword = password;
+                if (passwordChanged)
+                    view.environment.setProxyDetailsPassword(password);
                 ProxyController.persistProxySettings();
+                passwordField.reset();
                 LoginController.onProxyConfigured();
             }
         },

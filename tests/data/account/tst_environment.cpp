@@ -5,6 +5,9 @@
 
 #include <QJsonArray>
 #include <QMetaMethod>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +83,8 @@ private slots:
     void loginDetailsTrimmed_data();
     void loginDetailsTrimmed();
     void proxySettersShareSignal();
+    void passwordsAreWrittenNotRead_data();
+    void passwordsAreWrittenNotRead();
     void videoNeedsHardwareAcceleration();
     void accessTokenSameJwtIgnored();
     void instanceChooser_data();
@@ -210,7 +215,6 @@ void TestEnvironment::loginDetailsTrimmed_data()
     QTest::newRow("username") << "loginDetailsUsername" << true;
     QTest::newRow("server") << "loginDetailsServer" << true;
     QTest::newRow("instance") << "loginDetailsInstanceName" << true;
-    QTest::newRow("password") << "loginDetailsPassword" << false;
     QTest::newRow("device id") << "loginDetailsDeviceId" << false;
 }
 
@@ -242,6 +246,54 @@ void TestEnvironment::proxySettersShareSignal()
     env.setProxyDetailsPort(8080);
     env.setProxyDetailsPort(8080);
     QCOMPARE(spy.count(), 4);
+}
+
+// A view (or a user script) sets a password by a call and sees only whether one is held: the
+// password is no property that QML could read, and a write to that name stores nothing. The
+// setter keeps the text as given (no trimming) and notifies once per change.
+void TestEnvironment::passwordsAreWrittenNotRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("login") << "loginDetails";
+    QTest::newRow("proxy") << "proxyDetails";
+}
+
+void TestEnvironment::passwordsAreWrittenNotRead()
+{
+    QFETCH(QString, name);
+    const bool proxy = name == QLatin1String("proxyDetails");
+    Environment env;
+    const auto password = [&] { return proxy ? env.proxyDetailsPassword() : env.loginDetailsPassword(); };
+    QSignalSpy changes(
+        &env, proxy ? &Environment::proxyDetailsChanged : &Environment::loginDetailsPasswordChanged);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("environment"), &env);
+    const auto evaluate = [&](const QString& expression) {
+        QQmlExpression qml(engine.rootContext(), nullptr, expression);
+        const QVariant value = qml.evaluate();
+        return qml.hasError() ? QVariant(qml.error().description()) : value;
+    };
+    const QString has = QStringLiteral("environment.has%1%2Password").arg(name.at(0).toUpper(), name.mid(1));
+
+    QCOMPARE(evaluate(has), QVariant(false));
+    QCOMPARE(
+        evaluate(
+            QStringLiteral("environment.set%1%2Password(' s3cret ')").arg(name.at(0).toUpper(), name.mid(1))),
+        QVariant());
+    QCOMPARE(password(), QStringLiteral(" s3cret "));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(evaluate(has), QVariant(true));
+
+    const QString property = QStringLiteral("environment.%1Password").arg(name);
+    QCOMPARE(evaluate(QStringLiteral("typeof ") + property), QVariant(QStringLiteral("undefined")));
+    QCOMPARE(evaluate(QStringLiteral("'%1Password' in environment").arg(name)), QVariant(false));
+    evaluate(property + QStringLiteral(" = 'other'"));
+    QCOMPARE(password(), QStringLiteral(" s3cret "));
+    QCOMPARE(changes.count(), 1);
+
+    (proxy ? env.setProxyDetailsPassword(QString()) : env.setLoginDetailsPassword(QString()));
+    QCOMPARE(evaluate(has), QVariant(false));
+    QCOMPARE(changes.count(), 2);
 }
 
 void TestEnvironment::videoNeedsHardwareAcceleration()

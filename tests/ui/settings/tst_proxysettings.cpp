@@ -65,6 +65,16 @@ QByteArray opensslDecrypt(const QString& hexText)
     return openssl.exitCode() == 0 ? openssl.readAllStandardOutput() : QByteArray();
 }
 
+// The login controller as the sign-in's proxy page calls it when the user is done there.
+class LoginControllerStub : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void onProxyConfigured() { ++configured; }
+    int configured = 0;
+};
+
 } // namespace
 
 class TestProxySettings : public QObject
@@ -79,9 +89,11 @@ class TestProxySettings : public QObject
     service::SettingsStore* settings() const { return f->registry.get<service::SettingsStore>().data(); }
     service::ProxyService* proxies() const { return f->registry.get<service::ProxyService>().data(); }
 
-    std::unique_ptr<QObject> openPage()
+    LoginControllerStub m_login;
+
+    std::unique_ptr<QObject> openPage(const QString& path = u"app/mainContent/settings/ProxySettings.qml"_s)
     {
-        QQmlComponent component(m_engine.get(), QUrl(u"qrc:/qt/qml/app/mainContent/settings/ProxySettings.qml"_s));
+        QQmlComponent component(m_engine.get(), QUrl(u"qrc:/qt/qml/"_s + path));
         std::unique_ptr<QObject> page(component.create());
         if (!page)
             qWarning() << component.errorString();
@@ -140,6 +152,7 @@ private Q_SLOTS:
         m_engine->rootContext()->setContextProperty(u"account"_s, f->account());
         m_engine->rootContext()->setContextProperty(u"ProxyController"_s, controller);
         m_engine->rootContext()->setContextProperty(u"QuveraTheme"_s, theme);
+        m_engine->rootContext()->setContextProperty(u"LoginController"_s, &m_login);
     }
 
     void cleanupTestCase()
@@ -292,6 +305,82 @@ private Q_SLOTS:
         QCOMPARE(child(page.get(), "proxyPortError")->property("visible").toBool(), !accepted);
         QVERIFY(QMetaObject::invokeMethod(page.get(), "apply"));
         QCOMPARE(int(environment()->proxyDetailsPort()), accepted && !text.isEmpty() ? text.toInt() : 3128);
+    }
+
+    // The password field of either proxy page never holds the stored password: it starts empty and
+    // says that one is stored. Saving without typing keeps the stored password, a typed one replaces
+    // it, "Remove" forgets it; the field then shows what is stored now, and the next start loads it.
+    void passwordFieldShowsOnlyThatOneIsStored_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("expected");
+        const struct
+        {
+            const char* name;
+            QString path;
+            QString field;
+            QString button;
+        } pages[] = { { "settings", u"app/mainContent/settings/ProxySettings.qml"_s, u"proxyPasswordField"_s,
+                          u"applyProxySettings"_s },
+            { "sign-in", u"app/auth/AuthProxySettings.qml"_s, u"passwordField"_s, u"saveButton"_s } };
+        for (const auto& page : pages) {
+            QTest::addRow("%s, kept", page.name)
+                << page.path << page.field << page.button << QString() << false << u"stored-pw"_s;
+            QTest::addRow("%s, replaced", page.name)
+                << page.path << page.field << page.button << u"new-pw"_s << false << u"new-pw"_s;
+            QTest::addRow("%s, removed", page.name)
+                << page.path << page.field << page.button << QString() << true << QString();
+        }
+    }
+
+    void passwordFieldShowsOnlyThatOneIsStored()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(bool, removed);
+        QFETCH(QString, expected);
+        storeSettings({ { u"proxyDetails~password"_s,
+            service::SecretStore::proxyCipher(nullptr).encrypt(u"stored-pw"_s) } });
+        QVERIFY(QMetaObject::invokeMethod(controller, "onStoreReady"));
+        QCOMPARE(environment()->proxyDetailsPassword(), u"stored-pw"_s);
+
+        std::unique_ptr<QObject> page = openPage(path);
+        QVERIFY(page);
+        QObject* passwordField = page->findChild<QObject*>(field);
+        QVERIFY(passwordField);
+        QObject* input = passwordField->findChild<QObject*>(u"passwordInput"_s);
+        QObject* remove = passwordField->findChild<QObject*>(u"removePassword"_s);
+        QVERIFY(input && remove);
+        QCOMPARE(input->property("text").toString(), QString());
+        QCOMPARE(input->property("placeholderText").toString(), u"Password stored"_s);
+        QVERIFY(remove->property("visible").toBool());
+        // No text of the page holds the password.
+        for (const QObject* object : page->findChildren<QObject*>())
+            QVERIFY(!object->property("text").toString().contains(u"stored-pw"_s));
+
+        if (!typed.isEmpty())
+            input->setProperty("text", typed);
+        if (removed)
+            QVERIFY(QMetaObject::invokeMethod(remove, "clicked"));
+        QObject* save = page->findChild<QObject*>(button);
+        QVERIFY(save && save->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(save, "clicked"));
+
+        QCOMPARE(environment()->proxyDetailsPassword(), expected);
+        QCOMPARE(input->property("text").toString(), QString());
+        QCOMPARE(passwordField->property("stored").toBool(), !expected.isEmpty());
+        QCOMPARE(input->property("placeholderText").toString(),
+            expected.isEmpty() ? QString() : u"Password stored"_s);
+        environment()->setProxyDetailsPassword(u"changed in memory"_s);
+        f->secrets->load();
+        QVERIFY(QMetaObject::invokeMethod(controller, "onStoreReady"));
+        QCOMPARE(environment()->proxyDetailsPassword(), expected);
     }
 
     // Set on the page, the proxy carries the sign-in and the WebSocket: the proxy opens tunnels to

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import qvComponents
 
 // The HTTP proxy through which the client reaches its server: server, port, user and password.
-// The fields start from the details in use; "Apply proxy settings" stores them and the client
+// The fields start from the details in use, the password field empty with whether one is stored;
+// "Apply proxy settings" stores them (the password only when typed or removed) and the client
 // takes the new route at once. An empty server means a direct connection (or the system's proxy).
 ColumnLayout {
     id: page
@@ -21,12 +23,15 @@ ColumnLayout {
         const server = serverField.text.trim();
         const chosenPort = port > 0 ? port : 3128;
         const user = userField.text;
+        const passwordChanged = passwordField.changed;
         const password = passwordField.text;
         environment.proxyDetailsServer = server;
         environment.proxyDetailsPort = chosenPort;
         environment.proxyDetailsUser = user;
-        environment.proxyDetailsPassword = password;
+        if (passwordChanged)
+            environment.setProxyDetailsPassword(password);
         ProxyController.persistProxySettings();
+        passwordField.reset();
         message = server === "" ? qsTr("Proxy removed, connecting directly.") : qsTr("Proxy settings applied.");
     }
 
@@ -82,13 +87,12 @@ ColumnLayout {
             onTextEdited: page.message = ""
         }
         Label { text: qsTr("Password"); color: QuveraTheme.text2 }
-        TextField {
+        StoredPasswordField {
             id: passwordField
             objectName: "proxyPasswordField"
             Layout.fillWidth: true
-            echoMode: TextInput.Password
-            text: page.environment.proxyDetailsPassword
-            onTextEdited: page.message = ""
+            stored: page.environment.hasProxyDetailsPassword
+            onEdited: page.message = ""
         }
     }
 
