@@ -51,8 +51,6 @@ struct StoreService::Private
     QList<QPointer<store::AbstractStore>> stores;
     // The reads on a thread of their own, on the database while it is ready.
     store::StoreReader reader;
-    // One more with every opening and closing: a write refused in an earlier one decides nothing.
-    int opening = 0;
 };
 
 namespace {
@@ -78,8 +76,8 @@ const QStringList kIndexes = {
     // The log of an extension switch, newest first, read in that order without sorting its rows, and
     // the roster's last activity of a switch. It serves all that the older index on the target alone
     // did, which goes.
-    QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target_updated ON extensionswitch ( target, updated );"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_extensionswitch_target_updated ON extensionswitch ( "
+                   "target, updated );"),
     QStringLiteral("DROP INDEX IF EXISTS Idx_extensionswitch_target;"),
     // The members of a group, and a member by its participant name.
     QStringLiteral(
@@ -156,29 +154,12 @@ void StoreService::setToastSink(const QSharedPointer<store::ToastSink>& toastSin
 
 void StoreService::writeRefused(const QLoggingCategory& category, int primaryCode)
 {
+    // The disk-full toast stays until the user closes it. The views go on with what is stored: a
+    // call in progress, the chats and the history stay usable, and the toast says why nothing new
+    // is kept.
+    Q_UNUSED(primaryCode)
     if (d->toastSink)
         d->toastSink->raiseError(category, diskFullText(), QStringLiteral("diskfull"), -1, false);
-    // After the statement or the commit that failed, not inside it: the views that follow the
-    // store state read and tear down, which has no place in the middle of a store's write.
-    QMetaObject::invokeMethod(
-        this,
-        [this, primaryCode, opening = d->opening] {
-            if (opening == d->opening)
-                failWhileReady(primaryCode);
-        },
-        Qt::QueuedConnection);
-}
-
-// The store was ready and cannot store any more: the views must not go on as if everything were
-// kept. While it opens or migrates, the opening decides on its own.
-void StoreService::failWhileReady(int code)
-{
-    if (account()->storeState() != data::Account::StoreReady)
-        return;
-    qCCritical(lcStoreService).noquote().nospace()
-        << "Database " << d->databasePath << " cannot store anything any more (SQLite code " << code
-        << "), keeping it as it is";
-    account()->setStoreState(data::Account::StoreFailure);
 }
 
 void StoreService::setOpenRetry(int intervalMs, int limitMs)
@@ -239,7 +220,6 @@ void StoreService::openStore()
 {
     if (d->storeOpened)
         return;
-    ++d->opening;
     d->migrationDone = false;
     d->storeOpened = true;
     d->waitingSince.invalidate();
@@ -602,7 +582,6 @@ bool StoreService::moveAside()
 
 void StoreService::closeStore()
 {
-    ++d->opening;
     d->storeOpened = false;
     d->retryTimer.stop();
     if (d->database.isOpen())

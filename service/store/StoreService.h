@@ -28,9 +28,9 @@ class SettingsStore;
 // must be replaced because it is incompatible is moved aside under a dated name, not deleted.
 //
 // It is the write failure sink of its connection: a write that the full disk refuses raises the
-// disk-full toast, and once the store is ready the store state becomes StoreFailure (the views show
-// that the local data cannot be used), since nothing received from then on is stored. The file and
-// the connection stay as they are; what is stored stays readable.
+// disk-full toast, which stays until the user closes it. The store state stays as it is, so that the
+// views (a call in progress among them) go on with what is stored; the file and the connection stay
+// as they are, and what is stored stays readable.
 class StoreService : public AbstractService, public store::WriteFailureSink
 {
     Q_OBJECT
@@ -84,7 +84,6 @@ private:
     bool openAndProbe(int* code);
     void waitForDatabase(int code);
     void giveUp(int code);
-    void failWhileReady(int code);
     void replaceDatabase();
     bool moveAside();
     void createIndexes();

@@ -118,9 +118,8 @@ private Q_SLOTS:
 
     // The disk fills up after the store has opened, before the client signs in: from then on the
     // client's writes (at the latest those of the sign-in's synchronisation) cannot be stored. The
-    // user sees the disk-full toast, the store state becomes StoreFailure (the views show that the
-    // local data cannot be used instead of an empty, online window), and the database keeps what
-    // it held.
+    // user sees the disk-full toast (which stays until closed), the store stays ready (a call in
+    // progress and what is stored stay usable) and the database keeps what it held.
     void fullDiskWhileRunning()
     {
         SmallDisk disk(QStringLiteral("16m"));
@@ -148,7 +147,6 @@ private Q_SLOTS:
         // The client connects again by itself.
         QVERIFY2(client.waitFor("[Toast] Failed to store data, disk is nearly full", 120000),
             client.output().right(20000).constData());
-        QVERIFY2(client.waitFor("store state 1"), client.output().right(20000).constData());
         QCOMPARE(client.quit(), 0);
 
         QVERIFY(disk.removeFiller());

@@ -256,7 +256,7 @@ private Q_SLOTS:
     }
 
     // A statement that finds the disk full raises the disk-full toast each time and keeps what is
-    // stored; the ready store turns to StoreFailure once the write has returned, and stays readable.
+    // stored; the store stays ready and readable, so that the views go on with what is stored.
     void fullDiskRaisesToast()
     {
         QVERIFY(f->settings->setString("client~keep", "me"));
@@ -269,7 +269,6 @@ private Q_SLOTS:
         QCOMPARE(toasts.first().at(2).toString(), "diskfull");
         QCOMPARE(toasts.first().at(1).toString(), "Failed to store data, disk is nearly full");
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
-        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreFailure);
         QCOMPARE(f->settings->getValueAsString("client~keep"), "me");
         reopen(f->storeService->clientVersion()); // lifts the page limit
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
