@@ -5,6 +5,7 @@
 // The client's services read the softphone from the session's location list, with no device handed
 // to the engine; a call dialled on the softphone reaches the far end, and a call of the far end rings
 // in the call list, is answered from it and carries the softphone's tone to the far end's recording.
+// The engine keeps its state in the user directory.
 #include "../service/connection/ConnectionFixture.h"
 #include "DemoDataSet.h"
 #include "SipFarEnd.h"
@@ -18,6 +19,7 @@
 #include "service/call/PhonecallService.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -147,8 +149,8 @@ private Q_SLOTS:
         QVERIFY(farEnd->start());
         QTRY_VERIFY_WITH_TIMEOUT(farEnd->isRegistered(), 20000);
 
+        // The engine keeps its files where the running client's does: in the user directory.
         phone = f->add(new qv::ZkSoftphone, 95);
-        phone->setDataDirectory(directory.filePath(QStringLiteral("sip")));
         f->add(new qv::RemoteControl, 100);
         phonecalls = f->add(new service::PhonecallService, 100);
 
@@ -230,6 +232,16 @@ private Q_SLOTS:
         // The hang-up in the list ends the SIP call at the far end.
         Q_EMIT call->doHangup();
         QVERIFY(waitForReport(QStringLiteral("^call %1 End ").arg(incoming.captured(1))).hasMatch());
+    }
+
+    // The stack's configuration, its databases and the rendered tones are the user directory's,
+    // apart from every other client of the same system user.
+    void softphoneStateIsInTheUserDirectory()
+    {
+        const QDir sip(f->dir.filePath(QStringLiteral("sip")));
+        QVERIFY(sip.exists(QStringLiteral("linphonerc")));
+        QVERIFY(sip.exists(QStringLiteral("linphone.db")));
+        QVERIFY(!QDir(sip.filePath(QStringLiteral("tones"))).entryList(QDir::Files).isEmpty());
     }
 
     // The far end's own call to a user who is not registered (the softphone before it registers)
