@@ -16,6 +16,7 @@
 #include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/store/registry/Registry.h"
+#include "service/toast/ToastService.h"
 #include "sipstack/SipStack.h"
 
 #include <QLoggingCategory>
@@ -27,8 +28,21 @@
 namespace qv {
 
 namespace {
+
 Q_LOGGING_CATEGORY(lcRemoteControl, "service.RemoteControl")
+
+constexpr int toastIntervalMs = 5000;
+
+// How the user knows the other party of a call: by name, else by number.
+QString partyOf(const data::call::Phonecall& call)
+{
+    const QSharedPointer<data::Contact> participant = call.participant();
+    if (participant && !participant->fullName().isEmpty())
+        return participant->fullName();
+    return call.participantNumber();
 }
+
+} // namespace
 
 RemoteControl::RemoteControl(QObject* parent)
     : service::AbstractService(parent)
@@ -43,6 +57,12 @@ void RemoteControl::init()
     m_softphone = registry->get<ZkSoftphone>();
     m_connection = registry->get<service::ConnectionService>();
     m_phonecalls = registry->get<service::PhonecallService>();
+    if (registry->has<service::ToastService>())
+        m_toasts = registry->get<service::ToastService>();
+    connect(m_softphone.data(), &ZkSoftphone::newCall, this, [this](const ZkCallPtr& call) {
+        if (call && call->isInbound())
+            followIncoming(call);
+    });
 
     util::cmd::CommandDispatcher& dispatcher = m_connection->commandDispatcher;
     dispatcher.addListener<cmd::base::Dial>([this](const cmd::base::Dial& command) { onCommand(command); });
@@ -71,6 +91,12 @@ bool RemoteControl::checkDevice(const QString& device) const
     return false;
 }
 
+bool RemoteControl::isSoftphoneDevice(const QString& deviceName) const
+{
+    const ZkSoftphoneConfig config = m_softphone ? m_softphone->getConfig() : ZkSoftphoneConfig();
+    return !deviceName.isEmpty() && (deviceName == config.deviceName || deviceName == config.deviceId);
+}
+
 void RemoteControl::succeed(const cmd::Command& request)
 {
     m_connection->sendResponse(request, new cmd::base::Success);
@@ -86,25 +112,34 @@ void RemoteControl::fail(const cmd::Command& request, const QString& message)
 void RemoteControl::onCommand(const cmd::base::Dial& command)
 {
     data::call::PhonecallPtr created;
-    bool dialled = false;
+    data::call::PhonecallPtr shown;
+    ZkCallPtr sipCall;
     if (checkDevice(command.device())) {
         // The call shows in the user's list at once, as a temporary call that the PBX's first
-        // channel event of the new call takes over; one temporary call is enough.
+        // channel event of the new call takes over; one temporary call is enough (the user's own
+        // dial on the softphone, which the PBX has the softphone place, has one).
         data::call::PhonecallList* calls = account()->calls();
-        bool temporaryExists = false;
-        for (const data::call::PhonecallPtr& call : calls->allCalls())
-            temporaryExists = temporaryExists || call->isTemporaryCall();
-        if (!temporaryExists) {
+        data::call::PhonecallPtr existing;
+        for (const data::call::PhonecallPtr& call : calls->allCalls()) {
+            if (!existing && call->isTemporaryCall())
+                existing = call;
+        }
+        if (!existing) {
             const QSharedPointer<data::RosterItem> item
                 = account()->roster()->findItemByExtension(command.target());
             const bool internal = item && !item->isPhonebookEntry();
             created = m_phonecalls->createTemporaryPhonecall(
                 command.target(), command.device(), internal, item, true, false);
             m_phonecalls->addCallToList(created);
+            shown = created;
+        } else if (isSoftphoneDevice(existing->deviceName())) {
+            shown = existing;
         }
-        dialled = !m_softphone->dial(command.target()).isNull();
+        sipCall = m_softphone->dial(command.target());
     }
-    if (dialled) {
+    if (sipCall) {
+        if (shown)
+            followDial(sipCall, shown);
         succeed(command);
         return;
     }
@@ -146,10 +181,111 @@ void RemoteControl::onCommand(const cmd::phone::Offhook& command)
         accepted = m_softphone->accept(command.channel());
     }
     // The PBX waits for the answer: a call that is not there or not ringing is a failure.
-    if (accepted)
+    if (accepted) {
         succeed(command);
-    else
-        fail(command);
+        return;
+    }
+    fail(command);
+    // A call that still rings on a SIP call that the softphone no longer has cannot be answered
+    // here any more.
+    if (account()->environment()->featureFlagRegisterless() || command.channel().isEmpty()
+        || m_softphone->findCall(command.channel()))
+        return;
+    if (const data::call::PhonecallPtr call = ringingCallOfChannel(command.channel())) {
+        endRingingCall(call,
+            tr("The call from %1 could not be answered: the softphone no longer has it").arg(partyOf(*call)));
+    }
+}
+
+QString RemoteControl::failureReason(int statusCode, const QString& reasonPhrase)
+{
+    // A call that ends without a failure status (a cancel, a lost connection) has at most the
+    // stack's phrase.
+    if (statusCode < 300)
+        return reasonPhrase.isEmpty() ? tr("connection lost") : reasonPhrase;
+    if (reasonPhrase.isEmpty())
+        return QString::number(statusCode);
+    return QStringLiteral("%1 %2").arg(statusCode).arg(reasonPhrase);
+}
+
+void RemoteControl::showWarning(const QString& text)
+{
+    if (m_toasts)
+        Q_EMIT m_toasts->warning(lcRemoteControl(), text, QString(), toastIntervalMs);
+}
+
+data::call::PhonecallPtr RemoteControl::ringingCallOfChannel(const QString& channel) const
+{
+    for (const data::call::PhonecallPtr& call : account()->calls()->allCalls()) {
+        if (call->isFinished() || call->outbound() || call->state() != data::call::Phonecall::Ringing)
+            continue;
+        const QList<data::call::DeviceChannel> legs = call->channels();
+        // A call that also rings elsewhere stays with its other legs: the PBX tells what becomes
+        // of it.
+        if (legs.size() != 1 || legs.first().channel != channel)
+            continue;
+        if (isSoftphoneDevice(legs.first().device))
+            return call;
+    }
+    return {};
+}
+
+void RemoteControl::endRingingCall(const data::call::PhonecallPtr& call, const QString& why)
+{
+    qCInfo(lcRemoteControl) << "Call" << call->id()
+                            << "rang on a SIP call of the softphone that is gone, ending it";
+    call->markFinished(false);
+    showWarning(why);
+}
+
+void RemoteControl::followIncoming(const ZkCallPtr& call)
+{
+    const QWeakPointer<ZkCall> weak = call;
+    connect(call.data(), &ZkCall::callState, this, [this, weak](int, ZkCall::CallState state, int) {
+        const ZkCallPtr sipCall = weak.toStrongRef();
+        if (!sipCall || state != ZkCall::Disconnected || sipCall->sipCallId().isEmpty())
+            return;
+        // As a rule the PBX ends the call itself (the caller hung up, another device took it, the
+        // call was answered and ended): only a call that still rings on this leg alone after the
+        // grace time lost it.
+        const QString channel = sipCall->sipCallId();
+        const bool answered = sipCall->isAnswered();
+        const QString reason = failureReason(sipCall->getLastStatusCode(), sipCall->lastReason());
+        QTimer::singleShot(m_legEndGraceMs, this, [this, channel, answered, reason] {
+            const data::call::PhonecallPtr ringing = ringingCallOfChannel(channel);
+            if (!ringing)
+                return;
+            const QString party = partyOf(*ringing);
+            endRingingCall(ringing,
+                answered
+                    ? tr("The call from %1 could not be answered on the softphone (%2)").arg(party, reason)
+                    : tr("The call from %1 was lost on the softphone before it was answered (%2)")
+                          .arg(party, reason));
+        });
+    });
+}
+
+void RemoteControl::followDial(const ZkCallPtr& sipCall, const data::call::PhonecallPtr& call)
+{
+    const QWeakPointer<ZkCall> weakSipCall = sipCall;
+    const QWeakPointer<data::call::Phonecall> weakCall = call;
+    connect(sipCall.data(), &ZkCall::callState, this,
+        [this, weakSipCall, weakCall](int, ZkCall::CallState state, int statusCode) {
+            const ZkCallPtr ended = weakSipCall.toStrongRef();
+            const data::call::PhonecallPtr shown = weakCall.toStrongRef();
+            // Once the PBX reported the call, its own events end it.
+            if (state != ZkCall::Disconnected || !ended || !shown || shown->isFinished()
+                || !shown->isTemporaryCall())
+                return;
+            qCInfo(lcRemoteControl).nospace()
+                << "The remote-controlled dial failed with " << statusCode << ", ending its call";
+            shown->markFinished(false);
+            // The engine names the busy and not-found answers itself.
+            if (ZkSoftphone::busyToastText(statusCode).isEmpty()) {
+                showWarning(tr("The call to %1 failed (%2)")
+                                .arg(partyOf(*shown), failureReason(statusCode, ended->lastReason())));
+            }
+        });
 }
 
 void RemoteControl::onCommand(const cmd::phone::Transfer& command)

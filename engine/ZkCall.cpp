@@ -45,6 +45,7 @@ void ZkCall::onStackEvent(const SipCallEvent& event)
     const bool audioStarts = event.audioActive && !m_audioActive;
     m_audioActive = event.audioActive;
     m_lastStatusCode = event.statusCode;
+    m_lastReason = event.reason;
 
     CallState state = None;
     switch (event.state) {
@@ -113,6 +114,7 @@ void ZkCall::hangup()
 
 void ZkCall::accept()
 {
+    m_answered = true;
     emit accepting();
     if (m_stack)
         m_stack->answer(m_id);

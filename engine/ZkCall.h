@@ -46,6 +46,10 @@ public:
     bool isAudioActive() const { return m_audioActive; }
     CallState getCallState() const { return m_state; }
     int getLastStatusCode() const { return m_lastStatusCode; }
+    // The reason phrase that came with the last status code (the far end's or the server's).
+    QString lastReason() const { return m_lastReason; }
+    // This side answered the call (accept()).
+    bool isAnswered() const { return m_answered; }
     bool isMuted() const { return m_muted; }
 
     QString statsPrefix() const { return m_statsPrefix; }
@@ -87,6 +91,8 @@ private:
     QString m_statsPrefix;
     CallState m_state = None;
     int m_lastStatusCode = 0;
+    QString m_lastReason;
+    bool m_answered = false;
     bool m_got183 = false;
     bool m_audioActive = false;
     bool m_muted = false;

@@ -30,7 +30,6 @@
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QSysInfo>
 
 namespace qv {
@@ -346,9 +345,10 @@ SipCodecSettings ZkSoftphone::codecSettings(bool hdAudio)
 
 QString ZkSoftphone::dataDirectory() const
 {
-    return m_dataDirectory.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/sip")
-        : m_dataDirectory;
+    // The stack's state belongs to the user directory's client alone: two clients of one user with
+    // user directories of their own must not share or rewrite each other's.
+    return m_dataDirectory.isEmpty() ? service::SettingsStore::findUserDir().filePath(QStringLiteral("sip"))
+                                     : m_dataDirectory;
 }
 
 QString ZkSoftphone::busyToastText(int statusCode)

@@ -132,7 +132,8 @@ public:
     // Base of the wait before a failed registration is tried again (up to a quarter more at random; a
     // longer Retry-After of the server wins).
     void setRegistrationRetryInterval(int milliseconds) { m_retryIntervalMs = milliseconds; }
-    // Where the stack keeps its files and the tones are rendered.
+    // Where the stack keeps its files and the tones are rendered; by default "sip" in the user
+    // directory.
     void setDataDirectory(const QString& directory) { m_dataDirectory = directory; }
     QString dataDirectory() const;
     // Trusted certificates for the server's, instead of the system's trust store.

@@ -250,6 +250,12 @@ void LinphoneStackWorker::iterateSoon()
     // A command's request leaves with the next iteration; run it now rather than up to 10 ms later.
     if (m_core)
         m_core->iterate();
+    markDescriptors();
+}
+
+void LinphoneStackWorker::markDescriptors()
+{
+    m_descriptors.markNew();
 }
 
 void LinphoneStackWorker::writeConfigFile(const QString& path)
@@ -309,8 +315,10 @@ void LinphoneStackWorker::start(const SipStackConfig& config)
     // No media plugins: the one Debian ships is a video display built on Qt 5, which must not come
     // into a Qt 6 program (it breaks the program's exit). The directory is never created.
     factory->setMspluginsDir(toStd(directory + QStringLiteral("/no-media-plugins")));
+    m_descriptors.begin();
     m_core = factory->createCore(toStd(configPath), "", nullptr);
     factoryLock.unlock();
+    markDescriptors();
     if (!m_core) {
         failStart(QStringLiteral("The core could not be created"));
         return;
@@ -361,7 +369,9 @@ void LinphoneStackWorker::start(const SipStackConfig& config)
     }
     applyCodecs(config.codecs);
 
-    if (m_core->start() != 0 || m_core->getGlobalState() != linphone::GlobalState::On) {
+    const bool started = m_core->start() == 0 && m_core->getGlobalState() == linphone::GlobalState::On;
+    markDescriptors();
+    if (!started) {
         failStart(QStringLiteral("The core did not start"));
         return;
     }
@@ -372,6 +382,7 @@ void LinphoneStackWorker::start(const SipStackConfig& config)
         connect(m_iterateTimer, &QTimer::timeout, this, [this] {
             if (m_core)
                 m_core->iterate();
+            markDescriptors();
         });
     }
     m_iterateTimer->start();
@@ -408,6 +419,8 @@ void LinphoneStackWorker::releaseCore()
     }
     m_logListener.reset();
     m_loggingService.reset();
+    markDescriptors();
+    m_descriptors.end();
 }
 
 void LinphoneStackWorker::stop(SipStack::StopMode mode)
@@ -1098,6 +1111,7 @@ void LinphoneStackWorker::playTone(int toneId, const QString& wavFile, bool loop
             SipToneEvent { toneId, false, QStringLiteral("The file could not be played") });
         return;
     }
+    markDescriptors();
     m_tonePlayer = player;
     m_toneId = toneId;
     m_toneLoop = loop;

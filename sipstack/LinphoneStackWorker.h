@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sipstack/CloseOnExecMarker.h"
 #include "sipstack/SipStack.h"
 
 #include <QElapsedTimer>
@@ -92,6 +93,8 @@ private:
     void post(Signal signal, const Event& event);
     void postState(SipStackState state, const QString& error = {});
     void iterateSoon();
+    // After the library ran on this thread: what it opened is closed in the client's children.
+    void markDescriptors();
     void failStart(const QString& error);
     void releaseCore();
     void writeConfigFile(const QString& path);
@@ -105,6 +108,7 @@ private:
     void closeTone();
 
     SipStack* m_events;
+    CloseOnExecMarker m_descriptors;
     QTimer* m_iterateTimer = nullptr;
     std::shared_ptr<linphone::Core> m_core;
     std::shared_ptr<linphone::LoggingService> m_loggingService;

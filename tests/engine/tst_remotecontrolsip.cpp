@@ -2,9 +2,10 @@
 // share the test host pbx103.quvera.test (127.0.0.103, ports 443 and 5061), the far end 2001 rings
 // on a new call. A remote-controlled dial shows its call in the user's list and reaches the far
 // end; registerless, a remote-controlled answer picks the PBX's call up by calling its service
-// code with the call's channel in its own header.
+// code with the call's channel in its own header. The simulator shows the far end's calls to the
+// softphone as the PBX's calls ringing on the softphone's channel (the SIP Call-ID) and reports
+// nothing of their SIP legs: a leg that fails there is the softphone's to notice.
 #include "../service/call/CallSession.h"
-
 #include "SipFarEnd.h"
 #include "SipRegistrar.h"
 #include "areas/PhoneArea.h"
@@ -12,8 +13,12 @@
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
 #include "service/call/PhonecallService.h"
+#include "service/toast/ToastService.h"
 
+#include <QSignalSpy>
 #include <QStandardPaths>
+
+#include <csignal>
 
 using data::call::Phonecall;
 using data::call::PhonecallPtr;
@@ -38,6 +43,8 @@ class TestRemoteControlSip : public QObject
     SipFarEnd alice;
     std::unique_ptr<ConnectionFixture> f;
     qv::ZkSoftphone* phone = nullptr;
+    qv::RemoteControl* remote = nullptr;
+    service::PhonecallService* phonecalls = nullptr;
     int connection = -1;
 
     PhoneArea* area() const { return f->sim->area<PhoneArea>(); }
@@ -49,6 +56,35 @@ class TestRemoteControlSip : public QObject
         if (!QTest::qWaitFor([&] { return area()->hasAnswer(id); }, 15000))
             return { id, false, QStringLiteral("no answer") };
         return area()->answerTo(id);
+    }
+
+    // Alice calls the softphone, and the PBX's call from "Erin Evans" rings on the softphone's
+    // channel, the SIP call's Call-ID; alice's number of the call (empty when it did not ring).
+    QString ringFromAlice(QString* sipCallId)
+    {
+        alice.send(QStringLiteral("call ") + registrar.userUri(QStringLiteral("1001")));
+        const QRegularExpressionMatch ringing
+            = alice.waitFor(QStringLiteral("^call (\\d+) OutgoingRinging .*callid=(\\S+)"));
+        if (!ringing.hasMatch())
+            return {};
+        *sipCallId = ringing.captured(2);
+        CallArea::Call call;
+        call.sourceName = QStringLiteral("Erin Evans");
+        call.sourceNumber = QStringLiteral("555");
+        call.channels.append({ calltest::softphone, *sipCallId, QString() });
+        f->sim->area<CallArea>()->ringIn(connection, call);
+        const bool shown
+            = QTest::qWaitFor([this] { return listed().size() == 1 && phone->countCalls() == 1; }, 10000);
+        return shown ? ringing.captured(1) : QString();
+    }
+
+    // The texts of the warning toasts so far.
+    static QStringList toastTexts(const QSignalSpy& toasts)
+    {
+        QStringList texts;
+        for (const QList<QVariant>& toast : toasts)
+            texts.append(toast.at(1).toString());
+        return texts;
     }
 
 private Q_SLOTS:
@@ -64,8 +100,8 @@ private Q_SLOTS:
         phone = f->add(new qv::ZkSoftphone, 95);
         phone->setDataDirectory(f->dir.filePath(QStringLiteral("sip")));
         phone->setUseFiles(true);
-        f->add(new qv::RemoteControl, 100);
-        f->add(new service::PhonecallService, 100);
+        remote = f->add(new qv::RemoteControl, 100);
+        phonecalls = f->add(new service::PhonecallService, 100);
         // The softphone device carries the registrar's SIP credentials for the user 1001.
         qv::proto::api::CreateSessionResponse session = calltest::session(QStringLiteral("alice"), true);
         qv::proto::legacy::Phonedevice* softphone = session.mutable_user_info()
@@ -110,6 +146,7 @@ private Q_SLOTS:
             call->markFinished(false);
         QTRY_VERIFY(listed().isEmpty());
         f->account()->environment()->setLocalFeatureFlags({});
+        f->sim->area<CallArea>()->reset();
     }
 
     // The dial rings at the far end, and the user's list shows the call ringing on the softphone
@@ -128,6 +165,125 @@ private Q_SLOTS:
         QVERIFY(registrar.waitForLine(QRegularExpression(QStringLiteral("^REQUEST method=INVITE from=1001 to=2001 ")))
                     .hasMatch());
         QVERIFY(alice.waitFor(QStringLiteral("^call \\d+ IncomingReceived .*dir=in")).hasMatch());
+    }
+
+    // A remote-controlled dial whose SIP call fails before the PBX reported the call: its call
+    // leaves the list at once, a toast says why (the engine's own for a busy or unknown number),
+    // and the user's next dial goes out.
+    void failedDialEndsItsCall_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("farEndCue");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("not registered") << "4711"
+                                        << ""
+                                        << "Destination not found";
+        QTest::newRow("busy") << "2001"
+                              << "decline 486"
+                              << "Line is busy";
+        QTest::newRow("declined") << "2001"
+                                  << "decline 603"
+                                  << "The call to 2001 failed (603 Decline)";
+    }
+
+    void failedDialEndsItsCall()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, farEndCue);
+        QFETCH(QString, toast);
+        QSignalSpy toasts(f->registry.get<service::ToastService>().data(), &service::ToastService::warning);
+        const PhoneArea::Answer answer
+            = roundTrip(PhoneArea::command(Command::Dial, softphoneId, {}, target));
+        QVERIFY2(answer.success, qPrintable(answer.message));
+        QCOMPARE(listed().size(), 1);
+        const PhonecallPtr call = listed().first();
+        if (!farEndCue.isEmpty()) {
+            const QRegularExpressionMatch incoming
+                = alice.waitFor(QStringLiteral("^call (\\d+) IncomingReceived"));
+            QVERIFY(incoming.hasMatch());
+            alice.send(farEndCue + QLatin1Char(' ') + incoming.captured(1));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(call->isFinished(), 10000);
+        QTRY_VERIFY(listed().isEmpty());
+        QCOMPARE(toastTexts(toasts), QStringList { toast });
+
+        // The next dial goes out: the PBX reports its call, which then ends.
+        phonecalls->dial(QStringLiteral("2002"));
+        QTRY_VERIFY_WITH_TIMEOUT(listed().size() == 1 && !listed().first()->isTemporaryCall(), 10000);
+        const PhonecallPtr next = listed().first();
+        QCOMPARE(next->participantNumber(), QStringLiteral("2002"));
+        Q_EMIT next->doHangup();
+        QTRY_VERIFY_WITH_TIMEOUT(listed().isEmpty(), 10000);
+    }
+
+    // The far end's SIP call ends while the PBX's call still rings on the softphone and the PBX
+    // says nothing of it: left alone, the call ends after the time the PBX had to end it itself;
+    // answered, the softphone that no longer has the SIP call fails the answer and ends the call at
+    // once. A toast says why either way.
+    void callOfALostLegEnds_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("left alone") << false
+                                    << "The call from Erin Evans was lost on the softphone before it was "
+                                       "answered (Incoming call cancelled)";
+        QTest::newRow("answered") << true
+                                  << "The call from Erin Evans could not be answered: the softphone no "
+                                     "longer has it";
+    }
+
+    void callOfALostLegEnds()
+    {
+        QFETCH(bool, answer);
+        QFETCH(QString, toast);
+        // Answered, the call ends with the answer: the grace time does not come into it.
+        remote->setLegEndGrace(answer ? 60000 : 200);
+        QSignalSpy toasts(f->registry.get<service::ToastService>().data(), &service::ToastService::warning);
+        QString sipCallId;
+        const QString number = ringFromAlice(&sipCallId);
+        QVERIFY(!number.isEmpty());
+        const PhonecallPtr call = listed().first();
+        QCOMPARE(call->state(), Phonecall::Ringing);
+
+        // Alice gives up: the softphone's SIP call ends with her CANCEL.
+        alice.send(QStringLiteral("hangup ") + number);
+        QTRY_COMPARE_WITH_TIMEOUT(phone->countCalls(), 0, 10000);
+        if (answer) {
+            const quint64 offhook
+                = area()->send(PhoneArea::command(Command::Offhook, softphoneId, sipCallId));
+            QTRY_VERIFY_WITH_TIMEOUT(area()->hasAnswer(offhook), 10000);
+            QVERIFY(!area()->answerTo(offhook).success);
+            QVERIFY(call->isFinished());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(call->isFinished(), 5000);
+        QTRY_VERIFY(listed().isEmpty());
+        QCOMPARE(toastTexts(toasts), QStringList { toast });
+    }
+
+    // The far end goes away while its call rings (its process is killed: no CANCEL), and the PBX's
+    // answer reaches the softphone, whose 200 OK nobody acknowledges: the SIP call gives up after
+    // half a minute, and the PBX's call, which still rings, ends with a toast.
+    void answerThatNeverConnectsEndsTheCall()
+    {
+        remote->setLegEndGrace(200);
+        QSignalSpy toasts(f->registry.get<service::ToastService>().data(), &service::ToastService::warning);
+        QString sipCallId;
+        QVERIFY(!ringFromAlice(&sipCallId).isEmpty());
+        const PhonecallPtr call = listed().first();
+        const qint64 pid = alice.pid();
+        QCOMPARE(::kill(pid, SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 10000);
+
+        const PhoneArea::Answer answer
+            = roundTrip(PhoneArea::command(Command::Offhook, softphoneId, sipCallId));
+        QVERIFY(answer.success);
+        QTRY_COMPARE_WITH_TIMEOUT(phone->countCalls(), 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(call->isFinished(), 5000);
+        QCOMPARE(toastTexts(toasts).size(), 1);
+        QVERIFY2(toastTexts(toasts).first().startsWith(
+                     QLatin1String("The call from Erin Evans could not be answered on the softphone (")),
+            qPrintable(toastTexts(toasts).first()));
+        QVERIFY(alice.start(registrar, QStringLiteral("2001"), QStringLiteral("ring")));
     }
 
     // Registerless, the answer to a call that rings on the softphone at the PBX is a call to the

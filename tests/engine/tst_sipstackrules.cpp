@@ -1,8 +1,14 @@
-// What the SIP stack does to its log lines before they leave it, and what it accepts as input.
+// What the SIP stack does to its log lines before they leave it, what it accepts as input, and
+// which descriptors it keeps out of the programs the client starts.
+#include "sipstack/CloseOnExecMarker.h"
 #include "sipstack/SipLogMasker.h"
 #include "sipstack/SipStack.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace qv;
 
@@ -21,6 +27,8 @@ private Q_SLOTS:
     void acceptsHeader();
     void acceptsDtmf_data();
     void acceptsDtmf();
+    void closeOnExec_data();
+    void closeOnExec();
 };
 
 void TestSipStackRules::mask_data()
@@ -192,6 +200,42 @@ void TestSipStackRules::acceptsDtmf()
     QFETCH(QString, digits);
     QFETCH(bool, accepted);
     QCOMPARE(SipStack::isAcceptableDtmf(digits), accepted);
+}
+
+void TestSipStackRules::closeOnExec_data()
+{
+    QTest::addColumn<bool>("openedBefore");
+    QTest::addColumn<bool>("numberTakenAgain");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("open before the stack began") << true << false << false;
+    QTest::newRow("opened since") << false << false << true;
+    QTest::newRow("number of an earlier one taken again") << true << true << true;
+}
+
+void TestSipStackRules::closeOnExec()
+{
+    QFETCH(bool, openedBefore);
+    QFETCH(bool, numberTakenAgain);
+    QFETCH(bool, marked);
+
+    QTemporaryFile other;
+    QVERIFY(other.open());
+    const QByteArray otherPath = QFile::encodeName(other.fileName());
+    CloseOnExecMarker marker;
+    int descriptor = openedBefore ? ::open("/dev/null", O_RDONLY) : -1;
+    marker.begin();
+    if (!openedBefore)
+        descriptor = ::open("/dev/null", O_RDONLY);
+    if (numberTakenAgain) {
+        ::close(descriptor);
+        QCOMPARE(::open(otherPath.constData(), O_RDONLY), descriptor);
+    }
+    QVERIFY(descriptor > 2);
+    QVERIFY(!CloseOnExecMarker::isCloseOnExec(descriptor));
+    marker.markNew();
+    QCOMPARE(CloseOnExecMarker::isCloseOnExec(descriptor), marked);
+    ::close(descriptor);
 }
 
 QTEST_GUILESS_MAIN(TestSipStackRules)

@@ -5,6 +5,8 @@
 // The client's services read the softphone from the session's location list, with no device handed
 // to the engine; a call dialled on the softphone reaches the far end, and a call of the far end rings
 // in the call list, is answered from it and carries the softphone's tone to the far end's recording.
+// The engine keeps its state in the user directory, and the headset helper that the client starts
+// during a call inherits none of its files and sockets.
 #include "../service/connection/ConnectionFixture.h"
 #include "DemoDataSet.h"
 #include "SipFarEnd.h"
@@ -16,10 +18,13 @@
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
 #include "service/call/PhonecallService.h"
+#include "ui/headset/HelperProgramBridge.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -67,6 +72,18 @@ double toneLevel(const QString& path, double frequency)
     const double power
         = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
     return std::sqrt(power) / double(count);
+}
+
+// The targets of a process's descriptors but its standard input, output and error, by number.
+QMap<int, QString> descriptorsOf(qint64 pid)
+{
+    QMap<int, QString> targets;
+    const QDir directory(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& name : directory.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (name.toInt() > 2)
+            targets.insert(name.toInt(), QFile::symLinkTarget(directory.filePath(name)));
+    }
+    return targets;
 }
 
 } // namespace
@@ -147,8 +164,8 @@ private Q_SLOTS:
         QVERIFY(farEnd->start());
         QTRY_VERIFY_WITH_TIMEOUT(farEnd->isRegistered(), 20000);
 
+        // The engine keeps its files where the running client's does: in the user directory.
         phone = f->add(new qv::ZkSoftphone, 95);
-        phone->setDataDirectory(directory.filePath(QStringLiteral("sip")));
         f->add(new qv::RemoteControl, 100);
         phonecalls = f->add(new service::PhonecallService, 100);
 
@@ -230,6 +247,58 @@ private Q_SLOTS:
         // The hang-up in the list ends the SIP call at the far end.
         Q_EMIT call->doHangup();
         QVERIFY(waitForReport(QStringLiteral("^call %1 End ").arg(incoming.captured(1))).hasMatch());
+    }
+
+    // The stack's configuration, its databases and the rendered tones are the user directory's,
+    // apart from every other client of the same system user.
+    void softphoneStateIsInTheUserDirectory()
+    {
+        const QDir sip(f->dir.filePath(QStringLiteral("sip")));
+        QVERIFY(sip.exists(QStringLiteral("linphonerc")));
+        QVERIFY(sip.exists(QStringLiteral("linphone.db")));
+        QVERIFY(!QDir(sip.filePath(QStringLiteral("tones"))).entryList(QDir::Files).isEmpty());
+    }
+
+    // The headset helper starts while a call runs (the user plugs a headset in): it holds none of
+    // the softphone's files (its databases, its tones, the sound it plays into the call) and none
+    // of its sockets (the registrar's connection, the call's media).
+    void headsetHelperInheritsNothingOfTheSoftphone()
+    {
+        farEnd->callSoftphone(connection);
+        const QRegularExpressionMatch outgoing
+            = waitForReport(QStringLiteral("^call (\\d+) OutgoingRinging .*dir=out"));
+        QVERIFY(outgoing.hasMatch());
+        QTRY_VERIFY_WITH_TIMEOUT(listedCall() && listedCall()->state() == Phonecall::Ringing, 10000);
+        Q_EMIT listedCall()->doAccept();
+        QVERIFY(
+            waitForReport(QStringLiteral("^call %1 StreamsRunning ").arg(outgoing.captured(1))).hasMatch());
+
+        QFile control(directory.filePath(QStringLiteral("yealink-control")));
+        QVERIFY(control.open(QIODevice::WriteOnly));
+        control.close();
+        qputenv("QV_YEALINK_FAKE_SDK", control.fileName().toUtf8());
+        ui::headset::HelperProgramBridge helper(nullptr, 0);
+        helper.setProgramName(QStringLiteral(QV_YEALINK_ADAPTER_PATH), QStringLiteral("ylAdp"));
+        QSignalSpy connected(&helper, &ui::headset::HelperProgramBridge::connected);
+        helper.start();
+        QVERIFY(connected.wait(20000));
+
+        const QMap<int, QString> inherited = descriptorsOf(helper.processId());
+        QSet<QString> ownSockets;
+        for (const QString& target : descriptorsOf(QCoreApplication::applicationPid())) {
+            if (target.contains(QLatin1String("socket:[")))
+                ownSockets.insert(target.mid(target.indexOf(QLatin1String("socket:["))));
+        }
+        for (auto it = inherited.cbegin(); it != inherited.cend(); ++it) {
+            const QString what = QStringLiteral("%1 -> %2").arg(it.key()).arg(it.value());
+            QVERIFY2(!it.value().startsWith(directory.path()) && !it.value().startsWith(f->dir.path()),
+                qPrintable(what));
+            const qsizetype socket = it.value().indexOf(QLatin1String("socket:["));
+            QVERIFY2(socket < 0 || !ownSockets.contains(it.value().mid(socket)), qPrintable(what));
+        }
+        helper.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(helper.state(), ui::headset::HelperProgramBridge::Stopped, 10000);
+        qunsetenv("QV_YEALINK_FAKE_SDK");
     }
 
     // The far end's own call to a user who is not registered (the softphone before it registers)
