@@ -53,6 +53,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -357,20 +359,59 @@ private:
     QList<QStringList> m_bindings;
 };
 
-// The tray host's watcher: takes the items that announce themselves.
-class FakeWatcher : public QObject
+// The tray host's watcher: takes the items that announce themselves, or refuses them, and tells
+// whether a host is registered with it, as a panel's watcher does.
+class FakeWatcher : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
     Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
 
 public:
-    bool isHostRegistered() const { return true; }
+    explicit FakeWatcher(const QDBusConnection& bus)
+        : m_bus(bus)
+    { }
 
+    bool isHostRegistered() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_host;
+    }
+
+    // The items registered, each time one registered (a refused one too).
     QStringList items() const
     {
         QMutexLocker lock(&m_mutex);
         return m_items;
+    }
+    int refusals() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_refusals;
+    }
+
+    void setRefusing(bool refusing)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_refusing = refusing;
+    }
+    void setHostRegistered(bool host)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_host = host;
+    }
+    // A host registers with the watcher and the watcher says so.
+    void registerHost()
+    {
+        setHostRegistered(true);
+        m_bus.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("StatusNotifierHostRegistered")));
+    }
+    // The watcher ends and starts again: its name goes and comes back, and it knows no item.
+    bool restart()
+    {
+        return m_bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"))
+            && m_bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
     }
 
 public Q_SLOTS:
@@ -378,11 +419,19 @@ public Q_SLOTS:
     {
         QMutexLocker lock(&m_mutex);
         m_items.append(service);
+        if (m_refusing) {
+            ++m_refusals;
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not now"));
+        }
     }
 
 private:
+    QDBusConnection m_bus;
     mutable QMutex m_mutex;
     QStringList m_items;
+    bool m_host = true;
+    bool m_refusing = false;
+    int m_refusals = 0;
 };
 
 // What a launcher hears of the client's badge.
@@ -559,7 +608,7 @@ private Q_SLOTS:
         qDBusRegisterMetaType<platform::PortalShortcut>();
         qDBusRegisterMetaType<platform::PortalShortcutList>();
         logindSession = new FakeSession(system);
-        watcher = new FakeWatcher;
+        watcher = new FakeWatcher(session);
         for (QObject* fake : { static_cast<QObject*>(logind), static_cast<QObject*>(screenSaver),
                  static_cast<QObject*>(portal), static_cast<QObject*>(watcher),
                  static_cast<QObject*>(logindSession) })
@@ -825,7 +874,8 @@ private Q_SLOTS:
         QCOMPARE(fakeSession().interface()->isServiceRegistered(item->serviceName()).value(), iconShown);
         tray->setIconShown(true);
         tray->setCloseToTray(true);
-        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        // A hidden icon shown again counts once the watcher took it again.
+        QTRY_VERIFY(!QGuiApplication::quitOnLastWindowClosed());
     }
 
     // Starting with the window hidden needs an icon to bring it back: without a tray host it does
@@ -839,6 +889,8 @@ private Q_SLOTS:
         tray->setIconShown(false);
         QVERIFY(!tray->startsHidden());
         tray->setIconShown(true);
+        // Registered again, the icon is there.
+        QTRY_VERIFY(tray->trayAvailable());
 
         QSignalSpy shown(
             f->registry.get<ui::MainFormController>().data(), &ui::MainFormController::showMainForm);
@@ -850,6 +902,49 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QVERIFY(session.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
         QTRY_VERIFY(tray->trayAvailable());
+        tray->setStartMinimized(false);
+    }
+
+    // A watcher on the bus is no tray yet: the icon counts once the watcher took it and a host is
+    // registered with it. A watcher that starts again refusing the icon, or without a host, leaves
+    // the client without an icon: closing the window quits and the window does not start hidden.
+    // A host that registers later has the client register again, and the tray holds again.
+    void trayCountsOnceAHostTookTheIcon_data()
+    {
+        QTest::addColumn<bool>("refusing");
+        QTest::addColumn<bool>("host");
+        QTest::newRow("watcher refuses the icon") << true << true;
+        QTest::newRow("watcher without a host") << false << false;
+    }
+
+    void trayCountsOnceAHostTookTheIcon()
+    {
+        QFETCH(bool, refusing);
+        QFETCH(bool, host);
+        f->account()->environment()->setIsInitialized(true);
+        tray->setStartMinimized(true);
+        QTRY_VERIFY(tray->trayAvailable());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        watcher->setRefusing(refusing);
+        watcher->setHostRegistered(host);
+        const qsizetype registrations = watcher->items().size();
+        const int refusals = watcher->refusals();
+        QVERIFY(watcher->restart());
+        // The client registers with the watcher that came back; then its answer counts.
+        QTRY_COMPARE(watcher->items().size(), registrations + 1);
+        QCOMPARE(watcher->refusals(), refusals + (refusing ? 1 : 0));
+        QTRY_VERIFY(!tray->tray()->isExpected());
+        QVERIFY(!tray->trayAvailable());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(tray->quitsOnLastWindowClosed());
+        QVERIFY(!tray->startsHidden());
+
+        watcher->setRefusing(false);
+        watcher->registerHost();
+        QTRY_COMPARE(watcher->items().size(), registrations + 2);
+        QTRY_VERIFY(tray->trayAvailable());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(tray->startsHidden());
         tray->setStartMinimized(false);
     }
 
