@@ -40,6 +40,7 @@
 #include "support/ChatEvents.h"
 #include "support/PrivateBuses.h"
 #include "support/ServiceStack.h"
+#include "support/ShownItem.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
 #include "ui/journal/JournalController.h"
@@ -827,6 +828,40 @@ private Q_SLOTS:
 
     // Closing the last window leaves the client in the tray only while a tray host shows it; a
     // host that comes back gets the icon again.
+    // "Change status" in the tray's menu opens the account badge's profile menu in the window's
+    // navigation bar.
+    void trayChangeStatusOpensTheProfileMenu()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
+        QQmlContext* context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("account"), f->account());
+        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        context->setContextProperty(
+            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+import app
+ApplicationWindow {
+    width: 1280; height: 720; visible: true
+    NavigationBar {
+        width: QuveraTheme.menubarWidth
+        height: parent.height
+    }
+}
+)",
+            QUrl(QStringLiteral("qrc:/test/Harness.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!findShown(window->contentItem(), QStringLiteral("statusTextField")));
+        clickTrayEntry(4);
+        QTRY_VERIFY(findShown(window->contentItem(), QStringLiteral("statusTextField")));
+    }
+
     void closingTheWindowQuitsWithoutATray()
     {
         f->account()->environment()->setIsInitialized(true);
