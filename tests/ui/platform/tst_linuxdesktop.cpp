@@ -44,6 +44,7 @@
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
 #include "ui/journal/JournalController.h"
+#include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/platform/LinuxPlatformService.h"
@@ -585,6 +586,7 @@ private Q_SLOTS:
     {
         // The views of this test are drawn by the software renderer.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ui::registerDataModels(); // the call view's QML types
         // The environment of a remote-desktop session, with secrets and a path under the home
         // directory, as the client reads it when it starts.
         qputenv("QV_RDP", "");
@@ -826,8 +828,6 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
     }
 
-    // Closing the last window leaves the client in the tray only while a tray host shows it; a
-    // host that comes back gets the icon again.
     // "Change status" in the tray's menu opens the account badge's profile menu in the window's
     // navigation bar.
     void trayChangeStatusOpensTheProfileMenu()
@@ -862,6 +862,8 @@ ApplicationWindow {
         QTRY_VERIFY(findShown(window->contentItem(), QStringLiteral("statusTextField")));
     }
 
+    // Closing the last window leaves the client in the tray only while a tray host shows it; a
+    // host that comes back gets the icon again.
     void closingTheWindowQuitsWithoutATray()
     {
         f->account()->environment()->setIsInitialized(true);
@@ -1225,6 +1227,47 @@ ApplicationWindow {
         f->sim->clearRecord();
         QVERIFY(service::IpcClient::openLink(link));
         QTRY_COMPARE(dialled(), QStringList { number });
+        endCalls();
+    }
+
+    // A link whose number holds "*" or "#" (a service code, such as "*21*<number>#" that forwards
+    // the user's calls) is not dialled: the number waits in the call view's dial field.
+    void linkWithAServiceCodeWaitsInTheDialField_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("call forwarding") << "tel:*21*0301234#"
+                                         << "*21*0301234#";
+        QTest::newRow("percent-encoded") << "tel:%2A21%2A0301234%23"
+                                         << "*21*0301234#";
+        QTest::newRow("sip with a hash") << "sip:*42%232@pbx.example.com"
+                                         << "*42#2";
+    }
+
+    void linkWithAServiceCodeWaitsInTheDialField()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, number);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
+        engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
+        engine.rootContext()->setContextProperty(
+            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        engine.rootContext()->setContextProperty(
+            QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* dialField = view->findChild<QQuickItem*>(QStringLiteral("dialField"));
+        QVERIFY(dialField);
+        f->sim->clearRecord();
+        QVERIFY(service::IpcClient::openLink(link));
+        QTRY_COMPARE(dialField->property("text").toString(), number);
+        // Nothing was dialled: a link without a code, through the same path, is.
+        QVERIFY(service::IpcClient::openLink(QStringLiteral("tel:100")));
+        QTRY_COMPARE(dialled(), QStringList { "100" });
         endCalls();
     }
 
