@@ -47,14 +47,20 @@ void IpcService::init()
     // process holds it any more; then this client makes a new one.
     if (m_memory->attach())
         m_memory->detach();
-    if (!m_memory->attach() && !m_memory->create(ipc::MailboxSize)) {
+    const bool attached = m_memory->attach();
+    if (!attached && !m_memory->create(ipc::MailboxSize)) {
         qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory->errorString();
         return;
     }
-    if (!m_memory->lock())
-        return;
-    ipc::setOperation(*m_memory, ipc::OperationFree);
-    m_memory->unlock();
+    // A new mailbox starts empty; one that another process holds may carry a request from before
+    // this client ran, which is dropped. A request that a second start posts into the new one at
+    // once (it waits for the mailbox of a client that is starting) is kept.
+    if (attached) {
+        if (!m_memory->lock())
+            return;
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        m_memory->unlock();
+    }
 
     connect(&m_timer, &QTimer::timeout, this, &IpcService::onTimer);
     connect(account(), &data::Account::storeStateChanged, this, &IpcService::onStoreStateChanged);
