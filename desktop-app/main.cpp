@@ -43,6 +43,31 @@ QString dialLinkArgument(int argc, char** argv)
     return QString();
 }
 
+// How long a start that finds the client running waits for the running client's mailbox: a
+// client that took the user directory a moment ago makes it shortly after.
+constexpr int RunningClientWaitMs = 15000;
+
+bool helpRequested(int argc, char** argv)
+{
+    return hasArgument(argc, argv, "-?") || hasArgument(argc, argv, "-h") || hasArgument(argc, argv, "--help")
+        || hasArgument(argc, argv, "--help-all");
+}
+
+// The start of a second client on a user directory that a running client holds: hands the link to
+// dial over to it, or asks it for its window. The exit code: 0 when the running client got it.
+int handOverToRunningClient(int argc, char** argv)
+{
+    const QString link = dialLinkArgument(argc, argv);
+    if (!link.isEmpty())
+        qCInfo(lcMain) << "Client is already running, handing it the link to dial";
+    else
+        qCInfo(lcMain) << "Client is already running, activating main window";
+    service::IpcClient::waitForRunningClient(RunningClientWaitMs);
+    if (!link.isEmpty())
+        return service::IpcClient::openLink(link) ? 0 : 1;
+    return service::IpcClient::activateMainWindow() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -69,14 +94,22 @@ int main(int argc, char* argv[])
     // The web view of the video windows needs contexts that share: the renderer's controller makes
     // the global one before the first window, unless the run draws with the software renderer.
 
+    // A command for the running client needs no display: handled before the application object of
+    // the views, which would end the process without one.
+    if (hasArgument(argc, argv, "--exec") && !helpRequested(argc, argv)
+        && !hasArgument(argc, argv, "--logcat")) {
+        platform::releaseSignals(quitSignals);
+        QCoreApplication commandLine(argc, argv);
+        return service::IpcClient::execCommandline();
+    }
+
     auto application = std::make_unique<ZkApplication>(argc, argv);
     // The single-instance probe and the lock taken later must resolve the same user directory.
     QCoreApplication::setApplicationName(QStringLiteral("quvera"));
 
     // The full help too: it starts no log writer, so the parser may end the process its own way
     // after printing Qt's options.
-    if (hasArgument(argc, argv, "-?") || hasArgument(argc, argv, "-h") || hasArgument(argc, argv, "--help")
-        || hasArgument(argc, argv, "--help-all")) {
+    if (helpRequested(argc, argv)) {
         application->setProperty("HELP_FLAG_SET", true);
         // The command-line parser prints the help and ends the process while the services start.
         application->setup();
@@ -95,25 +128,21 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    if (hasArgument(argc, argv, "--exec")) {
-        platform::releaseSignals(quitSignals);
-        return service::IpcClient::execCommandline();
-    }
-
     if (service::SettingsStore::isUserDirLocked()) {
         platform::releaseSignals(quitSignals);
-        const QString link = dialLinkArgument(argc, argv);
-        if (!link.isEmpty()) {
-            qCInfo(lcMain) << "Client is already running, handing it the link to dial";
-            return service::IpcClient::openLink(link) ? 0 : 1;
-        }
-        qCInfo(lcMain) << "Client is already running, activating main window";
-        return service::IpcClient::activateMainWindow() ? 0 : 1;
+        return handOverToRunningClient(argc, argv);
     }
 
     // An installer that the update starts must be started with the signals released.
     if (checkAndInstallUpdate(*application))
         return 0;
+
+    // Taken now and kept by the store: of two starts at once, the one that did not get it hands
+    // over to the other like any later start.
+    if (!service::SettingsStore::lockUserDir()) {
+        platform::releaseSignals(quitSignals);
+        return handOverToRunningClient(argc, argv);
+    }
 
     QAccessible::installUpdateHandler(ignoreAccessibilityUpdate);
     application->setup();

@@ -55,6 +55,8 @@ Q_SIGNALS:
     void actionInvoked(quint32 id, const QString& key);
     // The notification went, whoever closed it.
     void closed(quint32 id);
+    // The system's notification service came or went: isAvailable() may answer otherwise now.
+    void availabilityChanged();
 };
 
 } // namespace platform

@@ -28,6 +28,9 @@ public:
 
     // Whether a tray host shows icons now.
     virtual bool isAvailable() const = 0;
+    // Whether the icon shows or is on its way to a tray host that has not answered yet: false once
+    // the host refused it, has gone, or the desktop has none.
+    virtual bool isExpected() const { return isAvailable(); }
     virtual void setIcon(const QImage& image) = 0;
     virtual void setToolTip(const QString& text) = 0;
     virtual void setMenu(const QList<MenuEntry>& entries) = 0;
@@ -38,7 +41,7 @@ Q_SIGNALS:
     void activated();
     // The user chose a menu entry, by its id.
     void triggered(const QString& id);
-    // A tray host came or went.
+    // isAvailable() or isExpected() changed: a tray host came or went, took or refused the icon.
     void availabilityChanged();
 };
 

@@ -6,21 +6,41 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QUrl>
 
 namespace service {
 
 namespace {
 
-// The mailbox of a running client, attached and locked; null when no client holds it.
-std::unique_ptr<platform::SharedMemory> lockRunningClientsMailbox()
+// The mailbox of a running client, attached; null when no client holds it, with the reason in
+// error.
+std::unique_ptr<platform::SharedMemory> attachRunningClientsMailbox(QString* error = nullptr)
 {
     std::unique_ptr<platform::SharedMemory> memory = platform::createSharedMemory(ipc::mailboxKey());
     // A mailbox left by a client that ended without releasing it goes with this detach, since no
     // process holds it any more; only a mailbox that a running client holds can be attached again.
     if (memory->attach())
         memory->detach();
-    if (!memory->attach() || !memory->lock()) {
+    if (!memory->attach()) {
+        if (error)
+            *error = memory->errorString();
+        return nullptr;
+    }
+    return memory;
+}
+
+// The mailbox of a running client, attached and locked; null when no client holds it.
+std::unique_ptr<platform::SharedMemory> lockRunningClientsMailbox()
+{
+    QString error;
+    std::unique_ptr<platform::SharedMemory> memory = attachRunningClientsMailbox(&error);
+    if (!memory) {
+        qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << error;
+        return nullptr;
+    }
+    if (!memory->lock()) {
         qCCritical(lcIpcService).nospace().noquote() << "IPC Problem: " << memory->errorString();
         return nullptr;
     }
@@ -45,7 +65,7 @@ int IpcClient::execCommandline()
 
     const QStringList parts = parser.value(execOption).split(QLatin1Char(','));
     bool delivered = false;
-    if (parts.first() == QLatin1String("dial") && parts.size() >= 2) {
+    if (parts.first() == QLatin1String("dial") && !decodedNumber(parts.value(1)).isEmpty()) {
         delivered = dial(parts.at(1));
     } else if (parts.first() == QLatin1String("open")) {
         delivered = activateMainWindow();
@@ -64,9 +84,25 @@ bool IpcClient::openLink(const QString& link)
     return post(link.trimmed());
 }
 
+bool IpcClient::waitForRunningClient(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!attachRunningClientsMailbox()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+QString IpcClient::decodedNumber(const QString& number)
+{
+    return QUrl::fromPercentEncoding(number.toLocal8Bit()).trimmed();
+}
+
 bool IpcClient::dial(const QString& number)
 {
-    return post(QUrl::fromPercentEncoding(number.toLocal8Bit()).trimmed());
+    return post(decodedNumber(number));
 }
 
 bool IpcClient::post(const QString& decoded)

@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QVariantMap>
@@ -33,6 +34,30 @@ FreedesktopNotifications::FreedesktopNotifications(const QDBusConnection& bus, Q
         QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(quint32, QString)));
     m_bus.connect(QString::fromLatin1(Service), QString::fromLatin1(Path), interfaceName,
         QStringLiteral("NotificationClosed"), this, SLOT(onNotificationClosed(quint32, quint32)));
+    if (m_bus.isConnected()) {
+        m_watcher = new QDBusServiceWatcher(
+            QString::fromLatin1(Service), m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) { onOwnerChanged(owner); });
+    }
+}
+
+void FreedesktopNotifications::onOwnerChanged(const QString& owner)
+{
+    qCInfo(lcFreedesktopNotifications)
+        << (owner.isEmpty() ? "The notification service went away" : "A notification service appeared");
+    // Another service may show other things.
+    m_capabilitiesAsked = false;
+    m_capabilities.clear();
+    if (owner.isEmpty()) {
+        // What the service showed went with it.
+        const QSet<quint32> shown = m_pending;
+        for (const quint32 id : shown) {
+            forget(id);
+            Q_EMIT closed(id);
+        }
+    }
+    Q_EMIT availabilityChanged();
 }
 
 FreedesktopNotifications::~FreedesktopNotifications() = default;

@@ -8,11 +8,15 @@
 #include <QSet>
 #include <QStringList>
 
+class QDBusServiceWatcher;
+
 namespace platform {
 
 // The desktop's notification service on the session bus (org.freedesktop.Notifications). Notify
 // is sent without waiting: notify() hands out an id of ours at once and maps it to the service's
-// id when the answer comes, so that a close() before the answer still reaches the service.
+// id when the answer comes, so that a close() before the answer still reaches the service. The
+// service's name is followed: a service that starts later is asked anew what it can do, and when
+// it ends its notifications count as closed.
 class FreedesktopNotifications : public Notifications
 {
     Q_OBJECT
@@ -43,6 +47,7 @@ private Q_SLOTS:
     void onNotificationClosed(quint32 serviceId, quint32 reason);
 
 private:
+    void onOwnerChanged(const QString& owner);
     QDBusMessage notifyCall(quint32 replacesServiceId, const QString& summary, const QString& body,
         const QList<Action>& actions, int expireMs) const;
     void sendNotify(quint32 id, const QDBusMessage& call);
@@ -61,6 +66,7 @@ private:
     QSet<quint32> m_closeOnAnswer;
     // Ours replaced before the service answered: the last content, sent as soon as it does.
     QHash<quint32, QDBusMessage> m_replaceOnAnswer;
+    QDBusServiceWatcher* m_watcher = nullptr;
     mutable bool m_capabilitiesAsked = false;
     mutable QStringList m_capabilities;
 };

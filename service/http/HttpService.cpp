@@ -9,10 +9,13 @@
 #include <QHostInfo>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace service {
 
@@ -101,13 +104,20 @@ bool HttpService::mayReach(const QHostAddress& address) const
         plain = QHostAddress(v4);
     if (m_allowedLoopback.contains(plain))
         return true;
-    return !(plain.isLoopback() || plain.isLinkLocal() || plain.isMulticast() || plain.isBroadcast()
-        || plain == QHostAddress(QHostAddress::AnyIPv4) || plain == QHostAddress(QHostAddress::AnyIPv6));
+    if (plain.isLoopback() || plain.isLinkLocal() || plain.isMulticast() || plain.isBroadcast()
+        || plain == QHostAddress(QHostAddress::AnyIPv4) || plain == QHostAddress(QHostAddress::AnyIPv6))
+        return false;
+    // This machine's own addresses on its other interfaces reach its own servers as loopback does.
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    return std::none_of(own.cbegin(), own.cend(), [&plain](const QHostAddress& mine) {
+        return mine.isEqual(plain, QHostAddress::ConvertV4MappedToIPv4);
+    });
 }
 
 void HttpService::onHttpRequestInternal(const RequestData& request)
 {
-    qCDebug(lcHttpService).noquote() << "Send HTTP request:" << request.method << "request URL" << logUrl(request.url);
+    qCDebug(lcHttpService).noquote() << "Send HTTP request:" << request.method << "request URL"
+                                     << logUrl(request.url);
     const QString scheme = request.url.scheme().toLower();
     const QString host = request.url.host();
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || host.isEmpty()) {
@@ -171,7 +181,8 @@ void HttpService::checkReachable(const RequestData& request)
         perform(request);
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, request] {
-        qCWarning(lcHttpService).noquote() << "Device not reached:" << logUrl(request.url) << socket->errorString();
+        qCWarning(lcHttpService).noquote()
+            << "Device not reached:" << logUrl(request.url) << socket->errorString();
         socket->disconnect(this);
         socket->deleteLater();
         sendResponse(request, QStringLiteral("404"), QStringLiteral("Device not found"));
@@ -186,7 +197,8 @@ void HttpService::perform(const RequestData& request)
     auto* manager = new QNetworkAccessManager(this);
     manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkRequest networkRequest(request.url);
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    networkRequest.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QByteArray authorization;
     for (auto it = request.headers.cbegin(); it != request.headers.cend(); ++it) {
         if (it.key().compare(QLatin1String("Authorization"), Qt::CaseInsensitive) == 0) {
@@ -237,10 +249,10 @@ void HttpService::perform(const RequestData& request)
         end();
         sendResponse(request, QStringLiteral("502"), QStringLiteral("Bad Gateway"));
     };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, checkSize] {
-        checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, [checkSize](qint64 received) { checkSize(received); });
+    connect(reply, &QNetworkReply::metaDataChanged, this,
+        [reply, checkSize] { checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
+    connect(
+        reply, &QNetworkReply::downloadProgress, this, [checkSize](qint64 received) { checkSize(received); });
 
     QString user;
     QString password;
@@ -287,7 +299,8 @@ void HttpService::sendResponse(const RequestData& request, const QString& status
 
 void HttpService::sendResponse(const RequestData& request, const ResponseData& response)
 {
-    qCDebug(lcHttpService).noquote() << "Sending Response. Status: " + response.statusCode + " " + response.statusText;
+    qCDebug(lcHttpService).noquote() << "Sending Response. Status: " + response.statusCode + " "
+            + response.statusText;
     qv::proto::message::ClientMessage message;
     message.set_id(request.requestId);
     auto* answer = message.mutable_httpresponse();

@@ -26,7 +26,8 @@ class ConnectionService;
 // that is not relayed, 408 "Request Timeout" after 3.5 s (exactly one answer either way), 502 when
 // the device's answer is larger than the cap.
 //
-// Only http and https go out, never to a loopback, link-local, multicast or unspecified address;
+// Only http and https go out, never to a loopback, link-local, multicast or unspecified address
+// nor to an address of this machine (on any of its interfaces), by address or by name;
 // redirects are relayed, not followed. An "Authorization" value "Digest <base64 user:password>"
 // is not sent on: the credentials answer the device's own challenge through Qt's authenticator,
 // once. Each request has its own network access manager, so neither cookies nor credentials of
@@ -47,7 +48,8 @@ public:
 
     void onMessage(quint64 id, const qv::proto::http::Request& request);
 
-    // Addresses that may be reached although they are loopback ones (a test's device).
+    // Addresses that may be reached although they are loopback ones or this machine's own (a
+    // test's device).
     void setAllowedLoopbackAddresses(const QList<QHostAddress>& addresses) { m_allowedLoopback = addresses; }
     void setReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
 

@@ -1,15 +1,14 @@
 #include "service/ipc/IpcService.h"
 
-#include "service/call/PhonecallService.h"
-#include "service/store/registry/Registry.h"
-
 #include "data/account/Account.h"
 #include "data/device/DeviceList.h"
-#include "service/toast/ToastService.h"
-#include "util/phone/DialLink.h"
 #include "platform/SharedMemory.h"
 #include "platform/factory/Platform.h"
 #include "platform/ipc/IpcMailbox.h"
+#include "service/call/PhonecallService.h"
+#include "service/store/registry/Registry.h"
+#include "service/toast/ToastService.h"
+#include "util/phone/DialLink.h"
 
 #include <QCoreApplication>
 
@@ -37,7 +36,8 @@ void IpcService::init()
     }
     if (!m_startLink.isEmpty()) {
         qCInfo(lcIpcService) << "Started with a link to dial; it is dialled once online";
-        connect(account(), &data::Account::connectionStateChanged, this, &IpcService::dialStartLinkWhenOnline);
+        connect(
+            account(), &data::Account::connectionStateChanged, this, &IpcService::dialStartLinkWhenOnline);
         connect(account()->devices(), &data::DeviceList::selectedDeviceChanged, this,
             &IpcService::dialStartLinkWhenOnline);
         dialStartLinkWhenOnline();
@@ -47,14 +47,20 @@ void IpcService::init()
     // process holds it any more; then this client makes a new one.
     if (m_memory->attach())
         m_memory->detach();
-    if (!m_memory->attach() && !m_memory->create(ipc::MailboxSize)) {
+    const bool attached = m_memory->attach();
+    if (!attached && !m_memory->create(ipc::MailboxSize)) {
         qCCritical(lcIpcService).noquote() << "IPC Problem" << m_memory->errorString();
         return;
     }
-    if (!m_memory->lock())
-        return;
-    ipc::setOperation(*m_memory, ipc::OperationFree);
-    m_memory->unlock();
+    // A new mailbox starts empty; one that another process holds may carry a request from before
+    // this client ran, which is dropped. A request that a second start posts into the new one at
+    // once (it waits for the mailbox of a client that is starting) is kept.
+    if (attached) {
+        if (!m_memory->lock())
+            return;
+        ipc::setOperation(*m_memory, ipc::OperationFree);
+        m_memory->unlock();
+    }
 
     connect(&m_timer, &QTimer::timeout, this, &IpcService::onTimer);
     connect(account(), &data::Account::storeStateChanged, this, &IpcService::onStoreStateChanged);
@@ -128,6 +134,13 @@ void IpcService::dial(const QString& text)
                 Q_EMIT getRegistry()->get<ToastService>()->warning(lcIpcService(),
                     tr("Failed to extract number from tel/sip URI, can't dial"), QString(), 5000);
             }
+            return;
+        }
+        // A service code (call forwarding "*21*...#" and the like) changes the user's settings at
+        // the PBX: a link that any page or program can open does not dial one unasked.
+        if (number.contains(QLatin1Char('*')) || number.contains(QLatin1Char('#'))) {
+            qCInfo(lcIpcService) << "A link with a service code waits in the dial field";
+            Q_EMIT dialFieldRequested(number);
             return;
         }
     }

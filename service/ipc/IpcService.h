@@ -15,7 +15,8 @@ namespace service {
 // The running client's side of the single-instance mailbox: once the account's store is ready it
 // polls the mailbox every second and carries out a request that a second start left there. A link
 // the client itself was started with (the desktop starts it so when no client runs) is dialled
-// once, as soon as the client is signed in and synchronised with a device selected.
+// once, as soon as the client is signed in and synchronised with a device selected. A link whose
+// number holds "*" or "#" is not dialled but put into the dial field.
 class IpcService : public AbstractService
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
 Q_SIGNALS:
     // A second start asked for the main window; the main form controller shows it.
     void showMainWindowRequested();
+    // A link to a number with "*" or "#" (a service code): shown in the dial field, dialled by the
+    // user only.
+    void dialFieldRequested(const QString& number);
 
 public Q_SLOTS:
     void onTimer();

@@ -37,6 +37,8 @@ bool S_INITIALIZED = false;
 // The id made in this run when the installation id file could not be written, so that the
 // installation keeps one id for the whole run.
 QUuid s_unsavedInstallationId;
+// The user directory's lock, taken before the store started (lockUserDir()), until the store takes it.
+std::unique_ptr<QLockFile> s_takenLock;
 
 QString userDirPath()
 {
@@ -117,6 +119,18 @@ bool SettingsStore::isUserDirLocked()
         return false;
     }
     return lock.error() == QLockFile::LockFailedError;
+}
+
+bool SettingsStore::lockUserDir()
+{
+    auto lock = std::make_unique<QLockFile>(findUserDir().filePath(kLockFileName));
+    // Only a lock of a process that no longer runs is stale, however long the holder has run.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        s_takenLock = std::move(lock);
+        return true;
+    }
+    return lock->error() != QLockFile::LockFailedError;
 }
 
 QCommandLineParser* SettingsStore::cmdLineParser()
@@ -224,10 +238,14 @@ void SettingsStore::setupLockFile()
     if (app && app->property("HELP_FLAG_SET").toBool())
         return;
 
-    m_lockFile = std::make_unique<QLockFile>(findUserDir().filePath(kLockFileName));
-    // Only a lock of a process that no longer runs is stale, however long the holder has run.
-    m_lockFile->setStaleLockTime(0);
-    if (!m_lockFile->tryLock(0)) {
+    if (s_takenLock) {
+        m_lockFile = std::move(s_takenLock);
+    } else {
+        m_lockFile = std::make_unique<QLockFile>(findUserDir().filePath(kLockFileName));
+        // Only a lock of a process that no longer runs is stale, however long the holder has run.
+        m_lockFile->setStaleLockTime(0);
+    }
+    if (!m_lockFile->isLocked() && !m_lockFile->tryLock(0)) {
         if (m_lockFile->error() == QLockFile::LockFailedError)
             qCDebug(lcSettingsStore) << "userDir is already used";
         else

@@ -35,6 +35,10 @@ public:
     // Class-wide, usable before any service exists.
     static QDir findUserDir();
     static bool isUserDirLocked();
+    // Takes the user directory's lock for this process before the services start; the store keeps
+    // it once it starts. False when another process holds it (a running client); true when taken,
+    // or when it could not be made (the store's start tells of that).
+    static bool lockUserDir();
     static QCommandLineParser* cmdLineParser();
     static QProcessEnvironment environment();
     static QUuid installationId();

@@ -160,6 +160,75 @@ private Q_SLOTS:
         QVERIFY2(open.output().contains("No running client received the request"), open.output().constData());
     }
 
+    // A command for the running client needs no display: it is carried out, or refused, without
+    // the views' application object, which would end the program on an X platform without one.
+    void execWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("dial") << "dial,5550123" << 0 << QByteArray("Put operation to IPC memory: dial");
+        QTest::newRow("open") << "open" << 0 << QByteArray("Put operation to IPC memory: activate");
+        QTest::newRow("dial without a number") << "dial," << 1 << QByteArray("Invalid commandline");
+    }
+
+    void execWithoutADisplay()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, said);
+        QTemporaryDir userDir;
+        Client running({ "--userDir", userDir.path() });
+        QVERIFY2(running.waitFor("installationid:"), running.output().constData());
+
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray display = qgetenv("DISPLAY");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qunsetenv("DISPLAY");
+        Client exec({ "--exec", command, "--userDir", userDir.path() });
+        qputenv("QT_QPA_PLATFORM", platform);
+        if (!display.isNull())
+            qputenv("DISPLAY", display);
+        QVERIFY(exec.finish());
+        QCOMPARE(exec.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(exec.process().exitCode(), exitCode);
+        QVERIFY2(exec.output().contains(said), exec.output().constData());
+        // What was posted, the running client takes.
+        QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
+        QCOMPARE(running.process().state(), QProcess::Running);
+    }
+
+    // Two starts at once on one user directory: one of them runs, and the other hands over to it
+    // as a later start does, also when it finds the running one still starting (it has no
+    // mailbox yet) or loses the race for the user directory's lock. Several rounds, so that the
+    // starts meet at different moments.
+    void concurrentStartsHandOver()
+    {
+        for (int round = 0; round < 4; ++round) {
+            QTemporaryDir userDir;
+            Client first({ "--userDir", userDir.path() });
+            Client second({ "--userDir", userDir.path() });
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return first.process().state() == QProcess::NotRunning
+                        || second.process().state() == QProcess::NotRunning;
+                },
+                StartTimeout));
+            Client& ended = first.process().state() == QProcess::NotRunning ? first : second;
+            Client& running = &ended == &first ? second : first;
+            // It has ended: this takes in the rest of what it wrote.
+            ended.finish();
+            const QByteArray said = ended.output();
+            QCOMPARE(ended.process().exitStatus(), QProcess::NormalExit);
+            QVERIFY2(ended.process().exitCode() == 0, said.constData());
+            QVERIFY2(said.contains("Client is already running, activating main window"), said.constData());
+            QVERIFY2(said.contains("Put operation to IPC memory: activate"), said.constData());
+            QVERIFY2(running.waitFor("installationid:"), running.output().constData());
+            QTRY_COMPARE_WITH_TIMEOUT(mailboxOperation(), 0, 10000);
+            QCOMPARE(running.process().state(), QProcess::Running);
+        }
+    }
+
     // A quit signal at any moment of start-up ends the client in the ordinary way: the quit lines
     // are in the log database and no journal of an unfinished transaction is left. The moments are
     // the lines that a start prints: after the first line, and after one drawn at random for each

@@ -170,6 +170,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::newRow("dial without number") << "dial";
+        QTest::newRow("dial with an empty number") << "dial,";
+        QTest::newRow("dial with blanks for a number") << "dial,%20 ";
         QTest::newRow("unknown word") << "call,123";
         QTest::newRow("empty") << "";
     }

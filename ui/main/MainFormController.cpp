@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcMainFormController, "ui.MainFormController")
 
@@ -106,6 +107,8 @@ struct MainFormController::Private
     int col1Width = 0;
     int col2Width = 0;
     int footerHeight = 0;
+    // A number handed to the dial field that no call view has taken yet.
+    QString dialpadNumber;
 };
 
 MainFormController::MainFormController(QObject* parent)
@@ -119,7 +122,8 @@ void MainFormController::configure()
 {
     service::SettingsStore::cmdLineParser()->addOption(
         service::options::commandLineOption(service::options::minimized,
-            QStringLiteral("Do not open the main window on startup. Via Environment: Set QV_MINIMIZED to any value")));
+            QStringLiteral(
+                "Do not open the main window on startup. Via Environment: Set QV_MINIMIZED to any value")));
 }
 
 void MainFormController::stop() { }
@@ -136,25 +140,30 @@ void MainFormController::initController()
     connect(&d->saveTimer, &QTimer::timeout, this, &MainFormController::onSavePosition);
 
     data::Account* account = this->account();
-    connect(account, &data::Account::connectionStateChanged, this, &MainFormController::onConnectionStateChanged);
+    connect(
+        account, &data::Account::connectionStateChanged, this, &MainFormController::onConnectionStateChanged);
     connect(account, &data::Account::storeStateChanged, this, &MainFormController::onStoreStateChanged);
     connect(account, &data::Account::clearData, this, [this] { d->currentView = ROSTER_VIEW; });
     connect(account->conversation(), &data::Conversation::openGroupDetails, this,
         &MainFormController::openGroupDetails);
-    connect(this, &MainFormController::mainFormActiveChanged, this, &MainFormController::onChatViewActiveChanged);
-    connect(this, &MainFormController::currentViewChanged, this, &MainFormController::onChatViewActiveChanged);
+    connect(
+        this, &MainFormController::mainFormActiveChanged, this, &MainFormController::onChatViewActiveChanged);
+    connect(
+        this, &MainFormController::currentViewChanged, this, &MainFormController::onChatViewActiveChanged);
     connect(this, &MainFormController::showMainForm, this, &MainFormController::onShowMainForm);
     // Every new call shows the call view (the window itself is not raised).
     connect(account->calls(), &data::call::PhonecallList::newPhonecall, this, [this] {
         Q_EMIT closeAllDrawerIfNeccessary();
         openCall();
     });
-    connect(registry->get<service::PlatformService>().data(), &service::PlatformService::globalShortcutPressed, this,
-        &MainFormController::onGlobalShortcutPressed);
+    connect(registry->get<service::PlatformService>().data(),
+        &service::PlatformService::globalShortcutPressed, this, &MainFormController::onGlobalShortcutPressed);
     // A second start of the program asks for the main window through the mailbox.
     if (registry->has<service::IpcService>()) {
-        connect(registry->get<service::IpcService>().data(), &service::IpcService::showMainWindowRequested, this,
-            &MainFormController::showMainForm);
+        connect(registry->get<service::IpcService>().data(), &service::IpcService::showMainWindowRequested,
+            this, &MainFormController::showMainForm);
+        connect(registry->get<service::IpcService>().data(), &service::IpcService::dialFieldRequested, this,
+            &MainFormController::fillDialField);
     }
 
     const bool minimized = d->settings->isSet(
@@ -227,8 +236,8 @@ void MainFormController::initMainForm()
     if (account()->environment()->isRdpMode()) {
         d->toastController->addCustomToast(lcMainFormController(), data::ui::Toast::Info,
             tr("This client is currently running in RDP mode."), data::ui::Toast::Permanent,
-            QStringLiteral("qvComponents/RdpModeInfoToast.qml"), QStringLiteral("RdpModeInfoToast"), QVariantMap(),
-            true);
+            QStringLiteral("qvComponents/RdpModeInfoToast.qml"), QStringLiteral("RdpModeInfoToast"),
+            QVariantMap(), true);
     }
 }
 
@@ -567,8 +576,8 @@ void MainFormController::goBack()
         Q_EMIT openStart(false);
         return;
     }
-    const bool chatTarget = target == QLatin1String("ConversationsView") || target == QLatin1String("GroupView")
-        || target == QLatin1String("CreateGroupView");
+    const bool chatTarget = target == QLatin1String("ConversationsView")
+        || target == QLatin1String("GroupView") || target == QLatin1String("CreateGroupView");
     if (chatTarget && !account()->conversation()->activeParticipant()) {
         fallBack();
         return;
@@ -757,7 +766,8 @@ void MainFormController::openUnpairRequest(const QString& deviceName)
         { { QStringLiteral("deviceName"), deviceName } });
 }
 
-void MainFormController::openRequest(const QString& title, const QString& question, util::ui::Callback* callback)
+void MainFormController::openRequest(
+    const QString& title, const QString& question, util::ui::Callback* callback)
 {
     Q_EMIT openPopup(QStringLiteral("qvComponents/RequestPopup.qml"),
         { { QStringLiteral("title"), title }, { QStringLiteral("question"), question } }, callback);
@@ -886,12 +896,25 @@ void MainFormController::openCurrentCall()
 
 void MainFormController::copyNumberToDialpad(const QString& number)
 {
+    // Kept for a call view that is still being made.
+    d->dialpadNumber = number;
     if (d->appState != EXPANDED_MODE)
         openCall();
     if (account()->calls()->rowCount() == 0)
         Q_EMIT insertNumberToDialpad(number);
     else
         Q_EMIT insertNumberToAddNewCallDialpad(number);
+}
+
+QString MainFormController::takeDialpadNumber()
+{
+    return std::exchange(d->dialpadNumber, QString());
+}
+
+void MainFormController::fillDialField(const QString& number)
+{
+    Q_EMIT showMainForm();
+    copyNumberToDialpad(number);
 }
 
 void MainFormController::onGlobalShortcutPressed(const QString& actionName)
@@ -935,7 +958,8 @@ void MainFormController::clickToDial()
     const QString number = util::canonicalizeNumber(text).trimmed();
     const bool dialable = std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c.isDigit(); });
     if (!dialable) {
-        d->toastController->warning(lcMainFormController(), tr("You dialed a blank or wrong number"), QString(), 5000);
+        d->toastController->warning(
+            lcMainFormController(), tr("You dialed a blank or wrong number"), QString(), 5000);
         return;
     }
     const data::DevicePtr device = account()->devices()->selectedDevice();

@@ -95,6 +95,9 @@ public:
     QStringList history() const;
 
     Q_INVOKABLE bool isMainFormVisible() const;
+    // The number handed to the dial field that no call view has taken yet (the view made next takes
+    // it); empty from then on.
+    Q_INVOKABLE QString takeDialpadNumber();
 
 public Q_SLOTS:
     void goBack();
@@ -131,7 +134,10 @@ public Q_SLOTS:
     void openCall(const QString& view = QString());
     void openCallView(const QString& view = QString());
     void openCurrentCall();
+    // Puts the number into the dial field of the call view, for the user to dial.
     void copyNumberToDialpad(const QString& number);
+    // Shows the window with the number in the dial field: a number from outside waits for the user.
+    void fillDialField(const QString& number);
 
     // Hands a link to the desktop; only the schemes http, https, mailto, tel, callto and quvera.
     Q_INVOKABLE void openUrlExternally(const QString& target);

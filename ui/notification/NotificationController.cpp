@@ -820,21 +820,44 @@ void NotificationController::onStoreReady()
     if (!d->nativeService)
         setNativeService(platform::createNotifications());
     setNativeAvailable(d->nativeService->isAvailable());
-
-    const auto& option = service::options::useCustomNotificationsAsDefault;
-    const bool customAsDefault = s->isSet(QString(option.name), QString(), QString(option.envName));
-    // On X11 the client's own windows are placed where the user expects them; there the desktop's
-    // notifications are a choice, not the default.
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    d->nativeEnabled = d->nativeAvailable
-        ? s->getValueAsBool(keys::notificationsNativeEnabled, !customAsDefault && !x11)
-        : false;
+    d->nativeEnabled = d->nativeAvailable && storedNativeEnabled();
     Q_EMIT nativeEnabledChanged();
 
     d->messagetoneEnabled = s->getValueAsBool(keys::notificationsMessagetonesEnabled, true);
     Q_EMIT messagetoneEnabledChanged();
 
     checkEnabledState();
+}
+
+bool NotificationController::storedNativeEnabled() const
+{
+    const auto& option = service::options::useCustomNotificationsAsDefault;
+    const bool customAsDefault = d->settings->isSet(QString(option.name), QString(), QString(option.envName));
+    // On X11 the client's own windows are placed where the user expects them; there the desktop's
+    // notifications are a choice, not the default.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    return d->settings->getValueAsBool(keys::notificationsNativeEnabled, !customAsDefault && !x11);
+}
+
+void NotificationController::onNativeAvailabilityChanged()
+{
+    // Before the store is ready its start decides.
+    if (int(account()->storeState()) != StoreReady || !d->nativeService)
+        return;
+    const bool available = d->nativeService->isAvailable();
+    if (available == d->nativeAvailable)
+        return;
+    setNativeAvailable(available);
+    // A service that came is offered and used as the user chose (the stored choice is kept while
+    // there is none); without one the client's own windows show.
+    const bool enabled = available && storedNativeEnabled();
+    if (enabled == d->nativeEnabled)
+        return;
+    qCInfo(lcNotificationController) << (enabled ? "Notifications go to the desktop's service now"
+                                                 : "Notifications show in the client's windows now");
+    d->nativeEnabled = enabled;
+    activate();
+    Q_EMIT nativeEnabledChanged();
 }
 
 void NotificationController::checkEnabledState()
@@ -849,6 +872,8 @@ void NotificationController::setNativeService(std::unique_ptr<platform::Notifica
     d->native.reset();
     d->nativeService = std::move(service);
     if (d->nativeService) {
+        connect(d->nativeService.get(), &platform::Notifications::availabilityChanged, this,
+            &NotificationController::onNativeAvailabilityChanged);
         d->native = std::make_unique<NativeNotifier>(d->nativeService.get(),
             [this](const QString& path, const QString& key, const QVariantMap& values) {
                 onNativeAction(path, key, values);

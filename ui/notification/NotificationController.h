@@ -132,7 +132,8 @@ public:
     void checkEnabledState();
 
     // The desktop's notification service for native notifications; by default the platform's,
-    // made when the store is ready. A test gives its own before that.
+    // made when the store is ready. A test gives its own before that. Its coming and going is
+    // followed while the client runs.
     void setNativeService(std::unique_ptr<platform::Notifications> service);
     // How many native notifications are shown.
     int nativeCount() const;
@@ -184,6 +185,10 @@ protected Q_SLOTS:
 
 private:
     void onNativeAction(const QString& path, const QString& key, const QVariantMap& values);
+    // The user's stored choice of native notifications, or the default where there is none.
+    bool storedNativeEnabled() const;
+    // The desktop's service came or went: offered and used as chosen, or the own windows again.
+    void onNativeAvailabilityChanged();
     void onCallbackPhoneStateChanged(const QString& name);
     void onConferenceClosed();
     void playTone();

@@ -146,16 +146,20 @@ bool SystemTrayController::quitsOnLastWindowClosed() const
 
 bool SystemTrayController::startsHidden() const
 {
-    return m_startMinimized && m_iconShown && trayAvailable();
+    // At start the icon is on its way to the tray host; should the host refuse it, the window shows.
+    return m_startMinimized && m_iconShown && m_tray && m_tray->isExpected();
 }
 
 void SystemTrayController::onTrayAvailabilityChanged()
 {
     updateQuitOnLastWindowClosed();
     Q_EMIT trayAvailableChanged();
-    // A window hidden in a tray that went away would leave nothing to reach the client by.
-    if (!trayAvailable())
+    // A window hidden in a tray that went away or refused the icon would leave nothing to reach the
+    // client by. A window not made yet shows when it is made.
+    if (!trayAvailable() && !m_tray->isExpected() && !m_mainForm->isMainFormVisible()) {
+        m_mainForm->setMainFormMinimized(true);
         Q_EMIT m_mainForm->showMainForm();
+    }
 }
 
 void SystemTrayController::store(const char* key, bool value)

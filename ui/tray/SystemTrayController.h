@@ -19,7 +19,7 @@ class MainFormController;
 // search and the status menu, or quits. The menu follows the connection: signed out it offers
 // "Sign in", signed in "Show Window" and the actions that need the server; the tooltip names the
 // account. Once the client is initialised, closing the last window leaves it running in the tray,
-// but only while a tray shows the icon: without one, closing the window quits.
+// but only while a tray host shows the icon (it took it): without one, closing the window quits.
 //
 // The user's tray options, stored in the settings: whether the icon shows at all, whether closing
 // the window leaves the client running in the tray, and whether the client starts with its window

@@ -24,6 +24,22 @@ Rectangle {
     objectName: "navigationBar"
     color: QuveraTheme.theme === Quvera.Dark ? QuveraTheme.background3 : QuveraTheme.darkGrey
 
+    // The account badge's profile menu, beside the badge (made on first use).
+    function openProfileMenu() {
+        profileMenu.use(popup => {
+            const at = accountBadge.mapToItem(popup.parent, 0, 0);
+            popup.x = bar.horizontal ? Math.max(4, at.x) : at.x + accountBadge.width + 8;
+            popup.y = bar.horizontal ? at.y + accountBadge.height + 4 : at.y;
+            popup.open();
+        });
+    }
+
+    // "Change status" elsewhere (the tray's menu) opens the same menu.
+    Connections {
+        target: typeof MainFormController !== "undefined" ? MainFormController : null
+        function onOpenStatusMenu() { bar.openProfileMenu() }
+    }
+
     function open(name) {
         if (name === "SettingsView")
             MainFormController.openSettings("");
@@ -60,12 +76,7 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: profileMenu.use(popup => {
-                    const at = accountBadge.mapToItem(popup.parent, 0, 0);
-                    popup.x = bar.horizontal ? Math.max(4, at.x) : at.x + accountBadge.width + 8;
-                    popup.y = bar.horizontal ? at.y + accountBadge.height + 4 : at.y;
-                    popup.open();
-                })
+                onClicked: bar.openProfileMenu()
                 ToolTip.visible: containsMouse && !(menu && menu.visible)
                 ToolTip.text: qsTr("Presence profile")
             }

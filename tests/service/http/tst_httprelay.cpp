@@ -3,14 +3,19 @@
 // authentication on 127.0.0.233 (digest_device.py) and answers under the same id. Binary bodies
 // stay bytes, credentials go only to the device's own challenge, targets and schemes outside
 // the relay's reach are refused, redirects are relayed, large answers are cut and a late device
-// gets exactly one time-out answer.
+// gets exactly one time-out answer. The test runs in a network namespace of its own, where this
+// machine has a further address (10.234.0.1 on a virtual Ethernet device) that the relay refuses
+// like its loopback.
 #include "../connection/ConnectionFixture.h"
+#include "TestCertificateAuthority.h"
 #include "areas/HttpRelayArea.h"
 #include "service/http/HttpService.h"
+#include "support/PrivateNetwork.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
 
 using pbxsim::HttpRelayArea;
 using Method = qv::proto::http::Request::Method;
@@ -21,10 +26,16 @@ constexpr int hostNumber = 234;
 const QString kDevice = QStringLiteral("127.0.0.233");
 const QString kUser = QStringLiteral("admin");
 const QString kPassword = QStringLiteral("pa:ss:word");
+// This machine's own address beside its loopback, and a name of it.
+const QString kOwnAddress = QStringLiteral("10.234.0.1");
+const QString kOwnName = QStringLiteral("self.pbx234.quvera.test");
+// Whether the program has its own network namespace (entered before any thread starts).
+bool s_privateNetwork = false;
 
 QString digest(const QString& user, const QString& password)
 {
-    return QStringLiteral("Digest ") + QString::fromLatin1((user + QLatin1Char(':') + password).toUtf8().toBase64());
+    return QStringLiteral("Digest ")
+        + QString::fromLatin1((user + QLatin1Char(':') + password).toUtf8().toBase64());
 }
 
 } // namespace
@@ -45,7 +56,8 @@ class TestHttpRelay : public QObject
     HttpRelayArea::Answer ask(const QString& path, Method method = qv::proto::http::Request::GET,
         const QList<QPair<QString, QString>>& headers = {}, const QByteArray& body = {})
     {
-        const QString url = path.contains(QLatin1String("://")) ? path : QStringLiteral("http://%1%2").arg(kDevice, path);
+        const QString url
+            = path.contains(QLatin1String("://")) ? path : QStringLiteral("http://%1%2").arg(kDevice, path);
         const quint64 id = relay()->send(url, method, headers, body);
         if (!QTest::qWaitFor([&] { return !relay()->answersTo(id).isEmpty(); }, 15000))
             return {};
@@ -65,8 +77,14 @@ class TestHttpRelay : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY2(s_privateNetwork, "the test needs a network namespace of its own (run it as root)");
+        QVERIFY(testsupport::PrivateNetwork::bringUpLoopback());
+        QVERIFY(testsupport::PrivateNetwork::addAddress(
+            QStringLiteral("qvself"), kOwnAddress + QStringLiteral("/24")));
+        QVERIFY(pbxsim::TestCertificateAuthority().addHostEntry(kOwnName, QHostAddress(kOwnAddress)));
         m_device.setProgram(QStringLiteral("python3"));
-        m_device.setArguments({ QStringLiteral(QV_DIGEST_DEVICE), kDevice, QStringLiteral("80"), kUser, kPassword });
+        m_device.setArguments(
+            { QStringLiteral(QV_DIGEST_DEVICE), kDevice, QStringLiteral("80"), kUser, kPassword });
         m_device.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         connect(&m_device, &QProcess::readyReadStandardOutput, this, [this] {
             while (m_device.canReadLine()) {
@@ -85,7 +103,8 @@ private Q_SLOTS:
         QVERIFY(f->startSimulator());
         m_service = f->add(new service::HttpService, 100);
         // The device stands on a loopback address of this machine; every other one stays refused.
-        m_service->setAllowedLoopbackAddresses({ QHostAddress(kDevice), QHostAddress(QStringLiteral("127.0.0.235")) });
+        m_service->setAllowedLoopbackAddresses(
+            { QHostAddress(kDevice), QHostAddress(QStringLiteral("127.0.0.235")) });
         f->start();
         QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
         QVERIFY(f->goOnline());
@@ -104,8 +123,8 @@ private Q_SLOTS:
     // device never sees the relayed value itself, and the answer carries the request's id.
     void digestDevice()
     {
-        const HttpRelayArea::Answer answer
-            = ask(QStringLiteral("/digest"), qv::proto::http::Request::GET, { { "Authorization", digest(kUser, kPassword) } });
+        const HttpRelayArea::Answer answer = ask(QStringLiteral("/digest"), qv::proto::http::Request::GET,
+            { { "Authorization", digest(kUser, kPassword) } });
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.statusText, QStringLiteral("OK"));
         QCOMPARE(answer.body, QByteArray("hello admin"));
@@ -116,13 +135,17 @@ private Q_SLOTS:
         const QList<QJsonObject> seen = seenAt(QStringLiteral("/digest"));
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen.at(0).value(QStringLiteral("authorization")).toString(), QString());
-        QVERIFY(seen.at(1).value(QStringLiteral("authorization")).toString().startsWith(QLatin1String("Digest username=\"admin\"")));
+        QVERIFY(seen.at(1)
+                    .value(QStringLiteral("authorization"))
+                    .toString()
+                    .startsWith(QLatin1String("Digest username=\"admin\"")));
 
         // The next request without credentials gets none from the one before.
         const HttpRelayArea::Answer without = ask(QStringLiteral("/digest"));
         QCOMPARE(without.status, 401);
         QCOMPARE(seenAt(QStringLiteral("/digest")).size(), 3);
-        QCOMPARE(seenAt(QStringLiteral("/digest")).last().value(QStringLiteral("authorization")).toString(), QString());
+        QCOMPARE(seenAt(QStringLiteral("/digest")).last().value(QStringLiteral("authorization")).toString(),
+            QString());
     }
 
     // Credentials that are refused or not of the Digest form: the device's refusal is relayed.
@@ -138,8 +161,8 @@ private Q_SLOTS:
     void refusedCredentials()
     {
         QFETCH(QString, authorization);
-        const HttpRelayArea::Answer answer
-            = ask(QStringLiteral("/digest"), qv::proto::http::Request::GET, { { "Authorization", authorization } });
+        const HttpRelayArea::Answer answer = ask(
+            QStringLiteral("/digest"), qv::proto::http::Request::GET, { { "Authorization", authorization } });
         QCOMPARE(answer.status, 401);
         QCOMPARE(answer.body, QByteArray("unauthorized"));
         for (const QJsonObject& note : seenAt(QStringLiteral("/digest"))) {
@@ -154,11 +177,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
-        QTest::newRow("colons in the password") << digest("u", "a:b:c").toLatin1() << true << "u" << "a:b:c";
-        QTest::newRow("empty password") << digest("u", "").toLatin1() << true << "u" << "";
-        QTest::newRow("a colon alone") << QByteArray("Digest ") + QByteArray(":").toBase64() << false << "" << "";
-        QTest::newRow("no colon") << QByteArray("Digest ") + QByteArray("user").toBase64() << false << "" << "";
-        QTest::newRow("other scheme") << QByteArray("Bearer abc") << false << "" << "";
+        QTest::newRow("colons in the password") << digest("u", "a:b:c").toLatin1() << true << "u"
+                                                << "a:b:c";
+        QTest::newRow("empty password") << digest("u", "").toLatin1() << true << "u"
+                                        << "";
+        QTest::newRow("a colon alone") << QByteArray("Digest ") + QByteArray(":").toBase64() << false << ""
+                                       << "";
+        QTest::newRow("no colon") << QByteArray("Digest ") + QByteArray("user").toBase64() << false << ""
+                                  << "";
+        QTest::newRow("other scheme") << QByteArray("Bearer abc") << false << ""
+                                      << "";
     }
 
     void digestCredentials()
@@ -184,7 +212,8 @@ private Q_SLOTS:
         QTest::newRow("unknown is GET") << int(qv::proto::http::Request::UNKNOWN) << "GET" << QByteArray();
         QTest::newRow("POST binary") << int(qv::proto::http::Request::POST) << "POST"
                                      << QByteArray::fromHex("00fffe80c328ef");
-        QTest::newRow("PUT text") << int(qv::proto::http::Request::PUT) << "PUT" << QByteArray("key=value\xc3\xa4");
+        QTest::newRow("PUT text") << int(qv::proto::http::Request::PUT) << "PUT"
+                                  << QByteArray("key=value\xc3\xa4");
         QTest::newRow("DELETE") << int(qv::proto::http::Request::VERB_DELETE) << "DELETE" << QByteArray();
     }
 
@@ -230,6 +259,37 @@ private Q_SLOTS:
         QVERIFY(answer.body.isEmpty());
     }
 
+    // An address of this machine on another interface than the loopback reaches the machine's own
+    // servers just as well: refused by address and by a name that resolves to it, before a
+    // connection is tried. A server listens there, and sees nothing.
+    void ownAddressesAreRefused_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("own address") << QStringLiteral("http://%1:8234/status").arg(kOwnAddress);
+        QTest::newRow("own address, https") << QStringLiteral("https://%1:8234/").arg(kOwnAddress);
+        QTest::newRow("name of an own address") << QStringLiteral("http://%1:8234/status").arg(kOwnName);
+    }
+
+    void ownAddressesAreRefused()
+    {
+        QFETCH(QString, url);
+        QTcpServer server;
+        QVERIFY2(server.listen(QHostAddress(kOwnAddress), 8234), qPrintable(server.errorString()));
+        int connections = 0;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                ++connections;
+                socket->deleteLater();
+            }
+        });
+        const HttpRelayArea::Answer answer = ask(url);
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.statusText, QStringLiteral("Bad Request"));
+        // The device on the loopback is still reached; by then the refused request had its turn.
+        QCOMPARE(ask(QStringLiteral("/echo")).status, 200);
+        QCOMPARE(connections, 0);
+    }
+
     // A redirect is relayed as it is, not followed; an answer over the cap is cut off.
     void redirectsAndLargeAnswers()
     {
@@ -247,7 +307,8 @@ private Q_SLOTS:
     // A device that answers after 4 s: the request is aborted and exactly one answer goes back.
     void lateDeviceOneTimeout()
     {
-        const quint64 id = relay()->send(QStringLiteral("http://%1/slow").arg(kDevice), qv::proto::http::Request::GET);
+        const quint64 id
+            = relay()->send(QStringLiteral("http://%1/slow").arg(kDevice), qv::proto::http::Request::GET);
         QTRY_COMPARE_WITH_TIMEOUT(relay()->answersTo(id).size(), 1, 10000);
         QCOMPARE(relay()->answersTo(id).first().status, 408);
         QCOMPARE(relay()->answersTo(id).first().statusText, QStringLiteral("Request Timeout"));
@@ -258,5 +319,14 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestHttpRelay)
+int main(int argc, char* argv[])
+{
+    // Before any thread starts, so that every thread and every program of the test shares it.
+    s_privateNetwork = testsupport::PrivateNetwork::enter();
+    QTEST_MAIN_SETUP()
+    TestHttpRelay test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_httprelay.moc"

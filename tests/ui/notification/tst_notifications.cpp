@@ -1155,6 +1155,58 @@ private Q_SLOTS:
         for (const auto& c : calls->calls(connection()))
             calls->hangupFarEnd(connection(), c.id);
     }
+
+    // A notification service that starts after the client: once it is there, the settings offer
+    // the switch and the events go to it, as the stored choice says; when it ends, the client's
+    // own windows show them again.
+    void notificationServiceStartedLater()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY(bus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+        QTemporaryDir dir;
+        const QString userDir = newUserDir(dir, true);
+        QVERIFY(!userDir.isEmpty());
+        m_fake->shown.clear();
+        Probe probe(dir.path());
+        Client client(userDir, Client::Options::withScript(probe.script()));
+        QVERIFY2(online(client), client.tail().constData());
+        const QString missed = QStringLiteral("Missed call (%1)").arg(anyTimeOfDay);
+        // Whether the service showed the missed call from that number.
+        const auto shownByService = [this, &missed](const QString& number) {
+            return std::any_of(
+                m_fake->shown.cbegin(), m_fake->shown.cend(), [&](const FakeNotifications::Shown& s) {
+                    return s.summary == missed && s.body.contains(number);
+                });
+        };
+
+        pushMissedCall(QStringLiteral("+4930511"));
+        QVERIFY(!client.waitFor(missed).window.isEmpty());
+        probe.command(client, QStringLiteral("closeAll"));
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+        // The settings page shows, without the switch.
+        QCOMPARE(probe.command(client, QStringLiteral("settings notifications")), QStringLiteral("done"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return probe.locate(client, QStringLiteral("messagesSwitch")).isValid(); }, Ceiling));
+        QVERIFY(!probe.locate(client, QStringLiteral("nativeSwitch")).isValid());
+
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return probe.locate(client, QStringLiteral("nativeSwitch")).isValid(); }, Ceiling),
+            client.tail().constData());
+        pushMissedCall(QStringLiteral("+4930522"));
+        QVERIFY(QTest::qWaitFor([&] { return shownByService(QStringLiteral("+4930522")); }, Ceiling));
+        QVERIFY(client.notifications().isEmpty());
+
+        QVERIFY(bus.unregisterService(QStringLiteral("org.freedesktop.Notifications")));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !probe.locate(client, QStringLiteral("nativeSwitch")).isValid(); }, Ceiling));
+        pushMissedCall(QStringLiteral("+4930533"));
+        QVERIFY(!client.waitFor(missed).window.isEmpty());
+        QVERIFY(!shownByService(QStringLiteral("+4930533")));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        // The switch the user chose stays stored.
+        QCOMPARE(stored(userDir, QStringLiteral("nativeEnabled")), QStringLiteral("true"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNotifications)

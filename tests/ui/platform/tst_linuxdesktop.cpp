@@ -40,9 +40,11 @@
 #include "support/ChatEvents.h"
 #include "support/PrivateBuses.h"
 #include "support/ServiceStack.h"
+#include "support/ShownItem.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
 #include "ui/journal/JournalController.h"
+#include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/platform/LinuxPlatformService.h"
@@ -53,6 +55,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -357,20 +361,59 @@ private:
     QList<QStringList> m_bindings;
 };
 
-// The tray host's watcher: takes the items that announce themselves.
-class FakeWatcher : public QObject
+// The tray host's watcher: takes the items that announce themselves, or refuses them, and tells
+// whether a host is registered with it, as a panel's watcher does.
+class FakeWatcher : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
     Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
 
 public:
-    bool isHostRegistered() const { return true; }
+    explicit FakeWatcher(const QDBusConnection& bus)
+        : m_bus(bus)
+    { }
 
+    bool isHostRegistered() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_host;
+    }
+
+    // The items registered, each time one registered (a refused one too).
     QStringList items() const
     {
         QMutexLocker lock(&m_mutex);
         return m_items;
+    }
+    int refusals() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_refusals;
+    }
+
+    void setRefusing(bool refusing)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_refusing = refusing;
+    }
+    void setHostRegistered(bool host)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_host = host;
+    }
+    // A host registers with the watcher and the watcher says so.
+    void registerHost()
+    {
+        setHostRegistered(true);
+        m_bus.send(QDBusMessage::createSignal(QStringLiteral("/StatusNotifierWatcher"),
+            QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("StatusNotifierHostRegistered")));
+    }
+    // The watcher ends and starts again: its name goes and comes back, and it knows no item.
+    bool restart()
+    {
+        return m_bus.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"))
+            && m_bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
     }
 
 public Q_SLOTS:
@@ -378,11 +421,19 @@ public Q_SLOTS:
     {
         QMutexLocker lock(&m_mutex);
         m_items.append(service);
+        if (m_refusing) {
+            ++m_refusals;
+            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("not now"));
+        }
     }
 
 private:
+    QDBusConnection m_bus;
     mutable QMutex m_mutex;
     QStringList m_items;
+    bool m_host = true;
+    bool m_refusing = false;
+    int m_refusals = 0;
 };
 
 // What a launcher hears of the client's badge.
@@ -535,6 +586,7 @@ private Q_SLOTS:
     {
         // The views of this test are drawn by the software renderer.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        ui::registerDataModels(); // the call view's QML types
         // The environment of a remote-desktop session, with secrets and a path under the home
         // directory, as the client reads it when it starts.
         qputenv("QV_RDP", "");
@@ -559,7 +611,7 @@ private Q_SLOTS:
         qDBusRegisterMetaType<platform::PortalShortcut>();
         qDBusRegisterMetaType<platform::PortalShortcutList>();
         logindSession = new FakeSession(system);
-        watcher = new FakeWatcher;
+        watcher = new FakeWatcher(session);
         for (QObject* fake : { static_cast<QObject*>(logind), static_cast<QObject*>(screenSaver),
                  static_cast<QObject*>(portal), static_cast<QObject*>(watcher),
                  static_cast<QObject*>(logindSession) })
@@ -776,6 +828,40 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
     }
 
+    // "Change status" in the tray's menu opens the account badge's profile menu in the window's
+    // navigation bar.
+    void trayChangeStatusOpensTheProfileMenu()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
+        QQmlContext* context = engine.rootContext();
+        context->setContextProperty(QStringLiteral("account"), f->account());
+        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        context->setContextProperty(
+            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import QtQuick.Controls
+import app
+ApplicationWindow {
+    width: 1280; height: 720; visible: true
+    NavigationBar {
+        width: QuveraTheme.menubarWidth
+        height: parent.height
+    }
+}
+)",
+            QUrl(QStringLiteral("qrc:/test/Harness.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!findShown(window->contentItem(), QStringLiteral("statusTextField")));
+        clickTrayEntry(4);
+        QTRY_VERIFY(findShown(window->contentItem(), QStringLiteral("statusTextField")));
+    }
+
     // Closing the last window leaves the client in the tray only while a tray host shows it; a
     // host that comes back gets the icon again.
     void closingTheWindowQuitsWithoutATray()
@@ -825,7 +911,8 @@ private Q_SLOTS:
         QCOMPARE(fakeSession().interface()->isServiceRegistered(item->serviceName()).value(), iconShown);
         tray->setIconShown(true);
         tray->setCloseToTray(true);
-        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        // A hidden icon shown again counts once the watcher took it again.
+        QTRY_VERIFY(!QGuiApplication::quitOnLastWindowClosed());
     }
 
     // Starting with the window hidden needs an icon to bring it back: without a tray host it does
@@ -839,6 +926,8 @@ private Q_SLOTS:
         tray->setIconShown(false);
         QVERIFY(!tray->startsHidden());
         tray->setIconShown(true);
+        // Registered again, the icon is there.
+        QTRY_VERIFY(tray->trayAvailable());
 
         QSignalSpy shown(
             f->registry.get<ui::MainFormController>().data(), &ui::MainFormController::showMainForm);
@@ -850,6 +939,49 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QVERIFY(session.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
         QTRY_VERIFY(tray->trayAvailable());
+        tray->setStartMinimized(false);
+    }
+
+    // A watcher on the bus is no tray yet: the icon counts once the watcher took it and a host is
+    // registered with it. A watcher that starts again refusing the icon, or without a host, leaves
+    // the client without an icon: closing the window quits and the window does not start hidden.
+    // A host that registers later has the client register again, and the tray holds again.
+    void trayCountsOnceAHostTookTheIcon_data()
+    {
+        QTest::addColumn<bool>("refusing");
+        QTest::addColumn<bool>("host");
+        QTest::newRow("watcher refuses the icon") << true << true;
+        QTest::newRow("watcher without a host") << false << false;
+    }
+
+    void trayCountsOnceAHostTookTheIcon()
+    {
+        QFETCH(bool, refusing);
+        QFETCH(bool, host);
+        f->account()->environment()->setIsInitialized(true);
+        tray->setStartMinimized(true);
+        QTRY_VERIFY(tray->trayAvailable());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        watcher->setRefusing(refusing);
+        watcher->setHostRegistered(host);
+        const qsizetype registrations = watcher->items().size();
+        const int refusals = watcher->refusals();
+        QVERIFY(watcher->restart());
+        // The client registers with the watcher that came back; then its answer counts.
+        QTRY_COMPARE(watcher->items().size(), registrations + 1);
+        QCOMPARE(watcher->refusals(), refusals + (refusing ? 1 : 0));
+        QTRY_VERIFY(!tray->tray()->isExpected());
+        QVERIFY(!tray->trayAvailable());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(tray->quitsOnLastWindowClosed());
+        QVERIFY(!tray->startsHidden());
+
+        watcher->setRefusing(false);
+        watcher->registerHost();
+        QTRY_COMPARE(watcher->items().size(), registrations + 2);
+        QTRY_VERIFY(tray->trayAvailable());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QVERIFY(tray->startsHidden());
         tray->setStartMinimized(false);
     }
 
@@ -1095,6 +1227,47 @@ private Q_SLOTS:
         f->sim->clearRecord();
         QVERIFY(service::IpcClient::openLink(link));
         QTRY_COMPARE(dialled(), QStringList { number });
+        endCalls();
+    }
+
+    // A link whose number holds "*" or "#" (a service code, such as "*21*<number>#" that forwards
+    // the user's calls) is not dialled: the number waits in the call view's dial field.
+    void linkWithAServiceCodeWaitsInTheDialField_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("call forwarding") << "tel:*21*0301234#"
+                                         << "*21*0301234#";
+        QTest::newRow("percent-encoded") << "tel:%2A21%2A0301234%23"
+                                         << "*21*0301234#";
+        QTest::newRow("sip with a hash") << "sip:*42%232@pbx.example.com"
+                                         << "*42#2";
+    }
+
+    void linkWithAServiceCodeWaitsInTheDialField()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, number);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
+        engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
+        engine.rootContext()->setContextProperty(
+            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        engine.rootContext()->setContextProperty(
+            QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        QQmlComponent component(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* dialField = view->findChild<QQuickItem*>(QStringLiteral("dialField"));
+        QVERIFY(dialField);
+        f->sim->clearRecord();
+        QVERIFY(service::IpcClient::openLink(link));
+        QTRY_COMPARE(dialField->property("text").toString(), number);
+        // Nothing was dialled: a link without a code, through the same path, is.
+        QVERIFY(service::IpcClient::openLink(QStringLiteral("tel:100")));
+        QTRY_COMPARE(dialled(), QStringList { "100" });
         endCalls();
     }
 

@@ -19,6 +19,7 @@ Item {
     readonly property var calls: account.calls
     readonly property var device: account.devices.selectedDevice.item
     readonly property var pickups: account.pickups
+    readonly property var mainForm: typeof MainFormController !== "undefined" ? MainFormController : null
     readonly property var listController: typeof PhonecallListController !== "undefined" ? PhonecallListController : null
     readonly property var callProxy: listController ? listController.callListProxyModel : null
     readonly property var activeCall: calls.activeCall.item
@@ -46,11 +47,29 @@ Item {
     }
     onLeftOutIdChanged: applyFilter()
     onListModeChanged: applyFilter()
-    Component.onCompleted: applyFilter()
+    Component.onCompleted: {
+        applyFilter();
+        takeNumber();
+    }
     Connections {
         target: callView.calls
         function onCallsCountChanged() { callView.applyFilter() }
         function onActiveCallChanged() { callView.applyFilter() }
+    }
+
+    // A number handed to the dial field (a link from outside, a telephone link in a message) waits
+    // there for the user; a view made after it was handed takes it when it is complete.
+    function takeNumber() {
+        const number = mainForm ? mainForm.takeDialpadNumber() : "";
+        if (number === "")
+            return;
+        dialField.text = number;
+        dialField.forceActiveFocus();
+    }
+    Connections {
+        target: callView.mainForm
+        function onInsertNumberToDialpad() { callView.takeNumber() }
+        function onInsertNumberToAddNewCallDialpad() { callView.takeNumber() }
     }
 
     function dial() {
