@@ -631,8 +631,10 @@
         try {
             const form = state.channel ? state.channel.objects.VideoFormController : null;
             const cameraId = form ? form.cameraId : '';
+            // The stored camera where this page has it: device ids differ between origins (each
+            // video window has a port of its own), and a camera may be gone; any other camera then.
             const device = await navigator.mediaDevices.getUserMedia({ audio: false,
-                video: cameraId ? { deviceId: { exact: cameraId } } : true });
+                video: cameraId ? { deviceId: { ideal: cameraId } } : true });
             const used = device.getVideoTracks()[0].getSettings().deviceId || '';
             if (form && !cameraId && used)
                 form.setCameraId(used);

@@ -46,6 +46,10 @@ const QString kRemotePicture
     = QStringLiteral("[...document.querySelectorAll('.tile[data-kind=subscribed] video')]"
                      ".some((v) => v.videoWidth > 0 && v.getVideoPlaybackQuality().totalVideoFrames > 0)");
 const QString kChannelReady = QStringLiteral("document.body.dataset.channel === 'ready'");
+// The page shows its own camera going out.
+const QString kOwnPicture
+    = QStringLiteral("[...document.querySelectorAll('.tile[data-kind=camera] video')]"
+                     ".some((v) => v.videoWidth > 0 && v.getVideoPlaybackQuality().totalVideoFrames > 0)");
 const QRegularExpression kVideoPage(QStringLiteral("^http://127\\.0\\.0\\.1:\\d+/index\\.html\\?wsport="));
 
 } // namespace
@@ -220,6 +224,73 @@ private Q_SLOTS:
         alicePage.evaluate(QStringLiteral("document.getElementById('hangup').click()"));
         QTRY_VERIFY_WITH_TIMEOUT(alicePage.pageClosed() && bobPage.pageClosed(), Ceiling);
         QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QStringLiteral("quvera Video Conference")).isEmpty(), Ceiling);
+    }
+
+    // Alice's call from Bob: the call row's video button opens the video window, whose page the
+    // test reaches once its web channel is ready. The page of an earlier window, closed with its
+    // call, is not taken for it.
+    bool openVideo(Client& client, quint64 id, HeadlessBrowser& page, const QString& earlierPage = QString())
+    {
+        const qsizetype from = client.size();
+        connectInternal(connectionOf(alice), id, bob);
+        if (!client.logged("Probe: videoButton at", Ceiling, from)
+            || !client.click("videoButton", alice.mainWindow))
+            return false;
+        const QString other = earlierPage.isEmpty() ? QString()
+                                                    : QStringLiteral("(?!")
+                + QRegularExpression::escape(QUrl(earlierPage).authority()) + QLatin1Char(')');
+        const QRegularExpression address(QStringLiteral("^http://") + other
+            + QStringLiteral("127\\.0\\.0\\.1:\\d+/index\\.html\\?wsport="));
+        return page.attach(client.devToolsPort(), address, Ceiling) && page.waitFor(kChannelReady, Ceiling);
+    }
+
+    // The call ends: its window closes and the call row with its video button goes.
+    void endCall(Client& client, quint64 id, HeadlessBrowser& page)
+    {
+        const qsizetype from = client.size();
+        m_sim->area<pbxsim::CallArea>()->hangupFarEnd(connectionOf(alice), id);
+        QTRY_VERIFY_WITH_TIMEOUT(page.pageClosed(), Ceiling);
+        QTRY_VERIFY_WITH_TIMEOUT(windowsNamed(QStringLiteral("quvera Video Conference")).isEmpty(), Ceiling);
+        QVERIFY2(client.logged("Probe: videoButton gone", Ceiling, from), client.tail().constData());
+    }
+
+    // The camera the first video window used is the stored choice; every window's page has an
+    // origin of its own (a new port), where camera ids differ: the second window's page does not
+    // know the stored id and starts the camera it has.
+    void cameraInASecondWindow()
+    {
+        QTemporaryDir dir;
+        const QString path = newUserDir(dir, alice);
+        QVERIFY(!path.isEmpty());
+        Client client(clientPath, path, probeScript, freePort());
+        QVERIFY2(client.online(), client.tail().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(connectionOf(alice) >= 0, Ceiling);
+        QVERIFY2(client.logged("Probe: users/user-1 known 101"), client.tail().constData());
+        const auto storedCamera = [&path] {
+            return testsupport::sqlite3(path + QStringLiteral("/client.db"),
+                QStringLiteral("SELECT value FROM settings WHERE key = 'default~cameraId';"))
+                .value(0);
+        };
+
+        QString firstPage;
+        for (int window = 0; window < 2; ++window) {
+            const quint64 id = callId + 10 + quint64(window);
+            HeadlessBrowser page;
+            QVERIFY2(openVideo(client, id, page, firstPage),
+                qPrintable(page.errorString() + QString::fromUtf8(client.tail())));
+            page.evaluate(QStringLiteral("document.getElementById('camera').click()"));
+            QVERIFY2(page.waitFor(kOwnPicture, Ceiling),
+                qPrintable(
+                    page.evaluate(QStringLiteral("document.getElementById('toast').textContent")).toString()
+                    + QString::fromUtf8(client.tail())));
+            if (window == 0) {
+                firstPage = page.pageUrl();
+                QTRY_VERIFY_WITH_TIMEOUT(!storedCamera().isEmpty(), Ceiling);
+            }
+            endCall(client, id, page);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // The front door rings: the call view's "Open Video" opens the intercom's live view in a window
