@@ -81,6 +81,8 @@ constexpr PageText kPageTexts[] = {
     { "errorAccessMedia", QT_TRANSLATE_NOOP("vidoraTranslations", "An error occurred while accessing media devices.") },
     { "errorToastSummary", QT_TRANSLATE_NOOP("vidoraTranslations", "An error occured") },
     { "screenShareFailed", QT_TRANSLATE_NOOP("vidoraTranslations", "getting Screen/Window failed") },
+    { "backgroundFailed", QT_TRANSLATE_NOOP("vidoraTranslations",
+        "The background could not be applied; the camera picture goes out without it") },
     { "bringClient", QT_TRANSLATE_NOOP("vidoraTranslations", "Bring client to front") },
     { "useEarpiece", QT_TRANSLATE_NOOP("vidoraTranslations", "Switch to earpiece") },
     { "useSpeaker", QT_TRANSLATE_NOOP("vidoraTranslations", "Switch to loudspeaker") },

@@ -195,6 +195,15 @@ bool HeadlessBrowser::resize(QSize size)
     return answer.contains(QLatin1String("result"));
 }
 
+bool HeadlessBrowser::blockUrls(const QStringList& patterns)
+{
+    if (!command(QStringLiteral("Network.enable"), {}, 10000).contains(QLatin1String("result")))
+        return false;
+    return command(QStringLiteral("Network.setBlockedURLs"),
+        { { QStringLiteral("urls"), QJsonArray::fromStringList(patterns) } }, 10000)
+        .contains(QLatin1String("result"));
+}
+
 bool HeadlessBrowser::screenshot(const QString& path)
 {
     const QJsonObject answer = command(QStringLiteral("Page.captureScreenshot"),

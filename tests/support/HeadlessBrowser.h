@@ -42,6 +42,9 @@ public:
     bool waitFor(const QString& expression, int timeoutMs);
     // A PNG of the page as it shows now.
     bool screenshot(const QString& path);
+    // Requests of the page for addresses that match one of the patterns ("*" for any text) fail
+    // from now on, as when the file is missing.
+    bool blockUrls(const QStringList& patterns);
     // Lays the page out for another window size.
     bool resize(QSize size);
     // The page closed itself (window.close()) or the browser ended.

@@ -508,12 +508,165 @@
         }
     }
 
-    // The picture that is published for the camera: unchanged for the background "none" (or
-    // without the segmentation), otherwise drawn on a canvas of the camera's size, the person
-    // over the blurred picture or over an image.
+    // ---- person segmentation
+    // Where the page has WebGL, the solution's own pipeline runs the model; without it (Qt Quick's
+    // software renderer leaves the web view none) the same model runs on the CPU, in the TensorFlow
+    // Lite runtime for the web. The solution itself cannot start without WebGL.
+    function hasWebGL() {
+        const probe = document.createElement('canvas');
+        const context = probe.getContext('webgl2') || probe.getContext('webgl');
+        const lose = context && context.getExtension('WEBGL_lose_context');
+        if (lose)
+            lose.loseContext();
+        return !!context;
+    }
+
+    function loadScript(source) {
+        return new Promise((resolve, reject) => {
+            const script = document.createElement('script');
+            script.src = source;
+            script.onload = resolve;
+            script.onerror = () => reject(new Error('could not load ' + source));
+            document.head.appendChild(script);
+        });
+    }
+
+    // The runtime's client and the model's last layer, loaded once the first time they are needed.
+    let cpuScripts = null;
+    function loadCpuScripts() {
+        if (!cpuScripts) {
+            cpuScripts = Promise.all([loadScript('/assets/tflite_web_api_client.js'),
+                loadScript('/assets/selfie_segmentation_landscape_cpu_head.js')]).then(() => {
+                tfweb.tflite_web_api.setWasmPath('/assets/');
+            });
+            cpuScripts.catch(() => { cpuScripts = null; });
+        }
+        return cpuScripts;
+    }
+
+    // The landscape model on the CPU, answering as the solution does: the picture it was given and
+    // the person's mask in the alpha channel, at the model's size. The runtime lacks the model's
+    // last layer (a transposed convolution with bias, then a sigmoid), which is computed here: each
+    // feature pixel gives a block of stride-sized mask pixels.
+    class CpuSegmenter {
+        constructor() {
+            this.callback = null;
+            this.runner = null;
+            this.starting = null;
+            this.closed = false;
+            this.input = document.createElement('canvas');
+            this.mask = document.createElement('canvas');
+        }
+
+        setOptions() {}
+
+        onResults(callback) {
+            this.callback = callback;
+        }
+
+        async start() {
+            await loadCpuScripts();
+            const reply = await fetch('/assets/selfie_segmentation_landscape_cpu.tflite');
+            if (!reply.ok)
+                throw new Error('no segmentation model (' + reply.status + ')');
+            const runner = await tfweb.TFLiteWebModelRunner.create(await reply.arrayBuffer(), { numThreads: 1 });
+            if (this.closed) {
+                runner.cleanUp();
+                return;
+            }
+            const head = window.QvSegmentationHead;
+            const [, height, width] = runner.getInputs()[0].shape.split(',').map(Number);
+            this.input.width = width;
+            this.input.height = height;
+            this.mask.width = head.inputWidth * head.strideX;
+            this.mask.height = head.inputHeight * head.strideY;
+            this.inputContext = this.input.getContext('2d', { willReadFrequently: true });
+            this.maskContext = this.mask.getContext('2d');
+            this.maskImage = this.maskContext.createImageData(this.mask.width, this.mask.height);
+            this.maskImage.data.fill(255);
+            this.runner = runner;
+        }
+
+        async send({ image }) {
+            if (!this.starting)
+                this.starting = this.start();
+            await this.starting;
+            if (this.closed)
+                return;
+            const width = this.input.width;
+            const height = this.input.height;
+            this.inputContext.drawImage(image, 0, 0, width, height);
+            const pixels = this.inputContext.getImageData(0, 0, width, height).data;
+            const input = this.runner.getInputs()[0].data();
+            for (let i = 0, j = 0; i < pixels.length; i += 4, j += 3) {
+                input[j] = pixels[i] / 255;
+                input[j + 1] = pixels[i + 1] / 255;
+                input[j + 2] = pixels[i + 2] / 255;
+            }
+            if (!this.runner.infer())
+                throw new Error('the segmentation did not run');
+            this.computeMask(this.runner.getOutputs()[0].data());
+            this.maskContext.putImageData(this.maskImage, 0, 0);
+            if (this.callback)
+                this.callback({ image: image, segmentationMask: this.mask });
+        }
+
+        computeMask(features) {
+            const head = window.QvSegmentationHead;
+            const channels = head.channels;
+            const kernel = head.kernel;
+            const mask = this.maskImage.data;
+            const maskWidth = this.mask.width;
+            for (let y = 0; y < head.inputHeight; ++y) {
+                for (let x = 0; x < head.inputWidth; ++x) {
+                    const at = (y * head.inputWidth + x) * channels;
+                    for (let ky = 0; ky < head.strideY; ++ky) {
+                        for (let kx = 0; kx < head.strideX; ++kx) {
+                            const weights = (ky * head.strideX + kx) * channels;
+                            let sum = head.bias;
+                            for (let c = 0; c < channels; ++c)
+                                sum += features[at + c] * kernel[weights + c];
+                            const pixel = ((y * head.strideY + ky) * maskWidth + x * head.strideX + kx) * 4;
+                            mask[pixel + 3] = 255 / (1 + Math.exp(-sum));
+                        }
+                    }
+                }
+            }
+        }
+
+        close() {
+            this.closed = true;
+            if (this.runner)
+                this.runner.cleanUp();
+            this.runner = null;
+        }
+    }
+
+    function newSegmenter() {
+        if (hasWebGL() && typeof SelfieSegmentation !== 'undefined') {
+            document.body.dataset.segmentation = 'webgl';
+            const segmenter = new SelfieSegmentation({ locateFile: (file) => '/assets/' + file });
+            segmenter.setOptions({ modelSelection: 1 });
+            return segmenter;
+        }
+        document.body.dataset.segmentation = 'cpu';
+        return new CpuSegmenter();
+    }
+
+    // The background could not be put behind the picture: the user learns that the camera goes out
+    // as it is.
+    function backgroundFailed(text, error) {
+        log(LogLevel.WARNING, 'publishCameraStreamModel', text, ...(error === undefined ? [] : [String(error)]));
+        delete document.body.dataset.background;
+        document.body.dataset.backgroundFailed = '1';
+        toast('backgroundFailed');
+    }
+
+    // The picture that is published for the camera: unchanged for the background "none", otherwise
+    // drawn on a canvas of the camera's size, the person over the blurred picture or over an image.
     function startBackground(device, background) {
         const stopDevice = () => device.getTracks().forEach((track) => track.stop());
-        if (background === 'none' || typeof SelfieSegmentation === 'undefined')
+        if (background === 'none')
             return { stream: device, stop: stopDevice };
         const settings = device.getVideoTracks()[0].getSettings();
         const width = settings.width || 640;
@@ -542,6 +695,8 @@
             context.drawImage(picture, (width - w) / 2, (height - h) / 2, w, h);
         };
         const compose = (results) => {
+            if (!segmenter)
+                return; // an answer after the segmentation was given up
             answered = true;
             context.save();
             context.clearRect(0, 0, width, height);
@@ -563,8 +718,8 @@
                 return;
             // The first answer loads the model and its runtime; later ones take a frame's time.
             if (segmenter && busy && Date.now() - busySince > (answered ? 2000 : 30000)) {
-                // A model that never answers (no WebGL, say): the picture goes out unchanged.
-                log(LogLevel.WARNING, 'publishCameraStreamModel', 'background replacement stalled');
+                // A model that never answers: the picture goes out unchanged.
+                backgroundFailed('background replacement stalled');
                 segmenter = null;
                 busy = false;
             }
@@ -574,9 +729,10 @@
                     busySince = Date.now();
                     const current = segmenter;
                     current.send({ image: video }).catch((error) => {
-                        log(LogLevel.WARNING, 'publishCameraStreamModel', 'background replacement failed ', String(error));
-                        if (segmenter === current)
-                            segmenter = null;
+                        if (segmenter !== current)
+                            return;
+                        segmenter = null;
+                        backgroundFailed('background replacement failed ', error);
                     }).finally(() => {
                         if (segmenter === current)
                             busy = false;
@@ -603,8 +759,7 @@
             setTimeout(() => {
                 if (stopped)
                     return;
-                segmenter = new SelfieSegmentation({ locateFile: (file) => '/assets/' + file });
-                segmenter.setOptions({ modelSelection: 1 });
+                segmenter = newSegmenter();
                 segmenter.onResults(compose);
             }, 1000);
         }, { once: true });

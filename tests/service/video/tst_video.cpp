@@ -419,7 +419,7 @@ private Q_SLOTS:
         if (status == 200 && path.endsWith(".html"))
             QCOMPARE(reply.headers.value("cache-control"), QByteArray("no-store"));
         if (path == "/translations")
-            QCOMPARE(QJsonDocument::fromJson(reply.body).object().size(), 39);
+            QCOMPARE(QJsonDocument::fromJson(reply.body).object().size(), 40);
     }
 
     // Only the page's own origin with the page's token gets a connection; the others are refused

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -50,6 +52,63 @@ const QString kChannelReady = QStringLiteral("document.body.dataset.channel === 
 const QString kOwnPicture
     = QStringLiteral("[...document.querySelectorAll('.tile[data-kind=camera] video')]"
                      ".some((v) => v.videoWidth > 0 && v.getVideoPlaybackQuality().totalVideoFrames > 0)");
+const QString kToast = QStringLiteral("document.getElementById('toast').textContent");
+// What the page sends beside what the camera gives, both scaled to 320x240: their mean difference
+// per colour channel, and the mean difference of neighbouring pixels in each (sharpness); for a
+// picture's name also the difference to that picture, scaled to cover the frame as the page does.
+// Sharpness is measured in the top eighth of the frame.
+const QString kSentFrame = QStringLiteral(R"js((async (picture) => {
+    const W = 320;
+    const H = 240;
+    const grab = (source, cover) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = W;
+        canvas.height = H;
+        const context = canvas.getContext('2d');
+        const width = source.videoWidth || source.width;
+        const height = source.videoHeight || source.height;
+        const scale = cover ? Math.max(W / width, H / height) : 0;
+        if (cover)
+            context.drawImage(source, (W - width * scale) / 2, (H - height * scale) / 2, width * scale, height * scale);
+        else
+            context.drawImage(source, 0, 0, W, H);
+        return context.getImageData(0, 0, W, H).data;
+    };
+    const difference = (a, b) => {
+        let sum = 0;
+        for (let i = 0; i < a.length; i += 4)
+            sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+        return sum / (a.length / 4) / 3;
+    };
+    const sharpness = (a, rows) => {
+        let sum = 0;
+        for (let i = 4; i < W * rows * 4; i += 4) {
+            if ((i / 4) % W !== 0)
+                sum += (Math.abs(a[i] - a[i - 4]) + Math.abs(a[i + 1] - a[i - 3]) + Math.abs(a[i + 2] - a[i - 2])) / 3;
+        }
+        return sum / (rows * (W - 1));
+    };
+    const raw = await navigator.mediaDevices.getUserMedia({ audio: false, video: true });
+    const video = document.createElement('video');
+    video.muted = true;
+    video.srcObject = raw;
+    await video.play();
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const camera = grab(video, false);
+    raw.getTracks().forEach((track) => track.stop());
+    const sent = grab(document.querySelector('.tile[data-kind=camera] video'), false);
+    // The fake camera writes its frame count in the top eighth, away from the shape that the
+    // segmentation may take for a person.
+    const result = { toCamera: difference(sent, camera), sharpness: sharpness(sent, H / 8),
+        cameraSharpness: sharpness(camera, H / 8) };
+    if (picture) {
+        const image = new Image();
+        image.src = '/assets/' + picture + '-1920x1080.jpg';
+        await image.decode();
+        result.toPicture = difference(sent, grab(image, true));
+    }
+    return JSON.stringify(result);
+}))js");
 const QRegularExpression kVideoPage(QStringLiteral("^http://127\\.0\\.0\\.1:\\d+/index\\.html\\?wsport="));
 
 } // namespace
@@ -280,9 +339,8 @@ private Q_SLOTS:
                 qPrintable(page.errorString() + QString::fromUtf8(client.tail())));
             page.evaluate(QStringLiteral("document.getElementById('camera').click()"));
             QVERIFY2(page.waitFor(kOwnPicture, Ceiling),
-                qPrintable(
-                    page.evaluate(QStringLiteral("document.getElementById('toast').textContent")).toString()
-                    + QString::fromUtf8(client.tail())));
+                qPrintable(page.evaluate(kToast).toString() + QString::fromUtf8(client.tail())));
+            QCOMPARE(page.evaluate(kToast).toString(), QString());
             if (window == 0) {
                 firstPage = page.pageUrl();
                 QTRY_VERIFY_WITH_TIMEOUT(!storedCamera().isEmpty(), Ceiling);
@@ -291,6 +349,98 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // The background chosen in Settings > Video goes out behind the camera picture, in the
+    // window's web view on Qt Quick's software renderer (no WebGL there): the fake camera shows no
+    // person, so what is sent is mostly the background: the camera blurred (far less sharp than
+    // the camera), or the picture (nearer to it than to the camera). Without the segmentation's
+    // model the page says so and the camera goes out as it is.
+    void backgroundInTheWindow_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<bool>("modelMissing");
+        QTest::newRow("blur") << QStringLiteral("blur") << false;
+        QTest::newRow("built-in picture") << QStringLiteral("beach") << false;
+        QTest::newRow("model missing") << QStringLiteral("blur") << true;
+    }
+
+    void backgroundInTheWindow()
+    {
+        QFETCH(QString, background);
+        QFETCH(bool, modelMissing);
+        QTemporaryDir dir;
+        const QString path = newUserDir(dir, alice);
+        QVERIFY(!path.isEmpty());
+        bool ok = false;
+        testsupport::sqlite3(path + QStringLiteral("/client.db"),
+            QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES ('video~background', '%1');")
+                .arg(background),
+            &ok);
+        QVERIFY(ok);
+        Client client(clientPath, path, probeScript, freePort());
+        QVERIFY2(client.online(), client.tail().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(connectionOf(alice) >= 0, Ceiling);
+        QVERIFY2(client.logged("Probe: users/user-1 known 101"), client.tail().constData());
+        const quint64 id = callId + 20;
+        HeadlessBrowser page;
+        QVERIFY2(
+            openVideo(client, id, page), qPrintable(page.errorString() + QString::fromUtf8(client.tail())));
+        if (modelMissing)
+            QVERIFY(page.blockUrls({ QStringLiteral("*selfie_segmentation*") }));
+        page.evaluate(QStringLiteral("document.getElementById('camera').click()"));
+        QVERIFY2(page.waitFor(kOwnPicture, Ceiling), qPrintable(page.evaluate(kToast).toString()));
+        const QString name = QStringLiteral("video-background-")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+
+        if (modelMissing) {
+            QVERIFY2(page.waitFor(QStringLiteral("document.body.dataset.backgroundFailed === '1'"), Ceiling),
+                client.tail().constData());
+            QCOMPARE(page.evaluate(kToast).toString(),
+                QStringLiteral(
+                    "An error occured: The background could not be applied; the camera picture goes "
+                    "out without it"));
+            QVERIFY(page.evaluate(QStringLiteral("!document.getElementById('toast').hidden")).toBool());
+            screenshot(windowsNamed(QStringLiteral("quvera Video Conference")).value(0), name);
+            QVERIFY(page.waitFor(kOwnPicture, Ceiling));
+        } else {
+            QVERIFY2(page.waitFor(QStringLiteral("document.body.dataset.background === '%1'").arg(background),
+                         Ceiling),
+                qPrintable(page.evaluate(kToast).toString() + QString::fromUtf8(client.tail())));
+            // What the user sees, the toolbar brought back by the pointer on the window.
+            for (int step = 0; step < 3; ++step) {
+                xdotool({ QStringLiteral("mousemove"),
+                    QString::number(alice.videoWindow.center().x() + 20 * step),
+                    QString::number(alice.videoWindow.bottom() - 40) });
+                QTest::qWait(100);
+            }
+            screenshot(windowsNamed(QStringLiteral("quvera Video Conference")).value(0), name);
+            const QString segmentation
+                = page.evaluate(QStringLiteral("document.body.dataset.segmentation")).toString();
+            const QJsonObject frame = QJsonDocument::fromJson(
+                page.evaluate(kSentFrame
+                            + QStringLiteral("(%1)").arg(background == QLatin1String("blur")
+                                    ? QStringLiteral("''")
+                                    : QLatin1Char('\'') + background + QLatin1Char('\'')),
+                        Ceiling)
+                    .toString()
+                    .toUtf8())
+                                          .object();
+            const QByteArray figures
+                = QJsonDocument(frame).toJson(QJsonDocument::Compact) + " by " + segmentation.toUtf8();
+            QVERIFY2(frame.contains(QLatin1String("sharpness")), qPrintable(page.errorString()));
+            if (background == QLatin1String("blur"))
+                QVERIFY2(frame.value(QLatin1String("sharpness")).toDouble()
+                        < 0.5 * frame.value(QLatin1String("cameraSharpness")).toDouble(),
+                    figures.constData());
+            else
+                QVERIFY2(frame.value(QLatin1String("toPicture")).toDouble()
+                        < 0.5 * frame.value(QLatin1String("toCamera")).toDouble(),
+                    figures.constData());
+            QCOMPARE(page.evaluate(kToast).toString(), QString());
+            qInfo("%s: %s", name.toUtf8().constData(), figures.constData());
+        }
+        endCall(client, id, page);
     }
 
     // The front door rings: the call view's "Open Video" opens the intercom's live view in a window
