@@ -22,7 +22,8 @@ packages=(
   chromium
   # certutil: the web view (NSS) trusts the test authority through the user's NSS database
   libnss3-tools
-  qt6-l10n-tools
+  # lupdate and lrelease, and Qt's CMake functions over them (qt_add_lupdate, qt_add_lrelease)
+  qt6-l10n-tools qt6-tools-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
   # Sound: the device notifications (libpulse), a private sound server for the tests, ALSA's
   # route to it, and GLib's TLS for the media player's downloads
