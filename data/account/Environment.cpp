@@ -225,12 +225,12 @@ void Environment::setLogDbPath(const QString& path)
 
 QString Environment::amText() const
 {
-    return QLocale::system().amText();
+    return QLocale().amText();
 }
 
 QString Environment::pmText() const
 {
-    return QLocale::system().pmText();
+    return QLocale().pmText();
 }
 
 void Environment::reset()

@@ -1,22 +1,25 @@
+#include "data/account/Environment.h"
 #include "data/chat/ChatMessage.h"
 #include "data/chat/Conversation.h"
 #include "service/chat/FileTransferService.h"
-#include "support/FakeDesktop.h"
 #include "service/platform/PlatformService.h"
+#include "support/FakeDesktop.h"
 #include "support/StoreFixture.h"
-#include "ui/main/MainFormController.h"
-#include "ui/theme/QuveraTheme.h"
-#include "ui/toast/ToastController.h"
-#include "ui/loader/UILoader.h"
 #include "ui/chat/ChatController.h"
 #include "ui/client/CleanUpWorker.h"
 #include "ui/client/ClientController.h"
+#include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
+#include "ui/theme/QuveraTheme.h"
+#include "ui/toast/ToastController.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -54,9 +57,11 @@ class TestClientController : public QObject
     Q_OBJECT
 
 private:
-    ui::ClientController* newController()
+    // A controller that takes the given languages for complete, all of them unless told.
+    ui::ClientController* newController(
+        const QStringList& complete = ui::ClientController::SUPPORTED_LANGUAGES)
     {
-        auto* controller = new ui::ClientController;
+        auto* controller = new ui::ClientController(complete);
         m_fixture->registry.add(controller);
         controller->setRegistry(&m_fixture->registry);
         controller->initController();
@@ -104,7 +109,8 @@ private Q_SLOTS:
         QTest::newRow("Swiss German first") << QStringList { u"de-CH"_s, u"en-US"_s } << u"de"_s;
         QTest::newRow("Brazilian Portuguese") << QStringList { u"pt-BR"_s } << u"en"_s;
         QTest::newRow("two characters") << QStringList { u"fr"_s } << u"fr"_s;
-        QTest::newRow("first supported wins") << QStringList { u"pt-PT"_s, u"it-IT"_s, u"es-ES"_s } << u"it"_s;
+        QTest::newRow("first supported wins")
+            << QStringList { u"pt-PT"_s, u"it-IT"_s, u"es-ES"_s } << u"it"_s;
         QTest::newRow("case matters") << QStringList { u"NL-nl"_s } << u"en"_s;
         QTest::newRow("none") << QStringList() << u"en"_s;
     }
@@ -134,6 +140,155 @@ private Q_SLOTS:
         QCOMPARE(toasts().first()->getQmlPath(), u"qvComponents/RestartToast.qml"_s);
         // The translation stays the start's until the next start.
         QCOMPARE(qApp->property("QV_LANGUAGE").toString(), u"nl"_s);
+    }
+
+    // Only complete languages are offered, in the supported order, English always; the build's
+    // list holds English.
+    void offeredLanguages_data()
+    {
+        QTest::addColumn<QStringList>("complete");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("none") << QStringList() << QStringList { u"en"_s };
+        QTest::newRow("in the supported order")
+            << QStringList { u"es"_s, u"de"_s } << QStringList { u"de"_s, u"en"_s, u"es"_s };
+        QTest::newRow("unknown language") << QStringList { u"pt"_s, u"en"_s } << QStringList { u"en"_s };
+        QTest::newRow("all") << ui::ClientController::SUPPORTED_LANGUAGES
+                             << ui::ClientController::SUPPORTED_LANGUAGES;
+        QTest::newRow("the build's") << ui::ClientController::COMPLETE_LANGUAGES
+                                     << ui::ClientController::offeredLanguages(
+                                            ui::ClientController::COMPLETE_LANGUAGES
+                                            + QStringList { u"en"_s });
+    }
+
+    void offeredLanguages()
+    {
+        QFETCH(QStringList, complete);
+        QFETCH(QStringList, offered);
+        QCOMPARE(ui::ClientController::offeredLanguages(complete), offered);
+        ui::ClientController* controller = newController(complete);
+        QStringList codes;
+        for (const QVariant& entry : controller->languages()) {
+            const QVariantMap language = entry.toMap();
+            codes.append(language.value(u"code"_s).toString());
+            QCOMPARE(language.value(u"name"_s).toString(), ui::ClientController::languageName(codes.last()));
+        }
+        QCOMPARE(codes, offered);
+        QCOMPARE(ui::ClientController::languageName(u"fr"_s), u"Français"_s);
+    }
+
+    // A language that is not complete is not used: the client starts in English (and detects only
+    // complete languages), and the stored choice stays for the day its translation is complete.
+    void languageThatIsNotCompleteStartsInEnglish_data()
+    {
+        QTest::addColumn<QStringList>("complete");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("complete") << QStringList { u"de"_s } << u"de"_s << u"de"_s;
+        QTest::newRow("not complete") << QStringList { u"fr"_s } << u"de"_s << u"en"_s;
+        QTest::newRow("only English") << QStringList() << u"nl"_s << u"en"_s;
+    }
+
+    void languageThatIsNotCompleteStartsInEnglish()
+    {
+        QFETCH(QStringList, complete);
+        QFETCH(QString, stored);
+        QFETCH(QString, used);
+        m_fixture->settings->setString(u"language~suffix"_s, stored);
+        ui::ClientController* controller = newController(complete);
+        QCOMPARE(controller->currentLanguage(), used);
+        QCOMPARE(qApp->property("QV_LANGUAGE").toString(), used);
+        QCOMPARE(QLocale().language(), QLocale(used).language());
+        QCOMPARE(m_fixture->settings->getValueAsString(u"language~suffix"_s), stored);
+        QVERIFY(toasts().isEmpty());
+        const QStringList system { u"fr-FR"_s, u"de-DE"_s, u"en-US"_s };
+        QCOMPARE(
+            ui::ClientController::detectLanguage(system, ui::ClientController::offeredLanguages(complete)),
+            complete.contains(u"fr"_s)       ? u"fr"_s
+                : complete.contains(u"de"_s) ? u"de"_s
+                                             : u"en"_s);
+    }
+
+    // The locale of a language: the system's where it speaks the language, else the language with
+    // the system's region where Qt knows the pair, else the language's own.
+    void localeOfALanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German, C") << u"de"_s << u"C"_s << u"de_DE"_s;
+        QTest::newRow("German, Swiss system") << u"de"_s << u"de_CH"_s << u"de_CH"_s;
+        QTest::newRow("English, C") << u"en"_s << u"C"_s << u"en_US"_s;
+        QTest::newRow("English, British system") << u"en"_s << u"en_GB"_s << u"en_GB"_s;
+        QTest::newRow("English, German system") << u"en"_s << u"de_DE"_s << u"en_DE"_s;
+        QTest::newRow("French, German system") << u"fr"_s << u"de_DE"_s << u"fr_FR"_s;
+        QTest::newRow("Dutch, Belgian French system") << u"nl"_s << u"fr_BE"_s << u"nl_BE"_s;
+        QTest::newRow("Italian, C") << u"it"_s << u"C"_s << u"it_IT"_s;
+        QTest::newRow("Spanish, C") << u"es"_s << u"C"_s << u"es_ES"_s;
+    }
+
+    void localeOfALanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, system);
+        QFETCH(QString, locale);
+        QCOMPARE(ui::ClientController::localeFor(language, QLocale(system)).name(), locale);
+    }
+
+    // The views' dates, times and numbers follow the language chosen: Qt.locale() in a view and
+    // QLocale() in the controllers are the language's locale from the start on.
+    void viewsFormatInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("twelveHour");
+        QTest::newRow("de") << u"de"_s << u"Freitag, 18. Dezember 2026"_s << u"20:20"_s << u"1.234,5"_s
+                            << false;
+        QTest::newRow("en") << u"en"_s << u"Friday, December 18, 2026"_s << u"8:20 PM"_s << u"1,234.5"_s
+                            << true;
+        QTest::newRow("fr") << u"fr"_s << u"vendredi 18 décembre 2026"_s << u"20:20"_s << u"1\u202f234,5"_s
+                            << false;
+        QTest::newRow("nl") << u"nl"_s << u"vrijdag 18 december 2026"_s << u"20:20"_s << u"1.234,5"_s
+                            << false;
+        QTest::newRow("it") << u"it"_s << u"venerdì 18 dicembre 2026"_s << u"20:20"_s << u"1.234,5"_s
+                            << false;
+        QTest::newRow("es") << u"es"_s << u"viernes, 18 de diciembre de 2026"_s << u"20:20"_s << u"1234,5"_s
+                            << false;
+    }
+
+    void viewsFormatInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, number);
+        QFETCH(bool, twelveHour);
+        const QLocale before;
+        m_fixture->settings->setString(u"language~suffix"_s, language);
+        newController();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\n"
+            "QtObject {\n"
+            "    readonly property date when: new Date(2026, 11, 18, 20, 20)\n"
+            "    property string date: when.toLocaleDateString(Qt.locale(), Locale.LongFormat)\n"
+            "    property string time: when.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)\n"
+            "    property string number: Number(1234.5).toLocaleString(Qt.locale(), 'f', 1)\n"
+            "}\n",
+            QUrl());
+        QScopedPointer<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        const QDateTime when(QDate(2026, 12, 18), QTime(20, 20));
+        const QString shownTime = QLocale().toString(when.time(), QLocale::ShortFormat);
+        const bool amPm = m_fixture->account()->environment()->amPm();
+        QLocale::setDefault(before);
+        QCOMPARE(view->property("date").toString(), date);
+        QCOMPARE(view->property("time").toString(), time);
+        QCOMPARE(view->property("number").toString(), number);
+        QCOMPARE(shownTime, time);
+        QCOMPARE(amPm, twelveHour);
     }
 
     void foldersFollowTheSettings()
@@ -227,7 +382,8 @@ private Q_SLOTS:
         QCOMPARE(message.localFile(), QString());
         emit m_transfers->openFile(path, u"event-7"_s);
         QCOMPARE(message.localFile(), path);
-        QTRY_COMPARE(desktop.opened(), QStringList({ QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) }));
+        QTRY_COMPARE(
+            desktop.opened(), QStringList({ QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) }));
 
         // With the local copy there, the folder opens without a download.
         controller->doOpenFolderForChatMessage(&message);
@@ -319,8 +475,8 @@ private Q_SLOTS:
         const QString existing = QDir(m_fixture->dir.path()).filePath(u"shared file.txt"_s);
         QVERIFY(makeFile(existing, 0));
         const QString json = uR"([{"fileUri":"%1","fileDisplayName":"Shared"},
-            {"fileUri":"/nowhere/gone.txt","fileDisplayName":"Gone"}])"_s
-                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(existing, "/")));
+            {"fileUri":"/nowhere/gone.txt","fileDisplayName":"Gone"}])"_s.arg(
+            QString::fromLatin1(QUrl::toPercentEncoding(existing, "/")));
         controller->handleOpenText(u"text first"_s);
         controller->handleOpenFiles(json);
         QCOMPARE(controller->pendingFiles().size(), 1);
@@ -355,7 +511,8 @@ private Q_SLOTS:
 
         controller->startFileTransferForFileOpenedWith(u"users/user-3"_s);
         QCOMPARE(toasts().size(), 1);
-        QCOMPARE(toasts().first()->getMessage(), u"Something went wrong, no files/text were given to send."_s);
+        QCOMPARE(
+            toasts().first()->getMessage(), u"Something went wrong, no files/text were given to send."_s);
         QCOMPARE(toasts().first()->getType(), int(data::ui::Toast::Warning));
     }
 
@@ -364,7 +521,8 @@ private Q_SLOTS:
         newController();
         data::Environment* environment = m_fixture->account()->environment();
         environment->setIsInitialized(!environment->isInitialized());
-        QCOMPARE(m_fixture->settings->getValueAsBool(u"client~isInitialized"_s, !environment->isInitialized()),
+        QCOMPARE(
+            m_fixture->settings->getValueAsBool(u"client~isInitialized"_s, !environment->isInitialized()),
             environment->isInitialized());
     }
 
@@ -396,8 +554,8 @@ private Q_SLOTS:
         worker.run();
         QCOMPARE(done.count(), 1);
         QCOMPARE(entries(root),
-            QStringList({ u".hidden.log"_s, u"border late.log"_s, u"border.log"_s, u"client.db"_s, u"folder.log"_s,
-                u"new.log"_s, u"notes.txt"_s }));
+            QStringList({ u".hidden.log"_s, u"border late.log"_s, u"border.log"_s, u"client.db"_s,
+                u"folder.log"_s, u"new.log"_s, u"notes.txt"_s }));
         QCOMPARE(entries(QDir(root).filePath(u"folder.log"_s)), QStringList({ u"inner.log"_s }));
     }
 

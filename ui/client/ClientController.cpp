@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -65,20 +66,71 @@ QUrl asFileUrl(const QUrl& url)
 const QStringList ClientController::SUPPORTED_LANGUAGES { QStringLiteral("de"), QStringLiteral("en"),
     QStringLiteral("fr"), QStringLiteral("nl"), QStringLiteral("it"), QStringLiteral("es") };
 
+const QStringList ClientController::COMPLETE_LANGUAGES
+    = QString::fromLatin1(QV_COMPLETE_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+
 ClientController::ClientController(QObject* parent)
+    : ClientController(COMPLETE_LANGUAGES, parent)
+{ }
+
+ClientController::ClientController(const QStringList& completeLanguages, QObject* parent)
     : AbstractController(parent)
+    , m_offeredLanguages(offeredLanguages(completeLanguages))
 { }
 
 ClientController::~ClientController() = default;
 
 QString ClientController::detectLanguage(const QStringList& uiLanguages)
 {
+    return detectLanguage(uiLanguages, SUPPORTED_LANGUAGES);
+}
+
+QString ClientController::detectLanguage(const QStringList& uiLanguages, const QStringList& languages)
+{
     for (const QString& tag : uiLanguages) {
         const QString language = tag.size() >= 3 ? tag.left(2) : tag;
-        if (SUPPORTED_LANGUAGES.contains(language))
+        if (languages.contains(language))
             return language;
     }
     return FALLBACK_LANGUAGE;
+}
+
+QStringList ClientController::offeredLanguages(const QStringList& completeLanguages)
+{
+    QStringList offered;
+    for (const QString& language : SUPPORTED_LANGUAGES) {
+        if (language == FALLBACK_LANGUAGE || completeLanguages.contains(language))
+            offered.append(language);
+    }
+    return offered;
+}
+
+QLocale ClientController::localeFor(const QString& language, const QLocale& system)
+{
+    const QLocale::Language wanted = QLocale(language).language();
+    if (system.language() == wanted)
+        return system;
+    return QLocale(wanted, system.territory());
+}
+
+QString ClientController::languageName(const QString& language)
+{
+    static const QHash<QString, QString> names { { QStringLiteral("de"), QStringLiteral("Deutsch") },
+        { QStringLiteral("en"), QStringLiteral("English") },
+        { QStringLiteral("fr"), QStringLiteral("Français") },
+        { QStringLiteral("nl"), QStringLiteral("Nederlands") },
+        { QStringLiteral("it"), QStringLiteral("Italiano") },
+        { QStringLiteral("es"), QStringLiteral("Español") } };
+    return names.value(language, language);
+}
+
+QVariantList ClientController::languages() const
+{
+    QVariantList list;
+    for (const QString& language : m_offeredLanguages)
+        list.append(QVariantMap {
+            { QStringLiteral("code"), language }, { QStringLiteral("name"), languageName(language) } });
+    return list;
 }
 
 void ClientController::initController()
@@ -95,11 +147,24 @@ void ClientController::initController()
             onConnecting();
     });
 
-    const QString detected = detectLanguage(QLocale::system().uiLanguages());
+    const QString detected = detectLanguage(QLocale::system().uiLanguages(), m_offeredLanguages);
     m_currentLanguage
-        = m_settings->getValue(QString(), QString(service::keys::languageSuffix), QString(), detected).toString();
+        = m_settings->getValue(QString(), QString(service::keys::languageSuffix), QString(), detected)
+              .toString();
+    if (!m_offeredLanguages.contains(m_currentLanguage)) {
+        // The stored choice stays: the language is used once its translation is complete.
+        qCInfo(lcClientController).noquote()
+            << "The translation of" << m_currentLanguage << "is not complete, the client starts in English";
+        m_currentLanguage = FALLBACK_LANGUAGE;
+    }
     if (QCoreApplication* app = QCoreApplication::instance())
         app->setProperty("QV_LANGUAGE", m_currentLanguage);
+    // Dates, times and numbers in the views (Qt.locale()) and in the controllers (QLocale()) follow
+    // the language; the twelve-hour clock of the profiles' triggers too.
+    const QLocale locale = localeFor(m_currentLanguage, QLocale::system());
+    QLocale::setDefault(locale);
+    account()->environment()->setAmPm(
+        locale.timeFormat(QLocale::LongFormat).contains(QLatin1String("AP"), Qt::CaseInsensitive));
 
     m_translator = new QTranslator(this);
     if (m_translator->load(QStringLiteral("client_") + m_currentLanguage, QStringLiteral(":/locale/"))) {
@@ -107,7 +172,8 @@ void ClientController::initController()
     } else {
         const QString text = QStringLiteral("Could not load translation for language: ") + m_currentLanguage;
         qCCritical(lcClientController).noquote() << text;
-        m_toastController->error(lcClientController(), text, QString(), data::ui::Toast::DefaultDuration, false);
+        m_toastController->error(
+            lcClientController(), text, QString(), data::ui::Toast::DefaultDuration, false);
     }
 
     m_cleanUpTimer.setSingleShot(true);
@@ -132,7 +198,8 @@ void ClientController::onConnecting()
 {
     const QString download = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString home = QDir::homePath();
-    m_downloadFolder = m_settings->getValueAsString(service::keys::clientDownloadFolder, fileUrlText(download));
+    m_downloadFolder
+        = m_settings->getValueAsString(service::keys::clientDownloadFolder, fileUrlText(download));
     m_faxFolder = m_settings->getValueAsString(service::keys::clientFaxFolder, fileUrlText(home));
     m_uploadFolder
         = m_settings->getValueAsString(service::keys::clientFiletransferUploadFolder, fileUrlText(home));
@@ -267,7 +334,8 @@ void ClientController::onOpenFile(const QString& file, const QString& eventId)
         qCDebug(lcClientController) << "Ignoring file open request, event id is not empty";
         return;
     }
-    qCDebug(lcClientController).noquote() << "Try to open file" << file << "with default application or its parent folder";
+    qCDebug(lcClientController).noquote()
+        << "Try to open file" << file << "with default application or its parent folder";
     openFileOrParentFolder(QUrl(file));
 }
 
@@ -309,7 +377,8 @@ void ClientController::doOpenFolderForChatMessage(data::ChatMessage* msg)
     downloadThen(msg, &ClientController::doOpenFolderForChatMessage);
 }
 
-void ClientController::downloadThen(data::ChatMessage* msg, void (ClientController::*next)(data::ChatMessage*))
+void ClientController::downloadThen(
+    data::ChatMessage* msg, void (ClientController::*next)(data::ChatMessage*))
 {
     const QPointer<data::ChatMessage> message(msg);
     m_chatController->downloadAsset(msg, true);
@@ -336,7 +405,8 @@ void ClientController::handleOpenFiles(const QString& json)
         const QString uri = object.value(QStringLiteral("fileUri")).toString();
         const QString displayName = object.value(QStringLiteral("fileDisplayName")).toString();
         const QString decoded = QUrl::fromPercentEncoding(uri.toLocal8Bit());
-        const QString path = decoded.startsWith(QLatin1String("file:")) ? QUrl(decoded).toLocalFile() : decoded;
+        const QString path
+            = decoded.startsWith(QLatin1String("file:")) ? QUrl(decoded).toLocalFile() : decoded;
         const util::FileTransferInfo info
             = util::FileUtil::prepareFileForTransfer(path, QString(), displayName, false);
         const bool regularFile = !info.localFilePath.isEmpty() && QFileInfo(info.localFilePath).isFile();
@@ -386,8 +456,9 @@ void ClientController::startFileTransferForFileOpenedWith(const QString& target)
         m_pendingText.clear();
         return;
     }
-    m_toastController->warning(lcClientController(), tr("Something went wrong, no files/text were given to send."),
-        QString(), data::ui::Toast::DefaultDuration);
+    m_toastController->warning(lcClientController(),
+        tr("Something went wrong, no files/text were given to send."), QString(),
+        data::ui::Toast::DefaultDuration);
 }
 
 QString ClientController::createUuid() const
@@ -409,8 +480,8 @@ void ClientController::copyTextToClipboard(const QString& text, bool showToast)
 {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     if (showToast) {
-        m_toastController->info(lcClientController(), tr("Copied to clipboard"), QStringLiteral("CopiedToClipboard"),
-            data::ui::Toast::DefaultDuration);
+        m_toastController->info(lcClientController(), tr("Copied to clipboard"),
+            QStringLiteral("CopiedToClipboard"), data::ui::Toast::DefaultDuration);
     }
 }
 

@@ -4,10 +4,12 @@
 #include "util/file/FileTransferInfo.h"
 
 #include <QList>
+#include <QLocale>
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantList>
 
 class QTranslator;
 
@@ -34,11 +36,14 @@ class ToastController;
 class ClientController : public AbstractController
 {
     Q_OBJECT
-    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY currentLanguageChanged)
+    Q_PROPERTY(
+        QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY currentLanguageChanged)
+    // The languages the settings offer: [{ code, name }], in the supported order.
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     Q_PROPERTY(QString downloadFolder READ downloadFolder WRITE setDownloadFolder NOTIFY configurationChanged)
     Q_PROPERTY(QString faxFolder READ faxFolder WRITE setFaxFolder NOTIFY configurationChanged)
-    Q_PROPERTY(QString filetransferUploadFolder READ filetransferUploadFolder WRITE setFiletransferUploadFolder
-            NOTIFY configurationChanged)
+    Q_PROPERTY(QString filetransferUploadFolder READ filetransferUploadFolder WRITE
+            setFiletransferUploadFolder NOTIFY configurationChanged)
     Q_PROPERTY(QString displayDownloadFolder READ displayDownloadFolder NOTIFY configurationChanged)
     Q_PROPERTY(bool showAdvancedSettings READ showAdvancedSettings WRITE setShowAdvancedSettings NOTIFY
             showAdvancedSettingsChanged)
@@ -48,8 +53,13 @@ class ClientController : public AbstractController
 
 public:
     static const QStringList SUPPORTED_LANGUAGES;
+    // The supported languages whose translation is complete, as the build names them
+    // (resources/translations/complete-languages.txt).
+    static const QStringList COMPLETE_LANGUAGES;
 
     explicit ClientController(QObject* parent = nullptr);
+    // A controller that takes the given languages for complete (tests).
+    explicit ClientController(const QStringList& completeLanguages, QObject* parent = nullptr);
     ~ClientController() override;
 
     void initController() override;
@@ -57,6 +67,19 @@ public:
     // The language of the system's interface languages (tags with "-") that the client supports,
     // "en" when none.
     static QString detectLanguage(const QStringList& uiLanguages);
+    // The same among the given languages.
+    static QString detectLanguage(const QStringList& uiLanguages, const QStringList& languages);
+    // The supported languages that are complete, in the supported order; English always. A language
+    // that cannot be translated whole is neither offered nor used.
+    static QStringList offeredLanguages(const QStringList& completeLanguages);
+    // The locale of dates, times and numbers in the given language: the system's own where the
+    // system speaks that language (its formats stay the user's), else the language with the
+    // system's region where Qt knows the pair (English in Germany: en_DE), else the language's own.
+    static QLocale localeFor(const QString& language, const QLocale& system);
+    // The language's name in the language itself, as the settings list it.
+    static QString languageName(const QString& language);
+
+    QVariantList languages() const;
 
     QString currentLanguage() const { return m_currentLanguage; }
     // Stores the language and asks for a restart; the translation changes at the next start.
@@ -116,6 +139,7 @@ private:
     bool writeFolder(QString& folder, const QString& key, const QString& value);
     void startCleanUp();
 
+    QStringList m_offeredLanguages;
     QString m_currentLanguage;
     QTranslator* m_translator = nullptr;
     QString m_downloadFolder;

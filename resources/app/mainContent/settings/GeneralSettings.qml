@@ -8,11 +8,6 @@ import qvComponents
 ColumnLayout {
     spacing: 14
 
-    readonly property var languages: [
-        { code: "de", name: "Deutsch" }, { code: "en", name: "English" }, { code: "fr", name: "Français" },
-        { code: "nl", name: "Nederlands" }, { code: "it", name: "Italiano" }, { code: "es", name: "Español" }
-    ]
-
     Label {
         text: qsTr("Language")
         color: QuveraTheme.text1
@@ -21,7 +16,8 @@ ColumnLayout {
     PlainComboBox {
         objectName: "languageBox"
         Layout.fillWidth: true
-        model: parent.languages
+        // Only the languages whose translation is complete, each named in itself.
+        model: ClientController.languages
         textRole: "name"
         valueRole: "code"
         Component.onCompleted: currentIndex = indexOfValue(ClientController.currentLanguage)
