@@ -3,6 +3,8 @@
 #include "data/roster/Contact.h"
 #include "util/SharedPointerParent.h"
 
+#include <QLocale>
+
 namespace data {
 
 JournalAnnotation::JournalAnnotation() = default;
@@ -97,8 +99,7 @@ void JournalAnnotation::setTranscriptionResult(TranscriptionResult result)
 QString JournalAnnotation::toString() const
 {
     const QString author = m_author ? m_author->fullName() : tr("Unknown");
-    return tr("%1 wrote (%2)\n%3")
-        .arg(author, m_time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")), m_text);
+    return tr("%1 wrote (%2)\n%3").arg(author, QLocale().toString(m_time, QLocale::ShortFormat), m_text);
 }
 
 } // namespace data

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSqlRecord>
 #include <QUrl>
 #include <QVariant>
@@ -466,7 +467,11 @@ QString JournalEntry::formattedNumberAndLocation() const
 
 namespace {
 
-const QString kTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+// A time as the user's language writes it.
+QString timeText(const QDateTime& time)
+{
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
 
 // Line ends as CR LF, then percent-encoded as UTF-8 with only the unreserved characters kept.
 QString encodeForMail(QString text)
@@ -487,8 +492,8 @@ QString JournalEntry::annotationsAsString() const
     for (const JournalAnnotationPtr& annotation : m_annotations->allAnnotations()) {
         const QString author
             = annotation->author() ? annotation->author()->fullName() : QObject::tr("Unknown");
-        text += QStringLiteral("%1 wrote at %2: \n%3 \n \n")
-                    .arg(author, annotation->time().toString(kTimeFormat), annotation->text());
+        text += tr("%1 wrote at %2:\n%3").arg(author, timeText(annotation->time()), annotation->text())
+            + QStringLiteral(" \n \n");
     }
     return text;
 }
@@ -499,7 +504,7 @@ QString JournalEntry::detailsBlock(const QString& name) const
         = hasLabels() ? m_labels->toStringList().join(QStringLiteral("; ")) : tr("There are no labels yet");
     const QString notes = hasAnnotations() ? annotationsAsString() : tr("There are no notes yet");
     return QStringList({ tr("Name: %1").arg(name), tr("Phone number: %1").arg(formattedNumber()),
-                           tr("Date / Time: %1").arg(m_time.toString(kTimeFormat)),
+                           tr("Date / Time: %1").arg(timeText(m_time)),
                            tr("Duration: %1").arg(formatDuration(quint64(qMax(m_duration, 0)))),
                            tr("Labels: \n%1").arg(labels), QString(), tr("Notes:"), notes })
         .join(QLatin1Char('\n'));
@@ -515,8 +520,8 @@ QString JournalEntry::generateEmail(const QString& sharedBy) const
     const QString name = m_displayName.isEmpty() || m_displayName == QLatin1String("System call")
         ? formattedNumberAndLocation()
         : m_displayName;
-    const QString subject = tr("%1 shared information about the %2 with %3")
-                                .arg(sharedBy, isFax() ? tr("fax") : tr("call"), name);
+    const QString subject = isFax() ? tr("%1 shared information about the fax with %2").arg(sharedBy, name)
+                                    : tr("%1 shared information about the call with %2").arg(sharedBy, name);
     const QString body = detailsBlock(name) + QLatin1Char('\n');
     QStringList parameters;
     if (!subject.isEmpty())

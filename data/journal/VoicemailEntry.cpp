@@ -80,7 +80,8 @@ void VoicemailEntry::onCommand(const qv::cmd::voicemailbox::VoicemailEntry& repl
 
 void VoicemailEntry::onCommand(const qv::cmd::base::Failure& failure)
 {
-    qCCritical(lcVoicemailEntry).noquote() << "Failed to fetch voicemail entry from server: " + failure.message();
+    qCCritical(lcVoicemailEntry).noquote()
+        << "Failed to fetch voicemail entry from server: " + failure.message();
     Q_EMIT updateFailed();
 }
 

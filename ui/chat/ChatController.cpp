@@ -23,6 +23,7 @@
 #include "util/text/ChatText.h"
 #include "util/text/ClockTime.h"
 #include "util/text/ConvertedChatMessage.h"
+#include "util/text/DayAndMonth.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -74,8 +75,8 @@ void ChatController::initController()
             &ChatController::fileAssetTransferProgressChanged);
     }
     if (registry->has<service::GroupService>()) {
-        connect(registry->get<service::GroupService>().data(), &service::GroupService::createdGroupArrived, this,
-            [this](const QString& name) { openConversation(name, -1); });
+        connect(registry->get<service::GroupService>().data(), &service::GroupService::createdGroupArrived,
+            this, [this](const QString& name) { openConversation(name, -1); });
     }
 
     data::Conversation* conversation = account()->conversation();
@@ -83,11 +84,13 @@ void ChatController::initController()
         if (account()->connectionState().value() == data::Account::ConnectionConnecting && m_settings)
             m_lastConversation = m_settings->getValueAsString(kLastConversationKey);
     });
-    connect(conversation, &data::Conversation::conversationClosed, this, [this] { setLastConversation(QString()); });
-    connect(conversation->messageModel(), &data::ui::SQLMessageListModel::autoUpdateChanged, this, [this, conversation] {
-        if (conversation->messageModel()->autoUpdate())
-            setUnreadIndicatorIdx(0);
-    });
+    connect(conversation, &data::Conversation::conversationClosed, this,
+        [this] { setLastConversation(QString()); });
+    connect(conversation->messageModel(), &data::ui::SQLMessageListModel::autoUpdateChanged, this,
+        [this, conversation] {
+            if (conversation->messageModel()->autoUpdate())
+                setUnreadIndicatorIdx(0);
+        });
     if (registry->has<service::store::ChatMessageStore>()) {
         auto store = registry->get<service::store::ChatMessageStore>();
         connect(store.data(), &service::store::ChatMessageStore::chatMessageDeleted, this,
@@ -137,8 +140,9 @@ void ChatController::openConversation(const QString& name, qint64 messageId)
 
     if (messageId < 0 && conversation->unreadMessagesFor(name) > 0
         && getRegistry()->has<service::store::ChatMessageStore>()) {
-        const data::ChatMessagePtr first = getRegistry()->get<service::store::ChatMessageStore>()->findFirstUnreadMessageFor(
-            name, account()->name());
+        const data::ChatMessagePtr first
+            = getRegistry()->get<service::store::ChatMessageStore>()->findFirstUnreadMessageFor(
+                name, account()->name());
         if (first)
             messageId = first->id();
         else
@@ -191,7 +195,8 @@ void ChatController::setUnreadIndicatorIdx(qint64 id)
 void ChatController::deleteAsset(data::ChatMessage* message)
 {
     if (message && m_chatService
-        && (message->type() == data::ChatMessage::FileAsset || message->type() == data::ChatMessage::OfflineFileAsset))
+        && (message->type() == data::ChatMessage::FileAsset
+            || message->type() == data::ChatMessage::OfflineFileAsset))
         m_chatService->sendDeleteAsset(message);
 }
 
@@ -206,7 +211,9 @@ void ChatController::deleteMessage(data::ChatMessage* message)
         return;
     }
     const bool own = message->sender() && message->sender()->name() == account()->name();
-    if (own && (message->type() == data::ChatMessage::Message || message->type() == data::ChatMessage::OfflineMessage)
+    if (own
+        && (message->type() == data::ChatMessage::Message
+            || message->type() == data::ChatMessage::OfflineMessage)
         && m_chatService) {
         qCDebug(lcChatController) << "Delete message" << message->eventId();
         m_chatService->sendDeleteChatMessage(message);
@@ -314,7 +321,7 @@ QString ChatController::messageTime(const QDateTime& time, const QDateTime& now)
     if (day > today.addDays(-7) && day < today)
         return QStringLiteral("%1 %2").arg(locale.dayName(day.dayOfWeek(), QLocale::ShortFormat), clock);
     if (day.year() == today.year())
-        return QStringLiteral("%1 %2").arg(locale.toString(day, QStringLiteral("d MMM")), clock);
+        return QStringLiteral("%1 %2").arg(util::dayAndMonth(day, locale), clock);
     return QStringLiteral("%1 %2").arg(locale.toString(day, QLocale::ShortFormat), clock);
 }
 

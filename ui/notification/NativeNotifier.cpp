@@ -8,6 +8,7 @@
 #include "data/whatsapp/WhatsappEntry.h"
 #include "platform/Notifications.h"
 #include "ui/fax/PDFFaxJob.h"
+#include "util/text/ClockTime.h"
 
 #include <QCoreApplication>
 
@@ -18,9 +19,9 @@ namespace ui {
 namespace {
 
 // The texts are the notification controller's, translated in its context.
-QString text(const char* source)
+QString text(const char* source, int n = -1)
 {
-    return QCoreApplication::translate("ui::NotificationController", source);
+    return QCoreApplication::translate("ui::NotificationController", source, nullptr, n);
 }
 
 // Who called or sent: the name and the number, or the number alone.
@@ -59,15 +60,17 @@ bool NativeNotifier::contentFor(
         if (!call)
             return false;
         const bool ringingInbound = call->state() == data::call::Phonecall::Ringing && !call->outbound();
-        c->summary = ringingInbound ? text("Incoming call")
-            : call->outbound()      ? text("Outgoing call")
-                                    : text("Active call");
+        c->summary = ringingInbound ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "Incoming call"))
+            : call->outbound()      ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "Outgoing call"))
+                                    : text(QT_TRANSLATE_NOOP("ui::NotificationController", "Active call"));
         c->body = call->callDisplayName();
         if (call->participantNumber() != c->body && !call->participantNumber().isEmpty())
             c->body += QStringLiteral(" (%1)").arg(call->participantNumber());
         if (ringingInbound)
-            c->actions.append({ QStringLiteral("accept"), text("Accept") });
-        c->actions.append({ QStringLiteral("hangup"), text("Hangup") });
+            c->actions.append({ QStringLiteral("accept"),
+                text(QT_TRANSLATE_NOOP("ui::NotificationController", "Accept")) });
+        c->actions.append(
+            { QStringLiteral("hangup"), text(QT_TRANSLATE_NOOP("ui::NotificationController", "Hangup")) });
         c->expireMs = 0;
         return true;
     }
@@ -75,21 +78,27 @@ bool NativeNotifier::contentFor(
         auto* entry = itemOf<data::JournalEntryQmlProxy>(values, "journalEntryProxy");
         if (!entry)
             return false;
-        const QString time = entry->time().toLocalTime().toString(QStringLiteral("hh:mm"));
+        const QString time = util::clockTime(entry->time().toLocalTime().time());
         const int count = values.value(QStringLiteral("count"), 1).toInt();
         // As the window's title says it.
         if (count > 1) {
             const QString n = QString::number(count);
-            c->summary = entry->voicemailEntry() ? text("Voicemail (%1) (%2)").arg(n, time)
-                : entry->isTeamJournalEntry()    ? text("Missed team call (%1) (%2)").arg(n, time)
-                                                 : text("Missed call (%1) (%2)").arg(n, time);
+            c->summary = entry->voicemailEntry()
+                ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "Voicemail (%1) (%2)")).arg(n, time)
+                : entry->isTeamJournalEntry()
+                ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "Missed team call (%1) (%2)"))
+                      .arg(n, time)
+                : text(QT_TRANSLATE_NOOP("ui::NotificationController", "Missed call (%1) (%2)")).arg(n, time);
         } else {
-            c->summary = entry->voicemailEntry() ? text("Voicemail (%1)").arg(time)
-                : entry->isTeamJournalEntry()    ? text("Missed team call (%1)").arg(time)
-                                                 : text("Missed call (%1)").arg(time);
+            c->summary = entry->voicemailEntry()
+                ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "Voicemail (%1)")).arg(time)
+                : entry->isTeamJournalEntry()
+                ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "Missed team call (%1)")).arg(time)
+                : text(QT_TRANSLATE_NOOP("ui::NotificationController", "Missed call (%1)")).arg(time);
         }
         c->body = callerText(entry);
-        c->actions.append({ QStringLiteral("callback"), text("Call back") });
+        c->actions.append({ QStringLiteral("callback"),
+            text(QT_TRANSLATE_NOOP("ui::NotificationController", "Call back")) });
         c->expireMs = 0;
         return true;
     }
@@ -97,10 +106,11 @@ bool NativeNotifier::contentFor(
         auto* entry = itemOf<data::JournalEntryQmlProxy>(values, "journalEntryProxy");
         if (!entry)
             return false;
-        c->summary
-            = text("Fax received (%1)").arg(entry->time().toLocalTime().toString(QStringLiteral("hh:mm")));
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Fax received (%1)"))
+                         .arg(util::clockTime(entry->time().toLocalTime().time()));
         c->body = callerText(entry);
-        c->actions.append({ QStringLiteral("open"), text("Open fax") });
+        c->actions.append(
+            { QStringLiteral("open"), text(QT_TRANSLATE_NOOP("ui::NotificationController", "Open fax")) });
         c->expireMs = 0;
         return true;
     }
@@ -109,16 +119,20 @@ bool NativeNotifier::contentFor(
         auto* message = itemOf<data::ChatMessageQmlProxy>(values, "messageProxy");
         if (!message)
             return false;
-        c->summary = message->title().isEmpty() ? text("New message") : message->title();
+        c->summary = message->title().isEmpty()
+            ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "New message"))
+            : message->title();
         c->body = message->isFileAsset() ? message->fileName() : message->body();
-        c->actions.append({ QStringLiteral("default"), text("Open chat") });
+        c->actions.append({ QStringLiteral("default"),
+            text(QT_TRANSLATE_NOOP("ui::NotificationController", "Open chat")) });
         c->expireMs = messageTimeoutMs;
         return true;
     }
     if (file == QLatin1String("GenericNotification.qml")) {
         c->summary = values.value(QStringLiteral("title")).toString();
         c->body = values.value(QStringLiteral("body")).toString();
-        c->actions.append({ QStringLiteral("default"), text("Show") });
+        c->actions.append(
+            { QStringLiteral("default"), text(QT_TRANSLATE_NOOP("ui::NotificationController", "Show")) });
         c->expireMs = values.value(QStringLiteral("closeTimeout"), -1).toInt();
         return true;
     }
@@ -126,10 +140,11 @@ bool NativeNotifier::contentFor(
         auto* entry = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy");
         if (!entry)
             return false;
-        c->summary = text("Pickup Call");
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Pickup Call"));
         if (auto* source = entry->sourceQmlProxy().item())
             c->body = source->fullName();
-        c->actions.append({ QStringLiteral("pickup"), text("Pickup") });
+        c->actions.append(
+            { QStringLiteral("pickup"), text(QT_TRANSLATE_NOOP("ui::NotificationController", "Pickup")) });
         c->expireMs = 0;
         return true;
     }
@@ -137,19 +152,23 @@ bool NativeNotifier::contentFor(
         auto* user = itemOf<data::ContactQmlProxy>(values, "entryProxy");
         if (!user)
             return false;
-        c->summary = text("Callback");
-        c->body = text("%1 is now available").arg(user->fullName());
-        c->actions.append({ QStringLiteral("call"), text("Start call") });
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Callback"));
+        c->body = text(QT_TRANSLATE_NOOP("ui::NotificationController", "%1 is now available"))
+                      .arg(user->fullName());
+        c->actions.append(
+            { QStringLiteral("call"), text(QT_TRANSLATE_NOOP("ui::NotificationController", "Start call")) });
         c->expireMs = 0;
         return true;
     }
     if (file == QLatin1String("GroupCallNotification.qml")) {
         auto* group = itemOf<data::ContactQmlProxy>(values, "entryProxy");
-        c->summary = text("Group Call");
-        c->body = group ? text("%1 started a group call in %2")
-                              .arg(values.value(QStringLiteral("participant")).toString(), group->fullName())
-                        : text("New group call started");
-        c->actions.append({ QStringLiteral("join"), text("Join group call") });
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Group Call"));
+        c->body = group
+            ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "%1 started a group call in %2"))
+                  .arg(values.value(QStringLiteral("participant")).toString(), group->fullName())
+            : text(QT_TRANSLATE_NOOP("ui::NotificationController", "New group call started"));
+        c->actions.append({ QStringLiteral("join"),
+            text(QT_TRANSLATE_NOOP("ui::NotificationController", "Join group call")) });
         c->expireMs = 0;
         return true;
     }
@@ -157,9 +176,11 @@ bool NativeNotifier::contentFor(
         auto* entry = itemOf<data::WhatsappEntryQmlProxy>(values, "whatsappEntryProxy");
         if (!entry)
             return false;
-        c->summary = text("%1 sent a WhatsApp message").arg(entry->displayName());
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "%1 sent a WhatsApp message"))
+                         .arg(entry->displayName());
         c->body = entry->hasFile() ? entry->fileDisplayName() : entry->msg();
-        c->actions.append({ QStringLiteral("default"), text("Open WhatsApp chat") });
+        c->actions.append({ QStringLiteral("default"),
+            text(QT_TRANSLATE_NOOP("ui::NotificationController", "Open WhatsApp chat")) });
         c->expireMs = messageTimeoutMs;
         return true;
     }
@@ -167,15 +188,17 @@ bool NativeNotifier::contentFor(
         auto* job = qobject_cast<PDFFaxJob*>(values.value(QStringLiteral("pdfFaxJob")).value<QObject*>());
         if (!job)
             return false;
-        c->summary = text("New PDF fax job");
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "New PDF fax job"));
         c->body = job->jobTitle();
-        c->actions.append({ QStringLiteral("default"), text("Show") });
+        c->actions.append(
+            { QStringLiteral("default"), text(QT_TRANSLATE_NOOP("ui::NotificationController", "Show")) });
         c->expireMs = 0;
         return true;
     }
     if (file == QLatin1String("ConferenceCallNotification.qml")) {
-        c->summary = text("Conference");
-        c->actions.append({ QStringLiteral("hangup"), text("Hangup the conference") });
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Conference"));
+        c->actions.append({ QStringLiteral("hangup"),
+            text(QT_TRANSLATE_NOOP("ui::NotificationController", "Hangup the conference")) });
         c->expireMs = 0;
         return true;
     }

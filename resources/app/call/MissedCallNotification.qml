@@ -16,7 +16,7 @@ Notification {
         const e = journalEntry;
         if (!e)
             return "";
-        const time = Qt.formatTime(e.time, "hh:mm");
+        const time = e.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat);
         const voicemail = e.voicemailEntry !== null;
         if (count > 1) {
             if (voicemail)

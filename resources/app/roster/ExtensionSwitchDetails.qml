@@ -131,7 +131,7 @@ Popup {
                     }
                     Label {
                         text: logRow.extensionSwitchLog
-                              ? Qt.formatDateTime(logRow.extensionSwitchLog.timestamp, "yyyy-MM-dd HH:mm") : ""
+                              ? logRow.extensionSwitchLog.timestamp.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
                         textFormat: Text.PlainText
                         color: QuveraTheme.text2
                     }

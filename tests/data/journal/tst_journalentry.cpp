@@ -9,6 +9,8 @@
 #include "data/roster/Contact.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -118,10 +120,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("recordId");
         QTest::addColumn<QString>("chainId");
         QTest::addColumn<int>("hop");
-        QTest::newRow("both") << "pcrs/a/b/17" << "rec-1" << "a/b" << 17;
-        QTest::newRow("chain only") << "pcrs/c9/2" << "" << "c9" << 2;
-        QTest::newRow("recordings only") << "" << "rec-2" << "" << 0;
-        QTest::newRow("neither") << "" << "" << "" << 0;
+        QTest::newRow("both") << "pcrs/a/b/17"
+                              << "rec-1"
+                              << "a/b" << 17;
+        QTest::newRow("chain only") << "pcrs/c9/2"
+                                    << ""
+                                    << "c9" << 2;
+        QTest::newRow("recordings only") << ""
+                                         << "rec-2"
+                                         << "" << 0;
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "" << 0;
     }
 
     void chainAndRecordings()
@@ -132,7 +142,8 @@ private Q_SLOTS:
         QFETCH(int, hop);
         const auto read = [&] {
             return JournalEntry::fromRecord(
-                row({ { "name", "events/event-9" }, { "record", record }, { "recordId", recordId } }), nullptr);
+                row({ { "name", "events/event-9" }, { "record", record }, { "recordId", recordId } }),
+                nullptr);
         };
         const auto entry = read();
         QCOMPARE(entry->callChain() != nullptr, !record.isEmpty());
@@ -164,9 +175,11 @@ private Q_SLOTS:
     void detailsOfAnotherCallStay()
     {
         const auto older = JournalEntry::fromRecord(
-            row({ { "name", "events/event-9" }, { "record", "pcrs/a/1" }, { "recordId", "rec-1" } }), nullptr);
+            row({ { "name", "events/event-9" }, { "record", "pcrs/a/1" }, { "recordId", "rec-1" } }),
+            nullptr);
         const auto newer = JournalEntry::fromRecord(
-            row({ { "name", "events/event-9" }, { "record", "pcrs/a/2" }, { "recordId", "rec-2" } }), nullptr);
+            row({ { "name", "events/event-9" }, { "record", "pcrs/a/2" }, { "recordId", "rec-2" } }),
+            nullptr);
         data::PhonecallChain* chain = newer->callChain();
         data::recording::Recordings* recordings = newer->recordings();
         newer->adoptDetailsOf(older.data());
@@ -315,8 +328,8 @@ private Q_SLOTS:
         QTest::newRow("59") << quint64(59) << "59 sec";
         QTest::newRow("60") << quint64(60) << "1 min 0 sec";
         QTest::newRow("3599") << quint64(3599) << "59 min 59 sec";
-        QTest::newRow("3600") << quint64(3600) << "1 hours 0 min 0 sec";
-        QTest::newRow("3661") << quint64(3661) << "1 hours 1 min 1 sec";
+        QTest::newRow("3600") << quint64(3600) << "1 h 0 min 0 sec";
+        QTest::newRow("3661") << quint64(3661) << "1 h 1 min 1 sec";
     }
 
     void duration()
@@ -329,6 +342,10 @@ private Q_SLOTS:
     // The texts an entry gives of itself: the details block, the mail link and the notification line.
     void texts()
     {
+        // Times as the user's language writes them, German here.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         auto entry = JournalEntry::newShared();
         entry->setDisplayName(QStringLiteral("System call"));
         entry->setNumber(QStringLiteral("+4930123"));
@@ -336,13 +353,14 @@ private Q_SLOTS:
         entry->setDuration(61);
         const QString empty = entry->getDetails();
         QCOMPARE(empty,
-            QStringLiteral("Name: System call\nPhone number: +4930123\nDate / Time: 04.03.2026 05:06:07\n"
+            QStringLiteral("Name: System call\nPhone number: +4930123\nDate / Time: 04.03.26 05:06\n"
                            "Duration: 1 min 1 sec\nLabels: \nThere are no labels yet\n\nNotes:\n"
                            "There are no notes yet"));
         QVERIFY(entry->annotationsAsString().isNull());
         // The mail names the number where the name is "System call", and is one link.
         const QString mail = entry->generateEmail();
-        QVERIFY(mail.startsWith(QStringLiteral("mailto:?subject=%20shared%20information%20about%20the%20call%20with%20%2B4930123&body=Name%3A%20%2B4930123%0D%0A")));
+        QVERIFY(mail.startsWith(QStringLiteral("mailto:?subject=%20shared%20information%20about%20the%20call%"
+                                               "20with%20%2B4930123&body=Name%3A%20%2B4930123%0D%0A")));
         QVERIFY(mail.endsWith(QStringLiteral("There%20are%20no%20notes%20yet%0D%0A")));
 
         auto author = data::Contact::newShared(QStringLiteral("users/user-3"));
@@ -358,14 +376,17 @@ private Q_SLOTS:
         anonymous->setEventId(QStringLiteral("events/event-7"));
         anonymous->setTime(QDateTime(QDate(2026, 3, 3), QTime(8, 0, 0)));
         entry->journalAnnotationList()->add(anonymous);
-        entry->labelList()->addLabel(data::Label::newShared(QStringLiteral("Topic"), QStringLiteral("Billing"), data::Label::User));
+        entry->labelList()->addLabel(
+            data::Label::newShared(QStringLiteral("Topic"), QStringLiteral("Billing"), data::Label::User));
         entry->setVia(int(JournalEntry::Via::Fax));
         QCOMPARE(entry->annotationsAsString(),
-            QStringLiteral("Bea & Co wrote at 04.03.2026 08:00:00: \na\rb\nc\r\nd=?&%1 \n \n"
-                           "Unknown wrote at 03.03.2026 08:00:00: \nx \n \n"));
-        QVERIFY(entry->getDetails().contains(QStringLiteral("Labels: \nTopic: Billing\n\nNotes:\nBea & Co wrote")));
+            QStringLiteral("Bea & Co wrote at 04.03.26 08:00:\na\rb\nc\r\nd=?&%1 \n \n"
+                           "Unknown wrote at 03.03.26 08:00:\nx \n \n"));
+        QVERIFY(entry->getDetails().contains(
+            QStringLiteral("Labels: \nTopic: Billing\n\nNotes:\nBea & Co wrote")));
         const QString faxMail = entry->generateEmail(QStringLiteral("Al"));
-        QVERIFY(faxMail.startsWith(QStringLiteral("mailto:?subject=Al%20shared%20information%20about%20the%20fax%20with")));
+        QVERIFY(faxMail.startsWith(
+            QStringLiteral("mailto:?subject=Al%20shared%20information%20about%20the%20fax%20with")));
         // Every line end is one CR LF; "&", "=", "?" and "%" of the texts never split the link.
         QVERIFY(faxMail.contains(QStringLiteral("a%0D%0Ab%0D%0Ac%0D%0Ad%3D%3F%26%251")));
         QCOMPARE(faxMail.count(QLatin1Char('&')), 1);

@@ -74,7 +74,8 @@ const QString anyTimeOfDay = QStringLiteral("hh:mm");
 
 QString withoutTimeOfDay(QString title)
 {
-    static const QRegularExpression time(QStringLiteral("\\(\\d\\d:\\d\\d\\)$"));
+    // The time in the locale of the client's language: "14:05" or "2:05 PM".
+    static const QRegularExpression time(QStringLiteral("\\(\\d?\\d:\\d\\d(?:\\s?[AP]M)?\\)$"));
     return title.replace(time, QLatin1Char('(') + anyTimeOfDay + QLatin1Char(')'));
 }
 

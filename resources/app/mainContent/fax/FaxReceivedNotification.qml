@@ -16,7 +16,7 @@ Notification {
 
     objectName: "FaxReceivedNotification"
     icon: "fax"
-    title: journalEntry ? qsTr("Fax received (%1)").arg(Qt.formatTime(journalEntry.time, "hh:mm")) : qsTr("Fax received")
+    title: journalEntry ? qsTr("Fax received (%1)").arg(journalEntry.time.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)) : qsTr("Fax received")
     onClickedOnNotification: {
         openDetails();
         faxReceived.close(true);

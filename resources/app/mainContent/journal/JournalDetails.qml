@@ -105,7 +105,7 @@ Pane {
                 Label { text: qsTr("Call"); color: QuveraTheme.text2 }
                 Label { text: details.entry ? details.entry.typeText : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Time"); color: QuveraTheme.text2 }
-                Label { text: details.entry ? Qt.formatDateTime(details.entry.time, "dd.MM.yyyy HH:mm:ss") : ""; textFormat: Text.PlainText }
+                Label { text: details.entry ? details.entry.time.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Duration"); color: QuveraTheme.text2 }
                 Label {
                     objectName: "durationText"
@@ -371,7 +371,7 @@ Pane {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: noteRow.annotation ? qsTr("%1 (%2)").arg(noteRow.annotation.text)
-                                                   .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
+                                                   .arg(noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
                                                  : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
@@ -425,7 +425,7 @@ Pane {
                                     Layout.fillWidth: true
                                     text: noteRow.annotation
                                           ? qsTr("%1 wrote (%2)").arg(noteRow.author ? noteRow.author.fullName : qsTr("Unknown"))
-                                            .arg(Qt.formatDateTime(noteRow.annotation.time, "dd.MM.yyyy HH:mm"))
+                                            .arg(noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
                                           : ""
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight

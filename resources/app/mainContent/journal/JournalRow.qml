@@ -169,7 +169,7 @@ ItemDelegate {
         }
         Label {
             Layout.alignment: Qt.AlignTop
-            text: row.entry ? Qt.formatDateTime(row.entry.time, "dd.MM. HH:mm") : ""
+            text: row.entry ? row.entry.time.toLocaleString(Qt.locale(), Locale.ShortFormat) : ""
             textFormat: Text.PlainText
             color: QuveraTheme.text2
             font.pointSize: QuveraTheme.fontSmaller

@@ -152,7 +152,11 @@ Item {
                     width: list.width
                     topPadding: 8
                     bottomPadding: 4
-                    text: Qt.formatDate(section, "dddd, dd.MM.yyyy")
+                    // The section is the day as "yyyy-MM-dd", read as a local date.
+                    text: {
+                        const day = section.split("-");
+                        return new Date(day[0], day[1] - 1, day[2]).toLocaleDateString(Qt.locale(), Locale.LongFormat);
+                    }
                     textFormat: Text.PlainText
                     color: QuveraTheme.text2
                     font.pointSize: QuveraTheme.fontSmaller

@@ -151,7 +151,7 @@ Item {
                         PlainToolTip {
                             visible: timeHover.hovered
                             delay: 1000
-                            text: row.entry ? row.entry.time.toLocaleString(Qt.locale("C"), "ddd, dd MMM yyyy hh:mm:ss t") : ""
+                            text: row.entry ? row.entry.time.toLocaleString(Qt.locale(), Locale.LongFormat) : ""
                         }
                     }
                     MaterialIcon {

@@ -50,7 +50,7 @@ ItemDelegate {
             return [item.firstPhoneNumber, item.organisation, item.sourceName].filter(s => s !== "").join(" · ");
         case SearchResult.JournalResult:
             return [row.whatsapp ? item.whatsappMessage.replace(/\s+/g, " ") : item.typeText, item.number,
-                    Qt.formatDateTime(item.time, "dd.MM.yyyy HH:mm")].filter(s => s !== "").join(" · ");
+                    item.time.toLocaleString(Qt.locale(), Locale.ShortFormat)].filter(s => s !== "").join(" · ");
         case SearchResult.ChatResult:
             return item.isFileAsset ? item.fileName : item.body.replace(/\s+/g, " ");
         }
