@@ -10,7 +10,8 @@ namespace util {
 
 Q_LOGGING_CATEGORY(lcDispatcher, "util.AbstractDispatcher")
 
-AbstractDispatcher::AbstractDispatcher(QSharedPointer<service::ConnectionService> connectionService, QObject* parent)
+AbstractDispatcher::AbstractDispatcher(
+    QSharedPointer<service::ConnectionService> connectionService, QObject* parent)
     : QObject(parent)
     , m_connectionService(std::move(connectionService))
 {
@@ -39,7 +40,8 @@ void AbstractDispatcher::connectCallback(util::ui::Callback* callback)
         return;
     connect(this, &AbstractDispatcher::requestInProgress, callback, &util::ui::Callback::inProgress);
     connect(this, &AbstractDispatcher::requestDone, callback, &util::ui::Callback::done);
-    connect(this, &AbstractDispatcher::requestSuccessful, callback, [callback] { emit callback->success(QVariantMap()); });
+    connect(this, &AbstractDispatcher::requestSuccessful, callback,
+        [callback] { emit callback->success(QVariantMap()); });
     connect(this, &AbstractDispatcher::requestFailed, callback,
         [callback](const QString& reason, int) { emit callback->failure(reason); });
 }
@@ -59,7 +61,7 @@ void AbstractDispatcher::onTick()
         return;
     }
     logRequestTimeout();
-    onRequestFailed(tr("Request timeout"), 0);
+    onRequestFailed(tr("The PBX did not answer in time."), 0);
 }
 
 void AbstractDispatcher::end()

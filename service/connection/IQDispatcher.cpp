@@ -3,6 +3,7 @@
 #include "cmd/base/Failure.h"
 #include "data/account/Account.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/FailureText.h"
 
 #include <QLoggingCategory>
 
@@ -84,7 +85,8 @@ void IQDispatcher::onHandle(CommandPtr cmd)
         return;
     }
     onRequestFailed(
-        QStringLiteral("Cannot Handle Response for %1, but it's not a base::Failure. Probably no listener added?")
+        QStringLiteral(
+            "Cannot Handle Response for %1, but it's not a base::Failure. Probably no listener added?")
             .arg(cmdToString(cmd)),
         0);
 }
@@ -96,7 +98,8 @@ void IQDispatcher::onHandlePossibleFailure(QString iqId, const qv::proto::messag
         return;
     auto failure = QSharedPointer<qv::cmd::base::Failure>::create();
     failure->setIqId(iqId);
-    failure->setMessage(QString::fromStdString(msg.failure().message()));
+    failure->setMessage(
+        FailureText::forReason(int(msg.failure().reason()), QString::fromStdString(msg.failure().message())));
     failure->setCode(0);
     onHandle(failure);
 }

@@ -3,6 +3,7 @@
 #include "data/account/Account.h"
 #include "proto/Envelope.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/FailureText.h"
 
 #include <QLoggingCategory>
 
@@ -10,7 +11,8 @@ namespace service {
 
 Q_LOGGING_CATEGORY(lcSmd, "util.ServerMessageDispatcher")
 
-ServerMessageDispatcher::ServerMessageDispatcher(QSharedPointer<ConnectionService> connectionService, QObject* parent)
+ServerMessageDispatcher::ServerMessageDispatcher(
+    QSharedPointer<ConnectionService> connectionService, QObject* parent)
     : util::AbstractDispatcher(std::move(connectionService), parent)
 { }
 
@@ -29,8 +31,8 @@ void ServerMessageDispatcher::sendMessage(ClientMessage& msg)
         onRequestFailed(tr("You're offline"), OfflineCode);
         return;
     }
-    connect(connectionService(), &ConnectionService::serverMessageReceived, this, &ServerMessageDispatcher::onHandle,
-        Qt::UniqueConnection);
+    connect(connectionService(), &ConnectionService::serverMessageReceived, this,
+        &ServerMessageDispatcher::onHandle, Qt::UniqueConnection);
     m_requestId = connectionService()->sendRequestInternal(msg, false);
     if (m_requestId.isEmpty()) {
         onSendMessageFailed(msg);
@@ -42,8 +44,8 @@ void ServerMessageDispatcher::sendMessage(ClientMessage& msg)
 
 void ServerMessageDispatcher::onSendMessageFailed(const ClientMessage& msg)
 {
-    qCWarning(lcSmd).noquote() << QStringLiteral("Failed to send message, ClientMessage: %1")
-                                      .arg(qv::proto::messageName(msg));
+    qCWarning(lcSmd).noquote()
+        << QStringLiteral("Failed to send message, ClientMessage: %1").arg(qv::proto::messageName(msg));
 }
 
 void ServerMessageDispatcher::onHandle(QString iqId, const ServerMessage& msg)
@@ -53,7 +55,9 @@ void ServerMessageDispatcher::onHandle(QString iqId, const ServerMessage& msg)
     if (messageListener.canHandle(msg.msg_case())) {
         messageListener.handle(msg);
         if (msg.msg_case() == ServerMessage::kFailure)
-            onRequestFailed(QString::fromStdString(msg.failure().message()), int(msg.failure().reason()));
+            onRequestFailed(FailureText::forReason(
+                                int(msg.failure().reason()), QString::fromStdString(msg.failure().message())),
+                int(msg.failure().reason()));
         else
             onRequestSuccessful();
         return;
@@ -61,13 +65,13 @@ void ServerMessageDispatcher::onHandle(QString iqId, const ServerMessage& msg)
     if (msg.msg_case() == ServerMessage::kFailure) {
         const QString text = QString::fromStdString(msg.failure().message());
         qCWarning(lcSmd).noquote() << "Received an unhandled failure: " + text;
-        onRequestFailed(text, -1);
+        onRequestFailed(FailureText::forReason(int(msg.failure().reason()), text), -1);
         return;
     }
-    const QString text
-        = QStringLiteral("Can't handle protobuf message for iq=%1, ServerMessage=%2").arg(iqId, qv::proto::messageName(msg));
+    const QString text = QStringLiteral("Can't handle protobuf message for iq=%1, ServerMessage=%2")
+                             .arg(iqId, qv::proto::messageName(msg));
     qCWarning(lcSmd).noquote() << text;
-    onRequestFailed(text, 0);
+    onRequestFailed(FailureText::unexpectedAnswer(), 0);
 }
 
 void ServerMessageDispatcher::logRequestTimeout()

@@ -174,21 +174,20 @@ void ProfileService::logFailure(int reason, bool inCall)
     QString text;
     switch (reason) {
     case Failure::FAILURE_PROFILE_CRUD_PERMISSIONS:
-        text = tr("You don't have permission to create/update/delete profile.");
+        text = tr("You are not allowed to create, change or delete profiles.");
         break;
     case Failure::FAILURE_PROFILE_CRUD_ACTIVE:
-        text = tr("Can not delete profile, profile is currently active.");
+        text = tr("The profile is active and cannot be deleted.");
         break;
     case Failure::FAILURE_PROFILE_TIMEZONE_INVALID:
-        text = tr(
-            "Storing a profile is not possible, because the current timezone \"%1\" can't be processed by "
-            "the server")
+        text = tr("The profile cannot be saved: the PBX cannot use the current time zone \"%1\".")
                    .arg(ProfileConversion::systemTimeZone().displayName(
                        QDateTime::currentDateTime(), QTimeZone::LongName, QLocale::system()));
         break;
     default:
-        text = inCall ? tr("Could not save Profile. Is the Microsoft teams integration enabled serverside?")
-                      : tr("Error on create/update/delete profile. Please try again.");
+        text = inCall
+            ? tr("The profile was not saved. Is the Microsoft Teams integration enabled on the PBX?")
+            : tr("The profile was not saved. Please try again.");
         break;
     }
     qCWarning(lcProfileService).noquote() << "Profile request failed with reason" << reason;

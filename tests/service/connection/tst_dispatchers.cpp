@@ -102,14 +102,18 @@ private Q_SLOTS:
         QStringList order;
         connection->messageListener.addListener<qv::proto::contact::GetContactListResponse>(
             ServerMessage::kGetContactListResponse,
-            [&order](const qv::proto::contact::GetContactListResponse&) { order << QStringLiteral("global"); });
+            [&order](
+                const qv::proto::contact::GetContactListResponse&) { order << QStringLiteral("global"); });
         auto* dispatcher = newDispatcher();
         dispatcher->messageListener.addListener<qv::proto::contact::GetContactListResponse>(
             ServerMessage::kGetContactListResponse,
-            [&order](const qv::proto::contact::GetContactListResponse&) { order << QStringLiteral("dispatcher"); });
+            [&order](const qv::proto::contact::GetContactListResponse&) {
+                order << QStringLiteral("dispatcher");
+            });
         util::ui::Callback callback;
         QStringList seen;
-        connect(&callback, &util::ui::Callback::inProgress, this, [&] { seen << QStringLiteral("inProgress"); });
+        connect(
+            &callback, &util::ui::Callback::inProgress, this, [&] { seen << QStringLiteral("inProgress"); });
         connect(&callback, &util::ui::Callback::done, this, [&] { seen << QStringLiteral("done"); });
         connect(&callback, &util::ui::Callback::success, this, [&] { seen << QStringLiteral("success"); });
         connect(&callback, &util::ui::Callback::failure, this, [&] { seen << QStringLiteral("failure"); });
@@ -122,7 +126,9 @@ private Q_SLOTS:
         answer.mutable_getcontactlistresponse();
         transport->deliver(answer);
         QCOMPARE(order, (QStringList { QStringLiteral("global"), QStringLiteral("dispatcher") }));
-        QCOMPARE(seen, (QStringList { QStringLiteral("inProgress"), QStringLiteral("done"), QStringLiteral("success") }));
+        QCOMPARE(seen,
+            (QStringList {
+                QStringLiteral("inProgress"), QStringLiteral("done"), QStringLiteral("success") }));
         // Ended once: a second answer reaches only the global table.
         transport->deliver(answer);
         QCOMPARE(order.size(), 3);
@@ -135,13 +141,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("failureHandler");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("code");
-        QTest::newRow("failure with handler") << int(ServerMessage::kFailure) << true << QStringLiteral("denied") << 9;
-        QTest::newRow("failure without handler") << int(ServerMessage::kFailure) << false << QStringLiteral("denied")
-                                                 << -1;
-        QTest::newRow("unexpected case") << int(ServerMessage::kGetGroupResponse) << false
-                                         << QStringLiteral("Can't handle protobuf message for iq=%1, ServerMessage=getGroupResponse")
-                                         << 0;
-        QTest::newRow("no answer") << 0 << false << QStringLiteral("Request timeout") << 0;
+        // The reason is the sentence of the failure's reason, not the PBX's message.
+        QTest::newRow("failure with handler")
+            << int(ServerMessage::kFailure) << true << QStringLiteral("You are not allowed to do this.") << 9;
+        QTest::newRow("failure without handler") << int(ServerMessage::kFailure) << false
+                                                 << QStringLiteral("You are not allowed to do this.") << -1;
+        QTest::newRow("unexpected case")
+            << int(ServerMessage::kGetGroupResponse) << false
+            << QStringLiteral("The PBX gave an answer that the client does not understand.") << 0;
+        QTest::newRow("no answer") << 0 << false << QStringLiteral("The PBX did not answer in time.") << 0;
     }
 
     void endings()
@@ -174,7 +182,8 @@ private Q_SLOTS:
             transport->deliver(answer);
         }
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(failed.first().at(0).toString(), reason.contains(QLatin1String("%1")) ? reason.arg(id) : reason);
+        QCOMPARE(
+            failed.first().at(0).toString(), reason.contains(QLatin1String("%1")) ? reason.arg(id) : reason);
         QCOMPARE(failed.first().at(1).toInt(), code);
         QCOMPARE(handled, failureHandler);
         // Nothing waits for an answer any more, also when none ever came.
@@ -226,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(failed.count(), 0);
         QVERIFY(!dispatcher->inProgress());
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Request timeout"));
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("The PBX did not answer in time."));
         // It never went out under an id.
         QCOMPARE(abandoned.count(), 0);
     }
@@ -268,7 +277,8 @@ private Q_SLOTS:
         QTest::newRow("success with listener") << QStringLiteral("success") << true << QString();
         QTest::newRow("legacy failure") << QStringLiteral("failure") << false << QStringLiteral("busy");
         QTest::newRow("protobuf failure") << QStringLiteral("protobuf") << false << QStringLiteral("refused");
-        QTest::newRow("no answer, blocking") << QStringLiteral("none") << false << QStringLiteral("Request timeout");
+        QTest::newRow("no answer, blocking")
+            << QStringLiteral("none") << false << QStringLiteral("The PBX did not answer in time.");
     }
 
     void legacyEndings()
@@ -336,7 +346,8 @@ private Q_SLOTS:
         account()->setConnectionState(Account::ConnectionStateEnum(state));
         auto* dispatcher = new service::IQDispatcher(connection, this);
         QSignalSpy failed(dispatcher, &util::AbstractDispatcher::requestFailed);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to send command: iqId:  cmd: base::Success"));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("^Failed to send command: iqId:  cmd: base::Success"));
         dispatcher->sendCommand(new qv::cmd::base::Success, false);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(failed.first().at(1).toInt(), code);

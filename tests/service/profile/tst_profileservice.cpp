@@ -16,9 +16,8 @@
 #include "service/profile/ProfileService.h"
 #include "service/toast/ToastService.h"
 #include "support/SecondSession.h"
-#include "util/ui/Callback.h"
-
 #include "support/StoredProfile.h"
+#include "util/ui/Callback.h"
 
 #include <QSignalSpy>
 
@@ -198,16 +197,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::newRow("permissions") << int(ClientMessage::kDeleteProfileRequest)
                                      << int(Failure::FAILURE_PROFILE_CRUD_PERMISSIONS) << false
-                                     << "You don't have permission to create/update/delete profile.";
+                                     << "You are not allowed to create, change or delete profiles.";
         QTest::newRow("active, on an update")
             << int(ClientMessage::kUpdateProfileRequest) << int(Failure::FAILURE_PROFILE_CRUD_ACTIVE) << false
-            << "Can not delete profile, profile is currently active.";
+            << "The profile is active and cannot be deleted.";
         QTest::newRow("server error with a Teams trigger")
             << int(ClientMessage::kCreateProfileRequest) << int(Failure::FAILURE_PROFILE_CRUD_SERVER_ERROR)
-            << true << "Could not save Profile. Is the Microsoft teams integration enabled serverside?";
+            << true << "The profile was not saved. Is the Microsoft Teams integration enabled on the PBX?";
         QTest::newRow("server error on a delete")
             << int(ClientMessage::kDeleteProfileRequest) << int(Failure::FAILURE_PROFILE_CRUD_SERVER_ERROR)
-            << true << "Error on create/update/delete profile. Please try again.";
+            << true << "The profile was not saved. Please try again.";
     }
 
     void failures()
