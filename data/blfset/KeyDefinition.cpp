@@ -59,13 +59,13 @@ QString KeyDefinition::valueText() const
 {
     switch (m_keyType) {
     case BlfKey:
-        return QCoreApplication::translate("", "Number");
+        return tr("Number");
     case UrlKey:
-        return QCoreApplication::translate("", "Url");
+        return tr("URL");
     case ContactKey:
-        return QCoreApplication::translate("", "Contact");
+        return tr("Contact");
     case QueueToggleKey:
-        return QCoreApplication::translate("", "Team");
+        return tr("Team");
     default:
         return {};
     }
@@ -79,11 +79,11 @@ QString KeyDefinition::placeholderValue() const
     case BlfKey:
         return tr("Enter a valid extension");
     case UrlKey:
-        return tr("Enter a valid url");
+        return tr("Enter a valid URL");
     case ContactKey:
         return tr("Choose a valid contact");
     case QueueToggleKey:
-        return tr("Choose a valid queue");
+        return tr("Choose a valid team");
     default:
         return {};
     }

@@ -42,17 +42,17 @@ QString symbolName(int wire)
 {
     switch (wire) {
     case 1:
-        return QCoreApplication::translate("", "Note");
+        return QCoreApplication::translate("service::NoteService", "Note");
     case 2:
-        return QCoreApplication::translate("", "Exclamation Mark");
+        return QCoreApplication::translate("service::NoteService", "Exclamation mark");
     case 3:
-        return QCoreApplication::translate("", "Clock");
+        return QCoreApplication::translate("service::NoteService", "Clock");
     case 4:
-        return QCoreApplication::translate("", "Question Mark");
+        return QCoreApplication::translate("service::NoteService", "Question mark");
     case 5:
-        return QCoreApplication::translate("", "Check Mark");
+        return QCoreApplication::translate("service::NoteService", "Check mark");
     default:
-        return QCoreApplication::translate("", "Unknown");
+        return QCoreApplication::translate("service::NoteService", "Unknown");
     }
 }
 

@@ -302,9 +302,9 @@ ProfileActionPtr ProfileConversion::actionFromProtoAction(const pb::Action& mess
             const data::DevicePtr device = m_account && m_account->devices()
                 ? m_account->devices()->findByIdentifier(data::NameUtils::idFromName(deviceName))
                 : data::DevicePtr();
-            a->setDeviceDisplayName(device ? device->caption()
-                                           : QCoreApplication::translate("service::ProfileService",
-                                               "<i>Currently not available device</i>"));
+            a->setDeviceDisplayName(device
+                    ? device->caption()
+                    : QCoreApplication::translate("service::ProfileService", "Device not available"));
         }
         a->setEnableExternal(m.enable_external().value());
         a->setEnableInternal(m.enable_internal().value());

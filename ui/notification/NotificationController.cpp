@@ -448,8 +448,8 @@ void NotificationController::onNewChatMessages(int messages, int chats)
     QObject* window = open(QStringLiteral("qvComponents/GenericNotification.qml"),
         { { QStringLiteral("title"), tr("New chat messages") }, { QStringLiteral("closeTimeout"), 10000 },
             { QStringLiteral("body"),
-                tr("You have %1 messages in %2 different chats")
-                    .arg(QString::number(messages), QString::number(chats)) },
+                //: %1 is the number of chats with its noun, as "3 chats"
+                tr("You have %n new message(s) in %1", "", messages).arg(tr("%n chat(s)", "", chats)) },
             { QStringLiteral("buttonIcon"), QStringLiteral("chat_bubble_outline") },
             { QStringLiteral("notificationId"), QStringLiteral("newChatMessagesNotification") } });
     if (window) {

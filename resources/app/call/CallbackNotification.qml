@@ -18,7 +18,7 @@ Notification {
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
         color: QuveraTheme.text1
-        text: callback.entry ? qsTr("%1 (%2) is now available").arg(callback.entry.fullName).arg(callback.entry.phoneNumber) : ""
+        text: callback.entry ? Texts.fill(qsTr("%1 (%2) is now available"), callback.entry.fullName, callback.entry.phoneNumber) : ""
     }
 
     defaultAction: [

@@ -10,7 +10,7 @@ Notification {
     readonly property var callListProxyModel: PhonecallListController.callListProxyModel
 
     objectName: "ConferenceCallNotification"
-    title: qsTr("Conference with %1 participants").arg(conferenceList.count)
+    title: qsTr("Conference with %n participant(s)", "", conferenceList.count)
     onClickedOnNotification: MainFormController.openCurrentCall()
     Component.onCompleted: conference.callListProxyModel.filterMode = 3
 

@@ -22,7 +22,7 @@ Notification {
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         color: QuveraTheme.text1
-        text: groupCall.entry ? qsTr("%1 started a group call in %2").arg(groupCall.participant).arg(groupCall.entry.fullName)
+        text: groupCall.entry ? Texts.fill(qsTr("%1 started a group call in %2"), groupCall.participant, groupCall.entry.fullName)
                               : qsTr("New group call started")
     }
 

@@ -20,9 +20,9 @@ Notification {
         const voicemail = e.voicemailEntry !== null;
         if (count > 1) {
             if (voicemail)
-                return qsTr("Voicemail (%1) (%2)").arg(count).arg(time);
-            return e.isTeamJournalEntry ? qsTr("Missed team call (%1) (%2)").arg(count).arg(time)
-                                        : qsTr("Missed call (%1) (%2)").arg(count).arg(time);
+                return Texts.fill(qsTr("Voicemail (%1) (%2)"), count, time);
+            return e.isTeamJournalEntry ? Texts.fill(qsTr("Missed team call (%1) (%2)"), count, time)
+                                        : Texts.fill(qsTr("Missed call (%1) (%2)"), count, time);
         }
         if (voicemail)
             return qsTr("Voicemail (%1)").arg(time);

@@ -17,9 +17,8 @@ Popup {
     property string deviceCaption: ""
     property int remaining: 0
     property bool done: false
-    readonly property string validText: qsTr("Still %1:%2 minutes valid")
-                                        .arg(Math.floor(popup.remaining / 60))
-                                        .arg(String(popup.remaining % 60).padStart(2, "0"))
+    readonly property string validText: Texts.fill(qsTr("Still %1:%2 minutes valid"), Math.floor(popup.remaining / 60),
+                                                   String(popup.remaining % 60).padStart(2, "0"))
 
     function requestCode() {
         PairDeviceController.startPairing(popup.deviceName, pairingCallback);

@@ -10,8 +10,8 @@ ToastFrame {
 
     objectName: "sendFaxToast"
     detailsPopupPath: "qvComponents/SendFaxToastPopup.qml"
-    text: pdfFaxJob ? qsTr("Automatically send fax %1 to %2 in %3 seconds")
-                      .arg(pdfFaxJob.jobId, pdfFaxJob.faxNumber, pdfFaxJob.autoSendTimeout) : ""
+    text: pdfFaxJob ? Texts.fill(qsTr("Automatically send fax %1 to %2 in %n second(s)", "", pdfFaxJob.autoSendTimeout),
+                                 pdfFaxJob.jobId, pdfFaxJob.faxNumber) : ""
 
     Button {
         objectName: "abortAutoSend"

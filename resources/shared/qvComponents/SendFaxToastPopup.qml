@@ -35,9 +35,9 @@ Popup {
         Label {
             objectName: "sendFaxToastPopupText"
             Layout.fillWidth: true
-            text: popup.pdfFaxJob ? qsTr("Automatically send fax %1 to %2 in %3 seconds")
-                                    .arg(popup.pdfFaxJob.jobId, popup.pdfFaxJob.faxNumber,
-                                         popup.pdfFaxJob.autoSendTimeout) : ""
+            text: popup.pdfFaxJob ? Texts.fill(qsTr("Automatically send fax %1 to %2 in %n second(s)", "",
+                                                    popup.pdfFaxJob.autoSendTimeout),
+                                               popup.pdfFaxJob.jobId, popup.pdfFaxJob.faxNumber) : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: QuveraTheme.text1

@@ -181,8 +181,8 @@ Popup {
                                         // Keeps the focus in the number field, which holds the list open.
                                         focusPolicy: Qt.NoFocus
                                         contentItem: Label {
-                                            text: proposal.entry ? "%1 (%2, %3)".arg(proposal.entry.fullName) // qml-text: literal (a name and a number)
-                                                                   .arg(proposal.choice[0]).arg(proposal.choice[1]) : ""
+                                            text: proposal.entry ? Texts.fill("%1 (%2, %3)", proposal.entry.fullName, // qml-text: literal (a name and a number)
+                                                                              proposal.choice[0], proposal.choice[1]) : ""
                                             textFormat: Text.PlainText
                                             elide: Text.ElideRight
                                             color: QuveraTheme.text1

@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::newRow("note on an array") << "[]" << kAccount << true << "after the damage" << 2 << "notes"
                                           << "after the damage" << 2;
         QTest::newRow("symbol change on text") << "damaged" << kAccount << true << "" << 5 << "annotations"
-                                               << "Alice Example changed the symbol to Check Mark" << 5;
+                                               << "Alice Example changed the symbol to Check mark" << 5;
     }
 
     void noteEvents()

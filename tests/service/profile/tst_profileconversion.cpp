@@ -280,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(!device->enableInternal() && !device->enableExternal() && !device->enableQueue());
         QVERIFY(!device->active());
         QCOMPARE(device->deviceName(), QStringLiteral("users/user-7/devices/device-3"));
-        QCOMPARE(device->deviceDisplayName(), QStringLiteral("<i>Currently not available device</i>"));
+        QCOMPARE(device->deviceDisplayName(), QStringLiteral("Device not available"));
     }
 
     void queuePauseForAllTeams()

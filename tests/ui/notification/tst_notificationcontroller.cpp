@@ -698,7 +698,8 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(title(shown.constFirst()), QStringLiteral("New chat messages"));
         QCOMPARE(shown.constFirst()->property("body").toString(),
-            QStringLiteral("You have 2 messages in 2 different chats"));
+            QStringLiteral(
+                "You have 2 new message(s) in 2 chat(s)")); // the source text: no English forms loaded
         pushTwo(QStringLiteral("third"));
         QVERIFY(settled());
         QCOMPARE(windows().size(), 1);

@@ -279,8 +279,8 @@ Item {
                         text: {
                             const caller = pickupRow.caller ? (pickupRow.caller.fullName || pickupRow.caller.phoneNumber) : "";
                             const target = pickupRow.target ? pickupRow.target.fullName : "";
-                            return pickupRow.team ? qsTr("%1 calls %2 via %3").arg(caller).arg(target).arg(pickupRow.team.fullName)
-                                                  : qsTr("%1 calls %2").arg(caller).arg(target);
+                            return pickupRow.team ? Texts.fill(qsTr("%1 calls %2 via %3"), caller, target, pickupRow.team.fullName)
+                                                  : Texts.fill(qsTr("%1 calls %2"), caller, target);
                         }
                     }
                     LabelChips {

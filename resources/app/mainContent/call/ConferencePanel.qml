@@ -36,7 +36,7 @@ Rectangle {
             Label {
                 objectName: "conferenceTitle"
                 Layout.fillWidth: true
-                text: qsTr("Conference with %1 participants").arg(participants.count)
+                text: qsTr("Conference with %n participant(s)", "", participants.count)
                 color: QuveraTheme.text1
                 font.pointSize: QuveraTheme.fontBigger
                 font.weight: Font.DemiBold

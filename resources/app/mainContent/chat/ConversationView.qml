@@ -307,7 +307,7 @@ Item {
                                     HoverHandler { id: chipHover }
                                     PlainToolTip {
                                         visible: chipHover.hovered
-                                        text: chip.modelData.own ? chip.modelData.names + "\n" + qsTr("Click to take yours back")
+                                        text: chip.modelData.own ? qsTr("%1\nClick to take yours back").arg(chip.modelData.names)
                                                                  : chip.modelData.names
                                     }
                                 }

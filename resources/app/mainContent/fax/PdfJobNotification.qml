@@ -40,7 +40,7 @@ Notification {
         Label {
             Layout.fillWidth: true
             visible: pdfJob.pdfFaxJob !== null && pdfJob.pdfFaxJob.autoSend
-            text: pdfJob.pdfFaxJob ? qsTr("Automatically send fax to %1 in %2 seconds").arg(pdfJob.pdfFaxJob.faxNumber).arg(pdfJob.pdfFaxJob.autoSendTimeout) : ""
+            text: pdfJob.pdfFaxJob ? qsTr("Automatically send fax to %1 in %n second(s)", "", pdfJob.pdfFaxJob.autoSendTimeout).arg(pdfJob.pdfFaxJob.faxNumber) : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: QuveraTheme.text2

@@ -224,8 +224,8 @@ Pane {
                     verticalAlignment: Text.AlignVCenter
                     text: !voicemailRow.voicemail ? ""
                         : voicemailRow.voicemail.folder === "" ? qsTr("Voicemail")
-                        : qsTr("Voicemail, %1 s, %2").arg(voicemailRow.voicemail.duration)
-                              .arg(voicemailRow.voicemail.isRead ? qsTr("heard") : qsTr("new"))
+                        : voicemailRow.voicemail.isRead ? qsTr("Voicemail, %1 s, heard").arg(voicemailRow.voicemail.duration)
+                        : qsTr("Voicemail, %1 s, new").arg(voicemailRow.voicemail.duration)
                     textFormat: Text.PlainText
                     font.bold: voicemailRow.voicemail && voicemailRow.voicemail.folder !== "" && !voicemailRow.voicemail.isRead
                 }
@@ -322,7 +322,7 @@ Pane {
                     Label {
                         height: 32
                         verticalAlignment: Text.AlignVCenter
-                        text: qsTr("Recording %1, %2 s").arg(recordingRow.index + 1).arg(recordingRow.record.duration)
+                        text: Texts.fill(qsTr("Recording %1, %2 s"), recordingRow.index + 1, recordingRow.record.duration)
                         textFormat: Text.PlainText
                     }
                     Button {
@@ -370,8 +370,8 @@ Pane {
                         visible: noteRow.meta
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: noteRow.annotation ? qsTr("%1 (%2)").arg(noteRow.annotation.text)
-                                                   .arg(noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                        text: noteRow.annotation ? Texts.fill(qsTr("%1 (%2)"), noteRow.annotation.text,
+                                                              noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
                                                  : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
@@ -424,8 +424,8 @@ Pane {
                                 Label {
                                     Layout.fillWidth: true
                                     text: noteRow.annotation
-                                          ? qsTr("%1 wrote (%2)").arg(noteRow.author ? noteRow.author.fullName : qsTr("Unknown"))
-                                            .arg(noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                                          ? Texts.fill(qsTr("%1 wrote (%2)"), noteRow.author ? noteRow.author.fullName : qsTr("Unknown"),
+                                                       noteRow.annotation.time.toLocaleString(Qt.locale(), Locale.ShortFormat))
                                           : ""
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight

@@ -136,7 +136,7 @@ Popup {
                     onTextEdited: popup.action.appParameters = text
                 }
 
-                Label { visible: !popup.isApp; text: qsTr("Url") }
+                Label { visible: !popup.isApp; text: qsTr("URL") }
                 ColumnLayout {
                     visible: !popup.isApp
                     Layout.fillWidth: true
@@ -254,7 +254,7 @@ Popup {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                text: qsTr("Really delete?") + " " + (popup.action ? popup.action.name : "")
+                text: qsTr("Really delete %1?").arg(popup.action ? popup.action.name : "")
             }
             Button {
                 objectName: "confirmDeleteActionYes"

@@ -78,7 +78,7 @@ ColumnLayout {
         objectName: "autoAwayTimeout"
         Layout.fillWidth: true
         readonly property var minutes: [1, 5, 10, 15]
-        model: minutes.map(m => m === 1 ? qsTr("1 minute without input") : qsTr("%1 minutes without input").arg(m))
+        model: minutes.map(m => qsTr("%n minute(s) without input", "", m))
         currentIndex: Math.max(0, minutes.indexOf(AutoAwayController.timeout))
         onActivated: (index) => AutoAwayController.timeout = minutes[index]
     }

@@ -83,8 +83,8 @@ ColumnLayout {
                 text: !vendorRow.headset ? vendorRow.modelData.name
                       : vendorRow.modelData.busylight
                         ? (vendorRow.headset.enabled ? qsTr("%1 (active)").arg(vendorRow.modelData.name) : vendorRow.modelData.name)
-                        : qsTr("%1 (%2)").arg(vendorRow.modelData.name)
-                                         .arg(vendorRow.headset.enabled ? qsTr("active") : qsTr("inactive"))
+                        : vendorRow.headset.enabled ? qsTr("%1 (active)").arg(vendorRow.modelData.name)
+                        : qsTr("%1 (inactive)").arg(vendorRow.modelData.name)
             }
             RowLayout {
                 Layout.fillWidth: true

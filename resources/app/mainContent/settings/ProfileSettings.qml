@@ -151,7 +151,7 @@ ColumnLayout {
 
         Label {
             width: parent ? parent.width : 0
-            text: qsTr("Really delete profile?") + "\n" + deleteDialog.profileTitle
+            text: qsTr("Really delete profile?\n%1").arg(deleteDialog.profileTitle)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }

@@ -435,10 +435,10 @@ Item {
                     readonly property int members: teamView.team ? teamView.team.members.count : 0
                     text: {
                         members;
-                        return qsTr("Agents: %1 available, %2 paused, %3 logged out")
-                            .arg(teamView.team ? teamView.team.availableAgentsCnt : 0)
-                            .arg(teamView.team ? teamView.team.pausedAgentsCnt : 0)
-                            .arg(teamView.team ? teamView.team.inactiveAgentsCnt : 0);
+                        return Texts.fill(qsTr("Agents: %1 available, %2 paused, %3 logged out"),
+                                          teamView.team ? teamView.team.availableAgentsCnt : 0,
+                                          teamView.team ? teamView.team.pausedAgentsCnt : 0,
+                                          teamView.team ? teamView.team.inactiveAgentsCnt : 0);
                     }
                     font.bold: true
                     color: QuveraTheme.text1
