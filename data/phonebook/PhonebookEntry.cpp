@@ -17,7 +17,8 @@ PhonebookEntry::PhonebookEntry(const QString& id, bool readOnly, const QString& 
 
 PhonebookEntry::~PhonebookEntry() = default;
 
-QSharedPointer<PhonebookEntry> PhonebookEntry::newShared(const QString& id, bool readOnly, const QString& source)
+QSharedPointer<PhonebookEntry> PhonebookEntry::newShared(
+    const QString& id, bool readOnly, const QString& source)
 {
     return QSharedPointer<PhonebookEntry>(new PhonebookEntry(id, readOnly, source));
 }
@@ -25,23 +26,23 @@ QSharedPointer<PhonebookEntry> PhonebookEntry::newShared(const QString& id, bool
 QString PhonebookEntry::sourceName() const
 {
     if (m_source == QLatin1String("QuveraGlobalPhonebook"))
-        return tr("Company Phonebook Entry");
+        return tr("Company phonebook entry");
     if (m_source == QLatin1String("QuveraPrivatePhonebook"))
-        return tr("Private Phonebook Entry");
+        return tr("Private phonebook entry");
     if (m_source == QLatin1String("OutlookPhonebook"))
-        return tr("Outlook Contact");
+        return tr("Outlook contact");
     if (m_source == QLatin1String("AndroidPhonebook"))
-        return tr("Android Contact");
+        return tr("Android contact");
     // The desktop's own address book keeps its stored source name on every platform.
     if (m_source == QLatin1String("ApplePhonebook")) {
 #ifdef Q_OS_MACOS
-        return tr("Apple Contact");
+        return tr("Apple contact");
 #else
-        return tr("Address Book Contact");
+        return tr("Address book contact");
 #endif
     }
     if (m_source == QLatin1String("DatevPhonebook"))
-        return tr("Datev Contact");
+        return tr("DATEV contact");
     return QString();
 }
 

@@ -30,7 +30,7 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     // The name of the phonebook the entry comes from.
     QString source() const { return m_source; }
-    // The source as the user reads it ("Company Phonebook Entry").
+    // The source as the user reads it ("Company phonebook entry").
     QString sourceName() const;
     // The phone number, else the mobile number, else the home number.
     QString getFirstPhoneNumber() const;

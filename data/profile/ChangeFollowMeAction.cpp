@@ -23,7 +23,7 @@ void assign(ChangeFollowMeAction* action, T& field, const T& value, Signal chang
 } // namespace
 
 ChangeFollowMeAction::ChangeFollowMeAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, ChangeFollowMe, tr("Change FollowMe"),
+    : AbstractProfileAction(account, ChangeFollowMe, tr("Change follow-me"),
         tr("Change the FollowMe settings for one or more of your devices. Also enable/disable ringing "
            "entirely"),
         QStringLiteral("phone"))

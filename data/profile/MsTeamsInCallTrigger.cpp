@@ -6,7 +6,7 @@ MsTeamsInCallTrigger::MsTeamsInCallTrigger(data::SignedInUser* account)
     : AbstractProfileTrigger(account)
 {
     generateDisplayName();
-    setKind(tr("Microsoft Teams In Call Trigger"), tr("Switch profile if Microsoft Teams is in a call"),
+    setKind(tr("Microsoft Teams call trigger"), tr("Switch profile if Microsoft Teams is in a call"),
         QStringLiteral("computer"));
 }
 
@@ -19,7 +19,7 @@ AbstractProfileTrigger* MsTeamsInCallTrigger::clone(data::SignedInUser* account)
 
 void MsTeamsInCallTrigger::generateDisplayName()
 {
-    setDisplayName(tr("Microsoft Teams In Call"));
+    setDisplayName(tr("In a Microsoft Teams call"));
 }
 
 } // namespace data::profile

@@ -33,7 +33,7 @@ void ProfileTimeTrigger::wire()
     connect(this, &ProfileTimeTrigger::dayChanged, this, &ProfileTimeTrigger::allDaysChanged);
     connect(this, &ProfileTimeTrigger::dayChanged, this, &ProfileTimeTrigger::generateDisplayName);
     generateDisplayName();
-    setKind(tr("Time Trigger"), tr("Switch Profile depending on a specified time and day setting"),
+    setKind(tr("Time trigger"), tr("Switch the profile on the days and at the times set"),
         QStringLiteral("schedule"));
 }
 

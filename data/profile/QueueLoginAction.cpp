@@ -4,7 +4,7 @@ namespace data::profile {
 
 QueueLoginAction::QueueLoginAction(data::SignedInUser* account)
     : NamedTargetProfileAction(
-        account, QueueLogin, tr("Team Login"), tr("Login to one or more teams"), QStringLiteral("login"))
+        account, QueueLogin, tr("Team login"), tr("Login to one or more teams"), QStringLiteral("login"))
 { }
 
 QueueLoginAction::QueueLoginAction(const QueueLoginAction& source, data::SignedInUser* account)

@@ -3,7 +3,7 @@
 namespace data::profile {
 
 QueueLogoutAction::QueueLogoutAction(data::SignedInUser* account)
-    : NamedTargetProfileAction(account, QueueLogout, tr("Team Logout"), tr("Logout from one or more teams"),
+    : NamedTargetProfileAction(account, QueueLogout, tr("Team logout"), tr("Logout from one or more teams"),
         QStringLiteral("logout"))
 { }
 

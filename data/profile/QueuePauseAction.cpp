@@ -3,7 +3,7 @@
 namespace data::profile {
 
 QueuePauseAction::QueuePauseAction(data::SignedInUser* account)
-    : NamedTargetProfileAction(account, QueuePause, tr("Team Pause"),
+    : NamedTargetProfileAction(account, QueuePause, tr("Team pause"),
         tr("Pause in one or more teams, to stop receiving calls"), QStringLiteral("pause"))
 { }
 

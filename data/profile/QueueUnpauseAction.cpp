@@ -3,7 +3,7 @@
 namespace data::profile {
 
 QueueUnpauseAction::QueueUnpauseAction(data::SignedInUser* account)
-    : NamedTargetProfileAction(account, QueueUnpause, tr("Team Unpause"),
+    : NamedTargetProfileAction(account, QueueUnpause, tr("Team unpause"),
         tr("Unpause in one or more teams, to starte receiving calls again"), QStringLiteral("play_arrow"))
 { }
 

@@ -3,8 +3,8 @@
 namespace data::profile {
 
 SetGsmModeAction::SetGsmModeAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, SetGsmMode, tr("Set GSM Mode"),
-        tr("Enable/Disable GSM Mode for all my mobile phones"), QStringLiteral("smartphone"))
+    : AbstractProfileAction(account, SetGsmMode, tr("Set GSM mode"),
+        tr("Switch the GSM mode of all my mobile phones on or off"), QStringLiteral("smartphone"))
 { }
 
 SetGsmModeAction::SetGsmModeAction(const SetGsmModeAction& source, data::SignedInUser* account)

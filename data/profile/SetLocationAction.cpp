@@ -3,7 +3,7 @@
 namespace data::profile {
 
 SetLocationAction::SetLocationAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, SetLocation, tr("Set Location"),
+    : AbstractProfileAction(account, SetLocation, tr("Set location"),
         tr("Set a specific location, possible enabling a new set of phones"), QStringLiteral("room"))
 { }
 

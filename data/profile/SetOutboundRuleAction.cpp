@@ -3,7 +3,7 @@
 namespace data::profile {
 
 SetOutboundRuleAction::SetOutboundRuleAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, SetOutboundRoute, tr("Set Outbound Route"),
+    : AbstractProfileAction(account, SetOutboundRoute, tr("Set outbound route"),
         tr("Select which caller ID (CID) is displayed for outgoing calls by selecting an outgoing rule - "
            "either via a team or directly via a trunk."),
         QStringLiteral("outbound"))
@@ -25,8 +25,8 @@ AbstractProfileAction* SetOutboundRuleAction::clone(data::SignedInUser* account)
 void SetOutboundRuleAction::generateDisplayName()
 {
     setDisplayName(m_displayText.isEmpty()
-            ? tr("Set <b>Outbound Route</b>")
-            : tr("Switch to Outbound Route <b>%1</b>").arg(m_displayText.toHtmlEscaped()));
+            ? tr("Set <b>outbound route</b>")
+            : tr("Switch to outbound route <b>%1</b>").arg(m_displayText.toHtmlEscaped()));
 }
 
 void SetOutboundRuleAction::setName(const QString& name)

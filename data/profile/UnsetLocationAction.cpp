@@ -3,7 +3,7 @@
 namespace data::profile {
 
 UnsetLocationAction::UnsetLocationAction(data::SignedInUser* account)
-    : AbstractProfileAction(account, UnsetLocation, tr("Unset Location"),
+    : AbstractProfileAction(account, UnsetLocation, tr("Unset location"),
         tr("Logout from the current location"), QStringLiteral("location_off"))
 { }
 

@@ -76,7 +76,8 @@ void TransportStateMachine::init()
 
     if (auto* transport = qobject_cast<WebSocketConnectionTransport*>(m_connectionService->transport())) {
         connect(transport, &WebSocketConnectionTransport::failed, this, &TransportStateMachine::onFailure);
-        connect(transport, &WebSocketConnectionTransport::connected, this, &TransportStateMachine::enterHandShakeState);
+        connect(transport, &WebSocketConnectionTransport::connected, this,
+            &TransportStateMachine::enterHandShakeState);
     }
     connect(m_connectionService.data(), &ConnectionService::resynchronize, this,
         &TransportStateMachine::enterFailureState);
@@ -95,13 +96,15 @@ void TransportStateMachine::init()
     }
     connect(account(), &Account::storeStateChanged, this, &TransportStateMachine::startWhenReady);
     if (registry->has<SecretStore>()) {
-        connect(registry->get<SecretStore>().data(), &SecretStore::loaded, this, &TransportStateMachine::startWhenReady);
+        connect(registry->get<SecretStore>().data(), &SecretStore::loaded, this,
+            &TransportStateMachine::startWhenReady);
     }
 
     m_offlineTimer.setSingleShot(true);
     connect(&m_offlineTimer, &QTimer::timeout, this, [this] {
-        emit m_toastService->addCustomToast(lcTsm(), data::ui::Toast::Error, tr("You appear to be offline"), -1,
-            QStringLiteral("qvComponents/OfflineToast.qml"), QStringLiteral("connectionOfflineError"), true);
+        emit m_toastService->addCustomToast(lcTsm(), data::ui::Toast::Error, tr("You appear to be offline"),
+            -1, QStringLiteral("qvComponents/OfflineToast.qml"), QStringLiteral("connectionOfflineError"),
+            true);
     });
     m_reconnectTimer.setSingleShot(false);
     connect(&m_reconnectTimer, &QTimer::timeout, this, [this] {
@@ -186,7 +189,8 @@ void TransportStateMachine::buildMachine()
     leaveTemporary->setTargetState(connecting);
     temporary->addTransition(leaveTemporary);
     m_leaveTemporaryTransition = leaveTemporary;
-    auto* leavePermanent = new LeavePermanentFailureStateTransition(this, SIGNAL(enterConnectingState()), account());
+    auto* leavePermanent
+        = new LeavePermanentFailureStateTransition(this, SIGNAL(enterConnectingState()), account());
     leavePermanent->setTargetState(connecting);
     permanent->addTransition(leavePermanent);
     // The server's wait holds in Loss too.
@@ -255,14 +259,17 @@ void TransportStateMachine::onInitialStateEntered()
 {
     setConnectionState(Account::ConnectionInitial);
     Registry* registry = getRegistry();
-    SettingsStore* settings = registry->has<SettingsStore>() ? registry->get<SettingsStore>().data() : nullptr;
+    SettingsStore* settings
+        = registry->has<SettingsStore>() ? registry->get<SettingsStore>().data() : nullptr;
     SecretStore* secrets = registry->has<SecretStore>() ? registry->get<SecretStore>().data() : nullptr;
     data::Environment* environment = account()->environment();
-    if (loadStoredCredentials(settings, secrets, *environment, ConnectionService::timingsOf(registry).now())) {
+    if (loadStoredCredentials(
+            settings, secrets, *environment, ConnectionService::timingsOf(registry).now())) {
         emit enterConnectingState();
         return;
     }
-    onFailure(Failed(hasToken(*environment) ? Failed::Outcome::CredentialsInvalid : Failed::Outcome::NoCredentials));
+    onFailure(Failed(
+        hasToken(*environment) ? Failed::Outcome::CredentialsInvalid : Failed::Outcome::NoCredentials));
 }
 
 void TransportStateMachine::onConnectingStateEntered()
@@ -397,8 +404,8 @@ void TransportStateMachine::onLossStateEntered()
     const ConnectionTimings& timings = ConnectionService::timingsOf(getRegistry());
     m_reconnectTimer.start(drawMs(timings.lossMinMs, timings.lossMaxMs));
     ++m_lossRounds;
-    emit m_toastService->error(lcTsm(), tr("Connection lost. Reconnecting.."), QStringLiteral("connectionLossError"),
-        -1, false);
+    emit m_toastService->error(
+        lcTsm(), tr("Connection lost. Reconnecting…"), QStringLiteral("connectionLossError"), -1, false);
     for (const QSharedPointer<data::call::Phonecall>& call : account()->calls()->allCalls()) {
         if (const QSharedPointer<data::Device> device = call->currentDevice())
             call->setIsLossRecoveryEnabled(device->isIntegratedSoftphone());

@@ -314,7 +314,7 @@ void JournalService::onTranscriptionRecordEvents(const EventList& events)
         QString text = str(record.transcription());
         Annotation::TranscriptionResult result = Annotation::ResultSuccess;
         if (record.transcription_outcome() != qv::proto::call::TranscriptionRecord::OUTCOME_COMPLETED) {
-            text = tr("Transcription Failure");
+            text = tr("Transcription failed");
             result = Annotation::ResultFailure;
         } else if (text.isEmpty()) {
             text = tr("Transcription is empty");

@@ -66,21 +66,27 @@ constexpr PageText kPageTexts[] = {
     { "phoneHandsfree", QT_TRANSLATE_NOOP("vidoraTranslations", "Speaker") },
     { "phoneBluetooth", QT_TRANSLATE_NOOP("vidoraTranslations", "Bluetooth") },
     { "chooseCamera", QT_TRANSLATE_NOOP("vidoraTranslations", "Choose camera") },
-    { "replaceScreenshare", QT_TRANSLATE_NOOP("vidoraTranslations",
-        "Someone else is sharing their screen. Do you really want to replace the screenshare?") },
+    { "replaceScreenshare",
+        QT_TRANSLATE_NOOP("vidoraTranslations",
+            "Someone else is sharing their screen. Do you really want to replace the screenshare?") },
     { "screensharePreview", QT_TRANSLATE_NOOP("vidoraTranslations", "Screenshare preview") },
-    { "sharingInfo", QT_TRANSLATE_NOOP("vidoraTranslations",
-        "Share your Screen or your Video image by clicking on one of the buttons below") },
-    { "screenOrWindow", QT_TRANSLATE_NOOP("vidoraTranslations", "Do you want to share your screen or just a window") },
-    { "cameraFailed", QT_TRANSLATE_NOOP("vidoraTranslations", "getting Camera failed") },
-    { "missingPermission", QT_TRANSLATE_NOOP("vidoraTranslations",
-        "Please grant permission to access your camera and microphone") },
+    { "sharingInfo",
+        QT_TRANSLATE_NOOP("vidoraTranslations",
+            "Share your Screen or your Video image by clicking on one of the buttons below") },
+    { "screenOrWindow",
+        QT_TRANSLATE_NOOP("vidoraTranslations", "Do you want to share your screen or just a window") },
+    { "cameraFailed", QT_TRANSLATE_NOOP("vidoraTranslations", "Getting the camera failed") },
+    { "missingPermission",
+        QT_TRANSLATE_NOOP(
+            "vidoraTranslations", "Please grant permission to access your camera and microphone") },
     { "noCamOrMic", QT_TRANSLATE_NOOP("vidoraTranslations", "No camera or microphone found.") },
-    { "camOrMicInUse", QT_TRANSLATE_NOOP("vidoraTranslations",
-        "The camera or microphone is already in use or unavailable.") },
-    { "errorAccessMedia", QT_TRANSLATE_NOOP("vidoraTranslations", "An error occurred while accessing media devices.") },
+    { "camOrMicInUse",
+        QT_TRANSLATE_NOOP(
+            "vidoraTranslations", "The camera or microphone is already in use or unavailable.") },
+    { "errorAccessMedia",
+        QT_TRANSLATE_NOOP("vidoraTranslations", "An error occurred while accessing media devices.") },
     { "errorToastSummary", QT_TRANSLATE_NOOP("vidoraTranslations", "An error occured") },
-    { "screenShareFailed", QT_TRANSLATE_NOOP("vidoraTranslations", "getting Screen/Window failed") },
+    { "screenShareFailed", QT_TRANSLATE_NOOP("vidoraTranslations", "Getting the screen or window failed") },
     { "backgroundFailed", QT_TRANSLATE_NOOP("vidoraTranslations",
         "The background could not be applied; the camera picture goes out without it") },
     { "bringClient", QT_TRANSLATE_NOOP("vidoraTranslations", "Bring client to front") },
@@ -151,8 +157,9 @@ void VidoraService::configure()
         QStringLiteral("The URL to the Vidora WebApplication for Video / Screensharing. Via Environment: Set "
                        "QV_VIDORA_URL to desired value.")));
     hidden(options::commandLineOption(options::vidoraExternal,
-        QStringLiteral("Should the client open the vidora url in an integrate webview or in an external browser "
-                       "window? Via Environment: Set QV_VIDORA_EXTERNAL to any value.")));
+        QStringLiteral(
+            "Should the client open the vidora url in an integrate webview or in an external browser "
+            "window? Via Environment: Set QV_VIDORA_EXTERNAL to any value.")));
     hidden(options::commandLineOption(options::vidoraWsPort,
         QStringLiteral("The Port the Vidora WebSocket Server should listen on. Via Environment: Set "
                        "QV_VIDORA_WS_PORT to desired value.")));
@@ -186,7 +193,8 @@ void VidoraService::init()
     const bool videoDisabled = (parser && parser->isSet(QString(options::disableVideo.name)))
         || environment.contains(QStringLiteral("QV_") + QString(options::disableVideo.envName));
     data::Environment* env = account->environment();
-    const auto updateVideoAvailable = [env, videoDisabled] { env->setVideoAvailable(!videoDisabled && !env->isRdpMode()); };
+    const auto updateVideoAvailable
+        = [env, videoDisabled] { env->setVideoAvailable(!videoDisabled && !env->isRdpMode()); };
     connect(env, &data::Environment::isRdpModeChanged, this, updateVideoAvailable);
     updateVideoAvailable();
     connect(account, &data::Account::connectionStateChanged, this, [this] {
@@ -284,10 +292,12 @@ void VidoraService::onShowVidora()
     } else {
         info->mutable_avatar();
     }
-    info->mutable_start()->set_seconds(call->busySince().isValid() ? call->busySince().toSecsSinceEpoch() : 0);
+    info->mutable_start()->set_seconds(
+        call->busySince().isValid() ? call->busySince().toSecsSinceEpoch() : 0);
     info->mutable_start()->set_nanos(0);
     info->set_ownname(account->name().toStdString());
-    info->set_videobackground((m_videoBackground ? m_videoBackground() : QStringLiteral("none")).toStdString());
+    info->set_videobackground(
+        (m_videoBackground ? m_videoBackground() : QStringLiteral("none")).toStdString());
     send(message);
 
     if (m_external)
@@ -331,8 +341,10 @@ void VidoraService::startServers()
         m_emitter->allow(m_emitter, -1);
 
     quint16 effectiveWsPort = m_wsPortOption == 0 && m_customUrl ? DefaultWsPort : m_wsPortOption;
-    const quint16 effectiveHttpPort = m_httpPortOption == 0 && m_customUrl ? DefaultHttpPort : m_httpPortOption;
-    m_token = m_customUrl ? QString() : QString::number(QRandomGenerator::system()->generate64(), 16)
+    const quint16 effectiveHttpPort
+        = m_httpPortOption == 0 && m_customUrl ? DefaultHttpPort : m_httpPortOption;
+    m_token = m_customUrl ? QString()
+                          : QString::number(QRandomGenerator::system()->generate64(), 16)
             + QString::number(QRandomGenerator::system()->generate64(), 16);
 
     setVidoraWsActive(false);
@@ -343,7 +355,8 @@ void VidoraService::startServers()
         qCCritical(lcVidora) << "Vidora WS server not started, error:" << m_wsServer->errorString();
         if (auto toasts = getRegistry()->has<ToastService>() ? getRegistry()->get<ToastService>() : nullptr) {
             Q_EMIT toasts->error(lcVidora(),
-                QCoreApplication::translate("service::VidoraService", "Failed to start Vidora WS Sever on Port: %1")
+                QCoreApplication::translate(
+                    "service::VidoraService", "Failed to start Vidora WS Sever on Port: %1")
                     .arg(effectiveWsPort),
                 kStartFailedTag, -1, false);
         }
@@ -355,7 +368,8 @@ void VidoraService::startServers()
         // Without it the page would be asked for on port 0: the user learns why nothing opens.
         if (auto toasts = getRegistry()->has<ToastService>() ? getRegistry()->get<ToastService>() : nullptr) {
             Q_EMIT toasts->error(lcVidora(),
-                QCoreApplication::translate("service::VidoraService", "Failed to start Vidora HTTP Server on Port: %1")
+                QCoreApplication::translate(
+                    "service::VidoraService", "Failed to start Vidora HTTP Server on Port: %1")
                     .arg(effectiveHttpPort),
                 kStartFailedTag, -1, false);
         }
@@ -372,7 +386,8 @@ void VidoraService::startServers()
                     .arg(m_token);
     }
     if (m_wsActive) {
-        qCDebug(lcVidora).noquote() << "Started Vidora WS server. External: " << (m_external ? "true" : "false")
+        qCDebug(lcVidora).noquote() << "Started Vidora WS server. External: "
+                                    << (m_external ? "true" : "false")
                                     << ", URL:" << QString(m_url).replace(m_token, QStringLiteral("<token>"))
                                     << ", WS Port:" << effectiveWsPort;
     }
@@ -412,7 +427,8 @@ QByteArray VidoraService::translations()
     if (m_translations.isEmpty()) {
         QJsonObject table;
         for (const PageText& text : kPageTexts)
-            table.insert(QLatin1String(text.key), QCoreApplication::translate("vidoraTranslations", text.text));
+            table.insert(
+                QLatin1String(text.key), QCoreApplication::translate("vidoraTranslations", text.text));
         m_translations = QJsonDocument(table).toJson(QJsonDocument::Indented);
     }
     return m_translations;
@@ -430,12 +446,14 @@ void VidoraService::answer(const QHttpServerRequest& request, QHttpServerRespond
     const QString path = request.url().path(QUrl::FullyDecoded);
     if (path == QLatin1String("/translations")) {
         responder.write(translations(),
-            { { "Content-Type", "application/json; charset=utf-8" }, { "Access-Control-Allow-Origin", "*" } });
+            { { "Content-Type", "application/json; charset=utf-8" },
+                { "Access-Control-Allow-Origin", "*" } });
         return;
     }
     if (path.endsWith(QLatin1String("assets/custom-1920x1080.jpg"))) {
         QByteArray background;
-        if (auto settings = getRegistry()->has<SettingsStore>() ? getRegistry()->get<SettingsStore>() : nullptr)
+        if (auto settings
+            = getRegistry()->has<SettingsStore>() ? getRegistry()->get<SettingsStore>() : nullptr)
             background = settings->getValueAsByteArray(kBackgroundKey);
         responder.write(background, "image/jpg");
         return;
@@ -445,8 +463,8 @@ void VidoraService::answer(const QHttpServerRequest& request, QHttpServerRespond
         responder.write(QHttpServerResponder::StatusCode::BadRequest);
         return;
     }
-    const QString file = resourceRoot() + QStringLiteral("/vidora") + (path.startsWith(QLatin1Char('/')) ? path
-                                                                                                  : QLatin1Char('/') + path);
+    const QString file = resourceRoot() + QStringLiteral("/vidora")
+        + (path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path);
     qCDebug(lcVidora) << "Vidora requested file:" << file;
     QFile content(file);
     if (!content.open(QIODevice::ReadOnly) || QFileInfo(file).isDir()) {

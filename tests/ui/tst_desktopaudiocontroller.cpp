@@ -301,10 +301,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("remembered devices absent")
             << QList<SipAudioDevice> {}
-            << QStringLiteral("No Speakers available, cannot use quvera Softphone.");
+            << QStringLiteral("No speakers available: the softphone cannot be used.");
         QTest::newRow("speaker only")
             << QList<SipAudioDevice> { dock() }
-            << QStringLiteral("No Microphones available, cannot use quvera Softphone.");
+            << QStringLiteral("No microphones available: the softphone cannot be used.");
         QTest::newRow("both present") << QList<SipAudioDevice> { headset() } << QString();
     }
 
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QVERIFY(rig.rescanEnded());
         rig.account()->setConnectionState(data::Account::ConnectionFastForward);
         QCoreApplication::processEvents();
-        const QStringList warnings = rig.toastTexts().filter(QStringLiteral("available, cannot"));
+        const QStringList warnings = rig.toastTexts().filter(QStringLiteral("the softphone cannot be used"));
         QCOMPARE(warnings, expected.isEmpty() ? QStringList() : QStringList { expected });
     }
 
@@ -360,7 +360,8 @@ private Q_SLOTS:
         rig.account()->calls()->setCallWaitingEnabled(callWaiting);
         QSignalSpy ringingChanged(rig.controller, &ui::DesktopAudioController::isRingingChanged);
         for (int i = 0; i < states.size(); ++i) {
-            const PhonecallPtr added = call(Phonecall::PhoneStateType(states.at(i)), outbound.at(i), softphone);
+            const PhonecallPtr added
+                = call(Phonecall::PhoneStateType(states.at(i)), outbound.at(i), softphone);
             if (!ownDevice)
                 added->setPreferredDevice(
                     DeviceFixture::device(DeviceFixture::desk(9, QStringLiteral("Desk phone"))));

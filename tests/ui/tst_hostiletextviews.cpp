@@ -289,7 +289,7 @@ QtObject {
         chatList.opened = [];
         locations.allLocationsProxyModel.clear();
         locationsController.recentLocations.clear();
-        locationsController.recentLocations.append({ display: "No Location" });
+        locationsController.recentLocations.append({ display: "No location" });
         deviceController.devices = [];
     }
 }
@@ -371,11 +371,11 @@ private:
     std::unique_ptr<QQuickWindow> openView(const QString& folder, const QString& view)
     {
         QQmlComponent component(m_engine.get());
-        component.setData(
-            u"import QtQuick\nimport \"qrc:/qt/qml/app/%1\"\nWindow { width: 900; height: 800; visible: true\n"
-            "    property Item view: content\n    %2 { id: content; anchors.fill: parent } }"_s
-                .arg(folder, view)
-                .toUtf8(),
+        component.setData(u"import QtQuick\nimport \"qrc:/qt/qml/app/%1\"\nWindow { width: 900; height: 800; "
+                          u"visible: true\n"
+                          "    property Item view: content\n    %2 { id: content; anchors.fill: parent } }"_s
+                              .arg(folder, view)
+                              .toUtf8(),
             QUrl(u"qrc:/test/HostileText.qml"_s));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
         if (!window)

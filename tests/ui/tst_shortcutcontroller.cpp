@@ -1,9 +1,9 @@
 #include "platform/GlobalHotKeys.h"
 #include "service/platform/PlatformService.h"
 #include "support/StoreFixture.h"
+#include "ui/shortcut/ShortcutController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
-#include "ui/shortcut/ShortcutController.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QSignalSpy>
@@ -32,8 +32,9 @@ const QStringList ACTIONS { u"clickToDial"_s, u"appMini"_s, u"appNormal"_s, u"ap
     u"closeCurrentConversation"_s, u"openRoster"_s, u"openJournal"_s, u"openPhonebook"_s, u"openStart"_s,
     u"openSettings"_s, u"smartOffhook"_s, u"showWindow"_s };
 
-const QStringList DEFAULTS { u"Ctrl+Shift+D"_s, u"Ctrl+1"_s, u"Ctrl+2"_s, u"Ctrl+3"_s, u"Ctrl+D"_s, u"Ctrl+W"_s,
-    u"Alt+H"_s, u"Alt+J"_s, u"Alt+T"_s, u"Ctrl+F"_s, u"Alt+S"_s, u"Ctrl+Alt+P"_s, u"Ctrl+Alt+S"_s };
+const QStringList DEFAULTS { u"Ctrl+Shift+D"_s, u"Ctrl+1"_s, u"Ctrl+2"_s, u"Ctrl+3"_s, u"Ctrl+D"_s,
+    u"Ctrl+W"_s, u"Alt+H"_s, u"Alt+J"_s, u"Alt+T"_s, u"Ctrl+F"_s, u"Alt+S"_s, u"Ctrl+Alt+P"_s,
+    u"Ctrl+Alt+S"_s };
 
 } // namespace
 
@@ -106,11 +107,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("writes"); // action=sequence, in order
         QTest::addColumn<QString>("expected"); // the toast, empty for none
-        QTest::newRow("dial as the roster") << QStringList { u"dial=Alt+H"_s }
-                                            << uR"(Shortcut "Dial" conflicts with "Open Roster")"_s;
-        QTest::newRow("system-wide first") << QStringList { u"openSettings=Ctrl+Alt+P"_s }
-                                           << uR"(Shortcut "Smart Offhook" conflicts with "Open Settings")"_s;
-        QTest::newRow("two disabled") << QStringList { u"dial=disabled"_s, u"openStart=disabled"_s } << QString();
+        QTest::newRow("dial as the roster")
+            << QStringList { u"dial=Alt+H"_s } << uR"(Shortcut "Dial" conflicts with "Open contacts")"_s;
+        QTest::newRow("system-wide first")
+            << QStringList { u"openSettings=Ctrl+Alt+P"_s }
+            << uR"(Shortcut "Smart off-hook" conflicts with "Open settings")"_s;
+        QTest::newRow("two disabled")
+            << QStringList { u"dial=disabled"_s, u"openStart=disabled"_s } << QString();
         QTest::newRow("case counts") << QStringList { u"dial=alt+h"_s } << QString();
         QTest::newRow("two empty") << QStringList { u"dial="_s, u"openStart="_s } << QString();
     }
@@ -133,7 +136,8 @@ private Q_SLOTS:
         QCOMPARE(toasts().first()->getInterval(), 5000);
         // Reported, not refused.
         const QString last = writes.last();
-        QCOMPARE(m_shortcuts->property(last.section(u'=', 0, 0).toLatin1()).toString(), last.section(u'=', 1));
+        QCOMPARE(
+            m_shortcuts->property(last.section(u'=', 0, 0).toLatin1()).toString(), last.section(u'=', 1));
     }
 
     void writesPersistAndRegister()
@@ -170,7 +174,8 @@ private Q_SLOTS:
         QList<QSignalSpy*> spies;
         for (const QString& action : ACTIONS) {
             const QMetaObject* meta = m_shortcuts->metaObject();
-            const QMetaMethod notify = meta->property(meta->indexOfProperty(action.toLatin1())).notifySignal();
+            const QMetaMethod notify
+                = meta->property(meta->indexOfProperty(action.toLatin1())).notifySignal();
             spies << new QSignalSpy(m_shortcuts, notify);
         }
         m_shortcuts->resetAll();
@@ -222,7 +227,8 @@ private Q_SLOTS:
     // A press of a system-wide shortcut reaches the platform service's listeners.
     void pressesArrive()
     {
-        const QSharedPointer<service::PlatformService> platform = m_fixture->registry.get<service::PlatformService>();
+        const QSharedPointer<service::PlatformService> platform
+            = m_fixture->registry.get<service::PlatformService>();
         QSignalSpy pressed(platform.data(), &service::PlatformService::globalShortcutPressed);
         emit m_hotKeys->pressed(u"showWindow"_s);
         QCOMPARE(pressed.count(), 1);

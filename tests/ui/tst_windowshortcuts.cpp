@@ -261,7 +261,7 @@ private Q_SLOTS:
         QQuickItem* page = itemNamed(m_window->contentItem(), u"settingsPage"_s);
         QVERIFY(page);
         const QStringList texts = textsUnder(page);
-        for (const QString& title : { u"Smart Offhook"_s, u"Show Window"_s, u"Click to Dial"_s })
+        for (const QString& title : { u"Smart off-hook"_s, u"Show window"_s, u"Click to dial"_s })
             QVERIFY2(texts.contains(title), qPrintable(title));
         const auto shown = [page](const QString& name) {
             const QQuickItem* label = itemNamed(page, u"sequence_"_s + name);

@@ -727,8 +727,8 @@ void DesktopAudioController::checkAvailableDevices()
         || state == data::Account::ConnectionFastForward || state == data::Account::ConnectionLoss;
     if (softphoneSelected(true) && (speakers == 0 || microphones == 0) && connected) {
         d->toasts->error(lcAudio(),
-            speakers == 0 ? tr("No Speakers available, cannot use quvera Softphone.")
-                          : tr("No Microphones available, cannot use quvera Softphone."),
+            speakers == 0 ? tr("No speakers available: the softphone cannot be used.")
+                          : tr("No microphones available: the softphone cannot be used."),
             headsetErrorTag, 5000, false);
     }
 }

@@ -191,7 +191,8 @@ void PDFWatcherController::onConnected()
     pdf::GhostscriptWorker::ghostscriptIsInstalled(defaultGhostscript);
     m_ghostscriptPath = m_settings->getValueAsString(service::keys::faxGhostscriptPath, defaultGhostscript);
     m_autoSendEnabled = m_settings->getValueAsBool(service::keys::faxAutoSendEnabled, false);
-    m_autoSendTimeout = int(m_settings->getValueAs<qint64>(service::keys::faxAutoSendTimeout, defaultAutoSendTimeout));
+    m_autoSendTimeout
+        = int(m_settings->getValueAs<qint64>(service::keys::faxAutoSendTimeout, defaultAutoSendTimeout));
     qCDebug(lcPdfWatcherController).noquote().nospace()
         << "Settings initialized. Watched folder: " << m_watchedFolder << " autosend:" << m_autoSendEnabled
         << " timeout:" << m_autoSendTimeout << " ghostscript path:" << m_ghostscriptPath;
@@ -200,8 +201,10 @@ void PDFWatcherController::onConnected()
     Q_EMIT autoSendTimeoutChanged();
     QString folder = m_settings->getValueAsString(service::keys::faxPath, QString());
     if (folder.isEmpty()) {
-        const QString given = m_settings->getValue(QString(kFolderOption), QString(), QStringLiteral("FAX_FOLDER"), QVariant())
-                                  .toString();
+        const QString given
+            = m_settings->getValue(
+                            QString(kFolderOption), QString(), QStringLiteral("FAX_FOLDER"), QVariant())
+                  .toString();
         if (!given.isEmpty())
             folder = QUrl::fromLocalFile(QFileInfo(given).absoluteFilePath()).toString();
     }
@@ -226,7 +229,8 @@ void PDFWatcherController::startWatcher()
         return;
     }
     if (m_watcherThread.isRunning() || m_watcher || m_watchedFolder.isEmpty()) {
-        qCWarning(lcPdfWatcherController) << "Can't start worker because it's already running or folder is empty.";
+        qCWarning(lcPdfWatcherController)
+            << "Can't start worker because it's already running or folder is empty.";
         return;
     }
     auto* watcher = new PDFWatcher(m_settleMs);
@@ -319,8 +323,8 @@ void PDFWatcherController::createPDFFaxJob(const QString& filePath, const pdf::P
             if (!self)
                 return;
             QObject::disconnect(*failure);
-            PDFFaxJobPtr job(
-                new PDFFaxJob(jobId, filePath, util::qvSharedPointerHolder(), withNumber, withNumber ? timeout : 0),
+            PDFFaxJobPtr job(new PDFFaxJob(jobId, filePath, util::qvSharedPointerHolder(), withNumber,
+                                 withNumber ? timeout : 0),
                 &QObject::deleteLater);
             job->setTickInterval(self->m_tickMs);
             if (withNumber) {
@@ -418,9 +422,10 @@ void PDFWatcherController::onFaxViewClosed(const QString& jobId)
     }
     QString target = sentFolder + QLatin1Char('/') + file.fileName();
     for (int n = 1; QFileInfo::exists(target); ++n)
-        target = QStringLiteral("%1/%2 (%3).%4").arg(sentFolder, file.completeBaseName(), QString::number(n), file.suffix());
+        target = QStringLiteral("%1/%2 (%3).%4")
+                     .arg(sentFolder, file.completeBaseName(), QString::number(n), file.suffix());
     if (!QFile::rename(path, target)) {
-        warning(tr("Can't move file %1 to Send directory.").arg(path));
+        warning(tr("Can't move file %1 to the Sent folder.").arg(path));
         m_handled.insert(path);
     }
     restartWatcher();
@@ -480,15 +485,16 @@ void PDFWatcherController::testGhostscript()
         worker->deleteLater();
     };
     connect(worker, &pdf::GhostscriptWorker::error, this, fail);
-    connect(worker, &pdf::GhostscriptWorker::pdfProcessed, this, [this, worker, fail](const pdf::PdfData& data) {
-        if (data.faxNumber.isEmpty()) {
-            fail();
-            return;
-        }
-        Q_EMIT m_toastService->success(
-            lcPdfWatcherController(), tr("Ghostscript test successful!"), QString(), data::ui::Toast::DefaultDuration);
-        worker->deleteLater();
-    });
+    connect(
+        worker, &pdf::GhostscriptWorker::pdfProcessed, this, [this, worker, fail](const pdf::PdfData& data) {
+            if (data.faxNumber.isEmpty()) {
+                fail();
+                return;
+            }
+            Q_EMIT m_toastService->success(lcPdfWatcherController(), tr("Ghostscript test successful!"),
+                QString(), data::ui::Toast::DefaultDuration);
+            worker->deleteLater();
+        });
     if (!copy->open() || copy->write(pdf::testFaxDocument()) < 0 || !copy->flush()) {
         fail();
         return;

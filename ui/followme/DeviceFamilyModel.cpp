@@ -26,7 +26,7 @@ QVariant DeviceFamilyModel::data(const QModelIndex& index, int role) const
     case ValueRole:
         return row.value;
     case SectionRole:
-        return row.value.startsWith(QLatin1String("devices")) ? tr("My Devices") : tr("Device types");
+        return row.value.startsWith(QLatin1String("devices")) ? tr("My devices") : tr("Device types");
     default:
         return {};
     }

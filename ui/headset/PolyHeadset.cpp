@@ -228,7 +228,7 @@ void PolyHeadset::restError()
 
 void PolyHeadset::raiseNotStarted()
 {
-    Q_EMIT enablingFailed(tr("Plantronics Hub isn't Started"),
+    Q_EMIT enablingFailed(tr("Plantronics Hub isn't started"),
         tr("You need the \"Plantronics Hub\" application to be able to use all features of your Plantronics "
            "Headset. "
            "Please start application. After starting, please click try again."));
@@ -240,7 +240,7 @@ void PolyHeadset::raiseNotInstalled()
     const QVariant os = qApp ? qApp->property("CLIENTINFO_OS") : QVariant();
     const QString system = os.toString().split(QLatin1Char(' ')).value(0).toLower();
     const QString url = QStringLiteral("https://www.poly.com/support/downloads/poly-%1").arg(system);
-    Q_EMIT enablingFailed(tr("Additional Software necessary"),
+    Q_EMIT enablingFailed(tr("Additional software necessary"),
         tr("You need the \"Plantronics Hub\" application to use all features of your Poly / Plantronics "
            "Headset.Please "
            "download application from %1. After you finished installing and started it, please click to try "

@@ -162,7 +162,7 @@ void SennheiserHeadset::setApplicationAnswers(bool answers)
 
 QString SennheiserHeadset::notStartedReason() const
 {
-    return tr("HeadSetup isn't Started");
+    return tr("HeadSetup isn't started");
 }
 
 QString SennheiserHeadset::notStartedExplanation() const
@@ -192,7 +192,7 @@ void SennheiserHeadset::tryToEnable()
         const QVariant os = qApp ? qApp->property("CLIENTINFO_OS") : QVariant();
         const QString system = os.toString().split(QLatin1Char(' ')).value(0).toLower();
         const QString url = QStringLiteral("https://www.eposaudio.com/downloads/sennheiser-%1").arg(system);
-        Q_EMIT enablingFailed(tr("Additional Software necessary"),
+        Q_EMIT enablingFailed(tr("Additional software necessary"),
             tr("You need to the \"EPOS Connect\" application to be able to use all features of your EPOS / "
                "Sennheiser "
                "Headset. Please download application from %1. After you finished installing, please click on "

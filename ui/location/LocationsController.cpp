@@ -109,7 +109,7 @@ void LocationsController::onLocationChanged()
         deviceHistory.insert(deviceKey(name), m_settings->getValueAsString(deviceKey(name)));
 
     QStringList rows = history;
-    rows.prepend(tr("No Location"));
+    rows.prepend(tr("No location"));
 
     selectDeviceForCurrentLocation(deviceHistory);
 
@@ -158,7 +158,7 @@ void LocationsController::selectDeviceForCurrentLocation(QMap<QString, QString>&
 
 void LocationsController::onAllLocationsChanged()
 {
-    const QString noLocation = tr("No Location");
+    const QString noLocation = tr("No location");
     const data::LocationList* locations = account()->locations();
     QStringList rows = m_recentLocations.stringList();
     rows.erase(

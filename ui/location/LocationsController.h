@@ -16,7 +16,7 @@ class ToastService;
 namespace ui {
 
 // The short list of dynamic locations the user visited recently, for one combo box that switches
-// between them ("No Location" first, which leaves the dynamic location). It remembers the device the
+// between them ("No location" first, which leaves the dynamic location). It remembers the device the
 // user prefers in each location and selects it again on return, and it keeps the last known list of
 // locations in the settings (without SIP passwords), so that the next start knows the user's
 // locations before the server answers. Requests go out as the location list's signals.

@@ -140,7 +140,7 @@ bool NativeNotifier::contentFor(
         auto* entry = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy");
         if (!entry)
             return false;
-        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Pickup Call"));
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Pick up call"));
         if (auto* source = entry->sourceQmlProxy().item())
             c->body = source->fullName();
         c->actions.append(
@@ -162,7 +162,7 @@ bool NativeNotifier::contentFor(
     }
     if (file == QLatin1String("GroupCallNotification.qml")) {
         auto* group = itemOf<data::ContactQmlProxy>(values, "entryProxy");
-        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Group Call"));
+        c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Group call"));
         c->body = group
             ? text(QT_TRANSLATE_NOOP("ui::NotificationController", "%1 started a group call in %2"))
                   .arg(values.value(QStringLiteral("participant")).toString(), group->fullName())

@@ -187,7 +187,7 @@ void LinuxPlatformService::handleMicrophonePermissionResponse(bool ok)
         return;
     if (getRegistry()->has<service::ToastService>()) {
         Q_EMIT getRegistry()->get<service::ToastService>()->error(lcLinuxPlatform(),
-            tr("Microphone Permission Missing"), QLatin1String(MicrophoneToastTag), -1, false);
+            tr("Microphone permission missing"), QLatin1String(MicrophoneToastTag), -1, false);
     }
 }
 

@@ -29,7 +29,8 @@ const IconRow statusIcons[] = {
         QT_TRANSLATE_NOOP("ui::ProfileController", "Available") },
     { "home", "Available", QT_TRANSLATE_NOOP("ui::ProfileController", "Homeoffice") },
     { "construction", "Available", QT_TRANSLATE_NOOP("ui::ProfileController", "Hard working") },
-    { "block", QT_TRANSLATE_NOOP("ui::ProfileController", "DND"), QT_TRANSLATE_NOOP("ui::ProfileController", "Dnd") },
+    { "block", QT_TRANSLATE_NOOP("ui::ProfileController", "DND"),
+        QT_TRANSLATE_NOOP("ui::ProfileController", "Dnd") },
     { "remove_circle", "DND", QT_TRANSLATE_NOOP("ui::ProfileController", "Dnd alternative") },
     { "group", "DND", QT_TRANSLATE_NOOP("ui::ProfileController", "Meeting") },
     { "free_breakfast", QT_TRANSLATE_NOOP("ui::ProfileController", "Pause"),
@@ -87,7 +88,7 @@ struct ActionRow
 // By value, from 0.
 const ActionRow actionIcons[] = {
     { "open_in_new", QT_TRANSLATE_NOOP("ui::ActionsController", "General") },
-    { "account_circle", QT_TRANSLATE_NOOP("ui::ActionsController", "Account Circle") },
+    { "account_circle", QT_TRANSLATE_NOOP("ui::ActionsController", "Account circle") },
     { "email", QT_TRANSLATE_NOOP("ui::ActionsController", "Email") },
     { "alternate_email", QT_TRANSLATE_NOOP("ui::ActionsController", "Alternate email") },
     { "archive", QT_TRANSLATE_NOOP("ui::ActionsController", "Archive modern") },
@@ -112,13 +113,15 @@ static_assert(std::size(actionIcons) == StatusIconCatalog::lastActionIcon + 1);
 
 const IconRow& statusIconRow(int icon)
 {
-    const bool known = icon >= StatusIconCatalog::firstStatusIcon && icon <= StatusIconCatalog::lastStatusIcon;
+    const bool known
+        = icon >= StatusIconCatalog::firstStatusIcon && icon <= StatusIconCatalog::lastStatusIcon;
     return statusIcons[known ? icon - 1 : 0];
 }
 
 const ActionRow& actionRow(int icon)
 {
-    const bool known = icon >= StatusIconCatalog::firstActionIcon && icon <= StatusIconCatalog::lastActionIcon;
+    const bool known
+        = icon >= StatusIconCatalog::firstActionIcon && icon <= StatusIconCatalog::lastActionIcon;
     return actionIcons[known ? icon : 0];
 }
 

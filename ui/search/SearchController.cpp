@@ -89,14 +89,16 @@ void SearchController::initController()
     m_privatePhonebook = registry->get<service::PrivatePhonebookService>();
     m_globalPhonebook = registry->get<service::GlobalPhonebookService>();
 
-    connect(m_contactsProvider.data(), &service::provider::ContactsSearchProvider::countChanged, this, [this] {
-        updateCount(ContactsKey, m_contactsProvider->allCount(), &m_contactResultsCnt,
-            &SearchController::contactResultsCntChanged);
-    });
-    connect(m_phonebookProvider.data(), &service::provider::PhonebookSearchProvider::countChanged, this, [this] {
-        updateCount(PhonebookKey, m_phonebookProvider->allCount(), &m_phonebookResultsCnt,
-            &SearchController::phonebookResultsCntChanged);
-    });
+    connect(
+        m_contactsProvider.data(), &service::provider::ContactsSearchProvider::countChanged, this, [this] {
+            updateCount(ContactsKey, m_contactsProvider->allCount(), &m_contactResultsCnt,
+                &SearchController::contactResultsCntChanged);
+        });
+    connect(
+        m_phonebookProvider.data(), &service::provider::PhonebookSearchProvider::countChanged, this, [this] {
+            updateCount(PhonebookKey, m_phonebookProvider->allCount(), &m_phonebookResultsCnt,
+                &SearchController::phonebookResultsCntChanged);
+        });
     connect(m_phonebookProvider.data(), &service::provider::PhonebookSearchProvider::rosterUserReceived, this,
         &SearchController::onRosterUsersReceived);
     connect(m_journalProvider.data(), &service::provider::JournalSearchProvider::countChanged, this, [this] {
@@ -127,7 +129,7 @@ QString SearchController::label(int key) const
 {
     switch (key) {
     case AllResults:
-        return tr("Top Hit");
+        return tr("Top hit");
     case ContactsKey:
         return tr("Contacts (%1)").arg(m_contactResultsCnt);
     case PhonebookKey:
@@ -143,8 +145,9 @@ QString SearchController::label(int key) const
 
 service::provider::ChatSqlQueryModel* SearchController::chatSearchResultList() const
 {
-    return m_chatProvider ? static_cast<service::provider::ChatSqlQueryModel*>(m_chatProvider->searchResults())
-                          : nullptr;
+    return m_chatProvider
+        ? static_cast<service::provider::ChatSqlQueryModel*>(m_chatProvider->searchResults())
+        : nullptr;
 }
 
 service::provider::JournalSqlQueryModel* SearchController::journalSearchResultList() const
@@ -264,7 +267,8 @@ void SearchController::onRosterUsersReceived()
         this,
         [this] {
             m_contactsProvider->setAllCount(int(m_contactsProvider->allUniqueResults().size()));
-            service::provider::ContactsSearchResultListProxyModel* sorted = m_contactsProvider->searchResults();
+            service::provider::ContactsSearchResultListProxyModel* sorted
+                = m_contactsProvider->searchResults();
             sorted->invalidate();
             sorted->sort(0, Qt::AscendingOrder);
         },
@@ -312,14 +316,15 @@ void SearchController::loadRecentResultList()
         switch (type) {
         case SearchResult::ContactsResult:
             if (const QSharedPointer<data::RosterItem> item = account()->roster()->findItem(name)) {
-                results.append(SearchResult::newShared(
-                    QVariant::fromValue(data::RosterItemQmlProxy(item)), SearchResult::ContactsResult, searched));
+                results.append(SearchResult::newShared(QVariant::fromValue(data::RosterItemQmlProxy(item)),
+                    SearchResult::ContactsResult, searched));
             }
             break;
         case SearchResult::ChatResult:
             if (const data::ChatMessagePtr message = m_chatStore->findMessageByName(name)) {
-                results.append(SearchResult::newShared(
-                    QVariant::fromValue(data::ChatMessageQmlProxy(message)), SearchResult::ChatResult, searched));
+                results.append(
+                    SearchResult::newShared(QVariant::fromValue(data::ChatMessageQmlProxy(message)),
+                        SearchResult::ChatResult, searched));
             }
             break;
         case SearchResult::JournalResult:
@@ -355,26 +360,30 @@ void SearchController::fetchPhonebookEntry(const QString& name, const QDateTime&
             if (generation == m_recentGeneration)
                 onPhonebookEntry(answer, searched);
         });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, name](QString reason, int code) {
-        qCWarning(lcSearchController).noquote() << "Request failed. Code: " << code << " Reason: " << reason;
-        if (code == 0)
-            removeFromRecentListByName(name);
-        else if (code == 9584)
-            setLoadRecentResultsFailed(true);
-    });
+    connect(
+        dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, name](QString reason, int code) {
+            qCWarning(lcSearchController).noquote()
+                << "Request failed. Code: " << code << " Reason: " << reason;
+            if (code == 0)
+                removeFromRecentListByName(name);
+            else if (code == 9584)
+                setLoadRecentResultsFailed(true);
+        });
     auto* command = new qv::cmd::phonebook::FindPhonebookEntry();
     command->setPhonebookEntryId(id);
     dispatcher->sendCommand(command, false);
 }
 
-void SearchController::onPhonebookEntry(const qv::cmd::phonebook::PhonebookEntry& answer, const QDateTime& searched)
+void SearchController::onPhonebookEntry(
+    const qv::cmd::phonebook::PhonebookEntry& answer, const QDateTime& searched)
 {
     const bool isPrivate = data::QuveraPhonebookEntry::isPrivate(answer);
     data::AbstractPhonebook* book = account()->phonebooks()->byName(
         isPrivate ? QStringLiteral("QuveraPrivatePhonebook") : QStringLiteral("QuveraGlobalPhonebook"));
     if (!book)
         return;
-    const data::PhonebookEntryPtr entry = data::QuveraPhonebookEntry::newShared(answer, !book->editable(), book->name());
+    const data::PhonebookEntryPtr entry
+        = data::QuveraPhonebookEntry::newShared(answer, !book->editable(), book->name());
     if (isPrivate)
         m_privatePhonebook->onPhonebookEntryCreated(entry);
     else

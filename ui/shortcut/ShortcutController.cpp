@@ -8,8 +8,8 @@
 #include "service/toast/ToastService.h"
 
 #include <QKeySequence>
-#include <QMetaProperty>
 #include <QLoggingCategory>
+#include <QMetaProperty>
 
 Q_LOGGING_CATEGORY(lcShortcutController, "controller.ShortcutController")
 
@@ -65,19 +65,20 @@ QString keyOf(ShortcutController::Action action)
 QList<QPair<QString, ShortcutController::Action>> conflictOrder()
 {
     return {
-        { ShortcutController::tr("Smart Offhook"), ShortcutController::SmartOffhook },
-        { ShortcutController::tr("Click to Dial"), ShortcutController::ClickToDial },
-        { ShortcutController::tr("Show Window"), ShortcutController::ShowWindow },
-        { ShortcutController::tr("Switch to Mini Mode"), ShortcutController::AppMini },
-        { ShortcutController::tr("Switch to Normal Mode"), ShortcutController::AppNormal },
-        { ShortcutController::tr("Switch to Expanded"), ShortcutController::AppExpanded },
+        { ShortcutController::tr("Smart off-hook"), ShortcutController::SmartOffhook },
+        { ShortcutController::tr("Click to dial"), ShortcutController::ClickToDial },
+        { ShortcutController::tr("Show window"), ShortcutController::ShowWindow },
+        { ShortcutController::tr("Switch to mini mode"), ShortcutController::AppMini },
+        { ShortcutController::tr("Switch to normal mode"), ShortcutController::AppNormal },
+        { ShortcutController::tr("Switch to expanded mode"), ShortcutController::AppExpanded },
         { ShortcutController::tr("Dial"), ShortcutController::Dial },
-        { ShortcutController::tr("Close Current Conversation"), ShortcutController::CloseCurrentConversation },
-        { ShortcutController::tr("Open Roster"), ShortcutController::OpenRoster },
-        { ShortcutController::tr("Open Journal"), ShortcutController::OpenJournal },
-        { ShortcutController::tr("Open Phonebook"), ShortcutController::OpenPhonebook },
-        { ShortcutController::tr("Open Start"), ShortcutController::OpenStart },
-        { ShortcutController::tr("Open Settings"), ShortcutController::OpenSettings },
+        { ShortcutController::tr("Close current conversation"),
+            ShortcutController::CloseCurrentConversation },
+        { ShortcutController::tr("Open contacts"), ShortcutController::OpenRoster },
+        { ShortcutController::tr("Open history"), ShortcutController::OpenJournal },
+        { ShortcutController::tr("Open phonebook"), ShortcutController::OpenPhonebook },
+        { ShortcutController::tr("Open start page"), ShortcutController::OpenStart },
+        { ShortcutController::tr("Open settings"), ShortcutController::OpenSettings },
     };
 }
 
@@ -156,7 +157,9 @@ void ShortcutController::notify(Action action)
 {
     // The property's own change signal.
     const QMetaObject* meta = metaObject();
-    meta->property(meta->indexOfProperty(ACTIONS[action].name)).notifySignal().invoke(this, Qt::DirectConnection);
+    meta->property(meta->indexOfProperty(ACTIONS[action].name))
+        .notifySignal()
+        .invoke(this, Qt::DirectConnection);
 }
 
 QString ShortcutController::sequenceToNative(const QString& sequence) const

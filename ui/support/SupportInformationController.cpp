@@ -100,7 +100,7 @@ void SupportInformationController::createSupportInformation(const QString& folde
                 qCInfo(lcSupportInformation) << "Support information written";
                 if (self->m_toastService) {
                     emit self->m_toastService->success(lcSupportInformation(),
-                        tr("Support Info saved in downloads folder."), toastTag, toastDuration);
+                        tr("Support information saved in the download folder."), toastTag, toastDuration);
                 }
                 // A local path, so that a "#" or "?" in a folder's name stays part of the name.
                 platform::openWithDesktop(QUrl::fromLocalFile(target));

@@ -113,7 +113,7 @@ void SystemTrayController::stop()
 void SystemTrayController::updateMenu()
 {
     const QList<platform::TrayIcon::MenuEntry> entries {
-        { QLatin1String(WindowEntry), m_online ? tr("Show Window") : tr("Sign in"), true },
+        { QLatin1String(WindowEntry), m_online ? tr("Show window") : tr("Sign in"), true },
         { QLatin1String(DialEntry), tr("Dial"), m_online },
         { QLatin1String(SearchEntry), tr("Search"), m_searchVisible },
         { QLatin1String(StatusEntry), tr("Change status"), m_online },

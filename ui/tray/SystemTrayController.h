@@ -17,7 +17,7 @@ class MainFormController;
 
 // The client's icon in the desktop's tray, with a menu that opens the window, the dial view, the
 // search and the status menu, or quits. The menu follows the connection: signed out it offers
-// "Sign in", signed in "Show Window" and the actions that need the server; the tooltip names the
+// "Sign in", signed in "Show window" and the actions that need the server; the tooltip names the
 // account. Once the client is initialised, closing the last window leaves it running in the tray,
 // but only while a tray host shows the icon (it took it): without one, closing the window quits.
 //

@@ -261,7 +261,7 @@ QString UpdateController::userAgent(const QString& version) const
 void UpdateController::doCheck(bool verbose, bool skipThresholdCheck)
 {
     if (verbose)
-        d->toasts->info(lcUpdateController(), tr("Checking for Updates..."), kToastTag, kToastMs);
+        d->toasts->info(lcUpdateController(), tr("Checking for updates…"), kToastTag, kToastMs);
     d->downloader->start(qv::QVHttpUpdateDownloader::downloadUrl(d->channel), userAgent(d->clientVersion),
         S_PLATFORM, runningSystemVersion(), util::clientVersionToQVersion(d->clientVersion), d->autoUpdate,
         verbose, skipThresholdCheck);

@@ -41,8 +41,8 @@ Notification {
             visible: doorbellNotification.doorbell !== null
             enabled: doorbellNotification.doorbell !== null && doorbellNotification.doorbell.videoUrl !== ""
             implicitHeight: 40
-            text: qsTr("Open Video")
-            tooltipText: qsTr("Open Open Doorbell video stream in a separate window")
+            text: qsTr("Open video")
+            tooltipText: qsTr("Open the door intercom's video in a window of its own")
             iconName: "fullscreen"
             backgroundColor: QuveraTheme.background2
             textColor: QuveraTheme.text1

@@ -8,7 +8,7 @@ Notification {
 
     property string participant: ""
 
-    title: qsTr("Group Call")
+    title: qsTr("Group call")
     onClickedOnNotification: {
         MainFormController.showMainForm();
         MainFormController.openMainLayout();

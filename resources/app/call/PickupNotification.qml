@@ -10,7 +10,7 @@ Notification {
     property var pickupEntryProxy: null
     readonly property var pickupEntry: pickupEntryProxy ? pickupEntryProxy.item : null
 
-    title: qsTr("Pickup Call")
+    title: qsTr("Pick up call")
     readonly property var caller: pickupEntry && pickupEntry.source ? pickupEntry.source.item : null
     readonly property var targetUser: pickupEntry && pickupEntry.target ? pickupEntry.target.item : null
     readonly property var team: pickupEntry && pickupEntry.team ? pickupEntry.team.item : null

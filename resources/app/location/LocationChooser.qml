@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 
-// The user's location: a combo box of the recently visited dynamic locations, "No Location" first
+// The user's location: a combo box of the recently visited dynamic locations, "No location" first
 // (which leaves the dynamic location), and a button that lists every location to pick from.
 RowLayout {
     id: chooser

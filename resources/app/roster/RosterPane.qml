@@ -79,7 +79,7 @@ Item {
             { key: "type:group", label: qsTr("Groups") },
             { key: "type:team", label: qsTr("Teams") },
             { key: "status:online", label: qsTr("Online") },
-            { key: "messages:unread", label: qsTr("Unread Messages") },
+            { key: "messages:unread", label: qsTr("Unread messages") },
             { key: "type:favorite", label: qsTr("Favorites") },
             { key: "type:extensionswitch", label: qsTr("Extension switches") },
             { key: "type:doorbell", label: qsTr("Doorbells") }
@@ -145,7 +145,7 @@ Item {
             Label {
                 objectName: "newWhatsappChatLink"
                 visible: account.environment.featureFlagWhatsapp
-                text: "<a href=\"whatsapp\">" + qsTr("New WhatsApp Chat") + "</a>"
+                text: "<a href=\"whatsapp\">" + qsTr("New WhatsApp chat") + "</a>"
                 textFormat: Text.StyledText
                 linkColor: QuveraTheme.textLink
                 font.pointSize: QuveraTheme.fontSmaller
@@ -158,7 +158,7 @@ Item {
                 iconName: "chat"
                 iconColor: QuveraTheme.highlightGreen
                 ToolTip.visible: hovered
-                ToolTip.text: qsTr("New WhatsApp Chat")
+                ToolTip.text: qsTr("New WhatsApp chat")
                 onClicked: MainFormController.openPopup("qvComponents/SendWhatsappPopup.qml")
             }
         }

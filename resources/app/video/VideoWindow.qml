@@ -134,7 +134,7 @@ Window {
         objectName: "closeConfirmation"
         anchors.centerIn: parent
         modal: true
-        title: qsTr("Close Window?")
+        title: qsTr("Close window?")
         standardButtons: Dialog.Yes | Dialog.No
 
         Label {

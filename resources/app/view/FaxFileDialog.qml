@@ -9,7 +9,7 @@ FileDialog {
     property string faxNumber: ""
 
     title: qsTr("Send a fax")
-    nameFilters: [qsTr("PDF Files (*.pdf)")]
+    nameFilters: [qsTr("PDF files (*.pdf)")]
     currentFolder: ClientController.faxFolder
 
     signal chosen()

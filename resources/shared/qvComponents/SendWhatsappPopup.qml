@@ -45,7 +45,7 @@ Popup {
             Layout.fillWidth: true
             Label {
                 Layout.fillWidth: true
-                text: qsTr("New WhatsApp Message")
+                text: qsTr("New WhatsApp message")
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pointSize: QuveraTheme.fontBigger
@@ -83,7 +83,7 @@ Popup {
                 ColumnLayout {
                     width: parent.width
                     spacing: 6
-                    Label { text: qsTr("Select Team"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
+                    Label { text: qsTr("Select team"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Please select the team you want to write as")
@@ -101,7 +101,7 @@ Popup {
                         Component.onCompleted: currentIndex = Math.max(0, indexOfValue(WhatsappController.selectedTeam))
                         onActivated: WhatsappController.selectedTeam = currentValue
                     }
-                    Label { text: qsTr("Select Target"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
+                    Label { text: qsTr("Select recipient"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Please select the target number you want to write to, number must be in international format like +49 or 0049")
@@ -197,7 +197,7 @@ Popup {
                             }
                         }
                     }
-                    Label { text: qsTr("Choose Template"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
+                    Label { text: qsTr("Choose template"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Please select a template you want to use for the message")
@@ -239,7 +239,7 @@ Popup {
                 ColumnLayout {
                     width: parent.width
                     spacing: 6
-                    Label { text: qsTr("Customize Parameters"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
+                    Label { text: qsTr("Customize parameters"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("The following message will be send to your contact")

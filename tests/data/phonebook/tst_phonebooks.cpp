@@ -68,7 +68,8 @@ private Q_SLOTS:
 
     void fromCommand()
     {
-        const auto entry = QuveraPhonebookEntry::newShared(command(42, "identity", "alice"), true, "QuveraPrivatePhonebook");
+        const auto entry = QuveraPhonebookEntry::newShared(
+            command(42, "identity", "alice"), true, "QuveraPrivatePhonebook");
         QCOMPARE(entry->id(), QStringLiteral("42"));
         QCOMPARE(entry->name(), QStringLiteral("phonebooks/phonebook-42"));
         QCOMPARE(entry->fullName(), QStringLiteral("Anna Berg"));
@@ -78,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(entry->isPrivate());
         QVERIFY(entry->isReadOnly());
         QVERIFY(entry->hasLabels());
-        QCOMPARE(entry->sourceName(), QStringLiteral("Private Phonebook Entry"));
+        QCOMPARE(entry->sourceName(), QStringLiteral("Private phonebook entry"));
         QSignalSpy typeChanged(entry.data(), &QuveraPhonebookEntry::typeChanged);
         entry->fromCommand(command(42, "identity", "alice"));
         QCOMPARE(typeChanged.size(), 0);
@@ -89,10 +90,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("isPrivate");
-        QTest::newRow("identity with a name") << "identity" << "alice" << true;
-        QTest::newRow("identity without a name") << "identity" << "" << false;
-        QTest::newRow("other type") << "global" << "alice" << false;
-        QTest::newRow("type in other case") << "Identity" << "alice" << false;
+        QTest::newRow("identity with a name") << "identity"
+                                              << "alice" << true;
+        QTest::newRow("identity without a name") << "identity"
+                                                 << "" << false;
+        QTest::newRow("other type") << "global"
+                                    << "alice" << false;
+        QTest::newRow("type in other case") << "Identity"
+                                            << "alice" << false;
     }
 
     void isPrivate()
@@ -119,7 +124,8 @@ private Q_SLOTS:
         const auto entry = QuveraPhonebookEntry::newShared(id, false, false, "QuveraGlobalPhonebook");
         entry->setFullName(QStringLiteral("Carl"));
         entry->setNotes(QStringLiteral("n"));
-        entry->labelsModel()->addLabel(data::Label::newShared(QStringLiteral("Tag"), QStringLiteral("v"), data::Label::User));
+        entry->labelsModel()->addLabel(
+            data::Label::newShared(QStringLiteral("Tag"), QStringLiteral("v"), data::Label::User));
         qv::cmd::phonebook::PhonebookEntry out;
         out.setType(QStringLiteral("kept"));
         out.setPhonebookType(QStringLiteral("identity"));
@@ -136,11 +142,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("text");
-        QTest::newRow("company") << "QuveraGlobalPhonebook" << "Company Phonebook Entry";
+        QTest::newRow("company") << "QuveraGlobalPhonebook"
+                                 << "Company phonebook entry";
         // The desktop address book keeps its stored source name, but says what it is on Linux.
-        QTest::newRow("address book") << "ApplePhonebook" << "Address Book Contact";
-        QTest::newRow("contact list") << "" << "";
-        QTest::newRow("unknown") << "Other" << "";
+        QTest::newRow("address book") << "ApplePhonebook"
+                                      << "Address book contact";
+        QTest::newRow("contact list") << ""
+                                      << "";
+        QTest::newRow("unknown") << "Other"
+                                 << "";
     }
 
     void sourceName()
@@ -155,9 +165,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("company") << "company" << "QuveraGlobalPhonebook" << "Company";
-        QTest::newRow("private") << "private" << "QuveraPrivatePhonebook" << "Private";
-        QTest::newRow("address book") << "address book" << "ApplePhonebook" << "Address Book";
+        QTest::newRow("company") << "company"
+                                 << "QuveraGlobalPhonebook"
+                                 << "Company";
+        QTest::newRow("private") << "private"
+                                 << "QuveraPrivatePhonebook"
+                                 << "Private";
+        QTest::newRow("address book") << "address book"
+                                      << "ApplePhonebook"
+                                      << "Address Book";
     }
 
     void bookTitles()
@@ -198,7 +214,8 @@ private Q_SLOTS:
         list->addPhonebook(nullptr);
         QCOMPARE(added.size(), 2);
         QCOMPARE(list->rowCount(), 2);
-        QCOMPARE(list->data(list->index(0), data::PhonebookList::TitleRole).toString(), QStringLiteral("Company"));
+        QCOMPARE(
+            list->data(list->index(0), data::PhonebookList::TitleRole).toString(), QStringLiteral("Company"));
         QCOMPARE(list->byName("QuveraPrivatePhonebook"), personal);
         QCOMPARE(list->byName("quveraprivatephonebook"), nullptr);
         QCOMPARE(list->get(2), nullptr);
@@ -216,7 +233,8 @@ private Q_SLOTS:
         data::PhonebookModelInformation info;
         info.total = 3;
         info.limit = 3;
-        model->setPhonebookEntries({ QuveraPhonebookEntry::newShared("1", false, true, company->name()) }, info);
+        model->setPhonebookEntries(
+            { QuveraPhonebookEntry::newShared("1", false, true, company->name()) }, info);
         emit m_account->clearData();
         QCOMPARE(model->rowCount(), 0);
         QCOMPARE(m_account->phonebooks()->rowCount(), 1);

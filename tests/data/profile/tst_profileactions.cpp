@@ -16,9 +16,9 @@
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QScopeGuard>
 #include <QTranslator>
 
 #include <memory>
@@ -148,7 +148,7 @@ private Q_SLOTS:
         route.setName(QStringLiteral("users/user-1"));
         route.generateDisplayName();
         QVERIFY(route.isValid());
-        QCOMPARE(route.displayName(), QStringLiteral("Set <b>Outbound Route</b>"));
+        QCOMPARE(route.displayName(), QStringLiteral("Set <b>outbound route</b>"));
         QCOMPARE(route.plainClassName(), QStringLiteral("SetOutboundRuleAction"));
         QCOMPARE(route.type(), int(data::profile::AbstractProfileAction::SetOutboundRoute));
 
@@ -185,7 +185,8 @@ private Q_SLOTS:
         const QString group = QStringLiteral("groups/group-2");
         const QString gone = QStringLiteral("groups/group-99");
         QTest::newRow("login all") << "QueueLoginAction" << QString() << "Login <b>all</b> teams";
-        QTest::newRow("login one") << "QueueLoginAction" << team << "Login team <b>Support &lt;1st level&gt;</b>";
+        QTest::newRow("login one") << "QueueLoginAction" << team
+                                   << "Login team <b>Support &lt;1st level&gt;</b>";
         QTest::newRow("login unknown") << "QueueLoginAction" << gone << "Login team <b>Unbekannt</b>";
         QTest::newRow("logout all") << "QueueLogoutAction" << QString() << "Logout <b>all</b> teams";
         QTest::newRow("logout unknown") << "QueueLogoutAction" << gone << "Logout team <b>Unbekannt</b>";
@@ -362,7 +363,7 @@ private Q_SLOTS:
         std::unique_ptr<data::profile::AbstractProfileTrigger> fresh(teams.clone(m_account.data()));
         QVERIFY(fresh->id() != teams.id());
         QVERIFY(fresh->enabled());
-        QCOMPARE(fresh->displayName(), QStringLiteral("Microsoft Teams In Call"));
+        QCOMPARE(fresh->displayName(), QStringLiteral("In a Microsoft Teams call"));
     }
 };
 

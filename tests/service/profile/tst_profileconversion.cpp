@@ -335,7 +335,7 @@ private Q_SLOTS:
         m_account->outboundRuleList()->updateList(
             { data::OutboundRule::newShared(team, QStringLiteral("7")) });
         QCOMPARE(action->displayText(), QStringLiteral("Sales"));
-        QCOMPARE(action->displayName(), QStringLiteral("Switch to Outbound Route <b>Sales</b>"));
+        QCOMPARE(action->displayName(), QStringLiteral("Switch to outbound route <b>Sales</b>"));
     }
 
     void unknownActionIsDropped()

@@ -23,10 +23,11 @@ constexpr int valueRole = Qt::UserRole + 2;
 constexpr int sectionRole = Qt::UserRole + 3;
 
 // A device whose classes ring (positive time) or not (negative).
-qv::cmd::location::DeviceEntry entry(int id, const QString& caption, bool internal, bool external, bool queue,
-    bool configurable = true)
+qv::cmd::location::DeviceEntry entry(
+    int id, const QString& caption, bool internal, bool external, bool queue, bool configurable = true)
 {
-    qv::cmd::location::DeviceEntry result = DeviceFixture::entry(DeviceFixture::desk(id, QStringLiteral("phone-%1").arg(id)));
+    qv::cmd::location::DeviceEntry result
+        = DeviceFixture::entry(DeviceFixture::desk(id, QStringLiteral("phone-%1").arg(id)));
     result.phonedeviceRef().setCaption(caption);
     result.setTimeoutinternal(internal ? 20 : -20);
     result.setTimeoutexternal(external ? 20 : -20);
@@ -72,9 +73,11 @@ private Q_SLOTS:
         m_controller->setRegistry(&m_registry);
         m_controller->initController();
         using Mode = QAbstractItemModelTester::FailureReportingMode;
-        m_testers[0] = std::make_unique<QAbstractItemModelTester>(m_controller->deviceFamilyModel(), Mode::QtTest);
+        m_testers[0]
+            = std::make_unique<QAbstractItemModelTester>(m_controller->deviceFamilyModel(), Mode::QtTest);
         m_testers[1] = std::make_unique<QAbstractItemModelTester>(m_controller->delayModel(), Mode::QtTest);
-        m_testers[2] = std::make_unique<QAbstractItemModelTester>(m_controller->profileDelayModel(), Mode::QtTest);
+        m_testers[2]
+            = std::make_unique<QAbstractItemModelTester>(m_controller->profileDelayModel(), Mode::QtTest);
     }
 
     // Before any location report: the five device types, no flag set.
@@ -96,17 +99,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<qv::cmd::location::DeviceEntry>>("devices");
         QTest::addColumn<QList<bool>>("off"); // internal, external, queue, all
-        QTest::newRow("no devices") << QList<qv::cmd::location::DeviceEntry> {} << QList<bool> { true, true, true, true };
+        QTest::newRow("no devices") << QList<qv::cmd::location::DeviceEntry> {}
+                                    << QList<bool> { true, true, true, true };
         QTest::newRow("internal and queue")
             << QList<qv::cmd::location::DeviceEntry> { entry(7, "Desk", true, false, true) }
             << QList<bool> { false, true, false, false };
-        QTest::newRow("two devices share the classes")
-            << QList<qv::cmd::location::DeviceEntry> { entry(7, "Desk", false, false, true),
-                   entry(8, "Mobile phone", false, true, false) }
-            << QList<bool> { true, false, false, false };
-        QTest::newRow("all off")
-            << QList<qv::cmd::location::DeviceEntry> { entry(7, "Desk", false, false, false) }
-            << QList<bool> { true, true, true, true };
+        QTest::newRow("two devices share the classes") << QList<qv::cmd::location::DeviceEntry> {
+            entry(7, "Desk", false, false, true), entry(8, "Mobile phone", false, true, false)
+        } << QList<bool> { true, false, false, false };
+        QTest::newRow("all off") << QList<qv::cmd::location::DeviceEntry> { entry(7, "Desk", false, false,
+            false) } << QList<bool> { true, true, true, true };
     }
 
     void flags()
@@ -128,7 +130,7 @@ private Q_SLOTS:
             QCOMPARE(index.data(valueRole).toString(),
                 QStringLiteral("devices/device-%1").arg(devices.at(i).phonedevice().id()));
             QCOMPARE(index.data(nameRole).toString(), devices.at(i).phonedevice().caption());
-            QCOMPARE(index.data(sectionRole).toString(), QStringLiteral("My Devices"));
+            QCOMPARE(index.data(sectionRole).toString(), QStringLiteral("My devices"));
         }
     }
 
@@ -163,7 +165,8 @@ private Q_SLOTS:
         QCOMPARE(m_controller->getCurrentDeviceFamilyIndex(QStringLiteral("devices/device-8")), 6);
         QCOMPARE(m_controller->getCurrentDeviceFamilyIndex(QStringLiteral("devices/device-99")), 0);
         QCOMPARE(m_controller->getDeviceDisplayName(QStringLiteral("2")), QStringLiteral("Softphone"));
-        QCOMPARE(m_controller->getDeviceDisplayName(QStringLiteral("devices/device-7")), QStringLiteral("Desk"));
+        QCOMPARE(
+            m_controller->getDeviceDisplayName(QStringLiteral("devices/device-7")), QStringLiteral("Desk"));
         QVERIFY(m_controller->getDeviceDisplayName(QStringLiteral("nothing")).isEmpty());
         QVERIFY(m_controller->deviceConfigurable(QStringLiteral("3")));
         QVERIFY(m_controller->deviceConfigurable(QStringLiteral("devices/device-7")));

@@ -477,7 +477,7 @@ private Q_SLOTS:
         m_hub.close();
         QTRY_VERIFY(!m_poly->enabled());
         QTRY_COMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), u"Plantronics Hub isn't Started"_s);
+        QCOMPARE(failed.first().first().toString(), u"Plantronics Hub isn't started"_s);
         QVERIFY(!m_poly->applicationAnswers());
         QVERIFY(m_hub.listen(hubAddress, m_hubPort));
         QTRY_VERIFY_WITH_TIMEOUT(m_poly->enabled(), 5000);
@@ -514,7 +514,7 @@ private Q_SLOTS:
         QSignalSpy failed(&headset, &AbstractHeadset::enablingFailed);
         headset.doEnable();
         QTRY_COMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), u"Plantronics Hub isn't Started"_s);
+        QCOMPARE(failed.first().first().toString(), u"Plantronics Hub isn't started"_s);
         QVERIFY(!failed.first().at(1).toString().contains(u"href"_s));
         QVERIFY(!headset.applicationAnswers());
         QVERIFY(!headset.enabled());
@@ -922,7 +922,7 @@ private Q_SLOTS:
         m_epos.quit();
         QTRY_VERIFY(!m_sennheiser->enabled());
         QTRY_COMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't Started"_s);
+        QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't started"_s);
         QVERIFY(!m_sennheiser->applicationAnswers());
         QVERIFY(m_epos.listen(eposAddress, m_eposPort));
         QTRY_VERIFY_WITH_TIMEOUT(m_sennheiser->enabled(), 5000);
@@ -941,7 +941,7 @@ private Q_SLOTS:
         QSignalSpy failed(&headset, &AbstractHeadset::enablingFailed);
         headset.doEnable();
         QTRY_COMPARE(failed.size(), 1);
-        QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't Started"_s);
+        QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't started"_s);
         QVERIFY(!failed.first().at(1).toString().contains(u"href"_s));
         QVERIFY(!headset.applicationAnswers());
         QVERIFY(!headset.enabled());
@@ -979,7 +979,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_sennheiser->isNotStartedCheckPending());
         QCOMPARE(failed.size(), attached ? 1 : 0);
         if (attached)
-            QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't Started"_s);
+            QCOMPARE(failed.first().first().toString(), u"HeadSetup isn't started"_s);
         QVERIFY(!m_sennheiser->enabled());
         // The application comes back: the integration that waited for it connects, told or not.
         restart.dismiss();

@@ -17,7 +17,7 @@ using qv::cmd::location::Location;
 namespace {
 
 const QString office = QStringLiteral("Office");
-const QString noLocation = QStringLiteral("No Location");
+const QString noLocation = QStringLiteral("No location");
 
 // The office with a desk phone and the softphone (which has SIP credentials).
 Location officeLocation()
@@ -91,7 +91,7 @@ private Q_SLOTS:
     }
 
     // The newest dynamic location comes first; the history keeps three, without duplicates, and the
-    // combo box shows "No Location" before them.
+    // combo box shows "No location" before them.
     void history_data()
     {
         QTest::addColumn<QStringList>("stored");
@@ -194,14 +194,14 @@ private Q_SLOTS:
         QSignalSpy toasts(m_store->toasts, &service::ToastService::info);
         const auto pick = [this] {
             return devices()->selectedDeviceName() == QLatin1String("desk") ? QStringLiteral("softphone")
-                                                                           : QStringLiteral("desk");
+                                                                            : QStringLiteral("desk");
         };
         devices()->selectDevice(pick());
         QCOMPARE(toasts.count(), 0);
         devices()->selectDevice(pick());
         QCOMPARE(toasts.count(), 1);
-        QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("The new preferred device is: ")
-                + devices()->selectedDevice()->caption());
+        QCOMPARE(toasts.first().at(1).toString(),
+            QStringLiteral("The new preferred device is: ") + devices()->selectedDevice()->caption());
     }
 
     // Each location remembers the device chosen there and selects it again on return.

@@ -826,7 +826,7 @@ private Q_SLOTS:
         QVERIFY(marker(client, probe));
         groups->startGroupCall(
             QStringLiteral("groups/group-2"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
-        QVERIFY2(!client.waitFor(QStringLiteral("Group Call")).window.isEmpty(), client.tail().constData());
+        QVERIFY2(!client.waitFor(QStringLiteral("Group call")).window.isEmpty(), client.tail().constData());
         screenshot(QStringLiteral("group-call-notification"));
         groups->endGroupCall(QStringLiteral("groups/group-2"));
         QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
@@ -874,14 +874,14 @@ private Q_SLOTS:
         ringing.sourceNumber = QStringLiteral("0049891234567");
         ringing.target = QStringLiteral("103");
         m_sim->area<pbxsim::CallArea>()->ringPickup(connection(), ringing);
-        const Shown pickup = client.waitFor(QStringLiteral("Pickup Call"));
+        const Shown pickup = client.waitFor(QStringLiteral("Pick up call"));
         QVERIFY2(!pickup.window.isEmpty(), client.tail().constData());
         click(pickup.geometry, leftAction());
         QVERIFY2(QTest::qWaitFor([&] { return !received(ClientMessage::kPickup).isEmpty(); }, Ceiling),
             client.tail().constData());
         // The entry goes; the call picked up rings on the desk phone, in a window of its own, and ends.
         QVERIFY(QTest::qWaitFor(
-            [&] { return !client.titles().contains(QStringLiteral("Pickup Call")); }, Ceiling));
+            [&] { return !client.titles().contains(QStringLiteral("Pick up call")); }, Ceiling));
         QVERIFY(QTest::qWaitFor(
             [&] { return !m_sim->area<pbxsim::CallArea>()->calls(connection()).isEmpty(); }, Ceiling));
         for (const auto& call : m_sim->area<pbxsim::CallArea>()->calls(connection()))
@@ -1054,13 +1054,13 @@ private Q_SLOTS:
         for (const QStringList& titles : { QStringList { QStringLiteral("Ben Hoffmann wrote") },
                  QStringList { QStringLiteral("Missed call (%1)").arg(anyTimeOfDay) },
                  QStringList { QStringLiteral("Fax received (%1)").arg(anyTimeOfDay) },
-                 QStringList { QStringLiteral("Group Call") } })
+                 QStringList { QStringLiteral("Group call") } })
             QVERIFY2(
                 !client.waitFor(titles).window.isEmpty(), qPrintable(titles.join(QLatin1String(" or "))));
         screenshot(QStringLiteral("demo-notifications"));
         // The group call ends: its window goes.
         QVERIFY(QTest::qWaitFor(
-            [&] { return !client.titles().contains(QStringLiteral("Group Call")); }, Ceiling));
+            [&] { return !client.titles().contains(QStringLiteral("Group call")); }, Ceiling));
         const QRect callback = dialButton(client, probe, QStringLiteral("users/user-13"));
         QVERIFY(callback.isValid());
         clickCentre(callback);

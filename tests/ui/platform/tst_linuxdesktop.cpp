@@ -794,7 +794,7 @@ private Q_SLOTS:
     void trayIconWithMenuAndToolTip()
     {
         QTRY_COMPARE(watcher->items().size(), 1);
-        QCOMPARE(trayMenu(), (QStringList { "Show Window", "Dial", "Search", "Change status", "Quit" }));
+        QCOMPARE(trayMenu(), (QStringList { "Show window", "Dial", "Search", "Change status", "Quit" }));
         const data::Environment* environment = f->account()->environment();
         QCOMPARE(trayToolTip(),
             f->account()->username() + "@" + environment->loginDetailsInstanceName() + "("
@@ -813,7 +813,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QByteArray>("signal");
-        QTest::newRow("Show Window") << 1 << QByteArray(SIGNAL(showMainForm()));
+        QTest::newRow("Show window") << 1 << QByteArray(SIGNAL(showMainForm()));
         QTest::newRow("Dial") << 2 << QByteArray(SIGNAL(focusDialpadInput()));
         QTest::newRow("Search") << 3 << QByteArray(SIGNAL(openStart(bool)));
         QTest::newRow("Change status") << 4 << QByteArray(SIGNAL(openStatusMenu()));

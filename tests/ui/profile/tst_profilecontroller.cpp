@@ -289,10 +289,10 @@ private Q_SLOTS:
             shown << QStringLiteral("%1 %2 %3").arg(action->type()).arg(action->title(), action->icon());
         }
         QCOMPARE(shown,
-            (QStringList { "11 Change FollowMe phone", "12 Set GSM Mode smartphone", "13 Team Login login",
-                "14 Team Logout logout", "15 Team Pause pause", "16 Team Unpause play_arrow",
-                "17 Set Location room", "18 Unset Location location_off", "21 Group mute group_off",
-                "22 Group unmute interpreter_mode", "23 Set Outbound Route outbound",
+            (QStringList { "11 Change follow-me phone", "12 Set GSM mode smartphone", "13 Team login login",
+                "14 Team logout logout", "15 Team pause pause", "16 Team unpause play_arrow",
+                "17 Set location room", "18 Unset location location_off", "21 Group mute group_off",
+                "22 Group unmute interpreter_mode", "23 Set outbound route outbound",
                 "19 Set redirect number phone_forwarded", "20 Unset redirection phone_forwarded" }));
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
         }
         QCOMPARE(classNames(m_controller->triggerTemplates(given)), kinds);
         QCOMPARE(objects(m_controller->triggerTemplates(given)).constFirst()->property("title").toString(),
-            QStringLiteral("Time Trigger"));
+            QStringLiteral("Time trigger"));
     }
 
     // A new action of the chosen kind opens its page; numbers that name no kind do nothing.
@@ -485,7 +485,7 @@ private Q_SLOTS:
         QCOMPARE(pages(pagesOpened), opened);
         if (type == QLatin1String("MsTeamsInCallTrigger"))
             QCOMPARE(profile->profileTriggerList()->index(1).data(Qt::UserRole + 1).toString(),
-                QStringLiteral("Microsoft Teams In Call"));
+                QStringLiteral("In a Microsoft Teams call"));
     }
 
     // An edited copy of a time trigger replaces it in place; a new one is appended.

@@ -115,7 +115,10 @@ private:
     QSharedPointer<SearchController> controller;
 
     pbxsim::PhonebookArea* books() const { return f->sim->area<pbxsim::PhonebookArea>(); }
-    QSharedPointer<service::SettingsStore> settings() const { return f->registry.get<service::SettingsStore>(); }
+    QSharedPointer<service::SettingsStore> settings() const
+    {
+        return f->registry.get<service::SettingsStore>();
+    }
     QJsonObject stored() const { return settings()->getValueAsJson(service::keys::searchLastResults); }
 
     // The names stored as recent results, oldest first.
@@ -174,18 +177,21 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         list.addSearchResults({ SearchResult::newShared(QStringLiteral("a"), SearchResult::ChatResult, now),
             SearchResult::newShared(QStringLiteral("b"), SearchResult::JournalResult, now) });
-        list.addSearchResults({ SearchResult::newShared(QStringLiteral("c"), SearchResult::ContactsResult, now),
-            SearchResult::newShared(QStringLiteral("d"), SearchResult::ContactsResult, now),
-            SearchResult::newShared(QStringLiteral("e"), SearchResult::PhonebookResult, now) });
+        list.addSearchResults(
+            { SearchResult::newShared(QStringLiteral("c"), SearchResult::ContactsResult, now),
+                SearchResult::newShared(QStringLiteral("d"), SearchResult::ContactsResult, now),
+                SearchResult::newShared(QStringLiteral("e"), SearchResult::PhonebookResult, now) });
         QCOMPARE(inserted.size(), 2);
         QCOMPARE(inserted.at(1).at(1).toInt(), 2);
         QCOMPARE(inserted.at(1).at(2).toInt(), 4);
         QVERIFY(!list.data(list.index(-1, 0), SearchResultList::ResultTypeRole).isValid());
         QVERIFY(!list.data(list.index(5, 0), SearchResultList::ResultTypeRole).isValid());
         QVERIFY(!list.index(0).data(Qt::UserRole).isValid());
-        for (int role = SearchResultList::ResultPhonebookRole; role <= SearchResultList::ResultChatMessageRole; ++role)
+        for (int role = SearchResultList::ResultPhonebookRole;
+             role <= SearchResultList::ResultChatMessageRole; ++role)
             QCOMPARE(list.index(1).data(role).toString(), QStringLiteral("b"));
-        QCOMPARE(list.index(0).data(SearchResultList::ResultTimeStampRole).toLongLong(), now.toMSecsSinceEpoch());
+        QCOMPARE(
+            list.index(0).data(SearchResultList::ResultTimeStampRole).toLongLong(), now.toMSecsSinceEpoch());
         list.clear();
         QCOMPARE(reset.size(), 1);
         QCOMPARE(list.rowCount(), 0);
@@ -201,8 +207,8 @@ private Q_SLOTS:
             << int(SearchResultProxyModel::SortByTime) << QList<int> { 1, 4 } << QList<qint64> { 30, 0 }
             << QStringList { "b", "a" };
         QTest::newRow("by kind, whatever the time")
-            << int(SearchResultProxyModel::SortByType) << QList<int> { 4, 3, 1, 2 } << QList<qint64> { 0, 1, 2, 3 }
-            << QStringList { "c", "d", "b", "a" };
+            << int(SearchResultProxyModel::SortByType) << QList<int> { 4, 3, 1, 2 }
+            << QList<qint64> { 0, 1, 2, 3 } << QStringList { "c", "d", "b", "a" };
         QTest::newRow("equal kinds keep their order")
             << int(SearchResultProxyModel::SortByType) << QList<int> { 3, 1, 3 } << QList<qint64> { 0, 5, 2 }
             << QStringList { "b", "a", "c" };
@@ -225,7 +231,8 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         QList<data::ui::search::SearchResultPtr> results;
         for (int i = 0; i < types.size(); ++i)
-            results.append(SearchResult::newShared(QString(QChar(u'a' + i)), resultType(types.at(i)), now.addDays(-ages.at(i))));
+            results.append(SearchResult::newShared(
+                QString(QChar(u'a' + i)), resultType(types.at(i)), now.addDays(-ages.at(i))));
         list.addSearchResults(results);
         proxy.update();
         QStringList order;
@@ -253,7 +260,8 @@ private Q_SLOTS:
         SearchResultProxyModel proxy;
         proxy.setModel(&source);
         QCOMPARE(proxy.rowCount(), 2);
-        QCOMPARE(proxy.index(1, 0).data(SearchResultList::ResultTypeRole).toInt(), int(SearchResult::ChatResult));
+        QCOMPARE(
+            proxy.index(1, 0).data(SearchResultList::ResultTypeRole).toInt(), int(SearchResult::ChatResult));
 
         SearchResultList recent;
         recent.addSearchResults({ contact(shown, 1), contact(hidden, 2) });
@@ -269,12 +277,13 @@ private Q_SLOTS:
         f = std::make_unique<ServiceStack>(hostNumber,
             // The loader hosts the controllers' publication, so it starts before them.
             ServiceStack::Services { { new ui::UILoader, 50 }, { new ui::QuveraTheme, 100 },
-                { new service::store::ChatMessageStore, 100 },
-                { new service::store::JournalStore, 100 }, { new service::store::WhatsappStore, 100 },
-                { new service::store::NoteStore, 100 }, { new service::JournalService, 99 },
-                { new service::PrivatePhonebookService, 80 }, { new service::GlobalPhonebookService, 80 },
-                { new PhonebookController, 100 }, { new service::provider::ContactsSearchProvider, 100 },
-                { new service::provider::ChatSearchProvider, 100 }, { new service::provider::JournalSearchProvider, 100 },
+                { new service::store::ChatMessageStore, 100 }, { new service::store::JournalStore, 100 },
+                { new service::store::WhatsappStore, 100 }, { new service::store::NoteStore, 100 },
+                { new service::JournalService, 99 }, { new service::PrivatePhonebookService, 80 },
+                { new service::GlobalPhonebookService, 80 }, { new PhonebookController, 100 },
+                { new service::provider::ContactsSearchProvider, 100 },
+                { new service::provider::ChatSearchProvider, 100 },
+                { new service::provider::JournalSearchProvider, 100 },
                 { new service::provider::PhonebookSearchProvider, 100 },
                 { new service::provider::QuveraPhonebookSearchProvider, 100 }, { new SearchController, 100 },
                 { new service::WhatsappService, 100 } });
@@ -286,9 +295,10 @@ private Q_SLOTS:
         QVERIFY(f->startSimulator());
         pbxsim::DemoDataSet::apply(*f->sim, QStringLiteral("alice"), QStringLiteral("secret"));
         // The roster follows the stored contacts, as the roster controller has it.
-        connect(f->registry.get<service::ContactService>().data(), &service::ContactService::contactsUpdated, this,
-            [this] {
-                f->account()->roster()->init(f->registry.get<service::store::RosterStore>()->selectAllRosterItems());
+        connect(f->registry.get<service::ContactService>().data(), &service::ContactService::contactsUpdated,
+            this, [this] {
+                f->account()->roster()->init(
+                    f->registry.get<service::store::RosterStore>()->selectAllRosterItems());
             });
         f->start();
         QTRY_COMPARE_WITH_TIMEOUT(f->account()->storeState(), data::Account::StoreReady, kWaitMs);
@@ -298,7 +308,11 @@ private Q_SLOTS:
         // Everything the demo holds has arrived: the colleague, the chat message and the call.
         // The colleague with the details that name him (they come after the contact list).
         QTRY_VERIFY_WITH_TIMEOUT(f->account()->roster()->findItem(QStringLiteral("users/user-3"))
-                && f->account()->roster()->findItem(QStringLiteral("users/user-3"))->fullName().contains(kWord),
+                && f->account()
+                       ->roster()
+                       ->findItem(QStringLiteral("users/user-3"))
+                       ->fullName()
+                       .contains(kWord),
             20000);
         QTRY_VERIFY_WITH_TIMEOUT(
             f->registry.get<service::store::ChatMessageStore>()->countForQuery(kWord) > 0, 20000);
@@ -356,7 +370,8 @@ private Q_SLOTS:
         QCOMPARE(controller->query(), kWord);
         // Each source's section: its count in the title and its top hit below it.
         for (int filter = 1; filter <= 4; ++filter) {
-            QTRY_VERIFY_WITH_TIMEOUT(findShown(window->contentItem(), QStringLiteral("sectionHeader%1").arg(filter)), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                findShown(window->contentItem(), QStringLiteral("sectionHeader%1").arg(filter)), kWaitMs);
         }
         QTRY_VERIFY_WITH_TIMEOUT(controller->contactResultsCnt() > 0, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(controller->phonebookResultsCnt() > 0, kWaitMs);
@@ -367,7 +382,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(journalButton, "clicked");
         QCOMPARE(controller->filterType(), SearchController::JournalResults);
         QQuickItem* hits = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((hits = findShown(window->contentItem(), QStringLiteral("sourceHits"))), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (hits = findShown(window->contentItem(), QStringLiteral("sourceHits"))), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(hits->property("count").toInt(), controller->journalResultsCnt(), kWaitMs);
         controller->setFilterType(SearchController::AllResults);
         // An empty field shows the recent results.
@@ -382,7 +398,7 @@ private Q_SLOTS:
         ui::FilterComboModel* model = controller->filterComboModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model->rowCount(), 5);
-        QCOMPARE(model->index(0).data(ui::FilterComboModel::NameRole).toString(), QStringLiteral("Top Hit"));
+        QCOMPARE(model->index(0).data(ui::FilterComboModel::NameRole).toString(), QStringLiteral("Top hit"));
         for (int row = 0; row < 5; ++row)
             QCOMPARE(model->index(row).data(ui::FilterComboModel::FilterRole).toInt(), row);
         QVERIFY(!model->index(0).data(Qt::DisplayRole).isValid());
@@ -423,19 +439,22 @@ private Q_SLOTS:
         QVERIFY(controller->journalResultsCnt() > 0);
         QVERIFY(controller->chatResultsCnt() > 0);
 
-        const auto contact = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
+        const auto contact
+            = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
         QVERIFY(contact.item());
         QVERIFY(contact.item()->fullName().contains(kWord));
         QTRY_COMPARE_WITH_TIMEOUT(controller->contactsSearchResultList()->rowCount(), 1, kWaitMs);
-        const auto entry
-            = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry").value<data::PhonebookEntryQmlProxy>();
+        const auto entry = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry")
+                               .value<data::PhonebookEntryQmlProxy>();
         QVERIFY(entry.item());
         QCOMPARE(controller->limitedPhonebookSearchResultList()->rowCount(), 1);
-        const auto call = firstOf(controller->journalSearchResultList(), "journalEntry").value<data::JournalEntryQmlProxy>();
+        const auto call = firstOf(controller->journalSearchResultList(), "journalEntry")
+                              .value<data::JournalEntryQmlProxy>();
         QVERIFY(call.item());
         QVERIFY(call.item()->displayName().contains(kWord));
         QCOMPARE(controller->journalSearchResultList()->rowCount(), 1);
-        const auto* message = firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>();
+        const auto* message
+            = firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>();
         QVERIFY(message);
         QVERIFY(message->body().contains(kWord));
         QCOMPARE(controller->chatSearchResultList()->rowCount(), 1);
@@ -458,7 +477,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asksPhonebooks");
         QTest::newRow("journal") << int(SearchController::JournalResults) << "journal" << false;
         QTest::newRow("chat") << int(SearchController::ChatResults) << "chat" << false;
-        QTest::newRow("contacts, with the phonebooks") << int(SearchController::ContactsResults) << "contacts" << true;
+        QTest::newRow("contacts, with the phonebooks")
+            << int(SearchController::ContactsResults) << "contacts" << true;
         QTest::newRow("phonebooks") << int(SearchController::PhonebookResults) << "" << true;
         QTest::newRow("back to the top hits") << int(SearchController::AllResults) << "" << true;
     }
@@ -473,7 +493,8 @@ private Q_SLOTS:
         QCOMPARE(controller->query(), kWord);
         // The phonebook provider answers the text it searched last again without asking the PBX.
         auto phonebooks = f->registry.get<service::provider::PhonebookSearchProvider>();
-        QSignalSpy phonebookAnswers(phonebooks.data(), &service::provider::PhonebookSearchProvider::rosterUserReceived);
+        QSignalSpy phonebookAnswers(
+            phonebooks.data(), &service::provider::PhonebookSearchProvider::rosterUserReceived);
         QSignalSpy changed(controller.data(), &SearchController::filterTypeChanged);
         // The chat archive is searched on a thread of the pool.
         QSignalSpy chatSearched(f->registry.get<service::provider::ChatSearchProvider>().data(),
@@ -495,7 +516,8 @@ private Q_SLOTS:
         if (top || full == QLatin1String("chat"))
             QCOMPARE(rows(controller->chatSearchResultList()), top ? 1 : controller->chatResultsCnt());
         if (top || full == QLatin1String("contacts"))
-            QTRY_COMPARE_WITH_TIMEOUT(rows(controller->contactsSearchResultList()), top ? 1 : controller->contactResultsCnt(), kWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(rows(controller->contactsSearchResultList()),
+                top ? 1 : controller->contactResultsCnt(), kWaitMs);
     }
 
     // A count that stays the same still rewrites its label.
@@ -518,17 +540,22 @@ private Q_SLOTS:
         QCOMPARE(controller->filterType(), SearchController::AllResults);
         QCOMPARE(controller->query(), kWord);
         QTRY_VERIFY_WITH_TIMEOUT(controller->limitedPhonebookSearchResultList()->rowCount() > 0, kWaitMs);
-        const auto contact = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
-        const auto entry
-            = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry").value<data::PhonebookEntryQmlProxy>();
-        const auto call = firstOf(controller->journalSearchResultList(), "journalEntry").value<data::JournalEntryQmlProxy>();
-        const auto* message = firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>();
+        const auto contact
+            = firstOf(controller->contactsSearchResultList(), "contact").value<data::RosterItemQmlProxy>();
+        const auto entry = firstOf(controller->limitedPhonebookSearchResultList(), "phonebookEntry")
+                               .value<data::PhonebookEntryQmlProxy>();
+        const auto call = firstOf(controller->journalSearchResultList(), "journalEntry")
+                              .value<data::JournalEntryQmlProxy>();
+        const auto* message
+            = firstOf(controller->chatSearchResultList(), "message").value<data::ChatMessage*>();
         QVERIFY(contact.item() && entry.item() && call.item() && message);
 
         controller->resetRecentResultList();
         QVERIFY(stored().isEmpty());
-        const QList<std::pair<int, QString>> opened { { SearchResult::ContactsResult, contact.item()->name() },
-            { SearchResult::PhonebookResult, entry.item()->id() }, { SearchResult::JournalResult, call.item()->name() },
+        const QList<std::pair<int, QString>> opened { { SearchResult::ContactsResult,
+                                                          contact.item()->name() },
+            { SearchResult::PhonebookResult, entry.item()->id() },
+            { SearchResult::JournalResult, call.item()->name() },
             { SearchResult::ChatResult, message->eventId() } };
         data::ui::search::SearchResultProxyModel* recent = controller->recentResultList();
         QAbstractItemModelTester tester(recent, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -536,13 +563,16 @@ private Q_SLOTS:
             controller->appendSearchResult(type, name);
             QTest::qWait(2); // one member per millisecond: the time is its key
         }
-        QCOMPARE(storedNames(), QStringList({ opened[0].second, opened[1].second, opened[2].second, opened[3].second }));
+        QCOMPARE(storedNames(),
+            QStringList({ opened[0].second, opened[1].second, opened[2].second, opened[3].second }));
         QTRY_COMPARE_WITH_TIMEOUT(recent->rowCount(), 4, kWaitMs);
         QStringList types;
         for (int row = 0; row < recent->rowCount(); ++row)
             types.append(recent->index(row, 0).data(SearchResultList::ResultTypeRole).toString());
         QCOMPARE(types, QStringList({ "3", "4", "2", "1" }));
-        const auto fetched = recent->index(2, 0).data(SearchResultList::ResultPhonebookRole).value<data::PhonebookEntryQmlProxy>();
+        const auto fetched = recent->index(2, 0)
+                                 .data(SearchResultList::ResultPhonebookRole)
+                                 .value<data::PhonebookEntryQmlProxy>();
         QVERIFY(fetched.item());
         QCOMPARE(fetched.item()->fullName(), entry.item()->fullName());
 
@@ -680,7 +710,8 @@ private Q_SLOTS:
     {
         controller->resetRecentResultList();
         for (int i = 1; i <= 11; ++i) {
-            controller->appendSearchResult(SearchResult::ContactsResult, QStringLiteral("users/user-%1").arg(i + 1));
+            controller->appendSearchResult(
+                SearchResult::ContactsResult, QStringLiteral("users/user-%1").arg(i + 1));
             QTest::qWait(2);
         }
         const QStringList names = storedNames();
@@ -692,7 +723,10 @@ private Q_SLOTS:
             const auto* recent = controller->recentResultList();
             if (recent->rowCount() == 0)
                 return QString();
-            const auto item = recent->index(0, 0).data(SearchResultList::ResultContactRole).value<data::RosterItemQmlProxy>().item();
+            const auto item = recent->index(0, 0)
+                                  .data(SearchResultList::ResultContactRole)
+                                  .value<data::RosterItemQmlProxy>()
+                                  .item();
             return item ? item->name() : QString();
         };
         QTRY_COMPARE_WITH_TIMEOUT(newest(), QStringLiteral("users/user-12"), kWaitMs);
@@ -732,12 +766,16 @@ private Q_SLOTS:
     {
         controller->clearRecentResultList();
         f->sim->setHandler(qv::proto::message::ClientMessage::kFindPhonebookEntry,
-            [](const qv::proto::message::ClientMessage&) { return QList<qv::proto::message::ServerMessage>(); });
+            [](const qv::proto::message::ClientMessage&) {
+                return QList<qv::proto::message::ServerMessage>();
+            });
         QVERIFY(settings()->setJsonObject(service::keys::searchLastResults,
-            QJsonObject { { QStringLiteral("1700000000000"),
-                              QJsonObject { { QStringLiteral("type"), 2 }, { QStringLiteral("name"), "4711" } } },
+            QJsonObject {
+                { QStringLiteral("1700000000000"),
+                    QJsonObject { { QStringLiteral("type"), 2 }, { QStringLiteral("name"), "4711" } } },
                 { QStringLiteral("1700000000001"),
-                    QJsonObject { { QStringLiteral("type"), 1 }, { QStringLiteral("name"), "users/user-3" } } } }));
+                    QJsonObject {
+                        { QStringLiteral("type"), 1 }, { QStringLiteral("name"), "users/user-3" } } } }));
         controller->loadRecentResultList();
         QCOMPARE(controller->recentResultList()->rowCount(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(storedNames(), QStringList { "users/user-3" }, kWaitMs);

@@ -34,8 +34,9 @@ bool writeFile(const QString& path, const QByteArray& content = "x")
 QByteArray hashOf(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                                          : QByteArray();
+    return file.open(QIODevice::ReadOnly)
+        ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+        : QByteArray();
 }
 
 // The files of a zip (no directory entries), sorted.
@@ -129,8 +130,8 @@ private Q_SLOTS:
         const QString zip = create(QUrl::fromLocalFile(folder).toString());
         QCOMPARE(zip, QDir(folder).filePath(u"quveraSupportInfo.zip"_s));
 
-        QStringList expected { u"log.db"_s, u"systemInfo.txt"_s, u"notes.txt"_s, u"b.tar.gz"_s, u"logs/app.txt"_s,
-            u"sip/tones/ring.wav"_s };
+        QStringList expected { u"log.db"_s, u"systemInfo.txt"_s, u"notes.txt"_s, u"b.tar.gz"_s,
+            u"logs/app.txt"_s, u"sip/tones/ring.wav"_s };
         // Written by the settings store at its start: a plain file that belongs in the bundle.
         if (QFileInfo::exists(QDir(userDir()).filePath(u"installationid"_s)))
             expected << u"installationid"_s;
@@ -144,13 +145,15 @@ private Q_SLOTS:
             = testsupport::sqlite3(unpacked.filePath(u"log.db"_s), u"SELECT count(*) FROM log;"_s, &ok);
         QVERIFY(ok);
         QCOMPARE(rows, QStringList { u"50"_s });
-        QCOMPARE(testsupport::sqlite3(unpacked.filePath(u"log.db"_s), u"SELECT line FROM log WHERE id = 50;"_s),
+        QCOMPARE(
+            testsupport::sqlite3(unpacked.filePath(u"log.db"_s), u"SELECT line FROM log WHERE id = 50;"_s),
             QStringList { u"line 50"_s });
 
         QVERIFY(!QFileInfo::exists(QDir(userDir()).filePath(u"quveraSupportInfo"_s)));
         QCOMPARE(toasts.size(), 1);
-        QCOMPARE(toasts.first().at(1).toString(), u"Support Info saved in downloads folder."_s);
-        QTRY_COMPARE(desktop->opened(), QStringList { QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded) });
+        QCOMPARE(toasts.first().at(1).toString(), u"Support information saved in the download folder."_s);
+        QTRY_COMPARE(
+            desktop->opened(), QStringList { QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded) });
     }
 
     // Into the user directory itself, twice: the second zip takes the next name, leaves the first

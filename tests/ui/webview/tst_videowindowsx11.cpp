@@ -443,7 +443,7 @@ private Q_SLOTS:
         endCall(client, id, page);
     }
 
-    // The front door rings: the call view's "Open Video" opens the intercom's live view in a window
+    // The front door rings: the call view's "Open video" opens the intercom's live view in a window
     // of its own, over HTTPS with the simulator's certificate; the end of the intercom's call
     // closes it.
     void doorbellVideoFromTheCallView()

@@ -119,7 +119,7 @@ Item {
                 ToolTip.text: qsTr("Send a fax")
                 onClicked: {
                     if (account.isOffline) {
-                        ToastController.warningQml("CallView", qsTr("Can not send fax. You're offline"), "offlineSendFax");
+                        ToastController.warningQml("CallView", qsTr("Can't send the fax: you're offline."), "offlineSendFax");
                         return;
                     }
                     MainFormController.selectFaxFile("");

@@ -47,7 +47,7 @@ Rectangle {
                 objectName: "openVideoButton"
                 visible: panel.doorbell !== null && typeof VideoFormController !== "undefined"
                          && /^https?:\/\//i.test(panel.doorbell.videoUrl)
-                text: qsTr("Open Video")
+                text: qsTr("Open video")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Show the door's camera")
                 onClicked: VideoFormController.openDoorbellVideo(panel.doorbell.fullName, panel.doorbell.videoUrl)

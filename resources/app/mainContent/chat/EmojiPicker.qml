@@ -18,10 +18,10 @@ Popup {
 
     readonly property var categories: [
         { icon: "schedule", title: qsTr("Recently used"), emojis: TextConverter.recentEmojis },
-        { icon: "mood", title: qsTr("Smileys & People"), emojis: TextConverter.peopleEmojis },
-        { icon: "pets", title: qsTr("Animals & Nature"), emojis: TextConverter.animalEmojis },
-        { icon: "restaurant", title: qsTr("Food & Drink"), emojis: TextConverter.foodEmojis },
-        { icon: "flight", title: qsTr("Travel & Places"), emojis: TextConverter.placesEmojis },
+        { icon: "mood", title: qsTr("Smileys & people"), emojis: TextConverter.peopleEmojis },
+        { icon: "pets", title: qsTr("Animals & nature"), emojis: TextConverter.animalEmojis },
+        { icon: "restaurant", title: qsTr("Food & drink"), emojis: TextConverter.foodEmojis },
+        { icon: "flight", title: qsTr("Travel & places"), emojis: TextConverter.placesEmojis },
         { icon: "sports_soccer", title: qsTr("Activities"), emojis: TextConverter.activitiesEmojis },
         { icon: "lightbulb", title: qsTr("Objects"), emojis: TextConverter.objectsEmojis },
         { icon: "emoji_symbols", title: qsTr("Symbols"), emojis: TextConverter.symbolsEmojis },

@@ -72,7 +72,7 @@ Popup {
             color: QuveraTheme.text1
             textFormat: Text.PlainText
             text: popup.currentState === "enablingFailed" ? popup.reason
-                  : popup.currentState === "enablingIsDone" ? qsTr("Success") : qsTr("Enabling Support")
+                  : popup.currentState === "enablingIsDone" ? qsTr("Success") : qsTr("Enabling support")
         }
 
         // Enabling in progress.

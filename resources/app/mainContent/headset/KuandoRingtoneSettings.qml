@@ -11,7 +11,7 @@ GridLayout {
     // The Busylight integration (ui::headset::KuandoBusylight).
     property var kuando: null
     property string ringtoneTitle: qsTr("Ringtone")
-    property string volumeTitle: qsTr("Ringtone Volume")
+    property string volumeTitle: qsTr("Ringtone volume")
     readonly property bool playing: kuando ? kuando.ringtonePlaying : false
 
     columns: 2

@@ -254,7 +254,7 @@ Pane {
                 }
                 Button {
                     objectName: "voicemailOpenButton"
-                    text: qsTr("Open in default Player")
+                    text: qsTr("Open in the default player")
                     enabled: voicemailRow.voicemail !== null
                     onClicked: voicemailRow.voicemail.doOpenInApp()
                 }
@@ -337,7 +337,7 @@ Pane {
                     }
                     Button {
                         objectName: "recordingOpenButton"
-                        text: qsTr("Open in default Player")
+                        text: qsTr("Open in the default player")
                         onClicked: recordingRow.record.doOpenInApp()
                     }
                 }

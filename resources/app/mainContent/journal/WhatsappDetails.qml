@@ -170,7 +170,7 @@ Pane {
                 Label {
                     objectName: "whatsappTitle"
                     Layout.fillWidth: true
-                    text: qsTr("Whatsapp Chat with ...")
+                    text: qsTr("WhatsApp chat with …")
                     textFormat: Text.PlainText
                     font.bold: true
                     color: QuveraTheme.text1

@@ -167,7 +167,7 @@ Popup {
                     }
                 }
 
-                Label { text: qsTr("Action Icon") }
+                Label { text: qsTr("Action icon") }
                 ComboBox {
                     id: iconBox
                     objectName: "actionIconBox"

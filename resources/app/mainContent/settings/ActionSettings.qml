@@ -40,7 +40,7 @@ ColumnLayout {
         Button {
             id: addButton
             objectName: "addAction"
-            text: qsTr("Add Action")
+            text: qsTr("Add action")
             icon.name: "add"
             onClicked: addMenu.open()
 
@@ -97,7 +97,7 @@ ColumnLayout {
         text: qsTr("Open an external application when certain events happen. Enter Path to application or HTTP URL (GET). You can use ${name}, ${number}, ${number_e123}, ${number_display}, ${ZKC_LABEL-X} or ${ZKC_SKILL-X} as parameters.")
     }
     Label {
-        text: qsTr("Configured Actions")
+        text: qsTr("Configured actions")
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
     }

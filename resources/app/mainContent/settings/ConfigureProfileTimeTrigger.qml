@@ -33,7 +33,7 @@ ProfilePageFrame {
     }
 
     objectName: "configureProfileTimeTrigger"
-    title: qsTr("Time Trigger")
+    title: qsTr("Time trigger")
     subtitle: trigger ? trigger.displayName : ""
     askBeforeCancel: ProfileController.profileTimeTriggerEdited
     saveEnabled: trigger !== null && profile !== null

@@ -63,7 +63,7 @@ ColumnLayout {
         PlainComboBox {
             objectName: "rosterStyleSetting"
             Layout.fillWidth: true
-            model: [qsTr("Details"), qsTr("List View")]
+            model: [qsTr("Details"), qsTr("List view")]
             currentIndex: RosterController.showDetails ? 0 : 1
             onActivated: (index) => RosterController.showDetails = index === 0
         }

@@ -118,8 +118,8 @@ ColumnLayout {
                 enabled: vendorRow.editable
                 sourceComponent: KuandoRingtoneSettings {
                     kuando: HeadsetController.kuando
-                    ringtoneTitle: qsTr("Kuando Ringtone")
-                    volumeTitle: qsTr("Kuando Ringtone Volume")
+                    ringtoneTitle: qsTr("Kuando ringtone")
+                    volumeTitle: qsTr("Kuando ringtone volume")
                 }
             }
             Loader {

@@ -28,7 +28,7 @@ ColumnLayout {
     }
 
     Label {
-        text: qsTr("Notification Settings")
+        text: qsTr("Notification settings")
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
         textFormat: Text.PlainText
@@ -42,13 +42,13 @@ ColumnLayout {
     }
     WrappingSwitch {
         objectName: "suppressGroupSwitch"
-        text: qsTr("Suppress Notifications while I'm in a Groupcall")
+        text: qsTr("Suppress notifications while I'm in a group call")
         checked: page.controller !== null && page.controller.notificationsSuppressedGroup
         onToggled: page.controller.notificationsSuppressedGroup = checked
     }
     WrappingSwitch {
         objectName: "suppressScreenshareSwitch"
-        text: qsTr("Suppress Notifications while I'm sharing my screen")
+        text: qsTr("Suppress notifications while I'm sharing my screen")
         checked: page.controller !== null && page.controller.notificationsSuppressedScreenshare
         onToggled: page.controller.notificationsSuppressedScreenshare = checked
     }
@@ -100,13 +100,13 @@ ColumnLayout {
     }
     WrappingSwitch {
         objectName: "messagesSwitch"
-        text: qsTr("Incoming Messages")
+        text: qsTr("Incoming messages")
         checked: page.controller !== null && page.controller.messagesEnabled
         onToggled: page.controller.messagesEnabled = checked
     }
     WrappingSwitch {
         objectName: "whatsappSwitch"
-        text: qsTr("Whatsapp Messages")
+        text: qsTr("WhatsApp messages")
         checked: page.controller !== null && page.controller.whatsappNotificationEnabled
         onToggled: page.controller.whatsappNotificationEnabled = checked
     }
@@ -116,7 +116,7 @@ ColumnLayout {
         spacing: 8
         Label {
             Layout.fillWidth: true
-            text: qsTr("Duration for Incoming Messages")
+            text: qsTr("Duration for incoming messages")
             color: QuveraTheme.text1
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -135,7 +135,7 @@ ColumnLayout {
     }
 
     Label {
-        text: qsTr("Notification Tone")
+        text: qsTr("Notification tone")
         color: QuveraTheme.text1
         font.weight: Font.DemiBold
         textFormat: Text.PlainText

@@ -14,19 +14,19 @@ ColumnLayout {
     // The action whose new sequence is being recorded; empty while none is.
     property string recording: ""
     readonly property var actions: [
-        { name: "openRoster", title: qsTr("Open Roster") },
-        { name: "openJournal", title: qsTr("Open Journal") },
-        { name: "openPhonebook", title: qsTr("Open Phonebook") },
-        { name: "openStart", title: qsTr("Open Start") },
-        { name: "openSettings", title: qsTr("Open Settings") },
+        { name: "openRoster", title: qsTr("Open contacts") },
+        { name: "openJournal", title: qsTr("Open history") },
+        { name: "openPhonebook", title: qsTr("Open phonebook") },
+        { name: "openStart", title: qsTr("Open start page") },
+        { name: "openSettings", title: qsTr("Open settings") },
         { name: "dial", title: qsTr("Dial") },
-        { name: "closeCurrentConversation", title: qsTr("Close Current Conversation") },
-        { name: "appMini", title: qsTr("Switch to Mini Mode") },
-        { name: "appNormal", title: qsTr("Switch to Normal Mode") },
-        { name: "appExpanded", title: qsTr("Switch to Expanded") },
-        { name: "clickToDial", title: qsTr("Click to Dial") },
-        { name: "smartOffhook", title: qsTr("Smart Offhook") },
-        { name: "showWindow", title: qsTr("Show Window") }
+        { name: "closeCurrentConversation", title: qsTr("Close current conversation") },
+        { name: "appMini", title: qsTr("Switch to mini mode") },
+        { name: "appNormal", title: qsTr("Switch to normal mode") },
+        { name: "appExpanded", title: qsTr("Switch to expanded mode") },
+        { name: "clickToDial", title: qsTr("Click to dial") },
+        { name: "smartOffhook", title: qsTr("Smart off-hook") },
+        { name: "showWindow", title: qsTr("Show window") }
     ]
 
     function startRecording(name) {
