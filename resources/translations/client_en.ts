@@ -12,12 +12,90 @@
     </message>
 </context>
 <context>
+    <name>ConferenceCallNotification</name>
+    <message numerus="yes">
+        <source>Conference with %n participant(s)</source>
+        <translation>
+            <numerusform>Conference with %n participant</numerusform>
+            <numerusform>Conference with %n participants</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConferencePanel</name>
+    <message numerus="yes">
+        <source>Conference with %n participant(s)</source>
+        <translation>
+            <numerusform>Conference with %n participant</numerusform>
+            <numerusform>Conference with %n participants</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettings</name>
+    <message numerus="yes">
+        <source>%n minute(s) without input</source>
+        <translation>
+            <numerusform>%n minute without input</numerusform>
+            <numerusform>%n minutes without input</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JournalView</name>
     <message numerus="yes">
         <source>%n unread</source>
         <translation>
             <numerusform>%n unread</numerusform>
             <numerusform>%n unread</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PdfJobNotification</name>
+    <message numerus="yes">
+        <source>Automatically send fax to %1 in %n second(s)</source>
+        <translation>
+            <numerusform>Automatically send fax to %1 in %n second</numerusform>
+            <numerusform>Automatically send fax to %1 in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SendFaxToast</name>
+    <message numerus="yes">
+        <source>Automatically send fax %1 to %2 in %n second(s)</source>
+        <translation>
+            <numerusform>Automatically send fax %1 to %2 in %n second</numerusform>
+            <numerusform>Automatically send fax %1 to %2 in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SendFaxToastPopup</name>
+    <message numerus="yes">
+        <source>Automatically send fax %1 to %2 in %n second(s)</source>
+        <translation>
+            <numerusform>Automatically send fax %1 to %2 in %n second</numerusform>
+            <numerusform>Automatically send fax %1 to %2 in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::NotificationController</name>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>You have %n new message in %1</numerusform>
+            <numerusform>You have %n new messages in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chats</numerusform>
         </translation>
     </message>
 </context>
