@@ -6333,6 +6333,26 @@ Click to take yours back</source>
         <source>Accepting calls is currently not possible</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The call from %1 could not be answered: the softphone no longer has it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connection lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call from %1 could not be answered on the softphone (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call from %1 was lost on the softphone before it was answered (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call to %1 failed (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qv::ZkSoftphone</name>
@@ -8440,6 +8460,10 @@ Click to take yours back</source>
     </message>
     <message>
         <source>Unmute yourself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background could not be applied; the camera picture goes out without it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
