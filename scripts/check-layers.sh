@@ -44,7 +44,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         may["ui"] = "service store sipstack platform data cmd util proto"
         may["app"] = "ui service store sipstack platform data cmd util proto"
         may["pbxsim"] = "util proto"
-        may["adapter"] = "util proto"
+        may["adapter"] = "platform util proto"
     }
     {
         file = $0; sub(/:.*/, "", file)

@@ -7,8 +7,8 @@
 #include <QThread>
 
 #include <cstdio>
-#include <unistd.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 Logger* Logger::m_instance = nullptr;
 
@@ -42,7 +42,8 @@ Logger::Logger(const QString& logFilePath, bool debug)
     : m_file(logFilePath)
 {
     m_instance = this;
-    qSetMessagePattern(QStringLiteral("[%{time}] [P%{pid}] [T%{threadid}] [%{type}] [%{category}] %{message}"));
+    qSetMessagePattern(
+        QStringLiteral("[%{time}] [P%{pid}] [T%{threadid}] [%{type}] [%{category}] %{message}"));
     m_previousHandler = qInstallMessageHandler(&Logger::logMessageHandler);
     connect(this, &Logger::writeMessageAsync, this, &Logger::writeMessage, Qt::QueuedConnection);
     configureLoggingRules(debug);
@@ -63,8 +64,9 @@ Logger* Logger::instance()
 
 void Logger::configureLoggingRules(bool debug)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=%1\n*.info=true\n*.warning=true\n*.critical=true\n")
-                                         .arg(debug ? QStringLiteral("true") : QStringLiteral("false")));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=%1\n*.info=true\n*.warning=true\n*.critical=true\n")
+            .arg(debug ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 QByteArray Logger::encodeRecord(QtMsgType type, const char* category, const QString& message)

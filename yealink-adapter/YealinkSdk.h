@@ -83,7 +83,8 @@ public:
     virtual int32_t setHold(uint16_t deviceId, bool on) = 0;
     virtual int32_t setBusylightStatus(uint16_t deviceId, int status) = 0;
     virtual int32_t setMediaAudioStatus(uint16_t deviceId, bool on) = 0;
-    virtual int32_t setCurrentTalkContact(uint16_t deviceId, const QByteArray& name, const QByteArray& number) = 0;
+    virtual int32_t setCurrentTalkContact(uint16_t deviceId, const QByteArray& name, const QByteArray& number)
+        = 0;
 
     virtual bool uninitialize() = 0;
 };

@@ -1,17 +1,30 @@
 #include "YealinkSdkFactory.h"
 
-#include "FakeYealinkSdk.h"
+#include "HidrawYealinkSdk.h"
+
+#include <QLibrary>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSdkFactory, "YealinkSdkFactory")
 
 namespace yealink {
 
 std::unique_ptr<YealinkSdk> createYealinkSdk()
 {
-    if (qEnvironmentVariableIsSet("QV_YEALINK_FAKE_SDK")) {
-        return std::make_unique<FakeYealinkSdk>(
-            qEnvironmentVariable("QV_YEALINK_FAKE_SDK"), qEnvironmentVariable("QV_YEALINK_FAKE_SDK_RECORD"));
+    const QString module = qEnvironmentVariable("QV_YEALINK_SDK_MODULE");
+    if (!module.isEmpty()) {
+        // Stays loaded for the program's life.
+        QLibrary library(module);
+        using Create = YealinkSdk* (*)();
+        const auto create = reinterpret_cast<Create>(library.resolve("qvCreateYealinkSdk"));
+        if (!create) {
+            qCCritical(lcSdkFactory).noquote()
+                << "cannot load the headset SDK module:" << library.errorString();
+            return nullptr;
+        }
+        return std::unique_ptr<YealinkSdk>(create());
     }
-    // The vendor's SDK is not available for this platform.
-    return nullptr;
+    return std::make_unique<HidrawYealinkSdk>(qEnvironmentVariable("QV_HIDRAW_ROOT"));
 }
 
 } // namespace yealink

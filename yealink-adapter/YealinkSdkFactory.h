@@ -6,9 +6,9 @@
 
 namespace yealink {
 
-// The headset SDK of this computer, or null when there is none. QV_YEALINK_FAKE_SDK selects the
-// scripted stand-in instead: its value is the stand-in's control file, or "demo" for one demo
-// headset; QV_YEALINK_FAKE_SDK_RECORD names the file that records its calls.
+// The headset SDK of this computer: the hidraw SDK, over a stand-in tree where QV_HIDRAW_ROOT
+// names one. QV_YEALINK_SDK_MODULE names a library to load one from instead (the scripted SDK of
+// the tests and the demo, which its own variables drive); null when that library does not load.
 std::unique_ptr<YealinkSdk> createYealinkSdk();
 
 } // namespace yealink

@@ -42,7 +42,8 @@ public:
         if (!m_target)
             return;
         YealinkWorker* target = m_target;
-        QMetaObject::invokeMethod(target, [target, work = std::move(work)] { work(target); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [target, work = std::move(work)] { work(target); }, Qt::QueuedConnection);
     }
 
     void detach()
@@ -71,10 +72,10 @@ YealinkWorker::~YealinkWorker()
 QString YealinkWorker::convert(int input)
 {
     static const char* const names[] = { "Undefined", "OffHook", "Mute", "Flash", "Hold", "Redial", "Line",
-        "SpeakerPhone", "Send", "Reject", "SpeedDial", "VoiceMail", "LedRinger", "LineBusyTone", "Key0", "Key1",
-        "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8", "Key9", "KeyStar", "KeyPound", "KeyDelete",
-        "KeyVolumeUp", "KeyVolumeDown", "KeyFastForward", "KeyRewind", "KeyScanNextTrack", "KeyScanPreviousTrack",
-        "KeyStop", "KeyPlayPause" };
+        "SpeakerPhone", "Send", "Reject", "SpeedDial", "VoiceMail", "LedRinger", "LineBusyTone", "Key0",
+        "Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8", "Key9", "KeyStar", "KeyPound",
+        "KeyDelete", "KeyVolumeUp", "KeyVolumeDown", "KeyFastForward", "KeyRewind", "KeyScanNextTrack",
+        "KeyScanPreviousTrack", "KeyStop", "KeyPlayPause" };
     if (input < 0 || input >= int(std::size(names)))
         return QStringLiteral("Unknown");
     return QStringLiteral("%1(%2)").arg(QLatin1String(names[input])).arg(input);
@@ -114,7 +115,8 @@ void YealinkWorker::init()
         relay->post([id](YealinkWorker* self) { self->callbackDeviceRemovedFunc(id); });
     };
     callbacks.buttonInput = [relay](uint16_t id, int input, bool buttonInData) {
-        relay->post([=](YealinkWorker* self) { self->callbackButtonInDataTranslatedFunc(id, input, buttonInData); });
+        relay->post(
+            [=](YealinkWorker* self) { self->callbackButtonInDataTranslatedFunc(id, input, buttonInData); });
     };
     const bool initialized = m_sdk->initialize(callbacks);
     m_initialized->store(initialized);
@@ -129,8 +131,8 @@ void YealinkWorker::init()
     m_sdk->registerSdkLogCallback([flag](int number, const char* text, int) {
         if (!flag->load())
             return;
-        qCDebug(LOG_SDK).noquote()
-            << QStringLiteral("[%1] %2").arg(number).arg(text ? QString::fromUtf8(text) : QString());
+        qCDebug(LOG_SDK).noquote() << QStringLiteral("[%1] %2").arg(number).arg(
+            text ? QString::fromUtf8(text) : QString());
     });
     qCDebug(LOG) << "Yealink API succesfully initialized";
 }
@@ -154,10 +156,12 @@ void YealinkWorker::callbackDeviceAttachedFunc(const DeviceInfo& info)
         ? QStringLiteral(", variant:%1").arg(variant)
         : QString();
     const QString connection = info.viaDongle
-        ? QStringLiteral("dongle:%1").arg(info.dongleName.isNull() ? QStringLiteral("unknown") : QString::fromUtf8(info.dongleName))
+        ? QStringLiteral("dongle:%1")
+              .arg(info.dongleName.isNull() ? QStringLiteral("unknown") : QString::fromUtf8(info.dongleName))
         : QStringLiteral("direct");
-    qCInfo(LOG).nospace().noquote() << "headset attached [" << "name:" << name << variantPart << ", connection:"
-                                    << connection << ", connectionType:" << (info.connectionType == 0 ? "USB" : "BT")
+    qCInfo(LOG).nospace().noquote() << "headset attached ["
+                                    << "name:" << name << variantPart << ", connection:" << connection
+                                    << ", connectionType:" << (info.connectionType == 0 ? "USB" : "BT")
                                     << ", parentDeviceId:" << info.parentDeviceId
                                     << ", firmwareVersion:" << QString::fromUtf8(firmware.constData())
                                     << ", vendorID:0x" << QString::number(info.vendorId, 16)
@@ -216,7 +220,8 @@ void YealinkWorker::onDialingTimeout()
 {
     if (m_dialBuffer.isEmpty())
         return;
-    qCInfo(LOG).nospace() << "dial timeout, clearing buffer[buffer:" << service::maskNumberForLog(m_dialBuffer) << "]";
+    qCInfo(LOG).nospace() << "dial timeout, clearing buffer[buffer:"
+                          << service::maskNumberForLog(m_dialBuffer) << "]";
     m_dialBuffer.clear();
 }
 
@@ -246,8 +251,8 @@ void YealinkWorker::onSetState(quint16 deviceID, bool bRing, bool bOffHook, bool
         }
         const int32_t code = (sdk->*step.set)(deviceID, step.value);
         if (code != 0) {
-            qCCritical(LOG).nospace() << "unable to " << step.name << " [deviceID:" << deviceID
-                                      << ", errorCode:" << code << "]";
+            qCCritical(LOG).nospace()
+                << "unable to " << step.name << " [deviceID:" << deviceID << ", errorCode:" << code << "]";
         } else {
             qCDebug(LOG).nospace() << "set headset to " << step.name << " [deviceID:" << deviceID << ", "
                                    << step.name << ":" << onOff(step.value) << "]";
@@ -270,8 +275,8 @@ void YealinkWorker::setBusylightStatus(quint16 deviceID, int status)
     }
     const int32_t code = m_sdk->setBusylightStatus(deviceID, status);
     if (code != 0) {
-        qCCritical(LOG).nospace() << "unable to set busylight state [deviceID:" << deviceID << ", errorCode:" << code
-                                  << "]";
+        qCCritical(LOG).nospace() << "unable to set busylight state [deviceID:" << deviceID
+                                  << ", errorCode:" << code << "]";
     } else {
         qCDebug(LOG).nospace() << "set headset to busylight state [deviceID:" << deviceID
                                << ", busylight:" << onOff(status != 0) << "]";

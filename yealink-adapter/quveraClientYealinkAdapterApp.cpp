@@ -71,8 +71,10 @@ quveraClientYealinkAdapterApp::quveraClientYealinkAdapterApp(int& argc, char** a
     // The client's messages are small: a larger frame or message ends the connection.
     socket->setMaxAllowedIncomingFrameSize(util::HelperConnection::maxMessageSize);
     socket->setMaxAllowedIncomingMessageSize(util::HelperConnection::maxMessageSize);
-    connect(socket, &QWebSocket::binaryMessageReceived, this, &quveraClientYealinkAdapterApp::onBinaryMessage);
-    connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
+    connect(
+        socket, &QWebSocket::binaryMessageReceived, this, &quveraClientYealinkAdapterApp::onBinaryMessage);
+    connect(
+        socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), socket,
         [this] { onSocketError(); }, Qt::DirectConnection);
     qCDebug(lcAdapter) << "try to connect to:" << loggedLocation(d->wsLocation);
     QNetworkRequest request(QUrl(d->wsLocation, QUrl::TolerantMode));
@@ -101,19 +103,32 @@ quveraClientYealinkAdapterApp::quveraClientYealinkAdapterApp(int& argc, char** a
     connect(d->thread, &QThread::started, worker, &YealinkWorker::init);
     // The worker goes on its own thread as that thread ends.
     connect(d->thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(worker, &YealinkWorker::deviceAttached, this, &quveraClientYealinkAdapterApp::onDeviceAttached, Qt::QueuedConnection);
-    connect(worker, &YealinkWorker::deviceDetached, this, &quveraClientYealinkAdapterApp::onDeviceDetached, Qt::QueuedConnection);
-    connect(worker, &YealinkWorker::offHookPressed, this, &quveraClientYealinkAdapterApp::onOffHookPressed, Qt::QueuedConnection);
-    connect(worker, &YealinkWorker::mutePressed, this, &quveraClientYealinkAdapterApp::onMutePressed, Qt::QueuedConnection);
-    connect(worker, &YealinkWorker::flashPressed, this, &quveraClientYealinkAdapterApp::onFlashPressed, Qt::QueuedConnection);
-    connect(worker, &YealinkWorker::rejectPressed, this, &quveraClientYealinkAdapterApp::onRejectPressed, Qt::QueuedConnection);
+    connect(worker, &YealinkWorker::deviceAttached, this, &quveraClientYealinkAdapterApp::onDeviceAttached,
+        Qt::QueuedConnection);
+    connect(worker, &YealinkWorker::deviceDetached, this, &quveraClientYealinkAdapterApp::onDeviceDetached,
+        Qt::QueuedConnection);
+    connect(worker, &YealinkWorker::offHookPressed, this, &quveraClientYealinkAdapterApp::onOffHookPressed,
+        Qt::QueuedConnection);
+    connect(worker, &YealinkWorker::mutePressed, this, &quveraClientYealinkAdapterApp::onMutePressed,
+        Qt::QueuedConnection);
+    connect(worker, &YealinkWorker::flashPressed, this, &quveraClientYealinkAdapterApp::onFlashPressed,
+        Qt::QueuedConnection);
+    connect(worker, &YealinkWorker::rejectPressed, this, &quveraClientYealinkAdapterApp::onRejectPressed,
+        Qt::QueuedConnection);
     connect(worker, &YealinkWorker::dial, this, &quveraClientYealinkAdapterApp::onDial, Qt::QueuedConnection);
-    connect(worker, &YealinkWorker::initFailed, this, [this] { requestExit(initFailedExitCode); }, Qt::QueuedConnection);
-    connect(this, &quveraClientYealinkAdapterApp::setMediaAudioStatus, worker, &YealinkWorker::onSetMediaAudioStatus, Qt::QueuedConnection);
-    connect(this, &quveraClientYealinkAdapterApp::setState, worker, &YealinkWorker::onSetState, Qt::QueuedConnection);
-    connect(this, &quveraClientYealinkAdapterApp::setCurrentTalkContact, worker, &YealinkWorker::onSetCurrentTalkContact, Qt::QueuedConnection);
-    connect(socket, &QWebSocket::connected, this, &quveraClientYealinkAdapterApp::onConnected, Qt::QueuedConnection);
-    connect(socket, &QWebSocket::disconnected, this, &quveraClientYealinkAdapterApp::onDisconnected, Qt::QueuedConnection);
+    connect(
+        worker, &YealinkWorker::initFailed, this, [this] { requestExit(initFailedExitCode); },
+        Qt::QueuedConnection);
+    connect(this, &quveraClientYealinkAdapterApp::setMediaAudioStatus, worker,
+        &YealinkWorker::onSetMediaAudioStatus, Qt::QueuedConnection);
+    connect(this, &quveraClientYealinkAdapterApp::setState, worker, &YealinkWorker::onSetState,
+        Qt::QueuedConnection);
+    connect(this, &quveraClientYealinkAdapterApp::setCurrentTalkContact, worker,
+        &YealinkWorker::onSetCurrentTalkContact, Qt::QueuedConnection);
+    connect(socket, &QWebSocket::connected, this, &quveraClientYealinkAdapterApp::onConnected,
+        Qt::QueuedConnection);
+    connect(socket, &QWebSocket::disconnected, this, &quveraClientYealinkAdapterApp::onDisconnected,
+        Qt::QueuedConnection);
     connect(this, &QCoreApplication::aboutToQuit, this, &quveraClientYealinkAdapterApp::shutdownWorker);
 }
 
@@ -143,27 +158,28 @@ void quveraClientYealinkAdapterApp::parseArgs(int& argc, char** argv)
 
 void quveraClientYealinkAdapterApp::printHelp() const
 {
-    static const char* const help =
-        "quveraClient Yealink Adapter - helper process for Yealink headset integration\n"
-        "\n"
-        "How to start:\n"
-        "  quveraClientYealinkAdapter <LogLevel> <LogFilePath> <WsLocation>\n"
-        "\n"
-        "LogLevel 0-4\n"
-        "  LogLevel 0: only fatal errors\n"
-        "  LogLevel 1: level 0 + Critical errors\n"
-        "  LogLevel 2: level 1 + Info logs\n"
-        "  LogLevel 3: level 2 + Warning logs\n"
-        "  LogLevel 4: level 3 + Debug logs (all)\n"
-        "\n"
-        "LogFilePath routes the logs into given path\n"
-        "  LogFilePath: absolute path to the log file, e.g.  /home/<user>/client-userdirs/<userdir>/yealinkAdapter.log\n"
-        "  the default for LogFilePath is 'stdout' which logs to the console/terminal\n"
-        "\n"
-        "WsLocation sets the IP/Address, Port and path of the WebSocket: 'ws://<HOST>:<PORT>/<PATH>'\n"
-        "  WsLocation: e.g. 'ws://127.0.0.1:54345/helper'\n"
-        "  the connection's token comes from the environment variable QV_HELPER_TOKEN\n"
-        "\n";
+    static const char* const help
+        = "quveraClient Yealink Adapter - helper process for Yealink headset integration\n"
+          "\n"
+          "How to start:\n"
+          "  quveraClientYealinkAdapter <LogLevel> <LogFilePath> <WsLocation>\n"
+          "\n"
+          "LogLevel 0-4\n"
+          "  LogLevel 0: only fatal errors\n"
+          "  LogLevel 1: level 0 + Critical errors\n"
+          "  LogLevel 2: level 1 + Info logs\n"
+          "  LogLevel 3: level 2 + Warning logs\n"
+          "  LogLevel 4: level 3 + Debug logs (all)\n"
+          "\n"
+          "LogFilePath routes the logs into given path\n"
+          "  LogFilePath: absolute path to the log file, e.g.  "
+          "/home/<user>/client-userdirs/<userdir>/yealinkAdapter.log\n"
+          "  the default for LogFilePath is 'stdout' which logs to the console/terminal\n"
+          "\n"
+          "WsLocation sets the IP/Address, Port and path of the WebSocket: 'ws://<HOST>:<PORT>/<PATH>'\n"
+          "  WsLocation: e.g. 'ws://127.0.0.1:54345/helper'\n"
+          "  the connection's token comes from the environment variable QV_HELPER_TOKEN\n"
+          "\n";
     std::fputs(help, stdout);
     std::fflush(stdout);
 }
@@ -203,7 +219,8 @@ void quveraClientYealinkAdapterApp::processMessage(const ClientToYealink& messag
             d->socket->close(QWebSocketProtocol::CloseCodeNormal, QStringLiteral("Normal closure"));
         break;
     default:
-        qCWarning(lcAdapter) << "Unknown command for yealink adapter:" << QString::fromStdString(message.DebugString());
+        qCWarning(lcAdapter) << "Unknown command for yealink adapter:"
+                             << QString::fromStdString(message.DebugString());
         break;
     }
 }
@@ -271,7 +288,8 @@ void quveraClientYealinkAdapterApp::requestExit(int code)
     d->exitCode = code;
     // exit() does nothing before the loop runs: the queued call ends it once it does.
     exit(code);
-    QMetaObject::invokeMethod(this, [this] { exit(d->exitCode); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { exit(d->exitCode); }, Qt::QueuedConnection);
 }
 
 namespace {
@@ -289,9 +307,8 @@ YealinkToClient messageFor(quint16 deviceID, Member member)
 
 void quveraClientYealinkAdapterApp::onDeviceAttached(quint16 deviceID, const QString& deviceName)
 {
-    sendMessage(messageFor(deviceID, [&](YealinkToClient& m) {
-        m.mutable_device_attached()->set_devicename(deviceName.toStdString());
-    }));
+    sendMessage(messageFor(deviceID,
+        [&](YealinkToClient& m) { m.mutable_device_attached()->set_devicename(deviceName.toStdString()); }));
 }
 
 void quveraClientYealinkAdapterApp::onDeviceDetached(quint16 deviceID)
@@ -301,33 +318,30 @@ void quveraClientYealinkAdapterApp::onDeviceDetached(quint16 deviceID)
 
 void quveraClientYealinkAdapterApp::onOffHookPressed(quint16 deviceID, bool buttonInData)
 {
-    sendMessage(messageFor(deviceID, [=](YealinkToClient& m) {
-        m.mutable_off_hook_button_pressed()->set_buttonindata(buttonInData);
-    }));
+    sendMessage(messageFor(deviceID,
+        [=](YealinkToClient& m) { m.mutable_off_hook_button_pressed()->set_buttonindata(buttonInData); }));
 }
 
 void quveraClientYealinkAdapterApp::onMutePressed(quint16 deviceID, bool buttonInData)
 {
-    sendMessage(messageFor(deviceID, [=](YealinkToClient& m) {
-        m.mutable_mute_button_pressed()->set_buttonindata(buttonInData);
-    }));
+    sendMessage(messageFor(deviceID,
+        [=](YealinkToClient& m) { m.mutable_mute_button_pressed()->set_buttonindata(buttonInData); }));
 }
 
 void quveraClientYealinkAdapterApp::onFlashPressed(quint16 deviceID, bool buttonInData)
 {
-    sendMessage(messageFor(deviceID, [=](YealinkToClient& m) {
-        m.mutable_flash_button_pressed()->set_buttonindata(buttonInData);
-    }));
+    sendMessage(messageFor(deviceID,
+        [=](YealinkToClient& m) { m.mutable_flash_button_pressed()->set_buttonindata(buttonInData); }));
 }
 
 void quveraClientYealinkAdapterApp::onRejectPressed(quint16 deviceID, bool buttonInData)
 {
-    sendMessage(messageFor(deviceID, [=](YealinkToClient& m) {
-        m.mutable_reject_button_pressed()->set_buttonindata(buttonInData);
-    }));
+    sendMessage(messageFor(deviceID,
+        [=](YealinkToClient& m) { m.mutable_reject_button_pressed()->set_buttonindata(buttonInData); }));
 }
 
 void quveraClientYealinkAdapterApp::onDial(quint16 deviceID, const QString& number)
 {
-    sendMessage(messageFor(deviceID, [&](YealinkToClient& m) { m.mutable_dial()->set_number(number.toStdString()); }));
+    sendMessage(messageFor(
+        deviceID, [&](YealinkToClient& m) { m.mutable_dial()->set_number(number.toStdString()); }));
 }

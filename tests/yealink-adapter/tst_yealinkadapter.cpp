@@ -2,11 +2,14 @@
 // which fires its callbacks from its own thread (buttons and the dial buffer, the state the client
 // sets, attach, initialisation, the masked log). As a process: the program run against a WebSocket
 // server of the test on 127.0.0.106 (in a process of its own where the test kills it) with the
-// scripted SDK selected by its environment variable, or without it (command line, log records on
-// standard output, messages both ways, exit codes).
+// scripted SDK loaded as a module, without it (command line, log records on standard output,
+// messages both ways, exit codes), and with its own hidraw SDK over a stand-in headset (a call
+// from ringing to hang-up, the headset's buttons, headsets plugged in and unplugged).
 #include "FakeYealinkSdk.h"
 #include "YealinkWorker.h"
 #include "adapter.pb.h"
+#include "platform/hid/HidUsage.h"
+#include "support/HidrawStandIn.h"
 #include "support/LogCapture.h"
 #include "yealink.pb.h"
 
@@ -193,16 +196,22 @@ class TestYealinkAdapter : public QObject
 
     QTemporaryDir m_dir;
 
-    // The helper program with the scripted SDK following the control file; records its SDK calls.
-    // fakeSdk false: without the stand-in, as on a computer without the headset SDK.
-    std::unique_ptr<QProcess> startHelper(
-        const QStringList& arguments, const QString& control = QString(), bool fakeSdk = true)
+    // The helper program with the scripted SDK module following the control file; records its SDK
+    // calls. module: the SDK module to load instead, none for the program's own hidraw SDK over
+    // the stand-in tree hidrawRoot.
+    std::unique_ptr<QProcess> startHelper(const QStringList& arguments, const QString& control = QString(),
+        const QString& module = qEnvironmentVariable("QV_YEALINK_SCRIPTED_SDK"),
+        const QString& hidrawRoot = QString())
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"QV_YEALINK_FAKE_SDK"_s);
-        if (fakeSdk)
-            environment.insert(u"QV_YEALINK_FAKE_SDK"_s, control.isEmpty() ? controlPath() : control);
+        environment.remove(u"QV_YEALINK_SDK_MODULE"_s);
+        environment.remove(u"QV_HIDRAW_ROOT"_s);
+        if (!module.isEmpty())
+            environment.insert(u"QV_YEALINK_SDK_MODULE"_s, module);
+        if (!hidrawRoot.isEmpty())
+            environment.insert(u"QV_HIDRAW_ROOT"_s, hidrawRoot);
+        environment.insert(u"QV_YEALINK_FAKE_SDK"_s, control.isEmpty() ? controlPath() : control);
         environment.insert(u"QV_YEALINK_FAKE_SDK_RECORD"_s, recordPath());
         environment.insert(u"QV_HELPER_TOKEN"_s, QString::fromLatin1(kToken));
         process->setProcessEnvironment(environment);
@@ -594,8 +603,9 @@ private Q_SLOTS:
     }
 
     // How a session ends: a server that breaks the connection off, or whose process is killed,
-    // ends the helper with 234; a headset SDK that does not initialise, or none on this computer
-    // (no stand-in chosen), with 1. At log level 2 it writes no debug record.
+    // ends the helper with 234; a headset SDK that does not initialise (the scripted one told so,
+    // or the hidraw SDK where the nodes cannot be followed), or none (a module that does not
+    // load), with 1. At log level 2 it writes no debug record.
     void connectionEnds_data()
     {
         QTest::addColumn<QString>("end");
@@ -607,7 +617,10 @@ private Q_SLOTS:
         QTest::newRow("server process killed") << u"kill"_s << 234 << socketError;
         QTest::newRow("SDK does not initialise")
             << u"fail-init"_s << 1 << u"Yealink API failed initialization"_s;
-        QTest::newRow("no SDK on this computer") << u"no SDK"_s << 1 << u"no Yealink SDK on this computer"_s;
+        QTest::newRow("no SDK: the module does not load")
+            << u"no SDK"_s << 1 << u"no Yealink SDK on this computer"_s;
+        QTest::newRow("hidraw SDK: nodes that cannot be followed")
+            << u"no hidraw"_s << 1 << u"cannot follow the hidraw devices of /nonexistent/sys"_s;
     }
 
     void connectionEnds()
@@ -634,8 +647,11 @@ private Q_SLOTS:
             port = server.serverPort();
         }
         QVERIFY(port != 0);
-        auto helper = startHelper(
-            { u"2"_s, u"stdout"_s, u"ws://127.0.0.106:%1/t"_s.arg(port) }, QString(), end != u"no SDK"_s);
+        const QString module = end == u"no SDK"_s ? u"/nonexistent/libquvera-yealink-none.so"_s
+            : end == u"no hidraw"_s               ? QString()
+                                                  : qEnvironmentVariable("QV_YEALINK_SCRIPTED_SDK");
+        auto helper = startHelper({ u"2"_s, u"stdout"_s, u"ws://127.0.0.106:%1/t"_s.arg(port) }, QString(),
+            module, end == u"no hidraw"_s ? u"/nonexistent"_s : QString());
         std::unique_ptr<QWebSocket> socket;
         if (end == u"kill"_s) {
             QVERIFY(QTest::qWaitFor([&] { return serverProcess.canReadLine(); }, 20000));
@@ -746,6 +762,124 @@ private Q_SLOTS:
         QVERIFY2(messages.join(u'\n').contains(u"The WebSocket handshake did not complete within 10000 ms"_s),
             qPrintable(messages.join(u'\n')));
         QVERIFY(recorded().isEmpty());
+    }
+
+    // The program with its hidraw SDK over a stand-in Yealink headset, as the client drives it: the
+    // headset is reported, a ringing call lights its ring LED and its hook switch answers it, mute,
+    // a second call's flash, line busy (reject) and the hook switch again (hang up) reach the client;
+    // a headset of another vendor is left alone, a second Yealink headset is reported, and each
+    // one's end (its node closes mid-call, its entry goes) is reported detached.
+    void hidrawSession()
+    {
+        using namespace platform::hid;
+        const QByteArray descriptor
+            = HidrawStandIn::readDescriptor(QStringLiteral(QV_FIXTURES "/hid/yealink-wh6x.rdesc"));
+        HidrawStandIn standIn;
+        HidrawStandIn::Node* headset
+            = standIn.plugIn(u"hidraw3"_s, descriptor, 0x6993, 0xb0a9, u"Yealink WH64 Hybrid"_s);
+        QVERIFY(headset->isValid());
+        QWebSocketServer server(u"test"_s, QWebSocketServer::NonSecureMode);
+        QVERIFY(server.listen(serverAddress));
+        auto helper
+            = startHelper({ u"4"_s, u"stdout"_s, u"ws://127.0.0.106:%1/helper"_s.arg(server.serverPort()) },
+                QString(), QString(), standIn.root());
+        QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 20000));
+        std::unique_ptr<QWebSocket> socket(server.nextPendingConnection());
+        QList<YealinkToClient> received;
+        connect(socket.get(), &QWebSocket::binaryMessageReceived, this, [&](const QByteArray& bytes) {
+            YealinkToClient message;
+            QVERIFY(message.ParseFromArray(bytes.constData(), int(bytes.size())));
+            received << message;
+        });
+        const auto next = [&](YealinkToClient::MessageCase payload) -> std::optional<YealinkToClient> {
+            if (!QTest::qWaitFor([&] { return !received.isEmpty(); }, 10000))
+                return std::nullopt;
+            YealinkToClient message = received.takeFirst();
+            if (message.message_case() != payload) {
+                qWarning() << "unexpected" << message.ShortDebugString().c_str();
+                return std::nullopt;
+            }
+            return message;
+        };
+        const auto setState = [&](bool ring, bool offHook, bool mute) {
+            ClientToYealink state;
+            state.set_deviceid(1);
+            state.mutable_set_state()->set_bring(ring);
+            state.mutable_set_state()->set_boffhook(offHook);
+            state.mutable_set_state()->set_bmute(mute);
+            socket->sendBinaryMessage(serialised(state));
+        };
+        const auto ledsAre = [&](const QString& leds) {
+            const bool shown = QTest::qWaitFor([&] { return headset->leds() == leds; }, 10000);
+            headset->followLeds();
+            return shown;
+        };
+
+        auto attached = next(YealinkToClient::kDeviceAttached);
+        QVERIFY(attached);
+        QCOMPARE(attached->deviceid(), 1u);
+        QCOMPARE(attached->device_attached().devicename(), "Yealink WH64 Hybrid");
+
+        setState(true, false, false);
+        QVERIFY(ledsAre(u"ring"_s));
+        headset->press(usages::HookSwitch);
+        auto answer = next(YealinkToClient::kOffHookButtonPressed);
+        QVERIFY(answer);
+        QCOMPARE(answer->off_hook_button_pressed().buttonindata(), true);
+        setState(false, true, false);
+        QVERIFY(ledsAre(u"offhook"_s));
+
+        headset->press(usages::PhoneMute);
+        auto mute = next(YealinkToClient::kMuteButtonPressed);
+        QVERIFY(mute);
+        QCOMPARE(mute->mute_button_pressed().buttonindata(), true);
+        setState(false, true, true);
+        QVERIFY(ledsAre(u"offhook mute"_s));
+
+        // A second call rings during the first.
+        setState(true, true, true);
+        QVERIFY(ledsAre(u"offhook ring mute"_s));
+        headset->press(usages::Flash);
+        QVERIFY(next(YealinkToClient::kFlashButtonPressed));
+        headset->press(usages::LineBusyTone);
+        QVERIFY(next(YealinkToClient::kRejectButtonPressed));
+        setState(false, true, false);
+        QVERIFY(ledsAre(u"offhook"_s));
+        headset->press(usages::HookSwitch);
+        auto hangUp = next(YealinkToClient::kOffHookButtonPressed);
+        QVERIFY(hangUp);
+        QCOMPARE(hangUp->off_hook_button_pressed().buttonindata(), false);
+        setState(false, false, false);
+        QVERIFY(ledsAre(QString()));
+
+        // Another vendor's headset, then a second Yealink: only the second is reported.
+        standIn.plugIn(u"hidraw5"_s, descriptor, 0x0b0e, 0x2477, u"Jabra Engage"_s);
+        standIn.plugIn(u"hidraw6"_s, descriptor, 0x6993, 0xb0aa, u"Yealink UH34"_s);
+        auto second = next(YealinkToClient::kDeviceAttached);
+        QVERIFY(second);
+        QCOMPARE(second->deviceid(), 2u);
+        QCOMPARE(second->device_attached().devicename(), "Yealink UH34");
+
+        // Unplugged mid-call: its node ends.
+        setState(false, true, false);
+        QVERIFY(ledsAre(u"offhook"_s));
+        headset->unplug();
+        auto gone = next(YealinkToClient::kDeviceDetached);
+        QVERIFY(gone);
+        QCOMPARE(gone->deviceid(), 1u);
+        standIn.removeEntry(u"hidraw6"_s);
+        auto secondGone = next(YealinkToClient::kDeviceDetached);
+        QVERIFY(secondGone);
+        QCOMPARE(secondGone->deviceid(), 2u);
+
+        QSignalSpy closed(socket.get(), &QWebSocket::disconnected);
+        ClientToYealink bye;
+        bye.mutable_bye();
+        socket->sendBinaryMessage(serialised(bye));
+        QVERIFY(closed.wait(10000));
+        QVERIFY(ended(*helper));
+        QCOMPARE(helper->exitCode(), 0);
+        QVERIFY(received.isEmpty());
     }
 
     // File mode: every line in the file with its pattern, the worker's among them; nothing on
