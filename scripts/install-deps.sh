@@ -85,14 +85,19 @@ if [[ -f "$page_dir/package-lock.json" ]] && command -v npm >/dev/null; then
   fi
 fi
 
-# The Busylight's udev rule: the logged-in user may write to the light (hidraw). Rules are read
-# again where udev runs; a machine without it (a container) just keeps the file.
-rule_source="$(dirname "$0")/../resources/udev/70-quvera-busylight.rules"
-rule_target=/etc/udev/rules.d/70-quvera-busylight.rules
-if [ -f "$rule_source" ] && ! cmp -s "$rule_source" "$rule_target"; then
-  mkdir -p /etc/udev/rules.d
-  install -m 0644 "$rule_source" "$rule_target"
-  if command -v udevadm >/dev/null && udevadm control --reload-rules 2>/dev/null; then
-    udevadm trigger --subsystem-match=hidraw 2>/dev/null || true
+# The udev rules of the Busylight and of the headsets: the logged-in user may use the light and
+# the headsets' telephony controls (hidraw). Rules are read again where udev runs; a machine
+# without it (a container) just keeps the files.
+rules_changed=0
+for rule in 70-quvera-busylight.rules 70-quvera-headsets.rules; do
+  rule_source="$(dirname "$0")/../resources/udev/$rule"
+  rule_target=/etc/udev/rules.d/$rule
+  if [ -f "$rule_source" ] && ! cmp -s "$rule_source" "$rule_target"; then
+    mkdir -p /etc/udev/rules.d
+    install -m 0644 "$rule_source" "$rule_target"
+    rules_changed=1
   fi
+done
+if [ "$rules_changed" = 1 ] && command -v udevadm >/dev/null && udevadm control --reload-rules 2>/dev/null; then
+  udevadm trigger --subsystem-match=hidraw 2>/dev/null || true
 fi
