@@ -21,7 +21,7 @@ build=${QV_BUILD_DIR:-$root/build}
 export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
-cmake --build "$build" -j "$(nproc)" --target quveraClient quveraClientYealinkAdapter pbx-simulator sip-farend
+cmake --build "$build" -j "$(nproc)" --target quveraClient quveraClientYealinkAdapter quvera-yealink-scripted pbx-simulator sip-farend
 
 mkdir -p "$root/.run"
 userdir=${QV_RUN_USER_DIR:-$root/.run/client}
@@ -30,16 +30,30 @@ export QV_SERVER=pbx.quvera.test
 # The announcement feed that the start view's "What's new?" reads, served by the simulator.
 export QV_ANNOUNCEMENT_FEED=${QV_ANNOUNCEMENT_FEED:-https://pbx.quvera.test/jsonfeed.json}
 # A stand-in Yealink headset: the USB monitor counts a Yealink device as plugged in, and the helper
-# program drives the scripted headset SDK, which reports one headset and takes button presses
-# appended to .run/yealink-control ("button 1 1 0" is the hook button, "button 1 2 0" mute); its
-# calls go to .run/yealink-sdk.log. QV_DEMO_YEALINK=0 leaves it out.
-if [ "${QV_DEMO_YEALINK:-1}" = 1 ]; then
+# program drives the scripted headset SDK (a module it loads in place of its hidraw SDK), which
+# reports one headset and takes button presses appended to .run/yealink-control ("button 1 1 0" is
+# the hook button, "button 1 2 0" mute); its calls go to .run/yealink-sdk.log.
+# QV_DEMO_YEALINK=hidraw has the helper's own hidraw SDK drive a stand-in headset on a pty
+# (tools/yealink-hidraw/headset.py, its tree in .run/yealink-hidraw): presses are lines appended to
+# .run/yealink-hidraw/control ("hook", "mute", "flash", "busy"), the LEDs that the helper writes go
+# to .run/yealink-hidraw.log. QV_DEMO_YEALINK=0 leaves the stand-in out.
+hidraw_root=
+case "${QV_DEMO_YEALINK:-1}" in
+1)
     export QV_DEMO_USB_VENDORS=27027
+    export QV_YEALINK_SDK_MODULE="$build/yealink-adapter/libquvera-yealink-scripted.so"
     export QV_YEALINK_FAKE_SDK="$root/.run/yealink-control"
     export QV_YEALINK_FAKE_SDK_RECORD="$root/.run/yealink-sdk.log"
     echo "attach 1 Yealink WH64 Hybrid" > "$QV_YEALINK_FAKE_SDK"
     : > "$QV_YEALINK_FAKE_SDK_RECORD"
-fi
+    ;;
+hidraw)
+    export QV_DEMO_USB_VENDORS=27027
+    hidraw_root="$root/.run/yealink-hidraw"
+    export QV_HIDRAW_ROOT="$hidraw_root"
+    rm -rf "$hidraw_root"
+    ;;
+esac
 
 address=127.0.0.2
 host=pbx.quvera.test
@@ -56,7 +70,13 @@ mkdir -p "$root/.run/farend"
 simulator=$!
 registrar=
 sound=
-trap 'kill $simulator $registrar $sound 2>/dev/null || true' EXIT
+headset=
+trap 'kill $simulator $registrar $sound $headset 2>/dev/null || true' EXIT
+if [ -n "$hidraw_root" ]; then
+    python3 tools/yealink-hidraw/headset.py "$hidraw_root" > "$root/.run/yealink-hidraw.log" 2>&1 &
+    headset=$!
+    for _ in $(seq 1 50); do [ -e "$hidraw_root/sys/class/hidraw/hidraw0" ] && break; sleep 0.1; done
+fi
 # The simulator prints its address once it listens (and has made the host's certificate).
 for _ in $(seq 1 100); do
     grep -q '^Serving instance' "$root/.run/pbx-simulator.log" && break
