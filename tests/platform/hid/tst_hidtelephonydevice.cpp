@@ -109,6 +109,9 @@ private Q_SLOTS:
             << u"poly-blackwire-3220.rdesc"_s
             << QStringList { u"host idle"_s, u"press hook"_s, u"expect hook 1"_s, u"resync"_s,
                    u"press hook"_s, u"expect hook 1"_s };
+        QTest::newRow("Poly: a second press before the host answers takes the first back")
+            << u"poly-blackwire-3220.rdesc"_s
+            << QStringList { u"host ring"_s, u"press hook"_s, u"expect hook 1"_s, u"press hook"_s };
         QTest::newRow("EPOS: a toggling hook switch asks for the other state")
             << u"epos-sc.rdesc"_s
             << QStringList { u"host ring"_s, u"press hook"_s, u"expect hook 1"_s, u"resync"_s,
