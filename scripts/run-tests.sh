@@ -88,7 +88,7 @@ echo "run-tests: tests took $(($(date +%s) - built)) s"
 # adds nothing to the tree); a crash fails the run. Their chatter goes to a log file each; a failing
 # run prints its end.
 fuzz="$build/fuzz"
-fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid chatevents profiles vidoraframes whatsappevents"
+fuzzers="envelope receive token clientversion chattext settingsjson migrationjson requesthead commands openid chatevents profiles vidoraframes whatsappevents hidreportdescriptor"
 fuzzbuilt=$(date +%s)
 fuzzfailed=""
 # Each fuzzer runs in the background, as many at a time as there are cores; its result lands in
