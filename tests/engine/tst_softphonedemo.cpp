@@ -277,6 +277,7 @@ private Q_SLOTS:
         QVERIFY(control.open(QIODevice::WriteOnly));
         control.close();
         qputenv("QV_YEALINK_FAKE_SDK", control.fileName().toUtf8());
+        qputenv("QV_YEALINK_SDK_MODULE", QV_YEALINK_SCRIPTED_SDK);
         ui::headset::HelperProgramBridge helper(nullptr, 0);
         helper.setProgramName(QStringLiteral(QV_YEALINK_ADAPTER_PATH), QStringLiteral("ylAdp"));
         QSignalSpy connected(&helper, &ui::headset::HelperProgramBridge::connected);
@@ -299,6 +300,7 @@ private Q_SLOTS:
         helper.stop();
         QTRY_COMPARE_WITH_TIMEOUT(helper.state(), ui::headset::HelperProgramBridge::Stopped, 10000);
         qunsetenv("QV_YEALINK_FAKE_SDK");
+        qunsetenv("QV_YEALINK_SDK_MODULE");
     }
 
     // The far end's own call to a user who is not registered (the softphone before it registers)

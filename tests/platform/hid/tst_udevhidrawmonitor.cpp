@@ -37,7 +37,9 @@ class TestUdevHidrawMonitor : public QObject
             m_bed, "hidraw", node, hid, nullptr, "DEVNAME", devname.constData(), nullptr);
         const QString path = QString::fromUtf8(raw);
         // The kernel's link from the node to its HID device.
-        const QString link = QString::fromUtf8(umockdev_testbed_get_root_dir(m_bed)) + path + u"/device"_s;
+        gchar* root = umockdev_testbed_get_root_dir(m_bed);
+        const QString link = QString::fromUtf8(root) + path + u"/device"_s;
+        g_free(root);
         if (!QFile::exists(link))
             QFile::link(u".."_s, link);
         g_free(hid);
@@ -61,7 +63,8 @@ private Q_SLOTS:
     {
         const QByteArray descriptor = QByteArray::fromHex("050b0905a1011500250175019501092081 02c0");
         addHeadset("0003:6993:B0A9.0001", "0003:00006993:0000B0A9", "hidraw0", descriptor);
-        umockdev_testbed_add_device(m_bed, "input", "input3", nullptr, nullptr, nullptr); // not hidraw
+        g_free(
+            umockdev_testbed_add_device(m_bed, "input", "input3", nullptr, nullptr, nullptr)); // not hidraw
 
         UdevHidrawMonitor monitor;
         QVERIFY(monitor.start());

@@ -1007,11 +1007,13 @@ private Q_SLOTS:
     void noSdk()
     {
         QFETCH(bool, standIn);
+        // Without a headset SDK: the module that the helper loads in place of its own is missing.
+        const QByteArray module = qgetenv("QV_YEALINK_SDK_MODULE");
         if (standIn)
             control("fail-init");
         else
-            qunsetenv("QV_YEALINK_FAKE_SDK");
-        const auto restore = qScopeGuard([this] { qputenv("QV_YEALINK_FAKE_SDK", controlPath().toUtf8()); });
+            qputenv("QV_YEALINK_SDK_MODULE", "/nonexistent/libquvera-yealink-none.so");
+        const auto restore = qScopeGuard([module] { qputenv("QV_YEALINK_SDK_MODULE", module); });
         QSignalSpy finished(m_yealink->bridge(), &HelperProgramBridge::processFinished);
         QVERIFY(attach({ yealinkVendor }));
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
