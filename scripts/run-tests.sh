@@ -134,6 +134,7 @@ runfuzzer chatevents 10 -max_len=4096
 runfuzzer profiles 10 -max_len=4096
 runfuzzer whatsappevents 8 -max_len=4096
 runfuzzer vidoraframes 8 -max_len=4096
+runfuzzer hidreportdescriptor 5 -max_len=1024
 wait
 for name in $fuzzers; do
     result=$(cat "$fuzz/$name.status" 2>/dev/null || echo "failed")
