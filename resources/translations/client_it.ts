@@ -5510,2963 +5510,2966 @@ Faccia clic per ritirare la Sua reazione</translation>
     <name>data::AppAction</name>
     <message>
         <source>the program crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>il programma si è arrestato in modo anomalo</translation>
     </message>
     <message>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>codice di uscita %1</translation>
     </message>
     <message>
         <source>the program could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile avviare il programma</translation>
     </message>
 </context>
 <context>
     <name>data::ApplePhonebook</name>
     <message>
         <source>Apple Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti Apple</translation>
     </message>
     <message>
         <source>Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica Apple</translation>
     </message>
 </context>
 <context>
     <name>data::ChatMessage</name>
     <message>
         <source>Participant %1 joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Il partecipante %1 si è unito</translation>
     </message>
     <message>
         <source>Participant %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Il partecipante %1 è uscito</translation>
     </message>
     <message>
         <source>Unknown participant joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è unito un partecipante sconosciuto</translation>
     </message>
     <message>
         <source>Unknown participant left</source>
-        <translation type="unfinished"></translation>
+        <translation>È uscito un partecipante sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::Conversation</name>
     <message>
         <source>pasted.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine-incollata.jpg</translation>
     </message>
 </context>
 <context>
     <name>data::ExtensionSwitchLogEntry</name>
     <message>
         <source>Quvera System - Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera - Pianificazione</translation>
     </message>
 </context>
 <context>
     <name>data::GroupParticipant</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::JournalAnnotation</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>%1 wrote (%2)
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha scritto (%2)
+%3</translation>
     </message>
 </context>
 <context>
     <name>data::JournalEntry</name>
     <message>
         <source>Sent a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha inviato un file</translation>
     </message>
     <message>
         <source>Sent an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha inviato un&apos;immagine</translation>
     </message>
     <message>
         <source>Quvera System - Call Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera - Registrazione delle chiamate</translation>
     </message>
     <message>
         <source>Quvera System - Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera - Segreteria telefonica</translation>
     </message>
     <message>
         <source>Transcription in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione in corso…</translation>
     </message>
     <message>
         <source>Ask your Administrator to activate AI transcription to receive automated text transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chieda al Suo amministratore di attivare la trascrizione con IA per ricevere trascrizioni automatiche del testo.</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Non raggiunta</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In uscita</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferita</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta altrove</translation>
     </message>
     <message>
         <source>Picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta per assente</translation>
     </message>
     <message>
         <source>%1 wrote at %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha scritto alle %2:
+%3</translation>
     </message>
     <message>
         <source>There are no labels yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora etichette</translation>
     </message>
     <message>
         <source>There are no notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora note</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: %1</translation>
     </message>
     <message>
         <source>Phone number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di telefono: %1</translation>
     </message>
     <message>
         <source>Date / Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data / ora: %1</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata: %1</translation>
     </message>
     <message>
         <source>Labels: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette: 
+%1</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>%1 shared information about the fax with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha condiviso informazioni sul fax con %2</translation>
     </message>
     <message>
         <source>%1 shared information about the call with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha condiviso informazioni sulla chiamata con %2</translation>
     </message>
 </context>
 <context>
     <name>data::KeyDefinition</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>This key is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tasto non è configurato</translation>
     </message>
     <message>
         <source>Enter a valid extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un interno valido</translation>
     </message>
     <message>
         <source>Enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un URL valido</translation>
     </message>
     <message>
         <source>Choose a valid contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga un contatto valido</translation>
     </message>
     <message>
         <source>Choose a valid team</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga un team valido</translation>
     </message>
 </context>
 <context>
     <name>data::PhonebookEntry</name>
     <message>
         <source>Company phonebook entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della rubrica aziendale</translation>
     </message>
     <message>
         <source>Private phonebook entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della rubrica privata</translation>
     </message>
     <message>
         <source>Outlook contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto Outlook</translation>
     </message>
     <message>
         <source>Android contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto Android</translation>
     </message>
     <message>
         <source>Apple contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto Apple</translation>
     </message>
     <message>
         <source>Address book contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto della rubrica locale</translation>
     </message>
     <message>
         <source>DATEV contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto DATEV</translation>
     </message>
 </context>
 <context>
     <name>data::QuveraGlobalPhonebook</name>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Aziendale</translation>
     </message>
 </context>
 <context>
     <name>data::QuveraPrivatePhonebook</name>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privata</translation>
     </message>
 </context>
 <context>
     <name>data::UrlAction</name>
     <message>
         <source>the address could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile aprire l&apos;indirizzo</translation>
     </message>
 </context>
 <context>
     <name>data::WhatsappTemplatePlaceholder</name>
     <message>
         <source>No line breaks or tabs allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono ammessi a capo o tabulazioni</translation>
     </message>
     <message>
         <source>Maximum 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo 60 caratteri</translation>
     </message>
     <message>
         <source>No more than 4 consecutive spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Non più di 4 spazi consecutivi</translation>
     </message>
 </context>
 <context>
     <name>data::profile::ChangeFollowMeAction</name>
     <message>
         <source>Change follow-me</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia Follow-me</translation>
     </message>
     <message>
         <source>Change the FollowMe settings for one or more of your devices. Also enable/disable ringing entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia le impostazioni Follow-me di uno o più dei Suoi dispositivi. Attiva o disattiva anche completamente lo squillo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;all phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;tutti i telefoni&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;mobile phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cellulari&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;softphones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;softphone&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;deskphones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;telefoni fissi&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;dect phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;telefoni DECT&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt; &lt;b&gt;disattivate&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt; &lt;b&gt;immediatamente&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt;, ritardo invariato</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt; ritardate di &lt;b&gt;%1 s&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt; &lt;b&gt;disattivate&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt; &lt;b&gt;immediatamente&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt;, ritardo invariato</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt; ritardate di &lt;b&gt;%1 s&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt; &lt;b&gt;disattivate&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt; &lt;b&gt;immediatamente&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt;, ritardo invariato</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt; ritardate di &lt;b&gt;%1 s&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Ringing behavior for %1:&lt;br&gt;- %2&lt;br&gt;- %3&lt;br&gt;- %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento dello squillo per %1:&lt;br&gt;- %2&lt;br&gt;- %3&lt;br&gt;- %4</translation>
     </message>
 </context>
 <context>
     <name>data::profile::MsTeamsInCallTrigger</name>
     <message>
         <source>Microsoft Teams call trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivatore chiamata Microsoft Teams</translation>
     </message>
     <message>
         <source>Switch profile if Microsoft Teams is in a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia profilo se Microsoft Teams è in una chiamata</translation>
     </message>
     <message>
         <source>In a Microsoft Teams call</source>
-        <translation type="unfinished"></translation>
+        <translation>In una chiamata Microsoft Teams</translation>
     </message>
 </context>
 <context>
     <name>data::profile::MuteGroupAction</name>
     <message>
         <source>Group mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia gruppi</translation>
     </message>
     <message>
         <source>Mute one or more groups, to stop receiving notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia uno o più gruppi, per non ricevere più notifiche</translation>
     </message>
     <message>
         <source>Mute &lt;b&gt;all&lt;/b&gt; groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia &lt;b&gt;tutti&lt;/b&gt; i gruppi</translation>
     </message>
     <message>
         <source>Mute group &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia il gruppo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::profile::ProfileTimeTrigger</name>
     <message>
         <source>Time trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivatore orario</translation>
     </message>
     <message>
         <source>Switch the profile on the days and at the times set</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il profilo nei giorni e agli orari impostati</translation>
     </message>
     <message>
         <source>Monday to Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Da lunedì a domenica</translation>
     </message>
     <message>
         <source>Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Da lunedì a venerdì</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>lun.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>mer.</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>gio.</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>ven.</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>sab.</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>dom.</translation>
     </message>
     <message>
         <source>No days configured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun giorno configurato</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueLoginAction</name>
     <message>
         <source>Team login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al team</translation>
     </message>
     <message>
         <source>Login to one or more teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a uno o più team</translation>
     </message>
     <message>
         <source>Login &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Login team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi al team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueLogoutAction</name>
     <message>
         <source>Team logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita dal team</translation>
     </message>
     <message>
         <source>Logout from one or more teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da uno o più team</translation>
     </message>
     <message>
         <source>Logout &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Logout team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueuePauseAction</name>
     <message>
         <source>Team pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa nel team</translation>
     </message>
     <message>
         <source>Pause in one or more teams, to stop receiving calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa in uno o più team, per non ricevere più chiamate</translation>
     </message>
     <message>
         <source>Pause &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa in &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Pause &lt;b&gt;all&lt;/b&gt; teams with reason &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa in &lt;b&gt;tutti&lt;/b&gt; i team con motivo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa nel team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt; with reason &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa nel team &lt;b&gt;%1&lt;/b&gt; con motivo &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueUnpauseAction</name>
     <message>
         <source>Team unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine pausa nel team</translation>
     </message>
     <message>
         <source>Unpause in one or more teams, to starte receiving calls again</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la pausa in uno o più team, per ricominciare a ricevere chiamate</translation>
     </message>
     <message>
         <source>Unpause &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la pausa in &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Unpause team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la pausa nel team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetGsmModeAction</name>
     <message>
         <source>Set GSM mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta modalità GSM</translation>
     </message>
     <message>
         <source>Switch the GSM mode of all my mobile phones on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la modalità GSM di tutti i miei cellulari</translation>
     </message>
     <message>
         <source>Set GSM mode &lt;b&gt;on&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta modalità GSM &lt;b&gt;attiva&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Set GSM mode &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta modalità GSM &lt;b&gt;disattiva&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetLocationAction</name>
     <message>
         <source>Set location</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta sede</translation>
     </message>
     <message>
         <source>Set a specific location, possible enabling a new set of phones</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta una sede specifica, eventualmente attivando un nuovo insieme di telefoni</translation>
     </message>
     <message>
         <source>Switch to location &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla sede &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetOutboundRuleAction</name>
     <message>
         <source>Set outbound route</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta instradamento in uscita</translation>
     </message>
     <message>
         <source>Select which caller ID (CID) is displayed for outgoing calls by selecting an outgoing rule - either via a team or directly via a trunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona quale ID chiamante (CID) viene mostrato per le chiamate in uscita, scegliendo un instradamento in uscita: tramite un team o direttamente tramite una linea esterna (trunk).</translation>
     </message>
     <message>
         <source>Set &lt;b&gt;outbound route&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &lt;b&gt;instradamento in uscita&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Switch to outbound route &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa all&apos;instradamento in uscita &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetRedirectNumberAction</name>
     <message>
         <source>Set redirect number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta numero di inoltro</translation>
     </message>
     <message>
         <source>Set a redirection to given target</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un inoltro di chiamata verso la destinazione indicata</translation>
     </message>
     <message>
         <source>Set redirection to &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;inoltro a &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnmuteGroupAction</name>
     <message>
         <source>Group unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva notifiche gruppi</translation>
     </message>
     <message>
         <source>Unmute one or more Groups, to start receiving notifications again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva le notifiche di uno o più gruppi, per ricominciare a ricevere notifiche</translation>
     </message>
     <message>
         <source>Unmute &lt;b&gt;all&lt;/b&gt; groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva le notifiche di &lt;b&gt;tutti&lt;/b&gt; i gruppi</translation>
     </message>
     <message>
         <source>Unmute group &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva le notifiche del gruppo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnsetLocationAction</name>
     <message>
         <source>Unset location</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla sede</translation>
     </message>
     <message>
         <source>Logout from the current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla sede attuale</translation>
     </message>
     <message>
         <source>Logout from &lt;b&gt;current&lt;/b&gt; location</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla sede &lt;b&gt;attuale&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnsetRedirectAction</name>
     <message>
         <source>Unset redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla inoltro</translation>
     </message>
     <message>
         <source>Unset a currently set redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla un inoltro di chiamata attualmente impostato</translation>
     </message>
     <message>
         <source>Unset &lt;b&gt;current&lt;/b&gt; redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;inoltro &lt;b&gt;attuale&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::queue::TeamCallWaiting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::roster::RosterList</name>
     <message>
         <source>AI Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agente IA</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Segreteria telefonica</translation>
     </message>
     <message>
         <source>Quvera System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
 </context>
 <context>
     <name>data::ui::SQLMessageListModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
 </context>
 <context>
     <name>data::ui::WhatsappJournal</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>execute a command in a already running quvera client</source>
-        <translation type="unfinished"></translation>
+        <translation>esegue un comando in un client quvera già in esecuzione</translation>
     </message>
     <message>
         <source>arguments, eg dial,*100</source>
-        <translation type="unfinished"></translation>
+        <translation>argomenti, ad es. dial,*100</translation>
     </message>
 </context>
 <context>
     <name>nanp-prefixes</name>
     <message>
         <source>The Commonwealth of The Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth delle Bahamas</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antigua and Barbuda </source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua e Barbuda</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Vergini britanniche</translation>
     </message>
     <message>
         <source>United States Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Vergini americane</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Cayman</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermuda</translation>
     </message>
     <message>
         <source>State of Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Turks e Caicos</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Commonwealth of the Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth delle Isole Marianne Settentrionali</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa Americane</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sint Maarten</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Santa Lucia</translation>
     </message>
     <message>
         <source>Commonwealth of Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth della Dominica</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Vincent e Grenadine</translation>
     </message>
     <message>
         <source>Commonwealth of Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth di Porto Rico</translation>
     </message>
     <message>
         <source>República Dominicana</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Dominicana</translation>
     </message>
     <message>
         <source>Republic of Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica di Trinidad e Tobago</translation>
     </message>
     <message>
         <source>Federation of Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Federazione di Saint Kitts e Nevis</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Giamaica</translation>
     </message>
 </context>
 <context>
     <name>qv::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento a %1 impedito, perché la versione %2 del Suo sistema operativo non è più supportata. È richiesta almeno la %3.</translation>
     </message>
 </context>
 <context>
     <name>qv::RemoteControl</name>
     <message>
         <source>Accepting calls is currently not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile accettare chiamate.</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered: the softphone no longer has it</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rispondere alla chiamata di %1: il softphone non la ha più.</translation>
     </message>
     <message>
         <source>connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>connessione persa</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered on the softphone (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rispondere alla chiamata di %1 sul softphone (%2).</translation>
     </message>
     <message>
         <source>The call from %1 was lost on the softphone before it was answered (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata di %1 è andata persa sul softphone prima della risposta (%2).</translation>
     </message>
     <message>
         <source>The call to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata a %1 non è riuscita (%2).</translation>
     </message>
 </context>
 <context>
     <name>qv::ZkSoftphone</name>
     <message>
         <source>Line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>La linea è occupata</translation>
     </message>
     <message>
         <source>Temporarily not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporaneamente non disponibile</translation>
     </message>
     <message>
         <source>Call rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata rifiutata</translation>
     </message>
     <message>
         <source>Destination not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione non trovata</translation>
     </message>
 </context>
 <context>
     <name>service::AbstractPhonebookService</name>
     <message>
         <source>You may not change the company phonebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non può modificare la rubrica aziendale.</translation>
     </message>
     <message>
         <source>The phonebook is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rubrica non è disponibile.</translation>
     </message>
     <message>
         <source>You may not change this phonebook entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non può modificare questa voce della rubrica.</translation>
     </message>
 </context>
 <context>
     <name>service::Authv3Handler</name>
     <message>
         <source>Could not establish secure connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire una connessione sicura con </translation>
     </message>
 </context>
 <context>
     <name>service::BlfSetService</name>
     <message>
         <source>Could not save blf configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione BLF.</translation>
     </message>
     <message>
         <source>Saved new key configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova configurazione dei tasti salvata.</translation>
     </message>
 </context>
 <context>
     <name>service::ChatService</name>
     <message>
         <source>Can&apos;t send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio.</translation>
     </message>
     <message>
         <source>You are not allowed to send a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito inviare un messaggio.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: non è un file normale.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: è troppo grande.</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, server reached limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: il server ha raggiunto il limite.</translation>
     </message>
     <message>
         <source>You are not allowed to send a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito inviare un file.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento del file interrotto.</translation>
     </message>
     <message>
         <source>Can&apos;t delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file.</translation>
     </message>
     <message>
         <source>Can&apos;t delete message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il messaggio.</translation>
     </message>
     <message>
         <source>File deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>File eliminato.</translation>
     </message>
     <message>
         <source>Can&apos;t send emoji reaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la reazione emoji.</translation>
     </message>
     <message>
         <source>Message deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio eliminato.</translation>
     </message>
     <message>
         <source>Can&apos;t send reaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la reazione.</translation>
     </message>
 </context>
 <context>
     <name>service::EventService</name>
     <message>
         <source>A change from the server could not be stored and was skipped. The history or a chat may miss it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una modifica dal server non ha potuto essere salvata ed è stata saltata. Potrebbe mancare nella cronologia o in una chat.</translation>
     </message>
 </context>
 <context>
     <name>service::ExtensionSwitchService</name>
     <message>
         <source>quvera System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema quvera</translation>
     </message>
 </context>
 <context>
     <name>service::FailureText</name>
     <message>
         <source>This group does not exist any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo non esiste più.</translation>
     </message>
     <message>
         <source>The PBX refused the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino ha rifiutato l&apos;accesso.</translation>
     </message>
     <message>
         <source>The PBX could not save the profile. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha potuto salvare il profilo. Riprovi.</translation>
     </message>
     <message>
         <source>You are not allowed to create, change or delete profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito creare, modificare o eliminare profili.</translation>
     </message>
     <message>
         <source>This profile belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo appartiene a un altro utente.</translation>
     </message>
     <message>
         <source>The profile is active and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo è attivo e non può essere eliminato.</translation>
     </message>
     <message>
         <source>The PBX cannot use the profile&apos;s time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non può usare il fuso orario del profilo.</translation>
     </message>
     <message>
         <source>You are not allowed to do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito farlo.</translation>
     </message>
     <message>
         <source>The PBX did not accept the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha accettato la richiesta.</translation>
     </message>
     <message>
         <source>The PBX does not know what the request names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non conosce ciò che la richiesta indica.</translation>
     </message>
     <message>
         <source>The PBX no longer supports this version of the client. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non supporta più questa versione del client. La aggiorni.</translation>
     </message>
     <message>
         <source>You have no access to this voicemail box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha accesso a questa segreteria telefonica.</translation>
     </message>
     <message>
         <source>You have no access to this voicemail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha accesso a questo messaggio vocale.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX does not know the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il centralino non conosce l&apos;utente.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX does not know the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il centralino non conosce il dispositivo.</translation>
     </message>
     <message>
         <source>The call could not be placed: the mobile phone is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il cellulare non è associato.</translation>
     </message>
     <message>
         <source>The call could not be placed: the mobile phone has no mobile number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il cellulare non ha un numero di cellulare.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX gave an unexpected answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il centralino ha dato una risposta inattesa.</translation>
     </message>
     <message>
         <source>The call could not be placed through the mobile hub number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata tramite il numero dell&apos;hub mobile.</translation>
     </message>
     <message>
         <source>The call could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stabilire la chiamata.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the PBX does not know the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: il centralino non conosce il dispositivo.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the device is not assigned to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: il dispositivo non Le è assegnato.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the device&apos;s credentials are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: le credenziali del dispositivo non sono valide.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the PBX has no external address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: il centralino non ha un indirizzo esterno.</translation>
     </message>
     <message>
         <source>You are not allowed to pair a mobile phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito associare un cellulare.</translation>
     </message>
     <message>
         <source>The pairing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione.</translation>
     </message>
     <message>
         <source>The PBX could not carry out the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha potuto eseguire la richiesta.</translation>
     </message>
     <message>
         <source>The PBX gave an answer that the client does not understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino ha dato una risposta che il client non comprende.</translation>
     </message>
 </context>
 <context>
     <name>service::FileTransferService</name>
     <message>
         <source>Unable to start audio playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la riproduzione audio.</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito.</translation>
     </message>
     <message>
         <source>You&apos;re offline, download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline: download non riuscito.</translation>
     </message>
     <message>
         <source>Failed to download file, no download folder configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il file: nessuna cartella dei download configurata.</translation>
     </message>
     <message>
         <source>Failed to download file, the configured target folder &quot;%1&quot; does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il file: la cartella di destinazione configurata &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <source>Download failed.</source>
         <comment>downloadFailed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito.</translation>
     </message>
     <message>
         <source>Failed to download file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il file %1.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento del file interrotto.</translation>
     </message>
 </context>
 <context>
     <name>service::GroupService</name>
     <message>
         <source>Can not add participant. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il partecipante. %1</translation>
     </message>
     <message>
         <source>Participant removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipante rimosso.</translation>
     </message>
     <message>
         <source>Can not remove participant. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il partecipante. %1</translation>
     </message>
     <message>
         <source>Can not mute group. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile silenziare il gruppo. %1</translation>
     </message>
 </context>
 <context>
     <name>service::IQDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline.</translation>
     </message>
 </context>
 <context>
     <name>service::IdentityService</name>
     <message>
         <source>The new password needs to be at least 8 characters in length</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova password deve essere lunga almeno 8 caratteri.</translation>
     </message>
     <message>
         <source>The new password needs to be less then 50 characters in length</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova password deve essere lunga meno di 50 caratteri.</translation>
     </message>
     <message>
         <source>Password has been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è stata cambiata.</translation>
     </message>
     <message>
         <source>Failed to change the password. It may not comply with the password complexity requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare la password. Potrebbe non rispettare i requisiti di complessità delle password.</translation>
     </message>
     <message>
         <source>Failed to load redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le impostazioni di inoltro.</translation>
     </message>
     <message>
         <source>Unexpected error while loading redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto durante il caricamento delle impostazioni di inoltro.</translation>
     </message>
     <message>
         <source>Unknown redirection response</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta di inoltro sconosciuta.</translation>
     </message>
     <message>
         <source>Redirection could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile modificare l&apos;inoltro di chiamata.</translation>
     </message>
     <message>
         <source>Unable to compress avatar image within the size limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile comprimere l&apos;immagine del profilo entro il limite di dimensione.</translation>
     </message>
     <message>
         <source>The avatar could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile cambiare l&apos;immagine del profilo: %1</translation>
     </message>
 </context>
 <context>
     <name>service::IpcService</name>
     <message>
         <source>Failed to extract number from tel/sip URI, can&apos;t dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile estrarre il numero dall&apos;URI tel/sip: impossibile comporre.</translation>
     </message>
     <message>
         <source>No device selected, can&apos;t dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo selezionato: impossibile comporre.</translation>
     </message>
 </context>
 <context>
     <name>service::JournalService</name>
     <message>
         <source>%1 removed the label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha rimosso l&apos;etichetta %2</translation>
     </message>
     <message>
         <source>%1 added the label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha aggiunto l&apos;etichetta %2</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione non riuscita</translation>
     </message>
     <message>
         <source>Transcription is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione è vuota</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal notes, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dispone delle autorizzazioni per creare note nella cronologia. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal label, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dispone delle autorizzazioni per creare un&apos;etichetta nella cronologia. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal labels, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dispone delle autorizzazioni per creare etichette nella cronologia. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not create journal note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della cronologia non trovata: impossibile creare la nota.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not create journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della cronologia non trovata: impossibile creare l&apos;etichetta.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not remove journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della cronologia non trovata: impossibile rimuovere l&apos;etichetta.</translation>
     </message>
     <message>
         <source>Label not found serverside, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta non trovata sul server. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>Something went wrong creating the journal note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la creazione della nota.</translation>
     </message>
     <message>
         <source>Something went wrong creating the journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la creazione dell&apos;etichetta.</translation>
     </message>
     <message>
         <source>Something went wrong removing the journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la rimozione dell&apos;etichetta.</translation>
     </message>
 </context>
 <context>
     <name>service::LocationsService</name>
     <message>
         <source>The location could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile cambiare la sede: %1</translation>
     </message>
     <message>
         <source>The logout from the location failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uscita dalla sede non è riuscita: %1</translation>
     </message>
 </context>
 <context>
     <name>service::NoteService</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto esclamativo</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto interrogativo</translation>
     </message>
     <message>
         <source>Check mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno di spunta</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
     <message>
         <source>%1 changed the symbol to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiato il simbolo in %2</translation>
     </message>
     <message>
         <source>%1 marked this entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha segnato questa voce come letta</translation>
     </message>
     <message>
         <source>%1 marked this entry as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha segnato questa voce come non letta</translation>
     </message>
 </context>
 <context>
     <name>service::OAuthService</name>
     <message>
         <source>Authentication credentials received. Proceed in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali di autenticazione ricevute. Prosegua nell&apos;app.</translation>
     </message>
     <message>
         <source>Open quvera app</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;app quvera</translation>
     </message>
     <message>
         <source>This sign-in answer does not belong to the sign-in in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa risposta di accesso non appartiene all&apos;accesso in corso.</translation>
     </message>
     <message>
         <source>Nothing was changed. Continue the sign-in in the browser window the app opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato modificato nulla. Prosegua l&apos;accesso nella finestra del browser aperta dall&apos;app.</translation>
     </message>
 </context>
 <context>
     <name>service::OutboundService</name>
     <message>
         <source>Given outbound route not found on server, restoring to last</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instradamento in uscita indicato non è stato trovato sul server: viene ripristinato l&apos;ultimo.</translation>
     </message>
     <message>
         <source>Something went wrong on setting outbound route, restoring to last</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante l&apos;impostazione dell&apos;instradamento in uscita: viene ripristinato l&apos;ultimo.</translation>
     </message>
 </context>
 <context>
     <name>service::PhonecallService</name>
     <message>
         <source>Dial failed, user doesn&apos;t have a valid phone number configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: l&apos;utente non ha configurato un numero di telefono valido.</translation>
     </message>
     <message>
         <source>Dial failed, user is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: l&apos;utente non è disponibile.</translation>
     </message>
     <message>
         <source>Dial failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita.</translation>
     </message>
     <message>
         <source>Can&apos;t dial empty number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiamare un numero vuoto.</translation>
     </message>
     <message>
         <source>Dial failed, video call is currently running</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: è in corso una videochiamata.</translation>
     </message>
     <message>
         <source>Can not start group call during active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare una chiamata di gruppo durante una chiamata attiva.</translation>
     </message>
     <message>
         <source>Dial failed because we already have two calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita perché ci sono già due chiamate.</translation>
     </message>
     <message>
         <source>Current call is a system call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata attuale è una chiamata di sistema: impossibile creare una nuova chiamata.</translation>
     </message>
     <message>
         <source>Current call is a group call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata attuale è una chiamata di gruppo: impossibile creare una nuova chiamata.</translation>
     </message>
     <message>
         <source>There&apos;s already a ringing call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è già una chiamata che squilla: impossibile creare una nuova chiamata.</translation>
     </message>
     <message>
         <source>Can not dial own phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiamare il proprio numero di telefono.</translation>
     </message>
     <message>
         <source>Failed to establish call</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire la chiamata.</translation>
     </message>
     <message>
         <source>Dial failed because you don&apos;t have a phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita perché non ha un telefono.</translation>
     </message>
     <message>
         <source>Dial failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita. Motivo: %1</translation>
     </message>
     <message>
         <source>Offhook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio non riuscito.</translation>
     </message>
     <message>
         <source>Offhook failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio non riuscito. Motivo: %1</translation>
     </message>
     <message>
         <source>Can not create conference, video or screensharing is still active</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la conferenza: il video o la condivisione dello schermo è ancora attivo.</translation>
     </message>
 </context>
 <context>
     <name>service::PickupService</name>
     <message>
         <source>Pickup failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta per assente non riuscita. Motivo: %1</translation>
     </message>
     <message>
         <source>Can&apos;t pickup call because there already is an active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rispondere per assente perché c&apos;è già una chiamata attiva.</translation>
     </message>
 </context>
 <context>
     <name>service::PlatformService</name>
     <message>
         <source>Shortcuts outside the client are not available on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie al di fuori del client non sono disponibili su questo desktop.</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; cannot be used outside the client: the keyboard has no such key</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia &quot;%1&quot; non può essere usata al di fuori del client: la tastiera non ha questo tasto.</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; is used by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia &quot;%1&quot; è usata da un altro programma.</translation>
     </message>
 </context>
 <context>
     <name>service::ProfileService</name>
     <message>
         <source>Device not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non disponibile</translation>
     </message>
     <message>
         <source>A trigger&apos;s time is not a valid time of day. Please correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orario di un attivatore non è un&apos;ora del giorno valida. Lo corregga.</translation>
     </message>
     <message>
         <source>You are not allowed to create, change or delete profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito creare, modificare o eliminare profili.</translation>
     </message>
     <message>
         <source>The profile is active and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo è attivo e non può essere eliminato.</translation>
     </message>
     <message>
         <source>The profile cannot be saved: the PBX cannot use the current time zone &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il profilo: il centralino non può usare il fuso orario attuale &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The profile was not saved. Is the Microsoft Teams integration enabled on the PBX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato salvato. L&apos;integrazione con Microsoft Teams è attiva sul centralino?</translation>
     </message>
     <message>
         <source>The profile was not saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato salvato. Riprovi.</translation>
     </message>
 </context>
 <context>
     <name>service::ServerMessageDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline.</translation>
     </message>
 </context>
 <context>
     <name>service::SettingsStore</name>
     <message>
         <source>quvera Client cannot start: the disk that holds its data folder %1 is full. Free some space on it and start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client non può avviarsi: il disco che contiene la sua cartella dei dati %1 è pieno. Liberi spazio sul disco e avvii di nuovo il client.</translation>
     </message>
     <message>
         <source>quvera Client cannot start: it cannot write to its data folder %1. Make sure that the folder can be written and start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client non può avviarsi: non può scrivere nella sua cartella dei dati %1. Si assicuri che la cartella sia scrivibile e avvii di nuovo il client.</translation>
     </message>
 </context>
 <context>
     <name>service::StoreService</name>
     <message>
         <source>The local database is locked by another program or cannot be read. Nothing was deleted; close the other program and restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database locale è bloccato da un altro programma o non può essere letto. Non è stato eliminato nulla; chiuda l&apos;altro programma e riavvii il client.</translation>
     </message>
 </context>
 <context>
     <name>service::ThinClientService</name>
     <message>
         <source>Multiple waiting thin client candidates matched workstation &quot;%1&quot;: %2. Automatic takeover was aborted. (NOTE: Only the first 15 characters are compared, due to technical limitations)</source>
-        <translation type="unfinished"></translation>
+        <translation>Più client thin in attesa corrispondono alla postazione &quot;%1&quot;: %2. La presa in carico automatica è stata interrotta. (NOTA: per limiti tecnici vengono confrontati solo i primi 15 caratteri.)</translation>
     </message>
     <message>
         <source>Multiple waiting thin clients were found for this workstation. Automatic takeover was aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa postazione sono stati trovati più client thin in attesa. La presa in carico automatica è stata interrotta.</translation>
     </message>
 </context>
 <context>
     <name>service::TransportStateMachine</name>
     <message>
         <source>You appear to be offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che sia offline.</translation>
     </message>
     <message>
         <source>Please update the client, server doesn&apos;t support installed version</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorni il client: il server non supporta la versione installata.</translation>
     </message>
     <message>
         <source>Server instance not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Istanza del server non disponibile.</translation>
     </message>
     <message>
         <source>Connection lost. Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione persa. Riconnessione in corso…</translation>
     </message>
 </context>
 <context>
     <name>service::VidoraService</name>
     <message>
         <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il server WS di Vidora sulla porta: %1</translation>
     </message>
     <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il server HTTP di Vidora sulla porta: %1</translation>
     </message>
 </context>
 <context>
     <name>service::WebSocketConnectionTransport</name>
     <message>
         <source>Could not establish secure connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire una connessione sicura con </translation>
     </message>
 </context>
 <context>
     <name>service::WhatsappService</name>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di messaggio sconosciuto: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Can&apos;t send whatsapp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio WhatsApp.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: non è un file normale.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: è troppo grande.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: non può essere letto.</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento del file interrotto.</translation>
     </message>
     <message>
         <source>Can&apos;t send templated whatsapp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio WhatsApp con modello.</translation>
     </message>
     <message>
         <source>Can&apos;t mark the WhatsApp conversation as handled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile segnare la conversazione WhatsApp come gestita.</translation>
     </message>
 </context>
 <context>
     <name>service::store::AbstractStore</name>
     <message>
         <source>Failed to store data, disk is nearly full</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati: il disco è quasi pieno.</translation>
     </message>
 </context>
 <context>
     <name>service::store::NoteStore</name>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
     <message>
         <source>%1 marked this entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha segnato questa voce come letta</translation>
     </message>
 </context>
 <context>
     <name>ui::ActionsController</name>
     <message>
         <source>Failed to execute action &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l&apos;azione &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Failed to execute action &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l&apos;azione &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not export actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare le azioni.</translation>
     </message>
     <message>
         <source>Exporting actions done, you can find the file in your selected directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione delle azioni completata: trova il file nella cartella selezionata.</translation>
     </message>
     <message>
         <source>Could not import actions, file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare le azioni: il file non esiste.</translation>
     </message>
     <message>
         <source>Could not import actions, opening file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare le azioni: apertura del file non riuscita.</translation>
     </message>
     <message>
         <source>Could not import actions, no valid json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare le azioni: file JSON non valido.</translation>
     </message>
     <message>
         <source>Importing actions done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione delle azioni completata.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Account circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Alternate email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail alternativa</translation>
     </message>
     <message>
         <source>Archive modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>Folder open</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella aperta</translation>
     </message>
     <message>
         <source>Bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a barre</translation>
     </message>
     <message>
         <source>Stacked line chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a linee sovrapposte</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Send to mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia al cellulare</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Send 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia 1</translation>
     </message>
     <message>
         <source>Send 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia 2</translation>
     </message>
     <message>
         <source>Home modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri</translation>
     </message>
     <message>
         <source>Edit square</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Not interested</source>
-        <translation type="unfinished"></translation>
+        <translation>Non interessato</translation>
     </message>
 </context>
 <context>
     <name>ui::BlfSetController</name>
     <message>
         <source>Please resolve invalid key definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregga le definizioni dei tasti non valide.</translation>
     </message>
 </context>
 <context>
     <name>ui::ChatController</name>
     <message>
         <source>Can not delete message older than 8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare un messaggio più vecchio di 8 ore.</translation>
     </message>
     <message>
         <source>Yesterday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri %1</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>ui::ChatListModel</name>
     <message>
         <source>File deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>File eliminato</translation>
     </message>
     <message>
         <source>Message deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio eliminato</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>You: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::ClientController</name>
     <message>
         <source>Please restart the client to change the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvii il client per cambiare la lingua.</translation>
     </message>
     <message>
         <source>Saved file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 salvato.</translation>
     </message>
     <message>
         <source>Something went wrong, no files/text were given to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema: non sono stati indicati file o testo da inviare.</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato negli appunti.</translation>
     </message>
 </context>
 <context>
     <name>ui::DesktopAudioController</name>
     <message>
         <source>Using %1 as microphone and %2 as speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso di %1 come microfono e %2 come altoparlante</translation>
     </message>
     <message>
         <source>New audio device added: %1, do you want to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo dispositivo audio aggiunto: %1. Vuole usarlo?</translation>
     </message>
     <message>
         <source>New audio devices added, do you want to use them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi dispositivi audio aggiunti. Vuole usarli?</translation>
     </message>
     <message>
         <source>No speakers available: the softphone cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun altoparlante disponibile: il softphone non può essere usato.</translation>
     </message>
     <message>
         <source>No microphones available: the softphone cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun microfono disponibile: il softphone non può essere usato.</translation>
     </message>
 </context>
 <context>
     <name>ui::DeviceController</name>
     <message>
         <source>Invalid selected device configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo selezionato configurato non è valido.</translation>
     </message>
 </context>
 <context>
     <name>ui::DeviceFamilyModel</name>
     <message>
         <source>My devices</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei dispositivi</translation>
     </message>
     <message>
         <source>Device types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di dispositivo</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulare</translation>
     </message>
     <message>
         <source>Softphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Softphone</translation>
     </message>
     <message>
         <source>Deskphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono fisso</translation>
     </message>
     <message>
         <source>Dect</source>
-        <translation type="unfinished"></translation>
+        <translation>DECT</translation>
     </message>
 </context>
 <context>
     <name>ui::FaxController</name>
     <message>
         <source>Sending fax failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del fax non riuscito (%1).</translation>
     </message>
     <message>
         <source>Could not open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1.</translation>
     </message>
     <message>
         <source>File size too big, only max 10 MB allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>File troppo grande: sono ammessi al massimo 10 MB.</translation>
     </message>
     <message>
         <source>Failed to prepare to send fax file. Server reported error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare l&apos;invio del file fax. Il server ha segnalato l&apos;errore: %1</translation>
     </message>
     <message>
         <source>no fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun processo fax</translation>
     </message>
     <message>
         <source>Could not open file (%1), cancel sending fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file (%1): invio del fax annullato.</translation>
     </message>
     <message>
         <source>Uploading the fax failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del fax non riuscito.</translation>
     </message>
     <message>
         <source>Uploading %1: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di %1: %2%</translation>
     </message>
     <message>
         <source>There is no fax to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcun fax da inviare.</translation>
     </message>
     <message>
         <source>Enter a fax number to send the fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un numero di fax per inviare il fax.</translation>
     </message>
     <message>
         <source>Something went wrong with sending fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante l&apos;invio del fax.</translation>
     </message>
     <message>
         <source>Successfully sent fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax inviato correttamente.</translation>
     </message>
     <message>
         <source>The fax job could not be cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile annullare il processo fax.</translation>
     </message>
 </context>
 <context>
     <name>ui::HeadsetController</name>
     <message>
         <source>Enabling support for %1, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione del supporto per %1, attenda…</translation>
     </message>
     <message>
         <source>%1 support enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per %1 attivato</translation>
     </message>
     <message>
         <source>%1 support disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per %1 disattivato</translation>
     </message>
     <message>
         <source>New Kuando Busylight detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova Kuando Busylight rilevata</translation>
     </message>
     <message>
         <source>Headset attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie collegate: %1</translation>
     </message>
     <message>
         <source>Headset detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie scollegate.</translation>
     </message>
     <message>
         <source>Headset detached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie scollegate: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::JournalController</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>External message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio esterno</translation>
     </message>
     <message>
         <source>Internal note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota interna</translation>
     </message>
 </context>
 <context>
     <name>ui::LinuxPlatformService</name>
     <message>
         <source>Microphone permission missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca l&apos;autorizzazione per il microfono</translation>
     </message>
     <message>
         <source>Quvera client needs screen recording permission to provide screen sharing feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Il client quvera necessita dell&apos;autorizzazione alla registrazione dello schermo per offrire la condivisione dello schermo.</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha composto un numero vuoto o errato.</translation>
     </message>
 </context>
 <context>
     <name>ui::LocationsController</name>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sede</translation>
     </message>
     <message>
         <source>The new preferred device is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo dispositivo preferito è: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::MainFormController</name>
     <message>
         <source>This client is currently running in RDP mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo client è attualmente in esecuzione in modalità RDP.</translation>
     </message>
     <message>
         <source>Unable to open link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il link: %1</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha composto un numero vuoto o errato.</translation>
     </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in arrivo</translation>
     </message>
     <message>
         <source>Outgoing call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in uscita</translation>
     </message>
     <message>
         <source>Active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata attiva</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Hangup</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia</translation>
     </message>
     <message>
         <source>Voicemail (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segreteria telefonica (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed team call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team persa (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa (%1) (%2)</translation>
     </message>
     <message>
         <source>Voicemail (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segreteria telefonica (%1)</translation>
     </message>
     <message>
         <source>Missed team call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team persa (%1)</translation>
     </message>
     <message>
         <source>Missed call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa (%1)</translation>
     </message>
     <message>
         <source>Call back</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama</translation>
     </message>
     <message>
         <source>Fax received (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax ricevuto (%1)</translation>
     </message>
     <message>
         <source>Open fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri fax</translation>
     </message>
     <message>
         <source>New message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo messaggio</translation>
     </message>
     <message>
         <source>Open chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri chat</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Pick up call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi per assente</translation>
     </message>
     <message>
         <source>Pickup</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta per assente</translation>
     </message>
     <message>
         <source>Callback</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiamata</translation>
     </message>
     <message>
         <source>%1 is now available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è ora disponibile</translation>
     </message>
     <message>
         <source>Start call</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia chiamata</translation>
     </message>
     <message>
         <source>Group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata di gruppo</translation>
     </message>
     <message>
         <source>%1 started a group call in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha avviato una chiamata di gruppo in %2</translation>
     </message>
     <message>
         <source>New group call started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova chiamata di gruppo avviata</translation>
     </message>
     <message>
         <source>Join group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipa alla chiamata di gruppo</translation>
     </message>
     <message>
         <source>%1 sent a WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha inviato un messaggio WhatsApp</translation>
     </message>
     <message>
         <source>Open WhatsApp chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la chat WhatsApp</translation>
     </message>
     <message>
         <source>New PDF fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo processo fax PDF</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferenza</translation>
     </message>
     <message>
         <source>Hangup the conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia la conferenza</translation>
     </message>
     <message>
         <source>New chat messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi messaggi di chat</translation>
     </message>
     <message numerus="yes">
         <source>You have %n new message(s) in %1</source>
         <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ha %n nuovo messaggio in %1</numerusform>
+            <numerusform>Ha %n nuovi messaggi in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n chat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chat</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiamare %1 perché tutti i dispositivi di questo utente sono disattivati.</translation>
     </message>
     <message>
         <source>Callback scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiamata pianificata</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: nessun dispositivo selezionato.</translation>
     </message>
 </context>
 <context>
     <name>ui::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella per l&apos;invio dei PDF non è corretta. Selezioni un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha l&apos;autorizzazione per leggere i file da %1.</translation>
     </message>
 </context>
 <context>
     <name>ui::PDFWatcherController</name>
     <message>
         <source>Send fax &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il fax &apos;%1&apos; a &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella Send. Controlli le autorizzazioni o selezioni un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il file %1 nella cartella Sent.</translation>
     </message>
     <message>
         <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fax non è stato inviato. %1 resta nella cartella monitorata: lo invii di nuovo o lo annulli nel pannello dei fax.</translation>
     </message>
     <message>
         <source>Ghostscript is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript non è installato.</translation>
     </message>
     <message>
         <source>Something went wrong with testing ghostscript!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la prova di Ghostscript.</translation>
     </message>
     <message>
         <source>Ghostscript test successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di Ghostscript riuscita.</translation>
     </message>
 </context>
 <context>
     <name>ui::ProfileController</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <source>Homeoffice</source>
-        <translation type="unfinished"></translation>
+        <translation>Telelavoro</translation>
     </message>
     <message>
         <source>Hard working</source>
-        <translation type="unfinished"></translation>
+        <translation>Al lavoro</translation>
     </message>
     <message>
         <source>DND</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare</translation>
     </message>
     <message>
         <source>Dnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare</translation>
     </message>
     <message>
         <source>Dnd alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare alternativo</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Coffee</source>
-        <translation type="unfinished"></translation>
+        <translation>Caffè</translation>
     </message>
     <message>
         <source>Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Tè</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumo</translation>
     </message>
     <message>
         <source>Dining</source>
-        <translation type="unfinished"></translation>
+        <translation>A tavola</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pranzo</translation>
     </message>
     <message>
         <source>Appointments</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuntamenti</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesa</translation>
     </message>
     <message>
         <source>Vacation / Non-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacanza / fuori servizio</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiaggia</translation>
     </message>
     <message>
         <source>Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Natura</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Stroller</source>
-        <translation type="unfinished"></translation>
+        <translation>Passeggino</translation>
     </message>
     <message>
         <source>Sick</source>
-        <translation type="unfinished"></translation>
+        <translation>Malattia</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendolarismo</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>A piedi</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autobus</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Treno</translation>
     </message>
     <message>
         <source>Motorbike</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>Bike</source>
-        <translation type="unfinished"></translation>
+        <translation>Bicicletta</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aereo</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
     <message>
         <source>Checkmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno di spunta</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce</translation>
     </message>
     <message>
         <source>Exclamationmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto esclamativo</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntina</translation>
     </message>
     <message>
         <source>Anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
 </context>
 <context>
     <name>ui::ProfileDelayModel</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni</translation>
     </message>
 </context>
 <context>
     <name>ui::QvAudioPlayer</name>
     <message>
         <source>Can&apos;t play recording because URL to file is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre la registrazione: l&apos;URL del file non è impostato.</translation>
     </message>
     <message>
         <source>Can&apos;t play because speaker is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre: l&apos;altoparlante non è configurato.</translation>
     </message>
 </context>
 <context>
     <name>ui::RefusedNetworkReply</name>
     <message>
         <source>Loading from %1 is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento da %1 non è consentito.</translation>
     </message>
 </context>
 <context>
     <name>ui::RendererController</name>
     <message>
         <source>The renderer mode &quot;%1&quot; cannot start on this computer; &quot;%2&quot; is used</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità di rendering &quot;%1&quot; non può avviarsi su questo computer; viene usata &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Please restart the client to change the renderer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvii il client per cambiare la modalità di rendering.</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the automatic choice is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo renderer non può avviarsi su questo computer; viene usata la scelta automatica.</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the software renderer is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo renderer non può avviarsi su questo computer; viene usato il renderer software.</translation>
     </message>
 </context>
 <context>
     <name>ui::RingtoneListModel</name>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzioso</translation>
     </message>
 </context>
 <context>
     <name>ui::SearchController</name>
     <message>
         <source>Top hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato migliore</translation>
     </message>
     <message>
         <source>Contacts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti (%1)</translation>
     </message>
     <message>
         <source>Phonebook (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica (%1)</translation>
     </message>
     <message>
         <source>Journal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia (%1)</translation>
     </message>
     <message>
         <source>Chat archive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio chat (%1)</translation>
     </message>
 </context>
 <context>
     <name>ui::ShortcutController</name>
     <message>
         <source>Smart off-hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio intelligente</translation>
     </message>
     <message>
         <source>Click to dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic per chiamare</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra</translation>
     </message>
     <message>
         <source>Switch to mini mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità mini</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità normale</translation>
     </message>
     <message>
         <source>Switch to expanded mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità estesa</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Close current conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la conversazione corrente</translation>
     </message>
     <message>
         <source>Open contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri i contatti</translation>
     </message>
     <message>
         <source>Open history</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cronologia</translation>
     </message>
     <message>
         <source>Open phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la rubrica</translation>
     </message>
     <message>
         <source>Open start page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina iniziale</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; conflicts with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia &quot;%1&quot; è in conflitto con &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Shortcuts have been reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie sono state ripristinate ai valori predefiniti.</translation>
     </message>
 </context>
 <context>
     <name>ui::SoftphoneController</name>
     <message>
         <source>Another client has registered the SIP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro client ha registrato la connessione SIP.</translation>
     </message>
     <message>
         <source>Softphone has no SIP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Il softphone non ha una connessione SIP.</translation>
     </message>
 </context>
 <context>
     <name>ui::SupportInformationController</name>
     <message>
         <source>Failed to create support information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le informazioni di supporto.</translation>
     </message>
     <message>
         <source>Support information saved in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di supporto salvate nella cartella dei download.</translation>
     </message>
 </context>
 <context>
     <name>ui::SystemTrayController</name>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Change status</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia stato</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal client</translation>
     </message>
 </context>
 <context>
     <name>ui::TeamController</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::ToastController</name>
     <message>
         <source>Can not send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare %1</translation>
     </message>
 </context>
 <context>
     <name>ui::UpdateController</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di aggiornamenti…</translation>
     </message>
     <message>
         <source>Fetching update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento: %1</translation>
     </message>
     <message>
         <source>A new version is available, please restart to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione: riavvii per installarla.</translation>
     </message>
     <message>
         <source>Your client is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo client è aggiornato.</translation>
     </message>
     <message>
         <source>Update download failed. You can retry now or wait for an automatic update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento non riuscito. Può riprovare ora o attendere un aggiornamento automatico.</translation>
     </message>
     <message>
         <source>Your Update Channel &quot;%1&quot; is not available anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo canale di aggiornamento &quot;%1&quot; non è più disponibile.</translation>
     </message>
     <message>
         <source>Failed to download stable version, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare la versione stabile. Riprovi più tardi.</translation>
     </message>
 </context>
 <context>
     <name>ui::VideoFormController</name>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno sfondo</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiaggia</translation>
     </message>
     <message>
         <source>Cafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Caffè</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
 </context>
 <context>
     <name>ui::WebViewWindowController</name>
     <message>
         <source>quvera Video Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferenza quvera</translation>
     </message>
     <message>
         <source>quvera Doorbell Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video del citofono quvera</translation>
     </message>
 </context>
 <context>
     <name>ui::WhatsappController</name>
     <message>
         <source>Can not send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare %1</translation>
     </message>
     <message>
         <source>Can not send %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto per le cuffie %1 è disattivato: non è possibile attivarlo.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione delle cuffie Jabra non riuscita.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantronics Hub non è avviato</translation>
     </message>
     <message>
         <source>You need the &quot;Plantronics Hub&quot; application to be able to use all features of your Plantronics Headset. Please start application. After starting, please click try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie Plantronics ha bisogno dell&apos;applicazione &quot;Plantronics Hub&quot;. Avvii l&apos;applicazione, quindi faccia clic su Riprova.</translation>
     </message>
     <message>
         <source>Additional software necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Software aggiuntivo necessario</translation>
     </message>
     <message>
         <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics Headset.Please download application from %1. After you finished installing and started it, please click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie Poly / Plantronics ha bisogno dell&apos;applicazione &quot;Plantronics Hub&quot;. Scarichi l&apos;applicazione da %1. Dopo averla installata e avviata, faccia clic su Riprova.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
-        <translation type="unfinished"></translation>
+        <translation>HeadSetup non è avviato</translation>
     </message>
     <message>
         <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please start application. After starting, please click try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie EPOS / Sennheiser ha bisogno dell&apos;applicazione &quot;EPOS Connect&quot;. Avvii l&apos;applicazione, quindi faccia clic su Riprova.</translation>
     </message>
     <message>
         <source>Additional software necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Software aggiuntivo necessario</translation>
     </message>
     <message>
         <source>You need to the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie EPOS / Sennheiser ha bisogno dell&apos;applicazione &quot;EPOS Connect&quot;. Scarichi l&apos;applicazione da %1. Dopo averla installata, faccia clic su Riprova.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun driver per cuffie Yealink su questo computer</translation>
     </message>
     <message>
         <source>Yealink headsets are not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cuffie Yealink non sono supportate su questo computer</translation>
     </message>
     <message>
         <source>The Yealink helper program could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare il programma ausiliario Yealink</translation>
     </message>
     <message>
         <source>Unable to support Yealink headset</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile supportare le cuffie Yealink</translation>
     </message>
     <message>
         <source>Yealink headset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie Yealink</translation>
     </message>
 </context>
 <context>
     <name>ui::log::LoggingController</name>
     <message>
         <source>Debug mode is active</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità di debug è attiva</translation>
     </message>
 </context>
 <context>
     <name>util::AbstractDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline.</translation>
     </message>
     <message>
         <source>The PBX did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha risposto in tempo.</translation>
     </message>
 </context>
 <context>
     <name>util::AsyncHttpImageResponse</name>
     <message>
         <source>Unsupported address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo non supportato</translation>
     </message>
     <message>
         <source>Picture too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine troppo grande</translation>
     </message>
     <message>
         <source>No reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta</translation>
     </message>
     <message>
         <source>Host requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host richiede l&apos;autenticazione</translation>
     </message>
 </context>
 <context>
     <name>vidoraTranslations</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <source>quvera Video Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferenza quvera</translation>
     </message>
     <message>
         <source>Please select one</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni un&apos;opzione</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>Share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi schermo</translation>
     </message>
     <message>
         <source>Start camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia fotocamera</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Choose camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli fotocamera</translation>
     </message>
     <message>
         <source>Someone else is sharing their screen. Do you really want to replace the screenshare?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcun altro sta condividendo lo schermo. Vuole davvero sostituire la condivisione dello schermo?</translation>
     </message>
     <message>
         <source>Screenshare preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della condivisione dello schermo</translation>
     </message>
     <message>
         <source>Share your Screen or your Video image by clicking on one of the buttons below</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivida lo schermo o l&apos;immagine video facendo clic su uno dei pulsanti qui sotto.</translation>
     </message>
     <message>
         <source>Do you want to share your screen or just a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuole condividere lo schermo o solo una finestra?</translation>
     </message>
     <message>
         <source>Getting the camera failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso alla fotocamera non riuscito</translation>
     </message>
     <message>
         <source>Please grant permission to access your camera and microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceda l&apos;autorizzazione ad accedere alla fotocamera e al microfono.</translation>
     </message>
     <message>
         <source>No camera or microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna fotocamera o microfono trovato.</translation>
     </message>
     <message>
         <source>The camera or microphone is already in use or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera o il microfono è già in uso o non è disponibile.</translation>
     </message>
     <message>
         <source>An error occurred while accessing media devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;accesso ai dispositivi multimediali.</translation>
     </message>
     <message>
         <source>An error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore.</translation>
     </message>
     <message>
         <source>Getting the screen or window failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione dello schermo o della finestra non riuscita</translation>
     </message>
     <message>
         <source>Bring client to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta il client in primo piano</translation>
     </message>
     <message>
         <source>Switch to earpiece</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa all&apos;auricolare</translation>
     </message>
     <message>
         <source>Switch to loudspeaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa all&apos;altoparlante</translation>
     </message>
     <message>
         <source>Switch between front and back camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa dalla fotocamera anteriore a quella posteriore</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi finestra</translation>
     </message>
     <message>
         <source>End the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la chiamata</translation>
     </message>
     <message>
         <source>Hide camera selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi la scelta della fotocamera</translation>
     </message>
     <message>
         <source>Mute yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva il microfono</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi lo schermo</translation>
     </message>
     <message>
         <source>Show camera selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la scelta della fotocamera</translation>
     </message>
     <message>
         <source>Start your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la fotocamera</translation>
     </message>
     <message>
         <source>Stop your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la fotocamera</translation>
     </message>
     <message>
         <source>Stop sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la condivisione dello schermo</translation>
     </message>
     <message>
         <source>Unmute yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva il microfono</translation>
     </message>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile applicare lo sfondo; l&apos;immagine della fotocamera viene trasmessa senza.</translation>
     </message>
 </context>
 </TS>
