@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation>Attiva/disattiva azione preferita</translation>
+        <translation>Aggiungi o rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation>Almeno un&apos;azione deve essere preferita.</translation>
+        <translation>Almeno un&apos;azione deve essere tra i preferiti.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Enable action automatic</source>
-        <translation>Esegui l&apos;azione automaticamente</translation>
+        <translation>Esecuzione automatica dell&apos;azione</translation>
     </message>
     <message>
         <source>Intern</source>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation>Attiva/disattiva azione preferita</translation>
+        <translation>Aggiungi o rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation>Almeno un&apos;azione deve essere preferita.</translation>
+        <translation>Almeno un&apos;azione deve essere tra i preferiti.</translation>
     </message>
     <message>
         <source>Really reset actions?</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Quvera menu key</source>
-        <translation>Tasto menu quvera</translation>
+        <translation>Tasto menu Quvera</translation>
     </message>
     <message>
         <source>Url key</source>
@@ -2193,7 +2193,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation>Segreteria telefonica</translation>
+        <translation>Messaggio vocale</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, heard</source>
@@ -2375,7 +2375,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     <name>JournalRow</name>
     <message>
         <source>Voicemail</source>
-        <translation>Segreteria telefonica</translation>
+        <translation>Messaggio vocale</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, heard</source>
@@ -2437,7 +2437,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation>Segreteria telefonica</translation>
+        <translation>Messaggi vocali</translation>
     </message>
     <message>
         <source>No messages</source>
@@ -2585,7 +2585,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     <name>MissedCallNotification</name>
     <message>
         <source>Voicemail (%1) (%2)</source>
-        <translation>Segreteria telefonica (%1) (%2)</translation>
+        <translation>Messaggio vocale (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed team call (%1) (%2)</source>
@@ -2597,7 +2597,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Voicemail (%1)</source>
-        <translation>Segreteria telefonica (%1)</translation>
+        <translation>Messaggio vocale (%1)</translation>
     </message>
     <message>
         <source>Missed team call (%1)</source>
@@ -2609,11 +2609,11 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation>Segreteria telefonica</translation>
+        <translation>Messaggio vocale</translation>
     </message>
     <message>
         <source>Play voicemail</source>
-        <translation>Riproduci messaggio vocale</translation>
+        <translation>Riproduci il messaggio vocale</translation>
     </message>
     <message>
         <source>Call back the missed call</source>
@@ -3710,7 +3710,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Currently only the &apos;myself&apos; route is available. To enable additional routing options, please contact your system administrator to configure trunk lines or other outbound rules.</source>
-        <translation>Al momento è disponibile solo l&apos;instradamento «personale». Per abilitare altre opzioni di instradamento, chieda all&apos;amministratore di sistema di configurare linee esterne (trunk) o altri instradamenti in uscita.</translation>
+        <translation>Al momento è disponibile solo l&apos;instradamento &quot;personale&quot;. Per abilitare altre opzioni di instradamento, chieda all&apos;amministratore di sistema di configurare linee esterne (trunk) o altri instradamenti in uscita.</translation>
     </message>
     <message>
         <source>My own line</source>
@@ -4184,11 +4184,11 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Welcome, %1</source>
-        <translation>Benvenuto/a, %1</translation>
+        <translation>Le diamo il benvenuto, %1</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation>Benvenuto/a</translation>
+        <translation>Le diamo il benvenuto</translation>
     </message>
     <message>
         <source>Search contacts, phonebook, history and chats</source>
@@ -4376,11 +4376,11 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Checking the channel &quot;%1&quot;...</source>
-        <translation>Verifica del canale «%1»…</translation>
+        <translation>Verifica del canale &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>The update channel &quot;%1&quot; does not exist.</source>
-        <translation>Il canale di aggiornamento «%1» non esiste.</translation>
+        <translation>Il canale di aggiornamento &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <source>Version</source>
@@ -7546,7 +7546,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Voicemail (%1) (%2)</source>
-        <translation>Segreteria telefonica (%1) (%2)</translation>
+        <translation>Messaggio vocale (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed team call (%1) (%2)</source>
@@ -7558,7 +7558,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Voicemail (%1)</source>
-        <translation>Segreteria telefonica (%1)</translation>
+        <translation>Messaggio vocale (%1)</translation>
     </message>
     <message>
         <source>Missed team call (%1)</source>
@@ -7822,7 +7822,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation>Pendolarismo</translation>
+        <translation>In viaggio</translation>
     </message>
     <message>
         <source>Walking</source>
