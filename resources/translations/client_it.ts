@@ -585,7 +585,7 @@
     <name>AuthBrowser</name>
     <message>
         <source>Continue the sign-in in your web browser. This window takes over once you have signed in.</source>
-        <translation>Prosegua l&apos;accesso nel Suo browser web. Questa finestra riprende una volta effettuato l&apos;accesso.</translation>
+        <translation>Prosegua l&apos;accesso nel Suo browser web. Questa finestra riprende il controllo dopo l&apos;accesso.</translation>
     </message>
     <message>
         <source>Open the sign-in page again</source>
@@ -1860,7 +1860,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>This desktop does not tell the client when you were last active: you are shown away only while the screen is locked.</source>
-        <translation>Questo desktop non comunica al client quando è stato attivo l&apos;ultima volta: viene mostrato come assente solo mentre lo schermo è bloccato.</translation>
+        <translation>Questo desktop non comunica al client quando è stato attivo l&apos;ultima volta: risulta assente solo mentre lo schermo è bloccato.</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
@@ -6340,7 +6340,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered: the softphone no longer has it</source>
-        <translation>Non è stato possibile rispondere alla chiamata di %1: il softphone non la ha più.</translation>
+        <translation>Non è stato possibile rispondere alla chiamata di %1: il softphone non l&apos;ha più.</translation>
     </message>
     <message>
         <source>connection lost</source>
@@ -6474,7 +6474,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     <name>service::EventService</name>
     <message>
         <source>A change from the server could not be stored and was skipped. The history or a chat may miss it.</source>
-        <translation>Una modifica dal server non ha potuto essere salvata ed è stata saltata. Potrebbe mancare nella cronologia o in una chat.</translation>
+        <translation>Non è stato possibile salvare una modifica ricevuta dal server, che è stata saltata. Potrebbe mancare nella cronologia o in una chat.</translation>
     </message>
 </context>
 <context>
