@@ -5,8466 +5,8471 @@
     <name>AccountSettings</name>
     <message>
         <source>The passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password non coincidono.</translation>
     </message>
     <message>
         <source>Password has been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è stata cambiata.</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Hide PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi PIN</translation>
     </message>
     <message>
         <source>Show PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra PIN</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Your password is managed outside the telephone system and cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La Sua password è gestita al di fuori del centralino e non può essere cambiata qui.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova password</translation>
     </message>
     <message>
         <source>Repeat the new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeta la nuova password</translation>
     </message>
     <message>
         <source>At least 8 and at most 49 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno 8 e al massimo 49 caratteri.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia password</translation>
     </message>
     <message>
         <source>Call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inoltro di chiamata</translation>
     </message>
     <message>
         <source>Your calls are redirected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Sue chiamate vengono inoltrate a %1.</translation>
     </message>
     <message>
         <source>Your calls are not redirected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Sue chiamate non vengono inoltrate.</translation>
     </message>
     <message>
         <source>Change call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia inoltro di chiamata</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal client</translation>
     </message>
 </context>
 <context>
     <name>ActionButtons</name>
     <message>
         <source>More actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre azioni</translation>
     </message>
 </context>
 <context>
     <name>ActionPopup</name>
     <message>
         <source>Please set a name for the action, at least 3 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un nome per l&apos;azione, di almeno 3 caratteri.</translation>
     </message>
     <message>
         <source>Edit application action</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica azione applicazione</translation>
     </message>
     <message>
         <source>Edit url action</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica azione URL</translation>
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi o rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno un&apos;azione deve essere tra i preferiti.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>App path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>App parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri dell&apos;applicazione</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>This URL is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo URL non è valido.</translation>
     </message>
     <message>
         <source>Action icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona dell&apos;azione</translation>
     </message>
     <message>
         <source>Enable action automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecuzione automatica dell&apos;azione</translation>
     </message>
     <message>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne</translation>
     </message>
     <message>
         <source>Extern</source>
-        <translation type="unfinished"></translation>
+        <translation>Esterne</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Call direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione della chiamata</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In uscita</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambe</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>on ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>allo squillo</translation>
     </message>
     <message>
         <source>on accepting</source>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;accettazione</translation>
     </message>
     <message>
         <source>on hangup</source>
-        <translation type="unfinished"></translation>
+        <translation>alla chiusura</translation>
     </message>
     <message>
         <source>Really delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero %1?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Choose a program</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un programma</translation>
     </message>
 </context>
 <context>
     <name>ActionSettings</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi azione</translation>
     </message>
     <message>
         <source>Add app action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi azione applicazione</translation>
     </message>
     <message>
         <source>Add url action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi azione URL</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Open an external application when certain events happen. Enter Path to application or HTTP URL (GET). You can use ${name}, ${number}, ${number_e123}, ${number_display}, ${ZKC_LABEL-X} or ${ZKC_SKILL-X} as parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apra un&apos;applicazione esterna quando si verificano determinati eventi. Inserisca il percorso dell&apos;applicazione o un URL HTTP (GET). Come parametri può usare ${name}, ${number}, ${number_e123}, ${number_display}, ${ZKC_LABEL-X} o ${ZKC_SKILL-X}.</translation>
     </message>
     <message>
         <source>Configured actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni configurate</translation>
     </message>
     <message>
         <source>No actions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna azione</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivata</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivata</translation>
     </message>
     <message>
         <source>Manual action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione manuale</translation>
     </message>
     <message>
         <source>Automatic action</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione automatica</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi o rimuovi dai preferiti</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno un&apos;azione deve essere tra i preferiti.</translation>
     </message>
     <message>
         <source>Really reset actions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostare davvero le azioni?</translation>
     </message>
     <message>
         <source>You are about to delete all your actions. Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta per eliminare tutte le Sue azioni. Vuole davvero continuare?</translation>
     </message>
     <message>
         <source>Really delete action?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero l&apos;azione?</translation>
     </message>
     <message>
         <source>You are about to delete action &lt;b&gt;%1&lt;/b&gt;. Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta per eliminare l&apos;azione &lt;b&gt;%1&lt;/b&gt;. Vuole davvero continuare?</translation>
     </message>
     <message>
         <source>Import actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa azioni</translation>
     </message>
     <message>
         <source>Json files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>File JSON (*.json)</translation>
     </message>
     <message>
         <source>Export actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta azioni</translation>
     </message>
 </context>
 <context>
     <name>AddressBookPage</name>
     <message>
         <source>The address book shows the contacts of vCard files, exported from the address book of this desktop, beside the PBX&apos;s phonebooks, and names the callers it knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rubrica locale mostra i contatti dei file vCard, esportati dalla rubrica di questo desktop, accanto alle rubriche del centralino, e dà un nome ai chiamanti che conosce.</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileggi</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>AddressBookSettings</name>
     <message>
         <source>Show the address book in the phonebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la rubrica locale tra le rubriche</translation>
     </message>
     <message>
         <source>Adressbook settings are blocked while importing is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni della rubrica locale sono bloccate durante l&apos;importazione.</translation>
     </message>
     <message>
         <source>vCard file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>File o cartella vCard</translation>
     </message>
     <message>
         <source>No address book chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna rubrica locale scelta</translation>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileggi</translation>
     </message>
     <message>
         <source>Choose a vCard file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga un file vCard</translation>
     </message>
     <message>
         <source>vCard files (*.vcf *.vcard)</source>
-        <translation type="unfinished"></translation>
+        <translation>File vCard (*.vcf *.vcard)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Choose a folder of vCard files</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga una cartella di file vCard</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettings</name>
     <message>
         <source>Softphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Softphone</translation>
     </message>
     <message>
         <source>HD audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio HD</translation>
     </message>
     <message>
         <source>Remote desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop remoto</translation>
     </message>
     <message>
         <source>Remote desktop mode (no video on this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità desktop remoto (nessun video su questo computer)</translation>
     </message>
     <message>
         <source>Renderer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di rendering</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>OpenGLSoftware</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL software</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Vulkan Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan software</translation>
     </message>
     <message>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha effetto al prossimo avvio</translation>
     </message>
     <message>
         <source>Mode is set using QV_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità è impostata con la variabile d&apos;ambiente QV_RENDERER_MODE. La rimuova per poter cambiare la modalità dall&apos;elenco.</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto</translation>
     </message>
     <message>
         <source>Create support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea informazioni di supporto</translation>
     </message>
     <message>
         <source>A zip file with the log and system information for the support team, without passwords or databases, in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file zip con il log e le informazioni di sistema per il team di supporto, senza password né database, nella cartella dei download.</translation>
     </message>
     <message>
         <source>Choose a folder for the support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga una cartella per le informazioni di supporto</translation>
     </message>
 </context>
 <context>
     <name>AnnouncementsPanel</name>
     <message>
         <source>What&apos;s new?</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>No announcements yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun annuncio.</translation>
     </message>
     <message>
         <source>All announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli annunci</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettings</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Like the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il sistema</translation>
     </message>
     <message>
         <source>Like the system (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il sistema (non disponibile)</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceSelector</name>
     <message>
         <source>No device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceToast</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>AudioSettings</name>
     <message>
         <source>Something went wrong with playing the tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la riproduzione del tono.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante</translation>
     </message>
     <message>
         <source>Ringtone speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante della suoneria</translation>
     </message>
     <message>
         <source>Handsfree microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microfono vivavoce</translation>
     </message>
     <message>
         <source>Handsfree speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante vivavoce</translation>
     </message>
     <message>
         <source>Ringtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Suonerie</translation>
     </message>
     <message>
         <source>Different ringtones for internal, external, doorbell and team calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Suonerie diverse per chiamate interne, esterne, del citofono e del team</translation>
     </message>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoneria</translation>
     </message>
     <message>
         <source>Internal calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate interne</translation>
     </message>
     <message>
         <source>External calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate esterne</translation>
     </message>
     <message>
         <source>Doorbell calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate del citofono</translation>
     </message>
     <message>
         <source>Team calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate del team</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Notification tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono di notifica</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Rescan audio devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca di nuovo i dispositivi audio</translation>
     </message>
 </context>
 <context>
     <name>AuthBrowser</name>
     <message>
         <source>Continue the sign-in in your web browser. This window takes over once you have signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosegua l&apos;accesso nel Suo browser web. Questa finestra riprende il controllo dopo l&apos;accesso.</translation>
     </message>
     <message>
         <source>Open the sign-in page again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riapri la pagina di accesso</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>AuthChooseInstance</name>
     <message>
         <source>Your account has access to several telephone systems. Choose the one to sign in to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo account ha accesso a più centralini. Scelga quello a cui accedere.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>AuthFailure</name>
     <message>
         <source>The sign-in did not complete. Check your network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accesso non è stato completato. Controlli la connessione di rete e riprovi.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni proxy</translation>
     </message>
 </context>
 <context>
     <name>AuthInstanceNotMatching</name>
     <message>
         <source>This account does not belong to the telephone system this client is set up for. To use it, reset the client: its local data (chats, history, settings) are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account non appartiene al centralino per cui è configurato questo client. Per usarlo, reimposti il client: i suoi dati locali (chat, cronologia, impostazioni) vengono eliminati.</translation>
     </message>
     <message>
         <source>Reset client</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta client</translation>
     </message>
 </context>
 <context>
     <name>AuthInvalid</name>
     <message>
         <source>Your sign-in has expired or was revoked. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo accesso è scaduto o è stato revocato. Acceda di nuovo.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
     <name>AuthNoInstance</name>
     <message>
         <source>Your account has no access to a telephone system. Ask your administrator, or sign in with another account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo account non ha accesso a un centralino. Si rivolga al Suo amministratore o acceda con un altro account.</translation>
     </message>
     <message>
         <source>Sign in with another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con un altro account</translation>
     </message>
     <message>
         <source>Proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni proxy</translation>
     </message>
 </context>
 <context>
     <name>AuthProxySettings</name>
     <message>
         <source>Enter the proxy server of your network, or leave the server empty to connect directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca il server proxy della Sua rete, oppure lasci vuoto il server per connettersi direttamente.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>BlfSetEditorPopup</name>
     <message>
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
     <message>
         <source>BLF key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto BLF</translation>
     </message>
     <message>
         <source>Quvera menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto menu Quvera</translation>
     </message>
     <message>
         <source>Url key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto URL</translation>
     </message>
     <message>
         <source>Contact key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto contatto</translation>
     </message>
     <message>
         <source>Team key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasto team</translation>
     </message>
     <message>
         <source>Phone keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti funzione</translation>
     </message>
     <message>
         <source>Data changed, you need to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati sono cambiati: è necessario salvare.</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla modifiche</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <source>Add key</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi tasto</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Really reset phone BLF?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostare davvero il campo lampade di occupato (BLF) del telefono?</translation>
     </message>
     <message>
         <source>Save and apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva e applica</translation>
     </message>
 </context>
 <context>
     <name>CallNotePopup</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Importante</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Note on the call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sulla chiamata con %1</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una nota</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>CallNotification</name>
     <message>
         <source>Active team call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team attiva (%1)</translation>
     </message>
     <message>
         <source>Active forwarded call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata inoltrata attiva (%1)</translation>
     </message>
     <message>
         <source>Active call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata attiva (%1)</translation>
     </message>
     <message>
         <source>Team call on hold (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team in attesa (%1)</translation>
     </message>
     <message>
         <source>Forwarded call on hold (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata inoltrata in attesa (%1)</translation>
     </message>
     <message>
         <source>Call on hold (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in attesa (%1)</translation>
     </message>
     <message>
         <source>Outgoing call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in uscita</translation>
     </message>
     <message>
         <source>Waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in attesa</translation>
     </message>
     <message>
         <source>Incoming team call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team in arrivo</translation>
     </message>
     <message>
         <source>Incoming forwarded call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata inoltrata in arrivo</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in arrivo</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dettagli</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in attesa</translation>
     </message>
     <message>
         <source>Resume the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi la chiamata</translation>
     </message>
     <message>
         <source>Hold the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in attesa la chiamata</translation>
     </message>
     <message>
         <source>Hangup and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia e accetta</translation>
     </message>
     <message>
         <source>Hangup and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia e accetta la chiamata in attesa</translation>
     </message>
     <message>
         <source>Hold and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in attesa e accetta la chiamata in attesa</translation>
     </message>
     <message>
         <source>Accept the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta la chiamata</translation>
     </message>
     <message>
         <source>Hangup the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia la chiamata</translation>
     </message>
 </context>
 <context>
     <name>CallRow</name>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in corso…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in arrivo</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>In conferenza</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessa</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Setting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione in corso</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminata</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuta</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in attesa</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci</translation>
     </message>
     <message>
         <source>Connect with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti con %1</translation>
     </message>
     <message>
         <source>Switch device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia dispositivo</translation>
     </message>
     <message>
         <source>Swap calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia chiamate</translation>
     </message>
     <message>
         <source>Save to phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva in rubrica</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferenza</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastierino</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi registrazione</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva microfono</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva microfono</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci a</translation>
     </message>
     <message>
         <source>Transfer both</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferisci entrambe</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
     <name>CallView</name>
     <message>
         <source>Enter a number or extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un numero o un interno</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <source>Call the voicemail box</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama la segreteria telefonica</translation>
     </message>
     <message>
         <source>Send a fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un fax</translation>
     </message>
     <message>
         <source>Can&apos;t send the fax: you&apos;re offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il fax: è offline.</translation>
     </message>
     <message>
         <source>All routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli instradamenti</translation>
     </message>
     <message>
         <source>Phone keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti funzione</translation>
     </message>
     <message>
         <source>Calls go out from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiamate escono da %1</translation>
     </message>
     <message>
         <source>No phone selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun telefono selezionato</translation>
     </message>
     <message>
         <source>Other calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre chiamate</translation>
     </message>
     <message>
         <source>No calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiamata</translation>
     </message>
     <message>
         <source>Calls to pick up</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate a cui rispondere per assente</translation>
     </message>
     <message>
         <source>%1 calls %2 via %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiama %2 tramite %3</translation>
     </message>
     <message>
         <source>%1 calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiama %2</translation>
     </message>
     <message>
         <source>Pick up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi per assente</translation>
     </message>
 </context>
 <context>
     <name>CallbackNotification</name>
     <message>
         <source>Callback</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiamata</translation>
     </message>
     <message>
         <source>%1 (%2) is now available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) è ora disponibile</translation>
     </message>
     <message>
         <source>Start call</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia chiamata</translation>
     </message>
 </context>
 <context>
     <name>ChangeFollowMeAction</name>
     <message>
         <source>Phones</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoni</translation>
     </message>
     <message>
         <source>The PBX does not let you change this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non Le consente di modificare questo dispositivo.</translation>
     </message>
     <message>
         <source>Internal calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate interne</translation>
     </message>
     <message>
         <source>External calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate esterne</translation>
     </message>
     <message>
         <source>Queue calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate della coda</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>ChatList</name>
     <message>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Search names and messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nomi e messaggi</translation>
     </message>
     <message>
         <source>No chat matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chat corrisponde alla ricerca.</translation>
     </message>
     <message>
         <source>No chats yet. Start one from Contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna chat. Ne avvii una dai contatti.</translation>
     </message>
 </context>
 <context>
     <name>ChatNotification</name>
     <message>
         <source>Message text is too long, max %1 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo del messaggio è troppo lungo: massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>New message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo messaggio</translation>
     </message>
     <message>
         <source>Type a message ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un messaggio…</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia messaggio</translation>
     </message>
 </context>
 <context>
     <name>ChatsView</name>
     <message numerus="yes">
         <source>%n unread message(s). Choose a chat from the list to read it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n messaggio non letto. Scelga una chat dall&apos;elenco per leggerlo.</numerusform>
+            <numerusform>%n messaggi non letti. Scelga una chat dall&apos;elenco per leggerli.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a chat from the list, or start one from Contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga una chat dall&apos;elenco, oppure ne avvii una dai contatti.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
 </context>
 <context>
     <name>ClientInitializationPane</name>
     <message>
         <source>Preparing the local data</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dei dati locali</translation>
     </message>
 </context>
 <context>
     <name>ClientSynchronizationPane</name>
     <message>
         <source>Synchronising with the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione con il server</translation>
     </message>
 </context>
 <context>
     <name>ConferenceCallNotification</name>
     <message numerus="yes">
         <source>Conference with %n participant(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conferenza con %n partecipante</numerusform>
+            <numerusform>Conferenza con %n partecipanti</numerusform>
         </translation>
     </message>
     <message>
         <source>Hangup the conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia la conferenza</translation>
     </message>
 </context>
 <context>
     <name>ConferencePanel</name>
     <message numerus="yes">
         <source>Conference with %n participant(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conferenza con %n partecipante</numerusform>
+            <numerusform>Conferenza con %n partecipanti</numerusform>
         </translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva microfono</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva microfono</translation>
     </message>
     <message>
         <source>Hangup the conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia la conferenza</translation>
     </message>
 </context>
 <context>
     <name>ConfigureProfile</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo profilo</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica profilo</translation>
     </message>
     <message>
         <source>The profile was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato salvato: %1</translation>
     </message>
     <message>
         <source>The profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato salvato.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivatori</translation>
     </message>
 </context>
 <context>
     <name>ConfigureProfileAction</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
 </context>
 <context>
     <name>ConfigureProfileTimeTrigger</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunedì</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Martedì</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mercoledì</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Giovedì</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Venerdì</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabato</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Domenica</translation>
     </message>
     <message>
         <source>Time trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivatore orario</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni</translation>
     </message>
     <message>
         <source>Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Da lunedì a venerdì</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni giorno</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>(%1 local)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 ora locale)</translation>
     </message>
     <message>
         <source>Time zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario: %1</translation>
     </message>
 </context>
 <context>
     <name>ConnectionErrorToast</name>
     <message>
         <source>Retry login</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova l&apos;accesso</translation>
     </message>
 </context>
 <context>
     <name>ContactsView</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti</translation>
     </message>
     <message>
         <source>Phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica</translation>
     </message>
     <message>
         <source>Address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica locale</translation>
     </message>
 </context>
 <context>
     <name>ConversationView</name>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato</translation>
     </message>
     <message>
         <source>Delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Consegnato</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzato</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <source>Group settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del gruppo</translation>
     </message>
     <message>
         <source>This message was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo messaggio è stato eliminato.</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>%1
 Click to take yours back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Faccia clic per ritirare la Sua reazione</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Not sent yet: goes out once the client is online</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora inviato: partirà quando il client sarà online</translation>
     </message>
     <message>
         <source>More reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre reazioni</translation>
     </message>
     <message>
         <source>%1 is typing …</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sta scrivendo…</translation>
     </message>
     <message>
         <source>%1 are typing …</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stanno scrivendo…</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Attach files</source>
-        <translation type="unfinished"></translation>
+        <translation>Allega file</translation>
     </message>
     <message>
         <source>Write a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un messaggio</translation>
     </message>
 </context>
 <context>
     <name>DebugModeToast</name>
     <message>
         <source>Create support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea informazioni di supporto</translation>
     </message>
 </context>
 <context>
     <name>DeviceChooser</name>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo selezionato</translation>
     </message>
     <message>
         <source>The device that places your calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo che effettua le Sue chiamate</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sede</translation>
     </message>
     <message>
         <source>Selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo selezionato</translation>
     </message>
     <message>
         <source>Calls are placed on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiamate vengono effettuate su: %1</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo selezionato</translation>
     </message>
     <message>
         <source>Softphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Softphone</translation>
     </message>
     <message>
         <source>Registered with the PBX</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrato sul centralino</translation>
     </message>
     <message>
         <source>Not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Non registrato</translation>
     </message>
 </context>
 <context>
     <name>DoorbellNotification</name>
     <message>
         <source>Doorbell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Citofono: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open the door</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la porta</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri video</translation>
     </message>
     <message>
         <source>Open the door intercom&apos;s video in a window of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il video del citofono in una finestra separata</translation>
     </message>
     <message>
         <source>Accept the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta la chiamata</translation>
     </message>
     <message>
         <source>Hangup call</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia la chiamata</translation>
     </message>
 </context>
 <context>
     <name>DoorbellPanel</name>
     <message>
         <source>Doorbell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Citofono: %1</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri video</translation>
     </message>
     <message>
         <source>Show the door&apos;s camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la telecamera della porta</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open the door</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la porta</translation>
     </message>
 </context>
 <context>
     <name>EmojiPicker</name>
     <message>
         <source>Recently used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usate di recente</translation>
     </message>
     <message>
         <source>Smileys &amp; people</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccine e persone</translation>
     </message>
     <message>
         <source>Animals &amp; nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Animali e natura</translation>
     </message>
     <message>
         <source>Food &amp; drink</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibo e bevande</translation>
     </message>
     <message>
         <source>Travel &amp; places</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggi e luoghi</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandiere</translation>
     </message>
     <message>
         <source>Choose a skin tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un tono della pelle</translation>
     </message>
     <message>
         <source>The emoji you use show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui compaiono le emoji che usa.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>EntryDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cognome</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Azienda</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulare</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Select an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni una voce</translation>
     </message>
     <message>
         <source>Call phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama il telefono</translation>
     </message>
     <message>
         <source>Call mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama il cellulare</translation>
     </message>
     <message>
         <source>Call home</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama casa</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>Send a WhatsApp message to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un messaggio WhatsApp a: %1</translation>
     </message>
     <message>
         <source>Copy to private phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia nella rubrica privata</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica etichette</translation>
     </message>
     <message>
         <source>This entry is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa voce è di sola lettura.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>ExtensionSwitchDetails</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <source>Switch log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro delle commutazioni</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>attivato</translation>
     </message>
     <message>
         <source>switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivato</translation>
     </message>
     <message>
         <source>Nobody has switched it yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno lo ha ancora commutato</translation>
     </message>
 </context>
 <context>
     <name>FaxFileDialog</name>
     <message>
         <source>Send a fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un fax</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>FaxReceivedNotification</name>
     <message>
         <source>Fax received (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax ricevuto (%1)</translation>
     </message>
     <message>
         <source>Fax received</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax ricevuto</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open the received fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il fax ricevuto</translation>
     </message>
 </context>
 <context>
     <name>FileToast</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella cartella</translation>
     </message>
 </context>
 <context>
     <name>FollowMeSettings</name>
     <message>
         <source>Follow-me</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow-me</translation>
     </message>
     <message>
         <source>No device rings for any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo squilla per alcuna chiamata.</translation>
     </message>
     <message>
         <source>internal</source>
-        <translation type="unfinished"></translation>
+        <translation>interne</translation>
     </message>
     <message>
         <source>external</source>
-        <translation type="unfinished"></translation>
+        <translation>esterne</translation>
     </message>
     <message>
         <source>queue</source>
-        <translation type="unfinished"></translation>
+        <translation>della coda</translation>
     </message>
     <message>
         <source>Your devices ring for every kind of call.</source>
-        <translation type="unfinished"></translation>
+        <translation>I Suoi dispositivi squillano per ogni tipo di chiamata.</translation>
     </message>
     <message>
         <source>No device rings for %1 calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo squilla per le chiamate %1.</translation>
     </message>
     <message>
         <source>No devices in your current locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo nelle Sue sedi attuali</translation>
     </message>
     <message>
         <source>The PBX does not let you change this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non Le consente di modificare questo dispositivo.</translation>
     </message>
     <message>
         <source>Internal calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate interne</translation>
     </message>
     <message>
         <source>External calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate esterne</translation>
     </message>
     <message>
         <source>Queue calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate della coda</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Sent to the PBX</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviato al centralino</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei download</translation>
     </message>
     <message>
         <source>Download folder not set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dei download non impostata.</translation>
     </message>
     <message>
         <source>Open download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cartella dei download</translation>
     </message>
     <message>
         <source>Contact list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco contatti</translation>
     </message>
     <message>
         <source>by name</source>
-        <translation type="unfinished"></translation>
+        <translation>per nome</translation>
     </message>
     <message>
         <source>by extension</source>
-        <translation type="unfinished"></translation>
+        <translation>per interno</translation>
     </message>
     <message>
         <source>by recent</source>
-        <translation type="unfinished"></translation>
+        <translation>per recenti</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista elenco</translation>
     </message>
     <message>
         <source>Away after</source>
-        <translation type="unfinished"></translation>
+        <translation>Assente dopo</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) without input</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto senza attività</numerusform>
+            <numerusform>%n minuti senza attività</numerusform>
         </translation>
     </message>
     <message>
         <source>This desktop does not tell the client when you were last active: you are shown away only while the screen is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non comunica al client quando è stato attivo l&apos;ultima volta: risulta assente solo mentre lo schermo è bloccato.</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra impostazioni avanzate</translation>
     </message>
     <message>
         <source>Reduce scroll inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci l&apos;inerzia dello scorrimento</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback</translation>
     </message>
 </context>
 <context>
     <name>GenericNotification</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Show in client</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nel client</translation>
     </message>
 </context>
 <context>
     <name>GroupCallNotification</name>
     <message>
         <source>Group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata di gruppo</translation>
     </message>
     <message>
         <source>%1 started a group call in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha avviato una chiamata di gruppo in %2</translation>
     </message>
     <message>
         <source>New group call started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova chiamata di gruppo avviata</translation>
     </message>
     <message>
         <source>Join group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipa alla chiamata di gruppo</translation>
     </message>
 </context>
 <context>
     <name>GroupEditor</name>
     <message>
         <source>Not muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Non silenziato</translation>
     </message>
     <message>
         <source>Mute for 8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia per 8 ore</translation>
     </message>
     <message>
         <source>Mute for 1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia per 1 settimana</translation>
     </message>
     <message>
         <source>Mute for 1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia per 1 mese</translation>
     </message>
     <message>
         <source>Mute forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia per sempre</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <source>Group settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del gruppo</translation>
     </message>
     <message>
         <source>Change picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia immagine</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Name of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del gruppo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Muted until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenziato fino a %1</translation>
     </message>
     <message>
         <source>Members (%1 chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Membri (%1 scelti)</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipanti</translation>
     </message>
     <message>
         <source>Find users</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova utenti</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Remove from group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dal gruppo</translation>
     </message>
     <message>
         <source>Hide users</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi utenti</translation>
     </message>
     <message>
         <source>Add participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi partecipanti</translation>
     </message>
     <message>
         <source>Add (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi (%1)</translation>
     </message>
     <message>
         <source>Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia il gruppo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;immagine</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
         <source>Leave this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasciare questo gruppo?</translation>
     </message>
     <message>
         <source>You will no longer receive its messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riceverà più i suoi messaggi.</translation>
     </message>
 </context>
 <context>
     <name>HeadsetPopup</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>Enabling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione del supporto</translation>
     </message>
     <message>
         <source>Please wait while we&apos;re activating the necessary services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenda mentre attiviamo i servizi necessari.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Stop and ignore %1 in future</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi e ignora %1 in futuro</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
     <name>HeadsetSettings</name>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile su questo computer</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorato</translation>
     </message>
     <message>
         <source>Not available: %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile: %1 non risponde</translation>
     </message>
     <message>
         <source>Auto: enabled when a device is attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico: attivato quando è collegato un dispositivo</translation>
     </message>
     <message>
         <source>Headsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie</translation>
     </message>
     <message>
         <source>Headsets answer, hold and end your softphone&apos;s calls with their buttons; the Busylight shows your colleagues whether you are on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con i loro tasti le cuffie rispondono, mettono in attesa e terminano le chiamate del Suo softphone; la Busylight mostra ai Suoi colleghi se è al telefono.</translation>
     </message>
     <message>
         <source>Select the softphone as your device to change the headset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni il softphone come dispositivo per cambiare le impostazioni delle cuffie.</translation>
     </message>
     <message>
         <source>%1 (active)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (attivo)</translation>
     </message>
     <message>
         <source>%1 (inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non attivo)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Kuando ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoneria Kuando</translation>
     </message>
     <message>
         <source>Kuando ringtone volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume della suoneria Kuando</translation>
     </message>
 </context>
 <context>
     <name>HeadsetToastButtons</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
     <message>
         <source>Ignore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora %1</translation>
     </message>
 </context>
 <context>
     <name>JournalDetails</name>
     <message>
         <source>Select an entry to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni una voce per vederne i dettagli</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sede</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefisso</translation>
     </message>
     <message>
         <source>Ringing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata dello squillo</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata dell&apos;attesa</translation>
     </message>
     <message>
         <source>Call ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID chiamata</translation>
     </message>
     <message>
         <source>Call back</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come non letto</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come letto</translation>
     </message>
     <message>
         <source>Copy details</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia dettagli</translation>
     </message>
     <message>
         <source>Send by e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia per e-mail</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale, %1 s, ascoltato</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, new</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale, %1 s, nuovo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Open in the default player</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel lettore predefinito</translation>
     </message>
     <message>
         <source>Mark as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come nuovo</translation>
     </message>
     <message>
         <source>Mark as heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come ascoltato</translation>
     </message>
     <message>
         <source>Received fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax ricevuto</translation>
     </message>
     <message>
         <source>Download fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica fax</translation>
     </message>
     <message>
         <source>Call path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso della chiamata</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Recording %1, %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione %1, %2 s</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 wrote (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha scritto (%2)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna nota</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una nota</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nota</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette</translation>
     </message>
     <message>
         <source>No labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna etichetta</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi etichetta</translation>
     </message>
     <message>
         <source>Remove label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi etichetta</translation>
     </message>
     <message>
         <source>Remove this label from the call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere questa etichetta dalla chiamata?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
     <name>JournalFilter</name>
     <message>
         <source>Internal / external</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne / esterne</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Esterne</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrambe</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettate</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Perse</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In uscita</translation>
     </message>
     <message>
         <source>System calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate di sistema</translation>
     </message>
     <message>
         <source>WhatsApp messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi WhatsApp</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta filtro</translation>
     </message>
     <message>
         <source>Teams:</source>
-        <translation type="unfinished"></translation>
+        <translation>Team:</translation>
     </message>
 </context>
 <context>
     <name>JournalRow</name>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale, %1 s, ascoltato</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, new</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale, %1 s, nuovo</translation>
     </message>
 </context>
 <context>
     <name>JournalView</name>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non letto</numerusform>
+            <numerusform>%n non letti</numerusform>
         </translation>
     </message>
     <message>
         <source>Filters (on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri (attivi)</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna tutto come letto</translation>
     </message>
     <message>
         <source>Calls (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate (%1)</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate</translation>
     </message>
     <message>
         <source>WhatsApp (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp (%1)</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>Search name, number, label or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nome, numero, etichetta o nota</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le chiamate</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lette</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi vocali</translation>
     </message>
     <message>
         <source>No messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun messaggio</translation>
     </message>
     <message>
         <source>No calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiamata</translation>
     </message>
 </context>
 <context>
     <name>KuandoPopup</name>
     <message>
         <source>Please configure your Kuando Busylight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuri la Sua Kuando Busylight.</translation>
     </message>
 </context>
 <context>
     <name>KuandoRingtoneSettings</name>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoneria</translation>
     </message>
     <message>
         <source>Ringtone volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume della suoneria</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
     <name>LabelPickerPopup</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette</translation>
     </message>
     <message>
         <source>The PBX has no labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha etichette.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Can not save labels without values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare etichette senza valori.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
 </context>
 <context>
     <name>LocationChooser</name>
     <message>
         <source>All…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte…</translation>
     </message>
     <message>
         <source>Choose location…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli sede…</translation>
     </message>
     <message>
         <source>Choose from all locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tra tutte le sedi</translation>
     </message>
 </context>
 <context>
     <name>LocationPickerPopup</name>
     <message>
         <source>Choose a location</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga una sede</translation>
     </message>
     <message>
         <source>Filter locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra sedi</translation>
     </message>
     <message>
         <source>No locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sede</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>LoginPane</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
 </context>
 <context>
     <name>MainLayout</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti</translation>
     </message>
     <message>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Can&apos;t send fax. No virtual fax device available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il fax: non è disponibile alcun dispositivo fax virtuale.</translation>
     </message>
 </context>
 <context>
     <name>MissedCallNotification</name>
     <message>
         <source>Voicemail (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed team call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team persa (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa (%1) (%2)</translation>
     </message>
     <message>
         <source>Voicemail (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale (%1)</translation>
     </message>
     <message>
         <source>Missed team call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team persa (%1)</translation>
     </message>
     <message>
         <source>Missed call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa (%1)</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale</translation>
     </message>
     <message>
         <source>Play voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il messaggio vocale</translation>
     </message>
     <message>
         <source>Call back the missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama la chiamata persa</translation>
     </message>
 </context>
 <context>
     <name>MobileDevices</name>
     <message>
         <source>Mobile devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi mobili</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Associato</translation>
     </message>
     <message>
         <source>Not paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Non associato</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocia</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Associa</translation>
     </message>
     <message>
         <source>Unpair device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissocia dispositivo</translation>
     </message>
     <message>
         <source>Do you really want to unpair %1? The mobile app can no longer use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuole davvero dissociare %1? L&apos;app mobile non potrà più usarlo.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
 </context>
 <context>
     <name>MuteGroupAction</name>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia</translation>
     </message>
     <message>
         <source>All groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i gruppi</translation>
     </message>
 </context>
 <context>
     <name>NavigationBar</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti</translation>
     </message>
     <message>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Presence profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di presenza</translation>
     </message>
 </context>
 <context>
     <name>NoCredentials</name>
     <message>
         <source>Sign in with your quvera account. The sign-in page opens in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceda con il Suo account quvera. La pagina di accesso si apre nel Suo browser web.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni proxy</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi tutto</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettings</name>
     <message>
         <source>Notification settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni delle notifiche</translation>
     </message>
     <message>
         <source>Native notifications Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche native di Linux</translation>
     </message>
     <message>
         <source>Native notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche native</translation>
     </message>
     <message>
         <source>Suppress notifications while I&apos;m in a group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopprimi le notifiche mentre sono in una chiamata di gruppo</translation>
     </message>
     <message>
         <source>Suppress notifications while I&apos;m sharing my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopprimi le notifiche mentre condivido lo schermo</translation>
     </message>
     <message>
         <source>Call notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche delle chiamate</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>During ringing only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo durante lo squillo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivate</translation>
     </message>
     <message>
         <source>Missed call notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche delle chiamate perse</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le chiamate</translation>
     </message>
     <message>
         <source>Direct calls only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo chiamate dirette</translation>
     </message>
     <message>
         <source>Team calls only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo chiamate del team</translation>
     </message>
     <message>
         <source>Other notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre notifiche</translation>
     </message>
     <message>
         <source>Pickup notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche di risposta per assente</translation>
     </message>
     <message>
         <source>Group call notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche delle chiamate di gruppo</translation>
     </message>
     <message>
         <source>Incoming messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi in arrivo</translation>
     </message>
     <message>
         <source>WhatsApp messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi WhatsApp</translation>
     </message>
     <message>
         <source>Duration for incoming messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata per i messaggi in arrivo</translation>
     </message>
     <message>
         <source>Notification tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono di notifica</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
     <name>OfflineToast</name>
     <message>
         <source>Try reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova a connettere</translation>
     </message>
 </context>
 <context>
     <name>OutboundCallbackPopup</name>
     <message>
         <source>yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>personale</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally you accepted the call as %3. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta per chiamare %1 con l&apos;identità %2. In origine ha accettato la chiamata con l&apos;identità %3. Selezioni l&apos;identità o la linea esterna con cui vuole chiamare.</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally you have called as %3. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta per chiamare %1 con l&apos;identità %2. In origine ha chiamato con l&apos;identità %3. Selezioni l&apos;identità o la linea esterna con cui vuole chiamare.</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally %3 accepted the call as %4. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta per chiamare %1 con l&apos;identità %2. In origine %3 ha accettato la chiamata con l&apos;identità %4. Selezioni l&apos;identità o la linea esterna con cui vuole chiamare.</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally %3 has called as %4. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta per chiamare %1 con l&apos;identità %2. In origine %3 ha chiamato con l&apos;identità %4. Selezioni l&apos;identità o la linea esterna con cui vuole chiamare.</translation>
     </message>
     <message>
         <source>Outbound-Routing for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento in uscita per %1</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <source>Start a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia una chiamata</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>OutboundRulesComboBox</name>
     <message>
         <source>My own line</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia linea</translation>
     </message>
     <message>
         <source>Outbound route</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento in uscita</translation>
     </message>
 </context>
 <context>
     <name>PairingPopup</name>
     <message>
         <source>Still %1:%2 minutes valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora valido per %1:%2 minuti</translation>
     </message>
     <message>
         <source>Pairing not possible at the moment, please contact your administrator!</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento l&apos;associazione non è possibile. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>Pair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Associa %1</translation>
     </message>
     <message>
         <source>Scan this code with the mobile app to use this telephone with your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansioni questo codice con l&apos;app mobile per usare questo telefono con il Suo account.</translation>
     </message>
     <message>
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigenera</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>%1 is paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è associato</translation>
     </message>
     <message>
         <source>The mobile app can now place and take your calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora l&apos;app mobile può effettuare e ricevere le Sue chiamate.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
 </context>
 <context>
     <name>PdfJobNotification</name>
     <message>
         <source>New PDF fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo processo fax PDF</translation>
     </message>
     <message numerus="yes">
         <source>Automatically send fax to %1 in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Invio automatico del fax a %1 tra %n secondo</numerusform>
+            <numerusform>Invio automatico del fax a %1 tra %n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Cancel the fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla il processo fax</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Show fax job in client</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il processo fax nel client</translation>
     </message>
 </context>
 <context>
     <name>PdfWatcherSettings</name>
     <message>
         <source>PDF watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio PDF</translation>
     </message>
     <message>
         <source>Any *.pdf file which is placed in this folder will be moved to Send subfolder after it was processed by the client, even if you cancel the fax job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni file *.pdf inserito in questa cartella viene spostato nella sottocartella Send dopo essere stato elaborato dal client, anche se annulla il processo fax.</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella monitorata</translation>
     </message>
     <message>
         <source>Watched folder not set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella monitorata non impostata.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Clear watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella la cartella monitorata</translation>
     </message>
     <message>
         <source>Auto sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio automatico</translation>
     </message>
     <message>
         <source>Fax control fields can be automatically extracted from the auto detected pdf file. To use the control fields, the pdf must contains at least &apos;@@+FAX:(number)@@&apos; to extract the destination number. Additionally the job title can be extracted by setting &apos;@@+TAG:(jobTitle)@@&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>I campi di controllo del fax possono essere estratti automaticamente dal file PDF rilevato. Per usare i campi di controllo, il PDF deve contenere almeno &apos;@@+FAX:(number)@@&apos; per estrarre il numero di destinazione. Inoltre il titolo del processo può essere estratto impostando &apos;@@+TAG:(jobTitle)@@&apos;.</translation>
     </message>
     <message>
         <source>Path to ghostscript executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;eseguibile di Ghostscript</translation>
     </message>
     <message>
         <source>Ghostscript path not set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di Ghostscript non impostato.</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Clear ghostscript path</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella il percorso di Ghostscript</translation>
     </message>
     <message>
         <source>Send timeout (secs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout di invio (s)</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>
     <name>PhonebookView</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova voce</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento…</translation>
     </message>
     <message>
         <source>Send a WhatsApp message to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un messaggio WhatsApp a: %1</translation>
     </message>
     <message>
         <source>This phonebook has no entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa rubrica non ha voci.</translation>
     </message>
     <message>
         <source>There are no entries in the phonebook matching the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce della rubrica corrisponde al filtro.</translation>
     </message>
 </context>
 <context>
     <name>PickupNotification</name>
     <message>
         <source>Pick up call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi per assente</translation>
     </message>
     <message>
         <source>Show all labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte le etichette</translation>
     </message>
     <message>
         <source>Pickup the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi per assente alla chiamata</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPanel</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
     <name>ProfileActions</name>
     <message>
         <source>When entering the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;ingresso nel profilo</translation>
     </message>
     <message>
         <source>When leaving the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;uscita dal profilo</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi azione</translation>
     </message>
     <message>
         <source>No actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna azione</translation>
     </message>
 </context>
 <context>
     <name>ProfileDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Name of the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del profilo</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblica</translation>
     </message>
     <message>
         <source>Others see the status icon of this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli altri vedono l&apos;icona di stato di questo profilo</translation>
     </message>
     <message>
         <source>Resist triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Resisti agli attivatori</translation>
     </message>
     <message>
         <source>Triggers of other profiles do not switch away from this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli attivatori di altri profili non fanno uscire da questo profilo</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario</translation>
     </message>
     <message>
         <source>The times of the profile&apos;s triggers are meant in this time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli orari degli attivatori del profilo si intendono in questo fuso orario.</translation>
     </message>
 </context>
 <context>
     <name>ProfileMenu</name>
     <message>
         <source>Status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo di stato</translation>
     </message>
     <message>
         <source>Set status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta testo di stato</translation>
     </message>
     <message>
         <source>Remove status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi testo di stato</translation>
     </message>
     <message>
         <source>Configure profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura profili</translation>
     </message>
 </context>
 <context>
     <name>ProfilePageFrame</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Really cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare davvero?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
 </context>
 <context>
     <name>ProfileSettings</name>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili</translation>
     </message>
     <message>
         <source>Add profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi profilo</translation>
     </message>
     <message>
         <source>No profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo</translation>
     </message>
     <message>
         <source>This profile is set by the PBX</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo è impostato dal centralino</translation>
     </message>
     <message>
         <source>Delete profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina profilo</translation>
     </message>
     <message>
         <source>Really delete profile?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il profilo?
+%1</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
 </context>
 <context>
     <name>ProfileTriggers</name>
     <message>
         <source>Switch into this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa a questo profilo</translation>
     </message>
     <message>
         <source>Add trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi attivatore</translation>
     </message>
     <message>
         <source>This profile resists triggers: while it is active, no trigger switches away from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo resiste agli attivatori: mentre è attivo, nessun attivatore lo fa abbandonare.</translation>
     </message>
     <message>
         <source>No triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun attivatore</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>alle %1</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Proxy removed, connecting directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy rimosso, connessione diretta.</translation>
     </message>
     <message>
         <source>Proxy settings applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni proxy applicate.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Enter the HTTP proxy of your network, or leave the server empty to connect directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca il proxy HTTP della Sua rete, oppure lasci vuoto il server per connettersi direttamente.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>proxy.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy.example.com</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta deve essere un numero da 1 a 65535.</translation>
     </message>
     <message>
         <source>Apply proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica impostazioni proxy</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha scritto</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <source>%1 min %2 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <source>DND</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare</translation>
     </message>
     <message>
         <source>Message failed. We were unable to authenticate the app user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Non è stato possibile autenticare l&apos;utente dell&apos;app.</translation>
     </message>
     <message>
         <source>Message failed. Cloud API message throughput has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. È stato raggiunto il limite di throughput dei messaggi della Cloud API.</translation>
     </message>
     <message>
         <source>Message was not sent as part of an experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il messaggio non è stato inviato nell&apos;ambito di un esperimento.</translation>
     </message>
     <message>
         <source>Message failed to send due to an unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito a causa di un errore sconosciuto.</translation>
     </message>
     <message>
         <source>Message failed. Permission is either not granted or has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. L&apos;autorizzazione non è stata concessa o è stata revocata.</translation>
     </message>
     <message>
         <source>Message failed. The request is missing a required parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Nella richiesta manca un parametro obbligatorio.</translation>
     </message>
     <message>
         <source>Message failed. One or more parameter values are invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Uno o più valori dei parametri non sono validi.</translation>
     </message>
     <message>
         <source>Message failed. A WhatsApp service is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Un servizio WhatsApp è temporaneamente non disponibile.</translation>
     </message>
     <message>
         <source>Unable to deliver message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile consegnare il messaggio.</translation>
     </message>
     <message>
         <source>Message failed. There was an error related to your payment method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Si è verificato un errore relativo al Suo metodo di pagamento.</translation>
     </message>
     <message>
         <source>Message failed to send because more than 24 hours have passed since the recipient last replied to the sender number. Please use a [template](do:openTemplateEditor) to start a new conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito perché sono trascorse più di 24 ore dall&apos;ultima risposta del destinatario al numero del mittente. Usi un [modello](do:openTemplateEditor) per avviare una nuova conversazione.</translation>
     </message>
     <message>
         <source>Message failed to send because there are restrictions on how many messages can be sent from this phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito perché esistono limiti al numero di messaggi che possono essere inviati da questo numero di telefono.</translation>
     </message>
     <message>
         <source>This message was not delivered to maintain healthy ecosystem engagement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo messaggio non è stato consegnato per mantenere un coinvolgimento sano nell&apos;ecosistema.</translation>
     </message>
     <message>
         <source>Message failed. Unsupported message type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Tipo di messaggio non supportato.</translation>
     </message>
     <message>
         <source>Unable to download the media sent by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare i contenuti multimediali inviati dall&apos;utente.</translation>
     </message>
     <message>
         <source>Unable to upload the media used in the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare i contenuti multimediali usati nel messaggio.</translation>
     </message>
     <message>
         <source>Message failed. Too many messages sent from the sender phone number to the same recipient phone number in a short period of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Troppi messaggi inviati dal numero del mittente allo stesso numero del destinatario in un breve periodo di tempo.</translation>
     </message>
     <message>
         <source>Message failed. Server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Il server è temporaneamente non disponibile.</translation>
     </message>
     <message>
         <source>Message failed to send because of an unknown error with your request parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito a causa di un errore sconosciuto nei parametri della richiesta.</translation>
     </message>
     <message>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito. Si è verificato un problema: si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>%1 hours %2 min %3 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ore %2 min %3 s</translation>
     </message>
     <message>
         <source>a WhatsApp audio file may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un file audio WhatsApp può avere al massimo %1, questo ha %2</translation>
     </message>
     <message>
         <source>a WhatsApp document may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un documento WhatsApp può avere al massimo %1, questo ha %2</translation>
     </message>
     <message>
         <source>a WhatsApp image may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine WhatsApp può avere al massimo %1, questa ha %2</translation>
     </message>
     <message>
         <source>a WhatsApp video may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un video WhatsApp può avere al massimo %1, questo ha %2</translation>
     </message>
     <message>
         <source>a WhatsApp sticker may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>uno sticker WhatsApp può avere al massimo %1, questo ha %2</translation>
     </message>
     <message>
         <source>file does not exist or is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste o non è un file normale</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 byte)</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <source>unsupported media type for WhatsApp (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo di contenuto non supportato per WhatsApp (%1)</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>United States of America</source>
-        <translation type="unfinished"></translation>
+        <translation>Stati Uniti d&apos;America</translation>
     </message>
     <message>
         <source>Republic of Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica del Kazakistan</translation>
     </message>
     <message>
         <source>Abkhazia</source>
-        <translation type="unfinished"></translation>
+        <translation>Abcasia</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Federazione Russa</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>QueueLoginAction</name>
     <message>
         <source>Login to</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i team</translation>
     </message>
 </context>
 <context>
     <name>QueueLogoutAction</name>
     <message>
         <source>Logout from</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i team</translation>
     </message>
 </context>
 <context>
     <name>QueuePauseAction</name>
     <message>
         <source>Pause in</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa in</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i team</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
 </context>
 <context>
     <name>QueueUnpauseAction</name>
     <message>
         <source>Unpause in</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la pausa in</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i team</translation>
     </message>
 </context>
 <context>
     <name>RedirectionSettings</name>
     <message>
         <source>Failed to load redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le impostazioni di inoltro.</translation>
     </message>
     <message>
         <source>Failed to update redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare le impostazioni di inoltro.</translation>
     </message>
     <message>
         <source>Call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inoltro di chiamata</translation>
     </message>
     <message>
         <source>Redirect my calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Inoltra le mie chiamate</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>When I can&apos;t be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando non sono raggiungibile</translation>
     </message>
     <message>
         <source>Redirect to</source>
-        <translation type="unfinished"></translation>
+        <translation>Inoltra a</translation>
     </message>
     <message>
         <source>%1 (when I can&apos;t be reached)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (quando non sono raggiungibile)</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
 </context>
 <context>
     <name>RequestPopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RestartToast</name>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
 </context>
 <context>
     <name>RetryUpdateToast</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>RingtoneSelector</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>
     <name>RosterPane</name>
     <message>
         <source>by name</source>
-        <translation type="unfinished"></translation>
+        <translation>per nome</translation>
     </message>
     <message>
         <source>by extension</source>
-        <translation type="unfinished"></translation>
+        <translation>per interno</translation>
     </message>
     <message>
         <source>by recent</source>
-        <translation type="unfinished"></translation>
+        <translation>per recenti</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utenti</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Unread messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi non letti</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Extension switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutatori di interno</translation>
     </message>
     <message>
         <source>Doorbells</source>
-        <translation type="unfinished"></translation>
+        <translation>Citofoni</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti</translation>
     </message>
     <message>
         <source>New WhatsApp chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova chat WhatsApp</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>All contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i contatti</translation>
     </message>
     <message>
         <source>Tell me when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami quando è disponibile</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
 </context>
 <context>
     <name>SearchResultRow</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
 </context>
 <context>
     <name>SearchView</name>
     <message>
         <source>Contacts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti (%1)</translation>
     </message>
     <message>
         <source>Phonebook (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica (%1)</translation>
     </message>
     <message>
         <source>Journal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia (%1)</translation>
     </message>
     <message>
         <source>Chat archive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio chat (%1)</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <source>No hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
     <message>
         <source>Recent searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerche recenti</translation>
     </message>
     <message>
         <source>Clear recent list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella l&apos;elenco dei recenti</translation>
     </message>
     <message>
         <source>Failed to load some entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare alcune voci.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Nothing opened from the search yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nulla aperto dalla ricerca</translation>
     </message>
 </context>
 <context>
     <name>SelectOutboundRulePopup</name>
     <message>
         <source>Select an outbound rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un instradamento in uscita</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Currently only the &apos;myself&apos; route is available. To enable additional routing options, please contact your system administrator to configure trunk lines or other outbound rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento è disponibile solo l&apos;instradamento &quot;personale&quot;. Per abilitare altre opzioni di instradamento, chieda all&apos;amministratore di sistema di configurare linee esterne (trunk) o altri instradamenti in uscita.</translation>
     </message>
     <message>
         <source>My own line</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia linea</translation>
     </message>
 </context>
 <context>
     <name>SelectProfileActionType</name>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi azione</translation>
     </message>
     <message>
         <source>When entering the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;ingresso nel profilo</translation>
     </message>
     <message>
         <source>When leaving the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;uscita dal profilo</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>SelectProfileTriggerType</name>
     <message>
         <source>Add trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi attivatore</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
     <name>SendFaxToast</name>
     <message numerus="yes">
         <source>Automatically send fax %1 to %2 in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Invio automatico del fax %1 a %2 tra %n secondo</numerusform>
+            <numerusform>Invio automatico del fax %1 a %2 tra %n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
 </context>
 <context>
     <name>SendFaxToastPopup</name>
     <message numerus="yes">
         <source>Automatically send fax %1 to %2 in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Invio automatico del fax %1 a %2 tra %n secondo</numerusform>
+            <numerusform>Invio automatico del fax %1 a %2 tra %n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
 </context>
 <context>
     <name>SendFaxView</name>
     <message>
         <source>Send a fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia un fax</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento in corso…</translation>
     </message>
     <message>
         <source>Fax job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo fax %1</translation>
     </message>
     <message>
         <source>No document chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun documento scelto</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file…</translation>
     </message>
     <message>
         <source>Job title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo del processo</translation>
     </message>
     <message>
         <source>Fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di fax</translation>
     </message>
     <message>
         <source>Enter fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca il numero di fax</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Send the fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il fax</translation>
     </message>
 </context>
 <context>
     <name>SendWhatsappPopup</name>
     <message>
         <source>New WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo messaggio WhatsApp</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>You have no team to be able to send a WhatsApp messages with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non fa parte di alcun team con cui poter inviare messaggi WhatsApp.</translation>
     </message>
     <message>
         <source>Select team</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona team</translation>
     </message>
     <message>
         <source>Please select the team you want to write as</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni il team a nome del quale vuole scrivere.</translation>
     </message>
     <message>
         <source>Select recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona destinatario</translation>
     </message>
     <message>
         <source>Please select the target number you want to write to, number must be in international format like +49 or 0049</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni il numero di destinazione a cui vuole scrivere; il numero deve essere in formato internazionale, ad esempio +49 o 0049.</translation>
     </message>
     <message>
         <source>Enter number ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca il numero…</translation>
     </message>
     <message>
         <source>No entries found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna voce trovata</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulare</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Choose template</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli modello</translation>
     </message>
     <message>
         <source>Please select a template you want to use for the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni il modello da usare per il messaggio.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Customize parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza parametri</translation>
     </message>
     <message>
         <source>The following message will be send to your contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Il seguente messaggio verrà inviato al Suo contatto</translation>
     </message>
     <message>
         <source>Placeholders</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnaposto</translation>
     </message>
     <message>
         <source>Adjust the placeholder to customize the template for your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifichi i segnaposto per personalizzare il modello del Suo messaggio.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>
     <name>SetGsmModeAction</name>
     <message>
         <source>GSM mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità GSM</translation>
     </message>
 </context>
 <context>
     <name>SetLocationAction</name>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sede</translation>
     </message>
     <message>
         <source>Choose a location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga una sede.</translation>
     </message>
 </context>
 <context>
     <name>SetOutboundRuleAction</name>
     <message>
         <source>My own line</source>
-        <translation type="unfinished"></translation>
+        <translation>La mia linea</translation>
     </message>
     <message>
         <source>Outbound route</source>
-        <translation type="unfinished"></translation>
+        <translation>Instradamento in uscita</translation>
     </message>
     <message>
         <source>Choose a route</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un instradamento</translation>
     </message>
 </context>
 <context>
     <name>SetRedirectNumberAction</name>
     <message>
         <source>Redirect to</source>
-        <translation type="unfinished"></translation>
+        <translation>Inoltra a</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre</translation>
     </message>
     <message>
         <source>When I can&apos;t be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando non sono raggiungibile</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Follow-me</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow-me</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>System tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di notifica</translation>
     </message>
     <message>
         <source>Address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica locale</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Headsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie</translation>
     </message>
     <message>
         <source>Call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Inoltro di chiamata</translation>
     </message>
     <message>
         <source>PDF watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio PDF</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSettings</name>
     <message>
         <source>Open contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri i contatti</translation>
     </message>
     <message>
         <source>Open history</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cronologia</translation>
     </message>
     <message>
         <source>Open phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la rubrica</translation>
     </message>
     <message>
         <source>Open start page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina iniziale</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Close current conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la conversazione corrente</translation>
     </message>
     <message>
         <source>Switch to mini mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità mini</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità normale</translation>
     </message>
     <message>
         <source>Switch to expanded mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità estesa</translation>
     </message>
     <message>
         <source>Click to dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic per chiamare</translation>
     </message>
     <message>
         <source>Smart off-hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio intelligente</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra</translation>
     </message>
     <message>
         <source>Press the keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prema i tasti…</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivata</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinita</translation>
     </message>
     <message>
         <source>Smart Offhook, Show Window and Click to Dial work while the client&apos;s window has the focus. Click to Dial dials the selected text, or the copied text where nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio intelligente, Mostra finestra e Clic per chiamare funzionano mentre la finestra del client ha il focus. Clic per chiamare compone il testo selezionato, oppure il testo copiato se non è selezionato nulla.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Keyboard shortcuts are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie da tastiera non sono disponibili.</translation>
     </message>
 </context>
 <context>
     <name>SipConnectionLostToastPopup</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Reconnect now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnetti ora</translation>
     </message>
     <message>
         <source>Answer incoming calls here</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi qui alle chiamate in arrivo</translation>
     </message>
 </context>
 <context>
     <name>SoftphoneUnregisteredToast</name>
     <message>
         <source>Reconnect now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riconnetti ora</translation>
     </message>
     <message>
         <source>Answer incoming calls here</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi qui alle chiamate in arrivo</translation>
     </message>
 </context>
 <context>
     <name>StartFailureWindow</name>
     <message>
         <source>quvera Client</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>StartView</name>
     <message>
         <source>What&apos;s new?</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità</translation>
     </message>
     <message>
         <source>Welcome, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diamo il benvenuto, %1</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Le diamo il benvenuto</translation>
     </message>
     <message>
         <source>Search contacts, phonebook, history and chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca contatti, rubrica, cronologia e chat</translation>
     </message>
 </context>
 <context>
     <name>StoreFailedPane</name>
     <message>
         <source>The local data could not be opened or stored. Please restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire o salvare i dati locali. Riavvii il client.</translation>
     </message>
 </context>
 <context>
     <name>StoredPasswordField</name>
     <message>
         <source>Password stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Password memorizzata</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
     <name>TeamView</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Logged out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscito</translation>
     </message>
     <message>
         <source>Not a member</source>
-        <translation type="unfinished"></translation>
+        <translation>Non membro</translation>
     </message>
     <message>
         <source>Your teams</source>
-        <translation type="unfinished"></translation>
+        <translation>I Suoi team</translation>
     </message>
     <message>
         <source>You are in no team. A team opened from the contacts shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non fa parte di alcun team. Un team aperto dai contatti compare qui.</translation>
     </message>
     <message>
         <source>You: paused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei: in pausa (%1)</translation>
     </message>
     <message>
         <source>You: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei: %1</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>End pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina pausa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Without a reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza motivo</translation>
     </message>
     <message>
         <source>Waiting calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate in attesa</translation>
     </message>
     <message>
         <source>Calls of the team</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate del team</translation>
     </message>
     <message>
         <source>Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatori</translation>
     </message>
     <message>
         <source>Waiting calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate in attesa: %1</translation>
     </message>
     <message>
         <source>Pick up</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi per assente</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>Calls of the team: %1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamate del team: %1 non lette</translation>
     </message>
     <message>
         <source>Search name, number, label or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nome, numero, etichetta o nota</translation>
     </message>
     <message>
         <source>No messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun messaggio</translation>
     </message>
     <message>
         <source>No calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiamata</translation>
     </message>
     <message>
         <source>Agents: %1 available, %2 paused, %3 logged out</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatori: %1 disponibili, %2 in pausa, %3 usciti</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>This desktop shows no tray: closing the window quits the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non mostra un&apos;area di notifica: chiudendo la finestra si esce dal client.</translation>
     </message>
     <message>
         <source>Show the icon in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;icona nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Closing the window keeps the client running in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudendo la finestra il client resta in esecuzione nell&apos;area di notifica</translation>
     </message>
     <message>
         <source>Start with the window hidden in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia con la finestra nascosta nell&apos;area di notifica</translation>
     </message>
 </context>
 <context>
     <name>UnmuteGroupAction</name>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva notifiche</translation>
     </message>
     <message>
         <source>All groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i gruppi</translation>
     </message>
 </context>
 <context>
     <name>UnsetLocationAction</name>
     <message>
         <source>This action needs no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione non richiede impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>UnsetRedirectAction</name>
     <message>
         <source>This action needs no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione non richiede impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>UpdateSettings</name>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabile</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Checking the channel &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica del canale &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>The update channel &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il canale di aggiornamento &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica ora</translation>
     </message>
     <message>
         <source>A new version is available, please restart to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione: riavvii per installarla.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message>
         <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti automatici</translation>
     </message>
     <message>
         <source>Install updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa automaticamente gli aggiornamenti</translation>
     </message>
     <message>
         <source>Automatic updates are switched off for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli aggiornamenti automatici sono disattivati per questa installazione.</translation>
     </message>
     <message>
         <source>Update channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale di aggiornamento</translation>
     </message>
     <message>
         <source>Current channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale attuale: %1</translation>
     </message>
     <message>
         <source>Join the beta channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al canale beta</translation>
     </message>
     <message>
         <source>Back to stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna a stabile</translation>
     </message>
     <message>
         <source>Other channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro canale</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
 </context>
 <context>
     <name>VideoSettings</name>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfocatura</translation>
     </message>
     <message>
         <source>Your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>La Sua immagine</translation>
     </message>
     <message>
         <source>Video background</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfondo del video</translation>
     </message>
     <message>
         <source>What the video window shows behind you while your camera runs. A change counts from the next time the video window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che la finestra video mostra dietro di Lei mentre la fotocamera è attiva. Una modifica vale dalla prossima apertura della finestra video.</translation>
     </message>
     <message>
         <source>Choose picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli immagine…</translation>
     </message>
     <message>
         <source>JPEG, PNG or another picture; it is stored smaller, at most 1920 pixels wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG, PNG o un&apos;altra immagine; viene memorizzata più piccola, larga al massimo 1920 pixel.</translation>
     </message>
     <message>
         <source>Choose a background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga un&apos;immagine di sfondo</translation>
     </message>
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 <context>
     <name>VideoWindow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti per sviluppatori</translation>
     </message>
     <message>
         <source>Close window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere la finestra?</translation>
     </message>
     <message>
         <source>All running screenshare or video sessions will stop. Continue to Close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le sessioni di condivisione dello schermo o video in corso verranno interrotte. Chiudere comunque?</translation>
     </message>
 </context>
 <context>
     <name>WaitingCallPanel</name>
     <message>
         <source>Waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in attesa</translation>
     </message>
     <message>
         <source>Hangup and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia e accetta</translation>
     </message>
     <message>
         <source>Hangup and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia e accetta la chiamata in attesa</translation>
     </message>
     <message>
         <source>Hold and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in attesa e accetta</translation>
     </message>
     <message>
         <source>Hold and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in attesa e accetta la chiamata in attesa</translation>
     </message>
     <message>
         <source>Hangup the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia la chiamata</translation>
     </message>
 </context>
 <context>
     <name>WhatsappAssetPreview</name>
     <message>
         <source>Click to download and open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccia clic per scaricare e aprire il file</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Download and open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica e apri file</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
 </context>
 <context>
     <name>WhatsappDetails</name>
     <message>
         <source>Can not send note while client is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la nota mentre il client è offline.</translation>
     </message>
     <message>
         <source>Note text is too long, max %1 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo della nota è troppo lungo: massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>No conversation chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna conversazione scelta</translation>
     </message>
     <message>
         <source>Choose a conversation in the list to read its messages and answer them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga una conversazione nell&apos;elenco per leggerne i messaggi e rispondere.</translation>
     </message>
     <message>
         <source>WhatsApp chat with …</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat WhatsApp con…</translation>
     </message>
     <message>
         <source>Unhandled WhatsApp entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce WhatsApp non gestita</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Latest message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo messaggio</translation>
     </message>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi file</translation>
     </message>
     <message>
         <source>Close send files view</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la vista di invio file</translation>
     </message>
     <message>
         <source>Scroll down to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorri fino in fondo</translation>
     </message>
     <message>
         <source>external</source>
-        <translation type="unfinished"></translation>
+        <translation>esterno</translation>
     </message>
     <message>
         <source>internal</source>
-        <translation type="unfinished"></translation>
+        <translation>interno</translation>
     </message>
     <message>
         <source>Write a new WhatsApp message ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un nuovo messaggio WhatsApp…</translation>
     </message>
     <message>
         <source>Create a new comment ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi un nuovo commento…</translation>
     </message>
     <message>
         <source>Insert emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci emoji</translation>
     </message>
     <message>
         <source>Send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Drop file to send to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascini qui il file da inviare a %1</translation>
     </message>
 </context>
 <context>
     <name>WhatsappNotification</name>
     <message>
         <source>%1 sent a WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha inviato un messaggio WhatsApp</translation>
     </message>
     <message>
         <source>New WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo messaggio WhatsApp</translation>
     </message>
     <message>
         <source>Open WhatsApp chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la chat WhatsApp</translation>
     </message>
 </context>
 <context>
     <name>WrongCredentials</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>The user name or the password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome utente o la password non sono corretti.</translation>
     </message>
 </context>
 <context>
     <name>YealinkHeadsetDetails</name>
     <message>
         <source>Helper program: starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma ausiliario: avvio in corso</translation>
     </message>
     <message>
         <source>Helper program: running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma ausiliario: in esecuzione</translation>
     </message>
     <message>
         <source>Helper program: stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma ausiliario: arresto in corso</translation>
     </message>
     <message>
         <source>Helper program: failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma ausiliario: non riuscito</translation>
     </message>
     <message>
         <source>Helper program: not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma ausiliario: non in esecuzione</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso: %1</translation>
     </message>
 </context>
 <context>
     <name>country-name-by-prefix</name>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Egitto</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan del Sud</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Marocco</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algeria</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisia</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libia</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritania</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa d&apos;Avorio</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciad</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Centrafricana</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Camerun</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Capo Verde</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé e Príncipe</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea Equatoriale</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica del Congo</translation>
     </message>
     <message>
         <source>Democratic Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Democratica del Congo</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Territorio britannico dell&apos;Oceano Indiano</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychelles</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiopia</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibuti</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenya</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzania</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambico</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambia</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagascar</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Swaziland</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Comore</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudafrica</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Sant&apos;Elena</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Fær Øer</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Groenlandia</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grecia</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesi Bassi</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgio</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagna</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibilterra</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portogallo</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Lussemburgo</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islanda</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albania</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cipro</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandia</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgaria</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungheria</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Lituania</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettonia</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estonia</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavia</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenia</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielorussia</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>Città del Vaticano</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ucraina</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbia</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Montenegro</translation>
     </message>
     <message>
         <source>Kosovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosovo</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Croazia</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovenia</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnia ed Erzegovina</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedonia</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Romania</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Svizzera</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Ceca</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovacchia</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Regno Unito</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernsey</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Isola di Man</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danimarca</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Svezia</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvegia</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polonia</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Germania</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Falkland</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre e Miquelon</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Perù</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Messico</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentina</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasile</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cile</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Colombia</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Saint Barthelemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Barthélemy</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivia</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesia</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Filippine</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova Zelanda</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapore</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailandia</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor Est</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antartide</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua Nuova Guinea</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Salomone</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Figi</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis e Futuna</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Cook</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova Caledonia</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Polinesia francese</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Micronesia</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Marshall</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Giappone</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corea del Sud</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Corea del Nord</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hong Kong</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambogia</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Cina</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesh</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turchia</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>India</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldive</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Libano</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Giordania</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Siria</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Iraq</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arabia Saudita</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Yemen</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestina</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Emirati Arabi Uniti</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israele</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrein</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Qatar</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolia</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagikistan</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbaigian</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgia</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirghizistan</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistan</translation>
     </message>
 </context>
 <context>
     <name>data::AppAction</name>
     <message>
         <source>the program crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>il programma si è arrestato in modo anomalo</translation>
     </message>
     <message>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>codice di uscita %1</translation>
     </message>
     <message>
         <source>the program could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile avviare il programma</translation>
     </message>
 </context>
 <context>
     <name>data::ApplePhonebook</name>
     <message>
         <source>Apple Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti Apple</translation>
     </message>
     <message>
         <source>Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica Apple</translation>
     </message>
 </context>
 <context>
     <name>data::ChatMessage</name>
     <message>
         <source>Participant %1 joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Il partecipante %1 si è unito</translation>
     </message>
     <message>
         <source>Participant %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Il partecipante %1 è uscito</translation>
     </message>
     <message>
         <source>Unknown participant joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è unito un partecipante sconosciuto</translation>
     </message>
     <message>
         <source>Unknown participant left</source>
-        <translation type="unfinished"></translation>
+        <translation>È uscito un partecipante sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::Conversation</name>
     <message>
         <source>pasted.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>immagine-incollata.jpg</translation>
     </message>
 </context>
 <context>
     <name>data::ExtensionSwitchLogEntry</name>
     <message>
         <source>Quvera System - Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera - Pianificazione</translation>
     </message>
 </context>
 <context>
     <name>data::GroupParticipant</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::JournalAnnotation</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>%1 wrote (%2)
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha scritto (%2)
+%3</translation>
     </message>
 </context>
 <context>
     <name>data::JournalEntry</name>
     <message>
         <source>Sent a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha inviato un file</translation>
     </message>
     <message>
         <source>Sent an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha inviato un&apos;immagine</translation>
     </message>
     <message>
         <source>Quvera System - Call Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera - Registrazione delle chiamate</translation>
     </message>
     <message>
         <source>Quvera System - Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera - Segreteria telefonica</translation>
     </message>
     <message>
         <source>Transcription in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione in corso…</translation>
     </message>
     <message>
         <source>Ask your Administrator to activate AI transcription to receive automated text transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Chieda al Suo amministratore di attivare la trascrizione con IA per ricevere trascrizioni automatiche del testo.</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>Not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Non raggiunta</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In uscita</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferita</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta altrove</translation>
     </message>
     <message>
         <source>Picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta per assente</translation>
     </message>
     <message>
         <source>%1 wrote at %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha scritto alle %2:
+%3</translation>
     </message>
     <message>
         <source>There are no labels yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora etichette</translation>
     </message>
     <message>
         <source>There are no notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono ancora note</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: %1</translation>
     </message>
     <message>
         <source>Phone number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di telefono: %1</translation>
     </message>
     <message>
         <source>Date / Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data / ora: %1</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata: %1</translation>
     </message>
     <message>
         <source>Labels: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette: 
+%1</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>%1 shared information about the fax with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha condiviso informazioni sul fax con %2</translation>
     </message>
     <message>
         <source>%1 shared information about the call with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha condiviso informazioni sulla chiamata con %2</translation>
     </message>
 </context>
 <context>
     <name>data::KeyDefinition</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>This key is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tasto non è configurato</translation>
     </message>
     <message>
         <source>Enter a valid extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un interno valido</translation>
     </message>
     <message>
         <source>Enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un URL valido</translation>
     </message>
     <message>
         <source>Choose a valid contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga un contatto valido</translation>
     </message>
     <message>
         <source>Choose a valid team</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelga un team valido</translation>
     </message>
 </context>
 <context>
     <name>data::PhonebookEntry</name>
     <message>
         <source>Company phonebook entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della rubrica aziendale</translation>
     </message>
     <message>
         <source>Private phonebook entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della rubrica privata</translation>
     </message>
     <message>
         <source>Outlook contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto Outlook</translation>
     </message>
     <message>
         <source>Android contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto Android</translation>
     </message>
     <message>
         <source>Apple contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto Apple</translation>
     </message>
     <message>
         <source>Address book contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto della rubrica locale</translation>
     </message>
     <message>
         <source>DATEV contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto DATEV</translation>
     </message>
 </context>
 <context>
     <name>data::QuveraGlobalPhonebook</name>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Aziendale</translation>
     </message>
 </context>
 <context>
     <name>data::QuveraPrivatePhonebook</name>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privata</translation>
     </message>
 </context>
 <context>
     <name>data::UrlAction</name>
     <message>
         <source>the address could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile aprire l&apos;indirizzo</translation>
     </message>
 </context>
 <context>
     <name>data::WhatsappTemplatePlaceholder</name>
     <message>
         <source>No line breaks or tabs allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono ammessi a capo o tabulazioni</translation>
     </message>
     <message>
         <source>Maximum 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo 60 caratteri</translation>
     </message>
     <message>
         <source>No more than 4 consecutive spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Non più di 4 spazi consecutivi</translation>
     </message>
 </context>
 <context>
     <name>data::profile::ChangeFollowMeAction</name>
     <message>
         <source>Change follow-me</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia Follow-me</translation>
     </message>
     <message>
         <source>Change the FollowMe settings for one or more of your devices. Also enable/disable ringing entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia le impostazioni Follow-me di uno o più dei Suoi dispositivi. Attiva o disattiva anche completamente lo squillo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;all phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;tutti i telefoni&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;mobile phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;cellulari&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;softphones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;softphone&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;deskphones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;telefoni fissi&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;dect phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;telefoni DECT&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt; &lt;b&gt;disattivate&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt; &lt;b&gt;immediatamente&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt;, ritardo invariato</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;interne&lt;/b&gt; ritardate di &lt;b&gt;%1 s&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt; &lt;b&gt;disattivate&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt; &lt;b&gt;immediatamente&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt;, ritardo invariato</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;esterne&lt;/b&gt; ritardate di &lt;b&gt;%1 s&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt; &lt;b&gt;disattivate&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt; &lt;b&gt;immediatamente&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt;, ritardo invariato</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>chiamate &lt;b&gt;della coda&lt;/b&gt; ritardate di &lt;b&gt;%1 s&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Ringing behavior for %1:&lt;br&gt;- %2&lt;br&gt;- %3&lt;br&gt;- %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento dello squillo per %1:&lt;br&gt;- %2&lt;br&gt;- %3&lt;br&gt;- %4</translation>
     </message>
 </context>
 <context>
     <name>data::profile::MsTeamsInCallTrigger</name>
     <message>
         <source>Microsoft Teams call trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivatore chiamata Microsoft Teams</translation>
     </message>
     <message>
         <source>Switch profile if Microsoft Teams is in a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia profilo se Microsoft Teams è in una chiamata</translation>
     </message>
     <message>
         <source>In a Microsoft Teams call</source>
-        <translation type="unfinished"></translation>
+        <translation>In una chiamata Microsoft Teams</translation>
     </message>
 </context>
 <context>
     <name>data::profile::MuteGroupAction</name>
     <message>
         <source>Group mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia gruppi</translation>
     </message>
     <message>
         <source>Mute one or more groups, to stop receiving notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia uno o più gruppi, per non ricevere più notifiche</translation>
     </message>
     <message>
         <source>Mute &lt;b&gt;all&lt;/b&gt; groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia &lt;b&gt;tutti&lt;/b&gt; i gruppi</translation>
     </message>
     <message>
         <source>Mute group &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzia il gruppo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::profile::ProfileTimeTrigger</name>
     <message>
         <source>Time trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivatore orario</translation>
     </message>
     <message>
         <source>Switch the profile on the days and at the times set</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il profilo nei giorni e agli orari impostati</translation>
     </message>
     <message>
         <source>Monday to Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Da lunedì a domenica</translation>
     </message>
     <message>
         <source>Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Da lunedì a venerdì</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>lun.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>mer.</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>gio.</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>ven.</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>sab.</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>dom.</translation>
     </message>
     <message>
         <source>No days configured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun giorno configurato</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueLoginAction</name>
     <message>
         <source>Team login</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al team</translation>
     </message>
     <message>
         <source>Login to one or more teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a uno o più team</translation>
     </message>
     <message>
         <source>Login &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Login team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi al team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueLogoutAction</name>
     <message>
         <source>Team logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita dal team</translation>
     </message>
     <message>
         <source>Logout from one or more teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da uno o più team</translation>
     </message>
     <message>
         <source>Logout &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci da &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Logout team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueuePauseAction</name>
     <message>
         <source>Team pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa nel team</translation>
     </message>
     <message>
         <source>Pause in one or more teams, to stop receiving calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa in uno o più team, per non ricevere più chiamate</translation>
     </message>
     <message>
         <source>Pause &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa in &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Pause &lt;b&gt;all&lt;/b&gt; teams with reason &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa in &lt;b&gt;tutti&lt;/b&gt; i team con motivo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa nel team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt; with reason &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti in pausa nel team &lt;b&gt;%1&lt;/b&gt; con motivo &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueUnpauseAction</name>
     <message>
         <source>Team unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine pausa nel team</translation>
     </message>
     <message>
         <source>Unpause in one or more teams, to starte receiving calls again</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la pausa in uno o più team, per ricominciare a ricevere chiamate</translation>
     </message>
     <message>
         <source>Unpause &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la pausa in &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Unpause team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la pausa nel team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetGsmModeAction</name>
     <message>
         <source>Set GSM mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta modalità GSM</translation>
     </message>
     <message>
         <source>Switch the GSM mode of all my mobile phones on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la modalità GSM di tutti i miei cellulari</translation>
     </message>
     <message>
         <source>Set GSM mode &lt;b&gt;on&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta modalità GSM &lt;b&gt;attiva&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Set GSM mode &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta modalità GSM &lt;b&gt;disattiva&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetLocationAction</name>
     <message>
         <source>Set location</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta sede</translation>
     </message>
     <message>
         <source>Set a specific location, possible enabling a new set of phones</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta una sede specifica, eventualmente attivando un nuovo insieme di telefoni</translation>
     </message>
     <message>
         <source>Switch to location &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla sede &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetOutboundRuleAction</name>
     <message>
         <source>Set outbound route</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta instradamento in uscita</translation>
     </message>
     <message>
         <source>Select which caller ID (CID) is displayed for outgoing calls by selecting an outgoing rule - either via a team or directly via a trunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona quale ID chiamante (CID) viene mostrato per le chiamate in uscita, scegliendo un instradamento in uscita: tramite un team o direttamente tramite una linea esterna (trunk).</translation>
     </message>
     <message>
         <source>Set &lt;b&gt;outbound route&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta &lt;b&gt;instradamento in uscita&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Switch to outbound route &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa all&apos;instradamento in uscita &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetRedirectNumberAction</name>
     <message>
         <source>Set redirect number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta numero di inoltro</translation>
     </message>
     <message>
         <source>Set a redirection to given target</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un inoltro di chiamata verso la destinazione indicata</translation>
     </message>
     <message>
         <source>Set redirection to &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;inoltro a &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnmuteGroupAction</name>
     <message>
         <source>Group unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva notifiche gruppi</translation>
     </message>
     <message>
         <source>Unmute one or more Groups, to start receiving notifications again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva le notifiche di uno o più gruppi, per ricominciare a ricevere notifiche</translation>
     </message>
     <message>
         <source>Unmute &lt;b&gt;all&lt;/b&gt; groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva le notifiche di &lt;b&gt;tutti&lt;/b&gt; i gruppi</translation>
     </message>
     <message>
         <source>Unmute group &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva le notifiche del gruppo &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnsetLocationAction</name>
     <message>
         <source>Unset location</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla sede</translation>
     </message>
     <message>
         <source>Logout from the current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla sede attuale</translation>
     </message>
     <message>
         <source>Logout from &lt;b&gt;current&lt;/b&gt; location</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla sede &lt;b&gt;attuale&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnsetRedirectAction</name>
     <message>
         <source>Unset redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla inoltro</translation>
     </message>
     <message>
         <source>Unset a currently set redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla un inoltro di chiamata attualmente impostato</translation>
     </message>
     <message>
         <source>Unset &lt;b&gt;current&lt;/b&gt; redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;inoltro &lt;b&gt;attuale&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::queue::TeamCallWaiting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>data::roster::RosterList</name>
     <message>
         <source>AI Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agente IA</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Segreteria telefonica</translation>
     </message>
     <message>
         <source>Quvera System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema Quvera</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
 </context>
 <context>
     <name>data::ui::SQLMessageListModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
 </context>
 <context>
     <name>data::ui::WhatsappJournal</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>execute a command in a already running quvera client</source>
-        <translation type="unfinished"></translation>
+        <translation>esegue un comando in un client quvera già in esecuzione</translation>
     </message>
     <message>
         <source>arguments, eg dial,*100</source>
-        <translation type="unfinished"></translation>
+        <translation>argomenti, ad es. dial,*100</translation>
     </message>
 </context>
 <context>
     <name>nanp-prefixes</name>
     <message>
         <source>The Commonwealth of The Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth delle Bahamas</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antigua and Barbuda </source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua e Barbuda</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Vergini britanniche</translation>
     </message>
     <message>
         <source>United States Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Vergini americane</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Cayman</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermuda</translation>
     </message>
     <message>
         <source>State of Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Isole Turks e Caicos</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Commonwealth of the Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth delle Isole Marianne Settentrionali</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa Americane</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sint Maarten</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Santa Lucia</translation>
     </message>
     <message>
         <source>Commonwealth of Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth della Dominica</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Vincent e Grenadine</translation>
     </message>
     <message>
         <source>Commonwealth of Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth di Porto Rico</translation>
     </message>
     <message>
         <source>República Dominicana</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica Dominicana</translation>
     </message>
     <message>
         <source>Republic of Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Repubblica di Trinidad e Tobago</translation>
     </message>
     <message>
         <source>Federation of Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Federazione di Saint Kitts e Nevis</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Giamaica</translation>
     </message>
 </context>
 <context>
     <name>qv::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento a %1 impedito, perché la versione %2 del Suo sistema operativo non è più supportata. È richiesta almeno la %3.</translation>
     </message>
 </context>
 <context>
     <name>qv::RemoteControl</name>
     <message>
         <source>Accepting calls is currently not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non è possibile accettare chiamate.</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered: the softphone no longer has it</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rispondere alla chiamata di %1: il softphone non l&apos;ha più.</translation>
     </message>
     <message>
         <source>connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>connessione persa</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered on the softphone (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rispondere alla chiamata di %1 sul softphone (%2).</translation>
     </message>
     <message>
         <source>The call from %1 was lost on the softphone before it was answered (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata di %1 è andata persa sul softphone prima della risposta (%2).</translation>
     </message>
     <message>
         <source>The call to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata a %1 non è riuscita (%2).</translation>
     </message>
 </context>
 <context>
     <name>qv::ZkSoftphone</name>
     <message>
         <source>Line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>La linea è occupata</translation>
     </message>
     <message>
         <source>Temporarily not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporaneamente non disponibile</translation>
     </message>
     <message>
         <source>Call rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata rifiutata</translation>
     </message>
     <message>
         <source>Destination not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione non trovata</translation>
     </message>
 </context>
 <context>
     <name>service::AbstractPhonebookService</name>
     <message>
         <source>You may not change the company phonebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non può modificare la rubrica aziendale.</translation>
     </message>
     <message>
         <source>The phonebook is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rubrica non è disponibile.</translation>
     </message>
     <message>
         <source>You may not change this phonebook entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non può modificare questa voce della rubrica.</translation>
     </message>
 </context>
 <context>
     <name>service::Authv3Handler</name>
     <message>
         <source>Could not establish secure connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire una connessione sicura con </translation>
     </message>
 </context>
 <context>
     <name>service::BlfSetService</name>
     <message>
         <source>Could not save blf configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione BLF.</translation>
     </message>
     <message>
         <source>Saved new key configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova configurazione dei tasti salvata.</translation>
     </message>
 </context>
 <context>
     <name>service::ChatService</name>
     <message>
         <source>Can&apos;t send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio.</translation>
     </message>
     <message>
         <source>You are not allowed to send a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito inviare un messaggio.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: non è un file normale.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: è troppo grande.</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, server reached limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: il server ha raggiunto il limite.</translation>
     </message>
     <message>
         <source>You are not allowed to send a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito inviare un file.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento del file interrotto.</translation>
     </message>
     <message>
         <source>Can&apos;t delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file.</translation>
     </message>
     <message>
         <source>Can&apos;t delete message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il messaggio.</translation>
     </message>
     <message>
         <source>File deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>File eliminato.</translation>
     </message>
     <message>
         <source>Can&apos;t send emoji reaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la reazione emoji.</translation>
     </message>
     <message>
         <source>Message deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio eliminato.</translation>
     </message>
     <message>
         <source>Can&apos;t send reaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare la reazione.</translation>
     </message>
 </context>
 <context>
     <name>service::EventService</name>
     <message>
         <source>A change from the server could not be stored and was skipped. The history or a chat may miss it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare una modifica ricevuta dal server, che è stata saltata. Potrebbe mancare nella cronologia o in una chat.</translation>
     </message>
 </context>
 <context>
     <name>service::ExtensionSwitchService</name>
     <message>
         <source>quvera System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema quvera</translation>
     </message>
 </context>
 <context>
     <name>service::FailureText</name>
     <message>
         <source>This group does not exist any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gruppo non esiste più.</translation>
     </message>
     <message>
         <source>The PBX refused the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino ha rifiutato l&apos;accesso.</translation>
     </message>
     <message>
         <source>The PBX could not save the profile. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha potuto salvare il profilo. Riprovi.</translation>
     </message>
     <message>
         <source>You are not allowed to create, change or delete profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito creare, modificare o eliminare profili.</translation>
     </message>
     <message>
         <source>This profile belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo appartiene a un altro utente.</translation>
     </message>
     <message>
         <source>The profile is active and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo è attivo e non può essere eliminato.</translation>
     </message>
     <message>
         <source>The PBX cannot use the profile&apos;s time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non può usare il fuso orario del profilo.</translation>
     </message>
     <message>
         <source>You are not allowed to do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito farlo.</translation>
     </message>
     <message>
         <source>The PBX did not accept the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha accettato la richiesta.</translation>
     </message>
     <message>
         <source>The PBX does not know what the request names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non conosce ciò che la richiesta indica.</translation>
     </message>
     <message>
         <source>The PBX no longer supports this version of the client. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non supporta più questa versione del client. La aggiorni.</translation>
     </message>
     <message>
         <source>You have no access to this voicemail box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha accesso a questa segreteria telefonica.</translation>
     </message>
     <message>
         <source>You have no access to this voicemail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha accesso a questo messaggio vocale.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX does not know the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il centralino non conosce l&apos;utente.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX does not know the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il centralino non conosce il dispositivo.</translation>
     </message>
     <message>
         <source>The call could not be placed: the mobile phone is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il cellulare non è associato.</translation>
     </message>
     <message>
         <source>The call could not be placed: the mobile phone has no mobile number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il cellulare non ha un numero di cellulare.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX gave an unexpected answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata: il centralino ha dato una risposta inattesa.</translation>
     </message>
     <message>
         <source>The call could not be placed through the mobile hub number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile effettuare la chiamata tramite il numero dell&apos;hub mobile.</translation>
     </message>
     <message>
         <source>The call could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stabilire la chiamata.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the PBX does not know the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: il centralino non conosce il dispositivo.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the device is not assigned to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: il dispositivo non Le è assegnato.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the device&apos;s credentials are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: le credenziali del dispositivo non sono valide.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the PBX has no external address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione: il centralino non ha un indirizzo esterno.</translation>
     </message>
     <message>
         <source>You are not allowed to pair a mobile phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito associare un cellulare.</translation>
     </message>
     <message>
         <source>The pairing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare l&apos;associazione.</translation>
     </message>
     <message>
         <source>The PBX could not carry out the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha potuto eseguire la richiesta.</translation>
     </message>
     <message>
         <source>The PBX gave an answer that the client does not understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino ha dato una risposta che il client non comprende.</translation>
     </message>
 </context>
 <context>
     <name>service::FileTransferService</name>
     <message>
         <source>Unable to start audio playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la riproduzione audio.</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito.</translation>
     </message>
     <message>
         <source>You&apos;re offline, download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline: download non riuscito.</translation>
     </message>
     <message>
         <source>Failed to download file, no download folder configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il file: nessuna cartella dei download configurata.</translation>
     </message>
     <message>
         <source>Failed to download file, the configured target folder &quot;%1&quot; does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il file: la cartella di destinazione configurata &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <source>Download failed.</source>
         <comment>downloadFailed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito.</translation>
     </message>
     <message>
         <source>Failed to download file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare il file %1.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento del file interrotto.</translation>
     </message>
 </context>
 <context>
     <name>service::GroupService</name>
     <message>
         <source>Can not add participant. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il partecipante. %1</translation>
     </message>
     <message>
         <source>Participant removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipante rimosso.</translation>
     </message>
     <message>
         <source>Can not remove participant. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il partecipante. %1</translation>
     </message>
     <message>
         <source>Can not mute group. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile silenziare il gruppo. %1</translation>
     </message>
 </context>
 <context>
     <name>service::IQDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline.</translation>
     </message>
 </context>
 <context>
     <name>service::IdentityService</name>
     <message>
         <source>The new password needs to be at least 8 characters in length</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova password deve essere lunga almeno 8 caratteri.</translation>
     </message>
     <message>
         <source>The new password needs to be less then 50 characters in length</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova password deve essere lunga meno di 50 caratteri.</translation>
     </message>
     <message>
         <source>Password has been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è stata cambiata.</translation>
     </message>
     <message>
         <source>Failed to change the password. It may not comply with the password complexity requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile cambiare la password. Potrebbe non rispettare i requisiti di complessità delle password.</translation>
     </message>
     <message>
         <source>Failed to load redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le impostazioni di inoltro.</translation>
     </message>
     <message>
         <source>Unexpected error while loading redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore imprevisto durante il caricamento delle impostazioni di inoltro.</translation>
     </message>
     <message>
         <source>Unknown redirection response</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta di inoltro sconosciuta.</translation>
     </message>
     <message>
         <source>Redirection could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile modificare l&apos;inoltro di chiamata.</translation>
     </message>
     <message>
         <source>Unable to compress avatar image within the size limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile comprimere l&apos;immagine del profilo entro il limite di dimensione.</translation>
     </message>
     <message>
         <source>The avatar could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile cambiare l&apos;immagine del profilo: %1</translation>
     </message>
 </context>
 <context>
     <name>service::IpcService</name>
     <message>
         <source>Failed to extract number from tel/sip URI, can&apos;t dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile estrarre il numero dall&apos;URI tel/sip: impossibile comporre.</translation>
     </message>
     <message>
         <source>No device selected, can&apos;t dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dispositivo selezionato: impossibile comporre.</translation>
     </message>
 </context>
 <context>
     <name>service::JournalService</name>
     <message>
         <source>%1 removed the label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha rimosso l&apos;etichetta %2</translation>
     </message>
     <message>
         <source>%1 added the label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha aggiunto l&apos;etichetta %2</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascrizione non riuscita</translation>
     </message>
     <message>
         <source>Transcription is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La trascrizione è vuota</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal notes, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dispone delle autorizzazioni per creare note nella cronologia. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal label, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dispone delle autorizzazioni per creare un&apos;etichetta nella cronologia. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal labels, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non dispone delle autorizzazioni per creare etichette nella cronologia. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not create journal note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della cronologia non trovata: impossibile creare la nota.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not create journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della cronologia non trovata: impossibile creare l&apos;etichetta.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not remove journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce della cronologia non trovata: impossibile rimuovere l&apos;etichetta.</translation>
     </message>
     <message>
         <source>Label not found serverside, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta non trovata sul server. Si rivolga al Suo amministratore.</translation>
     </message>
     <message>
         <source>Something went wrong creating the journal note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la creazione della nota.</translation>
     </message>
     <message>
         <source>Something went wrong creating the journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la creazione dell&apos;etichetta.</translation>
     </message>
     <message>
         <source>Something went wrong removing the journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la rimozione dell&apos;etichetta.</translation>
     </message>
 </context>
 <context>
     <name>service::LocationsService</name>
     <message>
         <source>The location could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile cambiare la sede: %1</translation>
     </message>
     <message>
         <source>The logout from the location failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uscita dalla sede non è riuscita: %1</translation>
     </message>
 </context>
 <context>
     <name>service::NoteService</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto esclamativo</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto interrogativo</translation>
     </message>
     <message>
         <source>Check mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno di spunta</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
     <message>
         <source>%1 changed the symbol to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiato il simbolo in %2</translation>
     </message>
     <message>
         <source>%1 marked this entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha segnato questa voce come letta</translation>
     </message>
     <message>
         <source>%1 marked this entry as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha segnato questa voce come non letta</translation>
     </message>
 </context>
 <context>
     <name>service::OAuthService</name>
     <message>
         <source>Authentication credentials received. Proceed in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali di autenticazione ricevute. Prosegua nell&apos;app.</translation>
     </message>
     <message>
         <source>Open quvera app</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;app quvera</translation>
     </message>
     <message>
         <source>This sign-in answer does not belong to the sign-in in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa risposta di accesso non appartiene all&apos;accesso in corso.</translation>
     </message>
     <message>
         <source>Nothing was changed. Continue the sign-in in the browser window the app opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato modificato nulla. Prosegua l&apos;accesso nella finestra del browser aperta dall&apos;app.</translation>
     </message>
 </context>
 <context>
     <name>service::OutboundService</name>
     <message>
         <source>Given outbound route not found on server, restoring to last</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instradamento in uscita indicato non è stato trovato sul server: viene ripristinato l&apos;ultimo.</translation>
     </message>
     <message>
         <source>Something went wrong on setting outbound route, restoring to last</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante l&apos;impostazione dell&apos;instradamento in uscita: viene ripristinato l&apos;ultimo.</translation>
     </message>
 </context>
 <context>
     <name>service::PhonecallService</name>
     <message>
         <source>Dial failed, user doesn&apos;t have a valid phone number configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: l&apos;utente non ha configurato un numero di telefono valido.</translation>
     </message>
     <message>
         <source>Dial failed, user is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: l&apos;utente non è disponibile.</translation>
     </message>
     <message>
         <source>Dial failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita.</translation>
     </message>
     <message>
         <source>Can&apos;t dial empty number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiamare un numero vuoto.</translation>
     </message>
     <message>
         <source>Dial failed, video call is currently running</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: è in corso una videochiamata.</translation>
     </message>
     <message>
         <source>Can not start group call during active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare una chiamata di gruppo durante una chiamata attiva.</translation>
     </message>
     <message>
         <source>Dial failed because we already have two calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita perché ci sono già due chiamate.</translation>
     </message>
     <message>
         <source>Current call is a system call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata attuale è una chiamata di sistema: impossibile creare una nuova chiamata.</translation>
     </message>
     <message>
         <source>Current call is a group call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiamata attuale è una chiamata di gruppo: impossibile creare una nuova chiamata.</translation>
     </message>
     <message>
         <source>There&apos;s already a ringing call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;è già una chiamata che squilla: impossibile creare una nuova chiamata.</translation>
     </message>
     <message>
         <source>Can not dial own phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiamare il proprio numero di telefono.</translation>
     </message>
     <message>
         <source>Failed to establish call</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire la chiamata.</translation>
     </message>
     <message>
         <source>Dial failed because you don&apos;t have a phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita perché non ha un telefono.</translation>
     </message>
     <message>
         <source>Dial failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita. Motivo: %1</translation>
     </message>
     <message>
         <source>Offhook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio non riuscito.</translation>
     </message>
     <message>
         <source>Offhook failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio non riuscito. Motivo: %1</translation>
     </message>
     <message>
         <source>Can not create conference, video or screensharing is still active</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la conferenza: il video o la condivisione dello schermo è ancora attivo.</translation>
     </message>
 </context>
 <context>
     <name>service::PickupService</name>
     <message>
         <source>Pickup failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta per assente non riuscita. Motivo: %1</translation>
     </message>
     <message>
         <source>Can&apos;t pickup call because there already is an active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rispondere per assente perché c&apos;è già una chiamata attiva.</translation>
     </message>
 </context>
 <context>
     <name>service::PlatformService</name>
     <message>
         <source>Shortcuts outside the client are not available on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie al di fuori del client non sono disponibili su questo desktop.</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; cannot be used outside the client: the keyboard has no such key</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia &quot;%1&quot; non può essere usata al di fuori del client: la tastiera non ha questo tasto.</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; is used by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia &quot;%1&quot; è usata da un altro programma.</translation>
     </message>
 </context>
 <context>
     <name>service::ProfileService</name>
     <message>
         <source>Device not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non disponibile</translation>
     </message>
     <message>
         <source>A trigger&apos;s time is not a valid time of day. Please correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;orario di un attivatore non è un&apos;ora del giorno valida. Lo corregga.</translation>
     </message>
     <message>
         <source>You are not allowed to create, change or delete profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non Le è consentito creare, modificare o eliminare profili.</translation>
     </message>
     <message>
         <source>The profile is active and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo è attivo e non può essere eliminato.</translation>
     </message>
     <message>
         <source>The profile cannot be saved: the PBX cannot use the current time zone &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il profilo: il centralino non può usare il fuso orario attuale &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The profile was not saved. Is the Microsoft Teams integration enabled on the PBX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato salvato. L&apos;integrazione con Microsoft Teams è attiva sul centralino?</translation>
     </message>
     <message>
         <source>The profile was not saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato salvato. Riprovi.</translation>
     </message>
 </context>
 <context>
     <name>service::ServerMessageDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline.</translation>
     </message>
 </context>
 <context>
     <name>service::SettingsStore</name>
     <message>
         <source>quvera Client cannot start: the disk that holds its data folder %1 is full. Free some space on it and start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client non può avviarsi: il disco che contiene la sua cartella dei dati %1 è pieno. Liberi spazio sul disco e avvii di nuovo il client.</translation>
     </message>
     <message>
         <source>quvera Client cannot start: it cannot write to its data folder %1. Make sure that the folder can be written and start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client non può avviarsi: non può scrivere nella sua cartella dei dati %1. Si assicuri che la cartella sia scrivibile e avvii di nuovo il client.</translation>
     </message>
 </context>
 <context>
     <name>service::StoreService</name>
     <message>
         <source>The local database is locked by another program or cannot be read. Nothing was deleted; close the other program and restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database locale è bloccato da un altro programma o non può essere letto. Non è stato eliminato nulla; chiuda l&apos;altro programma e riavvii il client.</translation>
     </message>
 </context>
 <context>
     <name>service::ThinClientService</name>
     <message>
         <source>Multiple waiting thin client candidates matched workstation &quot;%1&quot;: %2. Automatic takeover was aborted. (NOTE: Only the first 15 characters are compared, due to technical limitations)</source>
-        <translation type="unfinished"></translation>
+        <translation>Più client thin in attesa corrispondono alla postazione &quot;%1&quot;: %2. La presa in carico automatica è stata interrotta. (NOTA: per limiti tecnici vengono confrontati solo i primi 15 caratteri.)</translation>
     </message>
     <message>
         <source>Multiple waiting thin clients were found for this workstation. Automatic takeover was aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per questa postazione sono stati trovati più client thin in attesa. La presa in carico automatica è stata interrotta.</translation>
     </message>
 </context>
 <context>
     <name>service::TransportStateMachine</name>
     <message>
         <source>You appear to be offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sembra che sia offline.</translation>
     </message>
     <message>
         <source>Please update the client, server doesn&apos;t support installed version</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorni il client: il server non supporta la versione installata.</translation>
     </message>
     <message>
         <source>Server instance not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Istanza del server non disponibile.</translation>
     </message>
     <message>
         <source>Connection lost. Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione persa. Riconnessione in corso…</translation>
     </message>
 </context>
 <context>
     <name>service::VidoraService</name>
     <message>
         <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il server WS di Vidora sulla porta: %1</translation>
     </message>
     <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il server HTTP di Vidora sulla porta: %1</translation>
     </message>
 </context>
 <context>
     <name>service::WebSocketConnectionTransport</name>
     <message>
         <source>Could not establish secure connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire una connessione sicura con </translation>
     </message>
 </context>
 <context>
     <name>service::WhatsappService</name>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di messaggio sconosciuto: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Can&apos;t send whatsapp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio WhatsApp.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: non è un file normale.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: è troppo grande.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file: non può essere letto.</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il file.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento del file interrotto.</translation>
     </message>
     <message>
         <source>Can&apos;t send templated whatsapp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare il messaggio WhatsApp con modello.</translation>
     </message>
     <message>
         <source>Can&apos;t mark the WhatsApp conversation as handled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile segnare la conversazione WhatsApp come gestita.</translation>
     </message>
 </context>
 <context>
     <name>service::store::AbstractStore</name>
     <message>
         <source>Failed to store data, disk is nearly full</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati: il disco è quasi pieno.</translation>
     </message>
 </context>
 <context>
     <name>service::store::NoteStore</name>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
     <message>
         <source>%1 marked this entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha segnato questa voce come letta</translation>
     </message>
 </context>
 <context>
     <name>ui::ActionsController</name>
     <message>
         <source>Failed to execute action &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l&apos;azione &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Failed to execute action &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l&apos;azione &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not export actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare le azioni.</translation>
     </message>
     <message>
         <source>Exporting actions done, you can find the file in your selected directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione delle azioni completata: trova il file nella cartella selezionata.</translation>
     </message>
     <message>
         <source>Could not import actions, file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare le azioni: il file non esiste.</translation>
     </message>
     <message>
         <source>Could not import actions, opening file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare le azioni: apertura del file non riuscita.</translation>
     </message>
     <message>
         <source>Could not import actions, no valid json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare le azioni: file JSON non valido.</translation>
     </message>
     <message>
         <source>Importing actions done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione delle azioni completata.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Account circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Alternate email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail alternativa</translation>
     </message>
     <message>
         <source>Archive modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>Folder open</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella aperta</translation>
     </message>
     <message>
         <source>Bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a barre</translation>
     </message>
     <message>
         <source>Stacked line chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a linee sovrapposte</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Send to mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia al cellulare</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Send 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia 1</translation>
     </message>
     <message>
         <source>Send 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia 2</translation>
     </message>
     <message>
         <source>Home modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalibri</translation>
     </message>
     <message>
         <source>Edit square</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento</translation>
     </message>
     <message>
         <source>Not interested</source>
-        <translation type="unfinished"></translation>
+        <translation>Non interessato</translation>
     </message>
 </context>
 <context>
     <name>ui::BlfSetController</name>
     <message>
         <source>Please resolve invalid key definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregga le definizioni dei tasti non valide.</translation>
     </message>
 </context>
 <context>
     <name>ui::ChatController</name>
     <message>
         <source>Can not delete message older than 8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare un messaggio più vecchio di 8 ore.</translation>
     </message>
     <message>
         <source>Yesterday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri %1</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>ui::ChatListModel</name>
     <message>
         <source>File deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>File eliminato</translation>
     </message>
     <message>
         <source>Message deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio eliminato</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>You: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::ClientController</name>
     <message>
         <source>Please restart the client to change the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvii il client per cambiare la lingua.</translation>
     </message>
     <message>
         <source>Saved file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 salvato.</translation>
     </message>
     <message>
         <source>Something went wrong, no files/text were given to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema: non sono stati indicati file o testo da inviare.</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato negli appunti.</translation>
     </message>
 </context>
 <context>
     <name>ui::DesktopAudioController</name>
     <message>
         <source>Using %1 as microphone and %2 as speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso di %1 come microfono e %2 come altoparlante</translation>
     </message>
     <message>
         <source>New audio device added: %1, do you want to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo dispositivo audio aggiunto: %1. Vuole usarlo?</translation>
     </message>
     <message>
         <source>New audio devices added, do you want to use them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi dispositivi audio aggiunti. Vuole usarli?</translation>
     </message>
     <message>
         <source>No speakers available: the softphone cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun altoparlante disponibile: il softphone non può essere usato.</translation>
     </message>
     <message>
         <source>No microphones available: the softphone cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun microfono disponibile: il softphone non può essere usato.</translation>
     </message>
 </context>
 <context>
     <name>ui::DeviceController</name>
     <message>
         <source>Invalid selected device configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo selezionato configurato non è valido.</translation>
     </message>
 </context>
 <context>
     <name>ui::DeviceFamilyModel</name>
     <message>
         <source>My devices</source>
-        <translation type="unfinished"></translation>
+        <translation>I miei dispositivi</translation>
     </message>
     <message>
         <source>Device types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di dispositivo</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellulare</translation>
     </message>
     <message>
         <source>Softphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Softphone</translation>
     </message>
     <message>
         <source>Deskphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono fisso</translation>
     </message>
     <message>
         <source>Dect</source>
-        <translation type="unfinished"></translation>
+        <translation>DECT</translation>
     </message>
 </context>
 <context>
     <name>ui::FaxController</name>
     <message>
         <source>Sending fax failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del fax non riuscito (%1).</translation>
     </message>
     <message>
         <source>Could not open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1.</translation>
     </message>
     <message>
         <source>File size too big, only max 10 MB allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>File troppo grande: sono ammessi al massimo 10 MB.</translation>
     </message>
     <message>
         <source>Failed to prepare to send fax file. Server reported error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare l&apos;invio del file fax. Il server ha segnalato l&apos;errore: %1</translation>
     </message>
     <message>
         <source>no fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun processo fax</translation>
     </message>
     <message>
         <source>Could not open file (%1), cancel sending fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file (%1): invio del fax annullato.</translation>
     </message>
     <message>
         <source>Uploading the fax failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del fax non riuscito.</translation>
     </message>
     <message>
         <source>Uploading %1: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di %1: %2%</translation>
     </message>
     <message>
         <source>There is no fax to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcun fax da inviare.</translation>
     </message>
     <message>
         <source>Enter a fax number to send the fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisca un numero di fax per inviare il fax.</translation>
     </message>
     <message>
         <source>Something went wrong with sending fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante l&apos;invio del fax.</translation>
     </message>
     <message>
         <source>Successfully sent fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax inviato correttamente.</translation>
     </message>
     <message>
         <source>The fax job could not be cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile annullare il processo fax.</translation>
     </message>
 </context>
 <context>
     <name>ui::HeadsetController</name>
     <message>
         <source>Enabling support for %1, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione del supporto per %1, attenda…</translation>
     </message>
     <message>
         <source>%1 support enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per %1 attivato</translation>
     </message>
     <message>
         <source>%1 support disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto per %1 disattivato</translation>
     </message>
     <message>
         <source>New Kuando Busylight detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova Kuando Busylight rilevata</translation>
     </message>
     <message>
         <source>Headset attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie collegate: %1</translation>
     </message>
     <message>
         <source>Headset detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie scollegate.</translation>
     </message>
     <message>
         <source>Headset detached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie scollegate: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::JournalController</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>External message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio esterno</translation>
     </message>
     <message>
         <source>Internal note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota interna</translation>
     </message>
 </context>
 <context>
     <name>ui::LinuxPlatformService</name>
     <message>
         <source>Microphone permission missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca l&apos;autorizzazione per il microfono</translation>
     </message>
     <message>
         <source>Quvera client needs screen recording permission to provide screen sharing feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Il client quvera necessita dell&apos;autorizzazione alla registrazione dello schermo per offrire la condivisione dello schermo.</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha composto un numero vuoto o errato.</translation>
     </message>
 </context>
 <context>
     <name>ui::LocationsController</name>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sede</translation>
     </message>
     <message>
         <source>The new preferred device is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo dispositivo preferito è: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::MainFormController</name>
     <message>
         <source>This client is currently running in RDP mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo client è attualmente in esecuzione in modalità RDP.</translation>
     </message>
     <message>
         <source>Unable to open link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il link: %1</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha composto un numero vuoto o errato.</translation>
     </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in arrivo</translation>
     </message>
     <message>
         <source>Outgoing call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata in uscita</translation>
     </message>
     <message>
         <source>Active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata attiva</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Hangup</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia</translation>
     </message>
     <message>
         <source>Voicemail (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed team call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team persa (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa (%1) (%2)</translation>
     </message>
     <message>
         <source>Voicemail (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio vocale (%1)</translation>
     </message>
     <message>
         <source>Missed team call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata del team persa (%1)</translation>
     </message>
     <message>
         <source>Missed call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata persa (%1)</translation>
     </message>
     <message>
         <source>Call back</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiama</translation>
     </message>
     <message>
         <source>Fax received (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax ricevuto (%1)</translation>
     </message>
     <message>
         <source>Open fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri fax</translation>
     </message>
     <message>
         <source>New message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo messaggio</translation>
     </message>
     <message>
         <source>Open chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri chat</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Pick up call</source>
-        <translation type="unfinished"></translation>
+        <translation>Rispondi per assente</translation>
     </message>
     <message>
         <source>Pickup</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta per assente</translation>
     </message>
     <message>
         <source>Callback</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiamata</translation>
     </message>
     <message>
         <source>%1 is now available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è ora disponibile</translation>
     </message>
     <message>
         <source>Start call</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia chiamata</translation>
     </message>
     <message>
         <source>Group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata di gruppo</translation>
     </message>
     <message>
         <source>%1 started a group call in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha avviato una chiamata di gruppo in %2</translation>
     </message>
     <message>
         <source>New group call started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova chiamata di gruppo avviata</translation>
     </message>
     <message>
         <source>Join group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Partecipa alla chiamata di gruppo</translation>
     </message>
     <message>
         <source>%1 sent a WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha inviato un messaggio WhatsApp</translation>
     </message>
     <message>
         <source>Open WhatsApp chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la chat WhatsApp</translation>
     </message>
     <message>
         <source>New PDF fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo processo fax PDF</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferenza</translation>
     </message>
     <message>
         <source>Hangup the conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riaggancia la conferenza</translation>
     </message>
     <message>
         <source>New chat messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi messaggi di chat</translation>
     </message>
     <message numerus="yes">
         <source>You have %n new message(s) in %1</source>
         <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ha %n nuovo messaggio in %1</numerusform>
+            <numerusform>Ha %n nuovi messaggi in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n chat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chat</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile chiamare %1 perché tutti i dispositivi di questo utente sono disattivati.</translation>
     </message>
     <message>
         <source>Callback scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiamata pianificata</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiamata non riuscita: nessun dispositivo selezionato.</translation>
     </message>
 </context>
 <context>
     <name>ui::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella per l&apos;invio dei PDF non è corretta. Selezioni un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ha l&apos;autorizzazione per leggere i file da %1.</translation>
     </message>
 </context>
 <context>
     <name>ui::PDFWatcherController</name>
     <message>
         <source>Send fax &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia il fax &apos;%1&apos; a &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella Send. Controlli le autorizzazioni o selezioni un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il file %1 nella cartella Sent.</translation>
     </message>
     <message>
         <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il fax non è stato inviato. %1 resta nella cartella monitorata: lo invii di nuovo o lo annulli nel pannello dei fax.</translation>
     </message>
     <message>
         <source>Ghostscript is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript non è installato.</translation>
     </message>
     <message>
         <source>Something went wrong with testing ghostscript!</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema durante la prova di Ghostscript.</translation>
     </message>
     <message>
         <source>Ghostscript test successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di Ghostscript riuscita.</translation>
     </message>
 </context>
 <context>
     <name>ui::ProfileController</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile</translation>
     </message>
     <message>
         <source>Homeoffice</source>
-        <translation type="unfinished"></translation>
+        <translation>Telelavoro</translation>
     </message>
     <message>
         <source>Hard working</source>
-        <translation type="unfinished"></translation>
+        <translation>Al lavoro</translation>
     </message>
     <message>
         <source>DND</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare</translation>
     </message>
     <message>
         <source>Dnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare</translation>
     </message>
     <message>
         <source>Dnd alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disturbare alternativo</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Riunione</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Coffee</source>
-        <translation type="unfinished"></translation>
+        <translation>Caffè</translation>
     </message>
     <message>
         <source>Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Tè</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumo</translation>
     </message>
     <message>
         <source>Dining</source>
-        <translation type="unfinished"></translation>
+        <translation>A tavola</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pranzo</translation>
     </message>
     <message>
         <source>Appointments</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuntamenti</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendario</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesa</translation>
     </message>
     <message>
         <source>Vacation / Non-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacanza / fuori servizio</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiaggia</translation>
     </message>
     <message>
         <source>Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Natura</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Luna</translation>
     </message>
     <message>
         <source>Stroller</source>
-        <translation type="unfinished"></translation>
+        <translation>Passeggino</translation>
     </message>
     <message>
         <source>Sick</source>
-        <translation type="unfinished"></translation>
+        <translation>Malattia</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>In viaggio</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>A piedi</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autobus</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Treno</translation>
     </message>
     <message>
         <source>Motorbike</source>
-        <translation type="unfinished"></translation>
+        <translation>Moto</translation>
     </message>
     <message>
         <source>Bike</source>
-        <translation type="unfinished"></translation>
+        <translation>Bicicletta</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Aereo</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Simboli</translation>
     </message>
     <message>
         <source>Checkmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Segno di spunta</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croce</translation>
     </message>
     <message>
         <source>Exclamationmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto esclamativo</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntina</translation>
     </message>
     <message>
         <source>Anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
 </context>
 <context>
     <name>ui::ProfileDelayModel</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni</translation>
     </message>
 </context>
 <context>
     <name>ui::QvAudioPlayer</name>
     <message>
         <source>Can&apos;t play recording because URL to file is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre la registrazione: l&apos;URL del file non è impostato.</translation>
     </message>
     <message>
         <source>Can&apos;t play because speaker is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre: l&apos;altoparlante non è configurato.</translation>
     </message>
 </context>
 <context>
     <name>ui::RefusedNetworkReply</name>
     <message>
         <source>Loading from %1 is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento da %1 non è consentito.</translation>
     </message>
 </context>
 <context>
     <name>ui::RendererController</name>
     <message>
         <source>The renderer mode &quot;%1&quot; cannot start on this computer; &quot;%2&quot; is used</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità di rendering &quot;%1&quot; non può avviarsi su questo computer; viene usata &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Please restart the client to change the renderer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvii il client per cambiare la modalità di rendering.</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the automatic choice is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo renderer non può avviarsi su questo computer; viene usata la scelta automatica.</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the software renderer is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo renderer non può avviarsi su questo computer; viene usato il renderer software.</translation>
     </message>
 </context>
 <context>
     <name>ui::RingtoneListModel</name>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzioso</translation>
     </message>
 </context>
 <context>
     <name>ui::SearchController</name>
     <message>
         <source>Top hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato migliore</translation>
     </message>
     <message>
         <source>Contacts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatti (%1)</translation>
     </message>
     <message>
         <source>Phonebook (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubrica (%1)</translation>
     </message>
     <message>
         <source>Journal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia (%1)</translation>
     </message>
     <message>
         <source>Chat archive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio chat (%1)</translation>
     </message>
 </context>
 <context>
     <name>ui::ShortcutController</name>
     <message>
         <source>Smart off-hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Sgancio intelligente</translation>
     </message>
     <message>
         <source>Click to dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic per chiamare</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra</translation>
     </message>
     <message>
         <source>Switch to mini mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità mini</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità normale</translation>
     </message>
     <message>
         <source>Switch to expanded mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità estesa</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Close current conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la conversazione corrente</translation>
     </message>
     <message>
         <source>Open contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri i contatti</translation>
     </message>
     <message>
         <source>Open history</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la cronologia</translation>
     </message>
     <message>
         <source>Open phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la rubrica</translation>
     </message>
     <message>
         <source>Open start page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la pagina iniziale</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; conflicts with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia &quot;%1&quot; è in conflitto con &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Shortcuts have been reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie sono state ripristinate ai valori predefiniti.</translation>
     </message>
 </context>
 <context>
     <name>ui::SoftphoneController</name>
     <message>
         <source>Another client has registered the SIP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro client ha registrato la connessione SIP.</translation>
     </message>
     <message>
         <source>Softphone has no SIP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Il softphone non ha una connessione SIP.</translation>
     </message>
 </context>
 <context>
     <name>ui::SupportInformationController</name>
     <message>
         <source>Failed to create support information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare le informazioni di supporto.</translation>
     </message>
     <message>
         <source>Support information saved in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di supporto salvate nella cartella dei download.</translation>
     </message>
 </context>
 <context>
     <name>ui::SystemTrayController</name>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra finestra</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Change status</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia stato</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dal client</translation>
     </message>
 </context>
 <context>
     <name>ui::TeamController</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::ToastController</name>
     <message>
         <source>Can not send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare %1</translation>
     </message>
 </context>
 <context>
     <name>ui::UpdateController</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di aggiornamenti…</translation>
     </message>
     <message>
         <source>Fetching update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento: %1</translation>
     </message>
     <message>
         <source>A new version is available, please restart to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione: riavvii per installarla.</translation>
     </message>
     <message>
         <source>Your client is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo client è aggiornato.</translation>
     </message>
     <message>
         <source>Update download failed. You can retry now or wait for an automatic update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dell&apos;aggiornamento non riuscito. Può riprovare ora o attendere un aggiornamento automatico.</translation>
     </message>
     <message>
         <source>Your Update Channel &quot;%1&quot; is not available anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il Suo canale di aggiornamento &quot;%1&quot; non è più disponibile.</translation>
     </message>
     <message>
         <source>Failed to download stable version, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare la versione stabile. Riprovi più tardi.</translation>
     </message>
 </context>
 <context>
     <name>ui::VideoFormController</name>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno sfondo</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiaggia</translation>
     </message>
     <message>
         <source>Cafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Caffè</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
 </context>
 <context>
     <name>ui::WebViewWindowController</name>
     <message>
         <source>quvera Video Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferenza quvera</translation>
     </message>
     <message>
         <source>quvera Doorbell Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video del citofono quvera</translation>
     </message>
 </context>
 <context>
     <name>ui::WhatsappController</name>
     <message>
         <source>Can not send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare %1</translation>
     </message>
     <message>
         <source>Can not send %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile inviare %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto per le cuffie %1 è disattivato: non è possibile attivarlo.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione delle cuffie Jabra non riuscita.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantronics Hub non è avviato</translation>
     </message>
     <message>
         <source>You need the &quot;Plantronics Hub&quot; application to be able to use all features of your Plantronics Headset. Please start application. After starting, please click try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie Plantronics ha bisogno dell&apos;applicazione &quot;Plantronics Hub&quot;. Avvii l&apos;applicazione, quindi faccia clic su Riprova.</translation>
     </message>
     <message>
         <source>Additional software necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Software aggiuntivo necessario</translation>
     </message>
     <message>
         <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics Headset.Please download application from %1. After you finished installing and started it, please click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie Poly / Plantronics ha bisogno dell&apos;applicazione &quot;Plantronics Hub&quot;. Scarichi l&apos;applicazione da %1. Dopo averla installata e avviata, faccia clic su Riprova.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
-        <translation type="unfinished"></translation>
+        <translation>HeadSetup non è avviato</translation>
     </message>
     <message>
         <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please start application. After starting, please click try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie EPOS / Sennheiser ha bisogno dell&apos;applicazione &quot;EPOS Connect&quot;. Avvii l&apos;applicazione, quindi faccia clic su Riprova.</translation>
     </message>
     <message>
         <source>Additional software necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Software aggiuntivo necessario</translation>
     </message>
     <message>
         <source>You need to the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare tutte le funzioni delle Sue cuffie EPOS / Sennheiser ha bisogno dell&apos;applicazione &quot;EPOS Connect&quot;. Scarichi l&apos;applicazione da %1. Dopo averla installata, faccia clic su Riprova.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun driver per cuffie Yealink su questo computer</translation>
     </message>
     <message>
         <source>Yealink headsets are not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cuffie Yealink non sono supportate su questo computer</translation>
     </message>
     <message>
         <source>The Yealink helper program could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare il programma ausiliario Yealink</translation>
     </message>
     <message>
         <source>Unable to support Yealink headset</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile supportare le cuffie Yealink</translation>
     </message>
     <message>
         <source>Yealink headset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuffie Yealink</translation>
     </message>
 </context>
 <context>
     <name>ui::log::LoggingController</name>
     <message>
         <source>Debug mode is active</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità di debug è attiva</translation>
     </message>
 </context>
 <context>
     <name>util::AbstractDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>È offline.</translation>
     </message>
     <message>
         <source>The PBX did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il centralino non ha risposto in tempo.</translation>
     </message>
 </context>
 <context>
     <name>util::AsyncHttpImageResponse</name>
     <message>
         <source>Unsupported address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo non supportato</translation>
     </message>
     <message>
         <source>Picture too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine troppo grande</translation>
     </message>
     <message>
         <source>No reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta</translation>
     </message>
     <message>
         <source>Host requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;host richiede l&apos;autenticazione</translation>
     </message>
 </context>
 <context>
     <name>vidoraTranslations</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiama</translation>
     </message>
     <message>
         <source>quvera Video Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoconferenza quvera</translation>
     </message>
     <message>
         <source>Please select one</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezioni un&apos;opzione</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <source>Share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi schermo</translation>
     </message>
     <message>
         <source>Start camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia fotocamera</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefono</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altoparlante</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Choose camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli fotocamera</translation>
     </message>
     <message>
         <source>Someone else is sharing their screen. Do you really want to replace the screenshare?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcun altro sta condividendo lo schermo. Vuole davvero sostituire la condivisione dello schermo?</translation>
     </message>
     <message>
         <source>Screenshare preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della condivisione dello schermo</translation>
     </message>
     <message>
         <source>Share your Screen or your Video image by clicking on one of the buttons below</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivida lo schermo o l&apos;immagine video facendo clic su uno dei pulsanti qui sotto.</translation>
     </message>
     <message>
         <source>Do you want to share your screen or just a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuole condividere lo schermo o solo una finestra?</translation>
     </message>
     <message>
         <source>Getting the camera failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso alla fotocamera non riuscito</translation>
     </message>
     <message>
         <source>Please grant permission to access your camera and microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceda l&apos;autorizzazione ad accedere alla fotocamera e al microfono.</translation>
     </message>
     <message>
         <source>No camera or microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna fotocamera o microfono trovato.</translation>
     </message>
     <message>
         <source>The camera or microphone is already in use or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fotocamera o il microfono è già in uso o non è disponibile.</translation>
     </message>
     <message>
         <source>An error occurred while accessing media devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l&apos;accesso ai dispositivi multimediali.</translation>
     </message>
     <message>
         <source>An error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore.</translation>
     </message>
     <message>
         <source>Getting the screen or window failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione dello schermo o della finestra non riuscita</translation>
     </message>
     <message>
         <source>Bring client to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta il client in primo piano</translation>
     </message>
     <message>
         <source>Switch to earpiece</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa all&apos;auricolare</translation>
     </message>
     <message>
         <source>Switch to loudspeaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa all&apos;altoparlante</translation>
     </message>
     <message>
         <source>Switch between front and back camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa dalla fotocamera anteriore a quella posteriore</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi finestra</translation>
     </message>
     <message>
         <source>End the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina la chiamata</translation>
     </message>
     <message>
         <source>Hide camera selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi la scelta della fotocamera</translation>
     </message>
     <message>
         <source>Mute yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva il microfono</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi lo schermo</translation>
     </message>
     <message>
         <source>Show camera selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la scelta della fotocamera</translation>
     </message>
     <message>
         <source>Start your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la fotocamera</translation>
     </message>
     <message>
         <source>Stop your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la fotocamera</translation>
     </message>
     <message>
         <source>Stop sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la condivisione dello schermo</translation>
     </message>
     <message>
         <source>Unmute yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Riattiva il microfono</translation>
     </message>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile applicare lo sfondo; l&apos;immagine della fotocamera viene trasmessa senza.</translation>
     </message>
 </context>
 </TS>
