@@ -44,6 +44,15 @@ QVariant AbstractSqlJournal::data(const QModelIndex& index, int role) const
     return QVariant::fromValue(JournalEntryQmlProxy(JournalEntry::fromRecord(row, m_account)));
 }
 
+bool AbstractSqlJournal::mayList(const QString& name) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (record(row).value(QStringLiteral("name")).toString() == name)
+            return true;
+    }
+    return canFetchMore();
+}
+
 QHash<int, QByteArray> AbstractSqlJournal::roleNames() const
 {
     return { { JournalEntryRole, "journalEntry" }, { DateRole, "date" } };

@@ -104,6 +104,8 @@ public:
     virtual void initFilterOptions(const QJsonObject& json) = 0;
     // Asks for the query again at once.
     void reset(bool resetUI);
+    // Whether the list holds the entry of that name; rows not fetched yet count as holding it.
+    Q_INVOKABLE bool mayList(const QString& name) const;
 
     // The debounce of filter changes; tests shorten it.
     QTimer* invalidationTimer() { return &m_invalidation; }

@@ -52,6 +52,7 @@ QtObject {
         property color highlightHover: "#e8e8e8"
         property color highlightTransparent: "#200060c0"
         property real fontSmaller: 9
+        property string emojiFontFamily: ""
         property real fontBigger: 12
         property real fontBigger2: 14
         property real fontHuge: 20

@@ -177,6 +177,7 @@ QtObject {
             property ListModel labelListPtr: ListModel { }
         }
     }
+    function makeEntry() { return entry.createObject(root); }
     // A history entry with one label of that name and value.
     function makeHistoryEntry(labelName, labelValue) {
         const made = historyEntry.createObject(root);
@@ -214,7 +215,8 @@ private:
     QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
     QStringList calls() const { return m_standIns->property("calls").toStringList(); }
 
-    std::unique_ptr<QQuickWindow> open(const QString& content, int width, int height)
+    std::unique_ptr<QQuickWindow> open(
+        const QString& content, int width, int height, QQmlContext* context = nullptr)
     {
         QQmlComponent component(m_engine.get());
         component.setData(u"import QtQuick\nimport app\nWindow { width: %1; height: %2; visible: true\n"
@@ -223,7 +225,7 @@ private:
                               .arg(content)
                               .toUtf8(),
             QUrl(u"qrc:/test/MainViews.qml"_s));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create(context)));
         if (!window)
             qWarning().noquote() << component.errorString();
         return window;
@@ -276,6 +278,7 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_standIns->setProperty("calls", QVariantList());
+        standIn("mainForm")->setProperty("appState", u"normalMode"_s);
     }
 
     void cleanupTestCase()
@@ -292,8 +295,8 @@ private Q_SLOTS:
     {
         m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
         QVERIFY(m_window);
-        QVERIFY(QMetaObject::invokeMethod(standIn("mainForm"), "openView", Q_ARG(QString, u"StartView"_s),
-            Q_ARG(QString, QString())));
+        QVERIFY(QMetaObject::invokeMethod(
+            standIn("mainForm"), "openView", Q_ARG(QString, u"StartView"_s), Q_ARG(QString, QString())));
         QVERIFY(shown(u"StartView"_s));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QStringList popups;
@@ -362,6 +365,97 @@ private Q_SLOTS:
         QVERIFY(click(shown(u"readAgainButton"_s)));
         QCOMPARE(calls().mid(2),
             QStringList({ u"select Carla Conrad"_s, u"copy Carla Conrad"_s, u"read again"_s }));
+    }
+
+    // Contacts opens on the phonebooks, also in the small window, where the contacts list is the
+    // first of its tabs.
+    void contactsOpenOnThePhonebooks_data()
+    {
+        QTest::addColumn<QString>("appState");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("normal window") << u"normalMode"_s << QStringList { u"phonebook"_s, u"addressbook"_s };
+        QTest::newRow("small window")
+            << u"miniMode"_s << QStringList { u"roster"_s, u"phonebook"_s, u"addressbook"_s };
+    }
+    void contactsOpenOnThePhonebooks()
+    {
+        QFETCH(QString, appState);
+        QFETCH(QStringList, tabs);
+        QObject* mainForm = standIn("mainForm");
+        mainForm->setProperty("appState", appState);
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addBook",
+            Q_ARG(QVariant, u"QuveraGlobalPhonebook"_s), Q_ARG(QVariant, u"Company"_s),
+            Q_ARG(QVariant, QStringList({ u"Anna Adler"_s }))));
+        // The contacts list's controller, which the small window's tab needs (the wider window's
+        // column would make its list).
+        QQmlContext withRoster(m_engine->rootContext());
+        QObject roster;
+        withRoster.setContextProperty(u"RosterController"_s, &roster);
+        m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720,
+            appState == u"miniMode"_s ? &withRoster : nullptr);
+        QVERIFY(m_window);
+        QVERIFY(QMetaObject::invokeMethod(
+            mainForm, "openView", Q_ARG(QString, u"RosterView"_s), Q_ARG(QString, QString())));
+        QTRY_VERIFY(shown(u"RosterView"_s));
+        QStringList shownTabs;
+        for (const QString& tab : { u"roster"_s, u"phonebook"_s, u"addressbook"_s }) {
+            if (shown(tab + u"Tab"_s))
+                shownTabs << tab;
+        }
+        QCOMPARE(shownTabs, tabs);
+        QCOMPARE(shown(u"RosterView"_s)->property("currentTab").toString(), u"phonebook"_s);
+        QTRY_VERIFY(shown(u"phonebookList"_s));
+    }
+
+    // A read-only entry shows its values as text, each whole however long, and leaves the empty
+    // fields out; an entry the user may change shows every field to fill in.
+    void entryValuesShowWhole_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("read-only") << true
+                                   << QStringList { u"fullName"_s, u"organisation"_s, u"phoneNumber"_s };
+        QTest::newRow("editable") << false
+                                  << QStringList { u"fullName"_s, u"firstName"_s, u"lastName"_s,
+                                         u"organisation"_s, u"phoneNumber"_s, u"mobileNumber"_s,
+                                         u"homeNumber"_s, u"faxNumber"_s, u"email"_s };
+    }
+    void entryValuesShowWhole()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, fields);
+        m_window = open(u"EntryDetails { id: content; anchors.fill: parent }"_s, 420, 600);
+        QVERIFY(m_window);
+        QVariant made;
+        QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "makeEntry", Q_RETURN_ARG(QVariant, made)));
+        QObject* entry = made.value<QObject*>();
+        QVERIFY(entry);
+        const QString company = u"Hoffmann, Lindqvist & Partner Rechtsanwälte und Steuerberater mbB"_s;
+        entry->setProperty("fullName", u"Dr. Hoffmann"_s);
+        entry->setProperty("organisation", company);
+        entry->setProperty("phoneNumber", u"+49 30 5000000"_s);
+        entry->setProperty("readOnly", readOnly);
+        QVERIFY(
+            m_window->property("view").value<QObject*>()->setProperty("entry", QVariant::fromValue(entry)));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        QStringList shownFields;
+        for (const char* key : { "fullName", "firstName", "lastName", "organisation", "phoneNumber",
+                 "mobileNumber", "homeNumber", "faxNumber", "email" }) {
+            if (QQuickItem* field = shown(u"field_"_s + QLatin1String(key))) {
+                shownFields << QLatin1String(key);
+                // Text to read, not an input box, for an entry that cannot change.
+                QCOMPARE(field->inherits("QQuickTextInput"), !readOnly);
+            }
+        }
+        QCOMPARE(shownFields, fields);
+        QQuickItem* organisation = shown(u"field_organisation"_s);
+        QCOMPARE(organisation->property("text").toString(), company);
+        if (readOnly) {
+            // Wrapped within the column, not cut.
+            QVERIFY(organisation->property("lineCount").toInt() > 1);
+            QVERIFY(organisation->mapToScene(QPointF(organisation->width(), 0)).x() <= m_window->width());
+        }
     }
 
     // The cross on a label chip asks first: cancelled, nothing goes out; confirmed, the label of

@@ -1,3 +1,4 @@
+#include "support/DrawnFonts.h"
 #include "support/StoreFixture.h"
 #include "ui/theme/QuveraTheme.h"
 
@@ -29,7 +30,10 @@ private:
         return theme;
     }
 
-    QString stored(const QString& key) const { return m_fixture->settings->getValueAsString(key, u"<none>"_s); }
+    QString stored(const QString& key) const
+    {
+        return m_fixture->settings->getValueAsString(key, u"<none>"_s);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -81,7 +85,8 @@ private Q_SLOTS:
         ui::QuveraTheme* theme = newTheme(systemAvailable, Theme(system));
         QCOMPARE(int(theme->theme()), expected);
         QCOMPARE(int(theme->userTheme()), expected);
-        QCOMPARE(theme->useSystemTheme(), storedUseSystem.isEmpty() ? systemAvailable : storedUseSystem == u"true"_s);
+        QCOMPARE(theme->useSystemTheme(),
+            storedUseSystem.isEmpty() ? systemAvailable : storedUseSystem == u"true"_s);
     }
 
     void userChoiceStopsFollowingTheDesktop()
@@ -189,8 +194,10 @@ private Q_SLOTS:
         const auto check = [&](bool dark) {
             for (const auto& [name, light, darkValue] : colours)
                 QCOMPARE(theme->property(name).value<QColor>().name(), dark ? darkValue : light);
-            QCOMPARE(theme->property("highlightTransparent").value<QColor>().name(QColor::HexArgb), u"#50505050"_s);
-            QCOMPARE(QGuiApplication::palette().color(QPalette::Link).name(), dark ? u"#bcdcf5"_s : u"#0000ee"_s);
+            QCOMPARE(theme->property("highlightTransparent").value<QColor>().name(QColor::HexArgb),
+                u"#50505050"_s);
+            QCOMPARE(
+                QGuiApplication::palette().color(QPalette::Link).name(), dark ? u"#bcdcf5"_s : u"#0000ee"_s);
         };
         check(false);
         theme->setUserTheme(ui::QuveraTheme::Dark);
@@ -200,7 +207,8 @@ private Q_SLOTS:
         const QMetaObject* meta = theme->metaObject();
         for (const char* name : { "aiLabel", "userLabel" })
             QVERIFY(meta->property(meta->indexOfProperty(name)).isConstant());
-        QCOMPARE(meta->property(meta->indexOfProperty("shadow")).notifySignal().name(), QByteArray("themeChanged"));
+        QCOMPARE(meta->property(meta->indexOfProperty("shadow")).notifySignal().name(),
+            QByteArray("themeChanged"));
     }
 
     void sizesAndFonts()
@@ -233,6 +241,41 @@ private Q_SLOTS:
         ui::QuveraTheme::configureApplicationFonts(qGuiApp);
         QCOMPARE(QGuiApplication::font().family(), u"Source Sans Pro"_s);
         QCOMPARE(QGuiApplication::font().pointSizeF(), 16.0);
+    }
+
+    // Emoji come from the colour emoji font where the system has one: in the views' text those that
+    // the text font lacks, also where a text font of the system has black outlines of them (faces,
+    // suns, hands), in bold and beside words; in what shows emoji alone (reactions, the emoji pane)
+    // also those that the text font has itself (a heart, a smile).
+    void emojiAreInColour_data()
+    {
+        QTest::addColumn<QString>("emoji");
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("grinning face, which DejaVu Sans also has") << u"\U0001F600"_s << false << false;
+        QTest::newRow("sun") << u"\u2600"_s << false << false;
+        QTest::newRow("victory hand, in bold") << u"\u270C"_s << false << true;
+        QTest::newRow("thumbs up with a skin tone") << u"\U0001F44D\U0001F3FD"_s << false << false;
+        QTest::newRow("red heart with its emoji selector, alone") << u"\u2764\uFE0F"_s << true << false;
+        QTest::newRow("smiling face, alone in bold") << u"\u263A\uFE0F"_s << true << true;
+    }
+    void emojiAreInColour()
+    {
+        QFETCH(QString, emoji);
+        QFETCH(bool, alone);
+        QFETCH(bool, bold);
+        ui::QuveraTheme::configureApplicationFonts(qGuiApp);
+        const QString colourFont = ui::QuveraTheme::emojiFontFamily();
+        if (colourFont.isEmpty())
+            QSKIP("The system has no colour emoji font");
+        QFont font = alone ? QFont(colourFont) : QGuiApplication::font();
+        font.setBold(bold);
+        // Beside a word, or alone.
+        const QString text = alone ? emoji : u"Thanks "_s + emoji;
+        QStringList emojiFonts = drawnFonts(text, font);
+        if (!alone)
+            emojiFonts.removeFirst();
+        QCOMPARE(emojiFonts, QStringList { colourFont });
     }
 
 private:

@@ -241,6 +241,20 @@ double QuveraTheme::fontHuge()
     return s_fontScaleFactor * 51.2;
 }
 
+QString QuveraTheme::emojiFontFamily()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& candidate : { QStringLiteral("Noto Color Emoji"), QStringLiteral("Twemoji"),
+                 QStringLiteral("JoyPixels"), QStringLiteral("Apple Color Emoji") }) {
+            if (installed.contains(candidate))
+                return candidate;
+        }
+        return QString();
+    }();
+    return family;
+}
+
 void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
 {
     // The faces the views draw with (regular, semi-bold, bold and their italics) and the icons;
@@ -267,6 +281,13 @@ void QuveraTheme::configureApplicationFonts(QGuiApplication* application)
         else
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+    // A character that the text font lacks is drawn in the first font of the system's fallback list
+    // that has it, which for many emoji (faces, suns, hands) is a text font with black outlines of
+    // them: the colour emoji font comes first.
+    const QString emojiFont = emojiFontFamily();
+    QFont::removeSubstitutions(QStringLiteral("Source Sans Pro"));
+    if (!emojiFont.isEmpty())
+        QFont::insertSubstitution(QStringLiteral("Source Sans Pro"), emojiFont);
     QFont font(QStringLiteral("Source Sans Pro"));
     font.setPointSizeF(fontBasePointSize());
     application->setFont(font);

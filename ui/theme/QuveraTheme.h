@@ -65,6 +65,8 @@ class QuveraTheme : public AbstractController
     Q_PROPERTY(double fontBig READ fontBig CONSTANT)
     Q_PROPERTY(double fontHuge READ fontHuge CONSTANT)
     Q_PROPERTY(double fontScaleFactor READ fontScaleFactor CONSTANT)
+    // The colour emoji font for what shows emoji alone (reactions, the emoji pane); empty without one.
+    Q_PROPERTY(QString emojiFontFamily READ emojiFontFamily CONSTANT)
 
 public:
     enum Theme { Light = 0, Dark = 1 };
@@ -106,6 +108,8 @@ public:
     static double fontBigger3();
     static double fontBig();
     static double fontHuge();
+    // The first colour emoji font the system has; empty without one.
+    static QString emojiFontFamily();
     // Registers the text and icon fonts of the resources and makes the text font the default.
     static void configureApplicationFonts(QGuiApplication* application);
 

@@ -1,8 +1,10 @@
 // The conversation view from the resource bundle with stand-ins for its controllers: the marks of
 // the user's own texts (a clock while one waits to be sent), file names shown whole unless they
-// are long, the input line kept clear of the toasts, and the reaction controls making the chat
-// controller's calls.
+// are long, the input line kept clear of the toasts, the reaction controls making the chat
+// controller's calls, and the input line's emoji pane.
+#include "support/DrawnFonts.h"
 #include "ui/loader/DataModels.h"
+#include "ui/theme/QuveraTheme.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -37,12 +39,13 @@ QtObject {
         property color highlightBlue2: "blue"
         property color highlightHover: "#e8e8e8"
         property real fontSmaller: 9
+        property string emojiFontFamily: ""
         property real fontBigger: 12
         property real fontBig: 20
     }
     property QtObject textConverter: QtObject {
         property var recentEmojis: []
-        property var peopleEmojis: []
+        property var peopleEmojis: ["\u{1F600}", "\u{1F44D}"]
         property var animalEmojis: []
         property var foodEmojis: []
         property var placesEmojis: []
@@ -52,6 +55,7 @@ QtObject {
         property var flagsEmojis: []
         function materialCodePoint(icon) { return ""; }
         function getEmojiVariants(emoji) { return []; }
+        function insertEmoji(emoji) { }
     }
     property QtObject roster: QtObject {
         property ListModel rosterProxyModelDialpad: ListModel { }
@@ -148,6 +152,12 @@ QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name)
     return found;
 }
 
+// The fonts in which a label's text is drawn.
+QStringList fontsOf(QQuickItem* label)
+{
+    return drawnFonts(label->property("text").toString(), label->property("font").value<QFont>());
+}
+
 } // namespace
 
 class TestConversationView : public QObject
@@ -191,6 +201,8 @@ private Q_SLOTS:
         standIns.setData(kStandIns, QUrl(u"qrc:/test/StandIns.qml"_s));
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
+        // The theme's emoji font, as the client finds it.
+        standIn("theme")->setProperty("emojiFontFamily", ui::QuveraTheme::emojiFontFamily());
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
@@ -299,6 +311,57 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(shown(u"reactionChip"_s).at(0), "clicked"));
         QCOMPARE(standIn("chatController")->property("calls").toStringList(),
             (QStringList { "lunch? -", "lunch? * remove" }));
+    }
+
+    // The reactions, the reaction bar and the emoji pane show their emoji in colour, also those
+    // that the text font has outlines of (a heart).
+    void emojiAloneAreInColour()
+    {
+        const QString colourFont = ui::QuveraTheme::emojiFontFamily();
+        if (colourFont.isEmpty())
+            QSKIP("The system has no colour emoji font");
+        const QString heart = u"\u2764\uFE0F"_s;
+        addMessage({ { "outbound", false }, { "body", "lunch?" }, { "reactionsString", heart },
+            { "quickReactionModel", QStringList { heart } } });
+        QTRY_COMPARE(shown(u"reactionChipEmoji"_s).size(), 1);
+        QCOMPARE(fontsOf(shown(u"reactionChipEmoji"_s).at(0)), QStringList { colourFont });
+        QTRY_COMPARE(itemsNamed(m_window->contentItem(), u"quickReaction"_s).size(), 1);
+        QCOMPARE(fontsOf(itemsNamed(m_window->contentItem(), u"quickReaction"_s)
+                             .at(0)
+                             ->property("contentItem")
+                             .value<QQuickItem*>()),
+            QStringList { colourFont });
+        QVERIFY(QMetaObject::invokeMethod(shown(u"chatEmoji"_s).at(0), "clicked"));
+        QTRY_COMPARE(shown(u"emojiChoice"_s).size(), 2);
+        for (QQuickItem* choice : shown(u"emojiChoice"_s))
+            QCOMPARE(
+                fontsOf(choice->property("contentItem").value<QQuickItem*>()), QStringList { colourFont });
+        QMetaObject::invokeMethod(m_window->findChild<QObject*>(u"emojiPicker"_s), "close");
+    }
+
+    // The input line's emoji button opens the pane; each emoji chosen goes in at the cursor, and
+    // the pane stays open for the next.
+    void composerEmojiGoInAtTheCursor()
+    {
+        QQuickItem* input = shown(u"chatInput"_s).value(0);
+        QVERIFY(input);
+        input->setProperty("text", u"see you"_s);
+        input->setProperty("cursorPosition", 3);
+        QCOMPARE(shown(u"chatEmoji"_s).size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(shown(u"chatEmoji"_s).at(0), "clicked"));
+        QTRY_COMPARE(shown(u"emojiChoice"_s).size(), 2);
+        const auto choose = [this](const QString& emoji) {
+            for (QQuickItem* choice : shown(u"emojiChoice"_s)) {
+                if (choice->property("modelData").toString() == emoji)
+                    return QMetaObject::invokeMethod(choice, "clicked");
+            }
+            return false;
+        };
+        QVERIFY(choose(u"\U0001F44D"_s));
+        QVERIFY(choose(u"\U0001F600"_s));
+        QCOMPARE(input->property("text").toString(), u"see\U0001F44D\U0001F600 you"_s);
+        QCOMPARE(shown(u"emojiChoice"_s).size(), 2);
+        QVERIFY(standIn("chatController")->property("calls").toStringList().isEmpty());
     }
 };
 

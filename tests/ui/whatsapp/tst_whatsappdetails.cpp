@@ -48,6 +48,7 @@ QtObject {
         property color highlightHover: "#e8e8e8"
         property color highlightTransparent: "#200060c0"
         property real fontSmaller: 9
+        property string emojiFontFamily: ""
         property real fontBigger: 12
         property real fontBig: 20
     }

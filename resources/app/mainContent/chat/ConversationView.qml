@@ -16,6 +16,8 @@ Item {
 
     property string title: ""
     property string icon: ""
+    // The emoji pane is open for the input line (not for a message's reaction).
+    property bool inputEmojiPaneOpen: false
 
     readonly property var conversation: account.conversation
     readonly property bool open: conversation.participantName !== ""
@@ -209,6 +211,10 @@ Item {
                             wrapMode: Text.Wrap
                             color: QuveraTheme.text1
                             font.pointSize: cell.shown && cell.shown.onlyEmojis ? QuveraTheme.fontBig : metaText.font.pointSize
+                            // Emoji alone are drawn in the colour emoji font, also those that the
+                            // text font has outlines of.
+                            font.family: cell.shown && cell.shown.onlyEmojis && QuveraTheme.emojiFontFamily !== ""
+                                         ? QuveraTheme.emojiFontFamily : metaText.font.family
                             onLinkActivated: link => ChatController.openLink(link)
                             HoverHandler {
                                 cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -293,8 +299,10 @@ Item {
                                         Label {
                                             height: 24
                                             verticalAlignment: Text.AlignVCenter
+                                            objectName: "reactionChipEmoji"
                                             text: chip.modelData.emoji
                                             textFormat: Text.PlainText
+                                            font.family: QuveraTheme.emojiFontFamily
                                         }
                                         Label {
                                             height: 24
@@ -406,6 +414,7 @@ Item {
                                 contentItem: Label {
                                     text: quick.modelData
                                     textFormat: Text.PlainText
+                                    font.family: QuveraTheme.emojiFontFamily
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                 }
@@ -559,7 +568,22 @@ Item {
                     clear()
                 }
             }
+            // The emoji pane: a chosen emoji goes in at the cursor, and the pane stays for the next.
             IconButton {
+                id: emojiButton
+                objectName: "chatEmoji"
+                iconName: "mood"
+                ToolTip.text: qsTr("Insert emoji")
+                ToolTip.visible: hovered
+                onClicked: {
+                    if (view.inputEmojiPaneOpen)
+                        emojiPicker.use(picker => picker.close())
+                    else
+                        emojiPicker.use(picker => picker.openFor(null, emojiButton))
+                }
+            }
+            IconButton {
+                objectName: "chatSend"
                 iconName: "send"
                 enabled: input.text.trim() !== "" || view.conversation.showFileTransfers
                 onClicked: input.send()
@@ -578,6 +602,12 @@ Item {
         id: emojiPicker
         sourceComponent: EmojiPicker {
             parent: Overlay.overlay
+            onVisibleChanged: view.inputEmojiPaneOpen = visible && message === null
+            onEmojiChosen: emoji => {
+                const position = input.cursorPosition
+                input.insert(position, emoji)
+                input.cursorPosition = position + emoji.length
+            }
         }
     }
 }

@@ -134,6 +134,7 @@ Popup {
                 contentItem: Label {
                     text: emojiButton.modelData
                     textFormat: Text.PlainText
+                    font.family: QuveraTheme.emojiFontFamily
                     font.pointSize: QuveraTheme.fontBigger
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -12,8 +12,8 @@ Item {
 
     property string title: ""
     property string icon: ""
-    // The tab shown first: "roster", "phonebook" or "addressbook".
-    property string section: ""
+    // The tab shown first: "roster", "phonebook" or "addressbook"; the phonebooks unless told.
+    property string section: "phonebook"
     readonly property bool withRoster: typeof MainFormController !== "undefined"
                                        && MainFormController.appState === "miniMode"
                                        && typeof RosterController !== "undefined"

@@ -20,11 +20,53 @@ Item {
     // In the messages mode the open conversation takes the place of the call's details.
     readonly property bool hasSelection: messages ? WhatsappController.selectedEntry.item !== null
                                                   : JournalController.selectedEntry.item !== null
-    // The filter switches: open beside the details, folded away when the details take the lower half
-    // of a narrow view, so that the list keeps its rows; the "Filters" button opens them again.
-    property bool filtersOpen: true
+    readonly property string selectedName: messages
+        ? (WhatsappController.selectedEntry.item !== null ? WhatsappController.selectedEntry.item.name : "")
+        : (JournalController.selectedEntry.item !== null ? JournalController.selectedEntry.item.name : "")
+    // Tall enough for the filter switches above a list that keeps several rows.
+    readonly property bool tall: height >= 760
+    // The filter switches: open beside the details in a tall view, folded away in a short one and when
+    // the details take the lower half of a narrow view, so that the list keeps its rows; the
+    // "Filters" button opens them again.
+    property bool filtersOpen: tall
     onHasSelectionChanged: if (hasSelection && !wide) filtersOpen = false
-    onWideChanged: if (wide) filtersOpen = true
+    onWideChanged: if (wide && tall) filtersOpen = true
+
+    function closeDetails() {
+        if (messages)
+            WhatsappController.selectEntry("");
+        else
+            JournalController.selectEntry("");
+    }
+    // The details show only an entry that the list (its search and filters) holds.
+    function closeDetailsOfUnlisted() {
+        if (selectedName !== "" && journal && !journal.mayList(selectedName))
+            closeDetails();
+    }
+
+    Shortcut {
+        objectName: "closeDetailsShortcut"
+        sequence: "Escape"
+        enabled: journalView.visible && journalView.hasSelection
+        onActivated: journalView.closeDetails()
+    }
+    Connections {
+        target: journalView.journal
+        // A new search or filter starts the list at its top.
+        function onFilterChanged() { list.keepPosition = false }
+        function onFilterOptionsChanged() { list.keepPosition = false }
+        function onModelAboutToBeReset() {
+            list.keptContentY = list.keepPosition ? list.contentY : list.originY;
+            list.keepPosition = true;
+        }
+        function onModelReset() {
+            journalView.closeDetailsOfUnlisted();
+            // A list read again (an entry marked read, a new call) stays where the user scrolled it.
+            const kept = list.keptContentY;
+            Qt.callLater(() => list.contentY = Math.max(list.originY, Math.min(kept, list.originY + list.contentHeight - list.height)));
+        }
+        function onCountChanged() { journalView.closeDetailsOfUnlisted() }
+    }
 
     GridLayout {
         anchors.fill: parent
@@ -140,6 +182,9 @@ Item {
                 id: list
                 // The entry whose voicemail a row was asked to play before its details were fetched.
                 property string pendingVoicemailPlay: ""
+                // Where the list was scrolled before it was read again.
+                property real keptContentY: 0
+                property bool keepPosition: true
                 objectName: "journalList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -13,6 +13,8 @@ Item {
     readonly property var device: typeof account !== "undefined" && account.devices && account.devices.selectedDevice
                                   ? account.devices.selectedDevice.item : null
     readonly property bool editable: entry !== null && !entry.readOnly
+    // The rows shown: every field of an entry being edited, the filled ones of a read-only entry.
+    readonly property var shownFields: fields.filter(field => editable || (entry !== null && entry[field.key] !== ""))
     readonly property var fields: [
         { key: "fullName", title: qsTr("Name") },
         { key: "firstName", title: qsTr("First name") },
@@ -50,19 +52,20 @@ Item {
             columnSpacing: 12
             rowSpacing: 6
             Repeater {
-                model: details.fields
+                model: details.shownFields
                 delegate: Label {
                     required property var modelData
                     required property int index
                     Layout.row: index
                     Layout.column: 0
+                    Layout.alignment: Qt.AlignTop
                     text: modelData.title
                     textFormat: Text.PlainText
                     color: QuveraTheme.text2
                 }
             }
             Repeater {
-                model: details.fields
+                model: details.editable ? details.shownFields : []
                 delegate: TextField {
                     required property var modelData
                     required property int index
@@ -70,12 +73,30 @@ Item {
                     Layout.row: index
                     Layout.column: 1
                     Layout.fillWidth: true
-                    readOnly: !details.editable
                     text: details.entry ? details.entry[modelData.key] : ""
                     // A long value shows from its start, not scrolled to its end.
                     onTextChanged: if (!activeFocus) cursorPosition = 0
                     onEditingFinished: if (details.editable && details.entry[modelData.key] !== text)
                                            details.entry[modelData.key] = text
+                }
+            }
+            // A read-only entry's values as text, whole (wrapped where long) and selectable to copy.
+            Repeater {
+                model: details.editable ? [] : details.shownFields
+                delegate: TextEdit {
+                    required property var modelData
+                    required property int index
+                    objectName: "field_" + modelData.key
+                    Layout.row: index
+                    Layout.column: 1
+                    Layout.fillWidth: true
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    color: QuveraTheme.text1
+                    selectionColor: QuveraTheme.highlightBlue2
+                    text: details.entry ? details.entry[modelData.key] : ""
                 }
             }
         }
