@@ -28,7 +28,7 @@ void QueuePauseAction::generateDisplayName()
                                         : tr("Pause <b>all</b> teams with reason <b>%1</b>").arg(reason));
         return;
     }
-    const QString team = targetName(QStringLiteral("Unknown"));
+    const QString team = targetName(tr("Unknown"));
     setDisplayName(reason.isEmpty() ? tr("Pause team <b>%1</b>").arg(team)
                                     : tr("Pause team <b>%1</b> with reason <b>%2</b>").arg(team, reason));
 }

@@ -4,7 +4,7 @@ namespace data::profile {
 
 QueueUnpauseAction::QueueUnpauseAction(data::SignedInUser* account)
     : NamedTargetProfileAction(account, QueueUnpause, tr("Team unpause"),
-        tr("Unpause in one or more teams, to starte receiving calls again"), QStringLiteral("play_arrow"))
+        tr("Unpause in one or more teams, to start receiving calls again"), QStringLiteral("play_arrow"))
 { }
 
 QueueUnpauseAction::QueueUnpauseAction(const QueueUnpauseAction& source, data::SignedInUser* account)
@@ -20,7 +20,7 @@ AbstractProfileAction* QueueUnpauseAction::clone(data::SignedInUser* account)
 
 void QueueUnpauseAction::generateDisplayName()
 {
-    describeTarget(tr("Unpause <b>all</b> teams"), tr("Unpause team <b>%1</b>"), QStringLiteral("Unknown"));
+    describeTarget(tr("Unpause <b>all</b> teams"), tr("Unpause team <b>%1</b>"), tr("Unknown"));
 }
 
 } // namespace data::profile

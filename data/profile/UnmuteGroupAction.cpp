@@ -21,7 +21,7 @@ AbstractProfileAction* UnmuteGroupAction::clone(data::SignedInUser* account)
 
 void UnmuteGroupAction::generateDisplayName()
 {
-    describeTarget(tr("Unmute <b>all</b> groups"), tr("Unmute group <b>%1</b>"), QStringLiteral("Unknown"));
+    describeTarget(tr("Unmute <b>all</b> groups"), tr("Unmute group <b>%1</b>"), tr("Unknown"));
 }
 
 } // namespace data::profile

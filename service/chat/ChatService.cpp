@@ -841,7 +841,7 @@ void ChatService::sendFile(util::FileTransferInfo info)
     if ((inMemory && (info.previewImage.isEmpty() || info.scaledAndCompressedImage.isEmpty()))
         || (!inMemory && !QFileInfo(info.localFilePath).isFile())) {
         if (m_toastService)
-            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, it's not a regularly file"), QString(), kToastMs);
+            Q_EMIT m_toastService->warning(lcChatService(), tr("Can't send file, it's not a regular file"), QString(), kToastMs);
         return;
     }
     if (info.fileSize > maxFileSize) {

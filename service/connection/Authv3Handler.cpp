@@ -378,7 +378,7 @@ void Authv3Handler::onSslErrors(const QList<QSslError>& errors)
             continue;
         qCWarning(lcAuth) << "Got ssl error: " << error;
         emit m_toastService->critical(lcAuth(),
-            tr("Could not establish secure connection to ") + QString::fromLatin1(CloudServiceDomain),
+            tr("Could not establish a secure connection to %1.").arg(QString::fromLatin1(CloudServiceDomain)),
             QStringLiteral("sslError"), -1, false);
         return;
     }

@@ -318,7 +318,7 @@ void WebSocketConnectionTransport::onSslErrors(const QList<QSslError>& errors)
         qCWarning(lcTransport) << "Got ssl error: " << error;
         if (m_toastService) {
             emit m_toastService->critical(lcTransport(),
-                tr("Could not establish secure connection to ") + QString::fromLatin1(CloudServiceDomain),
+                tr("Could not establish a secure connection to %1.").arg(QString::fromLatin1(CloudServiceDomain)),
                 QStringLiteral("sslError"), -1, false);
         }
         return;

@@ -285,9 +285,9 @@ void IdentityService::changePassword(const QString& newPassword, util::ui::Callb
     }
     if (newPassword.size() > maxPasswordLength) {
         toast(getRegistry(), &ToastService::warning,
-            tr("The new password needs to be less then 50 characters in length"), QStringLiteral("passwordLess50"));
+            tr("The new password needs to be less than 50 characters in length"), QStringLiteral("passwordLess50"));
         if (callback)
-            emit callback->failure(tr("The new password needs to be less then 50 characters in length"));
+            emit callback->failure(tr("The new password needs to be less than 50 characters in length"));
         return;
     }
     auto* dispatcher = new ServerMessageDispatcher(m_connectionService, callback ? static_cast<QObject*>(callback) : this);

@@ -85,7 +85,7 @@ constexpr PageText kPageTexts[] = {
             "vidoraTranslations", "The camera or microphone is already in use or unavailable.") },
     { "errorAccessMedia",
         QT_TRANSLATE_NOOP("vidoraTranslations", "An error occurred while accessing media devices.") },
-    { "errorToastSummary", QT_TRANSLATE_NOOP("vidoraTranslations", "An error occured") },
+    { "errorToastSummary", QT_TRANSLATE_NOOP("vidoraTranslations", "An error occurred") },
     { "screenShareFailed", QT_TRANSLATE_NOOP("vidoraTranslations", "Getting the screen or window failed") },
     { "backgroundFailed", QT_TRANSLATE_NOOP("vidoraTranslations",
         "The background could not be applied; the camera picture goes out without it") },
@@ -356,7 +356,7 @@ void VidoraService::startServers()
         if (auto toasts = getRegistry()->has<ToastService>() ? getRegistry()->get<ToastService>() : nullptr) {
             Q_EMIT toasts->error(lcVidora(),
                 QCoreApplication::translate(
-                    "service::VidoraService", "Failed to start Vidora WS Sever on Port: %1")
+                    "service::VidoraService", "Failed to start Vidora WS Server on Port: %1")
                     .arg(effectiveWsPort),
                 kStartFailedTag, -1, false);
         }

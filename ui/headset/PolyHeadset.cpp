@@ -242,7 +242,7 @@ void PolyHeadset::raiseNotInstalled()
     const QString url = QStringLiteral("https://www.poly.com/support/downloads/poly-%1").arg(system);
     Q_EMIT enablingFailed(tr("Additional software necessary"),
         tr("You need the \"Plantronics Hub\" application to use all features of your Poly / Plantronics "
-           "Headset.Please "
+           "headset. Please "
            "download application from %1. After you finished installing and started it, please click to try "
            "again.")
             .arg(QStringLiteral("<a href=\"%1\">%1</a>").arg(url)));

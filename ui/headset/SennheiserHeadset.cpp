@@ -193,7 +193,7 @@ void SennheiserHeadset::tryToEnable()
         const QString system = os.toString().split(QLatin1Char(' ')).value(0).toLower();
         const QString url = QStringLiteral("https://www.eposaudio.com/downloads/sennheiser-%1").arg(system);
         Q_EMIT enablingFailed(tr("Additional software necessary"),
-            tr("You need to the \"EPOS Connect\" application to be able to use all features of your EPOS / "
+            tr("You need the \"EPOS Connect\" application to be able to use all features of your EPOS / "
                "Sennheiser "
                "Headset. Please download application from %1. After you finished installing, please click on "
                "try again")

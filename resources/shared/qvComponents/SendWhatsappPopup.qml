@@ -64,7 +64,7 @@ Popup {
             objectName: "noWabaTeam"
             Layout.fillWidth: true
             visible: teamBox.count === 0
-            text: qsTr("You have no team to be able to send a WhatsApp messages with.")
+            text: qsTr("You have no team to be able to send WhatsApp messages with.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: QuveraTheme.text2
@@ -242,7 +242,7 @@ Popup {
                     Label { text: qsTr("Customize parameters"); textFormat: Text.PlainText; font.bold: true; color: QuveraTheme.text1 }
                     Label {
                         Layout.fillWidth: true
-                        text: qsTr("The following message will be send to your contact")
+                        text: qsTr("The following message will be sent to your contact")
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: QuveraTheme.text2

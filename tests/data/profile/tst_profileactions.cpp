@@ -191,17 +191,17 @@ private Q_SLOTS:
         QTest::newRow("logout all") << "QueueLogoutAction" << QString() << "Logout <b>all</b> teams";
         QTest::newRow("logout unknown") << "QueueLogoutAction" << gone << "Logout team <b>Unbekannt</b>";
         QTest::newRow("pause all") << "QueuePauseAction" << QString() << "Pause <b>all</b> teams";
-        QTest::newRow("pause unknown") << "QueuePauseAction" << gone << "Pause team <b>Unknown</b>";
+        QTest::newRow("pause unknown") << "QueuePauseAction" << gone << "Pause team <b>Unbekannt</b>";
         QTest::newRow("unpause all") << "QueueUnpauseAction" << QString() << "Unpause <b>all</b> teams";
         QTest::newRow("unpause one") << "QueueUnpauseAction" << team
                                      << "Unpause team <b>Support &lt;1st level&gt;</b>";
-        QTest::newRow("unpause unknown") << "QueueUnpauseAction" << gone << "Unpause team <b>Unknown</b>";
+        QTest::newRow("unpause unknown") << "QueueUnpauseAction" << gone << "Unpause team <b>Unbekannt</b>";
         QTest::newRow("mute all") << "MuteGroupAction" << QString() << "Mute <b>all</b> groups";
         QTest::newRow("mute one") << "MuteGroupAction" << group << "Mute group <b>Night &amp; day</b>";
         QTest::newRow("mute unknown") << "MuteGroupAction" << gone << "Mute group <b>Unbekannt</b>";
         QTest::newRow("unmute all") << "UnmuteGroupAction" << QString() << "Unmute <b>all</b> groups";
         QTest::newRow("unmute one") << "UnmuteGroupAction" << group << "Unmute group <b>Night &amp; day</b>";
-        QTest::newRow("unmute unknown") << "UnmuteGroupAction" << gone << "Unmute group <b>Unknown</b>";
+        QTest::newRow("unmute unknown") << "UnmuteGroupAction" << gone << "Unmute group <b>Unbekannt</b>";
     }
 
     void namedTargets()

@@ -273,7 +273,7 @@ private Q_SLOTS:
         tooLarge.fileSize = ChatService::maxFileSize + 1;
         chat->sendFile(tooLarge);
         QCOMPARE(warnings.size(), 2);
-        QCOMPARE(warnings.at(0).at(1).toString(), QStringLiteral("Can't send file, it's not a regularly file"));
+        QCOMPARE(warnings.at(0).at(1).toString(), QStringLiteral("Can't send file, it's not a regular file"));
         QCOMPARE(warnings.at(1).at(1).toString(), QStringLiteral("Can't send file, it's too large"));
         QCOMPARE(db("SELECT COUNT(*) FROM chatmessage WHERE type <> 3;"), QStringList { "0" });
         QVERIFY(uploadCopies().isEmpty());

@@ -137,7 +137,7 @@ private Q_SLOTS:
         QTest::newRow("7") << 7 << false << false << "passwordAtLeast8:The new password needs to be at least 8 characters in length";
         QTest::newRow("8") << 8 << true << true << ":Password has been changed";
         QTest::newRow("49") << 49 << true << true << ":Password has been changed";
-        QTest::newRow("50") << 50 << false << false << "passwordLess50:The new password needs to be less then 50 characters in length";
+        QTest::newRow("50") << 50 << false << false << "passwordLess50:The new password needs to be less than 50 characters in length";
         QTest::newRow("refused by the server") << -12 << true << false
                                                << "passwordSecurity:Failed to change the password. It may not comply "
                                                   "with the password complexity requirements";

@@ -308,7 +308,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Vidora WS server not started")));
         other.onShowVidora();
         disconnect(listening);
-        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora WS Sever on Port: %1").arg(taken.serverPort()),
+        QCOMPARE(errors, QStringList({ QStringLiteral("Failed to start Vidora WS Server on Port: %1").arg(taken.serverPort()),
                              QStringLiteral("vidoraStartFailed") }));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(shown.count(), 0);

@@ -398,7 +398,7 @@ private Q_SLOTS:
                 client.tail().constData());
             QCOMPARE(page.evaluate(kToast).toString(),
                 QStringLiteral(
-                    "An error occured: The background could not be applied; the camera picture goes "
+                    "An error occurred: The background could not be applied; the camera picture goes "
                     "out without it"));
             QVERIFY(page.evaluate(QStringLiteral("!document.getElementById('toast').hidden")).toBool());
             screenshot(windowsNamed(QStringLiteral("quvera Video Conference")).value(0), name);

@@ -37,7 +37,7 @@ ColumnLayout {
         objectName: "addressBookBlocked"
         Layout.fillWidth: true
         visible: importing
-        text: qsTr("Adressbook settings are blocked while importing is in progress")
+        text: qsTr("Address book settings are blocked while importing is in progress")
         wrapMode: Text.WordWrap
         color: QuveraTheme.highlightRed
     }

@@ -42,15 +42,25 @@ ColumnLayout {
                 return "";
             if (page.controller.allOff)
                 return qsTr("No device rings for any call.");
-            const off = [];
-            if (page.controller.internalOff)
-                off.push(qsTr("internal"));
-            if (page.controller.externalOff)
-                off.push(qsTr("external"));
-            if (page.controller.queueOff)
-                off.push(qsTr("queue"));
-            return off.length === 0 ? qsTr("Your devices ring for every kind of call.")
-                                    : qsTr("No device rings for %1 calls.").arg(off.join(", "));
+            // One whole sentence for each set of kinds that rings nowhere.
+            const internalOff = page.controller.internalOff;
+            const externalOff = page.controller.externalOff;
+            const queueOff = page.controller.queueOff;
+            if (internalOff && externalOff && queueOff)
+                return qsTr("No device rings for internal, external and queue calls.");
+            if (internalOff && externalOff)
+                return qsTr("No device rings for internal and external calls.");
+            if (internalOff && queueOff)
+                return qsTr("No device rings for internal and queue calls.");
+            if (externalOff && queueOff)
+                return qsTr("No device rings for external and queue calls.");
+            if (internalOff)
+                return qsTr("No device rings for internal calls.");
+            if (externalOff)
+                return qsTr("No device rings for external calls.");
+            if (queueOff)
+                return qsTr("No device rings for queue calls.");
+            return qsTr("Your devices ring for every kind of call.");
         }
     }
 
