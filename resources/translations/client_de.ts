@@ -5,3080 +5,3081 @@
     <name>AccountSettings</name>
     <message>
         <source>The passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>Password has been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde geändert</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Hide PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN ausblenden</translation>
     </message>
     <message>
         <source>Show PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN anzeigen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Your password is managed outside the telephone system and cannot be changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort wird außerhalb der Telefonanlage verwaltet und kann hier nicht geändert werden.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>Repeat the new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
         <source>At least 8 and at most 49 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 8 und höchstens 49 Zeichen.</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufweiterleitung</translation>
     </message>
     <message>
         <source>Your calls are redirected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anrufe werden an %1 weitergeleitet.</translation>
     </message>
     <message>
         <source>Your calls are not redirected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anrufe werden nicht weitergeleitet.</translation>
     </message>
     <message>
         <source>Change call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufweiterleitung ändern</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>ActionButtons</name>
     <message>
         <source>More actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Aktionen</translation>
     </message>
 </context>
 <context>
     <name>ActionPopup</name>
     <message>
         <source>Please set a name for the action, at least 3 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie der Aktion einen Namen mit mindestens 3 Zeichen</translation>
     </message>
     <message>
         <source>Edit application action</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsaktion bearbeiten</translation>
     </message>
     <message>
         <source>Edit url action</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Aktion bearbeiten</translation>
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion als Favorit umschalten</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Aktion muss ein Favorit sein</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>App path</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungspfad</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>App parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsparameter</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>This URL is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese URL ist ungültig</translation>
     </message>
     <message>
         <source>Action icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionssymbol</translation>
     </message>
     <message>
         <source>Enable action automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion automatisch ausführen</translation>
     </message>
     <message>
         <source>Intern</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Extern</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Call direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufrichtung</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehend</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehend</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>on ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Klingeln</translation>
     </message>
     <message>
         <source>on accepting</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Annehmen</translation>
     </message>
     <message>
         <source>on hangup</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Auflegen</translation>
     </message>
     <message>
         <source>Really delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Choose a program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm auswählen</translation>
     </message>
 </context>
 <context>
     <name>ActionSettings</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Add app action</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsaktion hinzufügen</translation>
     </message>
     <message>
         <source>Add url action</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Delete all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Open an external application when certain events happen. Enter Path to application or HTTP URL (GET). You can use ${name}, ${number}, ${number_e123}, ${number_display}, ${ZKC_LABEL-X} or ${ZKC_SKILL-X} as parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie eine externe Anwendung, wenn bestimmte Ereignisse eintreten. Geben Sie den Pfad zur Anwendung oder eine HTTP-URL (GET) ein. Als Parameter können Sie ${name}, ${number}, ${number_e123}, ${number_display}, ${ZKC_LABEL-X} oder ${ZKC_SKILL-X} verwenden.</translation>
     </message>
     <message>
         <source>Configured actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerichtete Aktionen</translation>
     </message>
     <message>
         <source>No actions yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Aktionen</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Manual action</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Aktion</translation>
     </message>
     <message>
         <source>Automatic action</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Aktion</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion als Favorit umschalten</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine Aktion muss ein Favorit sein</translation>
     </message>
     <message>
         <source>Really reset actions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>You are about to delete all your actions. Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, alle Ihre Aktionen zu löschen. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Really delete action?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion wirklich löschen?</translation>
     </message>
     <message>
         <source>You are about to delete action &lt;b&gt;%1&lt;/b&gt;. Do you really want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, die Aktion &lt;b&gt;%1&lt;/b&gt; zu löschen. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Import actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen importieren</translation>
     </message>
     <message>
         <source>Json files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json)</translation>
     </message>
     <message>
         <source>Export actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen exportieren</translation>
     </message>
 </context>
 <context>
     <name>AddressBookPage</name>
     <message>
         <source>The address book shows the contacts of vCard files, exported from the address book of this desktop, beside the PBX&apos;s phonebooks, and names the callers it knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch zeigt neben den Telefonbüchern der Telefonanlage die Kontakte aus vCard-Dateien, die aus dem Adressbuch dieses Desktops exportiert wurden, und nennt die Anrufer, die es kennt.</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut einlesen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>AddressBookSettings</name>
     <message>
         <source>Show the address book in the phonebooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch in den Telefonbüchern anzeigen</translation>
     </message>
     <message>
         <source>Adressbook settings are blocked while importing is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adressbuch-Einstellungen sind während des Imports gesperrt</translation>
     </message>
     <message>
         <source>vCard file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard-Datei oder -Ordner</translation>
     </message>
     <message>
         <source>No address book chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Adressbuch ausgewählt</translation>
     </message>
     <message>
         <source>Choose file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Read again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut einlesen</translation>
     </message>
     <message>
         <source>Choose a vCard file</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard-Datei auswählen</translation>
     </message>
     <message>
         <source>vCard files (*.vcf *.vcard)</source>
-        <translation type="unfinished"></translation>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Choose a folder of vCard files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner mit vCard-Dateien auswählen</translation>
     </message>
 </context>
 <context>
     <name>AdvancedSettings</name>
     <message>
         <source>Softphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Softphone</translation>
     </message>
     <message>
         <source>HD audio</source>
-        <translation type="unfinished"></translation>
+        <translation>HD-Audio</translation>
     </message>
     <message>
         <source>Remote desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Remotedesktop</translation>
     </message>
     <message>
         <source>Remote desktop mode (no video on this computer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remotedesktop-Modus (kein Video auf diesem Computer)</translation>
     </message>
     <message>
         <source>Renderer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer-Modus</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>OpenGL</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>OpenGLSoftware</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenGLSoftware</translation>
     </message>
     <message>
         <source>Vulkan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan</translation>
     </message>
     <message>
         <source>Vulkan Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulkan Software</translation>
     </message>
     <message>
         <source>Takes effect at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird beim nächsten Start wirksam</translation>
     </message>
     <message>
         <source>Mode is set using QV_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Modus wird über die Umgebungsvariable QV_RENDERER_MODE festgelegt. Bitte entfernen Sie sie, um den Modus in der Auswahlliste ändern zu können</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Create support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportinformationen erstellen</translation>
     </message>
     <message>
         <source>A zip file with the log and system information for the support team, without passwords or databases, in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ZIP-Datei mit dem Protokoll und Systeminformationen für das Support-Team, ohne Passwörter oder Datenbanken, im Download-Ordner.</translation>
     </message>
     <message>
         <source>Choose a folder for the support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für die Supportinformationen auswählen</translation>
     </message>
 </context>
 <context>
     <name>AnnouncementsPanel</name>
     <message>
         <source>What&apos;s new?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist neu?</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>No announcements yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Ankündigungen.</translation>
     </message>
     <message>
         <source>All announcements</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ankündigungen</translation>
     </message>
 </context>
 <context>
     <name>AppearanceSettings</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Like the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das System</translation>
     </message>
     <message>
         <source>Like the system (not available)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das System (nicht verfügbar)</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceSelector</name>
     <message>
         <source>No device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät</translation>
     </message>
 </context>
 <context>
     <name>AudioDeviceToast</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>AudioSettings</name>
     <message>
         <source>Something went wrong with playing the tone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abspielen des Tons ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>Ringtone speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher für Klingelton</translation>
     </message>
     <message>
         <source>Handsfree microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Freisprech-Mikrofon</translation>
     </message>
     <message>
         <source>Handsfree speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Freisprech-Lautsprecher</translation>
     </message>
     <message>
         <source>Ringtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingeltöne</translation>
     </message>
     <message>
         <source>Different ringtones for internal, external, doorbell and team calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiedliche Klingeltöne für interne, externe, Türklingel- und Team-Anrufe</translation>
     </message>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingelton</translation>
     </message>
     <message>
         <source>Internal calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Anrufe</translation>
     </message>
     <message>
         <source>External calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Anrufe</translation>
     </message>
     <message>
         <source>Doorbell calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Türklingel-Anrufe</translation>
     </message>
     <message>
         <source>Team calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Team-Anrufe</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Notification tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungston</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Rescan audio devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiogeräte neu suchen</translation>
     </message>
 </context>
 <context>
     <name>AuthBrowser</name>
     <message>
         <source>Continue the sign-in in your web browser. This window takes over once you have signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen Sie die Anmeldung in Ihrem Webbrowser fort. Dieses Fenster übernimmt, sobald Sie angemeldet sind.</translation>
     </message>
     <message>
         <source>Open the sign-in page again</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldeseite erneut öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AuthChooseInstance</name>
     <message>
         <source>Your account has access to several telephone systems. Choose the one to sign in to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto hat Zugriff auf mehrere Telefonanlagen. Wählen Sie die aus, bei der Sie sich anmelden möchten.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>AuthFailure</name>
     <message>
         <source>The sign-in did not complete. Check your network connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung wurde nicht abgeschlossen. Prüfen Sie Ihre Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>AuthInstanceNotMatching</name>
     <message>
         <source>This account does not belong to the telephone system this client is set up for. To use it, reset the client: its local data (chats, history, settings) are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto gehört nicht zu der Telefonanlage, für die dieser Client eingerichtet ist. Um es zu verwenden, setzen Sie den Client zurück: Seine lokalen Daten (Chats, Verlauf, Einstellungen) werden gelöscht.</translation>
     </message>
     <message>
         <source>Reset client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>AuthInvalid</name>
     <message>
         <source>Your sign-in has expired or was revoked. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anmeldung ist abgelaufen oder wurde widerrufen. Bitte melden Sie sich erneut an.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>AuthNoInstance</name>
     <message>
         <source>Your account has no access to a telephone system. Ask your administrator, or sign in with another account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto hat keinen Zugriff auf eine Telefonanlage. Wenden Sie sich an Ihren Administrator oder melden Sie sich mit einem anderen Konto an.</translation>
     </message>
     <message>
         <source>Sign in with another account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem anderen Konto anmelden</translation>
     </message>
     <message>
         <source>Proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>AuthProxySettings</name>
     <message>
         <source>Enter the proxy server of your network, or leave the server empty to connect directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Proxyserver Ihres Netzwerks ein oder lassen Sie den Server leer, um direkt zu verbinden.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>BlfSetEditorPopup</name>
     <message>
         <source>Unset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht belegt</translation>
     </message>
     <message>
         <source>BLF key</source>
-        <translation type="unfinished"></translation>
+        <translation>BLF-Taste</translation>
     </message>
     <message>
         <source>Quvera menu key</source>
-        <translation type="unfinished"></translation>
+        <translation>Quvera-Menütaste</translation>
     </message>
     <message>
         <source>Url key</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-Taste</translation>
     </message>
     <message>
         <source>Contact key</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakttaste</translation>
     </message>
     <message>
         <source>Team key</source>
-        <translation type="unfinished"></translation>
+        <translation>Team-Taste</translation>
     </message>
     <message>
         <source>Phone keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionstasten</translation>
     </message>
     <message>
         <source>Data changed, you need to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten geändert, Sie müssen speichern!</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
     <message>
         <source>Add key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste hinzufügen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Really reset phone BLF?</source>
-        <translation type="unfinished"></translation>
+        <translation>BLF des Telefons wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>Save and apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und übernehmen</translation>
     </message>
 </context>
 <context>
     <name>CallNotePopup</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Important</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtig</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Note on the call with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz zum Anruf mit %1</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz schreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>CallNotification</name>
     <message>
         <source>Active team call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Team-Anruf (%1)</translation>
     </message>
     <message>
         <source>Active forwarded call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver weitergeleiteter Anruf (%1)</translation>
     </message>
     <message>
         <source>Active call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Anruf (%1)</translation>
     </message>
     <message>
         <source>Team call on hold (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehaltener Team-Anruf (%1)</translation>
     </message>
     <message>
         <source>Forwarded call on hold (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehaltener weitergeleiteter Anruf (%1)</translation>
     </message>
     <message>
         <source>Call on hold (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehaltener Anruf (%1)</translation>
     </message>
     <message>
         <source>Outgoing call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehender Anruf</translation>
     </message>
     <message>
         <source>Waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartender Anruf</translation>
     </message>
     <message>
         <source>Incoming team call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Team-Anruf</translation>
     </message>
     <message>
         <source>Incoming forwarded call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender weitergeleiteter Anruf</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Anruf</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>Resume the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf fortsetzen</translation>
     </message>
     <message>
         <source>Hold the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf halten</translation>
     </message>
     <message>
         <source>Hangup and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflegen und annehmen</translation>
     </message>
     <message>
         <source>Hangup and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflegen und wartenden Anruf annehmen</translation>
     </message>
     <message>
         <source>Hold and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten und wartenden Anruf annehmen</translation>
     </message>
     <message>
         <source>Accept the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf annehmen</translation>
     </message>
     <message>
         <source>Hangup the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf auflegen</translation>
     </message>
 </context>
 <context>
     <name>CallRow</name>
     <message>
         <source>Calling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angerufen…</translation>
     </message>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Anruf</translation>
     </message>
     <message>
         <source>In conference</source>
-        <translation type="unfinished"></translation>
+        <translation>In Konferenz</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>On hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehalten</translation>
     </message>
     <message>
         <source>Setting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aufgebaut</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Hang up</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflegen</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterverbinden</translation>
     </message>
     <message>
         <source>Connect with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 verbinden</translation>
     </message>
     <message>
         <source>Switch device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wechseln</translation>
     </message>
     <message>
         <source>Swap calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe tauschen</translation>
     </message>
     <message>
         <source>Save to phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Telefonbuch speichern</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenz</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenfeld</translation>
     </message>
     <message>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung beenden</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnen</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung aufheben</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterverbinden an</translation>
     </message>
     <message>
         <source>Transfer both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide verbinden</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>CallView</name>
     <message>
         <source>Enter a number or extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer oder Durchwahl eingeben</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Call the voicemail box</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox anrufen</translation>
     </message>
     <message>
         <source>Send a fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax senden</translation>
     </message>
     <message>
         <source>Can&apos;t send the fax: you&apos;re offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fax kann nicht gesendet werden: Sie sind offline.</translation>
     </message>
     <message>
         <source>All routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Routen</translation>
     </message>
     <message>
         <source>Phone keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionstasten</translation>
     </message>
     <message>
         <source>Calls go out from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe laufen über %1</translation>
     </message>
     <message>
         <source>No phone selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Telefon ausgewählt</translation>
     </message>
     <message>
         <source>Other calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Anrufe</translation>
     </message>
     <message>
         <source>No calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anrufe</translation>
     </message>
     <message>
         <source>Calls to pick up</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe zum Heranholen</translation>
     </message>
     <message>
         <source>%1 calls %2 via %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruft %2 über %3 an</translation>
     </message>
     <message>
         <source>%1 calls %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ruft %2 an</translation>
     </message>
     <message>
         <source>Pick up</source>
-        <translation type="unfinished"></translation>
+        <translation>Heranholen</translation>
     </message>
 </context>
 <context>
     <name>CallbackNotification</name>
     <message>
         <source>Callback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückruf</translation>
     </message>
     <message>
         <source>%1 (%2) is now available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) ist jetzt verfügbar</translation>
     </message>
     <message>
         <source>Start call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf starten</translation>
     </message>
 </context>
 <context>
     <name>ChangeFollowMeAction</name>
     <message>
         <source>Phones</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>The PBX does not let you change this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage erlaubt Ihnen nicht, dieses Gerät zu ändern.</translation>
     </message>
     <message>
         <source>Internal calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Anrufe</translation>
     </message>
     <message>
         <source>External calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Anrufe</translation>
     </message>
     <message>
         <source>Queue calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlangen-Anrufe</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>nach</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
 </context>
 <context>
     <name>ChatList</name>
     <message>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <source>Search names and messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen und Nachrichten durchsuchen</translation>
     </message>
     <message>
         <source>No chat matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Chat entspricht der Suche.</translation>
     </message>
     <message>
         <source>No chats yet. Start one from Contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Chats. Starten Sie einen unter Kontakte.</translation>
     </message>
 </context>
 <context>
     <name>ChatNotification</name>
     <message>
         <source>Message text is too long, max %1 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nachrichtentext ist zu lang, maximal %1 Zeichen!</translation>
     </message>
     <message>
         <source>New message</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Nachricht</translation>
     </message>
     <message>
         <source>Type a message ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht eingeben …</translation>
     </message>
     <message>
         <source>Send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht senden</translation>
     </message>
 </context>
 <context>
     <name>ChatsView</name>
     <message numerus="yes">
         <source>%n unread message(s). Choose a chat from the list to read it.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ungelesene Nachricht. Wählen Sie einen Chat aus der Liste, um sie zu lesen.</numerusform>
+            <numerusform>%n ungelesene Nachrichten. Wählen Sie einen Chat aus der Liste, um sie zu lesen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a chat from the list, or start one from Contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Chat aus der Liste oder starten Sie einen unter Kontakte.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
 </context>
 <context>
     <name>ClientInitializationPane</name>
     <message>
         <source>Preparing the local data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Daten werden vorbereitet</translation>
     </message>
 </context>
 <context>
     <name>ClientSynchronizationPane</name>
     <message>
         <source>Synchronising with the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung mit dem Server</translation>
     </message>
 </context>
 <context>
     <name>ConferenceCallNotification</name>
     <message numerus="yes">
         <source>Conference with %n participant(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Konferenz mit %n Teilnehmer</numerusform>
+            <numerusform>Konferenz mit %n Teilnehmern</numerusform>
         </translation>
     </message>
     <message>
         <source>Hangup the conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenz auflegen</translation>
     </message>
 </context>
 <context>
     <name>ConferencePanel</name>
     <message numerus="yes">
         <source>Conference with %n participant(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Konferenz mit %n Teilnehmer</numerusform>
+            <numerusform>Konferenz mit %n Teilnehmern</numerusform>
         </translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung aufheben</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <source>Hangup the conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenz auflegen</translation>
     </message>
 </context>
 <context>
     <name>ConfigureProfile</name>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil</translation>
     </message>
     <message>
         <source>Edit profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil bearbeiten</translation>
     </message>
     <message>
         <source>The profile was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>The profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
 </context>
 <context>
     <name>ConfigureProfileAction</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
 </context>
 <context>
     <name>ConfigureProfileTimeTrigger</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Time trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitauslöser</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag bis Freitag</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>(%1 local)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Ortszeit)</translation>
     </message>
     <message>
         <source>Time zone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone: %1</translation>
     </message>
 </context>
 <context>
     <name>ConnectionErrorToast</name>
     <message>
         <source>Retry login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung wiederholen</translation>
     </message>
 </context>
 <context>
     <name>ContactsView</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>Phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonbuch</translation>
     </message>
     <message>
         <source>Address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch</translation>
     </message>
 </context>
 <context>
     <name>ConversationView</name>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>Delivered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugestellt</translation>
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigt</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelesen</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Group settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppeneinstellungen</translation>
     </message>
     <message>
         <source>This message was deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht wurde gelöscht</translation>
     </message>
     <message>
         <source>Missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Anruf</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>%1
 Click to take yours back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Not sent yet: goes out once the client is online</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gesendet: Wird gesendet, sobald der Client online ist</translation>
     </message>
     <message>
         <source>More reactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Reaktionen</translation>
     </message>
     <message>
         <source>%1 is typing …</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreibt …</translation>
     </message>
     <message>
         <source>%1 are typing …</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schreiben …</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien senden</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Attach files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien anhängen</translation>
     </message>
     <message>
         <source>Write a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht schreiben</translation>
     </message>
 </context>
 <context>
     <name>DebugModeToast</name>
     <message>
         <source>Create support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportinformationen erstellen</translation>
     </message>
 </context>
 <context>
     <name>DeviceChooser</name>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät ausgewählt</translation>
     </message>
     <message>
         <source>The device that places your calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät, über das Ihre Anrufe laufen</translation>
     </message>
 </context>
 <context>
     <name>DeviceSettings</name>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Selected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Gerät</translation>
     </message>
     <message>
         <source>Calls are placed on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe laufen über: %1</translation>
     </message>
     <message>
         <source>No device selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät ausgewählt</translation>
     </message>
     <message>
         <source>Softphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Softphone</translation>
     </message>
     <message>
         <source>Registered with the PBX</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Telefonanlage registriert</translation>
     </message>
     <message>
         <source>Not registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht registriert</translation>
     </message>
 </context>
 <context>
     <name>DoorbellNotification</name>
     <message>
         <source>Doorbell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Türklingel: %1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open the door</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür öffnen</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video öffnen</translation>
     </message>
     <message>
         <source>Open the door intercom&apos;s video in a window of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Video der Türsprechstelle in einem eigenen Fenster öffnen</translation>
     </message>
     <message>
         <source>Accept the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf annehmen</translation>
     </message>
     <message>
         <source>Hangup call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf auflegen</translation>
     </message>
 </context>
 <context>
     <name>DoorbellPanel</name>
     <message>
         <source>Doorbell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Türklingel: %1</translation>
     </message>
     <message>
         <source>Open video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video öffnen</translation>
     </message>
     <message>
         <source>Show the door&apos;s camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera der Tür anzeigen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open the door</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür öffnen</translation>
     </message>
 </context>
 <context>
     <name>EmojiPicker</name>
     <message>
         <source>Recently used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>Smileys &amp; people</source>
-        <translation type="unfinished"></translation>
+        <translation>Smileys &amp; Personen</translation>
     </message>
     <message>
         <source>Animals &amp; nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiere &amp; Natur</translation>
     </message>
     <message>
         <source>Food &amp; drink</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen &amp; Trinken</translation>
     </message>
     <message>
         <source>Travel &amp; places</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen &amp; Orte</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäten</translation>
     </message>
     <message>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Flags</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaggen</translation>
     </message>
     <message>
         <source>Choose a skin tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautfarbe auswählen</translation>
     </message>
     <message>
         <source>The emoji you use show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Emojis, die Sie verwenden, werden hier angezeigt.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>EntryDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Select an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Eintrag aus</translation>
     </message>
     <message>
         <source>Call phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon anrufen</translation>
     </message>
     <message>
         <source>Call mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil anrufen</translation>
     </message>
     <message>
         <source>Call home</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat anrufen</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>Send a WhatsApp message to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp-Nachricht senden an: %1</translation>
     </message>
     <message>
         <source>Copy to private phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>In privates Telefonbuch kopieren</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Edit labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels bearbeiten</translation>
     </message>
     <message>
         <source>This entry is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Eintrag ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>ExtensionSwitchDetails</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Switch log</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltprotokoll</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>eingeschaltet</translation>
     </message>
     <message>
         <source>switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeschaltet</translation>
     </message>
     <message>
         <source>Nobody has switched it yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch niemand hat ihn geschaltet</translation>
     </message>
 </context>
 <context>
     <name>FaxFileDialog</name>
     <message>
         <source>Send a fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax senden</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>FaxReceivedNotification</name>
     <message>
         <source>Fax received (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax empfangen (%1)</translation>
     </message>
     <message>
         <source>Fax received</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax empfangen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open the received fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangenes Fax öffnen</translation>
     </message>
 </context>
 <context>
     <name>FileToast</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner anzeigen</translation>
     </message>
 </context>
 <context>
     <name>FollowMeSettings</name>
     <message>
         <source>Follow-me</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow-me</translation>
     </message>
     <message>
         <source>No device rings for any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für keinen Anruf klingelt ein Gerät.</translation>
     </message>
     <message>
         <source>internal</source>
-        <translation type="unfinished"></translation>
+        <translation>interne Anrufe</translation>
     </message>
     <message>
         <source>external</source>
-        <translation type="unfinished"></translation>
+        <translation>externe Anrufe</translation>
     </message>
     <message>
         <source>queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlangen-Anrufe</translation>
     </message>
     <message>
         <source>Your devices ring for every kind of call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Geräte klingeln für jede Art von Anruf.</translation>
     </message>
     <message>
         <source>No device rings for %1 calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Anrufe klingelt kein Gerät: %1.</translation>
     </message>
     <message>
         <source>No devices in your current locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geräte an Ihren aktuellen Standorten</translation>
     </message>
     <message>
         <source>The PBX does not let you change this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage erlaubt Ihnen nicht, dieses Gerät zu ändern.</translation>
     </message>
     <message>
         <source>Internal calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Anrufe</translation>
     </message>
     <message>
         <source>External calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Anrufe</translation>
     </message>
     <message>
         <source>Queue calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Warteschlangen-Anrufe</translation>
     </message>
     <message>
         <source>after</source>
-        <translation type="unfinished"></translation>
+        <translation>nach</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Sent to the PBX</source>
-        <translation type="unfinished"></translation>
+        <translation>An die Telefonanlage gesendet</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettings</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner</translation>
     </message>
     <message>
         <source>Download folder not set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner nicht festgelegt!</translation>
     </message>
     <message>
         <source>Open download folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner öffnen</translation>
     </message>
     <message>
         <source>Contact list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktliste</translation>
     </message>
     <message>
         <source>by name</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Name</translation>
     </message>
     <message>
         <source>by extension</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Durchwahl</translation>
     </message>
     <message>
         <source>by recent</source>
-        <translation type="unfinished"></translation>
+        <translation>nach letzter Aktivität</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenansicht</translation>
     </message>
     <message>
         <source>Away after</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwesend nach</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) without input</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute ohne Eingabe</numerusform>
+            <numerusform>%n Minuten ohne Eingabe</numerusform>
         </translation>
     </message>
     <message>
         <source>This desktop does not tell the client when you were last active: you are shown away only while the screen is locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop teilt dem Client nicht mit, wann Sie zuletzt aktiv waren: Sie werden nur bei gesperrtem Bildschirm als abwesend angezeigt.</translation>
     </message>
     <message>
         <source>Show advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen anzeigen</translation>
     </message>
     <message>
         <source>Reduce scroll inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll-Trägheit verringern</translation>
     </message>
     <message>
         <source>Send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
 </context>
 <context>
     <name>GenericNotification</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Show in client</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Client anzeigen</translation>
     </message>
 </context>
 <context>
     <name>GroupCallNotification</name>
     <message>
         <source>Group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenanruf</translation>
     </message>
     <message>
         <source>%1 started a group call in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat einen Gruppenanruf in %2 gestartet</translation>
     </message>
     <message>
         <source>New group call started</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Gruppenanruf gestartet</translation>
     </message>
     <message>
         <source>Join group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenanruf beitreten</translation>
     </message>
 </context>
 <context>
     <name>GroupEditor</name>
     <message>
         <source>Not muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stummgeschaltet</translation>
     </message>
     <message>
         <source>Mute for 8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 8 Stunden stummschalten</translation>
     </message>
     <message>
         <source>Mute for 1 week</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Woche stummschalten</translation>
     </message>
     <message>
         <source>Mute for 1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Monat stummschalten</translation>
     </message>
     <message>
         <source>Mute forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauerhaft stummschalten</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Group settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppeneinstellungen</translation>
     </message>
     <message>
         <source>Change picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ändern</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Name of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Gruppe</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Muted until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummgeschaltet bis %1</translation>
     </message>
     <message>
         <source>Members (%1 chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder (%1 ausgewählt)</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer</translation>
     </message>
     <message>
         <source>Find users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer suchen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Remove from group</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Gruppe entfernen</translation>
     </message>
     <message>
         <source>Hide users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer ausblenden</translation>
     </message>
     <message>
         <source>Add participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer hinzufügen</translation>
     </message>
     <message>
         <source>Add (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen (%1)</translation>
     </message>
     <message>
         <source>Leave group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe verlassen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Choose a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif)</translation>
     </message>
     <message>
         <source>Leave this group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gruppe verlassen?</translation>
     </message>
     <message>
         <source>You will no longer receive its messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie erhalten dann keine Nachrichten mehr aus ihr.</translation>
     </message>
 </context>
 <context>
     <name>HeadsetPopup</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Enabling support</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung wird aktiviert</translation>
     </message>
     <message>
         <source>Please wait while we&apos;re activating the necessary services.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, während die erforderlichen Dienste aktiviert werden.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Stop and ignore %1 in future</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden und %1 künftig ignorieren</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>HeadsetSettings</name>
     <message>
         <source>Not available on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer nicht verfügbar</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoriert</translation>
     </message>
     <message>
         <source>Not available: %1 does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar: %1 antwortet nicht</translation>
     </message>
     <message>
         <source>Auto: enabled when a device is attached</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch: aktiviert, wenn ein Gerät angeschlossen ist</translation>
     </message>
     <message>
         <source>Headsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Headsets</translation>
     </message>
     <message>
         <source>Headsets answer, hold and end your softphone&apos;s calls with their buttons; the Busylight shows your colleagues whether you are on the phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Headsets nehmen die Anrufe Ihres Softphones mit ihren Tasten an, halten und beenden sie; das Busylight zeigt Ihren Kollegen, ob Sie telefonieren.</translation>
     </message>
     <message>
         <source>Select the softphone as your device to change the headset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Softphone als Ihr Gerät aus, um die Headset-Einstellungen zu ändern.</translation>
     </message>
     <message>
         <source>%1 (active)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aktiv)</translation>
     </message>
     <message>
         <source>%1 (inactive)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (inaktiv)</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Kuando ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuando-Klingelton</translation>
     </message>
     <message>
         <source>Kuando ringtone volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke des Kuando-Klingeltons</translation>
     </message>
 </context>
 <context>
     <name>HeadsetToastButtons</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Ignore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorieren</translation>
     </message>
 </context>
 <context>
     <name>JournalDetails</name>
     <message>
         <source>Select an entry to see its details</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Eintrag aus, um seine Details zu sehen</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonbuch</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix</translation>
     </message>
     <message>
         <source>Ringing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingeldauer</translation>
     </message>
     <message>
         <source>Hold time</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltedauer</translation>
     </message>
     <message>
         <source>Call ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf-ID</translation>
     </message>
     <message>
         <source>Call back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückrufen</translation>
     </message>
     <message>
         <source>Mark as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Als ungelesen markieren</translation>
     </message>
     <message>
         <source>Mark as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Als gelesen markieren</translation>
     </message>
     <message>
         <source>Copy details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details kopieren</translation>
     </message>
     <message>
         <source>Send by e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail senden</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht, %1 s, abgehört</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, new</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht, %1 s, neu</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Open in the default player</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Standard-Player öffnen</translation>
     </message>
     <message>
         <source>Mark as new</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neu markieren</translation>
     </message>
     <message>
         <source>Mark as heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Als abgehört markieren</translation>
     </message>
     <message>
         <source>Received fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangenes Fax</translation>
     </message>
     <message>
         <source>Download fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax herunterladen</translation>
     </message>
     <message>
         <source>Call path</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverlauf</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Recording %1, %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung %1, %2 s</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 wrote (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schrieb (%2)</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Notizen</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz schreiben</translation>
     </message>
     <message>
         <source>Add note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz hinzufügen</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <source>No labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Labels</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Add label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label hinzufügen</translation>
     </message>
     <message>
         <source>Remove label</source>
-        <translation type="unfinished"></translation>
+        <translation>Label entfernen</translation>
     </message>
     <message>
         <source>Remove this label from the call?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Label vom Anruf entfernen?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>JournalFilter</name>
     <message>
         <source>Internal / external</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern / extern</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Angenommen</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasst</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehend</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehend</translation>
     </message>
     <message>
         <source>System calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemanrufe</translation>
     </message>
     <message>
         <source>WhatsApp messages</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp-Nachrichten</translation>
     </message>
     <message>
         <source>Reset filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter zurücksetzen</translation>
     </message>
     <message>
         <source>Teams:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams:</translation>
     </message>
 </context>
 <context>
     <name>JournalRow</name>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, heard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht, %1 s, abgehört</translation>
     </message>
     <message>
         <source>Voicemail, %1 s, new</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht, %1 s, neu</translation>
     </message>
 </context>
 <context>
     <name>JournalView</name>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ungelesen</numerusform>
+            <numerusform>%n ungelesen</numerusform>
         </translation>
     </message>
     <message>
         <source>Filters (on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter (aktiv)</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Mark all as read</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als gelesen markieren</translation>
     </message>
     <message>
         <source>Calls (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe (%1)</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
     </message>
     <message>
         <source>WhatsApp (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp (%1)</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>Search name, number, label or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Rufnummer, Label oder Notiz suchen</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Anrufe</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungelesen</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox</translation>
     </message>
     <message>
         <source>No messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Nachrichten</translation>
     </message>
     <message>
         <source>No calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anrufe</translation>
     </message>
 </context>
 <context>
     <name>KuandoPopup</name>
     <message>
         <source>Please configure your Kuando Busylight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte richten Sie Ihr Kuando Busylight ein.</translation>
     </message>
 </context>
 <context>
     <name>KuandoRingtoneSettings</name>
     <message>
         <source>Ringtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingelton</translation>
     </message>
     <message>
         <source>Ringtone volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingeltonlautstärke</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
     <name>LabelPickerPopup</name>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <source>The PBX has no labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage hat keine Labels.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Can not save labels without values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels ohne Werte können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>LocationChooser</name>
     <message>
         <source>All…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle…</translation>
     </message>
     <message>
         <source>Choose location…</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort auswählen…</translation>
     </message>
     <message>
         <source>Choose from all locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus allen Standorten auswählen</translation>
     </message>
 </context>
 <context>
     <name>LocationPickerPopup</name>
     <message>
         <source>Choose a location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort auswählen</translation>
     </message>
     <message>
         <source>Filter locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Standorte filtern</translation>
     </message>
     <message>
         <source>No locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Standorte</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>LoginPane</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>MainLayout</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonbuch</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Can&apos;t send fax. No virtual fax device available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fax kann nicht gesendet werden. Kein virtuelles Faxgerät verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>MissedCallNotification</name>
     <message>
         <source>Voicemail (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed team call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Team-Anruf (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Anruf (%1) (%2)</translation>
     </message>
     <message>
         <source>Voicemail (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht (%1)</translation>
     </message>
     <message>
         <source>Missed team call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Team-Anruf (%1)</translation>
     </message>
     <message>
         <source>Missed call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Anruf (%1)</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht</translation>
     </message>
     <message>
         <source>Play voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht abspielen</translation>
     </message>
     <message>
         <source>Call back the missed call</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpassten Anruf zurückrufen</translation>
     </message>
 </context>
 <context>
     <name>MobileDevices</name>
     <message>
         <source>Mobile devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobilgeräte</translation>
     </message>
     <message>
         <source>Paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppelt</translation>
     </message>
     <message>
         <source>Not paired</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gekoppelt</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Entkoppeln</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeln</translation>
     </message>
     <message>
         <source>Unpair device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entkoppeln</translation>
     </message>
     <message>
         <source>Do you really want to unpair %1? The mobile app can no longer use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie %1 wirklich entkoppeln? Die mobile App kann es dann nicht mehr verwenden.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
     <name>MuteGroupAction</name>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <source>All groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gruppen</translation>
     </message>
 </context>
 <context>
     <name>NavigationBar</name>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>Chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Chats</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Presence profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheitsprofil</translation>
     </message>
 </context>
 <context>
     <name>NoCredentials</name>
     <message>
         <source>Sign in with your quvera account. The sign-in page opens in your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich mit Ihrem quvera-Konto an. Die Anmeldeseite öffnet sich in Ihrem Webbrowser.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle schließen</translation>
     </message>
 </context>
 <context>
     <name>NotificationSettings</name>
     <message>
         <source>Notification settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungseinstellungen</translation>
     </message>
     <message>
         <source>Native notifications Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Benachrichtigungen Linux</translation>
     </message>
     <message>
         <source>Native notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Benachrichtigungen</translation>
     </message>
     <message>
         <source>Suppress notifications while I&apos;m in a group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen unterdrücken, während ich in einem Gruppenanruf bin</translation>
     </message>
     <message>
         <source>Suppress notifications while I&apos;m sharing my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen unterdrücken, während ich meinen Bildschirm teile</translation>
     </message>
     <message>
         <source>Call notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufbenachrichtigungen</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>During ringing only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur während des Klingelns</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Missed call notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen über verpasste Anrufe</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Anrufe</translation>
     </message>
     <message>
         <source>Direct calls only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur direkte Anrufe</translation>
     </message>
     <message>
         <source>Team calls only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Team-Anrufe</translation>
     </message>
     <message>
         <source>Other notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Benachrichtigungen</translation>
     </message>
     <message>
         <source>Pickup notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen zum Heranholen</translation>
     </message>
     <message>
         <source>Group call notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen über Gruppenanrufe</translation>
     </message>
     <message>
         <source>Incoming messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Nachrichten</translation>
     </message>
     <message>
         <source>WhatsApp messages</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp-Nachrichten</translation>
     </message>
     <message>
         <source>Duration for incoming messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigedauer für eingehende Nachrichten</translation>
     </message>
     <message>
         <source>Notification tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungston</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
     <name>OfflineToast</name>
     <message>
         <source>Try reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut verbinden</translation>
     </message>
 </context>
 <context>
     <name>OutboundCallbackPopup</name>
     <message>
         <source>yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie selbst</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally you accepted the call as %3. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie versuchen, %1 als %2 anzurufen. Ursprünglich haben Sie den Anruf als %3 angenommen. Bitte wählen Sie die Identität oder den Trunk aus, mit der bzw. dem Sie anrufen möchten.</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally you have called as %3. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie versuchen, %1 als %2 anzurufen. Ursprünglich haben Sie als %3 angerufen. Bitte wählen Sie die Identität oder den Trunk aus, mit der bzw. dem Sie anrufen möchten.</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally %3 accepted the call as %4. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie versuchen, %1 als %2 anzurufen. Ursprünglich hat %3 den Anruf als %4 angenommen. Bitte wählen Sie die Identität oder den Trunk aus, mit der bzw. dem Sie anrufen möchten.</translation>
     </message>
     <message>
         <source>You try to call %1 as %2. Originally %3 has called as %4. Please select the identity or trunk you would like to use to call out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie versuchen, %1 als %2 anzurufen. Ursprünglich hat %3 als %4 angerufen. Bitte wählen Sie die Identität oder den Trunk aus, mit der bzw. dem Sie anrufen möchten.</translation>
     </message>
     <message>
         <source>Outbound-Routing for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehende Route für %1</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Start a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf starten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>OutboundRulesComboBox</name>
     <message>
         <source>My own line</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine eigene Leitung</translation>
     </message>
     <message>
         <source>Outbound route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehende Route</translation>
     </message>
 </context>
 <context>
     <name>PairingPopup</name>
     <message>
         <source>Still %1:%2 minutes valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1:%2 Minuten gültig</translation>
     </message>
     <message>
         <source>Pairing not possible at the moment, please contact your administrator!</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeln ist derzeit nicht möglich, bitte wenden Sie sich an Ihren Administrator!</translation>
     </message>
     <message>
         <source>Pair %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 koppeln</translation>
     </message>
     <message>
         <source>Scan this code with the mobile app to use this telephone with your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie diesen Code mit der mobilen App, um dieses Telefon mit Ihrem Konto zu verwenden.</translation>
     </message>
     <message>
         <source>Regenerate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu erzeugen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 is paired</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist gekoppelt</translation>
     </message>
     <message>
         <source>The mobile app can now place and take your calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mobile App kann jetzt Ihre Anrufe tätigen und annehmen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>PdfJobNotification</name>
     <message>
         <source>New PDF fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer PDF-Faxauftrag</translation>
     </message>
     <message numerus="yes">
         <source>Automatically send fax to %1 in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fax wird in %n Sekunde automatisch an %1 gesendet</numerusform>
+            <numerusform>Fax wird in %n Sekunden automatisch an %1 gesendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancel the fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxauftrag abbrechen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Show fax job in client</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxauftrag im Client anzeigen</translation>
     </message>
 </context>
 <context>
     <name>PdfWatcherSettings</name>
     <message>
         <source>PDF watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Überwachung</translation>
     </message>
     <message>
         <source>Any *.pdf file which is placed in this folder will be moved to Send subfolder after it was processed by the client, even if you cancel the fax job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede *.pdf-Datei, die in diesem Ordner abgelegt wird, wird nach der Verarbeitung durch den Client in den Unterordner „Send“ verschoben, auch wenn Sie den Faxauftrag abbrechen.</translation>
     </message>
     <message>
         <source>Watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachter Ordner</translation>
     </message>
     <message>
         <source>Watched folder not set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachter Ordner nicht festgelegt!</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Clear watched folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachten Ordner leeren</translation>
     </message>
     <message>
         <source>Auto sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch senden</translation>
     </message>
     <message>
         <source>Fax control fields can be automatically extracted from the auto detected pdf file. To use the control fields, the pdf must contains at least &apos;@@+FAX:(number)@@&apos; to extract the destination number. Additionally the job title can be extracted by setting &apos;@@+TAG:(jobTitle)@@&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax-Steuerfelder können automatisch aus der erkannten PDF-Datei ausgelesen werden. Um die Steuerfelder zu verwenden, muss die PDF-Datei mindestens „@@+FAX:(number)@@“ enthalten, damit die Zielrufnummer ausgelesen werden kann. Zusätzlich kann der Auftragstitel mit „@@+TAG:(jobTitle)@@“ ausgelesen werden.</translation>
     </message>
     <message>
         <source>Path to ghostscript executable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zur Ghostscript-Programmdatei</translation>
     </message>
     <message>
         <source>Ghostscript path not set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript-Pfad nicht festgelegt!</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Clear ghostscript path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript-Pfad leeren</translation>
     </message>
     <message>
         <source>Send timeout (secs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeverzögerung (Sek.)</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
 </context>
 <context>
     <name>PhonebookView</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Send a WhatsApp message to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp-Nachricht senden an: %1</translation>
     </message>
     <message>
         <source>This phonebook has no entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Telefonbuch hat keine Einträge</translation>
     </message>
     <message>
         <source>There are no entries in the phonebook matching the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Telefonbuch gibt es keine Einträge, die dem Filter entsprechen</translation>
     </message>
 </context>
 <context>
     <name>PickupNotification</name>
     <message>
         <source>Pick up call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf heranholen</translation>
     </message>
     <message>
         <source>Show all labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Labels anzeigen</translation>
     </message>
     <message>
         <source>Pickup the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf heranholen</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPanel</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>ProfileActions</name>
     <message>
         <source>When entering the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Aktivieren des Profils</translation>
     </message>
     <message>
         <source>When leaving the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verlassen des Profils</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>No actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aktionen</translation>
     </message>
 </context>
 <context>
     <name>ProfileDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Name of the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Profils</translation>
     </message>
     <message>
         <source>Colour</source>
