@@ -3083,2426 +3083,2427 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichen</translation>
     </message>
     <message>
         <source>Others see the status icon of this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere sehen das Statussymbol dieses Profils</translation>
     </message>
     <message>
         <source>Resist triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösern widerstehen</translation>
     </message>
     <message>
         <source>Triggers of other profiles do not switch away from this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser anderer Profile wechseln nicht aus diesem Profil</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>The times of the profile&apos;s triggers are meant in this time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhrzeiten der Auslöser des Profils gelten in dieser Zeitzone.</translation>
     </message>
 </context>
 <context>
     <name>ProfileMenu</name>
     <message>
         <source>Status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Statustext</translation>
     </message>
     <message>
         <source>Set status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Statustext festlegen</translation>
     </message>
     <message>
         <source>Remove status text</source>
-        <translation type="unfinished"></translation>
+        <translation>Statustext entfernen</translation>
     </message>
     <message>
         <source>Configure profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile einrichten</translation>
     </message>
 </context>
 <context>
     <name>ProfilePageFrame</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Really cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich abbrechen?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
     <name>ProfileSettings</name>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Add profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil hinzufügen</translation>
     </message>
     <message>
         <source>No profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Profile</translation>
     </message>
     <message>
         <source>This profile is set by the PBX</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Profil wird von der Telefonanlage festgelegt</translation>
     </message>
     <message>
         <source>Delete profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen</translation>
     </message>
     <message>
         <source>Really delete profile?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wirklich löschen?
+%1</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
     <name>ProfileTriggers</name>
     <message>
         <source>Switch into this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieses Profil wechseln</translation>
     </message>
     <message>
         <source>Add trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser hinzufügen</translation>
     </message>
     <message>
         <source>This profile resists triggers: while it is active, no trigger switches away from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Profil widersteht Auslösern: Solange es aktiv ist, wechselt kein Auslöser aus ihm heraus.</translation>
     </message>
     <message>
         <source>No triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Auslöser</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um %1</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Proxy removed, connecting directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy entfernt, es wird direkt verbunden.</translation>
     </message>
     <message>
         <source>Proxy settings applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen übernommen.</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Enter the HTTP proxy of your network, or leave the server empty to connect directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den HTTP-Proxy Ihres Netzwerks ein oder lassen Sie den Server leer, um direkt zu verbinden.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>proxy.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy.example.com</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
     </message>
     <message>
         <source>Apply proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Einstellungen übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1 wrote</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schrieb</translation>
     </message>
     <message>
         <source>%1 h %2 min %3 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std. %2 Min. %3 Sek.</translation>
     </message>
     <message>
         <source>%1 min %2 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min. %2 Sek.</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sek.</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>DND</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören</translation>
     </message>
     <message>
         <source>Message failed. We were unable to authenticate the app user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Der App-Benutzer konnte nicht authentifiziert werden.</translation>
     </message>
     <message>
         <source>Message failed. Cloud API message throughput has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Der Nachrichtendurchsatz der Cloud API wurde erreicht.</translation>
     </message>
     <message>
         <source>Message was not sent as part of an experiment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht wurde im Rahmen eines Experiments nicht gesendet.</translation>
     </message>
     <message>
         <source>Message failed to send due to an unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte wegen eines unbekannten Fehlers nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Message failed. Permission is either not granted or has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Die Berechtigung wurde nicht erteilt oder wurde entzogen.</translation>
     </message>
     <message>
         <source>Message failed. The request is missing a required parameter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. In der Anfrage fehlt ein erforderlicher Parameter.</translation>
     </message>
     <message>
         <source>Message failed. One or more parameter values are invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Ein oder mehrere Parameterwerte sind ungültig.</translation>
     </message>
     <message>
         <source>Message failed. A WhatsApp service is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Ein WhatsApp-Dienst ist vorübergehend nicht verfügbar.</translation>
     </message>
     <message>
         <source>Unable to deliver message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht kann nicht zugestellt werden.</translation>
     </message>
     <message>
         <source>Message failed. There was an error related to your payment method.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Es ist ein Fehler mit Ihrer Zahlungsmethode aufgetreten.</translation>
     </message>
     <message>
         <source>Message failed to send because more than 24 hours have passed since the recipient last replied to the sender number. Please use a [template](do:openTemplateEditor) to start a new conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gesendet werden, weil seit der letzten Antwort des Empfängers an die Absendernummer mehr als 24 Stunden vergangen sind. Bitte verwenden Sie eine [Vorlage](do:openTemplateEditor), um eine neue Unterhaltung zu beginnen.</translation>
     </message>
     <message>
         <source>Message failed to send because there are restrictions on how many messages can be sent from this phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gesendet werden, weil für diese Rufnummer Beschränkungen gelten, wie viele Nachrichten gesendet werden dürfen.</translation>
     </message>
     <message>
         <source>This message was not delivered to maintain healthy ecosystem engagement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nachricht wurde nicht zugestellt, um eine gesunde Nutzung des Ökosystems zu wahren.</translation>
     </message>
     <message>
         <source>Message failed. Unsupported message type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Nicht unterstützter Nachrichtentyp.</translation>
     </message>
     <message>
         <source>Unable to download the media sent by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vom Benutzer gesendeten Medien können nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>Unable to upload the media used in the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in der Nachricht verwendeten Medien können nicht hochgeladen werden.</translation>
     </message>
     <message>
         <source>Message failed. Too many messages sent from the sender phone number to the same recipient phone number in a short period of time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. In kurzer Zeit wurden zu viele Nachrichten von der Absendernummer an dieselbe Empfängernummer gesendet.</translation>
     </message>
     <message>
         <source>Message failed. Server is temporarily unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht fehlgeschlagen. Der Server ist vorübergehend nicht verfügbar.</translation>
     </message>
     <message>
         <source>Message failed to send because of an unknown error with your request parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte wegen eines unbekannten Fehlers in den Parametern Ihrer Anfrage nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Message failed to send. Something went wrong, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht konnte nicht gesendet werden. Es ist ein Fehler aufgetreten, bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>%1 hours %2 min %3 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden %2 Min. %3 Sek.</translation>
     </message>
     <message>
         <source>a WhatsApp audio file may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine WhatsApp-Audiodatei darf höchstens %1 groß sein, diese hat %2</translation>
     </message>
     <message>
         <source>a WhatsApp document may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein WhatsApp-Dokument darf höchstens %1 groß sein, dieses hat %2</translation>
     </message>
     <message>
         <source>a WhatsApp image may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein WhatsApp-Bild darf höchstens %1 groß sein, dieses hat %2</translation>
     </message>
     <message>
         <source>a WhatsApp video may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein WhatsApp-Video darf höchstens %1 groß sein, dieses hat %2</translation>
     </message>
     <message>
         <source>a WhatsApp sticker may have at most %1, this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein WhatsApp-Sticker darf höchstens %1 groß sein, dieser hat %2</translation>
     </message>
     <message>
         <source>file does not exist or is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht oder ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Byte)</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>unsupported media type for WhatsApp (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht unterstützter Medientyp für WhatsApp (%1)</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <source>United States of America</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigte Staaten von Amerika</translation>
     </message>
     <message>
         <source>Republic of Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Republik Kasachstan</translation>
     </message>
     <message>
         <source>Abkhazia</source>
-        <translation type="unfinished"></translation>
+        <translation>Abchasien</translation>
     </message>
     <message>
         <source>Russian Federation</source>
-        <translation type="unfinished"></translation>
+        <translation>Russische Föderation</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>QueueLoginAction</name>
     <message>
         <source>Login to</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden bei</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Teams</translation>
     </message>
 </context>
 <context>
     <name>QueueLogoutAction</name>
     <message>
         <source>Logout from</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden von</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Teams</translation>
     </message>
 </context>
 <context>
     <name>QueuePauseAction</name>
     <message>
         <source>Pause in</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Teams</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
 </context>
 <context>
     <name>QueueUnpauseAction</name>
     <message>
         <source>Unpause in</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause beenden in</translation>
     </message>
     <message>
         <source>All teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Teams</translation>
     </message>
 </context>
 <context>
     <name>RedirectionSettings</name>
     <message>
         <source>Failed to load redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Failed to update redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht aktualisiert werden</translation>
     </message>
     <message>
         <source>Call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufweiterleitung</translation>
     </message>
     <message>
         <source>Redirect my calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Anrufe weiterleiten</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>When I can&apos;t be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ich nicht erreichbar bin</translation>
     </message>
     <message>
         <source>Redirect to</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterleiten an</translation>
     </message>
     <message>
         <source>%1 (when I can&apos;t be reached)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wenn ich nicht erreichbar bin)</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>RequestPopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>RestartToast</name>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
 </context>
 <context>
     <name>RetryUpdateToast</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>RingtoneSelector</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
 </context>
 <context>
     <name>RosterPane</name>
     <message>
         <source>by name</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Name</translation>
     </message>
     <message>
         <source>by extension</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Durchwahl</translation>
     </message>
     <message>
         <source>by recent</source>
-        <translation type="unfinished"></translation>
+        <translation>nach letzter Aktivität</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Unread messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungelesene Nachrichten</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Extension switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummernschalter</translation>
     </message>
     <message>
         <source>Doorbells</source>
-        <translation type="unfinished"></translation>
+        <translation>Türklingeln</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte</translation>
     </message>
     <message>
         <source>New WhatsApp chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer WhatsApp-Chat</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>All contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kontakte</translation>
     </message>
     <message>
         <source>Tell me when available</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn verfügbar</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
 </context>
 <context>
     <name>SearchResultRow</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
 </context>
 <context>
     <name>SearchView</name>
     <message>
         <source>Contacts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte (%1)</translation>
     </message>
     <message>
         <source>Phonebook (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonbuch (%1)</translation>
     </message>
     <message>
         <source>Journal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf (%1)</translation>
     </message>
     <message>
         <source>Chat archive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Archiv (%1)</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>No hits</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer</translation>
     </message>
     <message>
         <source>Recent searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Suchen</translation>
     </message>
     <message>
         <source>Clear recent list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der letzten Suchen leeren</translation>
     </message>
     <message>
         <source>Failed to load some entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Einträge konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Nothing opened from the search yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts aus der Suche geöffnet</translation>
     </message>
 </context>
 <context>
     <name>SelectOutboundRulePopup</name>
     <message>
         <source>Select an outbound rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehende Route auswählen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Currently only the &apos;myself&apos; route is available. To enable additional routing options, please contact your system administrator to configure trunk lines or other outbound rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit ist nur die Route „Ich selbst“ verfügbar. Um weitere Routing-Optionen zu aktivieren, wenden Sie sich bitte an Ihren Systemadministrator, damit er Amtsleitungen oder andere ausgehende Routen einrichtet.</translation>
     </message>
     <message>
         <source>My own line</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine eigene Leitung</translation>
     </message>
 </context>
 <context>
     <name>SelectProfileActionType</name>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>When entering the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Aktivieren des Profils</translation>
     </message>
     <message>
         <source>When leaving the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verlassen des Profils</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>SelectProfileTriggerType</name>
     <message>
         <source>Add trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser hinzufügen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>SendFaxToast</name>
     <message numerus="yes">
         <source>Automatically send fax %1 to %2 in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fax %1 wird in %n Sekunde automatisch an %2 gesendet</numerusform>
+            <numerusform>Fax %1 wird in %n Sekunden automatisch an %2 gesendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SendFaxToastPopup</name>
     <message numerus="yes">
         <source>Automatically send fax %1 to %2 in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fax %1 wird in %n Sekunde automatisch an %2 gesendet</numerusform>
+            <numerusform>Fax %1 wird in %n Sekunden automatisch an %2 gesendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SendFaxView</name>
     <message>
         <source>Send a fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax senden</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Uploading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hochgeladen…</translation>
     </message>
     <message>
         <source>Fax job %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxauftrag %1</translation>
     </message>
     <message>
         <source>No document chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dokument ausgewählt</translation>
     </message>
     <message>
         <source>Choose file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen…</translation>
     </message>
     <message>
         <source>Job title</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragstitel</translation>
     </message>
     <message>
         <source>Fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxnummer</translation>
     </message>
     <message>
         <source>Enter fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxnummer eingeben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Send the fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax senden</translation>
     </message>
 </context>
 <context>
     <name>SendWhatsappPopup</name>
     <message>
         <source>New WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue WhatsApp-Nachricht</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>You have no team to be able to send a WhatsApp messages with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben kein Team, mit dem Sie WhatsApp-Nachrichten senden können.</translation>
     </message>
     <message>
         <source>Select team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team auswählen</translation>
     </message>
     <message>
         <source>Please select the team you want to write as</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Team aus, als das Sie schreiben möchten</translation>
     </message>
     <message>
         <source>Select recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger auswählen</translation>
     </message>
     <message>
         <source>Please select the target number you want to write to, number must be in international format like +49 or 0049</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Zielrufnummer aus, an die Sie schreiben möchten. Die Rufnummer muss im internationalen Format sein, z. B. +49 oder 0049</translation>
     </message>
     <message>
         <source>Enter number ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer eingeben …</translation>
     </message>
     <message>
         <source>No entries found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge gefunden</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschäftlich</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
     <message>
         <source>Choose template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage auswählen</translation>
     </message>
     <message>
         <source>Please select a template you want to use for the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Vorlage für die Nachricht aus</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Customize parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter anpassen</translation>
     </message>
     <message>
         <source>The following message will be send to your contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgende Nachricht wird an Ihren Kontakt gesendet</translation>
     </message>
     <message>
         <source>Placeholders</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter</translation>
     </message>
     <message>
         <source>Adjust the placeholder to customize the template for your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Passen Sie die Platzhalter an, um die Vorlage für Ihre Nachricht anzupassen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
     <name>SetGsmModeAction</name>
     <message>
         <source>GSM mode</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Modus</translation>
     </message>
 </context>
 <context>
     <name>SetLocationAction</name>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Choose a location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Standort aus.</translation>
     </message>
 </context>
 <context>
     <name>SetOutboundRuleAction</name>
     <message>
         <source>My own line</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine eigene Leitung</translation>
     </message>
     <message>
         <source>Outbound route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehende Route</translation>
     </message>
     <message>
         <source>Choose a route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route auswählen</translation>
     </message>
 </context>
 <context>
     <name>SetRedirectNumberAction</name>
     <message>
         <source>Redirect to</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterleiten an</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>When I can&apos;t be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ich nicht erreichbar bin</translation>
     </message>
 </context>
 <context>
     <name>SettingsView</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Follow-me</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow-me</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>System tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Infobereich</translation>
     </message>
     <message>
         <source>Address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Headsets</source>
-        <translation type="unfinished"></translation>
+        <translation>Headsets</translation>
     </message>
     <message>
         <source>Call redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufweiterleitung</translation>
     </message>
     <message>
         <source>PDF watcher</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Überwachung</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSettings</name>
     <message>
         <source>Open contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte öffnen</translation>
     </message>
     <message>
         <source>Open history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf öffnen</translation>
     </message>
     <message>
         <source>Open phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonbuch öffnen</translation>
     </message>
     <message>
         <source>Open start page</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite öffnen</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Close current conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Unterhaltung schließen</translation>
     </message>
     <message>
         <source>Switch to mini mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Mini-Modus wechseln</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den normalen Modus wechseln</translation>
     </message>
     <message>
         <source>Switch to expanded mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den erweiterten Modus wechseln</translation>
     </message>
     <message>
         <source>Click to dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Wählen</translation>
     </message>
     <message>
         <source>Smart off-hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligentes Abheben</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster anzeigen</translation>
     </message>
     <message>
         <source>Press the keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten …</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Smart Offhook, Show Window and Click to Dial work while the client&apos;s window has the focus. Click to Dial dials the selected text, or the copied text where nothing is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligentes Abheben, Fenster anzeigen und Klicken zum Wählen funktionieren, während das Fenster des Clients den Fokus hat. Klicken zum Wählen wählt den markierten Text oder, wenn nichts markiert ist, den kopierten Text.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Keyboard shortcuts are not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel sind nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>SipConnectionLostToastPopup</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Reconnect now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu verbinden</translation>
     </message>
     <message>
         <source>Answer incoming calls here</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe hier annehmen</translation>
     </message>
 </context>
 <context>
     <name>SoftphoneUnregisteredToast</name>
     <message>
         <source>Reconnect now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt neu verbinden</translation>
     </message>
     <message>
         <source>Answer incoming calls here</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe hier annehmen</translation>
     </message>
 </context>
 <context>
     <name>StartFailureWindow</name>
     <message>
         <source>quvera Client</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>StartView</name>
     <message>
         <source>What&apos;s new?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist neu?</translation>
     </message>
     <message>
         <source>Welcome, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen, %1</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Search contacts, phonebook, history and chats</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte, Telefonbuch, Verlauf und Chats durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>StoreFailedPane</name>
     <message>
         <source>The local data could not be opened or stored. Please restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokalen Daten konnten nicht geöffnet oder gespeichert werden. Bitte starten Sie den Client neu.</translation>
     </message>
 </context>
 <context>
     <name>StoredPasswordField</name>
     <message>
         <source>Password stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort gespeichert</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>TeamView</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In Pause</translation>
     </message>
     <message>
         <source>Logged out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgemeldet</translation>
     </message>
     <message>
         <source>Not a member</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mitglied</translation>
     </message>
     <message>
         <source>Your teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Teams</translation>
     </message>
     <message>
         <source>You are in no team. A team opened from the contacts shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind in keinem Team. Ein aus den Kontakten geöffnetes Team wird hier angezeigt.</translation>
     </message>
     <message>
         <source>You: paused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie: in Pause (%1)</translation>
     </message>
     <message>
         <source>You: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie: %1</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>End pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause beenden</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Without a reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Grund</translation>
     </message>
     <message>
         <source>Waiting calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartende Anrufe</translation>
     </message>
     <message>
         <source>Calls of the team</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe des Teams</translation>
     </message>
     <message>
         <source>Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenten</translation>
     </message>
     <message>
         <source>Waiting calls: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartende Anrufe: %1</translation>
     </message>
     <message>
         <source>Pick up</source>
-        <translation type="unfinished"></translation>
+        <translation>Heranholen</translation>
     </message>
     <message>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>Calls of the team: %1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe des Teams: %1 ungelesen</translation>
     </message>
     <message>
         <source>Search name, number, label or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Name, Rufnummer, Label oder Notiz suchen</translation>
     </message>
     <message>
         <source>No messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Nachrichten</translation>
     </message>
     <message>
         <source>No calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anrufe</translation>
     </message>
     <message>
         <source>Agents: %1 available, %2 paused, %3 logged out</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenten: %1 verfügbar, %2 in Pause, %3 abgemeldet</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie</translation>
     </message>
 </context>
 <context>
     <name>TraySettings</name>
     <message>
         <source>This desktop shows no tray: closing the window quits the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Desktop zeigt keinen Infobereich: Das Schließen des Fensters beendet den Client.</translation>
     </message>
     <message>
         <source>Show the icon in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol im Infobereich anzeigen</translation>
     </message>
     <message>
         <source>Closing the window keeps the client running in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schließen des Fensters läuft der Client im Infobereich weiter</translation>
     </message>
     <message>
         <source>Start with the window hidden in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit im Infobereich verborgenem Fenster starten</translation>
     </message>
 </context>
 <context>
     <name>UnmuteGroupAction</name>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung aufheben</translation>
     </message>
     <message>
         <source>All groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gruppen</translation>
     </message>
 </context>
 <context>
     <name>UnsetLocationAction</name>
     <message>
         <source>This action needs no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion benötigt keine Einstellungen.</translation>
     </message>
 </context>
 <context>
     <name>UnsetRedirectAction</name>
     <message>
         <source>This action needs no settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion benötigt keine Einstellungen.</translation>
     </message>
 </context>
 <context>
     <name>UpdateSettings</name>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabil</translation>
     </message>
     <message>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <source>Checking the channel &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal „%1“ wird geprüft…</translation>
     </message>
     <message>
         <source>The update channel &quot;%1&quot; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Kanal „%1“ existiert nicht.</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>A new version is available, please restart to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar, bitte starten Sie neu, um sie zu installieren.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Automatic updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Updates</translation>
     </message>
     <message>
         <source>Install updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates automatisch installieren</translation>
     </message>
     <message>
         <source>Automatic updates are switched off for this installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Updates sind für diese Installation ausgeschaltet.</translation>
     </message>
     <message>
         <source>Update channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Kanal</translation>
     </message>
     <message>
         <source>Current channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Kanal: %1</translation>
     </message>
     <message>
         <source>Join the beta channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Beta-Kanal beitreten</translation>
     </message>
     <message>
         <source>Back to stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu Stabil</translation>
     </message>
     <message>
         <source>Other channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Kanal</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
 </context>
 <context>
     <name>VideoSettings</name>
     <message>
         <source>Blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichzeichnen</translation>
     </message>
     <message>
         <source>Your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Bild</translation>
     </message>
     <message>
         <source>Video background</source>
-        <translation type="unfinished"></translation>
+        <translation>Videohintergrund</translation>
     </message>
     <message>
         <source>What the video window shows behind you while your camera runs. A change counts from the next time the video window opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was das Videofenster hinter Ihnen zeigt, während Ihre Kamera läuft. Eine Änderung gilt ab dem nächsten Öffnen des Videofensters.</translation>
     </message>
     <message>
         <source>Choose picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen…</translation>
     </message>
     <message>
         <source>JPEG, PNG or another picture; it is stored smaller, at most 1920 pixels wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG, PNG oder ein anderes Bild; es wird verkleinert gespeichert, höchstens 1920 Pixel breit.</translation>
     </message>
     <message>
         <source>Choose a background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild auswählen</translation>
     </message>
     <message>
         <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>VideoWindow</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklerwerkzeuge</translation>
     </message>
     <message>
         <source>Close window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen?</translation>
     </message>
     <message>
         <source>All running screenshare or video sessions will stop. Continue to Close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle laufenden Bildschirmfreigaben und Videositzungen werden beendet. Trotzdem schließen?</translation>
     </message>
 </context>
 <context>
     <name>WaitingCallPanel</name>
     <message>
         <source>Waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartender Anruf</translation>
     </message>
     <message>
         <source>Hangup and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflegen und annehmen</translation>
     </message>
     <message>
         <source>Hangup and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflegen und wartenden Anruf annehmen</translation>
     </message>
     <message>
         <source>Hold and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten und annehmen</translation>
     </message>
     <message>
         <source>Hold and accept the waiting call</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten und wartenden Anruf annehmen</translation>
     </message>
     <message>
         <source>Hangup the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf auflegen</translation>
     </message>
 </context>
 <context>
     <name>WhatsappAssetPreview</name>
     <message>
         <source>Click to download and open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Datei herunterzuladen und zu öffnen</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Download and open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei herunterladen und öffnen</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>WhatsappDetails</name>
     <message>
         <source>Can not send note while client is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz kann nicht gesendet werden, während der Client offline ist</translation>
     </message>
     <message>
         <source>Note text is too long, max %1 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Notiztext ist zu lang, maximal %1 Zeichen!</translation>
     </message>
     <message>
         <source>No conversation chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Unterhaltung ausgewählt</translation>
     </message>
     <message>
         <source>Choose a conversation in the list to read its messages and answer them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Unterhaltung in der Liste aus, um ihre Nachrichten zu lesen und zu beantworten.</translation>
     </message>
     <message>
         <source>WhatsApp chat with …</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp-Chat mit …</translation>
     </message>
     <message>
         <source>Unhandled WhatsApp entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerledigter WhatsApp-Eintrag</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Latest message</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Nachricht</translation>
     </message>
     <message>
         <source>Remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei entfernen</translation>
     </message>
     <message>
         <source>Close send files view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht „Dateien senden“ schließen</translation>
     </message>
     <message>
         <source>Scroll down to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten scrollen</translation>
     </message>
     <message>
         <source>external</source>
-        <translation type="unfinished"></translation>
+        <translation>extern</translation>
     </message>
     <message>
         <source>internal</source>
-        <translation type="unfinished"></translation>
+        <translation>intern</translation>
     </message>
     <message>
         <source>Write a new WhatsApp message ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue WhatsApp-Nachricht schreiben …</translation>
     </message>
     <message>
         <source>Create a new comment ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Kommentar erstellen …</translation>
     </message>
     <message>
         <source>Insert emoji</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoji einfügen</translation>
     </message>
     <message>
         <source>Send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei senden</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Drop file to send to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hier ablegen, um sie an %1 zu senden</translation>
     </message>
 </context>
 <context>
     <name>WhatsappNotification</name>
     <message>
         <source>%1 sent a WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine WhatsApp-Nachricht gesendet</translation>
     </message>
     <message>
         <source>New WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue WhatsApp-Nachricht</translation>
     </message>
     <message>
         <source>Open WhatsApp chat</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp-Chat öffnen</translation>
     </message>
 </context>
 <context>
     <name>WrongCredentials</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>The user name or the password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername oder das Passwort ist nicht korrekt.</translation>
     </message>
 </context>
 <context>
     <name>YealinkHeadsetDetails</name>
     <message>
         <source>Helper program: starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsprogramm: wird gestartet</translation>
     </message>
     <message>
         <source>Helper program: running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsprogramm: läuft</translation>
     </message>
     <message>
         <source>Helper program: stopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsprogramm: wird beendet</translation>
     </message>
     <message>
         <source>Helper program: failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsprogramm: fehlgeschlagen</translation>
     </message>
     <message>
         <source>Helper program: not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsprogramm: läuft nicht</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden: %1</translation>
     </message>
 </context>
 <context>
     <name>country-name-by-prefix</name>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ägypten</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Südsudan</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Marokko</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algerien</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunesien</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libyen</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauretanien</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfenbeinküste</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschad</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentralafrikanische Republik</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerun</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kap Verde</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé und Príncipe</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Äquatorialguinea</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabun</translation>
     </message>
     <message>
         <source>Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Republik Kongo</translation>
     </message>
     <message>
         <source>Democratic Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demokratische Republik Kongo</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Territorium im Indischen Ozean</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychellen</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Äthiopien</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Dschibuti</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenia</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tansania</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosambik</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambia</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagaskar</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbabwe</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botsuana</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Swasiland</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Komoren</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Südafrika</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Helena</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Färöer</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grönland</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechenland</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederlande</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgien</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankreich</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanien</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburg</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irland</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Island</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanien</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zypern</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnland</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarien</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarn</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Litauen</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettland</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estland</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldau</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenien</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Belarus</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikanstadt</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraine</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbien</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Montenegro</translation>
     </message>
     <message>
         <source>Kosovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosovo</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatien</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowenien</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnien und Herzegowina</translation>
     </message>
     <message>
         <source>Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mazedonien</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänien</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweiz</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechien</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowakei</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Österreich</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernsey</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Isle of Man</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänemark</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweden</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegen</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polen</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutschland</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Falklandinseln</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre und Miquelon</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexiko</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuba</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentinien</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasilien</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumbien</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Saint Barthelemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Barthélemy</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivien</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesien</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippinen</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuseeland</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailand</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Osttimor</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarktis</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua-Neuguinea</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomonen</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidschi</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis und Futuna</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookinseln</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukaledonien</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch-Polynesien</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikronesien</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshallinseln</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Südkorea</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordkorea</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong</translation>
     </message>
     <message>
         <source>Macau</source>
-        <translation type="unfinished"></translation>
+        <translation>Macau</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kambodscha</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesch</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkei</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Malediven</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Libanon</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordanien</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Syrien</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudi-Arabien</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemen</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Palästina</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigte Arabische Emirate</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrain</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Katar</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolei</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadschikistan</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aserbaidschan</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgien</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgisistan</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Usbekistan</translation>
     </message>
 </context>
 <context>
