@@ -5510,2963 +5510,2966 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>data::AppAction</name>
     <message>
         <source>the program crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm ist abgestürzt</translation>
     </message>
     <message>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Code %1</translation>
     </message>
     <message>
         <source>the program could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
     <name>data::ApplePhonebook</name>
     <message>
         <source>Apple Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple Kontakte</translation>
     </message>
     <message>
         <source>Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch</translation>
     </message>
 </context>
 <context>
     <name>data::ChatMessage</name>
     <message>
         <source>Participant %1 joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer %1 ist beigetreten</translation>
     </message>
     <message>
         <source>Participant %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer %1 hat die Gruppe verlassen</translation>
     </message>
     <message>
         <source>Unknown participant joined</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Teilnehmer ist beigetreten</translation>
     </message>
     <message>
         <source>Unknown participant left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Teilnehmer hat die Gruppe verlassen</translation>
     </message>
 </context>
 <context>
     <name>data::Conversation</name>
     <message>
         <source>pasted.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>eingefuegt.jpg</translation>
     </message>
 </context>
 <context>
     <name>data::ExtensionSwitchLogEntry</name>
     <message>
         <source>Quvera System - Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Quvera System – Zeitplaner</translation>
     </message>
 </context>
 <context>
     <name>data::GroupParticipant</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>data::JournalAnnotation</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>%1 wrote (%2)
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schrieb (%2)
+%3</translation>
     </message>
 </context>
 <context>
     <name>data::JournalEntry</name>
     <message>
         <source>Sent a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat eine Datei gesendet</translation>
     </message>
     <message>
         <source>Sent an image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat ein Bild gesendet</translation>
     </message>
     <message>
         <source>Quvera System - Call Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Quvera System – Anrufaufzeichnung</translation>
     </message>
     <message>
         <source>Quvera System - Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Quvera System – Mailbox</translation>
     </message>
     <message>
         <source>Transcription in progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkription läuft…</translation>
     </message>
     <message>
         <source>Ask your Administrator to activate AI transcription to receive automated text transcriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitten Sie Ihren Administrator, die KI-Transkription zu aktivieren, um automatische Texttranskriptionen zu erhalten</translation>
     </message>
     <message>
         <source>Missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasst</translation>
     </message>
     <message>
         <source>Incoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehend</translation>
     </message>
     <message>
         <source>Not reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erreicht</translation>
     </message>
     <message>
         <source>Outgoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehend</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterverbunden</translation>
     </message>
     <message>
         <source>Answered elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderswo angenommen</translation>
     </message>
     <message>
         <source>Picked up</source>
-        <translation type="unfinished"></translation>
+        <translation>Herangeholt</translation>
     </message>
     <message>
         <source>%1 wrote at %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schrieb um %2:
+%3</translation>
     </message>
     <message>
         <source>There are no labels yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Labels</translation>
     </message>
     <message>
         <source>There are no notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Notizen</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name: %1</translation>
     </message>
     <message>
         <source>Phone number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer: %1</translation>
     </message>
     <message>
         <source>Date / Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit: %1</translation>
     </message>
     <message>
         <source>Duration: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer: %1</translation>
     </message>
     <message>
         <source>Labels: 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels: 
+%1</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>%1 shared information about the fax with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Informationen über das Fax mit %2 geteilt</translation>
     </message>
     <message>
         <source>%1 shared information about the call with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Informationen über den Anruf mit %2 geteilt</translation>
     </message>
 </context>
 <context>
     <name>data::KeyDefinition</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Rufnummer</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>This key is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste ist nicht belegt</translation>
     </message>
     <message>
         <source>Enter a valid extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine gültige Durchwahl ein</translation>
     </message>
     <message>
         <source>Enter a valid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine gültige URL ein</translation>
     </message>
     <message>
         <source>Choose a valid contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen gültigen Kontakt aus</translation>
     </message>
     <message>
         <source>Choose a valid team</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein gültiges Team aus</translation>
     </message>
 </context>
 <context>
     <name>data::PhonebookEntry</name>
     <message>
         <source>Company phonebook entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag im Firmentelefonbuch</translation>
     </message>
     <message>
         <source>Private phonebook entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag im privaten Telefonbuch</translation>
     </message>
     <message>
         <source>Outlook contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlook-Kontakt</translation>
     </message>
     <message>
         <source>Android contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Android-Kontakt</translation>
     </message>
     <message>
         <source>Apple contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple-Kontakt</translation>
     </message>
     <message>
         <source>Address book contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch-Kontakt</translation>
     </message>
     <message>
         <source>DATEV contact</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEV-Kontakt</translation>
     </message>
 </context>
 <context>
     <name>data::QuveraGlobalPhonebook</name>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
 </context>
 <context>
     <name>data::QuveraPrivatePhonebook</name>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat</translation>
     </message>
 </context>
 <context>
     <name>data::UrlAction</name>
     <message>
         <source>the address could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>data::WhatsappTemplatePlaceholder</name>
     <message>
         <source>No line breaks or tabs allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeilenumbrüche oder Tabulatoren erlaubt</translation>
     </message>
     <message>
         <source>Maximum 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens 60 Zeichen</translation>
     </message>
     <message>
         <source>No more than 4 consecutive spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr als 4 aufeinanderfolgende Leerzeichen</translation>
     </message>
 </context>
 <context>
     <name>data::profile::ChangeFollowMeAction</name>
     <message>
         <source>Change follow-me</source>
-        <translation type="unfinished"></translation>
+        <translation>Follow-me ändern</translation>
     </message>
     <message>
         <source>Change the FollowMe settings for one or more of your devices. Also enable/disable ringing entirely</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie die Follow-me-Einstellungen eines oder mehrerer Ihrer Geräte. Auch das Klingeln kann ganz ein- oder ausgeschaltet werden</translation>
     </message>
     <message>
         <source>&lt;b&gt;all phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;alle Telefone&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;mobile phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mobiltelefone&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;softphones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Softphones&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;deskphones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Tischtelefone&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;dect phones&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;DECT-Telefone&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Interne&lt;/b&gt; Anrufe &lt;b&gt;aus&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Interne&lt;/b&gt; Anrufe &lt;b&gt;sofort&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Interne&lt;/b&gt; Anrufe, Verzögerung unverändert</translation>
     </message>
     <message>
         <source>&lt;b&gt;internal&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Interne&lt;/b&gt; Anrufe &lt;b&gt;%1 s&lt;/b&gt; verzögert</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Externe&lt;/b&gt; Anrufe &lt;b&gt;aus&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Externe&lt;/b&gt; Anrufe &lt;b&gt;sofort&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Externe&lt;/b&gt; Anrufe, Verzögerung unverändert</translation>
     </message>
     <message>
         <source>&lt;b&gt;external&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Externe&lt;/b&gt; Anrufe &lt;b&gt;%1 s&lt;/b&gt; verzögert</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Warteschlangen&lt;/b&gt;-Anrufe &lt;b&gt;aus&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;immediately&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Warteschlangen&lt;/b&gt;-Anrufe &lt;b&gt;sofort&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls, delay unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Warteschlangen&lt;/b&gt;-Anrufe, Verzögerung unverändert</translation>
     </message>
     <message>
         <source>&lt;b&gt;queue&lt;/b&gt; calls &lt;b&gt;%1s&lt;/b&gt; delayed</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Warteschlangen&lt;/b&gt;-Anrufe &lt;b&gt;%1 s&lt;/b&gt; verzögert</translation>
     </message>
     <message>
         <source>Ringing behavior for %1:&lt;br&gt;- %2&lt;br&gt;- %3&lt;br&gt;- %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Klingelverhalten für %1:&lt;br&gt;- %2&lt;br&gt;- %3&lt;br&gt;- %4</translation>
     </message>
 </context>
 <context>
     <name>data::profile::MsTeamsInCallTrigger</name>
     <message>
         <source>Microsoft Teams call trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser bei Microsoft-Teams-Anruf</translation>
     </message>
     <message>
         <source>Switch profile if Microsoft Teams is in a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wechseln, wenn Microsoft Teams in einem Anruf ist</translation>
     </message>
     <message>
         <source>In a Microsoft Teams call</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Microsoft-Teams-Anruf</translation>
     </message>
 </context>
 <context>
     <name>data::profile::MuteGroupAction</name>
     <message>
         <source>Group mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen stummschalten</translation>
     </message>
     <message>
         <source>Mute one or more groups, to stop receiving notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Gruppen stummschalten, um keine Benachrichtigungen mehr zu erhalten</translation>
     </message>
     <message>
         <source>Mute &lt;b&gt;all&lt;/b&gt; groups</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Alle&lt;/b&gt; Gruppen stummschalten</translation>
     </message>
     <message>
         <source>Mute group &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe &lt;b&gt;%1&lt;/b&gt; stummschalten</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>data::profile::ProfileTimeTrigger</name>
     <message>
         <source>Time trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitauslöser</translation>
     </message>
     <message>
         <source>Switch the profile on the days and at the times set</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil an den festgelegten Tagen und zu den festgelegten Uhrzeiten wechseln</translation>
     </message>
     <message>
         <source>Monday to Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag bis Sonntag</translation>
     </message>
     <message>
         <source>Monday to Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag bis Freitag</translation>
     </message>
     <message>
         <source>Mon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo.</translation>
     </message>
     <message>
         <source>Tue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di.</translation>
     </message>
     <message>
         <source>Wed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi.</translation>
     </message>
     <message>
         <source>Thu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do.</translation>
     </message>
     <message>
         <source>Fri.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr.</translation>
     </message>
     <message>
         <source>Sat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa.</translation>
     </message>
     <message>
         <source>Sun.</source>
-        <translation type="unfinished"></translation>
+        <translation>So.</translation>
     </message>
     <message>
         <source>No days configured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Tage festgelegt</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueLoginAction</name>
     <message>
         <source>Team login</source>
-        <translation type="unfinished"></translation>
+        <translation>Team-Anmeldung</translation>
     </message>
     <message>
         <source>Login to one or more teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einem oder mehreren Teams anmelden</translation>
     </message>
     <message>
         <source>Login &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei &lt;b&gt;allen&lt;/b&gt; Teams anmelden</translation>
     </message>
     <message>
         <source>Login team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Team &lt;b&gt;%1&lt;/b&gt; anmelden</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueLogoutAction</name>
     <message>
         <source>Team logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Team-Abmeldung</translation>
     </message>
     <message>
         <source>Logout from one or more teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einem oder mehreren Teams abmelden</translation>
     </message>
     <message>
         <source>Logout &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Von &lt;b&gt;allen&lt;/b&gt; Teams abmelden</translation>
     </message>
     <message>
         <source>Logout team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Team &lt;b&gt;%1&lt;/b&gt; abmelden</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueuePauseAction</name>
     <message>
         <source>Team pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Team-Pause</translation>
     </message>
     <message>
         <source>Pause in one or more teams, to stop receiving calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in einem oder mehreren Teams, um keine Anrufe mehr zu erhalten</translation>
     </message>
     <message>
         <source>Pause &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in &lt;b&gt;allen&lt;/b&gt; Teams</translation>
     </message>
     <message>
         <source>Pause &lt;b&gt;all&lt;/b&gt; teams with reason &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in &lt;b&gt;allen&lt;/b&gt; Teams mit Grund &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in Team &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt; with reason &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in Team &lt;b&gt;%1&lt;/b&gt; mit Grund &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::QueueUnpauseAction</name>
     <message>
         <source>Team unpause</source>
-        <translation type="unfinished"></translation>
+        <translation>Team-Pause beenden</translation>
     </message>
     <message>
         <source>Unpause in one or more teams, to starte receiving calls again</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in einem oder mehreren Teams beenden, um wieder Anrufe zu erhalten</translation>
     </message>
     <message>
         <source>Unpause &lt;b&gt;all&lt;/b&gt; teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in &lt;b&gt;allen&lt;/b&gt; Teams beenden</translation>
     </message>
     <message>
         <source>Unpause team &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause in Team &lt;b&gt;%1&lt;/b&gt; beenden</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetGsmModeAction</name>
     <message>
         <source>Set GSM mode</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Modus festlegen</translation>
     </message>
     <message>
         <source>Switch the GSM mode of all my mobile phones on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Modus aller meiner Mobiltelefone ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Set GSM mode &lt;b&gt;on&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Modus &lt;b&gt;ein&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Set GSM mode &lt;b&gt;off&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>GSM-Modus &lt;b&gt;aus&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetLocationAction</name>
     <message>
         <source>Set location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort festlegen</translation>
     </message>
     <message>
         <source>Set a specific location, possible enabling a new set of phones</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen bestimmten Standort festlegen, wodurch möglicherweise andere Telefone aktiviert werden</translation>
     </message>
     <message>
         <source>Switch to location &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Standort &lt;b&gt;%1&lt;/b&gt; wechseln</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetOutboundRuleAction</name>
     <message>
         <source>Set outbound route</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehende Route festlegen</translation>
     </message>
     <message>
         <source>Select which caller ID (CID) is displayed for outgoing calls by selecting an outgoing rule - either via a team or directly via a trunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie aus, welche Rufnummernanzeige (CID) bei ausgehenden Anrufen angezeigt wird, indem Sie eine ausgehende Route wählen – entweder über ein Team oder direkt über einen Trunk.</translation>
     </message>
     <message>
         <source>Set &lt;b&gt;outbound route&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ausgehende Route&lt;/b&gt; festlegen</translation>
     </message>
     <message>
         <source>Switch to outbound route &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur ausgehenden Route &lt;b&gt;%1&lt;/b&gt; wechseln</translation>
     </message>
 </context>
 <context>
     <name>data::profile::SetRedirectNumberAction</name>
     <message>
         <source>Set redirect number</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterleitungsziel festlegen</translation>
     </message>
     <message>
         <source>Set a redirection to given target</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Anrufweiterleitung an das angegebene Ziel festlegen</translation>
     </message>
     <message>
         <source>Set redirection to &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufweiterleitung an &lt;b&gt;%1&lt;/b&gt; festlegen</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnmuteGroupAction</name>
     <message>
         <source>Group unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung von Gruppen aufheben</translation>
     </message>
     <message>
         <source>Unmute one or more Groups, to start receiving notifications again</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung einer oder mehrerer Gruppen aufheben, um wieder Benachrichtigungen zu erhalten</translation>
     </message>
     <message>
         <source>Unmute &lt;b&gt;all&lt;/b&gt; groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung &lt;b&gt;aller&lt;/b&gt; Gruppen aufheben</translation>
     </message>
     <message>
         <source>Unmute group &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung der Gruppe &lt;b&gt;%1&lt;/b&gt; aufheben</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnsetLocationAction</name>
     <message>
         <source>Unset location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort aufheben</translation>
     </message>
     <message>
         <source>Logout from the current location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom aktuellen Standort abmelden</translation>
     </message>
     <message>
         <source>Logout from &lt;b&gt;current&lt;/b&gt; location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom &lt;b&gt;aktuellen&lt;/b&gt; Standort abmelden</translation>
     </message>
 </context>
 <context>
     <name>data::profile::UnsetRedirectAction</name>
     <message>
         <source>Unset redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufweiterleitung aufheben</translation>
     </message>
     <message>
         <source>Unset a currently set redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine bestehende Anrufweiterleitung aufheben</translation>
     </message>
     <message>
         <source>Unset &lt;b&gt;current&lt;/b&gt; redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Aktuelle&lt;/b&gt; Anrufweiterleitung aufheben</translation>
     </message>
 </context>
 <context>
     <name>data::queue::TeamCallWaiting</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>data::roster::RosterList</name>
     <message>
         <source>AI Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Agent</translation>
     </message>
     <message>
         <source>Voicemail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox</translation>
     </message>
     <message>
         <source>Quvera System</source>
-        <translation type="unfinished"></translation>
+        <translation>Quvera System</translation>
     </message>
     <message>
         <source>Meta</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand</translation>
     </message>
 </context>
 <context>
     <name>data::ui::SQLMessageListModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
     <name>data::ui::WhatsappJournal</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>execute a command in a already running quvera client</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Befehl in einem bereits laufenden quvera Client ausführen</translation>
     </message>
     <message>
         <source>arguments, eg dial,*100</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumente, z. B. dial,*100</translation>
     </message>
 </context>
 <context>
     <name>nanp-prefixes</name>
     <message>
         <source>The Commonwealth of The Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth der Bahamas</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antigua and Barbuda </source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua und Barbuda </translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Britische Jungferninseln</translation>
     </message>
     <message>
         <source>United States Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanische Jungferninseln</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaimaninseln</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermuda</translation>
     </message>
     <message>
         <source>State of Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks- und Caicosinseln</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Commonwealth of the Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth der Nördlichen Marianen</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisch-Samoa</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sint Maarten</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Lucia</translation>
     </message>
     <message>
         <source>Commonwealth of Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth Dominica</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Vincent und die Grenadinen</translation>
     </message>
     <message>
         <source>Commonwealth of Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Commonwealth Puerto Rico</translation>
     </message>
     <message>
         <source>República Dominicana</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominikanische Republik</translation>
     </message>
     <message>
         <source>Republic of Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Republik Trinidad und Tobago</translation>
     </message>
     <message>
         <source>Federation of Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Föderation St. Kitts und Nevis</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaika</translation>
     </message>
 </context>
 <context>
     <name>qv::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update auf %1 wurde verhindert, weil Ihre Betriebssystemversion %2 nicht mehr unterstützt wird. Mindestens %3 ist erforderlich.</translation>
     </message>
 </context>
 <context>
     <name>qv::RemoteControl</name>
     <message>
         <source>Accepting calls is currently not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Annehmen von Anrufen ist derzeit nicht möglich</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered: the softphone no longer has it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf von %1 konnte nicht angenommen werden: Das Softphone hat ihn nicht mehr</translation>
     </message>
     <message>
         <source>connection lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung unterbrochen</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered on the softphone (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf von %1 konnte auf dem Softphone nicht angenommen werden (%2)</translation>
     </message>
     <message>
         <source>The call from %1 was lost on the softphone before it was answered (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf von %1 ging auf dem Softphone verloren, bevor er angenommen wurde (%2)</translation>
     </message>
     <message>
         <source>The call to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf an %1 ist fehlgeschlagen (%2)</translation>
     </message>
 </context>
 <context>
     <name>qv::ZkSoftphone</name>
     <message>
         <source>Line is busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitung ist besetzt</translation>
     </message>
     <message>
         <source>Temporarily not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorübergehend nicht verfügbar</translation>
     </message>
     <message>
         <source>Call rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf abgelehnt</translation>
     </message>
     <message>
         <source>Destination not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>service::AbstractPhonebookService</name>
     <message>
         <source>You may not change the company phonebook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen das Firmentelefonbuch nicht ändern.</translation>
     </message>
     <message>
         <source>The phonebook is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>You may not change this phonebook entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen diesen Telefonbucheintrag nicht ändern.</translation>
     </message>
 </context>
 <context>
     <name>service::Authv3Handler</name>
     <message>
         <source>Could not establish secure connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine sichere Verbindung möglich zu </translation>
     </message>
 </context>
 <context>
     <name>service::BlfSetService</name>
     <message>
         <source>Could not save blf configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Die BLF-Konfiguration konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Saved new key configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Tastenkonfiguration gespeichert</translation>
     </message>
 </context>
 <context>
     <name>service::ChatService</name>
     <message>
         <source>Can&apos;t send message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht kann nicht gesendet werden</translation>
     </message>
     <message>
         <source>You are not allowed to send a message</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen keine Nachricht senden</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist zu groß</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden</translation>
     </message>
     <message>
         <source>Can&apos;t send file, server reached limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden, der Server hat sein Limit erreicht</translation>
     </message>
     <message>
         <source>You are not allowed to send a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen keine Datei senden</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung abgebrochen</translation>
     </message>
     <message>
         <source>Can&apos;t delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Can&apos;t delete message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nachricht kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>File deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gelöscht</translation>
     </message>
     <message>
         <source>Can&apos;t send emoji reaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Emoji-Reaktion kann nicht gesendet werden</translation>
     </message>
     <message>
         <source>Message deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht gelöscht</translation>
     </message>
     <message>
         <source>Can&apos;t send reaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reaktion kann nicht gesendet werden</translation>
     </message>
 </context>
 <context>
     <name>service::EventService</name>
     <message>
         <source>A change from the server could not be stored and was skipped. The history or a chat may miss it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Änderung vom Server konnte nicht gespeichert werden und wurde übersprungen. Im Verlauf oder in einem Chat kann sie fehlen.</translation>
     </message>
 </context>
 <context>
     <name>service::ExtensionSwitchService</name>
     <message>
         <source>quvera System</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera System</translation>
     </message>
 </context>
 <context>
     <name>service::FailureText</name>
     <message>
         <source>This group does not exist any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gruppe existiert nicht mehr.</translation>
     </message>
     <message>
         <source>The PBX refused the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage hat die Anmeldung abgelehnt.</translation>
     </message>
     <message>
         <source>The PBX could not save the profile. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage konnte das Profil nicht speichern. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>You are not allowed to create, change or delete profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen keine Profile erstellen, ändern oder löschen.</translation>
     </message>
     <message>
         <source>This profile belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Profil gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <source>The profile is active and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil ist aktiv und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The PBX cannot use the profile&apos;s time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage kann die Zeitzone des Profils nicht verwenden.</translation>
     </message>
     <message>
         <source>You are not allowed to do this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen das nicht tun.</translation>
     </message>
     <message>
         <source>The PBX did not accept the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage hat die Anfrage nicht angenommen.</translation>
     </message>
     <message>
         <source>The PBX does not know what the request names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage kennt nicht, was die Anfrage nennt.</translation>
     </message>
     <message>
         <source>The PBX no longer supports this version of the client. Please update it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage unterstützt diese Version des Clients nicht mehr. Bitte aktualisieren Sie ihn.</translation>
     </message>
     <message>
         <source>You have no access to this voicemail box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Zugriff auf diese Mailbox.</translation>
     </message>
     <message>
         <source>You have no access to this voicemail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keinen Zugriff auf diese Mailbox-Nachricht.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX does not know the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht getätigt werden: Die Telefonanlage kennt den Benutzer nicht.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX does not know the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht getätigt werden: Die Telefonanlage kennt das Gerät nicht.</translation>
     </message>
     <message>
         <source>The call could not be placed: the mobile phone is not paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht getätigt werden: Das Mobiltelefon ist nicht gekoppelt.</translation>
     </message>
     <message>
         <source>The call could not be placed: the mobile phone has no mobile number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht getätigt werden: Das Mobiltelefon hat keine Mobilnummer.</translation>
     </message>
     <message>
         <source>The call could not be placed: the PBX gave an unexpected answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht getätigt werden: Die Telefonanlage hat unerwartet geantwortet.</translation>
     </message>
     <message>
         <source>The call could not be placed through the mobile hub number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht über die Mobile-Hub-Rufnummer getätigt werden.</translation>
     </message>
     <message>
         <source>The call could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht aufgebaut werden.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the PBX does not know the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Koppeln konnte nicht gestartet werden: Die Telefonanlage kennt das Gerät nicht.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the device is not assigned to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Koppeln konnte nicht gestartet werden: Das Gerät ist Ihnen nicht zugewiesen.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the device&apos;s credentials are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Koppeln konnte nicht gestartet werden: Die Zugangsdaten des Geräts sind ungültig.</translation>
     </message>
     <message>
         <source>The pairing could not be started: the PBX has no external address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Koppeln konnte nicht gestartet werden: Die Telefonanlage hat keine externe Adresse.</translation>
     </message>
     <message>
         <source>You are not allowed to pair a mobile phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen kein Mobiltelefon koppeln.</translation>
     </message>
     <message>
         <source>The pairing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Koppeln konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The PBX could not carry out the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage konnte die Anfrage nicht ausführen.</translation>
     </message>
     <message>
         <source>The PBX gave an answer that the client does not understand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage hat eine Antwort gegeben, die der Client nicht versteht.</translation>
     </message>
 </context>
 <context>
     <name>service::FileTransferService</name>
     <message>
         <source>Unable to start audio playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Audiowiedergabe kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen.</translation>
     </message>
     <message>
         <source>You&apos;re offline, download failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind offline, Download fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to download file, no download folder configured!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download der Datei fehlgeschlagen, kein Download-Ordner festgelegt!</translation>
     </message>
     <message>
         <source>Failed to download file, the configured target folder &quot;%1&quot; does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Download der Datei fehlgeschlagen, der festgelegte Zielordner „%1“ existiert nicht!</translation>
     </message>
     <message>
         <source>Download failed.</source>
         <comment>downloadFailed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Failed to download file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download der Datei %1 fehlgeschlagen</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>service::GroupService</name>
     <message>
         <source>Can not add participant. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teilnehmer kann nicht hinzugefügt werden. %1</translation>
     </message>
     <message>
         <source>Participant removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnehmer entfernt</translation>
     </message>
     <message>
         <source>Can not remove participant. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Teilnehmer kann nicht entfernt werden. %1</translation>
     </message>
     <message>
         <source>Can not mute group. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe kann nicht stummgeschaltet werden. %1</translation>
     </message>
 </context>
 <context>
     <name>service::IQDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind offline</translation>
     </message>
 </context>
 <context>
     <name>service::IdentityService</name>
     <message>
         <source>The new password needs to be at least 8 characters in length</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort muss mindestens 8 Zeichen lang sein</translation>
     </message>
     <message>
         <source>The new password needs to be less then 50 characters in length</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort muss weniger als 50 Zeichen lang sein</translation>
     </message>
     <message>
         <source>Password has been changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde geändert</translation>
     </message>
     <message>
         <source>Failed to change the password. It may not comply with the password complexity requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht geändert werden. Möglicherweise erfüllt es die Anforderungen an die Passwortkomplexität nicht</translation>
     </message>
     <message>
         <source>Failed to load redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>Unexpected error while loading redirection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler beim Laden der Einstellungen der Anrufweiterleitung</translation>
     </message>
     <message>
         <source>Unknown redirection response</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Antwort zur Anrufweiterleitung</translation>
     </message>
     <message>
         <source>Redirection could not be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anrufweiterleitung konnte nicht geändert werden</translation>
     </message>
     <message>
         <source>Unable to compress avatar image within the size limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profilbild kann nicht innerhalb der Größenbeschränkung komprimiert werden</translation>
     </message>
     <message>
         <source>The avatar could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profilbild konnte nicht geändert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>service::IpcService</name>
     <message>
         <source>Failed to extract number from tel/sip URI, can&apos;t dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rufnummer konnte nicht aus der tel/sip-URI gelesen werden, Wählen nicht möglich</translation>
     </message>
     <message>
         <source>No device selected, can&apos;t dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät ausgewählt, Wählen nicht möglich</translation>
     </message>
 </context>
 <context>
     <name>service::JournalService</name>
     <message>
         <source>%1 removed the label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Label %2 entfernt</translation>
     </message>
     <message>
         <source>%1 added the label %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Label %2 hinzugefügt</translation>
     </message>
     <message>
         <source>Transcription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transkription fehlgeschlagen</translation>
     </message>
     <message>
         <source>Transcription is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transkription ist leer</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal notes, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine ausreichenden Berechtigungen, um Notizen im Verlauf zu erstellen, bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal label, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine ausreichenden Berechtigungen, um ein Label im Verlauf zu erstellen, bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal labels, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine ausreichenden Berechtigungen, um Labels im Verlauf zu erstellen, bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not create journal note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufseintrag nicht gefunden, die Notiz kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not create journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufseintrag nicht gefunden, das Label kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Journal entry not found, can not remove journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufseintrag nicht gefunden, das Label kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Label not found serverside, please contact your admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Label auf dem Server nicht gefunden, bitte wenden Sie sich an Ihren Administrator.</translation>
     </message>
     <message>
         <source>Something went wrong creating the journal note.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erstellen der Notiz ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Something went wrong creating the journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erstellen des Labels ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Something went wrong removing the journal label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Entfernen des Labels ist ein Fehler aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>service::LocationsService</name>
     <message>
         <source>The location could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standort konnte nicht geändert werden: %1</translation>
     </message>
     <message>
         <source>The logout from the location failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abmeldung vom Standort ist fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>service::NoteService</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Exclamation mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrufezeichen</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragezeichen</translation>
     </message>
     <message>
         <source>Check mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand</translation>
     </message>
     <message>
         <source>%1 changed the symbol to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat das Symbol in %2 geändert</translation>
     </message>
     <message>
         <source>%1 marked this entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat diesen Eintrag als gelesen markiert</translation>
     </message>
     <message>
         <source>%1 marked this entry as unread</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat diesen Eintrag als ungelesen markiert</translation>
     </message>
 </context>
 <context>
     <name>service::OAuthService</name>
     <message>
         <source>Authentication credentials received. Proceed in the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten empfangen. Fahren Sie in der App fort.</translation>
     </message>
     <message>
         <source>Open quvera app</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera-App öffnen</translation>
     </message>
     <message>
         <source>This sign-in answer does not belong to the sign-in in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anmeldeantwort gehört nicht zur laufenden Anmeldung.</translation>
     </message>
     <message>
         <source>Nothing was changed. Continue the sign-in in the browser window the app opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert. Setzen Sie die Anmeldung im Browserfenster fort, das die App geöffnet hat.</translation>
     </message>
 </context>
 <context>
     <name>service::OutboundService</name>
     <message>
         <source>Given outbound route not found on server, restoring to last</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene ausgehende Route wurde auf dem Server nicht gefunden, die letzte wird wiederhergestellt</translation>
     </message>
     <message>
         <source>Something went wrong on setting outbound route, restoring to last</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Festlegen der ausgehenden Route ist ein Fehler aufgetreten, die letzte wird wiederhergestellt</translation>
     </message>
 </context>
 <context>
     <name>service::PhonecallService</name>
     <message>
         <source>Dial failed, user doesn&apos;t have a valid phone number configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen, für den Benutzer ist keine gültige Rufnummer eingerichtet.</translation>
     </message>
     <message>
         <source>Dial failed, user is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen, der Benutzer ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Dial failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Can&apos;t dial empty number</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Rufnummer kann nicht gewählt werden</translation>
     </message>
     <message>
         <source>Dial failed, video call is currently running</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen, es läuft gerade ein Videoanruf</translation>
     </message>
     <message>
         <source>Can not start group call during active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Während eines aktiven Anrufs kann kein Gruppenanruf gestartet werden</translation>
     </message>
     <message>
         <source>Dial failed because we already have two calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen, weil bereits zwei Anrufe bestehen</translation>
     </message>
     <message>
         <source>Current call is a system call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Anruf ist ein Systemanruf, es kann kein neuer Anruf erstellt werden!</translation>
     </message>
     <message>
         <source>Current call is a group call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Anruf ist ein Gruppenanruf, es kann kein neuer Anruf erstellt werden!</translation>
     </message>
     <message>
         <source>There&apos;s already a ringing call, can not create a new phonecall!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es klingelt bereits ein Anruf, es kann kein neuer Anruf erstellt werden!</translation>
     </message>
     <message>
         <source>Can not dial own phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigene Rufnummer kann nicht gewählt werden</translation>
     </message>
     <message>
         <source>Failed to establish call</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht aufgebaut werden</translation>
     </message>
     <message>
         <source>Dial failed because you don&apos;t have a phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen, weil Sie kein Telefon haben</translation>
     </message>
     <message>
         <source>Dial failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen. Grund: %1</translation>
     </message>
     <message>
         <source>Offhook failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abheben fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Offhook failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abheben fehlgeschlagen. Grund: %1</translation>
     </message>
     <message>
         <source>Can not create conference, video or screensharing is still active</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konferenz kann nicht erstellt werden, Video oder Bildschirmfreigabe ist noch aktiv</translation>
     </message>
 </context>
 <context>
     <name>service::PickupService</name>
     <message>
         <source>Pickup failed. Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heranholen fehlgeschlagen. Grund: %1</translation>
     </message>
     <message>
         <source>Can&apos;t pickup call because there already is an active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf kann nicht herangeholt werden, weil bereits ein aktiver Anruf besteht</translation>
     </message>
 </context>
 <context>
     <name>service::PlatformService</name>
     <message>
         <source>Shortcuts outside the client are not available on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel außerhalb des Clients sind auf diesem Desktop nicht verfügbar</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; cannot be used outside the client: the keyboard has no such key</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel „%1“ kann außerhalb des Clients nicht verwendet werden: Die Tastatur hat keine solche Taste</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; is used by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel „%1“ wird von einem anderen Programm verwendet</translation>
     </message>
 </context>
 <context>
     <name>service::ProfileService</name>
     <message>
         <source>Device not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht verfügbar</translation>
     </message>
     <message>
         <source>A trigger&apos;s time is not a valid time of day. Please correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhrzeit eines Auslösers ist keine gültige Tageszeit. Bitte korrigieren Sie sie.</translation>
     </message>
     <message>
         <source>You are not allowed to create, change or delete profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen keine Profile erstellen, ändern oder löschen.</translation>
     </message>
     <message>
         <source>The profile is active and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil ist aktiv und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The profile cannot be saved: the PBX cannot use the current time zone &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil kann nicht gespeichert werden: Die Telefonanlage kann die aktuelle Zeitzone „%1“ nicht verwenden.</translation>
     </message>
     <message>
         <source>The profile was not saved. Is the Microsoft Teams integration enabled on the PBX?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht gespeichert. Ist die Microsoft-Teams-Integration in der Telefonanlage aktiviert?</translation>
     </message>
     <message>
         <source>The profile was not saved. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht gespeichert. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>service::ServerMessageDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind offline</translation>
     </message>
 </context>
 <context>
     <name>service::SettingsStore</name>
     <message>
         <source>quvera Client cannot start: the disk that holds its data folder %1 is full. Free some space on it and start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client kann nicht starten: Der Datenträger mit seinem Datenordner %1 ist voll. Geben Sie dort Speicherplatz frei und starten Sie den Client erneut.</translation>
     </message>
     <message>
         <source>quvera Client cannot start: it cannot write to its data folder %1. Make sure that the folder can be written and start the client again.</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Client kann nicht starten: Er kann nicht in seinen Datenordner %1 schreiben. Stellen Sie sicher, dass der Ordner beschreibbar ist, und starten Sie den Client erneut.</translation>
     </message>
 </context>
 <context>
     <name>service::StoreService</name>
     <message>
         <source>The local database is locked by another program or cannot be read. Nothing was deleted; close the other program and restart the client.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Datenbank ist von einem anderen Programm gesperrt oder kann nicht gelesen werden. Es wurde nichts gelöscht; schließen Sie das andere Programm und starten Sie den Client neu.</translation>
     </message>
 </context>
 <context>
     <name>service::ThinClientService</name>
     <message>
         <source>Multiple waiting thin client candidates matched workstation &quot;%1&quot;: %2. Automatic takeover was aborted. (NOTE: Only the first 15 characters are compared, due to technical limitations)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere wartende Thin-Client-Kandidaten passen zur Arbeitsstation „%1“: %2. Die automatische Übernahme wurde abgebrochen. (HINWEIS: Aus technischen Gründen werden nur die ersten 15 Zeichen verglichen)</translation>
     </message>
     <message>
         <source>Multiple waiting thin clients were found for this workstation. Automatic takeover was aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Arbeitsstation wurden mehrere wartende Thin Clients gefunden. Die automatische Übernahme wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>service::TransportStateMachine</name>
     <message>
         <source>You appear to be offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie scheinen offline zu sein</translation>
     </message>
     <message>
         <source>Please update the client, server doesn&apos;t support installed version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte aktualisieren Sie den Client, der Server unterstützt die installierte Version nicht</translation>
     </message>
     <message>
         <source>Server instance not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinstanz nicht verfügbar</translation>
     </message>
     <message>
         <source>Connection lost. Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung unterbrochen. Verbindung wird wiederhergestellt…</translation>
     </message>
 </context>
 <context>
     <name>service::VidoraService</name>
     <message>
         <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vidora-WS-Server konnte auf Port %1 nicht gestartet werden</translation>
     </message>
     <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vidora-HTTP-Server konnte auf Port %1 nicht gestartet werden</translation>
     </message>
 </context>
 <context>
     <name>service::WebSocketConnectionTransport</name>
     <message>
         <source>Could not establish secure connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine sichere Verbindung möglich zu </translation>
     </message>
 </context>
 <context>
     <name>service::WhatsappService</name>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Nachrichtentyp: „%1“</translation>
     </message>
     <message>
         <source>Can&apos;t send whatsapp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die WhatsApp-Nachricht kann nicht gesendet werden</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist zu groß</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it can&apos;t be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden, sie kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gesendet werden</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung abgebrochen</translation>
     </message>
     <message>
         <source>Can&apos;t send templated whatsapp message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die WhatsApp-Nachricht aus der Vorlage kann nicht gesendet werden</translation>
     </message>
     <message>
         <source>Can&apos;t mark the WhatsApp conversation as handled</source>
-        <translation type="unfinished"></translation>
+        <translation>Die WhatsApp-Unterhaltung kann nicht als erledigt markiert werden</translation>
     </message>
 </context>
 <context>
     <name>service::store::AbstractStore</name>
     <message>
         <source>Failed to store data, disk is nearly full</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht gespeichert werden, der Datenträger ist fast voll</translation>
     </message>
 </context>
 <context>
     <name>service::store::NoteStore</name>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand</translation>
     </message>
     <message>
         <source>%1 marked this entry as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat diesen Eintrag als gelesen markiert</translation>
     </message>
 </context>
 <context>
     <name>ui::ActionsController</name>
     <message>
         <source>Failed to execute action &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion „%1“ konnte nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>Failed to execute action &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion „%1“ konnte nicht ausgeführt werden: %2</translation>
     </message>
     <message>
         <source>Could not export actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktionen konnten nicht exportiert werden</translation>
     </message>
     <message>
         <source>Exporting actions done, you can find the file in your selected directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktionen wurden exportiert, Sie finden die Datei im ausgewählten Ordner</translation>
     </message>
     <message>
         <source>Could not import actions, file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktionen konnten nicht importiert werden, die Datei existiert nicht</translation>
     </message>
     <message>
         <source>Could not import actions, opening file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktionen konnten nicht importiert werden, die Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Could not import actions, no valid json file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktionen konnten nicht importiert werden, keine gültige JSON-Datei</translation>
     </message>
     <message>
         <source>Importing actions done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktionen wurden importiert.</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Account circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontokreis</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Alternate email</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative E-Mail</translation>
     </message>
     <message>
         <source>Archive modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv modern</translation>
     </message>
     <message>
         <source>Folder open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner offen</translation>
     </message>
     <message>
         <source>Bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkendiagramm</translation>
     </message>
     <message>
         <source>Stacked line chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestapeltes Liniendiagramm</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Send to mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>An Mobilgerät senden</translation>
     </message>
     <message>
         <source>Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank</translation>
     </message>
     <message>
         <source>Send 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden 1</translation>
     </message>
     <message>
         <source>Send 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden 2</translation>
     </message>
     <message>
         <source>Home modern</source>
-        <translation type="unfinished"></translation>
+        <translation>Haus modern</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Webhook</source>
-        <translation type="unfinished"></translation>
+        <translation>Webhook</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message>
         <source>Edit square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat bearbeiten</translation>
     </message>
     <message>
         <source>Calendar month</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendermonat</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Not interested</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht interessiert</translation>
     </message>
 </context>
 <context>
     <name>ui::BlfSetController</name>
     <message>
         <source>Please resolve invalid key definitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte korrigieren Sie die ungültigen Tastendefinitionen</translation>
     </message>
 </context>
 <context>
     <name>ui::ChatController</name>
     <message>
         <source>Can not delete message older than 8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten, die älter als 8 Stunden sind, können nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Yesterday %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern %1</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
     <name>ui::ChatListModel</name>
     <message>
         <source>File deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gelöscht</translation>
     </message>
     <message>
         <source>Message deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht gelöscht</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>You: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::ClientController</name>
     <message>
         <source>Please restart the client to change the language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie den Client neu, um die Sprache zu ändern.</translation>
     </message>
     <message>
         <source>Saved file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 gespeichert</translation>
     </message>
     <message>
         <source>Something went wrong, no files/text were given to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten, es wurden keine Dateien oder Texte zum Senden übergeben.</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
 </context>
 <context>
     <name>ui::DesktopAudioController</name>
     <message>
         <source>Using %1 as microphone and %2 as speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird als Mikrofon und %2 als Lautsprecher verwendet</translation>
     </message>
     <message>
         <source>New audio device added: %1, do you want to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Audiogerät hinzugefügt: %1. Möchten Sie es verwenden?</translation>
     </message>
     <message>
         <source>New audio devices added, do you want to use them</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Audiogeräte hinzugefügt. Möchten Sie sie verwenden?</translation>
     </message>
     <message>
         <source>No speakers available: the softphone cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lautsprecher verfügbar: Das Softphone kann nicht verwendet werden.</translation>
     </message>
     <message>
         <source>No microphones available: the softphone cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mikrofone verfügbar: Das Softphone kann nicht verwendet werden.</translation>
     </message>
 </context>
 <context>
     <name>ui::DeviceController</name>
     <message>
         <source>Invalid selected device configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges ausgewähltes Gerät eingerichtet.</translation>
     </message>
 </context>
 <context>
     <name>ui::DeviceFamilyModel</name>
     <message>
         <source>My devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Geräte</translation>
     </message>
     <message>
         <source>Device types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetypen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mobil</translation>
     </message>
     <message>
         <source>Softphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Softphone</translation>
     </message>
     <message>
         <source>Deskphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischtelefon</translation>
     </message>
     <message>
         <source>Dect</source>
-        <translation type="unfinished"></translation>
+        <translation>DECT</translation>
     </message>
 </context>
 <context>
     <name>ui::FaxController</name>
     <message>
         <source>Sending fax failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden des Fax fehlgeschlagen (%1)</translation>
     </message>
     <message>
         <source>Could not open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>File size too big, only max 10 MB allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß, höchstens 10 MB sind erlaubt</translation>
     </message>
     <message>
         <source>Failed to prepare to send fax file. Server reported error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senden der Faxdatei konnte nicht vorbereitet werden. Der Server meldete den Fehler: %1</translation>
     </message>
     <message>
         <source>no fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Faxauftrag</translation>
     </message>
     <message>
         <source>Could not open file (%1), cancel sending fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei (%1) konnte nicht geöffnet werden, das Senden des Fax wird abgebrochen</translation>
     </message>
     <message>
         <source>Uploading the fax failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Hochladen des Fax ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Uploading %1: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen: %2 %</translation>
     </message>
     <message>
         <source>There is no fax to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Fax zum Senden</translation>
     </message>
     <message>
         <source>Enter a fax number to send the fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Faxnummer ein, um das Fax zu senden</translation>
     </message>
     <message>
         <source>Something went wrong with sending fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Senden des Fax ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Successfully sent fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax erfolgreich gesendet</translation>
     </message>
     <message>
         <source>The fax job could not be cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Faxauftrag konnte nicht abgebrochen werden</translation>
     </message>
 </context>
 <context>
     <name>ui::HeadsetController</name>
     <message>
         <source>Enabling support for %1, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für %1 wird aktiviert, bitte warten</translation>
     </message>
     <message>
         <source>%1 support enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für %1 aktiviert</translation>
     </message>
     <message>
         <source>%1 support disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützung für %1 deaktiviert</translation>
     </message>
     <message>
         <source>New Kuando Busylight detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Kuando Busylight erkannt</translation>
     </message>
     <message>
         <source>Headset attached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Headset angeschlossen: %1</translation>
     </message>
     <message>
         <source>Headset detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Headset getrennt.</translation>
     </message>
     <message>
         <source>Headset detached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Headset getrennt: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::JournalController</name>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>WhatsApp</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp</translation>
     </message>
     <message>
         <source>External message</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Nachricht</translation>
     </message>
     <message>
         <source>Internal note</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Notiz</translation>
     </message>
 </context>
 <context>
     <name>ui::LinuxPlatformService</name>
     <message>
         <source>Microphone permission missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofonberechtigung fehlt</translation>
     </message>
     <message>
         <source>Quvera client needs screen recording permission to provide screen sharing feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quvera Client benötigt die Berechtigung zur Bildschirmaufnahme, um die Bildschirmfreigabe bereitzustellen</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine leere oder falsche Rufnummer gewählt</translation>
     </message>
 </context>
 <context>
     <name>ui::LocationsController</name>
     <message>
         <source>No location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Standort</translation>
     </message>
     <message>
         <source>The new preferred device is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue bevorzugte Gerät ist: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::MainFormController</name>
     <message>
         <source>This client is currently running in RDP mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Client läuft derzeit im RDP-Modus.</translation>
     </message>
     <message>
         <source>Unable to open link: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben eine leere oder falsche Rufnummer gewählt</translation>
     </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
     <message>
         <source>Incoming call</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehender Anruf</translation>
     </message>
     <message>
         <source>Outgoing call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehender Anruf</translation>
     </message>
     <message>
         <source>Active call</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Anruf</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Hangup</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflegen</translation>
     </message>
     <message>
         <source>Voicemail (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed team call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Team-Anruf (%1) (%2)</translation>
     </message>
     <message>
         <source>Missed call (%1) (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Anruf (%1) (%2)</translation>
     </message>
     <message>
         <source>Voicemail (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailbox-Nachricht (%1)</translation>
     </message>
     <message>
         <source>Missed team call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Team-Anruf (%1)</translation>
     </message>
     <message>
         <source>Missed call (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasster Anruf (%1)</translation>
     </message>
     <message>
         <source>Call back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückrufen</translation>
     </message>
     <message>
         <source>Fax received (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax empfangen (%1)</translation>
     </message>
     <message>
         <source>Open fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax öffnen</translation>
     </message>
     <message>
         <source>New message</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Nachricht</translation>
     </message>
     <message>
         <source>Open chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat öffnen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Pick up call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf heranholen</translation>
     </message>
     <message>
         <source>Pickup</source>
-        <translation type="unfinished"></translation>
+        <translation>Heranholen</translation>
     </message>
     <message>
         <source>Callback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückruf</translation>
     </message>
     <message>
         <source>%1 is now available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist jetzt verfügbar</translation>
     </message>
     <message>
         <source>Start call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf starten</translation>
     </message>
     <message>
         <source>Group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenanruf</translation>
     </message>
     <message>
         <source>%1 started a group call in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat einen Gruppenanruf in %2 gestartet</translation>
     </message>
     <message>
         <source>New group call started</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Gruppenanruf gestartet</translation>
     </message>
     <message>
         <source>Join group call</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenanruf beitreten</translation>
     </message>
     <message>
         <source>%1 sent a WhatsApp message</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat eine WhatsApp-Nachricht gesendet</translation>
     </message>
     <message>
         <source>Open WhatsApp chat</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp-Chat öffnen</translation>
     </message>
     <message>
         <source>New PDF fax job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer PDF-Faxauftrag</translation>
     </message>
     <message>
         <source>Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenz</translation>
     </message>
     <message>
         <source>Hangup the conference</source>
-        <translation type="unfinished"></translation>
+        <translation>Konferenz auflegen</translation>
     </message>
     <message>
         <source>New chat messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Chat-Nachrichten</translation>
     </message>
     <message numerus="yes">
         <source>You have %n new message(s) in %1</source>
         <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sie haben %n neue Nachricht in %1</numerusform>
+            <numerusform>Sie haben %n neue Nachrichten in %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n chat(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Chat</numerusform>
+            <numerusform>%n Chats</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angerufen werden, weil alle Geräte dieses Benutzers deaktiviert sind</translation>
     </message>
     <message>
         <source>Callback scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückruf vorgemerkt</translation>
     </message>
     <message>
         <source>Someone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen fehlgeschlagen, es ist kein Gerät ausgewählt</translation>
     </message>
 </context>
 <context>
     <name>ui::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner zum Senden von PDFs ist ungültig. Bitte wählen Sie einen anderen Ordner aus.</translation>
     </message>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, Dateien aus %1 zu lesen</translation>
     </message>
 </context>
 <context>
     <name>ui::PDFWatcherController</name>
     <message>
         <source>Send fax &apos;%1&apos; to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax „%1“ an „%2“ senden</translation>
     </message>
     <message>
         <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „Send“ kann nicht erstellt werden. Bitte prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ordner aus</translation>
     </message>
     <message>
         <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht in den Ordner „Sent“ verschoben werden.</translation>
     </message>
     <message>
         <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fax wurde nicht gesendet. %1 bleibt im überwachten Ordner: Senden Sie es erneut oder brechen Sie es in der Faxleiste ab.</translation>
     </message>
     <message>
         <source>Ghostscript is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript ist nicht installiert.</translation>
     </message>
     <message>
         <source>Something went wrong with testing ghostscript!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Testen von Ghostscript ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>Ghostscript test successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghostscript-Test erfolgreich!</translation>
     </message>
 </context>
 <context>
     <name>ui::ProfileController</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Homeoffice</source>
-        <translation type="unfinished"></translation>
+        <translation>Homeoffice</translation>
     </message>
     <message>
         <source>Hard working</source>
-        <translation type="unfinished"></translation>
+        <translation>Hart am Arbeiten</translation>
     </message>
     <message>
         <source>DND</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören</translation>
     </message>
     <message>
         <source>Dnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören</translation>
     </message>
     <message>
         <source>Dnd alternative</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören (Alternative)</translation>
     </message>
     <message>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Besprechung</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Coffee</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaffee</translation>
     </message>
     <message>
         <source>Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Tee</translation>
     </message>
     <message>
         <source>Smoking</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchen</translation>
     </message>
     <message>
         <source>Dining</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagessen</translation>
     </message>
     <message>
         <source>Appointments</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufen</translation>
     </message>
     <message>
         <source>Vacation / Non-Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Urlaub / Arbeitsfrei</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Strand</translation>
     </message>
     <message>
         <source>Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Natur</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>Stroller</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderwagen</translation>
     </message>
     <message>
         <source>Sick</source>
-        <translation type="unfinished"></translation>
+        <translation>Krank</translation>
     </message>
     <message>
         <source>Commute</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsweg</translation>
     </message>
     <message>
         <source>Walking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Fuß</translation>
     </message>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bus</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Motorbike</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorrad</translation>
     </message>
     <message>
         <source>Bike</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrrad</translation>
     </message>
     <message>
         <source>Plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeug</translation>
     </message>
     <message>
         <source>Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>Checkmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Exclamationmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrufezeichen</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Stecknadel</translation>
     </message>
     <message>
         <source>Anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Anker</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
 </context>
 <context>
     <name>ui::ProfileDelayModel</name>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Beibehalten</translation>
     </message>
 </context>
 <context>
     <name>ui::QvAudioPlayer</name>
     <message>
         <source>Can&apos;t play recording because URL to file is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung kann nicht abgespielt werden, weil die URL zur Datei nicht festgelegt ist</translation>
     </message>
     <message>
         <source>Can&apos;t play because speaker is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiedergabe ist nicht möglich, weil kein Lautsprecher eingerichtet ist.</translation>
     </message>
 </context>
 <context>
     <name>ui::RefusedNetworkReply</name>
     <message>
         <source>Loading from %1 is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden von %1 ist nicht erlaubt</translation>
     </message>
 </context>
 <context>
     <name>ui::RendererController</name>
     <message>
         <source>The renderer mode &quot;%1&quot; cannot start on this computer; &quot;%2&quot; is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Renderer-Modus „%1“ kann auf diesem Computer nicht starten; „%2“ wird verwendet</translation>
     </message>
     <message>
         <source>Please restart the client to change the renderer mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie den Client neu, um den Renderer-Modus zu ändern</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the automatic choice is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Renderer kann auf diesem Computer nicht starten; die automatische Auswahl wird verwendet</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the software renderer is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Renderer kann auf diesem Computer nicht starten; der Software-Renderer wird verwendet</translation>
     </message>
 </context>
 <context>
     <name>ui::RingtoneListModel</name>
     <message>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautlos</translation>
     </message>
 </context>
 <context>
     <name>ui::SearchController</name>
     <message>
         <source>Top hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Top-Treffer</translation>
     </message>
     <message>
         <source>Contacts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte (%1)</translation>
     </message>
     <message>
         <source>Phonebook (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonbuch (%1)</translation>
     </message>
     <message>
         <source>Journal (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf (%1)</translation>
     </message>
     <message>
         <source>Chat archive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat-Archiv (%1)</translation>
     </message>
 </context>
 <context>
     <name>ui::ShortcutController</name>
     <message>
         <source>Smart off-hook</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligentes Abheben</translation>
     </message>
     <message>
         <source>Click to dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Wählen</translation>
     </message>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster anzeigen</translation>
     </message>
     <message>
         <source>Switch to mini mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Mini-Modus wechseln</translation>
     </message>
     <message>
         <source>Switch to normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den normalen Modus wechseln</translation>
     </message>
     <message>
         <source>Switch to expanded mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den erweiterten Modus wechseln</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Close current conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Unterhaltung schließen</translation>
     </message>
     <message>
         <source>Open contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakte öffnen</translation>
     </message>
     <message>
         <source>Open history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf öffnen</translation>
     </message>
     <message>
         <source>Open phonebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonbuch öffnen</translation>
     </message>
     <message>
         <source>Open start page</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite öffnen</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; conflicts with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel „%1“ steht im Konflikt mit „%2“</translation>
     </message>
     <message>
         <source>Shortcuts have been reset to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenkürzel wurden auf die Standardwerte zurückgesetzt</translation>
     </message>
 </context>
 <context>
     <name>ui::SoftphoneController</name>
     <message>
         <source>Another client has registered the SIP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Client hat die SIP-Verbindung registriert</translation>
     </message>
     <message>
         <source>Softphone has no SIP connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Softphone hat keine SIP-Verbindung</translation>
     </message>
 </context>
 <context>
     <name>ui::SupportInformationController</name>
     <message>
         <source>Failed to create support information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Supportinformationen konnten nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Support information saved in the download folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportinformationen im Download-Ordner gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>ui::SystemTrayController</name>
     <message>
         <source>Show window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster anzeigen</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Change status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status ändern</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>ui::TeamController</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In Pause</translation>
     </message>
     <message>
         <source>Paused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In Pause: %1</translation>
     </message>
 </context>
 <context>
     <name>ui::ToastController</name>
     <message>
         <source>Can not send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesendet werden</translation>
     </message>
 </context>
 <context>
     <name>ui::UpdateController</name>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates…</translation>
     </message>
     <message>
         <source>Fetching update: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Update wird abgerufen: %1</translation>
     </message>
     <message>
         <source>A new version is available, please restart to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar, bitte starten Sie neu, um sie zu installieren.</translation>
     </message>
     <message>
         <source>Your client is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Client ist auf dem neuesten Stand</translation>
     </message>
     <message>
         <source>Update download failed. You can retry now or wait for an automatic update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download des Updates ist fehlgeschlagen. Sie können es jetzt erneut versuchen oder auf ein automatisches Update warten.</translation>
     </message>
     <message>
         <source>Your Update Channel &quot;%1&quot; is not available anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Update-Kanal „%1“ ist nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>Failed to download stable version, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Die stabile Version konnte nicht heruntergeladen werden, bitte versuchen Sie es später erneut</translation>
     </message>
 </context>
 <context>
     <name>ui::VideoFormController</name>
     <message>
         <source>No background</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Hintergrund</translation>
     </message>
     <message>
         <source>Beach</source>
-        <translation type="unfinished"></translation>
+        <translation>Strand</translation>
     </message>
     <message>
         <source>Cafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Café</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplatz</translation>
     </message>
 </context>
 <context>
     <name>ui::WebViewWindowController</name>
     <message>
         <source>quvera Video Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Videokonferenz</translation>
     </message>
     <message>
         <source>quvera Doorbell Video</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Türklingel-Video</translation>
     </message>
 </context>
 <context>
     <name>ui::WhatsappController</name>
     <message>
         <source>Can not send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesendet werden</translation>
     </message>
     <message>
         <source>Can not send %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesendet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Headset-Unterstützung für %1 ist deaktiviert, sie kann nicht aktiviert werden</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktivieren des Jabra-Headsets ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantronics Hub ist nicht gestartet</translation>
     </message>
     <message>
         <source>You need the &quot;Plantronics Hub&quot; application to be able to use all features of your Plantronics Headset. Please start application. After starting, please click try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benötigen die Anwendung „Plantronics Hub“, um alle Funktionen Ihres Plantronics-Headsets nutzen zu können. Bitte starten Sie die Anwendung. Klicken Sie nach dem Start auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>Additional software necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Software erforderlich</translation>
     </message>
     <message>
         <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics Headset.Please download application from %1. After you finished installing and started it, please click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benötigen die Anwendung „Plantronics Hub“, um alle Funktionen Ihres Poly-/Plantronics-Headsets nutzen zu können. Bitte laden Sie die Anwendung von %1 herunter. Wenn Sie sie installiert und gestartet haben, klicken Sie auf „Erneut versuchen“.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
-        <translation type="unfinished"></translation>
+        <translation>HeadSetup ist nicht gestartet</translation>
     </message>
     <message>
         <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please start application. After starting, please click try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benötigen die Anwendung „EPOS Connect“, um alle Funktionen Ihres EPOS-/Sennheiser-Headsets nutzen zu können. Bitte starten Sie die Anwendung. Klicken Sie nach dem Start auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>Additional software necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Software erforderlich</translation>
     </message>
     <message>
         <source>You need to the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benötigen die Anwendung „EPOS Connect“, um alle Funktionen Ihres EPOS-/Sennheiser-Headsets nutzen zu können. Bitte laden Sie die Anwendung von %1 herunter. Wenn Sie sie installiert haben, klicken Sie auf „Erneut versuchen“.</translation>
     </message>
 </context>
 <context>
     <name>ui::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Yealink-Headset-Treiber auf diesem Computer</translation>
     </message>
     <message>
         <source>Yealink headsets are not supported on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Yealink-Headsets werden auf diesem Computer nicht unterstützt</translation>
     </message>
     <message>
         <source>The Yealink helper program could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Yealink-Hilfsprogramm konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Unable to support Yealink headset</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Yealink-Headset kann nicht unterstützt werden</translation>
     </message>
     <message>
         <source>Yealink headset</source>
-        <translation type="unfinished"></translation>
+        <translation>Yealink-Headset</translation>
     </message>
 </context>
 <context>
     <name>ui::log::LoggingController</name>
     <message>
         <source>Debug mode is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Debug-Modus ist aktiv</translation>
     </message>
 </context>
 <context>
     <name>util::AbstractDispatcher</name>
     <message>
         <source>You&apos;re offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind offline</translation>
     </message>
     <message>
         <source>The PBX did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage hat nicht rechtzeitig geantwortet.</translation>
     </message>
 </context>
 <context>
     <name>util::AsyncHttpImageResponse</name>
     <message>
         <source>Unsupported address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Adresse</translation>
     </message>
     <message>
         <source>Picture too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild zu groß</translation>
     </message>
     <message>
         <source>No reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort</translation>
     </message>
     <message>
         <source>Host requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host erfordert eine Authentifizierung</translation>
     </message>
 </context>
 <context>
     <name>vidoraTranslations</name>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf</translation>
     </message>
     <message>
         <source>quvera Video Conference</source>
-        <translation type="unfinished"></translation>
+        <translation>quvera Videokonferenz</translation>
     </message>
     <message>
         <source>Please select one</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie aus</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>Share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm teilen</translation>
     </message>
     <message>
         <source>Start camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera starten</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Choose camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera auswählen</translation>
     </message>
     <message>
         <source>Someone else is sharing their screen. Do you really want to replace the screenshare?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemand anderes teilt gerade seinen Bildschirm. Möchten Sie die Bildschirmfreigabe wirklich ersetzen?</translation>
     </message>
     <message>
         <source>Screenshare preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau der Bildschirmfreigabe</translation>
     </message>
     <message>
         <source>Share your Screen or your Video image by clicking on one of the buttons below</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen Sie Ihren Bildschirm oder Ihr Videobild, indem Sie auf eine der Schaltflächen unten klicken</translation>
     </message>
     <message>
         <source>Do you want to share your screen or just a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihren Bildschirm oder nur ein Fenster teilen?</translation>
     </message>
     <message>
         <source>Getting the camera failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Please grant permission to access your camera and microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erteilen Sie die Berechtigung für den Zugriff auf Ihre Kamera und Ihr Mikrofon</translation>
     </message>
     <message>
         <source>No camera or microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kamera oder kein Mikrofon gefunden.</translation>
     </message>
     <message>
         <source>The camera or microphone is already in use or unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera oder das Mikrofon wird bereits verwendet oder ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>An error occurred while accessing media devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf die Mediengeräte ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>An error occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>Getting the screen or window failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildschirm oder das Fenster konnte nicht abgerufen werden</translation>
     </message>
     <message>
         <source>Bring client to front</source>
-        <translation type="unfinished"></translation>
+        <translation>Client in den Vordergrund holen</translation>
     </message>
     <message>
         <source>Switch to earpiece</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Hörer wechseln</translation>
     </message>
     <message>
         <source>Switch to loudspeaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Lautsprecher wechseln</translation>
     </message>
     <message>
         <source>Switch between front and back camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Front- und Rückkamera wechseln</translation>
     </message>
     <message>
         <source>Close window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
     <message>
         <source>End the call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anruf beenden</translation>
     </message>
     <message>
         <source>Hide camera selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraauswahl ausblenden</translation>
     </message>
     <message>
         <source>Mute yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Sich stummschalten</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm teilen</translation>
     </message>
     <message>
         <source>Show camera selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraauswahl anzeigen</translation>
     </message>
     <message>
         <source>Start your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera starten</translation>
     </message>
     <message>
         <source>Stop your camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera stoppen</translation>
     </message>
     <message>
         <source>Stop sharing your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfreigabe beenden</translation>
     </message>
     <message>
         <source>Unmute yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung aufheben</translation>
     </message>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrund konnte nicht angewendet werden; das Kamerabild wird ohne ihn gesendet</translation>
     </message>
 </context>
 </TS>
