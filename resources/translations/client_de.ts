@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Password has been changed</source>
-        <translation>Das Passwort wurde geändert</translation>
+        <translation>Das Passwort wurde geändert.</translation>
     </message>
     <message>
         <source>PIN</source>
@@ -83,7 +83,7 @@
     <name>ActionPopup</name>
     <message>
         <source>Please set a name for the action, at least 3 characters</source>
-        <translation>Bitte geben Sie der Aktion einen Namen mit mindestens 3 Zeichen</translation>
+        <translation>Bitte geben Sie der Aktion einen Namen mit mindestens 3 Zeichen.</translation>
     </message>
     <message>
         <source>Edit application action</source>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation>Aktion als Favorit umschalten</translation>
+        <translation>Aktion als Favorit an/aus</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation>Mindestens eine Aktion muss ein Favorit sein</translation>
+        <translation>Mindestens eine Aktion muss ein Favorit sein.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>This URL is invalid</source>
-        <translation>Diese URL ist ungültig</translation>
+        <translation>Diese URL ist ungültig.</translation>
     </message>
     <message>
         <source>Action icon</source>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>Toggle favorite action</source>
-        <translation>Aktion als Favorit umschalten</translation>
+        <translation>Aktion als Favorit an/aus</translation>
     </message>
     <message>
         <source>At least one action needs to be favorite</source>
-        <translation>Mindestens eine Aktion muss ein Favorit sein</translation>
+        <translation>Mindestens eine Aktion muss ein Favorit sein.</translation>
     </message>
     <message>
         <source>Really reset actions?</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Adressbook settings are blocked while importing is in progress</source>
-        <translation>Die Adressbuch-Einstellungen sind während des Imports gesperrt</translation>
+        <translation>Die Adressbuch-Einstellungen sind während des Imports gesperrt.</translation>
     </message>
     <message>
         <source>vCard file or folder</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>Mode is set using QV_RENDERER_MODE environment variable. Please remove it to be able to change mode from dropdown</source>
-        <translation>Der Modus wird über die Umgebungsvariable QV_RENDERER_MODE festgelegt. Bitte entfernen Sie sie, um den Modus in der Auswahlliste ändern zu können</translation>
+        <translation>Der Modus wird über die Umgebungsvariable QV_RENDERER_MODE festgelegt. Bitte entfernen Sie sie, um den Modus in der Auswahlliste ändern zu können.</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3023,11 +3023,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>This phonebook has no entries</source>
-        <translation>Dieses Telefonbuch hat keine Einträge</translation>
+        <translation>Dieses Telefonbuch hat keine Einträge.</translation>
     </message>
     <message>
         <source>There are no entries in the phonebook matching the filter</source>
-        <translation>Im Telefonbuch gibt es keine Einträge, die dem Filter entsprechen</translation>
+        <translation>Im Telefonbuch gibt es keine Einträge, die dem Filter entsprechen.</translation>
     </message>
 </context>
 <context>
@@ -3494,11 +3494,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>RedirectionSettings</name>
     <message>
         <source>Failed to load redirection settings</source>
-        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht geladen werden</translation>
+        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>Failed to update redirection settings</source>
-        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht aktualisiert werden</translation>
+        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Call redirection</source>
@@ -3687,7 +3687,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Failed to load some entries</source>
-        <translation>Einige Einträge konnten nicht geladen werden</translation>
+        <translation>Einige Einträge konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4551,7 +4551,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>WhatsappDetails</name>
     <message>
         <source>Can not send note while client is offline</source>
-        <translation>Die Notiz kann nicht gesendet werden, während der Client offline ist</translation>
+        <translation>Die Notiz kann nicht gesendet werden, während der Client offline ist.</translation>
     </message>
     <message>
         <source>Note text is too long, max %1 characters!</source>
@@ -5708,23 +5708,23 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>This key is not configured</source>
-        <translation>Diese Taste ist nicht belegt</translation>
+        <translation>Diese Taste ist nicht belegt.</translation>
     </message>
     <message>
         <source>Enter a valid extension</source>
-        <translation>Geben Sie eine gültige Durchwahl ein</translation>
+        <translation>Geben Sie eine gültige Durchwahl ein.</translation>
     </message>
     <message>
         <source>Enter a valid URL</source>
-        <translation>Geben Sie eine gültige URL ein</translation>
+        <translation>Geben Sie eine gültige URL ein.</translation>
     </message>
     <message>
         <source>Choose a valid contact</source>
-        <translation>Wählen Sie einen gültigen Kontakt aus</translation>
+        <translation>Wählen Sie einen gültigen Kontakt aus.</translation>
     </message>
     <message>
         <source>Choose a valid team</source>
-        <translation>Wählen Sie ein gültiges Team aus</translation>
+        <translation>Wählen Sie ein gültiges Team aus.</translation>
     </message>
 </context>
 <context>
@@ -6336,11 +6336,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>qv::RemoteControl</name>
     <message>
         <source>Accepting calls is currently not possible</source>
-        <translation>Das Annehmen von Anrufen ist derzeit nicht möglich</translation>
+        <translation>Das Annehmen von Anrufen ist derzeit nicht möglich.</translation>
     </message>
     <message>
         <source>The call from %1 could not be answered: the softphone no longer has it</source>
-        <translation>Der Anruf von %1 konnte nicht angenommen werden: Das Softphone hat ihn nicht mehr</translation>
+        <translation>Der Anruf von %1 konnte nicht angenommen werden: Das Softphone hat ihn nicht mehr.</translation>
     </message>
     <message>
         <source>connection lost</source>
@@ -6404,7 +6404,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::BlfSetService</name>
     <message>
         <source>Could not save blf configuration</source>
-        <translation>Die BLF-Konfiguration konnte nicht gespeichert werden</translation>
+        <translation>Die BLF-Konfiguration konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Saved new key configuration</source>
@@ -6415,31 +6415,31 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::ChatService</name>
     <message>
         <source>Can&apos;t send message</source>
-        <translation>Die Nachricht kann nicht gesendet werden</translation>
+        <translation>Die Nachricht kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>You are not allowed to send a message</source>
-        <translation>Sie dürfen keine Nachricht senden</translation>
+        <translation>Sie dürfen keine Nachricht senden.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei</translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation>Die Datei kann nicht gesendet werden, sie ist zu groß</translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist zu groß.</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation>Die Datei kann nicht gesendet werden</translation>
+        <translation>Die Datei kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, server reached limit</source>
-        <translation>Die Datei kann nicht gesendet werden, der Server hat sein Limit erreicht</translation>
+        <translation>Die Datei kann nicht gesendet werden, der Server hat sein Limit erreicht.</translation>
     </message>
     <message>
         <source>You are not allowed to send a file</source>
-        <translation>Sie dürfen keine Datei senden</translation>
+        <translation>Sie dürfen keine Datei senden.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
@@ -6447,11 +6447,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t delete file</source>
-        <translation>Die Datei kann nicht gelöscht werden</translation>
+        <translation>Die Datei kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Can&apos;t delete message</source>
-        <translation>Die Nachricht kann nicht gelöscht werden</translation>
+        <translation>Die Nachricht kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>File deleted</source>
@@ -6459,7 +6459,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t send emoji reaction</source>
-        <translation>Die Emoji-Reaktion kann nicht gesendet werden</translation>
+        <translation>Die Emoji-Reaktion kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Message deleted</source>
@@ -6467,7 +6467,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t send reaction</source>
-        <translation>Die Reaktion kann nicht gesendet werden</translation>
+        <translation>Die Reaktion kann nicht gesendet werden.</translation>
     </message>
 </context>
 <context>
@@ -6665,39 +6665,39 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::IdentityService</name>
     <message>
         <source>The new password needs to be at least 8 characters in length</source>
-        <translation>Das neue Passwort muss mindestens 8 Zeichen lang sein</translation>
+        <translation>Das neue Passwort muss mindestens 8 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>The new password needs to be less then 50 characters in length</source>
-        <translation>Das neue Passwort muss weniger als 50 Zeichen lang sein</translation>
+        <translation>Das neue Passwort muss weniger als 50 Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Password has been changed</source>
-        <translation>Das Passwort wurde geändert</translation>
+        <translation>Das Passwort wurde geändert.</translation>
     </message>
     <message>
         <source>Failed to change the password. It may not comply with the password complexity requirements</source>
-        <translation>Das Passwort konnte nicht geändert werden. Möglicherweise erfüllt es die Anforderungen an die Passwortkomplexität nicht</translation>
+        <translation>Das Passwort konnte nicht geändert werden. Möglicherweise erfüllt es die Anforderungen an die Passwortkomplexität nicht.</translation>
     </message>
     <message>
         <source>Failed to load redirection settings</source>
-        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht geladen werden</translation>
+        <translation>Die Einstellungen der Anrufweiterleitung konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>Unexpected error while loading redirection settings</source>
-        <translation>Unerwarteter Fehler beim Laden der Einstellungen der Anrufweiterleitung</translation>
+        <translation>Unerwarteter Fehler beim Laden der Einstellungen der Anrufweiterleitung.</translation>
     </message>
     <message>
         <source>Unknown redirection response</source>
-        <translation>Unbekannte Antwort zur Anrufweiterleitung</translation>
+        <translation>Unbekannte Antwort zur Anrufweiterleitung.</translation>
     </message>
     <message>
         <source>Redirection could not be changed</source>
-        <translation>Die Anrufweiterleitung konnte nicht geändert werden</translation>
+        <translation>Die Anrufweiterleitung konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Unable to compress avatar image within the size limit</source>
-        <translation>Das Profilbild kann nicht innerhalb der Größenbeschränkung komprimiert werden</translation>
+        <translation>Das Profilbild kann nicht innerhalb der Größenbeschränkung komprimiert werden.</translation>
     </message>
     <message>
         <source>The avatar could not be changed: %1</source>
@@ -6708,11 +6708,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::IpcService</name>
     <message>
         <source>Failed to extract number from tel/sip URI, can&apos;t dial</source>
-        <translation>Die Rufnummer konnte nicht aus der tel/sip-URI gelesen werden, Wählen nicht möglich</translation>
+        <translation>Die Rufnummer konnte nicht aus der tel/sip-URI gelesen werden, Wählen nicht möglich.</translation>
     </message>
     <message>
         <source>No device selected, can&apos;t dial</source>
-        <translation>Kein Gerät ausgewählt, Wählen nicht möglich</translation>
+        <translation>Kein Gerät ausgewählt, Wählen nicht möglich.</translation>
     </message>
 </context>
 <context>
@@ -6731,7 +6731,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Transcription is empty</source>
-        <translation>Die Transkription ist leer</translation>
+        <translation>Die Transkription ist leer.</translation>
     </message>
     <message>
         <source>You have insufficient permissions to create journal notes, please contact your admin.</source>
@@ -6851,11 +6851,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::OutboundService</name>
     <message>
         <source>Given outbound route not found on server, restoring to last</source>
-        <translation>Die angegebene ausgehende Route wurde auf dem Server nicht gefunden, die letzte wird wiederhergestellt</translation>
+        <translation>Die angegebene ausgehende Route wurde auf dem Server nicht gefunden, die letzte wird wiederhergestellt.</translation>
     </message>
     <message>
         <source>Something went wrong on setting outbound route, restoring to last</source>
-        <translation>Beim Festlegen der ausgehenden Route ist ein Fehler aufgetreten, die letzte wird wiederhergestellt</translation>
+        <translation>Beim Festlegen der ausgehenden Route ist ein Fehler aufgetreten, die letzte wird wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -6874,19 +6874,19 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t dial empty number</source>
-        <translation>Eine leere Rufnummer kann nicht gewählt werden</translation>
+        <translation>Eine leere Rufnummer kann nicht gewählt werden.</translation>
     </message>
     <message>
         <source>Dial failed, video call is currently running</source>
-        <translation>Wählen fehlgeschlagen, es läuft gerade ein Videoanruf</translation>
+        <translation>Wählen fehlgeschlagen, es läuft gerade ein Videoanruf.</translation>
     </message>
     <message>
         <source>Can not start group call during active call</source>
-        <translation>Während eines aktiven Anrufs kann kein Gruppenanruf gestartet werden</translation>
+        <translation>Während eines aktiven Anrufs kann kein Gruppenanruf gestartet werden.</translation>
     </message>
     <message>
         <source>Dial failed because we already have two calls</source>
-        <translation>Wählen fehlgeschlagen, weil bereits zwei Anrufe bestehen</translation>
+        <translation>Wählen fehlgeschlagen, weil bereits zwei Anrufe bestehen.</translation>
     </message>
     <message>
         <source>Current call is a system call, can not create a new phonecall!</source>
@@ -6902,15 +6902,15 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can not dial own phone number</source>
-        <translation>Die eigene Rufnummer kann nicht gewählt werden</translation>
+        <translation>Die eigene Rufnummer kann nicht gewählt werden.</translation>
     </message>
     <message>
         <source>Failed to establish call</source>
-        <translation>Der Anruf konnte nicht aufgebaut werden</translation>
+        <translation>Der Anruf konnte nicht aufgebaut werden.</translation>
     </message>
     <message>
         <source>Dial failed because you don&apos;t have a phone</source>
-        <translation>Wählen fehlgeschlagen, weil Sie kein Telefon haben</translation>
+        <translation>Wählen fehlgeschlagen, weil Sie kein Telefon haben.</translation>
     </message>
     <message>
         <source>Dial failed. Reason: %1</source>
@@ -6926,7 +6926,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can not create conference, video or screensharing is still active</source>
-        <translation>Die Konferenz kann nicht erstellt werden, Video oder Bildschirmfreigabe ist noch aktiv</translation>
+        <translation>Die Konferenz kann nicht erstellt werden, Video oder Bildschirmfreigabe ist noch aktiv.</translation>
     </message>
 </context>
 <context>
@@ -6937,22 +6937,22 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t pickup call because there already is an active call</source>
-        <translation>Der Anruf kann nicht herangeholt werden, weil bereits ein aktiver Anruf besteht</translation>
+        <translation>Der Anruf kann nicht herangeholt werden, weil bereits ein aktiver Anruf besteht.</translation>
     </message>
 </context>
 <context>
     <name>service::PlatformService</name>
     <message>
         <source>Shortcuts outside the client are not available on this desktop</source>
-        <translation>Tastenkürzel außerhalb des Clients sind auf diesem Desktop nicht verfügbar</translation>
+        <translation>Tastenkürzel außerhalb des Clients sind auf diesem Desktop nicht verfügbar.</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; cannot be used outside the client: the keyboard has no such key</source>
-        <translation>Das Tastenkürzel „%1“ kann außerhalb des Clients nicht verwendet werden: Die Tastatur hat keine solche Taste</translation>
+        <translation>Das Tastenkürzel „%1“ kann außerhalb des Clients nicht verwendet werden: Die Tastatur hat keine solche Taste.</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; is used by another program</source>
-        <translation>Das Tastenkürzel „%1“ wird von einem anderen Programm verwendet</translation>
+        <translation>Das Tastenkürzel „%1“ wird von einem anderen Programm verwendet.</translation>
     </message>
 </context>
 <context>
@@ -7015,7 +7015,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::ThinClientService</name>
     <message>
         <source>Multiple waiting thin client candidates matched workstation &quot;%1&quot;: %2. Automatic takeover was aborted. (NOTE: Only the first 15 characters are compared, due to technical limitations)</source>
-        <translation>Mehrere wartende Thin-Client-Kandidaten passen zur Arbeitsstation „%1“: %2. Die automatische Übernahme wurde abgebrochen. (HINWEIS: Aus technischen Gründen werden nur die ersten 15 Zeichen verglichen)</translation>
+        <translation>Mehrere wartende Thin-Client-Kandidaten passen zur Arbeitsstation „%1“: %2. Die automatische Übernahme wurde abgebrochen. (HINWEIS: Aus technischen Gründen werden nur die ersten 15 Zeichen verglichen).</translation>
     </message>
     <message>
         <source>Multiple waiting thin clients were found for this workstation. Automatic takeover was aborted.</source>
@@ -7026,11 +7026,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::TransportStateMachine</name>
     <message>
         <source>You appear to be offline</source>
-        <translation>Sie scheinen offline zu sein</translation>
+        <translation>Sie scheinen offline zu sein.</translation>
     </message>
     <message>
         <source>Please update the client, server doesn&apos;t support installed version</source>
-        <translation>Bitte aktualisieren Sie den Client, der Server unterstützt die installierte Version nicht</translation>
+        <translation>Bitte aktualisieren Sie den Client, der Server unterstützt die installierte Version nicht.</translation>
     </message>
     <message>
         <source>Server instance not available</source>
@@ -7045,11 +7045,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>service::VidoraService</name>
     <message>
         <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation>Der Vidora-WS-Server konnte auf Port %1 nicht gestartet werden</translation>
+        <translation>Der Vidora-WS-Server konnte auf Port %1 nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
-        <translation>Der Vidora-HTTP-Server konnte auf Port %1 nicht gestartet werden</translation>
+        <translation>Der Vidora-HTTP-Server konnte auf Port %1 nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -7067,23 +7067,23 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t send whatsapp message</source>
-        <translation>Die WhatsApp-Nachricht kann nicht gesendet werden</translation>
+        <translation>Die WhatsApp-Nachricht kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s not a regular file</source>
-        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei</translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
-        <translation>Die Datei kann nicht gesendet werden, sie ist zu groß</translation>
+        <translation>Die Datei kann nicht gesendet werden, sie ist zu groß.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it can&apos;t be read</source>
-        <translation>Die Datei kann nicht gesendet werden, sie kann nicht gelesen werden</translation>
+        <translation>Die Datei kann nicht gesendet werden, sie kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Can&apos;t send file</source>
-        <translation>Die Datei kann nicht gesendet werden</translation>
+        <translation>Die Datei kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>File transfer aborted</source>
@@ -7091,18 +7091,18 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t send templated whatsapp message</source>
-        <translation>Die WhatsApp-Nachricht aus der Vorlage kann nicht gesendet werden</translation>
+        <translation>Die WhatsApp-Nachricht aus der Vorlage kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Can&apos;t mark the WhatsApp conversation as handled</source>
-        <translation>Die WhatsApp-Unterhaltung kann nicht als erledigt markiert werden</translation>
+        <translation>Die WhatsApp-Unterhaltung kann nicht als erledigt markiert werden.</translation>
     </message>
 </context>
 <context>
     <name>service::store::AbstractStore</name>
     <message>
         <source>Failed to store data, disk is nearly full</source>
-        <translation>Die Daten konnten nicht gespeichert werden, der Datenträger ist fast voll</translation>
+        <translation>Die Daten konnten nicht gespeichert werden, der Datenträger ist fast voll.</translation>
     </message>
 </context>
 <context>
@@ -7120,7 +7120,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::ActionsController</name>
     <message>
         <source>Failed to execute action &apos;%1&apos;</source>
-        <translation>Die Aktion „%1“ konnte nicht ausgeführt werden</translation>
+        <translation>Die Aktion „%1“ konnte nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Failed to execute action &apos;%1&apos;: %2</source>
@@ -7128,23 +7128,23 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Could not export actions</source>
-        <translation>Die Aktionen konnten nicht exportiert werden</translation>
+        <translation>Die Aktionen konnten nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Exporting actions done, you can find the file in your selected directory</source>
-        <translation>Die Aktionen wurden exportiert, Sie finden die Datei im ausgewählten Ordner</translation>
+        <translation>Die Aktionen wurden exportiert, Sie finden die Datei im ausgewählten Ordner.</translation>
     </message>
     <message>
         <source>Could not import actions, file does not exist</source>
-        <translation>Die Aktionen konnten nicht importiert werden, die Datei existiert nicht</translation>
+        <translation>Die Aktionen konnten nicht importiert werden, die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>Could not import actions, opening file failed</source>
-        <translation>Die Aktionen konnten nicht importiert werden, die Datei konnte nicht geöffnet werden</translation>
+        <translation>Die Aktionen konnten nicht importiert werden, die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Could not import actions, no valid json file</source>
-        <translation>Die Aktionen konnten nicht importiert werden, keine gültige JSON-Datei</translation>
+        <translation>Die Aktionen konnten nicht importiert werden, keine gültige JSON-Datei.</translation>
     </message>
     <message>
         <source>Importing actions done.</source>
@@ -7239,14 +7239,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::BlfSetController</name>
     <message>
         <source>Please resolve invalid key definitions</source>
-        <translation>Bitte korrigieren Sie die ungültigen Tastendefinitionen</translation>
+        <translation>Bitte korrigieren Sie die ungültigen Tastendefinitionen.</translation>
     </message>
 </context>
 <context>
     <name>ui::ChatController</name>
     <message>
         <source>Can not delete message older than 8 hours</source>
-        <translation>Nachrichten, die älter als 8 Stunden sind, können nicht gelöscht werden</translation>
+        <translation>Nachrichten, die älter als 8 Stunden sind, können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Yesterday %1</source>
@@ -7296,14 +7296,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation>In die Zwischenablage kopiert</translation>
+        <translation>In die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
     <name>ui::DesktopAudioController</name>
     <message>
         <source>Using %1 as microphone and %2 as speaker</source>
-        <translation>%1 wird als Mikrofon und %2 als Lautsprecher verwendet</translation>
+        <translation>%1 wird als Mikrofon und %2 als Lautsprecher verwendet.</translation>
     </message>
     <message>
         <source>New audio device added: %1, do you want to use it</source>
@@ -7345,7 +7345,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation>Mobil</translation>
+        <translation>Mobiltelefon</translation>
     </message>
     <message>
         <source>Softphone</source>
@@ -7368,11 +7368,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Could not open file %1</source>
-        <translation>Die Datei %1 konnte nicht geöffnet werden</translation>
+        <translation>Die Datei %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>File size too big, only max 10 MB allowed</source>
-        <translation>Die Datei ist zu groß, höchstens 10 MB sind erlaubt</translation>
+        <translation>Die Datei ist zu groß, höchstens 10 MB sind erlaubt.</translation>
     </message>
     <message>
         <source>Failed to prepare to send fax file. Server reported error: %1</source>
@@ -7384,11 +7384,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Could not open file (%1), cancel sending fax</source>
-        <translation>Die Datei (%1) konnte nicht geöffnet werden, das Senden des Fax wird abgebrochen</translation>
+        <translation>Die Datei (%1) konnte nicht geöffnet werden, das Senden des Fax wird abgebrochen.</translation>
     </message>
     <message>
         <source>Uploading the fax failed</source>
-        <translation>Das Hochladen des Fax ist fehlgeschlagen</translation>
+        <translation>Das Hochladen des Fax ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Uploading %1: %2%</source>
@@ -7396,15 +7396,15 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>There is no fax to send</source>
-        <translation>Es gibt kein Fax zum Senden</translation>
+        <translation>Es gibt kein Fax zum Senden.</translation>
     </message>
     <message>
         <source>Enter a fax number to send the fax</source>
-        <translation>Geben Sie eine Faxnummer ein, um das Fax zu senden</translation>
+        <translation>Geben Sie eine Faxnummer ein, um das Fax zu senden.</translation>
     </message>
     <message>
         <source>Something went wrong with sending fax</source>
-        <translation>Beim Senden des Fax ist ein Fehler aufgetreten</translation>
+        <translation>Beim Senden des Fax ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Successfully sent fax</source>
@@ -7412,26 +7412,26 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>The fax job could not be cancelled</source>
-        <translation>Der Faxauftrag konnte nicht abgebrochen werden</translation>
+        <translation>Der Faxauftrag konnte nicht abgebrochen werden.</translation>
     </message>
 </context>
 <context>
     <name>ui::HeadsetController</name>
     <message>
         <source>Enabling support for %1, please wait</source>
-        <translation>Unterstützung für %1 wird aktiviert, bitte warten</translation>
+        <translation>Unterstützung für %1 wird aktiviert, bitte warten.</translation>
     </message>
     <message>
         <source>%1 support enabled</source>
-        <translation>Unterstützung für %1 aktiviert</translation>
+        <translation>Unterstützung für %1 aktiviert.</translation>
     </message>
     <message>
         <source>%1 support disabled</source>
-        <translation>Unterstützung für %1 deaktiviert</translation>
+        <translation>Unterstützung für %1 deaktiviert.</translation>
     </message>
     <message>
         <source>New Kuando Busylight detected</source>
-        <translation>Neues Kuando Busylight erkannt</translation>
+        <translation>Neues Kuando Busylight erkannt.</translation>
     </message>
     <message>
         <source>Headset attached: %1</source>
@@ -7489,11 +7489,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Quvera client needs screen recording permission to provide screen sharing feature</source>
-        <translation>Der Quvera Client benötigt die Berechtigung zur Bildschirmaufnahme, um die Bildschirmfreigabe bereitzustellen</translation>
+        <translation>Der Quvera Client benötigt die Berechtigung zur Bildschirmaufnahme, um die Bildschirmfreigabe bereitzustellen.</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation>Sie haben eine leere oder falsche Rufnummer gewählt</translation>
+        <translation>Sie haben eine leere oder falsche Rufnummer gewählt.</translation>
     </message>
 </context>
 <context>
@@ -7519,7 +7519,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>You dialed a blank or wrong number</source>
-        <translation>Sie haben eine leere oder falsche Rufnummer gewählt</translation>
+        <translation>Sie haben eine leere oder falsche Rufnummer gewählt.</translation>
     </message>
 </context>
 <context>
@@ -7669,7 +7669,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>%1 konnte nicht angerufen werden, weil alle Geräte dieses Benutzers deaktiviert sind</translation>
+        <translation>%1 konnte nicht angerufen werden, weil alle Geräte dieses Benutzers deaktiviert sind.</translation>
     </message>
     <message>
         <source>Callback scheduled</source>
@@ -7681,7 +7681,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>
-        <translation>Wählen fehlgeschlagen, es ist kein Gerät ausgewählt</translation>
+        <translation>Wählen fehlgeschlagen, es ist kein Gerät ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -7692,7 +7692,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
-        <translation>Sie haben keine Berechtigung, Dateien aus %1 zu lesen</translation>
+        <translation>Sie haben keine Berechtigung, Dateien aus %1 zu lesen.</translation>
     </message>
 </context>
 <context>
@@ -7703,7 +7703,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Der Ordner „Send“ kann nicht erstellt werden. Bitte prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ordner aus</translation>
+        <translation>Der Ordner „Send“ kann nicht erstellt werden. Bitte prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ordner aus.</translation>
     </message>
     <message>
         <source>Can&apos;t move file %1 to the Sent folder.</source>
@@ -7912,7 +7912,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::QvAudioPlayer</name>
     <message>
         <source>Can&apos;t play recording because URL to file is not set</source>
-        <translation>Die Aufzeichnung kann nicht abgespielt werden, weil die URL zur Datei nicht festgelegt ist</translation>
+        <translation>Die Aufzeichnung kann nicht abgespielt werden, weil die URL zur Datei nicht festgelegt ist.</translation>
     </message>
     <message>
         <source>Can&apos;t play because speaker is not configured.</source>
@@ -7923,26 +7923,26 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::RefusedNetworkReply</name>
     <message>
         <source>Loading from %1 is not allowed</source>
-        <translation>Das Laden von %1 ist nicht erlaubt</translation>
+        <translation>Das Laden von %1 ist nicht erlaubt.</translation>
     </message>
 </context>
 <context>
     <name>ui::RendererController</name>
     <message>
         <source>The renderer mode &quot;%1&quot; cannot start on this computer; &quot;%2&quot; is used</source>
-        <translation>Der Renderer-Modus „%1“ kann auf diesem Computer nicht starten; „%2“ wird verwendet</translation>
+        <translation>Der Renderer-Modus „%1“ kann auf diesem Computer nicht starten; „%2“ wird verwendet.</translation>
     </message>
     <message>
         <source>Please restart the client to change the renderer mode</source>
-        <translation>Bitte starten Sie den Client neu, um den Renderer-Modus zu ändern</translation>
+        <translation>Bitte starten Sie den Client neu, um den Renderer-Modus zu ändern.</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the automatic choice is used</source>
-        <translation>Dieser Renderer kann auf diesem Computer nicht starten; die automatische Auswahl wird verwendet</translation>
+        <translation>Dieser Renderer kann auf diesem Computer nicht starten; die automatische Auswahl wird verwendet.</translation>
     </message>
     <message>
         <source>This renderer cannot start on this computer; the software renderer is used</source>
-        <translation>Dieser Renderer kann auf diesem Computer nicht starten; der Software-Renderer wird verwendet</translation>
+        <translation>Dieser Renderer kann auf diesem Computer nicht starten; der Software-Renderer wird verwendet.</translation>
     </message>
 </context>
 <context>
@@ -8031,22 +8031,22 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Shortcut &quot;%1&quot; conflicts with &quot;%2&quot;</source>
-        <translation>Das Tastenkürzel „%1“ steht im Konflikt mit „%2“</translation>
+        <translation>Das Tastenkürzel „%1“ steht im Konflikt mit „%2“.</translation>
     </message>
     <message>
         <source>Shortcuts have been reset to default</source>
-        <translation>Die Tastenkürzel wurden auf die Standardwerte zurückgesetzt</translation>
+        <translation>Die Tastenkürzel wurden auf die Standardwerte zurückgesetzt.</translation>
     </message>
 </context>
 <context>
     <name>ui::SoftphoneController</name>
     <message>
         <source>Another client has registered the SIP connection</source>
-        <translation>Ein anderer Client hat die SIP-Verbindung registriert</translation>
+        <translation>Ein anderer Client hat die SIP-Verbindung registriert.</translation>
     </message>
     <message>
         <source>Softphone has no SIP connection</source>
-        <translation>Das Softphone hat keine SIP-Verbindung</translation>
+        <translation>Das Softphone hat keine SIP-Verbindung.</translation>
     </message>
 </context>
 <context>
@@ -8102,7 +8102,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::ToastController</name>
     <message>
         <source>Can not send %1</source>
-        <translation>%1 kann nicht gesendet werden</translation>
+        <translation>%1 kann nicht gesendet werden.</translation>
     </message>
 </context>
 <context>
@@ -8121,7 +8121,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Your client is up to date</source>
-        <translation>Ihr Client ist auf dem neuesten Stand</translation>
+        <translation>Ihr Client ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Update download failed. You can retry now or wait for an automatic update.</source>
@@ -8133,7 +8133,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Failed to download stable version, please try again later</source>
-        <translation>Die stabile Version konnte nicht heruntergeladen werden, bitte versuchen Sie es später erneut</translation>
+        <translation>Die stabile Version konnte nicht heruntergeladen werden, bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -8190,7 +8190,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::WhatsappController</name>
     <message>
         <source>Can not send %1</source>
-        <translation>%1 kann nicht gesendet werden</translation>
+        <translation>%1 kann nicht gesendet werden.</translation>
     </message>
     <message>
         <source>Can not send %1: %2</source>
@@ -8201,7 +8201,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
-        <translation>Die Headset-Unterstützung für %1 ist deaktiviert, sie kann nicht aktiviert werden</translation>
+        <translation>Die Headset-Unterstützung für %1 ist deaktiviert, sie kann nicht aktiviert werden.</translation>
     </message>
 </context>
 <context>
@@ -8215,7 +8215,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
-        <translation>Plantronics Hub ist nicht gestartet</translation>
+        <translation>Plantronics Hub ist nicht gestartet.</translation>
     </message>
     <message>
         <source>You need the &quot;Plantronics Hub&quot; application to be able to use all features of your Plantronics Headset. Please start application. After starting, please click try again.</source>
@@ -8234,7 +8234,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
-        <translation>HeadSetup ist nicht gestartet</translation>
+        <translation>HeadSetup ist nicht gestartet.</translation>
     </message>
     <message>
         <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please start application. After starting, please click try again.</source>
@@ -8253,19 +8253,19 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
-        <translation>Kein Yealink-Headset-Treiber auf diesem Computer</translation>
+        <translation>Kein Yealink-Headset-Treiber auf diesem Computer.</translation>
     </message>
     <message>
         <source>Yealink headsets are not supported on this computer</source>
-        <translation>Yealink-Headsets werden auf diesem Computer nicht unterstützt</translation>
+        <translation>Yealink-Headsets werden auf diesem Computer nicht unterstützt.</translation>
     </message>
     <message>
         <source>The Yealink helper program could not be started</source>
-        <translation>Das Yealink-Hilfsprogramm konnte nicht gestartet werden</translation>
+        <translation>Das Yealink-Hilfsprogramm konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Unable to support Yealink headset</source>
-        <translation>Das Yealink-Headset kann nicht unterstützt werden</translation>
+        <translation>Das Yealink-Headset kann nicht unterstützt werden.</translation>
     </message>
     <message>
         <source>Yealink headset</source>
@@ -8276,7 +8276,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::log::LoggingController</name>
     <message>
         <source>Debug mode is active</source>
-        <translation>Der Debug-Modus ist aktiv</translation>
+        <translation>Der Debug-Modus ist aktiv.</translation>
     </message>
 </context>
 <context>
@@ -8306,7 +8306,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Host requires authentication</source>
-        <translation>Der Host erfordert eine Authentifizierung</translation>
+        <translation>Der Host erfordert eine Authentifizierung.</translation>
     </message>
 </context>
 <context>
@@ -8377,7 +8377,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Share your Screen or your Video image by clicking on one of the buttons below</source>
-        <translation>Teilen Sie Ihren Bildschirm oder Ihr Videobild, indem Sie auf eine der Schaltflächen unten klicken</translation>
+        <translation>Teilen Sie Ihren Bildschirm oder Ihr Videobild, indem Sie auf eine der Schaltflächen unten klicken.</translation>
     </message>
     <message>
         <source>Do you want to share your screen or just a window</source>
@@ -8385,11 +8385,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Getting the camera failed</source>
-        <translation>Die Kamera konnte nicht abgerufen werden</translation>
+        <translation>Die Kamera konnte nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Please grant permission to access your camera and microphone</source>
-        <translation>Bitte erteilen Sie die Berechtigung für den Zugriff auf Ihre Kamera und Ihr Mikrofon</translation>
+        <translation>Bitte erteilen Sie die Berechtigung für den Zugriff auf Ihre Kamera und Ihr Mikrofon.</translation>
     </message>
     <message>
         <source>No camera or microphone found.</source>
@@ -8405,11 +8405,11 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>An error occured</source>
-        <translation>Ein Fehler ist aufgetreten</translation>
+        <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Getting the screen or window failed</source>
-        <translation>Der Bildschirm oder das Fenster konnte nicht abgerufen werden</translation>
+        <translation>Der Bildschirm oder das Fenster konnte nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Bring client to front</source>
@@ -8469,7 +8469,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
-        <translation>Der Hintergrund konnte nicht angewendet werden; das Kamerabild wird ohne ihn gesendet</translation>
+        <translation>Der Hintergrund konnte nicht angewendet werden; das Kamerabild wird ohne ihn gesendet.</translation>
     </message>
 </context>
 </TS>
