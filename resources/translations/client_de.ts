@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>Queue calls</source>
-        <translation>Warteschlangen-Anrufe</translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>after</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Search names and messages</source>
-        <translation>Namen und Nachrichten durchsuchen</translation>
+        <translation>Namen, Nachrichten suchen</translation>
     </message>
     <message>
         <source>No chat matches the search.</source>
@@ -1786,7 +1786,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Queue calls</source>
-        <translation>Warteschlangen-Anrufe</translation>
+        <translation>Warteschlange</translation>
     </message>
     <message>
         <source>after</source>
@@ -1837,7 +1837,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>by recent</source>
-        <translation>nach letzter Aktivität</translation>
+        <translation>nach Aktivität</translation>
     </message>
     <message>
         <source>Details</source>
@@ -2767,7 +2767,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Missed call notifications</source>
-        <translation>Benachrichtigungen über verpasste Anrufe</translation>
+        <translation>Verpasste Anrufe</translation>
     </message>
     <message>
         <source>All calls</source>
@@ -3581,7 +3581,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>by recent</source>
-        <translation>nach letzter Aktivität</translation>
+        <translation>nach Aktivität</translation>
     </message>
     <message>
         <source>All</source>
@@ -4029,7 +4029,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Call redirection</source>
-        <translation>Anrufweiterleitung</translation>
+        <translation>Anruf­weiterleitung</translation>
     </message>
     <message>
         <source>PDF watcher</source>
@@ -4037,7 +4037,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation>Benachrichtigungen</translation>
+        <translation>Benachrichti­gungen</translation>
     </message>
     <message>
         <source>Proxy</source>
@@ -4192,7 +4192,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
     <message>
         <source>Search contacts, phonebook, history and chats</source>
-        <translation>Kontakte, Telefonbuch, Verlauf und Chats durchsuchen</translation>
+        <translation>Suchen in Kontakten, Telefonbuch, Verlauf, Chats</translation>
     </message>
 </context>
 <context>
@@ -4439,7 +4439,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>VideoSettings</name>
     <message>
         <source>Blur</source>
-        <translation>Weichzeichnen</translation>
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <source>Your picture</source>
