@@ -1678,7 +1678,7 @@ Haga clic para retirar la suya</translation>
     </message>
     <message>
         <source>Switch log</source>
-        <translation>Registro de cambios</translation>
+        <translation>Registro del conmutador</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -3103,7 +3103,7 @@ Haga clic para retirar la suya</translation>
     </message>
     <message>
         <source>Triggers of other profiles do not switch away from this profile</source>
-        <translation>Los activadores de otros perfiles no abandonan este perfil</translation>
+        <translation>Los activadores de otros perfiles no hacen salir de este perfil</translation>
     </message>
     <message>
         <source>Time zone</source>
@@ -7738,7 +7738,7 @@ Haga clic para retirar la suya</translation>
     </message>
     <message>
         <source>Hard working</source>
-        <translation>Trabajando duro</translation>
+        <translation>Trabajando intensamente</translation>
     </message>
     <message>
         <source>DND</source>
