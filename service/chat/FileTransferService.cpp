@@ -325,10 +325,15 @@ void FileTransferService::sendGetAssetRequest(data::JournalEntry* entry)
 
 QString FileTransferService::downloadFolder()
 {
-    const QUrl fallback = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    const QString setting = m_settings ? m_settings->getValue(kDownloadFolderKey, fallback.toString()).toString()
-                                       : fallback.toString();
-    const QString path = QDir::toNativeSeparators(util::FileUtil::toLocalPath(setting));
+    const QString setting = m_settings ? m_settings->getValue(kDownloadFolderKey, QString()).toString() : QString();
+    QString path = QDir::toNativeSeparators(util::FileUtil::toLocalPath(setting));
+    // Without a folder of the user's own, or with the desktop's own gone, files go to the
+    // desktop's download folder, which is made when a new user's home does not have it yet.
+    if (path.isEmpty()
+        || (!QFileInfo(path).isDir()
+            && QDir::cleanPath(path)
+                == QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))))
+        path = util::FileUtil::desktopDownloadFolder();
     QString problem;
     if (path.isEmpty())
         problem = tr("Failed to download file, no download folder configured!");

@@ -1,4 +1,5 @@
 #include "DemoDataSet.h"
+#include "DoorIntercom.h"
 #include "PbxSimulator.h"
 #include "TestCertificateAuthority.h"
 #include "TokenMinter.h"
@@ -18,6 +19,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <QWebSocket>
@@ -898,8 +900,12 @@ private Q_SLOTS:
         QVERIFY(client.waitForMessages(12));
         QCOMPARE(client.messages.at(11).phonebookentry().displayname(), "Hoffmann Lena");
 
-        // The door intercom's camera still, once the simulator serves: a picture on its own host.
-        pbxsim::DemoDataSet::applyDoorbellImage(demo);
+        // The front door's camera is a device of its own beside the PBX: its addresses carry the
+        // device's credentials; without them it asks for them, with them the still is a JPEG.
+        pbxsim::DoorIntercom intercom;
+        intercom.setCredentials(QStringLiteral("door"), QStringLiteral("open sesame"));
+        QVERIFY(intercom.listen(QHostAddress::LocalHost));
+        pbxsim::DemoDataSet::applyDoorbellImage(demo, intercom);
         ClientMessage door;
         door.set_id(17);
         door.mutable_subscribecontactchangedrequest()->add_contacts()->set_contact("contacts/doorbell-1");
@@ -909,12 +915,43 @@ private Q_SLOTS:
         QCOMPARE(described.contacts_size(), 1);
         QVERIFY(described.contacts(0).doorbellcontact().can_open_door().value());
         const QUrl still(QString::fromStdString(described.contacts(0).doorbellcontact().image_url().value()));
-        QCOMPARE(still.scheme(), QStringLiteral("https"));
-        QCOMPARE(still.host(), demo.hostName());
-        const HttpResult picture = post(still, {}, {}, "GET");
+        QCOMPARE(still, intercom.stillUrl());
+        QCOMPARE(still.scheme(), QStringLiteral("http"));
+        QCOMPARE(still.userName(), QStringLiteral("door"));
+        const QUrl bare = still.adjusted(QUrl::RemoveUserInfo);
+        const HttpResult refused = post(bare, {}, {}, "GET");
+        QCOMPARE(refused.status, 401);
+        const auto challenge = std::find_if(refused.headers.cbegin(), refused.headers.cend(),
+            [](const auto& header) { return header.first.toLower() == "www-authenticate"; });
+        QVERIFY(challenge != refused.headers.cend() && challenge->second.startsWith("Basic "));
+        const QByteArray credentials = "Basic " + QByteArray("door:open sesame").toBase64();
+        const HttpResult picture = post(bare, { { "Authorization", credentials } }, {}, "GET");
         QCOMPARE(picture.status, 200);
-        QCOMPARE(picture.contentType, QByteArray("image/png"));
-        QVERIFY(!QImage::fromData(picture.body, "PNG").isNull());
+        QCOMPARE(picture.contentType, QByteArray("image/jpeg"));
+        QCOMPARE(QImage::fromData(picture.body, "JPEG").size(), QSize(320, 240));
+        QCOMPARE(intercom.stillsServed(), 1);
+
+        // The live view is Motion JPEG: one part per frame, each a picture, for as long as one watches.
+        const QUrl video(QString::fromStdString(described.contacts(0).doorbellcontact().video_url().value()));
+        QCOMPARE(video, intercom.videoUrl());
+        intercom.setFrameInterval(50);
+        QTcpSocket stream;
+        stream.connectToHost(video.host(), quint16(video.port()));
+        QVERIFY(stream.waitForConnected(5000));
+        stream.write("GET " + video.path().toUtf8() + " HTTP/1.1\r\nHost: " + video.host().toUtf8()
+            + "\r\nAuthorization: " + credentials + "\r\n\r\n");
+        QByteArray received;
+        QVERIFY(QTest::qWaitFor([&] {
+            received += stream.readAll();
+            return received.count("Content-Type: image/jpeg") >= 3;
+        }, 10000));
+        QVERIFY(received.startsWith("HTTP/1.1 200 OK\r\n"));
+        QVERIFY(received.contains("Content-Type: multipart/x-mixed-replace; boundary=intercomframe"));
+        const qsizetype first = received.indexOf("--intercomframe\r\n");
+        const qsizetype body = received.indexOf("\r\n\r\n", first) + 4;
+        const qsizetype next = received.indexOf("\r\n--intercomframe", body);
+        QVERIFY(first > 0 && body > first && next > body);
+        QCOMPARE(QImage::fromData(received.mid(body, next - body), "JPEG").size(), QSize(320, 240));
     }
 
     // The larger data sets add what their size asks for on top of the demo's data: colleagues in the

@@ -21,6 +21,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -313,16 +314,31 @@ private Q_SLOTS:
         controller->setShowAdvancedSettings(true);
         QCOMPARE(configuration.count(), 1);
 
-        // A folder that is gone reads as empty and its setting goes, so the default comes back.
+        // A folder that is gone loses its setting, and the desktop's download folder, made when a
+        // new home lacks it, takes its place (also at the next connection).
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(u".config"_s).toLocal8Bit());
+        const QString standard = QUrl::fromLocalFile(home.filePath(u"Downloads"_s)).toString();
         folder.remove();
-        QCOMPARE(controller->downloadFolder(), QString());
+        QCOMPARE(controller->downloadFolder(), standard);
+        QVERIFY(QFileInfo(home.filePath(u"Downloads"_s)).isDir());
         QCOMPARE(configuration.count(), 2);
         QCOMPARE(m_fixture->settings->getValueAsString(u"client~downloadFolder"_s, u"<none>"_s), u"<none>"_s);
+        QVERIFY(QDir(home.filePath(u"Downloads"_s)).removeRecursively());
         m_fixture->account()->setConnectionState(data::Account::ConnectionSyncing);
         m_fixture->account()->setConnectionState(data::Account::ConnectionConnecting);
-        const QString standard = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        QCOMPARE(controller->property("downloadFolder").toString(),
-            QDir(standard).exists() ? QUrl::fromLocalFile(standard).toString() : QString());
+        QCOMPARE(controller->property("downloadFolder").toString(), standard);
+        QVERIFY(QFileInfo(home.filePath(u"Downloads"_s)).isDir());
     }
 
     void scrollInertiaFlag()

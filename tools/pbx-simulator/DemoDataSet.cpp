@@ -1,5 +1,7 @@
 #include "DemoDataSet.h"
 
+#include "DoorIntercom.h"
+
 #include "GroupRoomDemo.h"
 #include "PbxSimulator.h"
 #include "WhatsappDemo.h"
@@ -471,27 +473,6 @@ QByteArray dashboardPicture()
         painter.fillRect(30 + i * 45, 150 - (i * 37 % 100) - 20, 30, (i * 37 % 100) + 20, colors.at(i % 3));
     painter.end();
     return encoded(image, "JPEG", 80);
-}
-
-// The door intercom's camera still, as PNG: a door in a wall with its handle, bell panel and lamp.
-QByteArray doorbellPicture()
-{
-    QImage image(320, 240, QImage::Format_RGB32);
-    image.fill(QColor(0xb8, 0xae, 0x9e));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(0, 200, 320, 40, QColor(0x6d, 0x6a, 0x64));
-    painter.fillRect(105, 40, 110, 160, QColor(0x5d, 0x40, 0x2b));
-    painter.fillRect(115, 52, 90, 60, QColor(0x9e, 0xc4, 0xd8));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xd9, 0xc0, 0x6a));
-    painter.drawEllipse(190, 128, 12, 12);
-    painter.fillRect(240, 100, 26, 44, QColor(0x3a, 0x3a, 0x3a));
-    painter.setBrush(QColor(0xff, 0xe0, 0x82));
-    painter.drawEllipse(247, 108, 12, 12);
-    painter.drawEllipse(152, 14, 16, 16);
-    painter.end();
-    return encoded(image, "PNG");
 }
 
 // Audio for the demo's voicemail and recording, made when the data set is applied: PCM WAV, 8 kHz,
@@ -1090,7 +1071,7 @@ void DemoDataSet::apply(PbxSimulator& simulator, const QString& userName, const 
     applyGroupRoomDemo(simulator);
 }
 
-void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
+void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator, const DoorIntercom& intercom)
 {
     auto* contacts = simulator.area<ContactArea>();
     if (!contacts)
@@ -1098,14 +1079,8 @@ void DemoDataSet::applyDoorbellImage(PbxSimulator& simulator)
     qv::proto::contact::Contact doorbell = contacts->contact(contactName(QStringLiteral("doorbell"), 1));
     if (!doorbell.has_doorbellcontact())
         return;
-    const QUrl image = simulator.serveFile(doorbellPicture(), QStringLiteral("front-door.png"), "image/png");
-    doorbell.mutable_doorbellcontact()->mutable_image_url()->set_value(image.toString().toStdString());
-    // Its live view: a page that reloads the still every second.
-    const QByteArray live = "<!DOCTYPE html><html><body style=\"margin:0;background:#000\"><img id=\"c\" src=\""
-        + image.toEncoded() + "\" style=\"width:100%;height:100%;object-fit:contain\"><script>setInterval(function(){"
-        "document.getElementById('c').src='" + image.toEncoded() + "?t='+Date.now();},1000);</script></body></html>";
-    const QUrl video = simulator.servePage(live, QStringLiteral("front-door-live.html"));
-    doorbell.mutable_doorbellcontact()->mutable_video_url()->set_value(video.toString().toStdString());
+    doorbell.mutable_doorbellcontact()->mutable_image_url()->set_value(intercom.stillUrl().toString().toStdString());
+    doorbell.mutable_doorbellcontact()->mutable_video_url()->set_value(intercom.videoUrl().toString().toStdString());
     contacts->setContact(doorbell);
 }
 

@@ -4,6 +4,7 @@
 
 namespace pbxsim {
 
+class DoorIntercom;
 class PbxSimulator;
 class UpdateServer;
 class AnnouncementFeed;
@@ -52,9 +53,9 @@ public:
         const QString& sipPassword = QString(), const Size& size = Size());
     // The SIP peer user of the demo user's softphone.
     static QString softphonePeerUser(const QString& userName);
-    // Serves the door intercom's camera still and gives the intercom its address; once the
-    // simulator serves, since the address names its host.
-    static void applyDoorbellImage(PbxSimulator& simulator);
+    // Gives the front door's intercom the addresses of its camera's still and live view on the
+    // intercom device.
+    static void applyDoorbellImage(PbxSimulator& simulator, const DoorIntercom& intercom);
     // Gives the update server the descriptors of the default and the beta channel: the default one
     // offers the version of this build, so the client is up to date; the beta one offers the next
     // major version, whose image is not published yet, so that its download fails.

@@ -1,4 +1,5 @@
 #include "DemoDataSet.h"
+#include "DoorIntercom.h"
 #include "NotificationDemo.h"
 #include "OpenIdProvider.h"
 #include "PbxSimulator.h"
@@ -6,6 +7,7 @@
 #include "TestCertificateAuthority.h"
 #include "UpdateServer.h"
 #include "AnnouncementFeed.h"
+#include "CallJournal.h"
 #include "areas/CallArea.h"
 
 #include <QCommandLineParser>
@@ -162,6 +164,8 @@ int main(int argc, char* argv[])
     pbxsim::DemoDataSet::apply(
         simulator, parser.value(userOption), parser.value(passwordOption), sipPassword, size);
     pbxsim::applyNotificationDemo(simulator);
+    // Every call of the user that ends goes into the history, as the PBX writes it.
+    pbxsim::CallJournal callJournal(&simulator);
     std::unique_ptr<pbxsim::SoftphoneFarEnd> farEnd;
     if (parser.isSet(sipFarEndOption)) {
         pbxsim::SoftphoneFarEnd::Options options;
@@ -232,10 +236,14 @@ int main(int argc, char* argv[])
                                                        : qEnvironmentVariable("PBXSIM_CALLS");
     if (!scenario.isEmpty()) {
         const int delayMs = parser.value(callsDelayOption).toInt() * 1000;
+        // Once a run, at the first event fetch: a client that connects again finds the calls as
+        // they have become since.
+        auto fired = std::make_shared<bool>(false);
         QObject::connect(&simulator, &pbxsim::PbxSimulator::messageReceived, &simulator,
-            [&simulator, &farEnd, scenario, delayMs](int connection, quint64, int msgCase) {
-                if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest)
+            [&simulator, &farEnd, scenario, delayMs, fired](int connection, quint64, int msgCase) {
+                if (msgCase != qv::proto::message::ClientMessage::kGetEventsRequest || *fired)
                     return;
+                *fired = true;
                 if (scenario == QLatin1String("softphone")) {
                     if (!farEnd) {
                         std::printf("Calls: \"softphone\" needs --sip-farend\n");
@@ -312,7 +320,15 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pbx-simulator: %s\n", qPrintable(simulator.errorString()));
         return 1;
     }
-    pbxsim::DemoDataSet::applyDoorbellImage(simulator);
+    // The front door's intercom, a device on the user's network beside the PBX: its camera's still
+    // and live view behind its own credentials.
+    pbxsim::DoorIntercom intercom;
+    intercom.setCredentials(QStringLiteral("door"), QStringLiteral("open-sesame"));
+    if (!intercom.listen(address)) {
+        std::fprintf(stderr, "pbx-simulator: door intercom: %s\n", qPrintable(intercom.errorString()));
+        return 1;
+    }
+    pbxsim::DemoDataSet::applyDoorbellImage(simulator, intercom);
     std::printf("Serving instance %s on https://%s:%u (%s). Log in as %s, or sign in at https://%s.\n",
         qPrintable(simulator.instanceName()), qPrintable(host), port, qPrintable(address.toString()),
         qPrintable(parser.value(userOption)), qPrintable(openId.loginHost()));

@@ -29,7 +29,6 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTranslator>
 #include <QUrlQuery>
@@ -196,10 +195,10 @@ void ClientController::initController()
 
 void ClientController::onConnecting()
 {
-    const QString download = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QString home = QDir::homePath();
-    m_downloadFolder
-        = m_settings->getValueAsString(service::keys::clientDownloadFolder, fileUrlText(download));
+    m_downloadFolder = m_settings->getValueAsString(service::keys::clientDownloadFolder, QString());
+    if (m_downloadFolder.isEmpty())
+        m_downloadFolder = fileUrlText(util::FileUtil::desktopDownloadFolder());
     m_faxFolder = m_settings->getValueAsString(service::keys::clientFaxFolder, fileUrlText(home));
     m_uploadFolder
         = m_settings->getValueAsString(service::keys::clientFiletransferUploadFolder, fileUrlText(home));
@@ -241,7 +240,14 @@ bool ClientController::writeFolder(QString& folder, const QString& key, const QS
 
 QString ClientController::downloadFolder()
 {
-    return readFolder(m_downloadFolder, &ClientController::setDownloadFolder);
+    if (m_downloadFolder.isEmpty() || QFileInfo(util::FileUtil::toLocalPath(m_downloadFolder)).isDir())
+        return m_downloadFolder;
+    // A chosen folder that is gone loses its setting; the desktop's download folder, made when
+    // missing, takes its place.
+    m_settings->setString(service::keys::clientDownloadFolder, QString());
+    m_downloadFolder = fileUrlText(util::FileUtil::desktopDownloadFolder());
+    Q_EMIT configurationChanged();
+    return m_downloadFolder;
 }
 
 void ClientController::setDownloadFolder(const QString& folder)

@@ -15,6 +15,7 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace {
 
@@ -174,6 +175,14 @@ QString FileUtil::toLocalPath(const QString& text)
     if (text.startsWith(QStringLiteral("file://")))
         return toLocalPath(QUrl(text, QUrl::TolerantMode));
     return text;
+}
+
+QString FileUtil::desktopDownloadFolder()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (path.isEmpty() || !QDir().mkpath(path))
+        return {};
+    return path;
 }
 
 qint64 FileUtil::getFileSize(const QString& path)

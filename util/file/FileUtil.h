@@ -26,6 +26,9 @@ public:
     static QString toLocalPath(const QUrl& url);
     // A text that starts with "file://" is read as a URL; any other text comes back unchanged.
     static QString toLocalPath(const QString& text);
+    // The desktop's download folder (XDG_DOWNLOAD_DIR of user-dirs.dirs, else ~/Downloads), made
+    // when it is missing; empty when there is none or it cannot be made.
+    static QString desktopDownloadFolder();
     // Size in bytes, -1 when the file cannot be opened.
     static qint64 getFileSize(const QString& path);
     // Whether a file of this last suffix may be opened directly with the desktop's default application.

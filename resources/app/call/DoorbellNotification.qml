@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import net.quvera.callback 1.0
 import qvComponents
 
 // A call from a door intercom: its picture, the door opener and the video.
@@ -22,7 +23,14 @@ Notification {
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        source: doorbellNotification.doorbell ? doorbellNotification.doorbell.imageUrl : ""
+        source: doorbellNotification.doorbell && /^https?:\/\//i.test(doorbellNotification.doorbell.imageUrl)
+                ? "image://asyncHttp/" + doorbellNotification.doorbell.imageUrl : ""
+    }
+
+    Callback {
+        id: openCallback
+        onSuccess: ToastController.successQml("doorbellNotification", qsTr("The door was opened."))
+        onFailure: ToastController.warningQml("doorbellNotification", qsTr("The door could not be opened."))
     }
 
     buttons: [
@@ -34,7 +42,7 @@ Notification {
             text: qsTr("Open")
             tooltipText: qsTr("Open the door")
             iconName: "lock_open"
-            onClicked: doorbellNotification.doorbell.doOpenDoor()
+            onClicked: doorbellNotification.doorbell.doOpenDoor(openCallback)
         },
         NotificationButton {
             objectName: "openVideoButton"

@@ -13,6 +13,7 @@
 #include "support/Sqlite3.h"
 #include "util/file/FileUtil.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -405,6 +406,52 @@ private Q_SLOTS:
         QTRY_VERIFY(transfers->pendingDownloads().isEmpty());
         QVERIFY(settings->setString(
             QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(downloads.path()).toString()));
+    }
+
+    // A new user has no download folder of the client's own and maybe none on disk yet: the file
+    // goes to the desktop's download folder, which the download makes.
+    void aNewUsersDownloadLandsInTheDesktopsDownloadFolder_data()
+    {
+        QTest::addColumn<QByteArray>("userDirs");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("named in user-dirs.dirs")
+            << QByteArray("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOWNLOAD_DIR=\"$HOME/Herunterladen\"\n")
+            << "Herunterladen";
+        QTest::newRow("no user-dirs.dirs") << QByteArray() << "Downloads";
+    }
+
+    void aNewUsersDownloadLandsInTheDesktopsDownloadFolder()
+    {
+        QFETCH(QByteArray, userDirs);
+        QFETCH(QString, folder);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+            f->registry.get<service::SettingsStore>()->setString(
+                QStringLiteral("client~downloadFolder"), QUrl::fromLocalFile(downloads.path()).toString());
+        });
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+        if (!userDirs.isEmpty()) {
+            QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".config")));
+            QVERIFY(writeFile(home.filePath(QStringLiteral(".config/user-dirs.dirs")), userDirs));
+        }
+        // An empty text removes the setting: the state of a new user directory.
+        QVERIFY(f->registry.get<service::SettingsStore>()->setString(QStringLiteral("client~downloadFolder"), QString()));
+
+        assets()->setAsset(QStringLiteral("events/event-800"), f->sim->serveFile("minutes", QStringLiteral("minutes.txt")));
+        QSignalSpy saved(transfers.data(), &FileTransferService::fileDownloaded);
+        transfers->downloadAsset(QStringLiteral("events/event-800"), QStringLiteral("minutes.txt"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 20000);
+        const QString target = QDir(home.path()).canonicalPath() + QLatin1Char('/') + folder;
+        QCOMPARE(saved.first().at(0).toString(), target + QStringLiteral("/minutes.txt"));
+        QCOMPARE(readFile(target + QStringLiteral("/minutes.txt")), QByteArray("minutes"));
     }
 
     void theTargetStaysInsideTheFolder_data()

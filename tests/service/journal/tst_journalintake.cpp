@@ -1,7 +1,9 @@
 // What the journal service makes of live events, against the simulator on 127.0.0.152: the texts,
 // results, authors and kinds of transcriptions; which live calls are announced by the user's state
 // in the call's team; whose last activity a call updates.
+#include "CallJournal.h"
 #include "JournalEvents.h"
+#include "areas/CallArea.h"
 #include "cmd/queue/QueueMemberState.h"
 #include "data/chat/Conversation.h"
 #include "data/queue/TeamEntry.h"
@@ -49,6 +51,7 @@ private:
     QSharedPointer<service::JournalService> journal;
     service::store::JournalStore* store = nullptr;
     int m_calls = 0;
+    std::unique_ptr<pbxsim::CallJournal> m_callJournal;
 
     QStringList db(const QString& sql)
     {
@@ -97,6 +100,7 @@ private Q_SLOTS:
         journal = f->registry.get<service::JournalService>();
         store = f->registry.get<service::store::JournalStore>().data();
         QVERIFY(f->startSimulator());
+        m_callJournal = std::make_unique<pbxsim::CallJournal>(f->sim.get());
         qv::proto::api::CreateSessionResponse session;
         session.mutable_user_info()->set_name("Alice Example");
         session.mutable_user_info()->mutable_identity()->set_userid(7);
@@ -111,6 +115,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        m_callJournal.reset();
         journal.reset();
         f.reset();
     }
@@ -230,6 +235,57 @@ private Q_SLOTS:
         } else {
             QVERIFY(!user->lastActivity().isValid());
         }
+    }
+
+    // A call of the user's that ends reaches the history as the PBX writes it: answered when it
+    // was connected, missed when it only rang, not answered when the far end never took it; a
+    // call with two ringing devices is one entry.
+    void endedCallsReachTheHistory_data()
+    {
+        QTest::addColumn<bool>("outbound");
+        QTest::addColumn<QStringList>("devices");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("type");
+        using Type = data::JournalEntry::JournalType;
+        QTest::newRow("answered") << false << QStringList { "desk" } << true << int(Type::Inbound);
+        QTest::newRow("missed on two devices") << false << QStringList { "desk", "softphone" } << false
+                                               << int(Type::InboundFailed);
+        QTest::newRow("dialled and connected") << true << QStringList { "desk" } << true << int(Type::Outbound);
+        QTest::newRow("dialled, never answered") << true << QStringList { "desk" } << false
+                                                 << int(Type::OutboundFailed);
+    }
+
+    void endedCallsReachTheHistory()
+    {
+        QFETCH(bool, outbound);
+        QFETCH(QStringList, devices);
+        QFETCH(bool, connected);
+        QFETCH(int, type);
+        auto* calls = f->sim->area<pbxsim::CallArea>();
+        const int connection = f->sim->connections().constLast();
+        pbxsim::CallArea::Call call;
+        call.outbound = outbound;
+        call.sourceName = outbound ? QStringLiteral("Alice Example") : QStringLiteral("Erin Evans");
+        call.sourceNumber = outbound ? QStringLiteral("107") : QStringLiteral("0049891234567");
+        call.targetName = outbound ? QStringLiteral("Erin Evans") : QStringLiteral("Alice Example");
+        call.targetNumber = outbound ? QStringLiteral("0049891234567") : QStringLiteral("107");
+        call.labels = { QStringLiteral("Hotline") };
+        for (const QString& device : std::as_const(devices))
+            call.channels.append({ device, QString(), QString() });
+        const quint64 id = calls->ringIn(connection, call);
+        if (connected)
+            calls->answerFarEnd(connection, id);
+        const QString record = QStringLiteral("pcrs/chain-%1/1").arg(id);
+        QVERIFY(!store->findJournalEntryByRecord(record));
+        calls->hangupFarEnd(connection, id);
+        QVERIFY(QTest::qWaitFor([&] { return bool(store->findJournalEntryByRecord(record)); }, 5000));
+        const auto entry = store->findJournalEntryByRecord(record);
+        QCOMPARE(int(entry->type()), type);
+        QCOMPARE(entry->number(), QStringLiteral("0049891234567"));
+        QCOMPARE(entry->displayName(), QStringLiteral("Erin Evans"));
+        QVERIFY(qAbs(entry->time().secsTo(QDateTime::currentDateTime())) < 60);
+        QCOMPARE(db(QStringLiteral("SELECT count(*) FROM journal WHERE record = '%1';").arg(record)),
+            QStringList { "1" });
     }
 };
 

@@ -1,16 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.callback 1.0
 import net.quvera.phonecall 1.0
 import qvComponents
 
-// The door intercom whose call is the active one: its name, the still image of its camera and,
-// once the call is connected, the door opener.
+// The door intercom whose call is the active one: its name, the still image of its camera (fetched
+// from the intercom itself, with the credentials its address carries) and, once the call is
+// connected, the door opener, which tells whether the door opened.
 Rectangle {
     id: panel
 
     property var doorbell: null
     property var call: null
+    property bool opening: false
 
     objectName: "doorbellPanel"
     implicitHeight: content.implicitHeight + 24
@@ -56,10 +59,14 @@ Rectangle {
                 objectName: "openDoorButton"
                 visible: panel.doorbell !== null && panel.doorbell.canOpen
                          && panel.call !== null && panel.call.state === Phonecall.Busy
+                enabled: !panel.opening
                 text: qsTr("Open")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Open the door")
-                onClicked: panel.doorbell.doOpenDoor()
+                onClicked: {
+                    panel.opening = true;
+                    panel.doorbell.doOpenDoor(openCallback);
+                }
             }
         }
         Image {
@@ -73,7 +80,16 @@ Rectangle {
             asynchronous: true
             // Each view of the intercom shows its camera as it is now.
             cache: false
-            source: panel.doorbell ? panel.doorbell.imageUrl : ""
+            source: panel.doorbell && /^https?:\/\//i.test(panel.doorbell.imageUrl)
+                    ? "image://asyncHttp/" + panel.doorbell.imageUrl : ""
         }
+    }
+
+    Callback {
+        id: openCallback
+        objectName: "openDoorCallback"
+        onDone: panel.opening = false
+        onSuccess: ToastController.successQml(panel.objectName, qsTr("The door was opened."))
+        onFailure: ToastController.warningQml(panel.objectName, qsTr("The door could not be opened."))
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 
@@ -38,10 +39,25 @@ ColumnLayout {
         elide: Text.ElideMiddle
         color: ClientController.downloadFolder !== "" ? QuveraTheme.text2 : QuveraTheme.highlightRed
     }
-    Button {
-        text: qsTr("Open download folder")
-        enabled: ClientController.downloadFolder !== ""
-        onClicked: Qt.openUrlExternally(ClientController.downloadFolder)
+    RowLayout {
+        spacing: 10
+
+        Button {
+            objectName: "chooseDownloadFolder"
+            text: qsTr("Choose download folder…")
+            onClicked: downloadFolderDialog.open()
+        }
+        Button {
+            text: qsTr("Open download folder")
+            enabled: ClientController.downloadFolder !== ""
+            onClicked: Qt.openUrlExternally(ClientController.downloadFolder)
+        }
+    }
+    FolderDialog {
+        id: downloadFolderDialog
+        title: qsTr("Download folder")
+        currentFolder: ClientController.downloadFolder
+        onAccepted: ClientController.downloadFolder = String(selectedFolder)
     }
 
     Label {
