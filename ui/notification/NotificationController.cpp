@@ -479,6 +479,15 @@ void NotificationController::alertMainWindow()
         main->alert(0);
 }
 
+bool NotificationController::mainWindowShown() const
+{
+    if (d->mainForm->mainFormActive())
+        return true;
+    const QWindow* main = getRegistry()->get<UILoader>()->mainWindow();
+    return main && main->isExposed() && main->visibility() != QWindow::Minimized
+        && main->visibility() != QWindow::Hidden;
+}
+
 bool NotificationController::groupCallSuppressed() const
 {
     return d->notificationsSuppressedGroup && account()->calls()->hasGroupCall();
@@ -514,8 +523,9 @@ void NotificationController::onNewChatMessage(ChatMessagePtr msg, bool isActive)
 
 void NotificationController::onNewChatMessages(int messages, int chats)
 {
-    // The summary calls the user into the client; in it, the unread counts say the same.
-    if (!d->messagesEnabled || d->mainForm->mainFormActive())
+    // The summary calls the user into the client; while its window is in front or on the screen,
+    // the unread counts there say the same.
+    if (!d->messagesEnabled || mainWindowShown())
         return;
     alertMainWindow();
     QObject* window = open(QStringLiteral("qvComponents/GenericNotification.qml"),

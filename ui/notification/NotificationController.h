@@ -201,6 +201,8 @@ private:
     void playTone();
     void alertMainWindow();
     bool pointerOnNotifications() const;
+    // The main window is active, or shown on the screen (not minimised, not in the tray).
+    bool mainWindowShown() const;
     bool groupCallSuppressed() const;
     bool screenShareSuppressed() const;
     QScreen* screen() const;
