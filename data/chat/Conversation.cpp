@@ -243,9 +243,19 @@ void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& m
         if (notify)
             Q_EMIT newChatMessage(message, false);
     } else if (newest.size() > 1) {
-        for (auto it = newest.cbegin(); it != newest.cend(); ++it)
+        bool news = false;
+        for (auto it = newest.cbegin(); it != newest.cend(); ++it) {
             Q_EMIT doMarkAllDisplayed(it.key());
-        if (notify)
+            const ChatMessagePtr& message = it.value();
+            const QString key = message->eventId().isEmpty()
+                ? it.key() + QLatin1Char('@') + QString::number(message->dateTime().toMSecsSinceEpoch())
+                : message->eventId();
+            if (!m_summarised.contains(key)) {
+                m_summarised.insert(key);
+                news = true;
+            }
+        }
+        if (notify && news)
             Q_EMIT newChatMessages(total, int(newest.size()));
     }
 }

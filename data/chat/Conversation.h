@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -185,6 +186,9 @@ private:
     QTimer m_typingTimer;
     QHash<QString, QVariant> m_unreadCounters;
     bool m_chatViewActive = false;
+    // The newest messages of the chats that a summary of new messages named: a summary of these
+    // again (the same messages found not displayed once more) is no news.
+    QSet<QString> m_summarised;
     QHash<QString, QList<util::FileTransferInfo>> m_fileTransferInfos;
     QHash<QString, QString> m_texts;
 };

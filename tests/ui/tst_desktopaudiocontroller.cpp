@@ -119,7 +119,9 @@ private Q_SLOTS:
     void init() { m_rig = std::make_unique<AudioFixture>(*m_store); }
     void cleanup() { m_rig.reset(); }
 
-    void firstStartOffersEveryDeviceInOneToast()
+    // A new installation asks nothing about the devices it finds first: they are its
+    // configuration, stored in the order found. A device plugged in after them is new.
+    void firstStartTakesTheDevicesFoundAsConfiguration()
     {
         AudioFixture& rig = *m_rig;
         rig.selectDevice(softphoneType);
@@ -129,13 +131,24 @@ private Q_SLOTS:
         QCOMPARE(captions(rig.controller->speakers()), (QStringList { "USB Headset", "Dock Speaker" }));
         QCOMPARE(captions(rig.controller->microphones()), QStringList { "USB Headset" });
         QCOMPARE(caption(rig.controller->callSpeaker()), QStringLiteral("USB Headset"));
-        QTRY_COMPARE(rig.toastTexts().filter(QStringLiteral("New audio")),
-            QStringList { "New audio devices added, do you want to use them" });
         QCOMPARE(rig.stack.audioDevices().output, QStringLiteral("PulseAudio: USB Headset"));
         QCOMPARE(rig.stack.audioDevices().input, QStringLiteral("PulseAudio: USB Headset"));
-        // Stored 100 ms after the last change, in the order of the announcements.
-        QTRY_COMPARE(storedCaptions(storedDevices(rig), QStringLiteral("speakers")),
-            (QStringList { "USB Headset", "Dock Speaker" }));
+        // Stored as configured once the question would have been asked.
+        const auto configuredSpeakers = [&rig] {
+            QStringList found;
+            for (const QJsonValue& entry : storedDevices(rig).value(QStringLiteral("speakers")).toArray()) {
+                if (entry.toObject().value(QStringLiteral("configurationState")).toInt() == 1)
+                    found << entry.toObject().value(QStringLiteral("caption")).toString();
+            }
+            return found;
+        };
+        QTRY_COMPARE(configuredSpeakers(), (QStringList { "USB Headset", "Dock Speaker" }));
+        QVERIFY(rig.toastTexts().filter(QStringLiteral("New audio")).isEmpty());
+
+        rig.replug({ headset(), dock(), builtIn() });
+        QVERIFY(rig.rescanEnded());
+        QTRY_COMPARE(rig.toastTexts().filter(QStringLiteral("New audio")).size(), 1);
+        QCOMPARE(caption(rig.controller->callSpeaker()), QStringLiteral("USB Headset"));
     }
 
     void yesMovesTheNewDeviceToTheTop()

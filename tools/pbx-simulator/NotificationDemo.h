@@ -12,10 +12,11 @@ class PbxSimulator;
 // phone is answered once he is free.
 struct NotificationDemoTimeline
 {
-    int chatMs = 5000;
-    int missedCallMs = 7000;
-    int receivedFaxMs = 10000;
-    int groupCallMs = 14000;
+    // Once the client has settled after signing in, one after the other.
+    int chatMs = 40000;
+    int missedCallMs = 50000;
+    int receivedFaxMs = 60000;
+    int groupCallMs = 70000;
     int groupCallLengthMs = 60000;
     // Lukas Fischer's calls and the time between them, from the first catch-up on.
     int colleagueOnPhoneMs = 45000;

@@ -109,7 +109,7 @@ void applyWhatsappDemo(PbxSimulator& simulator, const QString& agent, const QDat
         [&simulator, pushed, area, sales, anna, support, mia] {
             if (std::exchange(*pushed, true))
                 return;
-            QTimer::singleShot(8000, &simulator, [area, sales, anna, support, mia] {
+            QTimer::singleShot(30000, &simulator, [area, sales, anna, support, mia] {
                 area->add(
                     WhatsappArea::customerText(sales, anna, QStringLiteral("Anna Berger"),
                         QStringLiteral("Could you send me a replacement?"), QDateTime::currentDateTimeUtc()),

@@ -25,6 +25,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -113,6 +116,9 @@ public:
     bool handsfree = false;
     bool handsfreeConfigured = false;
     QList<data::AudioDevicePtr> pendingNewDevices;
+    // Nothing was stored at the start (a new installation): the first devices found are its
+    // configuration, not new devices to ask about.
+    bool firstDevices = false;
     util::ui::Callback* newDeviceCallback = nullptr;
 
     QTimer saveTimer;
@@ -301,6 +307,8 @@ void DesktopAudioController::initController()
 void DesktopAudioController::restoreDevices()
 {
     const QJsonObject stored = d->settings->getValueAsJson(audioDevicesKey);
+    d->firstDevices = std::all_of(stored.constBegin(), stored.constEnd(),
+        [](const QJsonValue& member) { return member.toArray().isEmpty(); });
     const struct
     {
         const char* member;
@@ -634,6 +642,14 @@ void DesktopAudioController::showDevicesAddedToast()
 {
     if (d->pendingNewDevices.isEmpty())
         return;
+    if (std::exchange(d->firstDevices, false)) {
+        // The devices of the first scan, in the order found: what a device plugged in later is
+        // new against.
+        qCInfo(lcAudio) << "First audio devices taken as the configuration:" << d->pendingNewDevices.size();
+        d->pendingNewDevices.clear();
+        saveDevicesToDb(true);
+        return;
+    }
     const QString text = d->pendingNewDevices.size() == 1
         ? tr("New audio device added: %1, do you want to use it").arg(d->pendingNewDevices.first()->caption())
         : tr("New audio devices added, do you want to use them");
@@ -772,6 +788,8 @@ void DesktopAudioController::saveDevicesToDb(bool forceConfigured)
 
 void DesktopAudioController::resetAudioDevices()
 {
+    // Asked for by the user: every device is offered again.
+    d->firstDevices = false;
     d->settings->deleteAny(audioDevicesKey);
     d->ringtoneSpeakers->clear();
     d->speakers->clear();

@@ -40,6 +40,7 @@
 #include "ui/tray/SystemTrayController.h"
 #include "ui/whatsapp/WhatsappController.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLoggingCategory>
@@ -48,6 +49,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QUuid>
 
 #include <utility>
@@ -117,6 +119,15 @@ public:
     int columns = 1;
     bool noScreenLogged = false;
 
+    // Where each open window is, as last placed or dragged; and its slot on the grid.
+    QHash<QQuickWindow*, QRect> places;
+    QHash<QQuickWindow*, int> slotOf;
+    // A re-layout waits while the pointer is on a notification, or where one was that went
+    // meanwhile (the next would slide under it): the watch looks again until it has left.
+    bool relayoutHeld = false;
+    QList<QRect> vacated;
+    QTimer pointerWatch;
+
     // Before the store is ready: everything that announces something is off.
     bool messagesEnabled = false;
     int callNotificationIndex = 0;
@@ -137,6 +148,11 @@ NotificationController::NotificationController(QObject* parent)
     , d(std::make_unique<NotificationControllerPrivate>())
 {
     setObjectName(QStringLiteral("NotificationController"));
+    d->pointerWatch.setInterval(PointerWatchMs);
+    connect(&d->pointerWatch, &QTimer::timeout, this, [this] {
+        if (!pointerOnNotifications())
+            relayout();
+    });
 }
 
 NotificationController::~NotificationController() = default;
@@ -299,6 +315,13 @@ QObject* NotificationController::open(const QString& path, QVariantMap values)
     }
     connect(window, &QObject::destroyed, this, [this, window] { onNotificationWinDestroyed(window); });
     connect(window, SIGNAL(closeNotification(QVariant)), this, SLOT(onCloseNotification(QVariant)));
+    // A window the user drags is where the pointer finds it.
+    const auto moved = [this, window] {
+        if (d->places.contains(window))
+            d->places.insert(window, window->geometry());
+    };
+    connect(window, &QWindow::xChanged, this, moved);
+    connect(window, &QWindow::yChanged, this, moved);
     setProperties(window, values);
     // Above the windows shown before it, also where no window manager keeps it on top.
     window->raise();
@@ -317,7 +340,14 @@ void NotificationController::setProperties(QQuickWindow* window, const QVariantM
             qCWarning(lcNotificationController)
                 << "Property Write failed: " << it.key() << " / " << it.value();
     }
-    updateGeometry(window, resetVisibleNotificationSize());
+    // The slot after the farthest one taken: while a re-layout waits for the pointer the slots
+    // taken need not be the first ones.
+    int next = 0;
+    for (QQuickWindow* shown : std::as_const(d->windows)) {
+        if (shown != window && shown->visibility() != QWindow::Hidden)
+            next = std::max(next, d->slotOf.value(shown, 0) + 1);
+    }
+    updateGeometry(window, std::max(next, d->relayoutHeld ? 0 : resetVisibleNotificationSize()));
 }
 
 void NotificationController::updateGeometry(QObject* window, int index)
@@ -330,8 +360,41 @@ void NotificationController::updateGeometry(QObject* window, int index)
     window->setProperty("y", position.y());
     window->setProperty("width", NotificationWidth);
     window->setProperty("height", NotificationHeight);
+    if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) {
+        d->slotOf.insert(quickWindow, std::max(index, 0));
+        d->places.insert(quickWindow, QRect(position, QSize(NotificationWidth, NotificationHeight)));
+    }
     qCDebug(lcNotificationController)
         << "updateGeometry" << primary->availableGeometry() << position.x() << position.y();
+}
+
+bool NotificationController::pointerOnNotifications() const
+{
+    const QPoint pointer = QCursor::pos();
+    for (QQuickWindow* window : std::as_const(d->windows)) {
+        if (window->visibility() != QWindow::Hidden && d->places.value(window).contains(pointer))
+            return true;
+    }
+    return std::any_of(d->vacated.cbegin(), d->vacated.cend(),
+        [&pointer](const QRect& place) { return place.contains(pointer); });
+}
+
+void NotificationController::relayout()
+{
+    if (pointerOnNotifications()) {
+        d->relayoutHeld = true;
+        d->pointerWatch.start();
+        return;
+    }
+    d->relayoutHeld = false;
+    d->vacated.clear();
+    d->pointerWatch.stop();
+    updateGeometries();
+}
+
+bool NotificationController::relayoutHeld() const
+{
+    return d->relayoutHeld;
 }
 
 void NotificationController::updateGeometries()
@@ -356,7 +419,11 @@ void NotificationController::onNotificationWinDestroyed(QQuickWindow* window)
 {
     if (!window || !d->windows.removeOne(window))
         return;
-    updateGeometries();
+    d->slotOf.remove(window);
+    const QRect place = d->places.take(window);
+    if (place.contains(QCursor::pos()) || d->relayoutHeld)
+        d->vacated.append(place);
+    relayout();
 }
 
 void NotificationController::closeNotificationById(const QString& id)
@@ -380,6 +447,11 @@ void NotificationController::closeAllNotifications()
             loader->destroyWindow(window);
     }
     d->windows.clear();
+    d->slotOf.clear();
+    d->places.clear();
+    d->vacated.clear();
+    d->relayoutHeld = false;
+    d->pointerWatch.stop();
     d->conferenceCallIds.clear();
 }
 
@@ -405,6 +477,15 @@ void NotificationController::alertMainWindow()
 {
     if (QWindow* main = getRegistry()->get<UILoader>()->mainWindow())
         main->alert(0);
+}
+
+bool NotificationController::mainWindowShown() const
+{
+    if (d->mainForm->mainFormActive())
+        return true;
+    const QWindow* main = getRegistry()->get<UILoader>()->mainWindow();
+    return main && main->isExposed() && main->visibility() != QWindow::Minimized
+        && main->visibility() != QWindow::Hidden;
 }
 
 bool NotificationController::groupCallSuppressed() const
@@ -442,7 +523,9 @@ void NotificationController::onNewChatMessage(ChatMessagePtr msg, bool isActive)
 
 void NotificationController::onNewChatMessages(int messages, int chats)
 {
-    if (!d->messagesEnabled)
+    // The summary calls the user into the client; while its window is in front or on the screen,
+    // the unread counts there say the same.
+    if (!d->messagesEnabled || mainWindowShown())
         return;
     alertMainWindow();
     QObject* window = open(QStringLiteral("qvComponents/GenericNotification.qml"),
@@ -479,6 +562,10 @@ void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
         return;
     if (phonecall->state() == data::call::Phonecall::Busy
         && callNotificationType() == CallNotificationType::DuringRingingOnly)
+        return;
+    // A call that is not ringing shows in the main window; while the user is there, a window of
+    // its own would only cover it.
+    if (phonecall->state() != data::call::Phonecall::Ringing && d->mainForm->mainFormActive())
         return;
     for (QQuickWindow* window : std::as_const(d->windows)) {
         if (data::call::Phonecall* shown = phonecallOf(window); shown && shown->id() == phonecall->id())
@@ -569,7 +656,7 @@ void NotificationController::onNewConferenceCall()
     if (conferenceShown)
         return;
     open(QStringLiteral("call/ConferenceCallNotification.qml"), {});
-    updateGeometries();
+    relayout();
 }
 
 void NotificationController::onConferenceClosed()

@@ -64,6 +64,8 @@ public:
     static constexpr int SlotWidth = NotificationWidth + 5;
     static constexpr int SlotHeight = NotificationHeight + 5;
     static constexpr int WindowLimit = 11;
+    // How often a held re-layout looks whether the pointer has left the notifications.
+    static constexpr int PointerWatchMs = 200;
     // A window that shows: frameless, above the others, never taking the focus (on X11 a tool
     // tip's window, which no window manager moves or raises).
     static constexpr int IdleWindowFlags
@@ -85,6 +87,11 @@ public:
     void setProperties(QQuickWindow* window, const QVariantMap& values);
     void updateGeometry(QObject* window, int index);
     void updateGeometries();
+    // Re-lays out the windows once the pointer is on none of them (nor where one just went), so
+    // that nothing moves under it; at once when it is elsewhere.
+    void relayout();
+    // Whether a re-layout waits for the pointer to leave.
+    bool relayoutHeld() const;
     void onNotificationWinDestroyed(QQuickWindow* window);
 
     // The windows opened and not yet destroyed, oldest first.
@@ -193,6 +200,9 @@ private:
     void onConferenceClosed();
     void playTone();
     void alertMainWindow();
+    bool pointerOnNotifications() const;
+    // The main window is active, or shown on the screen (not minimised, not in the tray).
+    bool mainWindowShown() const;
     bool groupCallSuppressed() const;
     bool screenShareSuppressed() const;
     QScreen* screen() const;

@@ -28,16 +28,21 @@ Notification {
                 conference.close(false);
         }
         delegate: RowLayout {
+            id: participantRow
+            // The list's entry is the call's proxy; its item is the call.
             required property var phonecall
+            readonly property var call: phonecall ? phonecall.item : null
+            readonly property var participant: call && call.participant ? call.participant.item : null
+            readonly property string avatarId: participant && participant.avatarId ? participant.avatarId : ""
+            objectName: "conferenceParticipant"
             width: ListView.view.width
             Connections {
-                target: phonecall
+                target: participantRow.call
                 function onFinished() { conference.close(false); }
                 function onStateChanged() { conference.close(false); }
             }
             // The participant's picture, the initial until it shows.
             Rectangle {
-                readonly property var participant: phonecall && phonecall.participant ? phonecall.participant.item : null
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
                 radius: 12
@@ -45,23 +50,27 @@ Notification {
                 Label {
                     anchors.centerIn: parent
                     visible: participantAvatar.status !== Image.Ready
-                    text: phonecall && phonecall.callDisplayName !== "" ? phonecall.callDisplayName.charAt(0).toUpperCase() : ""
+                    text: participantRow.call && participantRow.call.callDisplayName !== ""
+                          ? participantRow.call.callDisplayName.charAt(0).toUpperCase() : ""
                     textFormat: Text.PlainText
                     font.pointSize: QuveraTheme.fontSmaller
                     color: QuveraTheme.text1
                 }
                 Image {
                     id: participantAvatar
+                    objectName: "conferenceParticipantAvatar"
                     anchors.fill: parent
                     sourceSize.width: 24
                     sourceSize.height: 24
-                    source: parent.participant && parent.participant.avatarId ? "image://avatar/" + parent.participant.avatarId : ""
+                    fillMode: Image.PreserveAspectCrop
+                    source: participantRow.avatarId !== "" ? "image://avatar/" + participantRow.avatarId : ""
                     asynchronous: true
                 }
             }
             Label {
+                objectName: "conferenceParticipantName"
                 Layout.fillWidth: true
-                text: phonecall ? phonecall.callDisplayName : ""
+                text: participantRow.call ? participantRow.call.callDisplayName : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: QuveraTheme.text1

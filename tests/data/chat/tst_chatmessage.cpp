@@ -295,6 +295,27 @@ private Q_SLOTS:
         group->setMutedUntil(QDateTime());
     }
 
+    // The same messages found not displayed once more (a later catch-up, a refresh) are summed
+    // up once; a newer one in any of the chats is news again.
+    void summaryOncePerMessages()
+    {
+        data::Conversation conversation(account.data());
+        QSignalSpy several(&conversation, &data::Conversation::newChatMessages);
+        const auto message = [this](int type, const QString& event, int second) {
+            auto m = data::ChatMessagePtr(
+                fromRow(row(0, "{}", kBob, type == 2 ? kGroup : kAccount)).release());
+            m->setEventId(event);
+            m->setTime(QDateTime::fromSecsSinceEpoch(second));
+            return m;
+        };
+        const QList<data::ChatMessagePtr> first { message(0, "events/event-1", 1), message(2, "events/event-2", 2) };
+        conversation.newChatMessagesAvailable(first);
+        conversation.newChatMessagesAvailable(first);
+        QCOMPARE(several.size(), 1);
+        conversation.newChatMessagesAvailable({ first.at(0), message(2, "events/event-3", 3) });
+        QCOMPARE(several.size(), 2);
+    }
+
     // A text that arrives in the open chat the user looks at is read at once, without a notice.
     void openVisibleChatIsReadNotNotified()
     {

@@ -13,6 +13,7 @@
 #include "areas/EventArea.h"
 #include "areas/GroupArea.h"
 #include "data/account/Account.h"
+#include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
@@ -31,6 +32,7 @@
 #include "service/store/WhatsappStore.h"
 #include "service/whatsapp/WhatsappService.h"
 #include "ui/audio/DesktopAudioController.h"
+#include "ui/call/PhonecallListController.h"
 #include "ui/controller/ViewHost.h"
 #include "ui/fax/PDFFaxJob.h"
 #include "ui/fax/PDFWatcherController.h"
@@ -45,6 +47,7 @@
 #include "ui/toast/ToastController.h"
 #include "ui/whatsapp/WhatsappController.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -269,6 +272,8 @@ private Q_SLOTS:
         f->add(new service::GroupService, 100);
         // The roster list as the contacts show it.
         f->add(new ui::RosterController, 110);
+        // The calls' list as the call views and the conference's window read it.
+        f->add(new ui::PhonecallListController, 110);
         f->add(static_cast<ui::mediastream::MediaStreamController*>(
                    new StandIn<ui::mediastream::MediaStreamController>),
             100);
@@ -441,6 +446,40 @@ private Q_SLOTS:
             controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 1));
         QCOMPARE(controller->openWindows().size(), 3);
+    }
+
+    // The pointer on a notification holds the layout: a window that goes leaves its place
+    // empty and the next one opens after the last taken; once the pointer has left, the windows
+    // are laid out anew.
+    void pointerHoldsTheLayout()
+    {
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const int rows = controller->rows();
+        QList<QPointer<QQuickWindow>> opened;
+        for (int i = 0; i < 3; ++i)
+            opened.append(qobject_cast<QQuickWindow*>(
+                controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {})));
+        QCursor::setPos(opened.at(1)->geometry().center());
+        f->registry.get<ui::UILoader>()->destroyWindow(opened.at(1));
+        QTRY_VERIFY(!opened.at(1));
+        // Where the pointer is, nothing has taken its place.
+        QVERIFY(controller->relayoutHeld());
+        QCOMPARE(opened.at(0)->position(), NotificationController::slotPosition(available, rows, 0));
+        QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 2));
+        auto* next = qobject_cast<QQuickWindow*>(
+            controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {}));
+        QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 3));
+        // Moved onto another notification, still held.
+        QCursor::setPos(opened.at(2)->geometry().center());
+        f->registry.get<ui::UILoader>()->destroyWindow(opened.at(0));
+        QTRY_VERIFY(!opened.at(0));
+        QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 2));
+        QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 3));
+
+        QCursor::setPos(available.topLeft());
+        QTRY_VERIFY(!controller->relayoutHeld());
+        QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 0));
+        QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 1));
     }
 
     // ---- settings ----------------------------------------------------------------------------
@@ -703,7 +742,78 @@ private Q_SLOTS:
         pushTwo(QStringLiteral("third"));
         QVERIFY(settled());
         QCOMPARE(windows().size(), 1);
+
+        // While the user is in the client its unread counts say it: no summary covers it. Once
+        // the user is elsewhere, the next ones are summed up again.
+        QVERIFY(closeAll());
+        mainForm->setMainFormActive(true);
+        pushTwo(QStringLiteral("fourth"));
+        QVERIFY(settled());
+        QVERIFY(windows().isEmpty());
+        mainForm->setMainFormActive(false);
+        pushTwo(QStringLiteral("fifth"));
+        QVERIFY(settled());
+        QCOMPARE(windows().size(), 1);
+        QCOMPARE(title(windows().constFirst()), QStringLiteral("New chat messages"));
         controller->setMessagesEnabled(false);
+    }
+
+    // A connected call shows in the main window: while that is active no window of its own
+    // covers it; a ringing call still has its window (to answer it from there).
+    void connectedCallWhileInTheClient()
+    {
+        auto* calls = f->sim->area<pbxsim::CallArea>();
+        mainForm->setMainFormActive(true);
+        calls->connectIn(connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
+        calls->ringIn(connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
+        QTRY_COMPARE(windows(QStringLiteral("CallNotification")).size(), 1);
+        const auto* shown = qobject_cast<data::call::Phonecall*>(
+            windows(QStringLiteral("CallNotification")).constFirst()->property("phonecall").value<QObject*>());
+        QVERIFY(shown);
+        QCOMPARE(shown->state(), data::call::Phonecall::Ringing);
+        mainForm->setMainFormActive(false);
+        for (const auto& call : calls->calls(connection))
+            calls->hangupFarEnd(connection, call.id);
+        QTRY_COMPARE(f->account()->calls()->rowCount(), 0);
+    }
+
+    // Two calls that join a conference: its window lists both by their names.
+    void conferenceNamesItsParticipants()
+    {
+        auto* calls = f->sim->area<pbxsim::CallArea>();
+        // The colleague calls from his extension, answered on the desk phone.
+        pbxsim::CallArea::Call colleague;
+        colleague.internal = true;
+        colleague.sourceName = QStringLiteral("Ben Hoffmann");
+        colleague.sourceNumber = QStringLiteral("103");
+        colleague.channels.append({ calltest::desk, QString(), QString() });
+        calls->answerFarEnd(connection, calls->ringIn(connection, colleague));
+        calls->connectIn(connection, calltest::desk, QStringLiteral("Customer Service"),
+            QStringLiteral("0049301234567"), false);
+        QTRY_COMPARE(windows(QStringLiteral("ConferenceCallNotification")).size(), 1);
+        QQuickWindow* window = windows(QStringLiteral("ConferenceCallNotification")).constFirst();
+        // The list's rows are items of its view, not children of the window's objects.
+        const auto texts = [window](const QString& objectName, const char* property) {
+            QStringList found;
+            QList<QQuickItem*> items { window->contentItem() };
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeLast();
+                if (item->objectName() == objectName)
+                    found << item->property(property).toString();
+                items << item->childItems();
+            }
+            found.sort();
+            return found;
+        };
+        QTRY_COMPARE(texts(QStringLiteral("conferenceParticipantName"), "text").size(), 2);
+        QVERIFY2(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|')).contains(
+                     QLatin1String("Customer Service")),
+            qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
+        QVERIFY2(!texts(QStringLiteral("conferenceParticipantName"), "text").contains(QString()),
+            qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
+        for (const auto& call : calls->calls(connection))
+            calls->hangupFarEnd(connection, call.id);
+        QTRY_COMPARE(f->account()->calls()->rowCount(), 0);
     }
 
     // A group call: not when the user started it, not in a muted group; a colleague's opens its
