@@ -8205,6 +8205,21 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
+    <name>ui::headset::HidrawHeadsetDriver</name>
+    <message>
+        <source>No headset of this vendor is connected.</source>
+        <translation>Non è collegata alcuna cuffia di questo produttore.</translation>
+    </message>
+    <message>
+        <source>The %1 headset cannot be opened</source>
+        <translation>Impossibile aprire le cuffie %1</translation>
+    </message>
+    <message>
+        <source>The client reaches the headset through its hidraw device, which the logged-in user may open once the client&apos;s udev rule (70-quvera-headsets.rules) is installed. Please plug the headset in again, then click try again. (%1)</source>
+        <translation>Il client raggiunge le cuffie tramite il loro dispositivo hidraw, che l&apos;utente connesso può aprire una volta installata la regola udev del client (70-quvera-headsets.rules). Ricolleghi le cuffie, quindi faccia clic su Riprova. (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ui::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>

@@ -8200,6 +8200,21 @@ Click to take yours back</source>
     </message>
 </context>
 <context>
+    <name>ui::headset::HidrawHeadsetDriver</name>
+    <message>
+        <source>No headset of this vendor is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 headset cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client reaches the headset through its hidraw device, which the logged-in user may open once the client&apos;s udev rule (70-quvera-headsets.rules) is installed. Please plug the headset in again, then click try again. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ui::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>

@@ -12,6 +12,8 @@
 #include "service/toast/ToastService.h"
 #include "service/usb/UsbMonitor.h"
 #include "ui/headset/AbstractHeadset.h"
+#include "ui/headset/HidrawHeadset.h"
+#include "ui/headset/HidrawHeadsetDriver.h"
 #include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
 #include "ui/headset/PolyHeadset.h"
@@ -27,6 +29,7 @@
 #include <QWeakPointer>
 
 #include <algorithm>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcHeadsetController, "ui.HeadsetController")
 
@@ -73,6 +76,7 @@ struct HeadsetController::Private
     // Where the vendor applications listen, when not at their own addresses.
     QUrl polyHubUrl;
     QPair<QString, int> eposAddress;
+    std::optional<QString> hidrawRoot;
 };
 
 HeadsetController::HeadsetController(QObject* parent)
@@ -141,19 +145,31 @@ void HeadsetController::initController()
             = QSharedPointer<headset::SennheiserHeadset>::create(this, d->settings, d->usbMonitor, calls);
         if (!d->eposAddress.first.isEmpty())
             epos->setAddress(d->eposAddress.first, d->eposAddress.second);
+        if (d->hidrawRoot)
+            epos->hidrawDriver()->setRoot(*d->hidrawRoot);
         addNewSupportedHeadset(epos);
         auto poly = QSharedPointer<headset::PolyHeadset>::create(this, d->settings, d->usbMonitor, calls);
         if (d->polyHubUrl.isValid())
             poly->setHubUrl(d->polyHubUrl);
+        if (d->hidrawRoot)
+            poly->hidrawDriver()->setRoot(*d->hidrawRoot);
         addNewSupportedHeadset(poly);
         addNewSupportedHeadset(QSharedPointer<headset::YealinkHeadset>::create(this, user, d->usbMonitor,
             registry->has<service::ToastService>() ? registry->get<service::ToastService>() : nullptr));
-        // Jabra last, and only where its library is found (the look-up logs why not).
+        // Jabra last: through its library where it is found (the look-up logs why not), else over
+        // hidraw.
         std::unique_ptr<jabra::JabraSdk> sdk
             = d->jabraSdk ? std::move(d->jabraSdk) : platform::createJabraSdk();
         if (sdk) {
             addNewSupportedHeadset(QSharedPointer<headset::JabraHeadset>::create(
                 this, calls, std::move(sdk), qgetenv("QV_JABRA_APP_ID")));
+        } else {
+            auto jabra = QSharedPointer<headset::HidrawHeadset>::create(this, calls,
+                headset::JabraHeadset::VENDOR_ID, QStringLiteral("Jabra"),
+                QStringList { QStringLiteral("Jabra") });
+            if (d->hidrawRoot)
+                jabra->driver()->setRoot(*d->hidrawRoot);
+            addNewSupportedHeadset(jabra);
         }
     }
 
@@ -201,6 +217,11 @@ void HeadsetController::setJabraSdk(std::unique_ptr<jabra::JabraSdk> sdk)
     d->jabraSdk = std::move(sdk);
 }
 
+void HeadsetController::setHidrawRoot(const QString& root)
+{
+    d->hidrawRoot = root;
+}
+
 void HeadsetController::setPolyHubUrl(const QUrl& url)
 {
     d->polyHubUrl = url;
@@ -240,6 +261,11 @@ QVariant HeadsetController::yealink() const
 headset::JabraHeadset* HeadsetController::jabra() const
 {
     return qobject_cast<headset::JabraHeadset*>(d->headsets.findByName(QStringLiteral("Jabra")).data());
+}
+
+QVariant HeadsetController::jabraIntegration() const
+{
+    return headsetVariant(QStringLiteral("Jabra"));
 }
 
 QString HeadsetController::getToastTag(const AbstractHeadset* headset)

@@ -52,7 +52,8 @@ class HeadsetController : public AbstractController
     Q_PROPERTY(QVariant epos READ epos CONSTANT)
     Q_PROPERTY(QVariant poly READ poly CONSTANT)
     Q_PROPERTY(QVariant yealink READ yealink CONSTANT)
-    Q_PROPERTY(ui::headset::JabraHeadset* jabra READ jabra CONSTANT)
+    // The Jabra integration, the library's or the hidraw one.
+    Q_PROPERTY(QVariant jabra READ jabraIntegration CONSTANT)
 
 public:
     static constexpr uint16_t KuandoVendorId = 10171;
@@ -69,7 +70,9 @@ public:
     QVariant epos() const;
     QVariant poly() const;
     QVariant yealink() const;
+    // The library's Jabra integration, null where the library was not found.
     headset::JabraHeadset* jabra() const;
+    QVariant jabraIntegration() const;
 
     void removeHeadsetToast(headset::AbstractHeadset* headset);
     // Removes the toasts of failed enabling (of every integration).
@@ -80,8 +83,11 @@ public:
     // The Busylight access that the integration made at the start uses; by default the system's.
     void setKuandoNative(std::unique_ptr<kuando::AbstractKuandoNative> native);
     // The Jabra library the integration uses; by default the one found on this computer. Without
-    // one there is no Jabra integration.
+    // one the Jabra headsets are driven over hidraw (ui/headset/HidrawHeadset.h).
     void setJabraSdk(std::unique_ptr<jabra::JabraSdk> sdk);
+    // Where the integrations made at the start find the hidraw nodes: a stand-in tree
+    // (<root>/sys, <root>/dev); by default the system's, or QV_HIDRAW_ROOT's.
+    void setHidrawRoot(const QString& root);
 
     // Where the Poly / Plantronics hub and the EPOS / Sennheiser application listen, for the
     // integrations made at the start; by default their own loopback addresses.

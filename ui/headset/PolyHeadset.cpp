@@ -4,6 +4,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/usb/UsbMonitor.h"
 #include "ui/headset/HeadsetController.h"
+#include "ui/headset/HidrawHeadsetDriver.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ PolyHeadset::PolyHeadset(ui::HeadsetController* controller, QSharedPointer<servi
     , m_usbMonitor(std::move(usbMonitor))
     , m_hub(new PolyHubClient(this))
     , m_probe(new ApplicationProbe(this))
+    , m_hidraw(new HidrawHeadsetDriver(VENDOR_ID, calls, this))
 #ifdef Q_OS_MACOS
     , m_applicationAnswers(true)
 #else
@@ -53,6 +55,7 @@ PolyHeadset::PolyHeadset(ui::HeadsetController* controller, QSharedPointer<servi
 
     m_probe->setInterval(m_timings.applicationProbe);
     setHubUrl(m_hub->baseUrl());
+    m_hidraw->forwardTo(this);
     connect(m_probe, &ApplicationProbe::answersChanged, this, [this](bool answers) {
         m_hubSeen = m_hubSeen || answers;
         setApplicationAnswers(answers);
@@ -106,8 +109,18 @@ bool PolyHeadset::isOffered() const
 #ifdef Q_OS_MACOS
     return true;
 #else
-    return m_applicationAnswers;
+    return m_applicationAnswers || m_hidraw->isPresent();
 #endif
+}
+
+bool PolyHeadset::hidrawHeadsetPresent() const
+{
+    return m_hidraw->isPresent();
+}
+
+bool PolyHeadset::hasAttachedDevice() const
+{
+    return m_overHidraw ? m_hidraw->hasDevice() : m_pollTimer.isActive();
 }
 
 void PolyHeadset::updateApplicationProbe()
@@ -148,12 +161,30 @@ void PolyHeadset::setApplicationAnswers(bool answers)
 
 void PolyHeadset::tryToEnable()
 {
+    if (!m_applicationAnswers && m_hidraw->isPresent()) {
+        qCDebug(lcPolyHub) << "Poly / Plantronics Hub does not answer: the headsets are driven over hidraw";
+        if (!m_hidraw->start()) {
+            Q_EMIT enablingFailed(
+                m_hidraw->cannotOpenReason(vendorName()), m_hidraw->cannotOpenExplanation());
+            return;
+        }
+        m_overHidraw = true;
+        Q_EMIT supportEnabled();
+        Q_EMIT attachedDevicesChanged();
+        return;
+    }
     m_enableRequested = true;
     startCommunication();
 }
 
 void PolyHeadset::tryToDisable()
 {
+    if (m_overHidraw) {
+        m_hidraw->stop();
+        m_overHidraw = false;
+        Q_EMIT supportDisabled();
+        return;
+    }
     m_enableRequested = false;
     if (m_pollTimer.isActive())
         stopCommunication();
@@ -470,31 +501,55 @@ void PolyHeadset::setPollingInterval()
 
 void PolyHeadset::onPhonecallAdded(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void PolyHeadset::onPhonecallRinging(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void PolyHeadset::onPhonecallHold(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void PolyHeadset::onPhonecallBusy(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void PolyHeadset::onPhonecallFinished(qint64, bool)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void PolyHeadset::onPhonecallMuted(bool muteEnabled)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     sendCallServiceMuteCallRequest(muteEnabled);
 }
 

@@ -19,15 +19,23 @@ class UsbMonitor;
 
 namespace ui::headset {
 
+class HidrawHeadsetDriver;
+
 // Poly / Plantronics headsets, reached through the vendor's hub application on this computer over
 // its local REST service: registers with the hub as a plug-in, polls it for the headset's events
 // (every 10 s without calls, every 150 ms with calls) and turns talk, hold and mute into the button
 // signals, and tells it about the user's calls as one call (id 1). A hub that stops answering is
 // looked for again every second while the integration is wanted.
+//
+// Where the hub does not answer (it has no Linux version) and a headset of the vendor shows its
+// telephony controls over hidraw, the integration is offered all the same and, once enabled,
+// drives the headsets itself through its hidraw driver (HidrawHeadsetDriver) until it is
+// disabled: the path is chosen when enabling, the hub's while it answers.
 class PolyHeadset : public AbstractHeadset
 {
     Q_OBJECT
     Q_PROPERTY(bool applicationAnswers READ applicationAnswers NOTIFY applicationAnswersChanged)
+    Q_PROPERTY(bool hidrawHeadsetPresent READ hidrawHeadsetPresent NOTIFY offeredChanged)
 
 public:
     static constexpr uint16_t VENDOR_ID = 1151;
@@ -56,13 +64,18 @@ public:
     uint16_t vendorId() const override { return VENDOR_ID; }
     QString vendorName() const override;
     QStringList alternativeVendorNames() const override;
-    bool hasAttachedDevice() const override { return m_pollTimer.isActive(); }
+    bool hasAttachedDevice() const override;
 
     // Whether the hub answered the last time it was asked.
     bool applicationAnswers() const { return m_applicationAnswers; }
-    // Offered once the hub has answered where it cannot be found otherwise (everywhere but macOS).
+    // Offered once the hub has answered where it cannot be found otherwise (everywhere but macOS),
+    // or while a headset of the vendor is there over hidraw.
     bool isOffered() const override;
     ApplicationProbe* applicationProbe() const { return m_probe; }
+    HidrawHeadsetDriver* hidrawDriver() const { return m_hidraw; }
+    bool hidrawHeadsetPresent() const;
+    // The support runs over hidraw, not through the hub.
+    bool isOverHidraw() const { return m_overHidraw; }
 
     // The hub's address ("http://127.0.0.1:32017/Spokes/" by default).
     void setHubUrl(const QUrl& url);
@@ -123,6 +136,8 @@ private:
     QSharedPointer<service::UsbMonitor> m_usbMonitor;
     PolyHubClient* m_hub;
     ApplicationProbe* m_probe;
+    HidrawHeadsetDriver* m_hidraw;
+    bool m_overHidraw = false;
     Timings m_timings;
     QString m_sessionId;
     QTimer m_pollTimer;

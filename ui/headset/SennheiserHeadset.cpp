@@ -4,6 +4,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/usb/UsbMonitor.h"
 #include "ui/headset/HeadsetController.h"
+#include "ui/headset/HidrawHeadsetDriver.h"
 #include "ui/headset/SennheiserAppListener.h"
 #include "ui/headset/SennheiserConnection.h"
 #include "ui/headset/SennheiserMessages.h"
@@ -33,6 +34,7 @@ SennheiserHeadset::SennheiserHeadset(ui::HeadsetController* controller,
     , m_listener(new sennheiser::SennheiserAppListener(this))
     , m_connection(new sennheiser::SennheiserConnection(this))
     , m_probe(new ApplicationProbe(this))
+    , m_hidraw(new HidrawHeadsetDriver(VENDOR_ID, calls, this))
 #ifdef Q_OS_MACOS
     , m_applicationAnswers(true)
 #else
@@ -50,6 +52,7 @@ SennheiserHeadset::SennheiserHeadset(ui::HeadsetController* controller,
     });
     m_probe->setInterval(m_timings.applicationProbe);
     m_probe->setAddress(m_listener->host(), m_listener->port());
+    m_hidraw->forwardTo(this);
     connect(m_probe, &ApplicationProbe::answersChanged, this, &SennheiserHeadset::setApplicationAnswers);
     connect(this, &AbstractHeadset::enabledChanged, this, &SennheiserHeadset::updateApplicationProbe);
 
@@ -127,8 +130,18 @@ bool SennheiserHeadset::isOffered() const
 #ifdef Q_OS_MACOS
     return true;
 #else
-    return m_applicationAnswers;
+    return m_applicationAnswers || m_hidraw->isPresent();
 #endif
+}
+
+bool SennheiserHeadset::hidrawHeadsetPresent() const
+{
+    return m_hidraw->isPresent();
+}
+
+bool SennheiserHeadset::hasAttachedDevice() const
+{
+    return m_overHidraw ? m_hidraw->hasDevice() : !m_headsetPath.isEmpty();
 }
 
 void SennheiserHeadset::updateApplicationProbe()
@@ -174,6 +187,18 @@ QString SennheiserHeadset::notStartedExplanation() const
 
 void SennheiserHeadset::tryToEnable()
 {
+    if (!m_applicationAnswers && m_hidraw->isPresent()) {
+        qCDebug(lcSennheiserHeadset) << "EPOS Connect does not answer: the headsets are driven over hidraw";
+        if (!m_hidraw->start()) {
+            Q_EMIT enablingFailed(
+                m_hidraw->cannotOpenReason(vendorName()), m_hidraw->cannotOpenExplanation());
+            return;
+        }
+        m_overHidraw = true;
+        Q_EMIT supportEnabled();
+        Q_EMIT attachedDevicesChanged();
+        return;
+    }
     if (m_listener->isInstalled()) {
         if (m_listener->isRunning()) {
             setApplicationAnswers(true);
@@ -208,6 +233,12 @@ void SennheiserHeadset::tryToEnable()
 
 void SennheiserHeadset::tryToDisable()
 {
+    if (m_overHidraw) {
+        m_hidraw->stop();
+        m_overHidraw = false;
+        Q_EMIT supportDisabled();
+        return;
+    }
     m_headsetCallState = Phonecall::Hangup;
     m_muted = false;
     const bool hadDevice = hasAttachedDevice();
@@ -310,31 +341,55 @@ void SennheiserHeadset::unholdCall(int)
 
 void SennheiserHeadset::onPhonecallAdded(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void SennheiserHeadset::onPhonecallRinging(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void SennheiserHeadset::onPhonecallHold(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void SennheiserHeadset::onPhonecallBusy(data::call::PhonecallPtr)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void SennheiserHeadset::onPhonecallFinished(qint64, bool)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     m_syncTimer.start();
 }
 
 void SennheiserHeadset::onPhonecallMuted(bool muteEnabled)
 {
+    if (m_overHidraw) {
+        m_hidraw->scheduleSync();
+        return;
+    }
     if (muteEnabled == m_muted)
         return;
     m_muted = muteEnabled;

@@ -23,15 +23,23 @@ class UsbMonitor;
 
 namespace ui::headset {
 
+class HidrawHeadsetDriver;
+
 // EPOS / Sennheiser headsets, reached through the vendor's application on this computer over its
 // local WebSocket. The application is told about the user's calls as one call (id 1): new,
 // accepted, rejected, ended, held, resumed, and the mute; its reports of the headset's buttons
 // become the button signals. Waits for the application while it is not running and connects when
 // it comes up; disables itself when no device of the vendor is attached any more.
+//
+// Where the application does not answer (it has no Linux version) and a headset of the vendor
+// shows its telephony controls over hidraw, the integration is offered all the same and, once
+// enabled, drives the headsets itself through its hidraw driver (HidrawHeadsetDriver) until it
+// is disabled: the path is chosen when enabling, the application's while it answers.
 class SennheiserHeadset : public AbstractHeadset
 {
     Q_OBJECT
     Q_PROPERTY(bool applicationAnswers READ applicationAnswers NOTIFY applicationAnswersChanged)
+    Q_PROPERTY(bool hidrawHeadsetPresent READ hidrawHeadsetPresent NOTIFY offeredChanged)
 
 public:
     static constexpr uint16_t VENDOR_ID = 5013;
@@ -56,14 +64,18 @@ public:
     uint16_t vendorId() const override { return VENDOR_ID; }
     QString vendorName() const override;
     QStringList alternativeVendorNames() const override;
-    bool hasAttachedDevice() const override { return !m_headsetPath.isEmpty(); }
+    bool hasAttachedDevice() const override;
 
     // Whether the vendor's application answered the last time it was looked for.
     bool applicationAnswers() const { return m_applicationAnswers; }
     // Offered once the application has answered where it cannot be found otherwise (everywhere
-    // but macOS).
+    // but macOS), or while a headset of the vendor is there over hidraw.
     bool isOffered() const override;
     ApplicationProbe* applicationProbe() const { return m_probe; }
+    HidrawHeadsetDriver* hidrawDriver() const { return m_hidraw; }
+    bool hidrawHeadsetPresent() const;
+    // The support runs over hidraw, not through the application.
+    bool isOverHidraw() const { return m_overHidraw; }
     // The check 60 s after enabling whether the application has started meanwhile is due.
     bool isNotStartedCheckPending() const { return m_notStartedCheck.isActive(); }
 
@@ -116,6 +128,8 @@ private:
     sennheiser::SennheiserAppListener* m_listener;
     sennheiser::SennheiserConnection* m_connection;
     ApplicationProbe* m_probe;
+    HidrawHeadsetDriver* m_hidraw;
+    bool m_overHidraw = false;
     QTimer m_syncTimer;
     QTimer m_notStartedCheck;
     Timings m_timings;

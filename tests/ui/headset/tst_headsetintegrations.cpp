@@ -12,9 +12,11 @@
 #include "data/device/DeviceList.h"
 #include "service/call/PhonecallService.h"
 #include "service/usb/UsbMonitor.h"
+#include "support/HidrawStandIn.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/jabra/JabraStandIn.h"
 #include "ui/headset/HeadsetController.h"
+#include "ui/headset/HidrawHeadsetDriver.h"
 #include "ui/headset/JabraHeadset.h"
 #include "ui/headset/PolyHeadset.h"
 #include "ui/headset/SennheiserConnection.h"
@@ -126,6 +128,8 @@ class TestHeadsetIntegrations : public QObject
     SennheiserHeadset* m_sennheiser = nullptr;
     JabraHeadset* m_jabra = nullptr;
     JabraStandIn m_jabraLibrary;
+    // Headsets over hidraw, beside the vendors' applications.
+    HidrawStandIn m_hidraw;
 
     static PolyHeadset::Timings polyTimings()
     {
@@ -281,6 +285,7 @@ private Q_SLOTS:
         m_controller->setDetachDelay(100);
         m_controller->setPolyHubUrl(QUrl(u"http://127.0.0.145:%1/Spokes/"_s.arg(m_hubPort)));
         m_controller->setEposAddress(eposAddress.toString(), m_eposPort);
+        m_controller->setHidrawRoot(m_hidraw.root());
         qApp->setProperty("CLIENTINFO_OS", u"Linux 12"_s);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<CallArea>();
@@ -372,6 +377,43 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_poly->enabled());
         QVERIFY(!m_poly->hasAttachedDevice());
         QCOMPARE(nextHubRequests(1), u"SessionManager/UnRegister?name=quvera%20Client"_s);
+    }
+
+    // A headset of the vendor also over hidraw: where the vendor's application answers, the
+    // integration takes its path, not the hidraw one.
+    void applicationBeforeHidraw_data()
+    {
+        QTest::addColumn<QString>("vendor");
+        QTest::newRow("Poly") << u"Poly / Plantronics"_s;
+        QTest::newRow("EPOS") << u"EPOS / Sennheiser"_s;
+    }
+    void applicationBeforeHidraw()
+    {
+        QFETCH(QString, vendor);
+        const bool poly = vendor == u"Poly / Plantronics"_s;
+        HidrawStandIn::Node* node = m_hidraw.plugIn(u"hidraw%1"_s.arg(poly ? 0 : 1),
+            HidrawStandIn::readDescriptor(QStringLiteral(QV_FIXTURES "/hid/")
+                + (poly ? u"poly-blackwire-3220.rdesc"_s : u"epos-sc.rdesc"_s)),
+            poly ? polyVendor : eposVendor, poly ? 0xc056 : 0x0080, vendor + u" headset"_s);
+        const auto unplug = qScopeGuard([&] {
+            node->unplug();
+            m_hidraw.removeEntry(node->name());
+        });
+        if (poly) {
+            QTRY_VERIFY(m_poly->hidrawHeadsetPresent());
+            QVERIFY(enablePoly());
+            QVERIFY(m_poly->applicationAnswers());
+            QVERIFY(!m_poly->isOverHidraw());
+            QVERIFY(!m_poly->hidrawDriver()->hasDevice());
+            QTRY_VERIFY(polls() >= 1);
+        } else {
+            QTRY_VERIFY(m_sennheiser->hidrawHeadsetPresent());
+            QVERIFY(enableEpos());
+            QVERIFY(!m_sennheiser->isOverHidraw());
+            QVERIFY(!m_sennheiser->hidrawDriver()->hasDevice());
+        }
+        // The node was never opened: no LED written.
+        QCOMPARE(node->outputs(), QStringList());
     }
 
     // A softphone call from the simulator as the hub hears of it, and the headset's talk and hold

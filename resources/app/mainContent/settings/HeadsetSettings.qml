@@ -25,7 +25,8 @@ ColumnLayout {
     ]
 
     // application: the vendor's program that the integration talks to, if any; an integration
-    // whose program did not answer when last asked is not available until it does.
+    // whose program did not answer when last asked is not available until it does, unless it
+    // drives a headset of the vendor over hidraw instead.
     function stateText(headset, application) {
         if (!headset)
             return qsTr("Not available on this computer");
@@ -33,7 +34,7 @@ ColumnLayout {
             return qsTr("Enabled");
         if (headset.enabledState === AbstractHeadset.Ignore)
             return qsTr("Ignored");
-        if (application && headset.applicationAnswers === false)
+        if (application && headset.applicationAnswers === false && headset.hidrawHeadsetPresent !== true)
             return qsTr("Not available: %1 does not answer").arg(application);
         return qsTr("Auto: enabled when a device is attached");
     }
