@@ -136,10 +136,10 @@ private Q_SLOTS:
             << "quvera/system|Transcription is empty|1|1";
         QTest::newRow("no media, failed") << ""
                                           << "" << kAccount << int(T::OUTCOME_ERROR) << "partial"
-                                          << "quvera/system|Transcription Failure|3|0";
+                                          << "quvera/system|Transcription failed|3|0";
         QTest::newRow("unknown outcome fails") << "vm-2"
                                                << "" << kAccount << int(T::OUTCOME_UNKNOWN) << ""
-                                               << "quvera/system|Transcription Failure|3|1";
+                                               << "quvera/system|Transcription failed|3|1";
         QTest::newRow("an AI agent's")
             << ""
             << "rec-3"
