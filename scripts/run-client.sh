@@ -15,13 +15,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-bash scripts/install-deps.sh
-
 build=${QV_BUILD_DIR:-$root/build}
-export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
-cmake --build "$build" -j "$(nproc)" --target quveraClient quveraClientYealinkAdapter quvera-yealink-scripted pbx-simulator sip-farend
+# QV_RUN_BUILT=1 starts what QV_BUILD_DIR holds as it is, without the set-up and the build (a build
+# configured elsewhere, such as the test command's sanitizer build that tools/soak/ runs the demo in).
+if [ "${QV_RUN_BUILT:-0}" != 1 ]; then
+    bash scripts/install-deps.sh
+    export CCACHE_DIR=${CCACHE_DIR:-$root/.cache/ccache}
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
+    cmake --build "$build" -j "$(nproc)" --target quveraClient quveraClientYealinkAdapter quvera-yealink-scripted pbx-simulator sip-farend
+fi
 
 mkdir -p "$root/.run"
 userdir=${QV_RUN_USER_DIR:-$root/.run/client}
@@ -68,6 +71,8 @@ mkdir -p "$root/.run/farend"
     --sip-farend "$build/tools/sip-farend/sip-farend" --sip-farend-dir "$root/.run/farend" \
     > "$root/.run/pbx-simulator.log" 2>&1 &
 simulator=$!
+# kill -USR1 on this pid drops the simulator's client connections (the client reconnects).
+echo "$simulator" > "$root/.run/pbx-simulator.pid"
 registrar=
 sound=
 headset=

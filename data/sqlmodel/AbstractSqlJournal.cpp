@@ -253,6 +253,12 @@ void AbstractSqlJournal::resetFilterOptions()
     restartInvalidationTimer();
 }
 
+void AbstractSqlJournal::startWithDefaultFilterOptions()
+{
+    resetFilterOptions();
+    m_invalidation.stop();
+}
+
 void AbstractSqlJournal::resetFilter()
 {
     setShowAll(true);

@@ -100,6 +100,10 @@ public:
 
     // Every flag on, no search text, no excluded team.
     void resetFilterOptions();
+    // The options a new journal starts with. Nothing is shown yet, so nothing is refreshed: the
+    // owner installs the query once the store is ready (a refresh armed here came 100 ms later,
+    // in the middle of the first synchronisation).
+    void startWithDefaultFilterOptions();
     // The switches as saveToDb() handed them out.
     virtual void initFilterOptions(const QJsonObject& json) = 0;
     // Asks for the query again at once.

@@ -14,7 +14,7 @@ SqlJournal::SqlJournal(data::SignedInUser* parent)
     : AbstractSqlJournal(parent)
     , m_teamFilter(new JournalFilterModel(parent))
 {
-    resetFilterOptions();
+    startWithDefaultFilterOptions();
     connect(this, &AbstractSqlJournal::filterOptionsChanged, this, &SqlJournal::save);
     connect(this, &AbstractSqlJournal::showAllTeams, this, [this] { showAllTeams(); });
 }

@@ -9,7 +9,7 @@ namespace data::ui {
 TeamSqlJournal::TeamSqlJournal(data::SignedInUser* parent)
     : AbstractSqlJournal(parent)
 {
-    resetFilterOptions();
+    startWithDefaultFilterOptions();
     connect(this, &AbstractSqlJournal::filterOptionsChanged, this, &TeamSqlJournal::save);
 }
 

@@ -14,11 +14,48 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <google/protobuf/stubs/common.h>
+
+namespace {
+
+// SIGUSR1 drops every client connection (the clients reconnect): an outside script's way to cut the
+// connection of a running demo. The handler only writes to a pipe; the event loop does the rest.
+int dropPipe[2] = { -1, -1 };
+
+void onDropSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(dropPipe[1], &byte, 1);
+}
+
+void dropConnectionsOnSignal(pbxsim::PbxSimulator& simulator)
+{
+    if (::pipe2(dropPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(dropPipe[0], QSocketNotifier::Read, &simulator);
+    QObject::connect(notifier, &QSocketNotifier::activated, &simulator, [&simulator] {
+        char bytes[16];
+        while (::read(dropPipe[0], bytes, sizeof bytes) > 0) { }
+        std::printf("Dropping %d connection(s)\n", int(simulator.connections().size()));
+        std::fflush(stdout);
+        simulator.closeConnections(QWebSocketProtocol::CloseCodeGoingAway);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onDropSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGUSR1, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -329,6 +366,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     pbxsim::DemoDataSet::applyDoorbellImage(simulator, intercom);
+    dropConnectionsOnSignal(simulator);
     std::printf("Serving instance %s on https://%s:%u (%s). Log in as %s, or sign in at https://%s.\n",
         qPrintable(simulator.instanceName()), qPrintable(host), port, qPrintable(address.toString()),
         qPrintable(parser.value(userOption)), qPrintable(openId.loginHost()));

@@ -274,8 +274,11 @@ private Q_SLOTS:
         };
         QCOMPARE(bodies(store->findMessagesNotDisplayed(QStringList { ev(40), ev(43), ev(44), ev(99) })),
             QStringList({ "news", "older" }));
+        // The count is an out-parameter: read once the call has returned (an argument beside the
+        // call may be evaluated before it).
         int total = -1;
-        QCOMPARE(summary(store->findNewestNotDisplayed(total), total), expected);
+        const QList<data::ChatMessagePtr> newest = store->findNewestNotDisplayed(total);
+        QCOMPARE(summary(newest, total), expected);
 
         QString read;
         QObject receiver;
@@ -288,7 +291,9 @@ private Q_SLOTS:
         // Displayed up to the newest: nothing waits, at once and on the thread.
         QVERIFY(store->setConversationDisplayedEventId(kBob, kAccount, ev(41)));
         QVERIFY(store->setConversationDisplayedEventId(kAccount, kGroup, ev(43)));
-        QCOMPARE(summary(store->findNewestNotDisplayed(total), total), QStringLiteral("/0"));
+        total = -1;
+        const QList<data::ChatMessagePtr> none = store->findNewestNotDisplayed(total);
+        QCOMPARE(summary(none, total), QStringLiteral("/0"));
         QVERIFY(store->findMessagesNotDisplayed(QStringList { ev(40), ev(43) }).isEmpty());
         read.clear();
         store->readNewestNotDisplayed(&receiver, [&](const QList<data::ChatMessagePtr>& newest, int count) {

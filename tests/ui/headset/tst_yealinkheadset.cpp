@@ -938,22 +938,29 @@ private Q_SLOTS:
         HelperProgramBridge* bridge = m_yealink->bridge();
         data::Environment* environment = f->account()->environment();
         QByteArray firstLevel;
+        qint64 firstPid = 0;
         int connectedAtSwitch = -1;
         QSignalSpy connected(bridge, &HelperProgramBridge::connected);
         QSignalSpy finished(bridge, &HelperProgramBridge::processFinished);
         const QMetaObject::Connection switching
             = connect(bridge, &HelperProgramBridge::adapterStateChanged, this, [&] {
-                  if (!firstLevel.isEmpty() || bridge->state() != HelperProgramBridge::Starting
-                      || bridge->processId() == 0)
+                  if (firstPid != 0 || bridge->state() != HelperProgramBridge::Starting || bridge->processId() == 0)
                       return;
-                  firstLevel = arguments(bridge->processId()).value(1);
+                  firstPid = bridge->processId();
                   connectedAtSwitch = int(connected.size());
                   environment->setClientSideDebugMode(true);
               });
+        // The first helper's command line, read once it has connected: until its exec, /proc shows
+        // the command line of the process it was forked from.
+        const QMetaObject::Connection reading = connect(bridge, &HelperProgramBridge::connected, this, [&] {
+            if (firstLevel.isEmpty() && firstPid != 0 && bridge->processId() == firstPid)
+                firstLevel = arguments(firstPid).value(1);
+        });
         control("attach 1 Yealink WH62");
         QVERIFY(attach({ yealinkVendor }));
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 20000);
         disconnect(switching);
+        disconnect(reading);
         QCOMPARE(firstLevel, QByteArray("2"));
         QCOMPARE(connectedAtSwitch, 0);
         // It connected before it was told to end.
