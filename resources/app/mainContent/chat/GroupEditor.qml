@@ -153,7 +153,7 @@ Popup {
         }
 
         Label {
-            text: editor.creating ? qsTr("Members (%1 chosen)").arg(users.usersToAdd) : qsTr("Participants")
+            text: editor.creating ? qsTr("Members (%n chosen)", "", users.usersToAdd) : qsTr("Participants")
             textFormat: Text.PlainText
             color: QuveraTheme.text2
         }

@@ -39,7 +39,9 @@ ColumnLayout {
         elide: Text.ElideMiddle
         color: ClientController.downloadFolder !== "" ? QuveraTheme.text2 : QuveraTheme.highlightRed
     }
-    RowLayout {
+    // The buttons wrap where the page is narrow.
+    Flow {
+        Layout.fillWidth: true
         spacing: 10
 
         Button {

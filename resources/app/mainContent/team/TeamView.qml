@@ -365,7 +365,7 @@ Item {
                     objectName: "teamCallsHeading"
                     visible: !teamConversation.active
                     text: teamView.team && teamView.team.unreadCalls > 0
-                          ? qsTr("Calls of the team: %1 unread").arg(teamView.team.unreadCalls)
+                          ? qsTr("Calls of the team: %n unread", "", teamView.team.unreadCalls)
                           : qsTr("Calls of the team")
                     textFormat: Text.PlainText
                     font.bold: true
@@ -435,7 +435,7 @@ Item {
                     readonly property int members: teamView.team ? teamView.team.members.count : 0
                     text: {
                         members;
-                        return Texts.fill(qsTr("Agents: %1 available, %2 paused, %3 logged out"),
+                        return Texts.fill(qsTr("Agents available: %1, paused: %2, logged out: %3"),
                                           teamView.team ? teamView.team.availableAgentsCnt : 0,
                                           teamView.team ? teamView.team.pausedAgentsCnt : 0,
                                           teamView.team ? teamView.team.inactiveAgentsCnt : 0);
