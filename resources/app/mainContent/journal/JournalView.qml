@@ -180,8 +180,6 @@ Item {
             }
             ListView {
                 id: list
-                // The entry whose voicemail a row was asked to play before its details were fetched.
-                property string pendingVoicemailPlay: ""
                 // Where the list was scrolled before it was read again.
                 property real keptContentY: 0
                 property bool keepPosition: true
