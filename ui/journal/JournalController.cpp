@@ -490,7 +490,7 @@ void JournalController::playVoicemail(const QString& name)
     else if (m_store)
         entry = m_store->findJournalEntryByName(name);
     data::VoicemailEntry* voicemail = entry ? entry->voicemailEntry() : nullptr;
-    if (!voicemail || voicemail->state() != data::AudioEntry::Stopped)
+    if (!voicemail || voicemail->state() != data::AudioEntry::Stopped || m_voicemailToPlay == voicemail)
         return;
     setPlayed(entry);
     if (voicemail->folder().isEmpty()) {
@@ -692,6 +692,14 @@ void JournalController::fetchVoicemail(const data::JournalEntryPtr& entry, bool 
         return;
     m_voicemails->updateVoicemailEntry(voicemail);
     QObject* guard = newFetchGuard(voicemail);
+    // One fetch to play at a time: a further press waits for its answer or its end.
+    if (play) {
+        m_voicemailToPlay = voicemail;
+        connect(guard, &QObject::destroyed, this, [this, voicemail] {
+            if (m_voicemailToPlay == voicemail)
+                m_voicemailToPlay = nullptr;
+        });
+    }
     connect(voicemail, &data::VoicemailEntry::updated, guard, [this, guard, voicemail, play] {
         guard->deleteLater();
         // Announced once: the services wire an entry for good.

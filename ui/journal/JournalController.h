@@ -237,6 +237,8 @@ private:
     // The name last opened: a WhatsApp conversation has no journal entry to select.
     QString m_openedName;
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
+    // The voicemail whose details are fetched to play it.
+    QPointer<data::VoicemailEntry> m_voicemailToPlay;
     // The roster item whose counters follow the team's list.
     QPointer<data::RosterItem> m_countedTeam;
     QMetaObject::Connection m_teamFilterCounting;
