@@ -381,6 +381,36 @@ private Q_SLOTS:
         files->setProperty("size", 0);
     }
 
+    // The title names the customer: the phonebook's name where there is one, else the number; it
+    // follows the conversation chosen.
+    void titleNamesTheContact_data()
+    {
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a named contact") << u"Anna Berger"_s << u"WhatsApp chat with Anna Berger"_s;
+        QTest::newRow("a number only") << QString() << u"WhatsApp chat with +49 30 111"_s;
+        QTest::newRow("a name with markup") << u"<b>Jonas</b>"_s << u"WhatsApp chat with <b>Jonas</b>"_s;
+    }
+
+    void titleNamesTheContact()
+    {
+        QObject* chosen = whatsapp()->property("selectedEntry").value<QObject*>();
+        QObject* before = chosen->property("item").value<QObject*>();
+        const auto restore = qScopeGuard([&] { chosen->setProperty("item", QVariant::fromValue(before)); });
+        QVariant made;
+        QVERIFY(QMetaObject::invokeMethod(
+            m_standIns.get(), "makeEntry", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, QString()), Q_ARG(QVariant, false)));
+        QObject* entry = made.value<QObject*>();
+        QFETCH(QString, displayName);
+        QFETCH(QString, title);
+        entry->setProperty("displayName", displayName);
+        chosen->setProperty("item", QVariant::fromValue(entry));
+        QQuickItem* label = item(u"whatsappTitle"_s);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), title);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+    }
+
     // With no conversation chosen (the wide history shows the pane before a click) the pane says so
     // and offers nothing to write or send; once one is chosen the input line is back.
     void noConversationChosen()

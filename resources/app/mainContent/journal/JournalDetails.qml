@@ -237,6 +237,35 @@ Pane {
                              && (playing || voicemailRow.voicemail.state === AudioEntry.Stopped)
                     onClicked: playing ? voicemailRow.voicemail.doStop() : voicemailRow.voicemail.doPlay()
                 }
+                // Where the playback is, of the whole message; dragging moves it while it plays.
+                Slider {
+                    id: voicemailSeek
+                    objectName: "voicemailPosition"
+                    readonly property int length: !voicemailRow.voicemail ? 0
+                        : voicemailRow.voicemail.length > 0 ? voicemailRow.voicemail.length
+                        : voicemailRow.voicemail.duration * 1000
+                    width: 160
+                    height: 32
+                    from: 0
+                    to: Math.max(length, 1)
+                    enabled: voicemailRow.voicemail !== null && voicemailRow.voicemail.state === AudioEntry.Playing
+                    Binding on value {
+                        when: !voicemailSeek.pressed
+                        value: voicemailRow.voicemail ? voicemailRow.voicemail.position : 0
+                        restoreMode: Binding.RestoreNone
+                    }
+                    onMoved: voicemailRow.voicemail.doSeek(Math.round(value))
+                }
+                Label {
+                    objectName: "voicemailTime"
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: voicemailRow.voicemail // qml-text: literal (two times)
+                          ? Texts.fill(qsTr("%1 of %2"), details.seconds(Math.floor(voicemailSeek.value / 1000)),
+                                       details.seconds(Math.round(voicemailSeek.length / 1000)))
+                          : ""
+                    color: QuveraTheme.text2
+                }
                 Label {
                     objectName: "voicemailFileName"
                     width: Math.min(implicitWidth, voicemailRow.width)

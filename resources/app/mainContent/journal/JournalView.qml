@@ -38,7 +38,8 @@ Item {
         else
             JournalController.selectEntry("");
     }
-    // The details show only an entry that the list (its search and filters) holds.
+    // The details show only an entry that the list (its search and filters) holds. Asked once the
+    // list is read again: it is emptied first and then given its new query, in one go.
     function closeDetailsOfUnlisted() {
         if (selectedName !== "" && journal && !journal.mayList(selectedName))
             closeDetails();
@@ -50,22 +51,38 @@ Item {
         enabled: journalView.visible && journalView.hasSelection
         onActivated: journalView.closeDetails()
     }
+    // Where the list stands once it was read again: a list read again (an entry marked read, a new
+    // call) stays where the user scrolled it, a new search or filter starts at its top. The list
+    // is emptied first and given its new query then, in one go: both resets count as one.
+    function restorePosition() {
+        list.restoring = false;
+        const top = !list.keepPosition;
+        list.keepPosition = true;
+        list.contentY = top ? list.originY
+                            : Math.max(list.originY, Math.min(list.keptContentY,
+                                                              list.originY + list.contentHeight - list.height));
+    }
+
+    Timer {
+        id: afterReset
+        objectName: "afterResetTimer"
+        interval: 0
+        onTriggered: {
+            journalView.closeDetailsOfUnlisted();
+            journalView.restorePosition();
+        }
+    }
     Connections {
         target: journalView.journal
-        // A new search or filter starts the list at its top.
         function onFilterChanged() { list.keepPosition = false }
         function onFilterOptionsChanged() { list.keepPosition = false }
         function onModelAboutToBeReset() {
-            list.keptContentY = list.keepPosition ? list.contentY : list.originY;
-            list.keepPosition = true;
+            if (list.restoring)
+                return;
+            list.keptContentY = list.contentY;
+            list.restoring = true;
         }
-        function onModelReset() {
-            journalView.closeDetailsOfUnlisted();
-            // A list read again (an entry marked read, a new call) stays where the user scrolled it.
-            const kept = list.keptContentY;
-            Qt.callLater(() => list.contentY = Math.max(list.originY, Math.min(kept, list.originY + list.contentHeight - list.height)));
-        }
-        function onCountChanged() { journalView.closeDetailsOfUnlisted() }
+        function onModelReset() { afterReset.restart() }
     }
 
     GridLayout {
@@ -180,11 +197,10 @@ Item {
             }
             ListView {
                 id: list
-                // The entry whose voicemail a row was asked to play before its details were fetched.
-                property string pendingVoicemailPlay: ""
-                // Where the list was scrolled before it was read again.
+                // Where the list was scrolled before it was read again, and whether it is.
                 property real keptContentY: 0
                 property bool keepPosition: true
+                property bool restoring: false
                 objectName: "journalList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -170,7 +170,7 @@ Pane {
                 Label {
                     objectName: "whatsappTitle"
                     Layout.fillWidth: true
-                    text: qsTr("WhatsApp chat with …")
+                    text: qsTr("WhatsApp chat with %1").arg(details.partner)
                     textFormat: Text.PlainText
                     font.bold: true
                     color: QuveraTheme.text1
