@@ -1,6 +1,6 @@
 // The conversation view from the resource bundle with stand-ins for its controllers: the marks of
 // the user's own texts (a clock while one waits to be sent), file names shown whole unless they
-// are long, the input line kept clear of the toasts, the reaction controls making the chat
+// are long, a chat nobody wrote in saying so and members joining with their time, the input line kept clear of the toasts, the reaction controls making the chat
 // controller's calls, and the input line's emoji pane.
 #include "support/DrawnFonts.h"
 #include "ui/loader/DataModels.h"
@@ -79,7 +79,7 @@ QtObject {
     property QtObject conversation: QtObject {
         property string participantName: "users/user-2"
         property string participantFullName: "Bob"
-        property ListModel messageModel: ListModel { property bool autoUpdate: true }
+        property ListModel messageModel: ListModel { property bool autoUpdate: true; property bool hasMessages: true }
         property var typingParticipants: []
         property ListModel fileTransferInfoModel: ListModel { }
         property bool showFileTransfers: fileTransferInfoModel.count > 0
@@ -133,6 +133,7 @@ QtObject {
     }
     function clear() {
         conversation.messageModel.clear();
+        conversation.messageModel.hasMessages = true;
         conversation.fileTransferInfoModel.clear();
         conversation.participantName = "users/user-2";
         chatController.calls = [];
@@ -263,6 +264,40 @@ private Q_SLOTS:
         QCOMPARE(marks.size(), mark.isEmpty() ? 0 : 1);
         if (!mark.isEmpty())
             QCOMPARE(marks.at(0)->property("icon").toString(), mark);
+    }
+
+    // A chat that nobody wrote in says so, also when it shows who joined (a new group); a member
+    // joining shows its time but no delivery mark, though the user's own client wrote it.
+    void anEmptyChatSaysSo_data()
+    {
+        QTest::addColumn<QVariantMap>("message");
+        QTest::addColumn<bool>("hasMessages");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("no rows") << QVariantMap {} << false << true << 0;
+        QTest::newRow("who joined")
+            << QVariantMap { { "isParticipantAdded", true }, { "type", 1 }, { "body", "Participant Bob joined" } }
+            << false << true << 0;
+        QTest::newRow("who left")
+            << QVariantMap { { "isParticipantDeleted", true }, { "type", 2 }, { "body", "Participant Bob left" } }
+            << false << true << 0;
+        QTest::newRow("a text") << QVariantMap { { "body", "pizza?" } } << true << false << 1;
+    }
+
+    void anEmptyChatSaysSo()
+    {
+        QFETCH(QVariantMap, message);
+        QFETCH(bool, hasMessages);
+        QFETCH(bool, note);
+        QFETCH(int, marks);
+        QObject* model = standIn("conversation")->property("messageModel").value<QObject*>();
+        model->setProperty("hasMessages", hasMessages);
+        if (!message.isEmpty()) {
+            addMessage(message);
+            QTRY_COMPARE(shown(u"messageTime"_s).size(), 1);
+        }
+        QTRY_COMPARE(shown(u"noMessagesYet"_s).size(), note ? 1 : 0);
+        QCOMPARE(shown(u"deliveryMark"_s).size(), marks);
     }
 
     // A short file name shows whole, in a message and among the files staged for the next one;

@@ -112,6 +112,17 @@ Item {
             }
         }
 
+        // A chat that nobody has written in yet (a new group shows only who joined).
+        Label {
+            objectName: "noMessagesYet"
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            visible: messages.count === 0 || view.conversation.messageModel.hasMessages === false
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("No messages yet")
+            color: QuveraTheme.text2
+            font.italic: true
+        }
         ListView {
             id: messages
             objectName: "chatMessages"
@@ -321,9 +332,10 @@ Item {
                                 }
                             }
                         }
+                        // The time of every item, also of a member joining or leaving and of a call.
                         RowLayout {
                             spacing: 4
-                            visible: !cell.meta
+                            Layout.alignment: cell.meta ? Qt.AlignHCenter : Qt.AlignLeft
                             Label {
                                 objectName: "messageTime"
                                 text: cell.chatMessage ? ChatController.messageTime(cell.chatMessage.time) : ""
@@ -341,7 +353,7 @@ Item {
                             IconButton {
                                 objectName: "deleteMessageButton"
                                 visible: cellHover.hovered && cell.chatMessage && cell.chatMessage.outbound
-                                         && !cell.chatMessage.isDeleted
+                                         && !cell.chatMessage.isDeleted && !cell.meta
                                 iconName: "delete"
                                 implicitWidth: 24
                                 implicitHeight: 24
@@ -363,7 +375,7 @@ Item {
                             MaterialIcon {
                                 objectName: "deliveryMark"
                                 visible: cell.chatMessage && cell.chatMessage.outbound && !view.pending(cell.chatMessage)
-                                         && !cell.chatMessage.isDeleted
+                                         && !cell.chatMessage.isDeleted && !cell.meta
                                 icon: cell.chatMessage ? view.markerIcon(cell.chatMessage.marker) : ""
                                 size: 14
                                 color: cell.chatMessage && cell.chatMessage.marker === 3 ? QuveraTheme.highlightBlue2
