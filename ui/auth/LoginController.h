@@ -23,7 +23,7 @@ class MainFormController;
 // the login views, takes the views' buttons and the OpenID service's outcomes as its triggers.
 // It exists while the account has no session: from the first ConnectionNoCredentials or
 // ConnectionCredentialsInvalid (or a reset) until the handshake.
-class LoginController : public AbstractController
+class LoginController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool authActive READ authActive NOTIFY authActiveChanged)

@@ -26,7 +26,7 @@ class MainFormController;
 // (shown by the pairing view until its lifetime runs out) and reports the pairing done when the next
 // change of the device list shows that device paired. It also unpairs a device. The QR code reaches
 // the views only as a PNG data image made or checked here (qrImage), never as the PBX's text.
-class PairDeviceController : public AbstractController
+class PairDeviceController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString qrCode READ qrCode NOTIFY qrCodeChanged)

@@ -55,7 +55,7 @@ class TeamController;
 // unread counters, the list of the selected team, and the views' requests (read marks, notes,
 // labels), handed to the journal service. It also keeps the notes typed during calls until their
 // history entries exist, and answers the views' small questions (icons and colours).
-class JournalController : public AbstractController, public service::TemporaryNoteKeeper
+class JournalController : public ui::AbstractController, public service::TemporaryNoteKeeper
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/sqlmodel/TeamSqlJournal.h")

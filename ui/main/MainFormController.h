@@ -22,7 +22,7 @@ namespace ui {
 // window shows while the account logs in, synchronises or fails to open its store. Views and other
 // controllers ask for views, popups and focus through its request signals, which the main window
 // and its layout carry out.
-class MainFormController : public AbstractController
+class MainFormController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QRect activeScreen READ activeScreen NOTIFY activeScreenChanged)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // Every location the user may log into, filtered by what the user types; picking one asks the PBX
 // to move the user there. The list is fetched anew each time the popup opens.

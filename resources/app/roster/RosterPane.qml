@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import app
+import net.quvera.shell
 
 // The roster pane: the search field, the sort and online switches, and the contacts with their
 // avatar, presence and phone state, favourites in their own section above all others.

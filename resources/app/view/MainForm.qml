@@ -3,6 +3,7 @@ import "ViewPaths.js" as ViewPaths
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import net.quvera.theme 1.0
+import net.quvera.shell
 
 // The main window: the top-level pane that the main window controller asks for (the main layout,
 // the login pane and the panes of initialisation, synchronisation and a failed store), the four

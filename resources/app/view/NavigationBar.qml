@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The navigation between the main areas: the account at the top, then contacts, chats, calls,
 // teams, history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.

@@ -6,6 +6,7 @@
 // the agent requests for the demo user, rings the user's phone with a transferred waiting call and
 // names the picked-up caller.
 #include "../../service/connection/ConnectionFixture.h"
+#include "../ThemeFixture.h"
 #include "DemoDataSet.h"
 #include "areas/CallArea.h"
 #include "areas/ContactArea.h"
@@ -131,6 +132,8 @@ class TestDemoCallControl : public QObject
     QueueArea* m_queues = nullptr;
     data::call::PhonecallList* m_calls = nullptr;
     int m_connection = -1;
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
 
@@ -246,7 +249,7 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
         context->setContextProperty(u"JournalController"_s, standIn("journal"));
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
@@ -443,7 +446,7 @@ private Q_SLOTS:
         // The empty history's text stands out from the theme's backgrounds.
         const QColor noCalls = control(shown.get(), "noTeamCalls")->property("color").value<QColor>();
         for (const char* background : { "background1", "background2" }) {
-            const QColor behind = standIn("theme")->property(background).value<QColor>();
+            const QColor behind = m_theme.theme->property(background).value<QColor>();
             QVERIFY2(contrast(noCalls, behind) >= 3.0, background);
         }
         standIn("team")->setProperty("selectedTeam", QVariantMap { { u"item"_s, QVariant() } });

@@ -2,6 +2,7 @@
 // the user's own texts (a clock while one waits to be sent), file names shown whole unless they
 // are long, a chat nobody wrote in saying so and members joining with their time, the input line kept clear of the toasts, the reaction controls making the chat
 // controller's calls, and the input line's emoji pane.
+#include "../ThemeFixture.h"
 #include "support/DrawnFonts.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
@@ -166,6 +167,8 @@ class TestConversationView : public QObject
     Q_OBJECT
 
 private:
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -203,9 +206,8 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         // The theme's emoji font, as the client finds it.
-        standIn("theme")->setProperty("emojiFontFamily", ui::QuveraTheme::emojiFontFamily());
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));

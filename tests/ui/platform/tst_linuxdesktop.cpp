@@ -43,6 +43,7 @@
 #include "support/ShownItem.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
@@ -837,7 +838,8 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
-        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(
             QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
         QQmlComponent component(&engine);
@@ -1587,7 +1589,8 @@ ApplicationWindow {
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
-        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SystemTrayController"), tray);
         context->setContextProperty(
             QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());

@@ -3,6 +3,7 @@
 // input line's chooser with its sections and its file button, the emoji pane of the input line
 // (emoji inserted at the cursor, the pane closed by sending) and the emoticons typed into it; and
 // what the notification of a new message shows.
+#include "../ThemeFixture.h"
 #include "ui/loader/DataModels.h"
 
 #include <QBuffer>
@@ -186,6 +187,8 @@ class TestWhatsappDetails : public QObject
     Q_OBJECT
 
 private:
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -238,7 +241,7 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"WhatsappController"_s, whatsapp());
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));

@@ -4,6 +4,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.phonecall 1.0
 import qvComponents
+import net.quvera.shell
 
 // One call: who, in which state on which device and for how long, with accept, hang up, hold,
 // transfer (also to the held call, or of both parties), moving the call to another of the user's

@@ -5,6 +5,7 @@ import net.quvera.phonecall 1.0
 import net.quvera.phonecallListProxyModel 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The user's calls on all of their devices: the dial field, then one row per call with the other
 // party, the state, the device and the time connected, and the controls that fit the call. A

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The account's chats, the newest first: the person or group with avatar and presence, the newest
 // message in one line, its time and the unread count. The search field keeps the chats whose name

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The open chat: its messages, newest at the bottom, their texts with live links (and Markdown
 // where the server allows it) as the chat-text formatter makes them, the delivery marks of the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The emoji picker: the recently used emoji and the eight categories of the text converter's
 // tables, one tab each. An emoji with skin tones offers them first. Opened for a message, the one

@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.assignUserListModel 1.0
 import qvComponents
+import net.quvera.shell
 
 // The settings of a group chat: its picture and title, its participants (added from the
 // contacts, removed one by one), the user's mute of it, and leaving it; or, opened with

@@ -4,6 +4,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.audioEntry 1.0
 import qvComponents
+import net.quvera.shell
 
 // The details of one history entry: the call, its labels, its notes and annotations, and the
 // fields to add a note or a label. Every user text is shown as plain text.

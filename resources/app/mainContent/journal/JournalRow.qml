@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.audioEntry 1.0
 import net.quvera.journalEntry 1.0
 import qvComponents
+import net.quvera.shell
 
 // One call of the history: direction and outcome, the other party and number, the team, the time,
 // the labels and the latest note; bold while unread. A WhatsApp conversation shows its newest

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.journalService 1.0
 import qvComponents
+import net.quvera.shell
 
 // The call history: the search field and filters with the unread counter above the list of calls,
 // and beside it the details of the selected call. With WhatsApp the list switches between the calls

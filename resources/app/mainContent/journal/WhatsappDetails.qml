@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import app
+import net.quvera.shell
 
 // One WhatsApp conversation of a team: who it is with and the latest message, the messages, notes
 // and annotations (a customer's text as safe Markdown, files with their previews, the handled

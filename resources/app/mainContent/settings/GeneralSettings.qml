@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The client controller's settings: language, download folder and two display preferences; the
 // contact list's order and style; when the user counts as away.

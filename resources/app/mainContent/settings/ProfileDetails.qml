@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The details tab of the profile page: name, status colour, status icon (chosen from the icons
 // grouped by their sections), "Publish", "Resist triggers" and the time zone of the triggers. Every

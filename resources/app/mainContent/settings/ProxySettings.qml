@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The HTTP proxy through which the client reaches its server: server, port, user and password.
 // The fields start from the details in use, the password field empty with whether one is stored;

@@ -6,6 +6,7 @@ import net.quvera.teamDetailsProxyModel 1.0
 import net.quvera.journalService 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The selected team: the calls waiting in its queue (longest wait first, counting up) with their
 // pickup, its members with their agent states, and the user's own controls (log in or out,
