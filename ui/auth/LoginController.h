@@ -16,8 +16,6 @@ class StoreService;
 
 namespace ui {
 
-class MainFormController;
-
 // The controller behind the login pane: which login view to show ("auth/" + view + ".qml") and
 // whether an OpenID login runs in the browser. A small state machine of its own, whose states are
 // the login views, takes the views' buttons and the OpenID service's outcomes as its triggers.
@@ -69,11 +67,9 @@ private Q_SLOTS:
 
 private:
     void setupStateMachine(bool credentialsInvalid);
-    void closeDrawers();
 
     QSharedPointer<service::ConnectionService> m_connectionService;
     QSharedPointer<service::StoreService> m_storeService;
-    QSharedPointer<MainFormController> m_mainFormController;
     QSharedPointer<service::OAuthService> m_oauthService;
     QPointer<QStateMachine> m_machine;
     QString m_view = QStringLiteral("NoCredentials");

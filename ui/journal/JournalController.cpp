@@ -120,10 +120,12 @@ void JournalController::initController()
     // The account list's filter is stored at every change, and restored once its team filter knows
     // the teams (the stored object holds a switch per team).
     if (data::ui::SqlJournal* journal = account()->journal()) {
-        connect(journal->journalFilterModel(), &data::ui::JournalFilterModel::initialized, this, [this, journal] {
-            if (m_settings)
-                journal->initFilterOptions(m_settings->getValueAsJson(service::keys::journalFilterOptions));
-        });
+        connect(
+            journal->journalFilterModel(), &data::ui::JournalFilterModel::initialized, this, [this, journal] {
+                if (m_settings)
+                    journal->initFilterOptions(
+                        m_settings->getValueAsJson(service::keys::journalFilterOptions));
+            });
         connect(journal, &data::ui::SqlJournal::saveToDb, this, [this](const QJsonObject& json) {
             if (m_settings)
                 m_settings->setJsonObject(service::keys::journalFilterOptions, json);
@@ -427,10 +429,8 @@ void JournalController::onMarkAllHandled(const QString& target)
 void JournalController::doOpenDetails(
     const QString& name, const QString& currentView, bool fromJournalDetails)
 {
-    if (m_mainForm) {
+    if (m_mainForm)
         Q_EMIT m_mainForm->showMainForm();
-        Q_EMIT m_mainForm->closeAllDrawerIfNeccessary();
-    }
     if (name.isEmpty()) {
         qCDebug(lcJournalController) << "No name given, open journal instead of journal details";
         if (m_mainForm)

@@ -47,7 +47,7 @@ Item {
         sequence: shortcuts.sequenceOf("dial")
         enabled: shortcuts.usable(sequence)
         context: Qt.ApplicationShortcut
-        onActivated: MainFormController.openCall("")
+        onActivated: MainFormController.openCall()
     }
     Shortcut {
         objectName: "shortcutCloseCurrentConversation"

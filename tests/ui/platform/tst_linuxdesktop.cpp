@@ -814,19 +814,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QByteArray>("signal");
-        QTest::newRow("Show window") << 1 << QByteArray(SIGNAL(showMainForm()));
-        QTest::newRow("Dial") << 2 << QByteArray(SIGNAL(focusDialpadInput()));
-        QTest::newRow("Search") << 3 << QByteArray(SIGNAL(openStart(bool)));
-        QTest::newRow("Change status") << 4 << QByteArray(SIGNAL(openStatusMenu()));
+        // The view asked for last, where the entry opens one through the main layout.
+        QTest::addColumn<QString>("view");
+        QTest::newRow("Show window") << 1 << QByteArray(SIGNAL(showMainForm())) << QString();
+        QTest::newRow("Dial") << 2 << QByteArray(SIGNAL(openView(QString, QString)))
+                              << QStringLiteral("CallView");
+        QTest::newRow("Search") << 3 << QByteArray(SIGNAL(openStart(bool))) << QString();
+        QTest::newRow("Change status") << 4 << QByteArray(SIGNAL(openStatusMenu())) << QString();
     }
 
     void trayMenuOpensViews()
     {
         QFETCH(int, entry);
         QFETCH(QByteArray, signal);
+        QFETCH(QString, view);
         QSignalSpy opened(f->registry.get<ui::MainFormController>().data(), signal.constData());
         clickTrayEntry(entry);
-        QTRY_COMPARE(opened.size(), 1);
+        if (view.isEmpty()) {
+            QTRY_COMPARE(opened.size(), 1);
+        } else {
+            QTRY_VERIFY(!opened.isEmpty());
+            QTRY_COMPARE(opened.constLast().at(0).toString(), view);
+        }
     }
 
     // "Change status" in the tray's menu opens the account badge's profile menu in the window's
