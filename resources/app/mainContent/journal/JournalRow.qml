@@ -12,6 +12,9 @@ import qvComponents
 ItemDelegate {
     id: row
 
+    // The entry's details show what the row cuts short.
+    readonly property bool detailsShowWholeText: true
+
     property var entry: null
     property bool selected: false
     readonly property bool unread: entry && entry.annotatable && entry.handled < 1
