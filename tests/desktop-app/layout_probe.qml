@@ -32,6 +32,22 @@ Item {
     property var metrics: null
     property bool dialled: false
 
+    // The connected call's transfer field open with a colleague's extension typed in.
+    function transferOpen() {
+        const row = find("callRow");
+        const transfer = row ? find("transferButton", row) : null;
+        if (!transfer)
+            return false;
+        if (!row.showTransfer)
+            transfer.clicked();
+        const field = find("transferField", row);
+        if (!field)
+            return false;
+        if (field.text !== "203")
+            field.text = "203";
+        return row.showTransfer;
+    }
+
     function say(text) {
         console.info("layout-probe: " + text);
     }
@@ -388,6 +404,10 @@ Item {
                     fault(view, item, "partly outside the window");
                 if ((cutWide || cutHigh) && clipper.item)
                     fault(view, item, "cut off by " + pathOf(clipper.item));
+                // A button squeezed below its title: the style's label neither elides nor wraps.
+                if (item.contentItem && typeName(item.contentItem) === "IconLabel" && String(item.text) !== ""
+                        && item.implicitContentWidth > item.availableWidth + 1.5)
+                    fault(view, item, "title does not fit \"" + String(item.text).substring(0, 40) + "\"");
                 const siblings = paintOrder(item.parent.children);
                 for (let i = siblings.indexOf(item) + 1; i < siblings.length; ++i) {
                     const sibling = siblings[i];
@@ -641,13 +661,7 @@ Item {
                 seen = "call state " + call.state;
                 if (call.state !== 0)
                     return false;
-                const row = find("callRow");
-                const transfer = row ? find("transferButton", row) : null;
-                if (!transfer)
-                    return false;
-                if (!row.showTransfer)
-                    transfer.clicked();
-                return row.showTransfer;
+                return probe.transferOpen();
             }]
         );
         views = list;
@@ -701,7 +715,7 @@ Item {
                 probe.say("done " + probe.faults + " faults");
                 return;
             }
-            const [name, open] = probe.views[probe.step];
+            const [name, open, keep] = probe.views[probe.step];
             if (probe.settled === 0) {
                 let shown = false;
                 try {
@@ -727,6 +741,16 @@ Item {
             // Loaders and animations settle for a second before the walk.
             if (++probe.settled < 5)
                 return;
+            if (keep && !keep()) {
+                probe.settled = 4;
+                if (Date.now() - probe.stepStarted > 20000) {
+                    probe.say("stuck at " + name + " (it did not stay shown)");
+                    probe.settled = 0;
+                    probe.step += 1;
+                    probe.stepStarted = Date.now();
+                }
+                return;
+            }
             try {
                 probe.check(name);
             } catch (error) {
