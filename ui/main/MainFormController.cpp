@@ -202,15 +202,33 @@ void MainFormController::initMainForm()
     if (!screens.isEmpty())
         d->activeScreen = (index < 0 || index >= screens.size()) ? screens.first() : screens.at(index);
 
-    const QRect available = d->activeScreen ? d->activeScreen->availableGeometry() : QRect();
-    const qint64 centreX = (qint64(available.left()) + available.right()) / 2;
-    const qint64 centreY = (qint64(available.top()) + available.bottom()) / 2;
-    d->xPosition = read(mainFormXPosition, QString::number(centreX - d->width / 2));
-    d->yPosition = read(mainFormYPosition, QString::number(centreY - d->height / 2));
+    // The window goes to the screen that holds its stored centre (else the stored screen, centred
+    // there) and never starts larger than that screen: a window stored on a larger screen, or
+    // under another resolution, fits the one it lands on.
+    const QRect stored = d->activeScreen ? d->activeScreen->availableGeometry() : QRect();
+    d->xPosition = read(mainFormXPosition,
+        QString::number((qint64(stored.left()) + stored.right()) / 2 - qMin(d->width, stored.width()) / 2));
+    d->yPosition = read(mainFormYPosition,
+        QString::number((qint64(stored.top()) + stored.bottom()) / 2 - qMin(d->height, stored.height()) / 2));
     const QPoint windowCentre(d->xPosition + d->width / 2, d->yPosition + d->height / 2);
-    if (d->activeScreen && !available.contains(windowCentre)) {
-        d->xPosition = int(centreX);
-        d->yPosition = int(centreY);
+    bool landed = false;
+    for (QScreen* screen : screens) {
+        if (screen->availableGeometry().contains(windowCentre)) {
+            d->activeScreen = screen;
+            landed = true;
+            break;
+        }
+    }
+    if (d->activeScreen) {
+        const QRect available = d->activeScreen->availableGeometry();
+        d->width = qMin(d->width, available.width());
+        d->height = qMin(d->height, available.height());
+        if (!landed) {
+            d->xPosition = int((qint64(available.left()) + available.right()) / 2 - d->width / 2);
+            d->yPosition = int((qint64(available.top()) + available.bottom()) / 2 - d->height / 2);
+        }
+        d->xPosition = qBound(available.left(), d->xPosition, available.left() + available.width() - d->width);
+        d->yPosition = qBound(available.top(), d->yPosition, available.top() + available.height() - d->height);
     }
 
     Q_EMIT activeScreenChanged();

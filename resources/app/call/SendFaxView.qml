@@ -119,6 +119,7 @@ Pane {
             Layout.fillWidth: true
             text: FaxController.currentFaxJobNumber
             placeholderText: qsTr("Enter fax number")
+            placeholderTextColor: QuveraTheme.textPlaceholder
             inputMethodHints: Qt.ImhDialableCharactersOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9+*#() \-]*/ }
             onTextEdited: FaxController.currentFaxJobNumber = text

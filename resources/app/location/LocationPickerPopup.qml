@@ -48,6 +48,7 @@ Popup {
             objectName: "locationFilter"
             Layout.fillWidth: true
             placeholderText: qsTr("Filter locations")
+            placeholderTextColor: QuveraTheme.textPlaceholder
             onTextEdited: picker.locations.allLocationsProxyModel.filter = text
             Keys.onReturnPressed: {
                 const only = list.count === 1 ? list.itemAtIndex(0) : null;

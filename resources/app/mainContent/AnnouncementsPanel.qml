@@ -116,7 +116,7 @@ Popup {
                 anchors.centerIn: parent
                 visible: list.count === 0
                 text: qsTr("No announcements yet.")
-                color: QuveraTheme.text3
+                color: QuveraTheme.textPlaceholder
             }
         }
 

@@ -231,6 +231,8 @@ Item {
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
                 readonly property bool isExtensionSwitch: entryName.startsWith("telephony/extensionswitch-")
+                // What the row cuts short (name, status text) its chat and details show whole.
+                readonly property bool detailsShowWholeText: true
                 readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
                 readonly property bool isUser: entryName.startsWith("users/")
                 // A colleague on the phone, or away without a redirection, is not called: the

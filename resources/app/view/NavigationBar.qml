@@ -94,7 +94,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: (account.fullName || account.name || "?").charAt(0).toUpperCase()
                     textFormat: Text.PlainText
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.text4
                     font.pointSize: QuveraTheme.fontBigger
                     font.weight: Font.Bold
                 }

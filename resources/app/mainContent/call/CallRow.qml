@@ -269,11 +269,13 @@ Rectangle {
 
         RowLayout {
             visible: row.showTransfer
+            Layout.fillWidth: true
             spacing: 8
             TextField {
                 id: transferField
                 objectName: "transferField"
                 Layout.fillWidth: true
+                Layout.minimumWidth: 140
                 placeholderText: qsTr("Transfer to")
                 onAccepted: transferNow.clicked()
                 onTextChanged: RosterController.rosterProxyModelTransferTarget.filter = text.trim()
@@ -331,6 +333,7 @@ Rectangle {
 
         RowLayout {
             visible: row.showSaveEntry && row.canSaveEntry
+            Layout.fillWidth: true
             spacing: 8
             TextField {
                 id: entryNameField

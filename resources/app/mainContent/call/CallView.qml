@@ -85,20 +85,22 @@ Item {
         anchors.margins: 16
         spacing: 12
 
+        // The number on a row of its own: the column is narrow, and the placeholder reads whole.
+        TextField {
+            id: dialField
+            objectName: "dialField"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Enter a number or extension")
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            onAccepted: callView.dial()
+        }
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
 
-            TextField {
-                id: dialField
-                objectName: "dialField"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Enter a number or extension")
-                inputMethodHints: Qt.ImhDialableCharactersOnly
-                onAccepted: callView.dial()
-            }
             Button {
                 objectName: "dialButton"
+                Layout.fillWidth: true
                 text: qsTr("Call")
                 icon.name: "call"
                 enabled: dialField.text.trim() !== "" && callView.device !== null

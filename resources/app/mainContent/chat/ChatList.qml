@@ -68,6 +68,9 @@ Item {
                 required property string timeText
                 required property int unread
 
+                // The chat it opens shows the last message whole.
+                readonly property bool detailsShowWholeText: true
+
                 objectName: "chatRow"
                 width: ListView.view.width
                 height: 60
@@ -147,7 +150,7 @@ Item {
                                 objectName: "chatTime"
                                 text: row.timeText
                                 textFormat: Text.PlainText
-                                color: row.unread > 0 ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
+                                color: row.unread > 0 ? QuveraTheme.text1 : QuveraTheme.text2
                                 font.pointSize: QuveraTheme.fontSmaller
                             }
                         }

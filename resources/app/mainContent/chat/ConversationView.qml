@@ -341,7 +341,7 @@ Item {
                                 objectName: "messageTime"
                                 text: cell.chatMessage ? ChatController.messageTime(cell.chatMessage.time) : ""
                                 textFormat: Text.PlainText
-                                color: QuveraTheme.text3
+                                color: QuveraTheme.text2
                                 font.pointSize: QuveraTheme.fontSmaller
                                 HoverHandler { id: timeHover }
                                 PlainToolTip {
@@ -368,7 +368,7 @@ Item {
                                 visible: cell.chatMessage && cell.chatMessage.outbound && view.pending(cell.chatMessage)
                                 icon: "schedule"
                                 size: 14
-                                color: QuveraTheme.text3
+                                color: QuveraTheme.text2
                                 HoverHandler { id: pendingHover }
                                 ToolTip.visible: pendingHover.hovered
                                 ToolTip.text: qsTr("Not sent yet: goes out once the client is online")
@@ -380,7 +380,7 @@ Item {
                                 icon: cell.chatMessage ? view.markerIcon(cell.chatMessage.marker) : ""
                                 size: 14
                                 color: cell.chatMessage && cell.chatMessage.marker === 3 ? QuveraTheme.highlightBlue2
-                                                                                         : QuveraTheme.text3
+                                                                                         : QuveraTheme.text2
                                 HoverHandler { id: markHover }
                                 PlainToolTip {
                                     visible: markHover.hovered && cell.chatMessage

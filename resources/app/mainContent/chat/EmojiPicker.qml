@@ -107,7 +107,7 @@ Popup {
             visible: picker.variants.length === 0 && tabs.currentIndex === 0 && TextConverter.recentEmojis.length === 0
             text: qsTr("The emoji you use show here.")
             textFormat: Text.PlainText
-            color: QuveraTheme.text3
+            color: QuveraTheme.textPlaceholder
             wrapMode: Text.Wrap
         }
         GridView {

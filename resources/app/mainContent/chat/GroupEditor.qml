@@ -118,6 +118,7 @@ Popup {
                 maximumLength: 100
                 selectByMouse: true
                 placeholderText: qsTr("Name of the group")
+                placeholderTextColor: QuveraTheme.textPlaceholder
                 onAccepted: editor.creating ? createButton.clicked() : saveTitle.clicked()
             }
             Button {

@@ -69,7 +69,7 @@ Pane {
         anchors.centerIn: parent
         visible: !details.entry
         text: qsTr("Select an entry to see its details")
-        color: QuveraTheme.text3
+        color: QuveraTheme.textPlaceholder
     }
 
     // The details scroll as a whole when they are taller than the pane.
@@ -476,7 +476,7 @@ Pane {
                     anchors.centerIn: parent
                     visible: notes.count === 0
                     text: qsTr("No notes")
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.textPlaceholder
                 }
             }
             RowLayout {
@@ -491,11 +491,13 @@ Pane {
                     id: noteText
                     objectName: "noteField"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 80
                     placeholderText: qsTr("Write a note")
                     onAccepted: if (addNote.enabled) addNote.clicked()
                 }
                 Button {
                     id: addNote
+                    Layout.minimumWidth: implicitWidth
                     text: qsTr("Add note")
                     enabled: noteText.text.trim() !== "" && details.entry && details.entry.annotatable
                     onClicked: {
@@ -515,17 +517,30 @@ Pane {
                         required property string displayName
                         required property string value
                         objectName: "labelChip"
-                        text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
+                        text: value !== "" ? displayName + ": " + value : displayName
+                        // A long label wraps inside the row; its cross stays in view.
+                        width: Math.min(implicitWidth, parent.width)
                         radius: 10
                         font.pointSize: QuveraTheme.fontSmaller
-                        contentItem: Text {
-                            text: labelChip.text
-                            textFormat: Text.PlainText
-                            font: labelChip.font
-                            color: labelChip.Universal.foreground
-                            opacity: labelChip.enabled ? 1.0 : 0.2
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                        contentItem: RowLayout {
+                            spacing: 6
+                            Text {
+                                Layout.fillWidth: true
+                                text: labelChip.text
+                                textFormat: Text.PlainText
+                                font: labelChip.font
+                                color: labelChip.Universal.foreground
+                                opacity: labelChip.enabled ? 1.0 : 0.2
+                                wrapMode: Text.Wrap
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "labelChipRemove"
+                                text: "✕"
+                                font: labelChip.font
+                                color: labelChip.Universal.foreground
+                                opacity: labelChip.enabled ? 1.0 : 0.2
+                            }
                         }
                         onClicked: {
                             const shownText = value !== "" ? displayName + ": " + value : displayName;
@@ -536,7 +551,7 @@ Pane {
                 Label {
                     visible: details.entry && details.entry.labelListPtr.count === 0
                     text: qsTr("No labels")
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.textPlaceholder
                 }
             }
             RowLayout {
@@ -552,8 +567,14 @@ Pane {
                     textRole: "displayName"
                     onPressedChanged: if (pressed) account.allLabels.doRefresh()
                 }
-                TextField { id: labelValue; Layout.fillWidth: true; placeholderText: qsTr("Value") }
+                TextField {
+                    id: labelValue
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 60
+                    placeholderText: qsTr("Value")
+                }
                 Button {
+                    Layout.minimumWidth: implicitWidth
                     text: qsTr("Add label")
                     enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
                     onClicked: {

@@ -13,6 +13,9 @@ import net.quvera.shell
 ItemDelegate {
     id: row
 
+    // The entry's details show what the row cuts short.
+    readonly property bool detailsShowWholeText: true
+
     property var entry: null
     property bool selected: false
     readonly property bool unread: entry && entry.annotatable && entry.handled < 1

@@ -99,7 +99,7 @@ Item {
             // An open conversation needs more room than a call's details, the list above it keeps
             // a few of its rows beside its search.
             Layout.preferredHeight: !journalView.wide && journalView.hasSelection
-                                    ? journalView.height * (journalView.messages ? 0.45 : 0.5) : -1
+                                    ? journalView.height * (journalView.messages ? 0.3 : 0.5) : -1
             Layout.margins: 12
             spacing: 8
 
@@ -144,13 +144,13 @@ Item {
                 Layout.fillWidth: true
                 visible: account.environment.featureFlagWhatsapp || journalView.messages
                 currentIndex: journalView.messages ? 1 : 0
-                TabButton {
+                PlainTabButton {
                     objectName: "callsTab"
                     text: JournalController.unreadCalls > 0 // qml-text: literal (a count)
                           ? qsTr("Calls (%1)").arg(JournalController.unreadCalls) : qsTr("Calls")
                     onClicked: JournalController.journalMode = JournalService.Calls
                 }
-                TabButton {
+                PlainTabButton {
                     objectName: "messagesTab"
                     text: JournalController.unreadMessages > 0 // qml-text: literal (a count)
                           ? qsTr("WhatsApp (%1)").arg(JournalController.unreadMessages) : qsTr("WhatsApp")
@@ -171,6 +171,8 @@ Item {
                     objectName: "quickFilter"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
+                    // The search field's placeholder keeps the room to be read.
+                    Layout.maximumWidth: 170
                     textRole: "text"
                     valueRole: "predicate"
                     // The note symbols as the controller names them.
@@ -244,7 +246,7 @@ Item {
                     anchors.centerIn: parent
                     visible: list.count === 0
                     text: journalView.messages ? qsTr("No messages") : qsTr("No calls")
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.textPlaceholder
                     font.pointSize: QuveraTheme.fontBigger
                 }
             }
@@ -262,7 +264,7 @@ Item {
             visible: active && (journalView.wide || journalView.hasSelection)
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.55
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
             sourceComponent: WhatsappDetails {
                 useGoBackLogic: false
                 onCloseWhatsappDetails: WhatsappController.selectEntry("")

@@ -138,6 +138,8 @@ ScrollView {
                 y: iconButton.height
                 width: 280
                 height: Math.min(420, details.height)
+                // Pushed and shortened to stay inside the window.
+                margins: 8
                 padding: 4
 
                 ListView {

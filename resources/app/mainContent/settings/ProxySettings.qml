@@ -64,6 +64,7 @@ ColumnLayout {
             objectName: "proxyServerField"
             Layout.fillWidth: true
             placeholderText: qsTr("proxy.example.com")
+            placeholderTextColor: QuveraTheme.textPlaceholder
             text: page.environment.proxyDetailsServer
             onTextEdited: page.message = ""
         }
@@ -73,6 +74,7 @@ ColumnLayout {
             objectName: "proxyPortField"
             Layout.fillWidth: true
             placeholderText: "3128"
+            placeholderTextColor: QuveraTheme.textPlaceholder
             text: page.environment.proxyDetailsPort > 0 ? String(page.environment.proxyDetailsPort) : ""
             inputMethodHints: Qt.ImhDigitsOnly
             validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,5}$/ }

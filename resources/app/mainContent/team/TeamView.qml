@@ -225,15 +225,15 @@ Item {
             Layout.fillWidth: true
             visible: teamView.columns === 1
 
-            TabButton {
+            PlainTabButton {
                 objectName: "waitingCallsTab"
                 text: qsTr("Waiting calls")
             }
-            TabButton {
+            PlainTabButton {
                 objectName: "teamCallsTab"
                 text: qsTr("Calls of the team")
             }
-            TabButton {
+            PlainTabButton {
                 objectName: "membersTab"
                 text: qsTr("Agents")
             }
@@ -330,7 +330,7 @@ Item {
                     Layout.fillWidth: true
                     visible: teamView.team !== null && teamView.team.hasWaba && account.environment.featureFlagWhatsapp
                     currentIndex: JournalController.journalMode === JournalService.Messages ? 1 : 0
-                    TabButton {
+                    PlainTabButton {
                         objectName: "teamCallsModeTab"
                         text: qsTr("Calls")
                         onClicked: {
@@ -339,7 +339,7 @@ Item {
                             JournalController.journalMode = JournalService.Calls;
                         }
                     }
-                    TabButton {
+                    PlainTabButton {
                         objectName: "teamWhatsappTab"
                         text: qsTr("WhatsApp")
                         onClicked: JournalController.journalMode = JournalService.Messages
