@@ -42,7 +42,7 @@ Item {
             conversation.markAllRead()
         }
     }
-    // The toasts at the bottom edge stay above the input line.
+    // The toasts at the bottom edge keep clear of the newest messages and the input line.
     Binding {
         target: ChatController
         property: "inputLineHeight"
