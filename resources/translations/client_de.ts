@@ -335,10 +335,6 @@
         <translation>Adressbuch in den Telefonbüchern anzeigen</translation>
     </message>
     <message>
-        <source>Adressbook settings are blocked while importing is in progress</source>
-        <translation>Die Adressbuch-Einstellungen sind während des Imports gesperrt.</translation>
-    </message>
-    <message>
         <source>vCard file or folder</source>
         <translation>vCard-Datei oder -Ordner</translation>
     </message>
@@ -373,6 +369,10 @@
     <message>
         <source>Choose a folder of vCard files</source>
         <translation>Ordner mit vCard-Dateien auswählen</translation>
+    </message>
+    <message>
+        <source>Address book settings are blocked while importing is in progress</source>
+        <translation>Die Adressbuch-Einstellungen sind während des Imports gesperrt.</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1420,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <source>Write a message</source>
         <translation>Nachricht schreiben</translation>
     </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Noch keine Nachrichten</translation>
+    </message>
+    <message>
+        <source>Insert emoji</source>
+        <translation>Emoji einfügen</translation>
+    </message>
 </context>
 <context>
     <name>DebugModeToast</name>
@@ -1500,6 +1508,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <source>Hangup call</source>
         <translation>Anruf auflegen</translation>
     </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>Die Tür wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>Die Tür konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>DoorbellPanel</name>
@@ -1522,6 +1538,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Open the door</source>
         <translation>Tür öffnen</translation>
+    </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>Die Tür wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>Die Tür konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -1749,24 +1773,8 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Für keinen Anruf klingelt ein Gerät.</translation>
     </message>
     <message>
-        <source>internal</source>
-        <translation>interne Anrufe</translation>
-    </message>
-    <message>
-        <source>external</source>
-        <translation>externe Anrufe</translation>
-    </message>
-    <message>
-        <source>queue</source>
-        <translation>Warteschlangen-Anrufe</translation>
-    </message>
-    <message>
         <source>Your devices ring for every kind of call.</source>
         <translation>Ihre Geräte klingeln für jede Art von Anruf.</translation>
-    </message>
-    <message>
-        <source>No device rings for %1 calls.</source>
-        <translation>Für diese Anrufe klingelt kein Gerät: %1.</translation>
     </message>
     <message>
         <source>No devices in your current locations</source>
@@ -1803,6 +1811,34 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Sent to the PBX</source>
         <translation>An die Telefonanlage gesendet</translation>
+    </message>
+    <message>
+        <source>No device rings for internal, external and queue calls.</source>
+        <translation>Für interne, externe und Warteschlangen-Anrufe klingelt kein Gerät.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and external calls.</source>
+        <translation>Für interne und externe Anrufe klingelt kein Gerät.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and queue calls.</source>
+        <translation>Für interne und Warteschlangen-Anrufe klingelt kein Gerät.</translation>
+    </message>
+    <message>
+        <source>No device rings for external and queue calls.</source>
+        <translation>Für externe und Warteschlangen-Anrufe klingelt kein Gerät.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal calls.</source>
+        <translation>Für interne Anrufe klingelt kein Gerät.</translation>
+    </message>
+    <message>
+        <source>No device rings for external calls.</source>
+        <translation>Für externe Anrufe klingelt kein Gerät.</translation>
+    </message>
+    <message>
+        <source>No device rings for queue calls.</source>
+        <translation>Für Warteschlangen-Anrufe klingelt kein Gerät.</translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1909,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Send feedback</source>
         <translation>Feedback senden</translation>
+    </message>
+    <message>
+        <source>Choose download folder…</source>
+        <translation>Download-Ordner auswählen…</translation>
     </message>
 </context>
 <context>
@@ -1960,10 +2000,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Stummgeschaltet bis %1</translation>
     </message>
     <message>
-        <source>Members (%1 chosen)</source>
-        <translation>Mitglieder (%1 ausgewählt)</translation>
-    </message>
-    <message>
         <source>Participants</source>
         <translation>Teilnehmer</translation>
     </message>
@@ -2022,6 +2058,13 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>You will no longer receive its messages.</source>
         <translation>Sie erhalten dann keine Nachrichten mehr aus ihr.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Members (%n chosen)</source>
+        <translation>
+            <numerusform>Mitglieder (%n ausgewählt)</numerusform>
+            <numerusform>Mitglieder (%n ausgewählt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2349,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -3837,10 +3884,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>You have no team to be able to send a WhatsApp messages with.</source>
-        <translation>Sie haben kein Team, mit dem Sie WhatsApp-Nachrichten senden können.</translation>
-    </message>
-    <message>
         <source>Select team</source>
         <translation>Team auswählen</translation>
     </message>
@@ -3897,10 +3940,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Parameter anpassen</translation>
     </message>
     <message>
-        <source>The following message will be send to your contact</source>
-        <translation>Die folgende Nachricht wird an Ihren Kontakt gesendet</translation>
-    </message>
-    <message>
         <source>Placeholders</source>
         <translation>Platzhalter</translation>
     </message>
@@ -3915,6 +3954,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Send</source>
         <translation>Senden</translation>
+    </message>
+    <message>
+        <source>You have no team to be able to send WhatsApp messages with.</source>
+        <translation>Sie haben kein Team, mit dem Sie WhatsApp-Nachrichten senden können.</translation>
+    </message>
+    <message>
+        <source>The following message will be sent to your contact</source>
+        <translation>Die folgende Nachricht wird an Ihren Kontakt gesendet</translation>
     </message>
 </context>
 <context>
@@ -4296,10 +4343,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Calls of the team: %1 unread</source>
-        <translation>Anrufe des Teams: %1 ungelesen</translation>
-    </message>
-    <message>
         <source>Search name, number, label or note</source>
         <translation>Name, Rufnummer, Label oder Notiz suchen</translation>
     </message>
@@ -4312,12 +4355,19 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Keine Anrufe</translation>
     </message>
     <message>
-        <source>Agents: %1 available, %2 paused, %3 logged out</source>
-        <translation>Agenten: %1 verfügbar, %2 in Pause, %3 abgemeldet</translation>
-    </message>
-    <message>
         <source>You</source>
         <translation>Sie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Calls of the team: %n unread</source>
+        <translation>
+            <numerusform>Anrufe des Teams: %n ungelesen</numerusform>
+            <numerusform>Anrufe des Teams: %n ungelesen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Agents available: %1, paused: %2, logged out: %3</source>
+        <translation>Agenten verfügbar: %1, in Pause: %2, abgemeldet: %3</translation>
     </message>
 </context>
 <context>
@@ -4566,10 +4616,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Wählen Sie eine Unterhaltung in der Liste aus, um ihre Nachrichten zu lesen und zu beantworten.</translation>
     </message>
     <message>
-        <source>WhatsApp chat with …</source>
-        <translation>WhatsApp-Chat mit …</translation>
-    </message>
-    <message>
         <source>Unhandled WhatsApp entry</source>
         <translation>Unerledigter WhatsApp-Eintrag</translation>
     </message>
@@ -4628,6 +4674,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Drop file to send to %1</source>
         <translation>Datei hier ablegen, um sie an %1 zu senden</translation>
+    </message>
+    <message>
+        <source>WhatsApp chat with %1</source>
+        <translation>WhatsApp-Chat mit %1</translation>
     </message>
 </context>
 <context>
@@ -6038,6 +6088,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt; with reason &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>Pause in Team &lt;b&gt;%1&lt;/b&gt; mit Grund &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>data::profile::QueueUnpauseAction</name>
@@ -6046,16 +6100,20 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Team-Pause beenden</translation>
     </message>
     <message>
-        <source>Unpause in one or more teams, to starte receiving calls again</source>
-        <translation>Pause in einem oder mehreren Teams beenden, um wieder Anrufe zu erhalten</translation>
-    </message>
-    <message>
         <source>Unpause &lt;b&gt;all&lt;/b&gt; teams</source>
         <translation>Pause in &lt;b&gt;allen&lt;/b&gt; Teams beenden</translation>
     </message>
     <message>
         <source>Unpause team &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Pause in Team &lt;b&gt;%1&lt;/b&gt; beenden</translation>
+    </message>
+    <message>
+        <source>Unpause in one or more teams, to start receiving calls again</source>
+        <translation>Pause in einem oder mehreren Teams beenden, um wieder Anrufe zu erhalten</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -6143,6 +6201,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Unmute group &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Stummschaltung der Gruppe &lt;b&gt;%1&lt;/b&gt; aufheben</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -6396,8 +6458,8 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
 <context>
     <name>service::Authv3Handler</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>Keine sichere Verbindung möglich zu </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>Es konnte keine sichere Verbindung zu %1 hergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -6420,10 +6482,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>You are not allowed to send a message</source>
         <translation>Sie dürfen keine Nachricht senden.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
@@ -6468,6 +6526,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Can&apos;t send reaction</source>
         <translation>Die Reaktion kann nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send file, it&apos;s not a regular file</source>
+        <translation>Die Datei kann nicht gesendet werden, sie ist keine reguläre Datei.</translation>
     </message>
 </context>
 <context>
@@ -6668,10 +6730,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Das neue Passwort muss mindestens 8 Zeichen lang sein.</translation>
     </message>
     <message>
-        <source>The new password needs to be less then 50 characters in length</source>
-        <translation>Das neue Passwort muss weniger als 50 Zeichen lang sein.</translation>
-    </message>
-    <message>
         <source>Password has been changed</source>
         <translation>Das Passwort wurde geändert.</translation>
     </message>
@@ -6702,6 +6760,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>The avatar could not be changed: %1</source>
         <translation>Das Profilbild konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less than 50 characters in length</source>
+        <translation>Das neue Passwort muss weniger als 50 Zeichen lang sein.</translation>
     </message>
 </context>
 <context>
@@ -7044,19 +7106,19 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
 <context>
     <name>service::VidoraService</name>
     <message>
-        <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation>Der Vidora-WS-Server konnte auf Port %1 nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
         <translation>Der Vidora-HTTP-Server konnte auf Port %1 nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to start Vidora WS Server on Port: %1</source>
+        <translation>Der Vidora-WS-Server konnte auf Port %1 nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>service::WebSocketConnectionTransport</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>Keine sichere Verbindung möglich zu </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>Es konnte keine sichere Verbindung zu %1 hergestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -7951,6 +8013,26 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <source>Silent</source>
         <translation>Lautlos</translation>
     </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Elektronisch</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation>Glockenspiel</translation>
+    </message>
 </context>
 <context>
     <name>ui::SearchController</name>
@@ -8208,15 +8290,15 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <name>ui::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Headset dieses Herstellers angeschlossen.</translation>
     </message>
     <message>
         <source>The %1 headset cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Headset %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The client reaches the headset through its hidraw device, which the logged-in user may open once the client&apos;s udev rule (70-quvera-headsets.rules) is installed. Please plug the headset in again, then click try again. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Client erreicht das Headset über sein hidraw-Gerät, das der angemeldete Benutzer öffnen kann, sobald die udev-Regel des Clients (70-quvera-headsets.rules) installiert ist. Bitte stecken Sie das Headset erneut ein und klicken Sie dann auf „Erneut versuchen“. (%1)</translation>
     </message>
 </context>
 <context>
@@ -8241,7 +8323,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Zusätzliche Software erforderlich</translation>
     </message>
     <message>
-        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics Headset.Please download application from %1. After you finished installing and started it, please click to try again.</source>
+        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics headset. Please download application from %1. After you finished installing and started it, please click to try again.</source>
         <translation>Sie benötigen die Anwendung „Plantronics Hub“, um alle Funktionen Ihres Poly-/Plantronics-Headsets nutzen zu können. Bitte laden Sie die Anwendung von %1 herunter. Wenn Sie sie installiert und gestartet haben, klicken Sie auf „Erneut versuchen“.</translation>
     </message>
 </context>
@@ -8260,7 +8342,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Zusätzliche Software erforderlich</translation>
     </message>
     <message>
-        <source>You need to the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
+        <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
         <translation>Sie benötigen die Anwendung „EPOS Connect“, um alle Funktionen Ihres EPOS-/Sennheiser-Headsets nutzen zu können. Bitte laden Sie die Anwendung von %1 herunter. Wenn Sie sie installiert haben, klicken Sie auf „Erneut versuchen“.</translation>
     </message>
 </context>
@@ -8419,10 +8501,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Beim Zugriff auf die Mediengeräte ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
-        <source>An error occured</source>
-        <translation>Ein Fehler ist aufgetreten.</translation>
-    </message>
-    <message>
         <source>Getting the screen or window failed</source>
         <translation>Der Bildschirm oder das Fenster konnte nicht abgerufen werden.</translation>
     </message>
@@ -8485,6 +8563,10 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
         <translation>Der Hintergrund konnte nicht angewendet werden; das Kamerabild wird ohne ihn gesendet.</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Ein Fehler ist aufgetreten.</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,16 @@
     </message>
 </context>
 <context>
+    <name>GroupEditor</name>
+    <message numerus="yes">
+        <source>Members (%n chosen)</source>
+        <translation>
+            <numerusform>Members (%n chosen)</numerusform>
+            <numerusform>Members (%n chosen)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JournalView</name>
     <message numerus="yes">
         <source>%n unread</source>
@@ -78,6 +88,16 @@
         <translation>
             <numerusform>Automatically send fax %1 to %2 in %n second</numerusform>
             <numerusform>Automatically send fax %1 to %2 in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TeamView</name>
+    <message numerus="yes">
+        <source>Calls of the team: %n unread</source>
+        <translation>
+            <numerusform>Calls of the team: %n unread</numerusform>
+            <numerusform>Calls of the team: %n unread</numerusform>
         </translation>
     </message>
 </context>

@@ -335,10 +335,6 @@
         <translation>Mostrar la libreta de direcciones en las agendas</translation>
     </message>
     <message>
-        <source>Adressbook settings are blocked while importing is in progress</source>
-        <translation>Los ajustes de la libreta de direcciones están bloqueados mientras se importa.</translation>
-    </message>
-    <message>
         <source>vCard file or folder</source>
         <translation>Archivo o carpeta vCard</translation>
     </message>
@@ -373,6 +369,10 @@
     <message>
         <source>Choose a folder of vCard files</source>
         <translation>Elegir una carpeta de archivos vCard</translation>
+    </message>
+    <message>
+        <source>Address book settings are blocked while importing is in progress</source>
+        <translation>Los ajustes de la libreta de direcciones están bloqueados mientras se importa.</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1420,14 @@ Haga clic para retirar la suya</translation>
         <source>Write a message</source>
         <translation>Escribir un mensaje</translation>
     </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Todavía no hay mensajes.</translation>
+    </message>
+    <message>
+        <source>Insert emoji</source>
+        <translation>Insertar emoji</translation>
+    </message>
 </context>
 <context>
     <name>DebugModeToast</name>
@@ -1500,6 +1508,14 @@ Haga clic para retirar la suya</translation>
         <source>Hangup call</source>
         <translation>Colgar la llamada</translation>
     </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>Se ha abierto la puerta.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>No se ha podido abrir la puerta.</translation>
+    </message>
 </context>
 <context>
     <name>DoorbellPanel</name>
@@ -1522,6 +1538,14 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Open the door</source>
         <translation>Abrir la puerta</translation>
+    </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>Se ha abierto la puerta.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>No se ha podido abrir la puerta.</translation>
     </message>
 </context>
 <context>
@@ -1749,24 +1773,8 @@ Haga clic para retirar la suya</translation>
         <translation>Ningún dispositivo suena para ninguna llamada.</translation>
     </message>
     <message>
-        <source>internal</source>
-        <translation>internas</translation>
-    </message>
-    <message>
-        <source>external</source>
-        <translation>externas</translation>
-    </message>
-    <message>
-        <source>queue</source>
-        <translation>de cola</translation>
-    </message>
-    <message>
         <source>Your devices ring for every kind of call.</source>
         <translation>Sus dispositivos suenan para todo tipo de llamadas.</translation>
-    </message>
-    <message>
-        <source>No device rings for %1 calls.</source>
-        <translation>Ningún dispositivo suena para las llamadas %1.</translation>
     </message>
     <message>
         <source>No devices in your current locations</source>
@@ -1803,6 +1811,34 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Sent to the PBX</source>
         <translation>Enviado a la centralita</translation>
+    </message>
+    <message>
+        <source>No device rings for internal, external and queue calls.</source>
+        <translation>Ningún dispositivo suena para las llamadas internas, externas y de cola.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and external calls.</source>
+        <translation>Ningún dispositivo suena para las llamadas internas y externas.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and queue calls.</source>
+        <translation>Ningún dispositivo suena para las llamadas internas y de cola.</translation>
+    </message>
+    <message>
+        <source>No device rings for external and queue calls.</source>
+        <translation>Ningún dispositivo suena para las llamadas externas y de cola.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal calls.</source>
+        <translation>Ningún dispositivo suena para las llamadas internas.</translation>
+    </message>
+    <message>
+        <source>No device rings for external calls.</source>
+        <translation>Ningún dispositivo suena para las llamadas externas.</translation>
+    </message>
+    <message>
+        <source>No device rings for queue calls.</source>
+        <translation>Ningún dispositivo suena para las llamadas de cola.</translation>
     </message>
 </context>
 <context>
@@ -1873,6 +1909,10 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Send feedback</source>
         <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Choose download folder…</source>
+        <translation>Elegir carpeta de descargas…</translation>
     </message>
 </context>
 <context>
@@ -1960,10 +2000,6 @@ Haga clic para retirar la suya</translation>
         <translation>Silenciado hasta %1</translation>
     </message>
     <message>
-        <source>Members (%1 chosen)</source>
-        <translation>Miembros (%1 elegidos)</translation>
-    </message>
-    <message>
         <source>Participants</source>
         <translation>Participantes</translation>
     </message>
@@ -2022,6 +2058,13 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>You will no longer receive its messages.</source>
         <translation>Ya no recibirá sus mensajes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Members (%n chosen)</source>
+        <translation>
+            <numerusform>Miembros (%n elegido)</numerusform>
+            <numerusform>Miembros (%n elegidos)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2349,10 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Remove</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -3837,10 +3884,6 @@ Haga clic para retirar la suya</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>You have no team to be able to send a WhatsApp messages with.</source>
-        <translation>No pertenece a ningún equipo con el que pueda enviar mensajes de WhatsApp.</translation>
-    </message>
-    <message>
         <source>Select team</source>
         <translation>Seleccionar equipo</translation>
     </message>
@@ -3897,10 +3940,6 @@ Haga clic para retirar la suya</translation>
         <translation>Personalizar parámetros</translation>
     </message>
     <message>
-        <source>The following message will be send to your contact</source>
-        <translation>El siguiente mensaje se enviará a su contacto.</translation>
-    </message>
-    <message>
         <source>Placeholders</source>
         <translation>Marcadores de posición</translation>
     </message>
@@ -3915,6 +3954,14 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Send</source>
         <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>You have no team to be able to send WhatsApp messages with.</source>
+        <translation>No pertenece a ningún equipo con el que pueda enviar mensajes de WhatsApp.</translation>
+    </message>
+    <message>
+        <source>The following message will be sent to your contact</source>
+        <translation>El siguiente mensaje se enviará a su contacto.</translation>
     </message>
 </context>
 <context>
@@ -4296,10 +4343,6 @@ Haga clic para retirar la suya</translation>
         <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Calls of the team: %1 unread</source>
-        <translation>Llamadas del equipo: %1 no leídas</translation>
-    </message>
-    <message>
         <source>Search name, number, label or note</source>
         <translation>Buscar nombre, número, etiqueta o nota</translation>
     </message>
@@ -4312,12 +4355,19 @@ Haga clic para retirar la suya</translation>
         <translation>No hay llamadas</translation>
     </message>
     <message>
-        <source>Agents: %1 available, %2 paused, %3 logged out</source>
-        <translation>Agentes: %1 disponibles, %2 en pausa, %3 con sesión cerrada</translation>
-    </message>
-    <message>
         <source>You</source>
         <translation>Usted</translation>
+    </message>
+    <message numerus="yes">
+        <source>Calls of the team: %n unread</source>
+        <translation>
+            <numerusform>Llamadas del equipo: %n no leída</numerusform>
+            <numerusform>Llamadas del equipo: %n no leídas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Agents available: %1, paused: %2, logged out: %3</source>
+        <translation>Agentes disponibles: %1, en pausa: %2, con sesión cerrada: %3</translation>
     </message>
 </context>
 <context>
@@ -4566,10 +4616,6 @@ Haga clic para retirar la suya</translation>
         <translation>Elija una conversación de la lista para leer sus mensajes y responderlos.</translation>
     </message>
     <message>
-        <source>WhatsApp chat with …</source>
-        <translation>Chat de WhatsApp con…</translation>
-    </message>
-    <message>
         <source>Unhandled WhatsApp entry</source>
         <translation>Entrada de WhatsApp no atendida</translation>
     </message>
@@ -4628,6 +4674,10 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Drop file to send to %1</source>
         <translation>Suelte el archivo para enviarlo a %1</translation>
+    </message>
+    <message>
+        <source>WhatsApp chat with %1</source>
+        <translation>Chat de WhatsApp con %1</translation>
     </message>
 </context>
 <context>
@@ -6038,6 +6088,10 @@ Haga clic para retirar la suya</translation>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt; with reason &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>Pausa en el equipo &lt;b&gt;%1&lt;/b&gt; con el motivo &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>data::profile::QueueUnpauseAction</name>
@@ -6046,16 +6100,20 @@ Haga clic para retirar la suya</translation>
         <translation>Terminar la pausa en equipos</translation>
     </message>
     <message>
-        <source>Unpause in one or more teams, to starte receiving calls again</source>
-        <translation>Terminar la pausa en uno o varios equipos para volver a recibir llamadas</translation>
-    </message>
-    <message>
         <source>Unpause &lt;b&gt;all&lt;/b&gt; teams</source>
         <translation>Terminar la pausa en &lt;b&gt;todos&lt;/b&gt; los equipos</translation>
     </message>
     <message>
         <source>Unpause team &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Terminar la pausa en el equipo &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Unpause in one or more teams, to start receiving calls again</source>
+        <translation>Terminar la pausa en uno o varios equipos para volver a recibir llamadas</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -6143,6 +6201,10 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Unmute group &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Activar el sonido del grupo &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
@@ -6396,8 +6458,8 @@ Haga clic para retirar la suya</translation>
 <context>
     <name>service::Authv3Handler</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>No se ha podido establecer una conexión segura con </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>No se ha podido establecer una conexión segura con %1.</translation>
     </message>
 </context>
 <context>
@@ -6420,10 +6482,6 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>You are not allowed to send a message</source>
         <translation>No tiene permiso para enviar mensajes.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation>No se puede enviar el archivo: no es un archivo normal.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
@@ -6468,6 +6526,10 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Can&apos;t send reaction</source>
         <translation>No se puede enviar la reacción.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send file, it&apos;s not a regular file</source>
+        <translation>No se puede enviar el archivo: no es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -6668,10 +6730,6 @@ Haga clic para retirar la suya</translation>
         <translation>La nueva contraseña debe tener al menos 8 caracteres.</translation>
     </message>
     <message>
-        <source>The new password needs to be less then 50 characters in length</source>
-        <translation>La nueva contraseña debe tener menos de 50 caracteres.</translation>
-    </message>
-    <message>
         <source>Password has been changed</source>
         <translation>La contraseña se ha cambiado.</translation>
     </message>
@@ -6702,6 +6760,10 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>The avatar could not be changed: %1</source>
         <translation>No se ha podido cambiar el avatar: %1</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less than 50 characters in length</source>
+        <translation>La nueva contraseña debe tener menos de 50 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -7044,19 +7106,19 @@ Haga clic para retirar la suya</translation>
 <context>
     <name>service::VidoraService</name>
     <message>
-        <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation>No se ha podido iniciar el servidor WS de Vidora en el puerto: %1</translation>
-    </message>
-    <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
         <translation>No se ha podido iniciar el servidor HTTP de Vidora en el puerto: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Vidora WS Server on Port: %1</source>
+        <translation>No se ha podido iniciar el servidor WS de Vidora en el puerto: %1</translation>
     </message>
 </context>
 <context>
     <name>service::WebSocketConnectionTransport</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>No se ha podido establecer una conexión segura con </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>No se ha podido establecer una conexión segura con %1.</translation>
     </message>
 </context>
 <context>
@@ -7951,6 +8013,26 @@ Haga clic para retirar la suya</translation>
         <source>Silent</source>
         <translation>Silencio</translation>
     </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Electrónico</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation>Carillón</translation>
+    </message>
 </context>
 <context>
     <name>ui::SearchController</name>
@@ -8208,15 +8290,15 @@ Haga clic para retirar la suya</translation>
     <name>ui::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay auriculares de este fabricante conectados.</translation>
     </message>
     <message>
         <source>The %1 headset cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden abrir los auriculares %1</translation>
     </message>
     <message>
         <source>The client reaches the headset through its hidraw device, which the logged-in user may open once the client&apos;s udev rule (70-quvera-headsets.rules) is installed. Please plug the headset in again, then click try again. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>El cliente accede a los auriculares a través de su dispositivo hidraw, que el usuario que ha iniciado sesión puede abrir una vez instalada la regla udev del cliente (70-quvera-headsets.rules). Vuelva a conectar los auriculares y haga clic en Intentar de nuevo. (%1)</translation>
     </message>
 </context>
 <context>
@@ -8241,7 +8323,7 @@ Haga clic para retirar la suya</translation>
         <translation>Se necesita software adicional</translation>
     </message>
     <message>
-        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics Headset.Please download application from %1. After you finished installing and started it, please click to try again.</source>
+        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics headset. Please download application from %1. After you finished installing and started it, please click to try again.</source>
         <translation>Necesita la aplicación &quot;Plantronics Hub&quot; para usar todas las funciones de sus auriculares Poly / Plantronics. Descargue la aplicación desde %1. Una vez instalada e iniciada, haga clic en Intentar de nuevo.</translation>
     </message>
 </context>
@@ -8260,7 +8342,7 @@ Haga clic para retirar la suya</translation>
         <translation>Se necesita software adicional</translation>
     </message>
     <message>
-        <source>You need to the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
+        <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
         <translation>Necesita la aplicación &quot;EPOS Connect&quot; para poder usar todas las funciones de sus auriculares EPOS / Sennheiser. Descargue la aplicación desde %1. Una vez instalada, haga clic en Intentar de nuevo.</translation>
     </message>
 </context>
@@ -8419,10 +8501,6 @@ Haga clic para retirar la suya</translation>
         <translation>Se ha producido un error al acceder a los dispositivos multimedia.</translation>
     </message>
     <message>
-        <source>An error occured</source>
-        <translation>Se ha producido un error</translation>
-    </message>
-    <message>
         <source>Getting the screen or window failed</source>
         <translation>No se ha podido acceder a la pantalla o a la ventana.</translation>
     </message>
@@ -8485,6 +8563,10 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
         <translation>No se ha podido aplicar el fondo; la imagen de la cámara se envía sin él.</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Se ha producido un error</translation>
     </message>
 </context>
 </TS>

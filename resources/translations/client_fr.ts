@@ -335,10 +335,6 @@
         <translation>Afficher le carnet d&apos;adresses dans les annuaires</translation>
     </message>
     <message>
-        <source>Adressbook settings are blocked while importing is in progress</source>
-        <translation>Les paramètres du carnet d&apos;adresses sont bloqués pendant l&apos;importation.</translation>
-    </message>
-    <message>
         <source>vCard file or folder</source>
         <translation>Fichier ou dossier vCard</translation>
     </message>
@@ -373,6 +369,10 @@
     <message>
         <source>Choose a folder of vCard files</source>
         <translation>Choisir un dossier de fichiers vCard</translation>
+    </message>
+    <message>
+        <source>Address book settings are blocked while importing is in progress</source>
+        <translation>Les paramètres du carnet d&apos;adresses sont bloqués pendant l&apos;importation.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1424,10 @@ Cliquez pour retirer la vôtre</translation>
         <source>Write a message</source>
         <translation>Écrire un message</translation>
     </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Aucun message pour l&apos;instant</translation>
+    </message>
 </context>
 <context>
     <name>DebugModeToast</name>
@@ -1504,6 +1508,14 @@ Cliquez pour retirer la vôtre</translation>
         <source>Hangup call</source>
         <translation>Raccrocher l&apos;appel</translation>
     </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>La porte a été ouverte.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>La porte n&apos;a pas pu être ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>DoorbellPanel</name>
@@ -1526,6 +1538,14 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Open the door</source>
         <translation>Ouvrir la porte</translation>
+    </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>La porte a été ouverte.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>La porte n&apos;a pas pu être ouverte.</translation>
     </message>
 </context>
 <context>
@@ -1753,24 +1773,8 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Aucun appareil ne sonne pour aucun appel.</translation>
     </message>
     <message>
-        <source>internal</source>
-        <translation>internes</translation>
-    </message>
-    <message>
-        <source>external</source>
-        <translation>externes</translation>
-    </message>
-    <message>
-        <source>queue</source>
-        <translation>de file d&apos;attente</translation>
-    </message>
-    <message>
         <source>Your devices ring for every kind of call.</source>
         <translation>Vos appareils sonnent pour tous les types d&apos;appels.</translation>
-    </message>
-    <message>
-        <source>No device rings for %1 calls.</source>
-        <translation>Aucun appareil ne sonne pour les appels %1.</translation>
     </message>
     <message>
         <source>No devices in your current locations</source>
@@ -1807,6 +1811,34 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Sent to the PBX</source>
         <translation>Envoyé au standard téléphonique</translation>
+    </message>
+    <message>
+        <source>No device rings for internal, external and queue calls.</source>
+        <translation>Aucun appareil ne sonne pour les appels internes, externes et de file d&apos;attente.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and external calls.</source>
+        <translation>Aucun appareil ne sonne pour les appels internes et externes.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and queue calls.</source>
+        <translation>Aucun appareil ne sonne pour les appels internes et de file d&apos;attente.</translation>
+    </message>
+    <message>
+        <source>No device rings for external and queue calls.</source>
+        <translation>Aucun appareil ne sonne pour les appels externes et de file d&apos;attente.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal calls.</source>
+        <translation>Aucun appareil ne sonne pour les appels internes.</translation>
+    </message>
+    <message>
+        <source>No device rings for external calls.</source>
+        <translation>Aucun appareil ne sonne pour les appels externes.</translation>
+    </message>
+    <message>
+        <source>No device rings for queue calls.</source>
+        <translation>Aucun appareil ne sonne pour les appels de file d&apos;attente.</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1909,10 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Send feedback</source>
         <translation>Envoyer un commentaire</translation>
+    </message>
+    <message>
+        <source>Choose download folder…</source>
+        <translation>Choisir le dossier de téléchargement…</translation>
     </message>
 </context>
 <context>
@@ -1964,10 +2000,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>En sourdine jusqu&apos;au %1</translation>
     </message>
     <message>
-        <source>Members (%1 chosen)</source>
-        <translation>Membres (%1 choisis)</translation>
-    </message>
-    <message>
         <source>Participants</source>
         <translation>Participants</translation>
     </message>
@@ -2026,6 +2058,13 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>You will no longer receive its messages.</source>
         <translation>Vous ne recevrez plus ses messages.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Members (%n chosen)</source>
+        <translation>
+            <numerusform>Membres (%n choisi)</numerusform>
+            <numerusform>Membres (%n choisis)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3845,10 +3884,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>You have no team to be able to send a WhatsApp messages with.</source>
-        <translation>Vous n&apos;avez aucune équipe avec laquelle envoyer des messages WhatsApp.</translation>
-    </message>
-    <message>
         <source>Select team</source>
         <translation>Sélectionner l&apos;équipe</translation>
     </message>
@@ -3905,10 +3940,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Personnaliser les paramètres</translation>
     </message>
     <message>
-        <source>The following message will be send to your contact</source>
-        <translation>Le message suivant sera envoyé à votre contact</translation>
-    </message>
-    <message>
         <source>Placeholders</source>
         <translation>Espaces réservés</translation>
     </message>
@@ -3923,6 +3954,14 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Send</source>
         <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>You have no team to be able to send WhatsApp messages with.</source>
+        <translation>Vous n&apos;avez aucune équipe avec laquelle envoyer des messages WhatsApp.</translation>
+    </message>
+    <message>
+        <source>The following message will be sent to your contact</source>
+        <translation>Le message suivant sera envoyé à votre contact</translation>
     </message>
 </context>
 <context>
@@ -4304,10 +4343,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Calls of the team: %1 unread</source>
-        <translation>Appels de l&apos;équipe&#xa0;: %1 non lus</translation>
-    </message>
-    <message>
         <source>Search name, number, label or note</source>
         <translation>Rechercher un nom, un numéro, une étiquette ou une note</translation>
     </message>
@@ -4320,12 +4355,19 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Aucun appel</translation>
     </message>
     <message>
-        <source>Agents: %1 available, %2 paused, %3 logged out</source>
-        <translation>Agents&#xa0;: %1 disponibles, %2 en pause, %3 déconnectés</translation>
-    </message>
-    <message>
         <source>You</source>
         <translation>Vous</translation>
+    </message>
+    <message numerus="yes">
+        <source>Calls of the team: %n unread</source>
+        <translation>
+            <numerusform>Appels de l&apos;équipe&#xa0;: %n non lu</numerusform>
+            <numerusform>Appels de l&apos;équipe&#xa0;: %n non lus</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Agents available: %1, paused: %2, logged out: %3</source>
+        <translation>Agents disponibles&#xa0;: %1, en pause&#xa0;: %2, déconnectés&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -6046,6 +6088,10 @@ Cliquez pour retirer la vôtre</translation>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt; with reason &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>Pause dans l&apos;équipe &lt;b&gt;%1&lt;/b&gt; avec le motif &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
+    </message>
 </context>
 <context>
     <name>data::profile::QueueUnpauseAction</name>
@@ -6054,16 +6100,20 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Fin de pause dans les équipes</translation>
     </message>
     <message>
-        <source>Unpause in one or more teams, to starte receiving calls again</source>
-        <translation>Mettre fin à la pause dans une ou plusieurs équipes, pour recevoir à nouveau des appels</translation>
-    </message>
-    <message>
         <source>Unpause &lt;b&gt;all&lt;/b&gt; teams</source>
         <translation>Fin de pause dans &lt;b&gt;toutes&lt;/b&gt; les équipes</translation>
     </message>
     <message>
         <source>Unpause team &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Fin de pause dans l&apos;équipe &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Unpause in one or more teams, to start receiving calls again</source>
+        <translation>Mettre fin à la pause dans une ou plusieurs équipes, pour recevoir à nouveau des appels</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnue</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6201,10 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Unmute group &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Réactiver le son du groupe &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
@@ -6404,8 +6458,8 @@ Cliquez pour retirer la vôtre</translation>
 <context>
     <name>service::Authv3Handler</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>Impossible d&apos;établir une connexion sécurisée avec </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec %1.</translation>
     </message>
 </context>
 <context>
@@ -6428,10 +6482,6 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>You are not allowed to send a message</source>
         <translation>Vous n&apos;êtes pas autorisé à envoyer un message.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation>Impossible d&apos;envoyer le fichier, ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
@@ -6476,6 +6526,10 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Can&apos;t send reaction</source>
         <translation>Impossible d&apos;envoyer la réaction.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send file, it&apos;s not a regular file</source>
+        <translation>Impossible d&apos;envoyer le fichier, ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -6676,10 +6730,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Le nouveau mot de passe doit comporter au moins 8 caractères.</translation>
     </message>
     <message>
-        <source>The new password needs to be less then 50 characters in length</source>
-        <translation>Le nouveau mot de passe doit comporter moins de 50 caractères.</translation>
-    </message>
-    <message>
         <source>Password has been changed</source>
         <translation>Le mot de passe a été modifié.</translation>
     </message>
@@ -6710,6 +6760,10 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>The avatar could not be changed: %1</source>
         <translation>L&apos;avatar n&apos;a pas pu être modifié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less than 50 characters in length</source>
+        <translation>Le nouveau mot de passe doit comporter moins de 50 caractères.</translation>
     </message>
 </context>
 <context>
@@ -7052,19 +7106,19 @@ Cliquez pour retirer la vôtre</translation>
 <context>
     <name>service::VidoraService</name>
     <message>
-        <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation>Impossible de démarrer le serveur WS Vidora sur le port&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
         <translation>Impossible de démarrer le serveur HTTP Vidora sur le port&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Vidora WS Server on Port: %1</source>
+        <translation>Impossible de démarrer le serveur WS Vidora sur le port&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>service::WebSocketConnectionTransport</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>Impossible d&apos;établir une connexion sécurisée avec </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>Impossible d&apos;établir une connexion sécurisée avec %1.</translation>
     </message>
 </context>
 <context>
@@ -7959,6 +8013,26 @@ Cliquez pour retirer la vôtre</translation>
         <source>Silent</source>
         <translation>Silencieux</translation>
     </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Électronique</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Cloche</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation>Carillon</translation>
+    </message>
 </context>
 <context>
     <name>ui::SearchController</name>
@@ -8216,15 +8290,15 @@ Cliquez pour retirer la vôtre</translation>
     <name>ui::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun casque de ce fabricant n&apos;est connecté.</translation>
     </message>
     <message>
         <source>The %1 headset cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le casque %1</translation>
     </message>
     <message>
         <source>The client reaches the headset through its hidraw device, which the logged-in user may open once the client&apos;s udev rule (70-quvera-headsets.rules) is installed. Please plug the headset in again, then click try again. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le client accède au casque par son périphérique hidraw, que l&apos;utilisateur connecté peut ouvrir une fois la règle udev du client (70-quvera-headsets.rules) installée. Veuillez rebrancher le casque, puis cliquer sur Réessayer. (%1)</translation>
     </message>
 </context>
 <context>
@@ -8249,7 +8323,7 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Logiciel supplémentaire nécessaire</translation>
     </message>
     <message>
-        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics Headset.Please download application from %1. After you finished installing and started it, please click to try again.</source>
+        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics headset. Please download application from %1. After you finished installing and started it, please click to try again.</source>
         <translation>Vous avez besoin de l&apos;application «&#xa0;Plantronics Hub&#xa0;» pour utiliser toutes les fonctions de votre casque Poly / Plantronics. Veuillez télécharger l&apos;application depuis %1. Une fois installée et démarrée, cliquez sur Réessayer.</translation>
     </message>
 </context>
@@ -8268,7 +8342,7 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Logiciel supplémentaire nécessaire</translation>
     </message>
     <message>
-        <source>You need to the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
+        <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
         <translation>Vous avez besoin de l&apos;application «&#xa0;EPOS Connect&#xa0;» pour utiliser toutes les fonctions de votre casque EPOS / Sennheiser. Veuillez télécharger l&apos;application depuis %1. Une fois installée, cliquez sur Réessayer.</translation>
     </message>
 </context>
@@ -8427,10 +8501,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Une erreur s&apos;est produite lors de l&apos;accès aux périphériques multimédias.</translation>
     </message>
     <message>
-        <source>An error occured</source>
-        <translation>Une erreur s&apos;est produite</translation>
-    </message>
-    <message>
         <source>Getting the screen or window failed</source>
         <translation>Impossible d&apos;accéder à l&apos;écran ou à la fenêtre.</translation>
     </message>
@@ -8493,6 +8563,10 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
         <translation>L&apos;arrière-plan n&apos;a pas pu être appliqué&#xa0;; l&apos;image de la caméra est diffusée sans lui.</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Une erreur s&apos;est produite</translation>
     </message>
 </context>
 </TS>

@@ -335,10 +335,6 @@
         <translation>Mostra la rubrica locale tra le rubriche</translation>
     </message>
     <message>
-        <source>Adressbook settings are blocked while importing is in progress</source>
-        <translation>Le impostazioni della rubrica locale sono bloccate durante l&apos;importazione.</translation>
-    </message>
-    <message>
         <source>vCard file or folder</source>
         <translation>File o cartella vCard</translation>
     </message>
@@ -373,6 +369,10 @@
     <message>
         <source>Choose a folder of vCard files</source>
         <translation>Scelga una cartella di file vCard</translation>
+    </message>
+    <message>
+        <source>Address book settings are blocked while importing is in progress</source>
+        <translation>Le impostazioni della rubrica locale sono bloccate durante l&apos;importazione.</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1424,10 @@ Faccia clic per ritirare la Sua reazione</translation>
         <source>Write a message</source>
         <translation>Scrivi un messaggio</translation>
     </message>
+    <message>
+        <source>No messages yet</source>
+        <translation>Ancora nessun messaggio</translation>
+    </message>
 </context>
 <context>
     <name>DebugModeToast</name>
@@ -1504,6 +1508,14 @@ Faccia clic per ritirare la Sua reazione</translation>
         <source>Hangup call</source>
         <translation>Riaggancia la chiamata</translation>
     </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>La porta è stata aperta.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>Non è stato possibile aprire la porta.</translation>
+    </message>
 </context>
 <context>
     <name>DoorbellPanel</name>
@@ -1526,6 +1538,14 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Open the door</source>
         <translation>Apri la porta</translation>
+    </message>
+    <message>
+        <source>The door was opened.</source>
+        <translation>La porta è stata aperta.</translation>
+    </message>
+    <message>
+        <source>The door could not be opened.</source>
+        <translation>Non è stato possibile aprire la porta.</translation>
     </message>
 </context>
 <context>
@@ -1753,24 +1773,8 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Nessun dispositivo squilla per alcuna chiamata.</translation>
     </message>
     <message>
-        <source>internal</source>
-        <translation>interne</translation>
-    </message>
-    <message>
-        <source>external</source>
-        <translation>esterne</translation>
-    </message>
-    <message>
-        <source>queue</source>
-        <translation>della coda</translation>
-    </message>
-    <message>
         <source>Your devices ring for every kind of call.</source>
         <translation>I Suoi dispositivi squillano per ogni tipo di chiamata.</translation>
-    </message>
-    <message>
-        <source>No device rings for %1 calls.</source>
-        <translation>Nessun dispositivo squilla per le chiamate %1.</translation>
     </message>
     <message>
         <source>No devices in your current locations</source>
@@ -1807,6 +1811,34 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Sent to the PBX</source>
         <translation>Inviato al centralino</translation>
+    </message>
+    <message>
+        <source>No device rings for internal, external and queue calls.</source>
+        <translation>Nessun dispositivo squilla per le chiamate interne, esterne e della coda.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and external calls.</source>
+        <translation>Nessun dispositivo squilla per le chiamate interne ed esterne.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal and queue calls.</source>
+        <translation>Nessun dispositivo squilla per le chiamate interne e della coda.</translation>
+    </message>
+    <message>
+        <source>No device rings for external and queue calls.</source>
+        <translation>Nessun dispositivo squilla per le chiamate esterne e della coda.</translation>
+    </message>
+    <message>
+        <source>No device rings for internal calls.</source>
+        <translation>Nessun dispositivo squilla per le chiamate interne.</translation>
+    </message>
+    <message>
+        <source>No device rings for external calls.</source>
+        <translation>Nessun dispositivo squilla per le chiamate esterne.</translation>
+    </message>
+    <message>
+        <source>No device rings for queue calls.</source>
+        <translation>Nessun dispositivo squilla per le chiamate della coda.</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +1909,10 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Send feedback</source>
         <translation>Invia feedback</translation>
+    </message>
+    <message>
+        <source>Choose download folder…</source>
+        <translation>Scegli cartella dei download…</translation>
     </message>
 </context>
 <context>
@@ -1964,10 +2000,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Silenziato fino a %1</translation>
     </message>
     <message>
-        <source>Members (%1 chosen)</source>
-        <translation>Membri (%1 scelti)</translation>
-    </message>
-    <message>
         <source>Participants</source>
         <translation>Partecipanti</translation>
     </message>
@@ -2026,6 +2058,13 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>You will no longer receive its messages.</source>
         <translation>Non riceverà più i suoi messaggi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Members (%n chosen)</source>
+        <translation>
+            <numerusform>Membri (%n scelto)</numerusform>
+            <numerusform>Membri (%n scelti)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3845,10 +3884,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>You have no team to be able to send a WhatsApp messages with.</source>
-        <translation>Non fa parte di alcun team con cui poter inviare messaggi WhatsApp.</translation>
-    </message>
-    <message>
         <source>Select team</source>
         <translation>Seleziona team</translation>
     </message>
@@ -3905,10 +3940,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Personalizza parametri</translation>
     </message>
     <message>
-        <source>The following message will be send to your contact</source>
-        <translation>Il seguente messaggio verrà inviato al Suo contatto</translation>
-    </message>
-    <message>
         <source>Placeholders</source>
         <translation>Segnaposto</translation>
     </message>
@@ -3923,6 +3954,14 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Send</source>
         <translation>Invia</translation>
+    </message>
+    <message>
+        <source>You have no team to be able to send WhatsApp messages with.</source>
+        <translation>Non fa parte di alcun team con cui poter inviare messaggi WhatsApp.</translation>
+    </message>
+    <message>
+        <source>The following message will be sent to your contact</source>
+        <translation>Il seguente messaggio verrà inviato al Suo contatto</translation>
     </message>
 </context>
 <context>
@@ -4304,10 +4343,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>WhatsApp</translation>
     </message>
     <message>
-        <source>Calls of the team: %1 unread</source>
-        <translation>Chiamate del team: %1 non lette</translation>
-    </message>
-    <message>
         <source>Search name, number, label or note</source>
         <translation>Cerca nome, numero, etichetta o nota</translation>
     </message>
@@ -4320,12 +4355,19 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Nessuna chiamata</translation>
     </message>
     <message>
-        <source>Agents: %1 available, %2 paused, %3 logged out</source>
-        <translation>Operatori: %1 disponibili, %2 in pausa, %3 usciti</translation>
-    </message>
-    <message>
         <source>You</source>
         <translation>Lei</translation>
+    </message>
+    <message numerus="yes">
+        <source>Calls of the team: %n unread</source>
+        <translation>
+            <numerusform>Chiamate del team: %n non letta</numerusform>
+            <numerusform>Chiamate del team: %n non lette</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Agents available: %1, paused: %2, logged out: %3</source>
+        <translation>Operatori disponibili: %1, in pausa: %2, usciti: %3</translation>
     </message>
 </context>
 <context>
@@ -6046,6 +6088,10 @@ Faccia clic per ritirare la Sua reazione</translation>
         <source>Pause team &lt;b&gt;%1&lt;/b&gt; with reason &lt;b&gt;%2&lt;/b&gt;</source>
         <translation>Metti in pausa nel team &lt;b&gt;%1&lt;/b&gt; con motivo &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
 </context>
 <context>
     <name>data::profile::QueueUnpauseAction</name>
@@ -6054,16 +6100,20 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Fine pausa nel team</translation>
     </message>
     <message>
-        <source>Unpause in one or more teams, to starte receiving calls again</source>
-        <translation>Termina la pausa in uno o più team, per ricominciare a ricevere chiamate</translation>
-    </message>
-    <message>
         <source>Unpause &lt;b&gt;all&lt;/b&gt; teams</source>
         <translation>Termina la pausa in &lt;b&gt;tutti&lt;/b&gt; i team</translation>
     </message>
     <message>
         <source>Unpause team &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Termina la pausa nel team &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Unpause in one or more teams, to start receiving calls again</source>
+        <translation>Termina la pausa in uno o più team, per ricominciare a ricevere chiamate</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -6151,6 +6201,10 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Unmute group &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Riattiva le notifiche del gruppo &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -6404,8 +6458,8 @@ Faccia clic per ritirare la Sua reazione</translation>
 <context>
     <name>service::Authv3Handler</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>Impossibile stabilire una connessione sicura con </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>Impossibile stabilire una connessione sicura con %1.</translation>
     </message>
 </context>
 <context>
@@ -6428,10 +6482,6 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>You are not allowed to send a message</source>
         <translation>Non Le è consentito inviare un messaggio.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t send file, it&apos;s not a regularly file</source>
-        <translation>Impossibile inviare il file: non è un file normale.</translation>
     </message>
     <message>
         <source>Can&apos;t send file, it&apos;s too large</source>
@@ -6476,6 +6526,10 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Can&apos;t send reaction</source>
         <translation>Impossibile inviare la reazione.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t send file, it&apos;s not a regular file</source>
+        <translation>Impossibile inviare il file: non è un file normale.</translation>
     </message>
 </context>
 <context>
@@ -6676,10 +6730,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>La nuova password deve essere lunga almeno 8 caratteri.</translation>
     </message>
     <message>
-        <source>The new password needs to be less then 50 characters in length</source>
-        <translation>La nuova password deve essere lunga meno di 50 caratteri.</translation>
-    </message>
-    <message>
         <source>Password has been changed</source>
         <translation>La password è stata cambiata.</translation>
     </message>
@@ -6710,6 +6760,10 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>The avatar could not be changed: %1</source>
         <translation>Non è stato possibile cambiare l&apos;immagine del profilo: %1</translation>
+    </message>
+    <message>
+        <source>The new password needs to be less than 50 characters in length</source>
+        <translation>La nuova password deve essere lunga meno di 50 caratteri.</translation>
     </message>
 </context>
 <context>
@@ -7052,19 +7106,19 @@ Faccia clic per ritirare la Sua reazione</translation>
 <context>
     <name>service::VidoraService</name>
     <message>
-        <source>Failed to start Vidora WS Sever on Port: %1</source>
-        <translation>Impossibile avviare il server WS di Vidora sulla porta: %1</translation>
-    </message>
-    <message>
         <source>Failed to start Vidora HTTP Server on Port: %1</source>
         <translation>Impossibile avviare il server HTTP di Vidora sulla porta: %1</translation>
+    </message>
+    <message>
+        <source>Failed to start Vidora WS Server on Port: %1</source>
+        <translation>Impossibile avviare il server WS di Vidora sulla porta: %1</translation>
     </message>
 </context>
 <context>
     <name>service::WebSocketConnectionTransport</name>
     <message>
-        <source>Could not establish secure connection to </source>
-        <translation>Impossibile stabilire una connessione sicura con </translation>
+        <source>Could not establish a secure connection to %1.</source>
+        <translation>Impossibile stabilire una connessione sicura con %1.</translation>
     </message>
 </context>
 <context>
@@ -7959,6 +8013,26 @@ Faccia clic per ritirare la Sua reazione</translation>
         <source>Silent</source>
         <translation>Silenzioso</translation>
     </message>
+    <message>
+        <source>Electronic</source>
+        <translation>Elettronica</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classica</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Monete</translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation>Carillon</translation>
+    </message>
 </context>
 <context>
     <name>ui::SearchController</name>
@@ -8249,7 +8323,7 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Software aggiuntivo necessario</translation>
     </message>
     <message>
-        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics Headset.Please download application from %1. After you finished installing and started it, please click to try again.</source>
+        <source>You need the &quot;Plantronics Hub&quot; application to use all features of your Poly / Plantronics headset. Please download application from %1. After you finished installing and started it, please click to try again.</source>
         <translation>Per usare tutte le funzioni delle Sue cuffie Poly / Plantronics ha bisogno dell&apos;applicazione &quot;Plantronics Hub&quot;. Scarichi l&apos;applicazione da %1. Dopo averla installata e avviata, faccia clic su Riprova.</translation>
     </message>
 </context>
@@ -8268,7 +8342,7 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Software aggiuntivo necessario</translation>
     </message>
     <message>
-        <source>You need to the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
+        <source>You need the &quot;EPOS Connect&quot; application to be able to use all features of your EPOS / Sennheiser Headset. Please download application from %1. After you finished installing, please click on try again</source>
         <translation>Per usare tutte le funzioni delle Sue cuffie EPOS / Sennheiser ha bisogno dell&apos;applicazione &quot;EPOS Connect&quot;. Scarichi l&apos;applicazione da %1. Dopo averla installata, faccia clic su Riprova.</translation>
     </message>
 </context>
@@ -8427,10 +8501,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Si è verificato un errore durante l&apos;accesso ai dispositivi multimediali.</translation>
     </message>
     <message>
-        <source>An error occured</source>
-        <translation>Si è verificato un errore.</translation>
-    </message>
-    <message>
         <source>Getting the screen or window failed</source>
         <translation>Acquisizione dello schermo o della finestra non riuscita</translation>
     </message>
@@ -8493,6 +8563,10 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>The background could not be applied; the camera picture goes out without it</source>
         <translation>Non è stato possibile applicare lo sfondo; l&apos;immagine della fotocamera viene trasmessa senza.</translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation>Si è verificato un errore.</translation>
     </message>
 </context>
 </TS>
