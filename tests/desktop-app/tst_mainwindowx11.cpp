@@ -197,9 +197,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("screenIndex");
         QTest::addColumn<QRect>("shown");
 
-        // The centre (2250, 1300) lies beyond the screen: the top-left corner goes to its centre.
+        // The centre (2250, 1300) lies beyond the screen: the window is centred on the screen.
         QTest::newRow("centre beyond the screen")
-            << QRect(1800, 1000, 900, 600) << 0 << QRect(959, 539, 900, 600);
+            << QRect(1800, 1000, 900, 600) << 0 << QRect(509, 239, 900, 600);
         // A screen index that no screen has selects the first screen.
         QTest::newRow("screen that is gone") << QRect(40, 60, 800, 500) << 3 << QRect(40, 60, 800, 500);
     }

@@ -278,6 +278,33 @@ private Q_SLOTS:
         QCOMPARE(emojiFonts, QStringList { colourFont });
     }
 
+    // A participant's colour in a group chat is drawn at random: on the message bubble it is
+    // made readable (4.5:1) with its hue kept, darker on the light theme's bubble and lighter on
+    // the dark one's; one that reads already stays as it is.
+    void readableOn_data()
+    {
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("yellow-green on light grey") << QColor(u"#adcb61"_s) << QColor(u"#e6e6e6"_s) << false;
+        QTest::newRow("cyan on light grey") << QColor(u"#61becb"_s) << QColor(u"#e6e6e6"_s) << false;
+        QTest::newRow("yellow on white") << QColor(u"#ffff00"_s) << QColor(u"#ffffff"_s) << false;
+        QTest::newRow("dark blue on dark grey") << QColor(u"#203080"_s) << QColor(u"#2b2b2b"_s) << false;
+        QTest::newRow("dark red on white, readable") << QColor(u"#8b0000"_s) << QColor(u"#ffffff"_s) << true;
+    }
+    void readableOn()
+    {
+        QFETCH(QColor, color);
+        QFETCH(QColor, background);
+        QFETCH(bool, unchanged);
+        const QColor readable = ui::QuveraTheme::readableOn(color, background);
+        QVERIFY2(ui::QuveraTheme::contrastRatio(readable, background) >= 4.5, qPrintable(readable.name()));
+        if (unchanged)
+            QCOMPARE(readable, color);
+        else
+            QVERIFY(qAbs(readable.toHsl().hslHue() - color.toHsl().hslHue()) <= 3);
+    }
+
 private:
     StoreFixture* m_fixture = nullptr;
 };

@@ -8,6 +8,9 @@
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
@@ -406,6 +409,46 @@ QColor QuveraTheme::aiLabel() const
 QColor QuveraTheme::userLabel() const
 {
     return USER_LABEL;
+}
+
+namespace {
+
+// The relative luminance of a colour, as the contrast ratio of text reads it.
+double luminance(const QColor& color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+} // namespace
+
+double QuveraTheme::contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor QuveraTheme::readableOn(const QColor& color, const QColor& background)
+{
+    constexpr double readable = 4.5;
+    if (!color.isValid() || !background.isValid() || contrastRatio(color, background) >= readable)
+        return color;
+    const bool darken = luminance(background) > 0.18;
+    QColor hsl = color.toHsl();
+    const int hue = hsl.hslHue();
+    const int saturation = hsl.hslSaturation();
+    int lightness = hsl.lightness();
+    while (lightness > 0 && lightness < 255) {
+        lightness = darken ? std::max(0, lightness - 8) : std::min(255, lightness + 8);
+        hsl = QColor::fromHsl(hue, saturation, lightness, color.alpha());
+        if (contrastRatio(hsl, background) >= readable)
+            break;
+    }
+    return hsl.toRgb();
 }
 
 } // namespace ui

@@ -75,6 +75,13 @@ public:
     enum ZOrder { ZBack = -1, ZToast = 9999, ZPopup = 10000, ZContextMenu = 10001, ZTooltip = 10003 };
     Q_ENUM(ZOrder)
 
+    // The colour with its hue and saturation kept and its lightness moved away from the
+    // background's (darker on a light background, lighter on a dark one) until text in it reads
+    // there: a contrast ratio of at least 4.5:1. A colour that reads already is returned as it is.
+    Q_INVOKABLE static QColor readableOn(const QColor& color, const QColor& background);
+    // The contrast ratio of two colours (1 to 21).
+    static double contrastRatio(const QColor& a, const QColor& b);
+
     explicit QuveraTheme(QObject* parent = nullptr);
     ~QuveraTheme() override;
 

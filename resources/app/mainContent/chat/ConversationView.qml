@@ -194,7 +194,8 @@ Item {
                                 ? ChatController.getColorForParticipant(cell.chatMessage.sender.name) : ""
                             text: cell.chatMessage && cell.chatMessage.sender ? cell.chatMessage.sender.fullName : ""
                             textFormat: Text.PlainText
-                            color: participantColor !== "" ? participantColor : QuveraTheme.text2
+                            color: participantColor !== "" ? QuveraTheme.readableOn(participantColor, bubble.color)
+                                                            : QuveraTheme.text2
                             font.weight: Font.DemiBold
                         }
                         // Calls, deleted messages and group changes: the client's own words.
