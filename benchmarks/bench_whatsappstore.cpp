@@ -230,6 +230,8 @@ BENCHMARK(BM_LeastSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseReal
 
 int main(int argc, char** argv)
 {
+    // The benchmark's own flags first, so that the client's options do not see them.
+    benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("quvera"));
     QTemporaryDir dir;
@@ -252,7 +254,6 @@ int main(int argc, char** argv)
     fill();
     warmUp();
 
-    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The store beside its ceilings (the goal in brackets), and the list with and without its indexes.
