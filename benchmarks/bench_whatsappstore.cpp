@@ -1,10 +1,11 @@
 // The WhatsApp store on 50,000 rows in 5,000 conversations (a tenth of the rows with a note, a
 // tenth files with a description): the conversation list of the history (all rows read) and a
-// search, each beside two ceilings on the same connection with the same index: the store's
-// statement text run bare, and the least query that gives the same conversations (the newest
-// row of each number, with its newest display name). The list once more without the store's
-// indexes. Prints the figures and, at the end, the ratios of the store to the bare statement and to
-// the least query; asserts nothing.
+// search, each beside the bare grouping of the table by number and target (the least work that
+// finds the conversations, read from the conversation index) and beside a simpler query for the
+// same conversations (the newest row of each number, with its newest display name); and one
+// conversation (selectAllByNumber) beside the bare indexed read of its number's rows. The list once
+// more without the store's indexes. Prints the figures and, at the end, the ratios with their goals;
+// asserts nothing.
 
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
@@ -21,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <tuple>
 
@@ -69,11 +69,11 @@ void fill()
                                  R"("last_symbol": 1})")
                       .arg(i)
                       .arg(qint64(1700000000 + i * 60) * 1000 + 500)
-                : i % 10 == 5
-                ? QStringLiteral(R"({"msg": "scan %1", "file": {"objectName": "assets/a-%1", "displayName": )"
-                                 R"("scan-%1.pdf", "fileSize": "2048", "preview": "", "description": "scan %1"}})")
-                      .arg(i)
-                : QStringLiteral(R"({"msg": "message %1"})").arg(i));
+                : i % 10 == 5 ? QStringLiteral(
+                      R"({"msg": "scan %1", "file": {"objectName": "assets/a-%1", "displayName": )"
+                      R"("scan-%1.pdf", "fileSize": "2048", "preview": "", "description": "scan %1"}})")
+                                    .arg(i)
+                              : QStringLiteral(R"({"msg": "message %1"})").arg(i));
         insert.exec();
     }
     db.commit();
@@ -87,19 +87,23 @@ int readAll(QSqlQuery& query)
     return rows;
 }
 
-// The statement the store ran, run again bare with the values the store binds for it.
-QSqlQuery bare(const QSqlQuery& template_, const QString& searchText = QString())
+// The bare grouping: every pair of number and target with its newest time.
+QSqlQuery grouping()
 {
     QSqlQuery query(s_storeService->store());
-    query.prepare(template_.lastQuery());
-    const QStringList words = service::store::JournalStore::searchTokens(searchText);
-    for (int i = 0; i < words.size(); ++i) {
-        for (const char* name : { ":filter", ":whatsappNoteFilter", ":whatsappMessageFilter" })
-            query.bindValue(
-                QLatin1String(name) + QString::number(i), QStringLiteral("%%1%").arg(words.at(i)));
-    }
-    if (!words.isEmpty())
-        query.bindValue(QStringLiteral(":numFilter"), QVariant(QMetaType(QMetaType::QString)));
+    query.exec(QStringLiteral("SELECT number, target, max(time) FROM whatsapp GROUP BY number, target"));
+    return query;
+}
+
+const QString kNumber = QStringLiteral("+4930100042");
+const QString kTeam = QStringLiteral("queues/queue-3");
+
+// The bare indexed read of one number's rows.
+QSqlQuery numberRows()
+{
+    QSqlQuery query(s_storeService->store());
+    query.prepare(QStringLiteral("SELECT * FROM whatsapp WHERE number = ?"));
+    query.addBindValue(kNumber);
     query.exec();
     return query;
 }
@@ -166,11 +170,10 @@ void BM_List(benchmark::State& state)
     state.SetLabel("store: conversation list, all rows read");
 }
 
-void BM_BareList(benchmark::State& state)
+void BM_Grouping(benchmark::State& state)
 {
-    const QSqlQuery template_ = s_store->selectQueryWithFilter(options());
-    timed(state, "bareList", [&template_] { return bare(template_); });
-    state.SetLabel("yardstick: the same statement bare");
+    timed(state, "grouping", [] { return grouping(); });
+    state.SetLabel("ceiling: GROUP BY number, target");
 }
 
 void BM_LeastList(benchmark::State& state)
@@ -196,11 +199,16 @@ void BM_Search(benchmark::State& state)
     state.SetLabel("store: conversation list searched");
 }
 
-void BM_BareSearch(benchmark::State& state)
+void BM_Conversation(benchmark::State& state)
 {
-    const QSqlQuery template_ = s_store->selectQueryWithFilter(options(kSearch));
-    timed(state, "bareSearch", [&template_] { return bare(template_, kSearch); });
-    state.SetLabel("yardstick: the same search bare");
+    timed(state, "conversation", [] { return s_store->selectAllByNumber(kNumber, kTeam); });
+    state.SetLabel("store: one conversation (selectAllByNumber)");
+}
+
+void BM_NumberRows(benchmark::State& state)
+{
+    timed(state, "numberRows", [] { return numberRows(); });
+    state.SetLabel("ceiling: WHERE number = ?");
 }
 
 void BM_LeastSearch(benchmark::State& state)
@@ -211,16 +219,19 @@ void BM_LeastSearch(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_BareList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_Grouping)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_List)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_ListWithoutIndex)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(BM_BareSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_Conversation)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+BENCHMARK(BM_NumberRows)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 BENCHMARK(BM_LeastList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_LeastSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    // The benchmark's own flags first, so that the client's options do not see them.
+    benchmark::Initialize(&argc, argv);
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("quvera"));
     QTemporaryDir dir;
@@ -243,18 +254,26 @@ int main(int argc, char** argv)
     fill();
     warmUp();
 
-    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The store beside the same statement run bare, and beside the least query, on the same indexes.
-    const std::tuple<const char*, const char*, const char*> ratios[]
-        = { { "list", "bareList", "bare statement" }, { "search", "bareSearch", "bare statement" },
-              { "list", "leastList", "least query" }, { "search", "leastSearch", "least query" },
-              { "listWithoutIndex", "list", "list with its indexes" } };
-    for (const auto& [figure, ceiling, name] : ratios) {
-        if (s_ms.contains(figure) && s_ms.contains(ceiling) && s_ms.value(ceiling) > 0)
-            std::printf("ratio %s: store %.1f ms / %s %.1f ms = %.2f\n", figure, s_ms.value(figure), name,
-                s_ms.value(ceiling), s_ms.value(figure) / s_ms.value(ceiling));
+    // The store beside its ceilings (the goal in brackets), and the list with and without its indexes.
+    // With --benchmark_repetitions the figures are those of the last repetition.
+    const std::tuple<const char*, const char*, const char*, double> ratios[] = {
+        { "list", "grouping", "GROUP BY number, target", 3.0 },
+        { "search", "grouping", "GROUP BY number, target", 3.0 },
+        { "conversation", "numberRows", "WHERE number = ?", 2.0 },
+        { "list", "leastList", "newest row of each number", 0.0 },
+        { "search", "leastSearch", "newest row of each number, searched", 0.0 },
+        { "listWithoutIndex", "list", "list with its indexes", 0.0 },
+    };
+    for (const auto& [figure, ceiling, name, goal] : ratios) {
+        if (!s_ms.contains(figure) || !s_ms.contains(ceiling) || s_ms.value(ceiling) <= 0)
+            continue;
+        std::printf("ratio %s: store %.2f ms / %s %.2f ms = %.2f", figure, s_ms.value(figure), name,
+            s_ms.value(ceiling), s_ms.value(figure) / s_ms.value(ceiling));
+        if (goal > 0)
+            std::printf(" (goal at most %.1f)", goal);
+        std::printf("\n");
     }
     return 0;
 }

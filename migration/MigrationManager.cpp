@@ -8,6 +8,7 @@
 #include "migration/step/Migrate_AddProfileFields.h"
 #include "migration/step/Migrate_AddPublicGroupUrlColumn.h"
 #include "migration/step/Migrate_AddTranscriptionFields.h"
+#include "migration/step/Migrate_AddWhatsappNewest.h"
 #include "migration/step/Migrate_AddWhatsappTable.h"
 #include "migration/step/Migrate_ClearAudioConfig.h"
 #include "migration/step/Migrate_OutlookSettings.h"
@@ -89,6 +90,7 @@ MigrationManager::MigrationSteps MigrationManager::migrationSteps()
     addMigrationStep(steps, 340, &Migrate_TransformLabelsJson::migrate);
     addMigrationStep(steps, 360, &Migrate_AddWhatsappTable::migrate);
     addMigrationStep(steps, 370, &Migrate_TranscriptionToAnnotations::migrate);
+    addMigrationStep(steps, 380, &Migrate_AddWhatsappNewest::migrate);
     return steps;
 }
 

@@ -43,15 +43,6 @@ QString rowColumns()
         + QStringLiteral(", NULL as last_symbol, NULL as targetDisplayName, NULL as teamName ");
 }
 
-// The team part of a target: the target itself when it has one "/", else up to its second "/".
-QString teamPart(const QString& table)
-{
-    return QStringLiteral("CASE WHEN instr(substr(%1.target, instr(%1.target, '/') + 1), '/') = 0 THEN "
-                          "%1.target ELSE substr(%1.target, 1, instr(%1.target, '/') + "
-                          "instr(substr(%1.target, instr(%1.target, '/') + 1), '/') - 1) END")
-        .arg(table);
-}
-
 // The terms of every word, joined with "AND ", the last followed by a blank.
 QString terms(const QString& pattern, int count)
 {
@@ -107,6 +98,11 @@ void WhatsappStore::createIndexes()
     QSqlQuery notes = prepareQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_notes ON whatsapp "
                                                   "( number ) WHERE instr(content, '\"notes\"') > 0;"));
     execQuery(notes);
+    // Every conversation's newest display name, read from the index alone.
+    QSqlQuery names = prepareQuery(QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_whatsapp_displayName ON "
+                                                  "whatsapp ( number, time DESC, timeNanos DESC, "
+                                                  "displayName ) WHERE displayName IS NOT NULL;"));
+    execQuery(names);
 }
 
 // ---- Writes
@@ -116,7 +112,8 @@ bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& en
     return writeWhatsappEntries(entries, {});
 }
 
-bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& entries, WrittenCallback whenEnded)
+bool WhatsappStore::writeWhatsappEntries(
+    const QList<data::WhatsappEntryPtr>& entries, WrittenCallback whenEnded)
 {
     StoreTransaction transaction(db());
     auto inserted = QSharedPointer<QList<data::WhatsappEntryPtr>>::create();
@@ -124,10 +121,10 @@ bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& en
         transaction.onEnd([whenEnded, inserted](bool committed) { whenEnded(committed, *inserted); });
     if (!transaction.isActive())
         return false;
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "INSERT OR IGNORE INTO whatsapp(name, source, target, time, timeNanos, displayName, "
-        "number, handled, wamid, content) VALUES(:name, :source, :target, :time, "
-        ":timeNanos, :displayName, :number, :handled, :wamid, :content)"));
+    QSqlQuery query = prepareQuery(
+        QStringLiteral("INSERT OR IGNORE INTO whatsapp(name, source, target, time, timeNanos, displayName, "
+                       "number, handled, wamid, content) VALUES(:name, :source, :target, :time, "
+                       ":timeNanos, :displayName, :number, :handled, :wamid, :content)"));
     for (const data::WhatsappEntryPtr& entry : entries) {
         if (!entry)
             continue;
@@ -150,9 +147,10 @@ bool WhatsappStore::writeWhatsappEntries(const QList<data::WhatsappEntryPtr>& en
             inserted->append(entry);
         } else if (entry->name().isEmpty() || entry->source().isEmpty() || entry->target().isEmpty()
             || entry->number().isEmpty() || entry->wamid().isEmpty()) {
-            qCWarning(lcWhatsappStore) << "WhatsApp entry not stored, it lacks a name, source, target, number "
-                                          "or message id:"
-                                       << entry->name();
+            qCWarning(lcWhatsappStore)
+                << "WhatsApp entry not stored, it lacks a name, source, target, number "
+                   "or message id:"
+                << entry->name();
         }
     }
     return transaction.commit();
@@ -375,14 +373,13 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     if (m_journal)
         conditions = m_journal->getFilterConditions(options, true);
 
-    // The newest item of each conversation (number and team part of the target), without reading
-    // every row's content: the newest row with a message or a file of each pair of number and target,
-    // found through the conversation index, and every note, since a note may be newer than the rows.
-    // A row with both a message and a file is one item (its message). Only the winners are read in
-    // full; equal times rank by name and then the note, so that each conversation is listed once.
-    // A search lists the conversations whose newest display name holds every word, or whose number
-    // the text finds in its canonical form: the numbers are picked first, so that only their rows
-    // are read.
+    // The newest item of each conversation (number and team part of the target): the newest of the
+    // items that whatsapp_newest keeps for each pair of number and target (the pair's newest row with
+    // a message or a file, or a note when that is newer; its triggers keep it up to date). A row with
+    // both a message and a file is one item (its message). Equal times rank by name and then the
+    // note, so that each conversation is listed once. A search lists the conversations whose newest
+    // display name holds every word, or whose number the text finds in its canonical form: the
+    // numbers are picked first, so that only their rows are read.
     const QString matching = n > 0
         ? QStringLiteral(
               "matching AS MATERIALIZED (SELECT number FROM (SELECT m.number, %1 FROM (SELECT DISTINCT "
@@ -391,34 +388,12 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
             + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
             + QStringLiteral("OR number IN (SELECT value FROM json_each(:numbers))), ")
         : QString();
-    const auto matchingOnly = [n](const QString& table) {
-        return n > 0 ? QStringLiteral("AND %1.number IN (SELECT number FROM matching) ").arg(table)
-                     : QString();
-    };
-    const QString newestRows = QStringLiteral(
-        "newestRows AS MATERIALIZED (SELECT p.number, %1 AS team, (SELECT w.rowid FROM whatsapp AS w WHERE "
-        "w.number = p.number AND w.target = p.target AND (json_extract(w.content, '$.msg') != '' OR "
-        "json_extract(w.content, '$.file') NOT NULL) ORDER BY w.time DESC, w.timeNanos DESC, w.name DESC "
-        "LIMIT 1) AS id FROM (SELECT DISTINCT number, target FROM "
-        "whatsapp) AS p WHERE 1 %2 %3), ")
-                                   .arg(teamPart(QStringLiteral("p")),
-                                       byTeam ? QStringLiteral(
-                                           "AND (p.target = :team OR p.target = :teamWhatsapp)")
-                                              : QString(),
-                                       matchingOnly(QStringLiteral("p")));
-    // The rows with notes come through their index (the same condition as its own).
-    const QString items
-        = QStringLiteral(
-            "items AS MATERIALIZED (SELECT n.number, n.team, w.time*1000 AS tmstmp, w.name, n.id, -1 AS note "
-            "FROM newestRows AS n, whatsapp AS w WHERE w.rowid = n.id UNION ALL SELECT w.number, %1, "
-            "json_extract(notes.value, '$.timestamp'), w.name, w.rowid, notes.key FROM whatsapp AS w, "
-            "json_each(w.content, '$.notes') AS notes WHERE instr(w.content, '\"notes\"') > 0 %2 %3), ")
-              .arg(teamPart(QStringLiteral("w")),
-                  byTeam ? QStringLiteral("AND (w.target = :team OR w.target = :teamWhatsapp)") : QString(),
-                  matchingOnly(QStringLiteral("w")));
-    const QString ranked = QStringLiteral("ranked AS (SELECT id, note, tmstmp, row_number() OVER (PARTITION "
-                                          "BY number, team ORDER BY tmstmp DESC, "
-                                          "name DESC, note DESC) AS newestFirst FROM items) ");
+    const QString ranked
+        = QStringLiteral("ranked AS (SELECT id, note, tmstmp, row_number() OVER (PARTITION "
+                         "BY number, team ORDER BY tmstmp DESC, name DESC, note DESC) AS "
+                         "newestFirst FROM whatsapp_newest AS p WHERE 1 %1 %2) ")
+              .arg(byTeam ? QStringLiteral("AND (p.target = :team OR p.target = :teamWhatsapp)") : QString(),
+                  n > 0 ? QStringLiteral("AND p.number IN (SELECT number FROM matching)") : QString());
     // The winners in the columns of the call-history list; wrapped, so that the filter and search
     // conditions read the conversation's newest display name, not the row's own.
     const QString newest
@@ -435,7 +410,7 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
             "NULL as teamName FROM ranked AS c1, whatsapp AS w2 WHERE c1.newestFirst = 1 AND "
             "w2.rowid = c1.id) AS listed WHERE 1 ")
         + conditions.sql;
-    const QString combined = QStringLiteral("With ") + matching + newestRows + items + ranked;
+    const QString combined = QStringLiteral("With ") + matching + ranked;
 
     QString search = QStringLiteral("AND 1 ");
     QString noteRows;

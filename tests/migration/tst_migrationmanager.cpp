@@ -143,6 +143,13 @@ const QStringList kColumns = {
     "whatsapp|handled|INTEGER|1||0",
     "whatsapp|wamid|TEXT|1||0",
     "whatsapp|content|TEXT|0||0",
+    "whatsapp_newest|number|TEXT|1||1",
+    "whatsapp_newest|target|TEXT|1||2",
+    "whatsapp_newest|team|TEXT|1||0",
+    "whatsapp_newest|id|INTEGER|1||0",
+    "whatsapp_newest|note|INTEGER|1||0",
+    "whatsapp_newest|tmstmp|INTEGER|0||0",
+    "whatsapp_newest|name|TEXT|1||0",
 };
 
 // Named indexes: index|table|columns.
@@ -156,7 +163,9 @@ const QStringList kIndexes = {
     "Idx_journal_event_id|journal|name",
     "Idx_rosterrole_role_id|rosterrole|role_id",
     "Idx_rosterrole_roster_id|rosterrole|roster_id",
+    "Idx_whatsapp_conversation|whatsapp|number,target,time,timeNanos",
     "Idx_whatsapp_name|whatsapp|name",
+    "Idx_whatsapp_notes|whatsapp|number",
 };
 
 // Unique constraints other than the primary keys: table|columns.
@@ -169,7 +178,8 @@ const QStringList kUniques = {
     "roster|name",
 };
 
-const QList<unsigned> kSteps = { 200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370 };
+const QList<unsigned> kSteps
+    = { 200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370, 380 };
 
 } // namespace
 
@@ -269,7 +279,8 @@ private Q_SLOTS:
             = sqlite3(m_file, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;");
         QCOMPARE(tables,
             QStringList({ "chatmarker", "chatmessage", "emojireaction", "extensionswitch", "groupparticipant",
-                "journal", "role", "roster", "rosterrole", "settings", "version", "whatsapp" }));
+                "journal", "role", "roster", "rosterrole", "settings", "version", "whatsapp",
+                "whatsapp_newest" }));
         QCOMPARE(sqlite3(m_file,
                      "SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk "
                      "FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table' "

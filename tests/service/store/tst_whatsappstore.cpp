@@ -221,8 +221,9 @@ private Q_SLOTS:
         QVERIFY(store->writeWhatsappEntries({ entryOf(again), entryOf(noNumber), entryOf(fresh) }, learn));
         QVERIFY(committed);
         QCOMPARE(inserted, QStringList({ ev(8) }));
-        QVERIFY(f->exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON whatsapp WHEN NEW.name = 'events/event-10' "
-                        "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        QVERIFY(
+            f->exec("CREATE TEMP TRIGGER refuse BEFORE INSERT ON whatsapp WHEN NEW.name = 'events/event-10' "
+                    "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         Row refused { 10, 1300, kTeam7 + "/whatsapp", kTeam7, "+4940999", "Dora", msg("no") };
         Row before { 9, 1290, kTeam7 + "/whatsapp", kTeam7, "+4940999", "Dora", msg("yes") };
         QVERIFY(!store->writeWhatsappEntries({ entryOf(before), entryOf(refused) }, learn));
@@ -265,6 +266,25 @@ private Q_SLOTS:
         QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "41", "5" }));
         options.teamName.clear();
         QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "41", "1", "5", "6", "4" }));
+    }
+
+    // The list follows rows that go away or change: without its newest row a conversation shows
+    // the one before, and a row whose message is emptied no longer counts as its newest.
+    void listFollowsDeletedAndChangedRows()
+    {
+        QVERIFY(store->writeWhatsappEntries(
+            { entryOf({ 50, 5000, kTeam8 + "/whatsapp", kTeam8, "+4955555", "Gus", msg("older") }),
+                entryOf({ 51, 5010, kTeam8 + "/whatsapp", kTeam8, "+4955555", "Gus", msg("newer") }),
+                entryOf({ 52, 5020, kTeam8 + "/whatsapp", kTeam8, "+4955555", "Gus", msg("newest") }) }));
+        AbstractFilterOptions options;
+        options.showAll = options.showIncoming = true;
+        options.teamName = kTeam8;
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "52", "5" }));
+        QVERIFY(f->exec(QStringLiteral("DELETE FROM whatsapp WHERE name = '%1'").arg(ev(52))));
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "51", "5" }));
+        QVERIFY(f->exec(
+            QStringLiteral(R"(UPDATE whatsapp SET content = '{"msg": ""}' WHERE name = '%1')").arg(ev(51))));
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "50", "5" }));
     }
 
     void failedInsertFailsTheBatch()
