@@ -17,6 +17,7 @@
 #include "data/call/PhonecallList.h"
 #include "data/chat/Conversation.h"
 #include "data/chat/Group.h"
+#include "data/roster/AvatarCache.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "platform/Notifications.h"
@@ -777,15 +778,17 @@ private Q_SLOTS:
         QTRY_COMPARE(f->account()->calls()->rowCount(), 0);
     }
 
-    // Two calls that join a conference: its window lists both by their names.
+    // Two calls that join a conference: its window lists both by their names, the colleague with
+    // her picture.
     void conferenceNamesItsParticipants()
     {
         auto* calls = f->sim->area<pbxsim::CallArea>();
-        // The colleague calls from his extension, answered on the desk phone.
+        // The colleague (a contact of the demo with a picture) calls from her extension, answered
+        // on the desk phone.
         pbxsim::CallArea::Call colleague;
         colleague.internal = true;
-        colleague.sourceName = QStringLiteral("Ben Hoffmann");
-        colleague.sourceNumber = QStringLiteral("103");
+        colleague.sourceName = QStringLiteral("Anna Albrecht");
+        colleague.sourceNumber = QStringLiteral("102");
         colleague.channels.append({ calltest::desk, QString(), QString() });
         calls->answerFarEnd(connection, calls->ringIn(connection, colleague));
         calls->connectIn(connection, calltest::desk, QStringLiteral("Customer Service"),
@@ -811,6 +814,37 @@ private Q_SLOTS:
             qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
         QVERIFY2(!texts(QStringLiteral("conferenceParticipantName"), "text").contains(QString()),
             qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
+        // The colleague's picture shows in her row; the outside caller has none and keeps the
+        // initial.
+        QTRY_COMPARE(
+            texts(QStringLiteral("conferenceParticipantAvatar"), "status"), QStringList({ "Null", "Ready" }));
+        // What shows is her own picture (not a blank or black disc): the middle of the row's
+        // picture on the screen has the colour of the middle of her picture at that size.
+        QQuickItem* picture = nullptr;
+        for (QList<QQuickItem*> items { window->contentItem() }; !items.isEmpty() && !picture;) {
+            QQuickItem* item = items.takeLast();
+            if (item->objectName() == QLatin1String("conferenceParticipantAvatar")
+                && item->property("status").toString() == QLatin1String("Ready"))
+                picture = item;
+            items << item->childItems();
+        }
+        QVERIFY(picture);
+        const auto anna = f->account()->roster()->findItem(QStringLiteral("users/user-2"));
+        QVERIFY(anna);
+        const QImage own = QImage::fromData(data::AvatarCache::findAvatar(anna->avatarId()));
+        QVERIFY2(!own.isNull(), qPrintable(anna->avatarId()));
+        const QColor expected
+            = own.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation).pixelColor(12, 12);
+        const QPointF middle = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2));
+        QColor shown;
+        QTRY_VERIFY2(
+            [&] {
+                shown = window->grabWindow().pixelColor(middle.toPoint());
+                return std::abs(shown.red() - expected.red()) < 24
+                    && std::abs(shown.green() - expected.green()) < 24
+                    && std::abs(shown.blue() - expected.blue()) < 24;
+            }(),
+            qPrintable(QStringLiteral("%1 shown, %2 expected").arg(shown.name(), expected.name())));
         for (const auto& call : calls->calls(connection))
             calls->hangupFarEnd(connection, call.id);
         QTRY_COMPARE(f->account()->calls()->rowCount(), 0);

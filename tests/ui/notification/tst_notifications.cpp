@@ -215,8 +215,8 @@ private:
 // The test's hands in the client's main window: a user script that runs the commands the test
 // appends to a file and answers in the client's log. It finds controls by their object names (a
 // roster row's by its entry too) and says where they are on the screen; it scrolls a control into
-// view, opens a settings section as the navigation does, and closes the notifications as their
-// "Close all" does.
+// view, opens a settings section as the navigation does, closes the notifications as their
+// "Close all" does, and says how many chat messages are unread.
 class Probe
 {
 public:
@@ -308,6 +308,8 @@ Item {
         if (parts[1] === "settings") {
             MainFormController.openSettings(parts[2]);
             answer(id, "done");
+        } else if (parts[1] === "unread") {
+            answer(id, String(account.conversation.unreadMessagesSum));
         } else if (parts[1] === "closeAll") {
             NotificationController.closeAllNotifications();
             answer(id, "done");
@@ -528,9 +530,9 @@ class TestNotifications : public QObject
         return event;
     }
     // A colleague's chat message to the user.
-    void pushChat(const QString& from, const QString& text)
+    void pushChat(const QString& from, const QString& text, pbxsim::PbxSimulator* simulator = nullptr)
     {
-        m_sim->pushEvent(chatEvent(from, ownName, text));
+        (simulator ? simulator : m_sim.get())->pushEvent(chatEvent(from, ownName, text));
     }
 
     quint64 ringIn(const QString& name = QStringLiteral("Erin Evans"),
@@ -1037,6 +1039,96 @@ private Q_SLOTS:
         QCOMPARE(titles.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
         groups->endGroupCall(QStringLiteral("groups/group-2"));
         groups->endGroupCall(QStringLiteral("groups/group-3"));
+    }
+
+    // A reconnect whose catch-up brings three new messages of one colleague (counted together with
+    // the demo's chats that are still unread): with the main window off the screen they are summed
+    // up in one window, not a window each; with the main window on the screen its unread counts say
+    // it, and no window opens. Once the catch-up is counted in the main window, a colleague's live
+    // message is the marker through the same road.
+    void catchUpOfOneChat_data()
+    {
+        QTest::addColumn<bool>("mainWindowShown");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("main window on the screen") << true << QStringList();
+        QTest::newRow("main window off the screen")
+            << false << QStringList { QStringLiteral("New chat messages") };
+    }
+
+    void catchUpOfOneChat()
+    {
+        QFETCH(bool, mainWindowShown);
+        QFETCH(QStringList, expected);
+        pbxsim::PbxSimulator sim;
+        pbxsim::DemoDataSet::apply(sim, QStringLiteral("alice"), QStringLiteral("secret"));
+        QObject::disconnect(&sim, &pbxsim::PbxSimulator::connected, &sim, nullptr);
+        QVERIFY2(sim.startTestHost(165), qPrintable(sim.errorString()));
+        QTemporaryDir dir;
+        const QString userDir
+            = newUserDir(dir, false, { { QStringLiteral("messagesEnabled"), QStringLiteral("true") } }, &sim);
+        QVERIFY(!userDir.isEmpty());
+        Probe probe(dir.path());
+        Client client(userDir, Client::Options::withScript(probe.script()));
+        const auto caughtUp = [&](int times) {
+            return QTest::qWaitFor(
+                [&] {
+                    return client.count("New connection state: ConnectionFastForward") >= times
+                        && !sim.connections().isEmpty();
+                },
+                3 * Ceiling);
+        };
+        QVERIFY2(
+            client.logged("Layout: MainLayout\n", 3 * Ceiling) && caughtUp(1), client.tail().constData());
+        // The demo's unread chats of the first synchronisation, and their summary, out of the way.
+        pushChat(QStringLiteral("users/user-5"), QStringLiteral("First"), &sim);
+        QVERIFY2(!client.waitFor(QStringLiteral("David Vogel wrote")).window.isEmpty(),
+            qPrintable(client.titles().join(QLatin1String(", "))));
+        probe.command(client, QStringLiteral("closeAll"));
+        QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+        bool counted = false;
+        const int unread = probe.command(client, QStringLiteral("unread")).toInt(&counted);
+        QVERIFY(counted);
+
+        if (!mainWindowShown) {
+            const QString main = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QStringLiteral("^Quvera") })
+                                     .section(QLatin1Char('\n'), 0, 0);
+            QVERIFY(!main.isEmpty());
+            xdotool({ QStringLiteral("windowunmap"), QStringLiteral("--sync"), main });
+        }
+        // Three messages of one colleague while the connection is down.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        sim.closeConnections(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+        for (int i = 0; i < 3; ++i) {
+            auto event
+                = chatEvent(QStringLiteral("users/user-3"), ownName, QStringLiteral("Missed %1").arg(i));
+            event.mutable_update_time()->set_seconds(now.addSecs(i - 3).toSecsSinceEpoch());
+            sim.appendEvent(event);
+        }
+        QVERIFY2(caughtUp(2), client.tail().constData());
+        QHash<QString, QString> seen;
+        const auto watch = [&] {
+            for (const Shown& shown : client.notifications())
+                seen.insert(shown.window, shown.title);
+        };
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         watch();
+                         return probe.command(client, QStringLiteral("unread")).toInt() == unread + 3;
+                     },
+                     Ceiling),
+            client.tail().constData());
+        pushChat(QStringLiteral("users/user-5"), QStringLiteral("Marker"), &sim);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         watch();
+                         return seen.values().contains(QStringLiteral("David Vogel wrote"));
+                     },
+                     Ceiling),
+            qPrintable(seen.values().join(QLatin1String(", "))));
+        QStringList titles = seen.values();
+        titles.removeOne(QStringLiteral("David Vogel wrote"));
+        QCOMPARE(titles, expected);
     }
 
     // The settings page writes its rows at once, and the notifications follow them: messages off
