@@ -1,6 +1,7 @@
 #include "data/sqlmodel/AbstractSqlJournal.h"
 
 #include "data/journal/JournalEntry.h"
+#include "data/roster/NameUtils.h"
 #include "data/roster/SignedInUser.h"
 
 #include <QLoggingCategory>
@@ -48,6 +49,18 @@ bool AbstractSqlJournal::mayList(const QString& name) const
 {
     for (int row = 0; row < rowCount(); ++row) {
         if (record(row).value(QStringLiteral("name")).toString() == name)
+            return true;
+    }
+    return canFetchMore();
+}
+
+bool AbstractSqlJournal::mayListConversation(const QString& number, const QString& target) const
+{
+    const QString team = NameUtils::queueWhatsappToQueue(target);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QSqlRecord listed = record(row);
+        if (listed.value(QStringLiteral("number")).toString() == number
+            && NameUtils::queueWhatsappToQueue(listed.value(QStringLiteral("target")).toString()) == team)
             return true;
     }
     return canFetchMore();

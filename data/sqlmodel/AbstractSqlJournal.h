@@ -110,6 +110,10 @@ public:
     void reset(bool resetUI);
     // Whether the list holds the entry of that name; rows not fetched yet count as holding it.
     Q_INVOKABLE bool mayList(const QString& name) const;
+    // Whether the list (of WhatsApp conversations) holds the conversation with that number of the
+    // team that the target names; a new message makes another entry its row, the conversation
+    // stays. Rows not fetched yet count as holding it.
+    Q_INVOKABLE bool mayListConversation(const QString& number, const QString& target) const;
 
     // The debounce of filter changes; tests shorten it.
     QTimer* invalidationTimer() { return &m_invalidation; }

@@ -723,10 +723,24 @@ void PhonecallService::acceptCall(data::call::Phonecall* phonecall)
 {
     if (!phonecall)
         return;
-    const QString channel = phonecall->channelForPreferredDevice();
+    QString channel = phonecall->channelForPreferredDevice();
+    data::DevicePtr device = phonecall->preferredDevice();
+    // A call that does not ring on the selected device (the door intercom calls the desk phone) is
+    // taken on a phone of the user's that it rings on and that the client can take off the hook.
+    if (channel.isEmpty() && account() && account()->devices()) {
+        const QList<data::call::DeviceChannel> channels = phonecall->channels();
+        for (const data::call::DeviceChannel& ringing : channels) {
+            const data::DevicePtr known = account()->devices()->findByIdentifier(ringing.device);
+            if (known && known->hasCapability(QStringLiteral("offhook"))) {
+                channel = ringing.channel;
+                device = known;
+                break;
+            }
+        }
+    }
     if (channel.isEmpty()) {
         qCCritical(lcPhonecallService)
-            << "Can't accept the call because the channel for the preferred device could not be found";
+            << "Can't accept the call because it rings on no device that could take it";
         return;
     }
     if (phonecall->state() != Phonecall::Ringing) {
@@ -738,7 +752,7 @@ void PhonecallService::acceptCall(data::call::Phonecall* phonecall)
         Q_EMIT phonecall->doHangup();
         return;
     }
-    if (!hasCapability(phonecall, "offhook")) {
+    if (!device || !device->hasCapability(QStringLiteral("offhook"))) {
         qCCritical(lcPhonecallService) << "Can't accept call because device doesn't have offhook capability";
         return;
     }
@@ -746,7 +760,7 @@ void PhonecallService::acceptCall(data::call::Phonecall* phonecall)
         Q_EMIT busy->doHold();
     auto offhook = QSharedPointer<qv::cmd::phone::Offhook>::create();
     offhook->setChannel(channel);
-    offhook->setDevice(deviceIdentifier(phonecall));
+    offhook->setDevice(data::DeviceList::identifierFromDevice(device));
     auto* dispatcher = new IQDispatcher(m_connectionService);
     dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this](QString reason, int) {

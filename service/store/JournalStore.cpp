@@ -7,9 +7,8 @@
 #include "data/roster/NameUtils.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreTransaction.h"
-#include "service/store/WhatsappNumberSearch.h"
+#include "service/store/StoredNumberSearch.h"
 #include "service/store/registry/Registry.h"
-#include "util/phone/NumberCanonicalizer.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -764,7 +763,7 @@ QSqlQuery JournalStore::selectQueryWithFilter(const AbstractFilterOptions& optio
     QString transcriptionPart;
     if (n > 0) {
         namePart += QStringLiteral("AND (") + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n);
-        numberTail = QStringLiteral("OR number LIKE :numFilter) UNION ");
+        numberTail = QStringLiteral("OR number IN (SELECT value FROM json_each(:numbers))) UNION ");
         const QString labelRows
             = kRowList + QStringLiteral(", json_each(labels) %1 %2 WHERE ").arg(kAgentJoin, kTeamJoin);
         for (int i = 0; i < n; ++i) {
@@ -805,11 +804,13 @@ QSqlQuery JournalStore::selectQueryWithFilter(const AbstractFilterOptions& optio
         query.bindValue(QStringLiteral(":noteFilter%1").arg(i), pattern);
         query.bindValue(QStringLiteral(":transFilter%1").arg(i), pattern);
     }
-    // A text that is no number matches no number at all (NULL), not the entries without one.
+    // A text that is no number matches no number at all. The numbers are kept as the PBX sent
+    // them: compared in their canonical forms.
     if (n > 0)
-        query.bindValue(QStringLiteral(":numFilter"),
-            isNumber ? QVariant(like(util::canonicalizeNumber(options.filter)))
-                     : QVariant(QMetaType(QMetaType::QString)));
+        query.bindValue(QStringLiteral(":numbers"),
+            isNumber ? StoredNumberSearch::matchingNumbers(
+                *this, StoredNumberSearch::Table::Journal, options.filter)
+                     : QStringLiteral("[]"));
     if (!options.teamName.isEmpty())
         query.bindValue(QStringLiteral(":teamName"), options.teamName);
     bindAll(query, conditions);
@@ -839,8 +840,8 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
     }
     const QString statement = QStringLiteral("SELECT * FROM (") + kRowList + QLatin1Char(' ') + kAgentJoin
         + kTeamJoin + QStringLiteral("WHERE (") + terms(QStringLiteral("displayName LIKE :filter%1 %2"), n)
-        + QStringLiteral(") OR number LIKE :numFilter UNION ") + labelPart + QStringLiteral("UNION ")
-        + kRowList
+        + QStringLiteral(") OR number IN (SELECT value FROM json_each(:numbers)) UNION ") + labelPart
+        + QStringLiteral("UNION ") + kRowList
         + QStringLiteral(", json_each(annotations -> '$.notes') as notes %1 %2 WHERE ")
               .arg(kAgentJoin, kTeamJoin)
         + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1 %2"), n)
@@ -865,11 +866,13 @@ QSqlQuery JournalStore::findJournalEntries(const QString& text, int limit)
                  ":whatsappMessagesFilter", ":whatsappNotesFilter" })
             query.bindValue(QLatin1String(name) + QString::number(i), pattern);
     }
-    query.bindValue(QStringLiteral(":numFilter"),
-        isNumber ? QVariant(like(util::canonicalizeNumber(text))) : QVariant(QMetaType(QMetaType::QString)));
-    // The WhatsApp numbers are kept as the PBX sent them: compared in their canonical forms.
+    // The numbers are kept as the PBX sent them: compared in their canonical forms.
+    query.bindValue(QStringLiteral(":numbers"),
+        isNumber ? StoredNumberSearch::matchingNumbers(*this, StoredNumberSearch::Table::Journal, text)
+                 : QStringLiteral("[]"));
     query.bindValue(QStringLiteral(":whatsappNumbers"),
-        isNumber ? WhatsappNumberSearch::matchingNumbers(*this, text) : QStringLiteral("[]"));
+        isNumber ? StoredNumberSearch::matchingNumbers(*this, StoredNumberSearch::Table::Whatsapp, text)
+                 : QStringLiteral("[]"));
     query.bindValue(QStringLiteral(":limit"), limit);
     if (!execQuery(query))
         return emptyQuery();

@@ -6,7 +6,7 @@
 #include "data/sqlmodel/SqlJournal.h"
 #include "service/store/JournalStore.h"
 #include "service/store/StoreTransaction.h"
-#include "service/store/WhatsappNumberSearch.h"
+#include "service/store/StoredNumberSearch.h"
 #include "service/store/registry/Registry.h"
 
 #include <QJsonArray>
@@ -447,7 +447,8 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
     if (n > 0)
         query.bindValue(QStringLiteral(":numbers"),
             numberPattern().match(options.filter).hasMatch()
-                ? WhatsappNumberSearch::matchingNumbers(*this, options.filter)
+                ? StoredNumberSearch::matchingNumbers(
+                    *this, StoredNumberSearch::Table::Whatsapp, options.filter)
                 : QStringLiteral("[]"));
     bindAll(query, conditions);
     if (!execQuery(query))

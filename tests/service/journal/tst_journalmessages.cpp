@@ -157,6 +157,45 @@ private Q_SLOTS:
         QTRY_COMPARE(controller->unreadMessages(), 4);
     }
 
+    // The list shows a conversation by its newest item, so the older entry that a pane may have
+    // been opened on is no row of it; the conversation (its number with its team) stays listed.
+    // The same number with another team, a number without a conversation and a search that
+    // leaves the conversation out are not listed.
+    void conversationListedBehindItsNewestItem_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("its team") << "+4930111" << kTeam << QString() << QStringList() << true;
+        QTest::newRow("its team's WhatsApp target")
+            << "+4930111" << kTeam + "/whatsapp/tel-4930111" << QString() << QStringList() << true;
+        QTest::newRow("another team") << "+4930111" << "queues/queue-5" << QString() << QStringList() << false;
+        QTest::newRow("another number") << "+4930999" << kTeam << QString() << QStringList() << false;
+        QTest::newRow("found by its name")
+            << "+4930111" << kTeam << "Anna" << QStringList({ "events/event-902" }) << true;
+        QTest::newRow("left out by the search")
+            << "+4930111" << kTeam << "Stone" << QStringList({ "events/event-903" }) << false;
+    }
+
+    void conversationListedBehindItsNewestItem()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, target);
+        QFETCH(QString, search);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, listed);
+        list()->setFilter(search);
+        if (!rows.isEmpty())
+            QTRY_COMPARE(listedNames(), rows);
+        QVERIFY(!list()->canFetchMore());
+        QVERIFY(!list()->mayList("events/event-901"));
+        QCOMPARE(list()->mayListConversation(number, target), listed);
+        list()->setFilter(QString());
+        QTRY_VERIFY(listedNames().contains("events/event-902") && listedNames().contains("events/event-903"));
+    }
+
     void readMarkGoesOutByNameAndItsEchoIsStored()
     {
         controller->selectEntry("events/event-903");

@@ -354,6 +354,45 @@ private Q_SLOTS:
         QCOMPARE(numbers(names(store->findJournalEntries(text, 50))), expected);
     }
 
+    // A number as the user types it finds the calls whose number the PBX sent in another form: both
+    // are compared in their canonical forms, the national ones (of the own country, Germany here)
+    // with the country's prefix, in the list's search as in the search of the whole client.
+    void numberFoundInAnyOfItsForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("as shown") << "+49 151 12345678" << QStringList { "30" };
+        QTest::newRow("as stored") << "+4915112345678" << QStringList { "30" };
+        QTest::newRow("international prefix") << "004915112345678" << QStringList { "30" };
+        QTest::newRow("national") << "015112345678" << QStringList { "30" };
+        QTest::newRow("national with separators") << "0151 / 123 456 78" << QStringList { "30" };
+        QTest::newRow("partial digits") << "12345678" << QStringList { "30" };
+        QTest::newRow("partial national") << "0151" << QStringList { "30" };
+        QTest::newRow("digits of two numbers") << "151" << QStringList { "31", "30" };
+        QTest::newRow("another country") << "+43 664 1512345" << QStringList { "31" };
+        QTest::newRow("another country's prefix") << "0043664" << QStringList { "31" };
+        QTest::newRow("stored national, typed international") << "+49 30 1234567" << QStringList { "32" };
+        QTest::newRow("stored national, typed national") << "030 1234567" << QStringList { "32" };
+        QTest::newRow("no such number") << "+49 151 9" << QStringList {};
+    }
+
+    void numberFoundInAnyOfItsForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(QLocale::system().territory(), QLocale::Germany);
+        QVERIFY(
+            store->writeJournalEntries({ entryOf({ 30, "trunks/trunk-1", kAccount, "", "+4915112345678" }),
+                entryOf({ 31, "trunks/trunk-1", kAccount, "", "+436641512345" }),
+                entryOf({ 32, "trunks/trunk-1", kAccount, "", "0301234567" }) }));
+        AbstractFilterOptions options = all();
+        options.filter = text;
+        QSqlQuery list = store->selectQueryWithFilter(options);
+        QVERIFY2(list.isActive(), qPrintable(store->lastQueryError().text()));
+        QCOMPARE(numbers(names(std::move(list))), expected);
+        QCOMPARE(numbers(names(store->findJournalEntries(text, 50))), expected);
+    }
+
     void searchTokens_data()
     {
         QTest::addColumn<QString>("text");

@@ -36,6 +36,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -330,6 +331,28 @@ private Q_SLOTS:
             waiting);
         QCOMPARE(QString::fromStdString(offhooks.first().message.offhook().device()),
             QString::number(pbxsim::DemoDataSet::deskPhoneId));
+    }
+
+    // The front door rings on the desk phone while the softphone places the calls: Accept (the
+    // call notification's button, its native action and the shortcut all ask the call for it)
+    // takes the call off the hook on the desk phone, where it rings.
+    void doorCallRingingOnTheDeskPhoneIsAcceptedThere()
+    {
+        const QString softphone = u"softphone"_s;
+        QTRY_VERIFY(f->account()->devices()->at(softphone));
+        f->account()->devices()->selectDevice(softphone);
+        const auto restore = qScopeGuard([this] { f->account()->devices()->selectDevice(desk); });
+        const quint64 id = m_area->ringIn(m_connection, { desk }, u"Front door"_s, u"900"_s, true);
+        QTRY_VERIFY(callOf(id) && callOf(id)->state() == Phonecall::Ringing);
+        QVERIFY(callOf(id)->isDoorbellCall());
+        m_area->clearRecord();
+
+        Q_EMIT callOf(id)->doAccept();
+        QTRY_COMPARE(m_area->requests(ClientMessage::kOffhook).size(), 1);
+        const auto offhook = m_area->requests(ClientMessage::kOffhook).first().message.offhook();
+        QCOMPARE(m_area->callIdOfChannel(m_connection, QString::fromStdString(offhook.channel())), id);
+        QCOMPARE(QString::fromStdString(offhook.device()), QString::number(pbxsim::DemoDataSet::deskPhoneId));
+        QTRY_COMPARE(callOf(id)->state(), Phonecall::Busy);
     }
 
     // The agent requests of the team view name the signed-in user, and the demo PBX changes that

@@ -40,9 +40,16 @@ Item {
             JournalController.selectEntry("");
     }
     // The details show only an entry that the list (its search and filters) holds. Asked once the
-    // list is read again: it is emptied first and then given its new query, in one go.
+    // list is read again: it is emptied first and then given its new query, in one go. The list
+    // shows a conversation by its newest entry, which each new message (the user's own too)
+    // replaces: an open conversation stays while the list holds the conversation.
     function closeDetailsOfUnlisted() {
-        if (selectedName !== "" && journal && !journal.mayList(selectedName))
+        if (selectedName === "" || !journal)
+            return;
+        const conversation = messages ? WhatsappController.selectedEntry.item : null;
+        const listed = conversation ? journal.mayListConversation(conversation.number, conversation.target)
+                                    : journal.mayList(selectedName);
+        if (!listed)
             closeDetails();
     }
 
