@@ -25,12 +25,12 @@
 #include "service/label/LabelService.h"
 #include "service/location/FollowMeService.h"
 #include "service/location/LocationsService.h"
-#include "service/profile/ProfileService.h"
 #include "service/log/LoggingService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/PlatformService.h"
 #include "service/platform/ProxyService.h"
+#include "service/profile/ProfileService.h"
 #include "service/provider/AppleResolveProvider.h"
 #include "service/provider/AppleSearchProvider.h"
 #include "service/provider/ChatSearchProvider.h"
@@ -54,19 +54,19 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/store/WhatsappStore.h"
-#include "service/whatsapp/WhatsappService.h"
 #include "service/store/registry/Registry.h"
 #include "service/thinclient/ThinClientService.h"
 #include "service/toast/ToastService.h"
-#include "service/video/VidoraService.h"
 #include "service/usb/UsbMonitor.h"
+#include "service/video/VidoraService.h"
+#include "service/whatsapp/WhatsappService.h"
 #include "ui/action/ActionsController.h"
 #include "ui/addressbook/DesktopContactController.h"
+#include "ui/announcement/AnnouncementController.h"
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/audio/QvAudioPlayer.h"
-#include "ui/autoaway/AutoAwayController.h"
-#include "ui/announcement/AnnouncementController.h"
 #include "ui/auth/LoginController.h"
+#include "ui/autoaway/AutoAwayController.h"
 #include "ui/blfset/BlfSetController.h"
 #include "ui/call/OutboundRuleController.h"
 #include "ui/call/PhonecallListController.h"
@@ -81,11 +81,12 @@
 #include "ui/followme/FollowMeController.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/journal/JournalController.h"
-#include "ui/whatsapp/WhatsappController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/location/LocationsController.h"
 #include "ui/log/LoggingController.h"
 #include "ui/main/MainFormController.h"
+#include "ui/mediastream/MediaStreamController.h"
+#include "ui/notification/NotificationController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/platform/LinuxPlatformService.h"
 #include "ui/platform/PlatformController.h"
@@ -104,18 +105,16 @@
 #include "ui/toast/ToastController.h"
 #include "ui/tray/SystemTrayController.h"
 #include "ui/update/UpdateController.h"
-#include "ui/mediastream/MediaStreamController.h"
-#include "ui/notification/NotificationController.h"
 #include "ui/video/VideoFormController.h"
 #include "ui/webview/WebViewWindowController.h"
+#include "ui/whatsapp/WhatsappController.h"
 
 namespace {
 
 template<typename T>
-T* add(service::Registry* registry, int priority)
+T* add(service::Registry* registry)
 {
     auto* service = new T();
-    service->setPriority(priority);
     registry->add<T>(service);
     return service;
 }
@@ -125,156 +124,161 @@ T* add(service::Registry* registry, int priority)
 void ServiceList::registerAll(service::Registry* registry)
 {
     // The log first: every service logs from its start on.
-    add<service::log::LoggingService>(registry, 1);
+    add<service::log::LoggingService>(registry);
 
     // Before the connection stack and the main window controller, which follow its signals.
-    add<service::PlatformService>(registry, 5);
+    add<service::PlatformService>(registry);
 
     // The settings, then the client database and the secrets that the connection reads.
-    add<service::SettingsStore>(registry, 10);
-    add<service::StoreService>(registry, 15);
-    add<service::SecretStore>(registry, 16);
+    add<service::SettingsStore>(registry);
+    add<service::StoreService>(registry);
+    add<service::SecretStore>(registry);
 
     // The views and the toasts, before every service that raises one.
-    add<ui::UILoader>(registry, 20);
-    add<ui::ToastController>(registry, 21);
-    add<service::ToastService>(registry, 22);
-    add<ui::log::LoggingController>(registry, 25);
+    add<ui::UILoader>(registry);
+    add<ui::ToastController>(registry);
+    add<service::ToastService>(registry);
+    add<ui::log::LoggingController>(registry);
 
     // The connection: proxy, phonebooks it fills at sign-in, its state machine, then the service.
-    add<service::ProxyService>(registry, 30);
+    add<service::ProxyService>(registry);
     // Before the first window: the scene graph reads its backend once, when it makes that window.
-    add<ui::RendererController>(registry, 30);
-    add<service::PrivatePhonebookService>(registry, 80);
-    add<service::GlobalPhonebookService>(registry, 80);
-    add<ui::ProxyController>(registry, 70);
-    add<service::TransportStateMachine>(registry, 85);
-    add<ui::TextConverter>(registry, 90);
-    add<ui::PlatformController>(registry, 90);
+    add<ui::RendererController>(registry);
+    add<ui::ProxyController>(registry);
+    add<service::PrivatePhonebookService>(registry);
+    add<service::GlobalPhonebookService>(registry);
+    add<service::TransportStateMachine>(registry);
+    add<ui::TextConverter>(registry);
+    add<ui::PlatformController>(registry);
     // The transport lives as long as the registry; the connection service only points at it.
     auto* transport = new service::WebSocketConnectionTransport(registry);
     transport->setParent(registry);
-    service::ConnectionService::createAndRegister(registry, transport); // 90
+    service::ConnectionService::createAndRegister(registry, transport);
+
+    // Headsets and busy lights: the controller follows the calls and the USB vendors that enable
+    // them from their signals, so it starts before the engine.
+    add<ui::HeadsetController>(registry);
 
     // The softphone engine after the connection service, before the services that follow it.
-    add<qv::ZkSoftphone>(registry, 95);
+    add<qv::ZkSoftphone>(registry);
 
     // Number resolution, before its providers, which register with it.
-    add<service::ResolveService>(registry, 95);
+    add<service::ResolveService>(registry);
+
+    // The desktop's signals (sleep, lock, badge, display); the away report follows them below.
+    add<ui::LinuxPlatformService>(registry);
 
     // Before the note service: its handler of the note events runs first.
-    add<service::JournalService>(registry, 99);
+    add<service::JournalService>(registry);
 
     // The services and controllers of the signed-in client, in this order among themselves.
-    add<ui::MainFormController>(registry, 100);
-    add<ui::ClientController>(registry, 100);
-    add<ui::UIRequestController>(registry, 100);
-    add<ui::SupportInformationController>(registry, 100);
-    add<ui::AnnouncementController>(registry, 100);
+    add<ui::MainFormController>(registry);
+    add<ui::ClientController>(registry);
+    add<ui::UIRequestController>(registry);
+    add<ui::SupportInformationController>(registry);
+    add<ui::AnnouncementController>(registry);
 
     // The chat controller that the client controller calls.
-    add<ui::ChatController>(registry, 100);
-    add<ui::ChatListController>(registry, 100);
-    add<service::FileTransferService>(registry, 100);
-    add<ui::QuveraTheme>(registry, 100);
+    add<ui::ChatController>(registry);
+    add<ui::ChatListController>(registry);
+    add<service::FileTransferService>(registry);
+    add<ui::QuveraTheme>(registry);
 
     // The stores of the client database.
-    add<service::store::RoleStore>(registry, 100);
-    add<service::store::RosterStore>(registry, 100);
-    add<service::store::ChatMessageStore>(registry, 100);
-    add<service::store::JournalStore>(registry, 100);
-    add<service::store::WhatsappStore>(registry, 100);
-    add<service::store::NoteStore>(registry, 100);
-    add<service::store::ExtensionSwitchStore>(registry, 100);
-    add<service::NoteService>(registry, 100);
-    add<service::VoicemailService>(registry, 100);
-    add<service::LabelService>(registry, 100);
-    add<service::provider::ContactsSearchProvider>(registry, 100);
-    add<service::provider::ChatSearchProvider>(registry, 100);
-    add<service::provider::JournalSearchProvider>(registry, 100);
-    add<PhonebookController>(registry, 100);
-    add<service::provider::PhonebookSearchProvider>(registry, 100);
-    add<service::provider::QuveraPhonebookSearchProvider>(registry, 100);
-    add<service::provider::AppleSearchProvider>(registry, 100);
-    add<ui::DesktopContactController>(registry, 100);
+    add<service::store::RoleStore>(registry);
+    add<service::store::RosterStore>(registry);
+    add<service::store::ChatMessageStore>(registry);
+    add<service::store::JournalStore>(registry);
+    add<service::store::WhatsappStore>(registry);
+    add<service::store::NoteStore>(registry);
+    add<service::store::ExtensionSwitchStore>(registry);
+    add<service::NoteService>(registry);
+    add<service::VoicemailService>(registry);
+    add<service::LabelService>(registry);
+    add<service::provider::ContactsSearchProvider>(registry);
+    add<service::provider::ChatSearchProvider>(registry);
+    add<service::provider::JournalSearchProvider>(registry);
+    add<PhonebookController>(registry);
+    add<service::provider::PhonebookSearchProvider>(registry);
+    add<service::provider::QuveraPhonebookSearchProvider>(registry);
+    add<service::provider::AppleSearchProvider>(registry);
+    add<ui::DesktopContactController>(registry);
 
     // The telephone: the engine's remote control, the sound and phone devices, the calls.
-    add<qv::RemoteControl>(registry, 100);
-    add<service::DeviceService>(registry, 100);
-    add<ui::DeviceController>(registry, 100);
-    add<ui::LocationsController>(registry, 100);
-    add<ui::PairDeviceController>(registry, 100);
-    add<ui::FollowMeController>(registry, 100);
-    add<ui::ProfileController>(registry, 100);
-    add<service::PhonecallService>(registry, 100);
-    add<service::PickupService>(registry, 100);
-    add<service::OutboundService>(registry, 100);
-    add<ui::OutboundRuleController>(registry, 100);
+    add<qv::RemoteControl>(registry);
+    add<service::DeviceService>(registry);
+    add<ui::DeviceController>(registry);
+    add<ui::LocationsController>(registry);
+    add<ui::PairDeviceController>(registry);
+    add<ui::FollowMeController>(registry);
+    add<ui::ProfileController>(registry);
+    add<service::PhonecallService>(registry);
+    add<service::PickupService>(registry);
+    add<service::OutboundService>(registry);
+    add<ui::OutboundRuleController>(registry);
     // The user's actions: after the calls they follow and the main window that opens their editor.
-    add<ui::ActionsController>(registry, 100);
+    add<ui::ActionsController>(registry);
 
     // The resolution providers: the roster and the local address book (vCard files on Linux).
-    add<service::provider::RosterResolveProvider>(registry, 100);
-    add<service::provider::AppleResolveProvider>(registry, 100);
-    add<service::RecordingService>(registry, 100);
-    add<ui::QvAudioPlayer>(registry, 100);
-    add<ui::PhonecallListController>(registry, 100);
-    add<ui::JournalController>(registry, 100);
-    add<ui::WhatsappController>(registry, 100);
-    add<ui::SoftphoneController>(registry, 100);
-    add<service::TeamService>(registry, 100);
-    add<service::BlfSetService>(registry, 100);
-    add<ui::BlfSetController>(registry, 100);
-    add<ui::RedirectionController>(registry, 100);
+    add<service::provider::RosterResolveProvider>(registry);
+    add<service::provider::AppleResolveProvider>(registry);
+    add<service::RecordingService>(registry);
+    add<ui::QvAudioPlayer>(registry);
+    add<ui::PhonecallListController>(registry);
+    add<ui::JournalController>(registry);
+    add<ui::WhatsappController>(registry);
+    add<ui::SoftphoneController>(registry);
+    add<service::TeamService>(registry);
+    add<service::BlfSetService>(registry);
+    add<ui::BlfSetController>(registry);
+    add<ui::RedirectionController>(registry);
 
     // The services of the server's session and its event stream.
-    add<service::IdentityService>(registry, 100);
-    add<service::EventService>(registry, 100);
-    add<service::ChatService>(registry, 100);
-    add<service::ContactService>(registry, 100);
-    add<service::DoorbellService>(registry, 100);
-    add<service::ExtensionSwitchService>(registry, 100);
-    add<service::GroupService>(registry, 100);
-    add<service::LocationsService>(registry, 100);
-    add<service::FollowMeService>(registry, 100);
-    add<service::ProfileService>(registry, 100);
-    add<service::WhatsappService>(registry, 100);
+    add<service::IdentityService>(registry);
+    add<service::EventService>(registry);
+    add<service::ChatService>(registry);
+    add<service::ContactService>(registry);
+    add<service::DoorbellService>(registry);
+    add<service::ExtensionSwitchService>(registry);
+    add<service::GroupService>(registry);
+    add<service::LocationsService>(registry);
+    add<service::FollowMeService>(registry);
+    add<service::ProfileService>(registry);
+    add<service::WhatsappService>(registry);
     // The global search, over the search providers above.
-    add<ui::SearchController>(registry, 100);
+    add<ui::SearchController>(registry);
 
     // The OpenID login and the login views.
-    add<service::OAuthService>(registry, 100);
-    add<ui::LoginController>(registry, 100);
-    add<service::IpcService>(registry, 100);
-    add<ui::DesktopAudioController>(registry, 100);
-    add<ui::UpdateController>(registry, 100);
+    add<service::OAuthService>(registry);
+    add<ui::LoginController>(registry);
+    add<service::IpcService>(registry);
+    add<ui::DesktopAudioController>(registry);
+    add<ui::UpdateController>(registry);
     // Video: the page's servers, then the controllers that publish themselves on its web channel.
-    add<service::VidoraService>(registry, 100);
-    add<ui::VideoFormController>(registry, 100);
-    add<ui::mediastream::MediaStreamController>(registry, 100);
-    add<ui::WebViewWindowController>(registry, 100);
-    // Headsets and busy lights, and the USB vendors that enable them.
-    add<service::UsbMonitor>(registry, 100);
-    add<ui::HeadsetController>(registry, 90);
+    add<service::VidoraService>(registry);
+    add<ui::VideoFormController>(registry);
+    add<ui::mediastream::MediaStreamController>(registry);
+    add<ui::WebViewWindowController>(registry);
+    // The USB vendors that enable the headsets and busy lights.
+    add<service::UsbMonitor>(registry);
     // Fax: the controller that sends faxes through the PBX, the printed documents of the watched
     // folder after it; the relay of the PBX's HTTP requests to the user's devices.
-    add<ui::FaxController>(registry, 100);
-    add<ui::PDFWatcherController>(registry, 100);
-    add<service::HttpService>(registry, 100);
-    // The desktop's signals (sleep, lock, badge, display) and the away report that follows them.
-    add<ui::LinuxPlatformService>(registry, 95);
-    add<ui::AutoAwayController>(registry, 100);
-    add<ui::SystemTrayController>(registry, 100);
-    add<service::ThinClientService>(registry, 100);
+    add<ui::FaxController>(registry);
+    add<ui::PDFWatcherController>(registry);
+    add<service::HttpService>(registry);
+    // The away report that follows the desktop's signals.
+    add<ui::AutoAwayController>(registry);
+    add<ui::SystemTrayController>(registry);
+    add<service::ThinClientService>(registry);
 
     // After the services whose models the roster and the team views show.
-    add<ui::RosterController>(registry, 120);
-    add<ui::TeamController>(registry, 120);
+    add<ui::RosterController>(registry);
+    add<ui::TeamController>(registry);
     // The notifications of the events of all services above.
-    add<ui::NotificationController>(registry, 120);
+    add<ui::NotificationController>(registry);
 
     // Last: the shortcuts act on every controller above.
-    add<ui::ShortcutController>(registry, 130);
+    add<ui::ShortcutController>(registry);
 
     // The store service hands its connection and this sink to every store when it is configured.
     registry->get<service::StoreService>()->setToastSink(registry->get<service::ToastService>());

@@ -65,7 +65,6 @@ ZkSoftphone::ZkSoftphone(SipStack* stack, QObject* parent)
     : service::AbstractService(parent)
     , m_stack(stack)
 {
-    setPriority(95);
     m_cleanupTimer.setSingleShot(true);
     m_cleanupTimer.setInterval(10000);
     connect(&m_cleanupTimer, &QTimer::timeout, this, &ZkSoftphone::cleanupCalls);

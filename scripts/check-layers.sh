@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks that every source file includes only headers of its own layer and of the layers below it
 # that it may use, that no folder includes its way back to itself (scripts/check-folder-cycles.py)
-# and that no logging category is defined twice. Prints each fault as
+# that the ui layer neither includes the protobuf schema nor makes the server's dispatchers (it
+# goes through the services' data types and requests), and that no logging category is defined
+# twice. Prints each fault as
 # "file:line: ..." and exits with 1 when there is one.
 #   bash scripts/check-layers.sh
 set -euo pipefail
@@ -41,10 +43,20 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         may["store"] = "data cmd util proto"
         may["sipstack"] = "util"
         may["service"] = "store sipstack platform data cmd util proto"
-        may["ui"] = "service store sipstack platform data cmd util proto"
+        may["ui"] = "service store sipstack platform data cmd util"
         may["app"] = "ui service store sipstack platform data cmd util proto"
         may["pbxsim"] = "util proto"
         may["adapter"] = "platform util proto"
+        # The ui files that still include the schema or make a dispatcher of the server, until
+        # their services take over those requests; the list only shrinks.
+        split("ui/device/DeviceController.cpp ui/device/PairDeviceController.cpp " \
+            "ui/fax/FaxController.cpp ui/journal/JournalController.cpp " \
+            "ui/location/LocationsController.cpp ui/mediastream/MediaStreamController.cpp " \
+            "ui/mediastream/MediaStreamController.h ui/phonebook/PhonebookController.cpp " \
+            "ui/queue/TeamController.cpp ui/search/SearchController.cpp " \
+            "ui/notification/AbstractNotificationController.h " \
+            "ui/headset/HelperProgramBridge.cpp ui/headset/YealinkHeadset.cpp", held)
+        for (i in held) allowed[held[i]] = 1
     }
     {
         file = $0; sub(/:.*/, "", file)
@@ -54,6 +66,11 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         if (!match(text, /[<"][^>"]+[>"]/)) next
         header = substr(text, RSTART + 1, RLENGTH - 2)
         from = layer(file); to = layer(header)
+        if (from == "ui" && to == "proto" && (file in allowed)) next
+        if (from == "ui" && header ~ /^service\/connection\/[A-Za-z]*Dispatcher\.h$/ && !(file in allowed)) {
+            printf "%s:%s: the ui layer may not make a server dispatcher (%s)\n", file, line, header
+            faults++
+        }
         if (from == "" || to == "" || from == to) next
         if ((" " may[from] " ") !~ (" " to " ")) {
             printf "%s:%s: the %s layer may not include %s (%s layer)\n", file, line, from, header, to

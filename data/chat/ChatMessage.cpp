@@ -351,7 +351,12 @@ void ChatMessage::setSender(const QSharedPointer<Contact>& sender)
 {
     if (sender == m_sender)
         return;
+    // The title names the parties: a contact whose details come after the message (right after
+    // signing in) renames it, and a window that shows the title follows.
+    disconnect(m_senderName);
     m_sender = sender;
+    if (m_sender)
+        m_senderName = connect(m_sender.data(), &Contact::fullNameChanged, this, &ChatMessage::titleChanged);
     Q_EMIT senderChanged();
     Q_EMIT titleChanged();
 }
@@ -360,7 +365,10 @@ void ChatMessage::setReceiver(const QSharedPointer<Contact>& receiver)
 {
     if (receiver == m_receiver)
         return;
+    disconnect(m_receiverName);
     m_receiver = receiver;
+    if (m_receiver)
+        m_receiverName = connect(m_receiver.data(), &Contact::fullNameChanged, this, &ChatMessage::titleChanged);
     m_isGroupMessage = receiver && receiver->name().startsWith(kGroupPrefix);
     Q_EMIT receiverChanged();
     Q_EMIT titleChanged();

@@ -205,6 +205,9 @@ private:
     bool m_isGroupMessage = false;
     QSharedPointer<Contact> m_sender;
     QSharedPointer<Contact> m_receiver;
+    // The parties' renames, which rename the title.
+    QMetaObject::Connection m_senderName;
+    QMetaObject::Connection m_receiverName;
     Type m_type = Message;
     int m_result = 0;
     QByteArray m_thumbnailImage;

@@ -13,7 +13,10 @@ namespace data::ui {
 SQLMessageListModel::SQLMessageListModel(data::SignedInUser* account)
     : QSqlQueryModel(account)
     , m_account(account)
-{ }
+{
+    connect(this, &QAbstractItemModel::modelReset, this, &SQLMessageListModel::updateHasMessages);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &SQLMessageListModel::updateHasMessages);
+}
 
 SQLMessageListModel::~SQLMessageListModel() = default;
 
@@ -56,6 +59,25 @@ void SQLMessageListModel::setAutoUpdate(bool autoUpdate)
         return;
     m_autoUpdate = autoUpdate;
     Q_EMIT autoUpdateChanged();
+}
+
+void SQLMessageListModel::updateHasMessages()
+{
+    bool found = false;
+    for (int row = 0; row < rowCount() && !found; ++row) {
+        switch (ChatMessage::Type(record(row).value(QStringLiteral("type")).toInt())) {
+        case ChatMessage::ParticipantAdded:
+        case ChatMessage::ParticipantDeleted:
+        case ChatMessage::JournalEntry:
+            break;
+        default:
+            found = true;
+        }
+    }
+    if (found == m_hasMessages)
+        return;
+    m_hasMessages = found;
+    Q_EMIT hasMessagesChanged();
 }
 
 void SQLMessageListModel::setEmptyQuery(std::function<QSqlQuery()> emptyQuery)

@@ -19,6 +19,9 @@ class SQLMessageListModel : public QSqlQueryModel
 {
     Q_OBJECT
     Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
+    // The rows read so far hold a text or a file: members joining or leaving and calls are no
+    // messages of anyone's, so a chat of only these has none yet.
+    Q_PROPERTY(bool hasMessages READ hasMessages NOTIFY hasMessagesChanged)
 
 public:
     enum Roles { ChatMessageRole = Qt::UserRole + 1, TimeRole, TimestampRole };
@@ -33,6 +36,7 @@ public:
 
     bool autoUpdate() const { return m_autoUpdate; }
     void setAutoUpdate(bool autoUpdate);
+    bool hasMessages() const { return m_hasMessages; }
 
     // Where clearRows() takes its query without rows: the store that builds the model's queries.
     void setEmptyQuery(std::function<QSqlQuery()> emptyQuery);
@@ -41,10 +45,14 @@ public:
 
 Q_SIGNALS:
     void autoUpdateChanged();
+    void hasMessagesChanged();
 
 private:
+    void updateHasMessages();
+
     data::SignedInUser* m_account;
     bool m_autoUpdate = true;
+    bool m_hasMessages = false;
     std::function<QSqlQuery()> m_emptyQuery;
 };
 

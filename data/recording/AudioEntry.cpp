@@ -25,9 +25,27 @@ void AudioEntry::setState(const PlayState& state)
     if (state == m_state)
         return;
     m_state = state;
-    if (state == Stopped)
+    if (state == Stopped) {
         cleanupTmpFile();
+        setPosition(0);
+    }
     Q_EMIT stateChanged();
+}
+
+void AudioEntry::setPosition(int milliseconds)
+{
+    if (milliseconds == m_position)
+        return;
+    m_position = milliseconds;
+    Q_EMIT positionChanged();
+}
+
+void AudioEntry::setLength(int milliseconds)
+{
+    if (milliseconds == m_length)
+        return;
+    m_length = milliseconds;
+    Q_EMIT lengthChanged();
 }
 
 void AudioEntry::setDuration(int seconds)

@@ -21,6 +21,10 @@ class AudioEntry : public QObject
     Q_OBJECT
     Q_PROPERTY(PlayState state READ state NOTIFY stateChanged)
     Q_PROPERTY(int duration READ duration NOTIFY durationChanged)
+    // Where the playback is and how long the played file is (0 until the player knows), in
+    // milliseconds.
+    Q_PROPERTY(int position READ position NOTIFY positionChanged)
+    Q_PROPERTY(int length READ length NOTIFY lengthChanged)
 
 public:
     enum PlayState { Playing = 0, Stopped = 1, RequestPlaying = 2 };
@@ -30,10 +34,14 @@ public:
     ~AudioEntry() override;
 
     PlayState state() const { return m_state; }
-    // A stop releases the downloaded temporary file.
+    // A stop releases the downloaded temporary file and puts the position back to the start.
     void setState(const PlayState& state);
     int duration() const { return m_duration; }
     void setDuration(int seconds);
+    int position() const { return m_position; }
+    void setPosition(int milliseconds);
+    int length() const { return m_length; }
+    void setLength(int milliseconds);
     QUrl fileUrl() const { return m_fileUrl; }
     void setFileUrl(const QUrl& url) { m_fileUrl = url; }
     QSharedPointer<QTemporaryFile> tmpFile() const { return m_tmpFile; }
@@ -48,8 +56,12 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void durationChanged();
+    void positionChanged();
+    void lengthChanged();
     void doPlay();
     void doStop();
+    // Asks the player to move the playback to that many milliseconds from the start.
+    void doSeek(int milliseconds);
     void doDownload();
     void doOpenInApp();
     // The player could not play the file (reported just before the entry goes Stopped).
@@ -58,6 +70,8 @@ Q_SIGNALS:
 private:
     PlayState m_state = Stopped;
     int m_duration = 0;
+    int m_position = 0;
+    int m_length = 0;
     QUrl m_fileUrl;
     QSharedPointer<QTemporaryFile> m_tmpFile;
 };

@@ -1339,6 +1339,10 @@
 <context>
     <name>ConversationView</name>
     <message>
+        <source>Insert emoji</source>
+        <translation>Insérer un emoji</translation>
+    </message>
+    <message>
         <source>Sent</source>
         <translation>Envoyé</translation>
     </message>
@@ -2123,6 +2127,10 @@ Cliquez pour retirer la vôtre</translation>
 </context>
 <context>
     <name>JournalDetails</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
     <message>
         <source>Select an entry to see its details</source>
         <translation>Sélectionnez une entrée pour en voir les détails</translation>
@@ -4566,8 +4574,8 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Choisissez une conversation dans la liste pour lire ses messages et y répondre.</translation>
     </message>
     <message>
-        <source>WhatsApp chat with …</source>
-        <translation>Discussion WhatsApp avec…</translation>
+        <source>WhatsApp chat with %1</source>
+        <translation>Discussion WhatsApp avec %1</translation>
     </message>
     <message>
         <source>Unhandled WhatsApp entry</source>

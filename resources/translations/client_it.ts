@@ -1339,6 +1339,10 @@
 <context>
     <name>ConversationView</name>
     <message>
+        <source>Insert emoji</source>
+        <translation>Inserisci emoji</translation>
+    </message>
+    <message>
         <source>Sent</source>
         <translation>Inviato</translation>
     </message>
@@ -2123,6 +2127,10 @@ Faccia clic per ritirare la Sua reazione</translation>
 </context>
 <context>
     <name>JournalDetails</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
     <message>
         <source>Select an entry to see its details</source>
         <translation>Selezioni una voce per vederne i dettagli</translation>
@@ -4566,8 +4574,8 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Scelga una conversazione nell&apos;elenco per leggerne i messaggi e rispondere.</translation>
     </message>
     <message>
-        <source>WhatsApp chat with …</source>
-        <translation>Chat WhatsApp con…</translation>
+        <source>WhatsApp chat with %1</source>
+        <translation>Chat WhatsApp con %1</translation>
     </message>
     <message>
         <source>Unhandled WhatsApp entry</source>

@@ -16,6 +16,7 @@
 #include "service/chat/ChatService.h"
 #include "service/chat/ServerHttpsUrl.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/FailureText.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/journal/JournalService.h"
 #include "service/store/JournalStore.h"
@@ -182,8 +183,8 @@ void FileTransferService::downloadAsset(const QString& eventId, const QString& f
             *answered = true;
             const QString reason = QString::fromStdString(failure.message());
             qCCritical(lcFileTransferService).noquote() << "getAssetRequest failed:" << reason;
-            // The server's reason is shown as plain text.
-            warn(reason);
+            // The PBX's reason as a sentence (its own words are shown as plain text).
+            warn(FailureText::forReason(int(failure.reason()), reason));
             endChatDownload(eventId);
         });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,

@@ -21,7 +21,6 @@ namespace service {
 ConnectionService* ConnectionService::createAndRegister(Registry* registry, AbstractConnectionTransport* transport)
 {
     auto* service = new ConnectionService(transport);
-    service->setPriority(90);
     registry->add<ConnectionService>(service);
     return service;
 }

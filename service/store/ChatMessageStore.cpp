@@ -1059,11 +1059,13 @@ QString latestMessagesSelection(const QString& entries)
 {
     const QString accountId = QStringLiteral("(SELECT id FROM acc)");
     const QString types = QStringLiteral("(0, 3, 5, 6, 9, 11)");
+    // A group's members joining and leaving count too: a new group is listed from its making on.
+    const QString groupTypes = QStringLiteral("(0, 1, 2, 3, 5, 6, 9, 11)");
     return QStringLiteral(
         "WITH acc AS (SELECT id FROM roster WHERE name = :accountName), "
         "latest AS (SELECT CASE WHEN p.type = 1 THEN "
         "(SELECT id FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
-        "WHERE receiver_id = p.id AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
+        "WHERE receiver_id = p.id AND type IN %4 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
         "ELSE (SELECT id FROM ("
         "SELECT * FROM (SELECT id, tmstmp FROM chatmessage INDEXED BY Idx_chatmessage_receiver_tmstmp "
         "WHERE receiver_id = p.id AND sender_id = %1 AND type IN %2 ORDER BY tmstmp DESC, id DESC LIMIT 1) "
@@ -1078,7 +1080,7 @@ QString latestMessagesSelection(const QString& entries)
         "FROM latest JOIN chatmessage AS m ON m.id = latest.message_id "
         "JOIN roster AS s ON s.id = m.sender_id JOIN roster AS r ON r.id = m.receiver_id "
         "ORDER BY m.tmstmp DESC, m.id DESC;")
-        .arg(accountId, types, entries);
+        .arg(accountId, types, entries, groupTypes);
 }
 
 } // namespace

@@ -111,7 +111,8 @@ public:
     QDateTime lastConversationTimestamp(const QString& participantA, const QString& participantB);
     QDateTime firstConversationTimestamp(const QString& participantA, const QString& participantB);
     // The newest text or file of every conversation of the account (one-to-one and group),
-    // newest conversation first; deleted items count, participant and queued-request items do not.
+    // newest conversation first; deleted items count, and in a group its members joining and
+    // leaving (a new group is listed from its making on); queued-request items do not.
     QList<data::ChatMessagePtr> findLatestMessages();
     // The same for the conversations of one part of the roster's rows, in the order of the rows: at
     // most rows entries after the row afterRow (0 for the first part). lastRow becomes the part's

@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,43 @@ private Q_SLOTS:
         QVERIFY(output.contains("--userDir"));
         QVERIFY(output.contains("-platform"));
         QVERIFY(output.contains("-qmljsdebugger"));
+    }
+
+    // A debug start logs the start order, each service once in its place, and what each service
+    // reads from the registry while it starts: a read marked as one of a later service names a
+    // service that the order puts after the reader, an unmarked one a service before it.
+    void debugStartLogsTheStartOrder()
+    {
+        QTemporaryDir userDir;
+        Client client({ "--debugMode", "--userDir", userDir.path() }, "service.serviceregistry.debug=true");
+        QVERIFY2(client.waitFor("installationid:"), client.output().constData());
+        const QByteArray output = client.output();
+
+        QHash<QByteArray, int> position;
+        const QRegularExpression starts(QStringLiteral("starts (\\d+): (\\S+)$"));
+        const QRegularExpression reads(QStringLiteral("\\] (\\S+) reads (\\S+?)(, which starts after it)?$"));
+        int readCount = 0;
+        for (const QByteArray& line : output.split('\n')) {
+            const QString text = QString::fromUtf8(line).trimmed();
+            const QRegularExpressionMatch start = starts.match(text);
+            if (start.hasMatch()) {
+                const QByteArray name = start.captured(2).toUtf8();
+                QVERIFY2(!position.contains(name), name.constData());
+                QCOMPARE(start.captured(1).toInt(), position.size() + 1);
+                position.insert(name, position.size());
+                continue;
+            }
+            const QRegularExpressionMatch read = reads.match(text);
+            if (!read.hasMatch())
+                continue;
+            const QByteArray reader = read.captured(1).toUtf8();
+            const QByteArray target = read.captured(2).toUtf8();
+            QVERIFY2(position.contains(reader) && position.contains(target), line.constData());
+            QCOMPARE(position.value(target) > position.value(reader), read.hasCaptured(3));
+            ++readCount;
+        }
+        QVERIFY2(position.size() > 50, output.constData());
+        QVERIFY2(readCount > 0, output.constData());
     }
 
     void rejectedOptionExitsWithOne_data()

@@ -68,9 +68,39 @@ output=$(bash "$tree/scripts/check-layers.sh") || status=$?
 grep -qF "folder circle: data, data/chat" <<<"$output" || fail "top-folder circle not named: $output"
 rm "$tree/data/Account.h" "$tree/data/chat/Group.h" "$tree/data/roster/Contact.h"
 
-# A category name, or a category function, defined a second time.
+# The ui layer: the services' data types and the commands, but neither the schema nor a dispatcher
+# of the server; a file of the list of those that still do passes.
 sed -i '/LoggingService.h\|UILoader.h/d' "$tree/service/store/RoleStore.cpp"
 sed -i '/RoleStore.h/d' "$tree/data/roster/Contact.cpp"
+mkdir -p "$tree/ui/chat" "$tree/ui/fax"
+cat >"$tree/ui/chat/ChatController.cpp" <<'CODE'
+#include "ui/chat/ChatController.h"
+#include "service/chat/ChatService.h"
+#include "cmd/chat/SendMessage.h"
+#include "data/chat/Conversation.h"
+CODE
+printf '#include "message.pb.h"\n#include "service/connection/IQDispatcher.h"\n' >"$tree/ui/fax/FaxController.cpp"
+output=$(bash "$tree/scripts/check-layers.sh") || fail "the ui layer's own includes are refused: $output"
+cat >>"$tree/ui/chat/ChatController.cpp" <<'CODE'
+#include "rtc.pb.h"
+#include "proto/base.proto"
+#include "service/connection/IQDispatcher.h"
+#include "service/connection/ServerMessageDispatcher.h"
+CODE
+status=0
+output=$(bash "$tree/scripts/check-layers.sh") || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status for the schema and a dispatcher in the ui layer"
+for expected in \
+    "ui/chat/ChatController.cpp:5: the ui layer may not include rtc.pb.h (proto layer)" \
+    "ui/chat/ChatController.cpp:6: the ui layer may not include proto/base.proto (proto layer)" \
+    "ui/chat/ChatController.cpp:7: the ui layer may not make a server dispatcher (service/connection/IQDispatcher.h)" \
+    "ui/chat/ChatController.cpp:8: the ui layer may not make a server dispatcher (service/connection/ServerMessageDispatcher.h)"; do
+    grep -qF "$expected" <<<"$output" || fail "missing \"$expected\" in: $output"
+done
+[ "$(grep -c 'may not' <<<"$output")" -eq 4 ] || fail "more faults than expected: $output"
+rm -r "$tree/ui/chat" "$tree/ui/fax"
+
+# A category name, or a category function, defined a second time.
 echo 'Q_LOGGING_CATEGORY(lcRole, "data.Contact")' >>"$tree/service/store/RoleStore.cpp"
 status=0
 output=$(bash "$tree/scripts/check-layers.sh") || status=$?

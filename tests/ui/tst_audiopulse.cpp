@@ -99,9 +99,9 @@ private Q_SLOTS:
         rig.stackReady({ AudioFixture::sipDevice(QStringLiteral("BuiltinSpeaker"), true, true) });
         QVERIFY(rig.rescanEnded());
         QTRY_COMPARE(caption(rig.controller->ringtoneSpeaker()), QStringLiteral("BuiltinSpeaker"));
-        // The devices of the first start are taken as they are.
-        QTRY_VERIFY(!rig.toastTexts().filter(QStringLiteral("New audio")).isEmpty());
-        answerYes(rig);
+        // The devices of the first start are its configuration: no question about them (the
+        // rescan that found them has ended and chose the speaker).
+        QVERIFY(rig.toastTexts().filter(QStringLiteral("New audio")).isEmpty());
         rig.shared.toasts->toasts()->clear();
 
         // Plugging: the sound server tells, the rescan follows the debounce, the toast asks.

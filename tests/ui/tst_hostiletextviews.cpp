@@ -6,6 +6,7 @@
 // plain-text format), load nothing it names (a local TCP server on 127.0.0.77 stands in for the
 // remote image host) and survive the string being updated. The engine here has Qt's own network
 // access: the views alone must keep the image out.
+#include "ThemeFixture.h"
 #include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
@@ -356,6 +357,8 @@ class TestHostileTextViews : public QObject
 
 private:
     std::unique_ptr<ImageHost> m_host;
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
@@ -411,7 +414,7 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));

@@ -9,10 +9,10 @@
 #include "support/DeviceFixture.h"
 #include "support/FakeDesktop.h"
 #include "support/StoreFixture.h"
+#include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
-#include "ui/loader/UILoader.h"
 #include "ui/toast/ToastModel.h"
 
 #include <QElapsedTimer>
@@ -42,37 +42,20 @@ public:
             [this](const QString& view, const QString&) { names << u"openView "_s + view; });
         connect(controller, &ui::MainFormController::openStart, this,
             [this](bool focus) { names << (focus ? u"openStart true"_s : u"openStart false"_s); });
-        connect(controller, &ui::MainFormController::loadLoginPane, this, [this] { names << u"loadLoginPane"_s; });
-        connect(controller, &ui::MainFormController::loadMainLayout, this, [this] { names << u"loadMainLayout"_s; });
+        connect(controller, &ui::MainFormController::loadLoginPane, this,
+            [this] { names << u"loadLoginPane"_s; });
+        connect(controller, &ui::MainFormController::loadMainLayout, this,
+            [this] { names << u"loadMainLayout"_s; });
         connect(controller, &ui::MainFormController::loadStoreFailedPane, this,
             [this] { names << u"loadStoreFailedPane"_s; });
         connect(controller, &ui::MainFormController::loadClientInitializationPane, this,
             [this] { names << u"loadClientInitializationPane"_s; });
         connect(controller, &ui::MainFormController::loadClientSynchronizationPane, this,
             [this] { names << u"loadClientSynchronizationPane"_s; });
-        connect(controller, &ui::MainFormController::closeAllDrawerIfNeccessary, this,
-            [this] { names << u"closeAllDrawerIfNeccessary"_s; });
         connect(controller, &ui::MainFormController::currentViewChanged, this,
             [this] { names << u"currentViewChanged"_s; });
-        connect(controller, &ui::MainFormController::reloadViewFromDatabase, this,
-            [this] { names << u"reloadViewFromDatabase"_s; });
         connect(controller, &ui::MainFormController::appStateChanged, this,
             [this] { names << u"appStateChanged"_s; });
-        // The call views.
-        const std::pair<void (ui::MainFormController::*)(), QString> callViews[] = {
-            { &ui::MainFormController::openNoPhoneView, u"openNoPhoneView"_s },
-            { &ui::MainFormController::openNoCallActiveView, u"openNoCallActiveView"_s },
-            { &ui::MainFormController::openCallWaitingView, u"openCallWaitingView"_s },
-            { &ui::MainFormController::openIncomingCallView, u"openIncomingCallView"_s },
-            { &ui::MainFormController::doorbellToForeground, u"doorbellToForeground"_s },
-            { &ui::MainFormController::openIncomingDoorbellCallView, u"openIncomingDoorbellCallView"_s },
-            { &ui::MainFormController::openCallActiveView, u"openCallActiveView"_s },
-            { &ui::MainFormController::openAndroidSwipeControlCallLayout,
-                u"openAndroidSwipeControlCallLayout"_s },
-            { &ui::MainFormController::openIncomingDoorbellCallLayout, u"openIncomingDoorbellCallLayout"_s },
-        };
-        for (const auto& [signal, name] : callViews)
-            connect(controller, signal, this, [this, name = name] { names << name; });
     }
 
     QStringList names;
@@ -100,7 +83,10 @@ private:
     // The available geometry of the first screen, with right and bottom inclusive.
     static QRect available() { return QGuiApplication::screens().first()->availableGeometry(); }
 
-    QString stored(const QString& key) const { return m_fixture->settings->getValueAsString(key, u"<none>"_s); }
+    QString stored(const QString& key) const
+    {
+        return m_fixture->settings->getValueAsString(key, u"<none>"_s);
+    }
 
     void setStates(Account::ConnectionStateEnum connection, Account::StoreState store)
     {
@@ -142,21 +128,39 @@ private Q_SLOTS:
         const int centreY = (a.top() + a.bottom()) / 2;
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<QRect>("expected");
+        // The window never starts larger than the screen it lands on.
+        const int width = qMin(1280, a.width());
+        const int height = qMin(720, a.height());
         QTest::newRow("nothing stored") << Settings()
-                                        << QRect(centreX - 640, centreY - 360, 1280, 720);
+                                        << QRect(qMax(a.left(), centreX - width / 2),
+                                               qMax(a.top(), centreY - height / 2), width, height);
         QTest::newRow("stored inside") << Settings { { u"mainForm~xPosition"_s, u"10"_s },
             { u"mainForm~yPosition"_s, u"20"_s }, { u"mainForm~width"_s, u"400"_s },
-            { u"mainForm~height"_s, u"300"_s } } << QRect(10, 20, 400, 300);
-        // The window's centre off the screen: its top-left corner goes to the centre of the screen.
+            { u"mainForm~height"_s, u"300"_s } } << QRect(a.left() + 10, a.top() + 20, 400, 300);
+        // The window's centre off the screen: it is centred on the screen.
         QTest::newRow("centre off the screen") << Settings { { u"mainForm~xPosition"_s, u"-5000"_s },
-            { u"mainForm~yPosition"_s, u"20"_s } } << QRect(centreX, centreY, 1280, 720);
+            { u"mainForm~yPosition"_s, u"20"_s }, { u"mainForm~width"_s, u"400"_s },
+            { u"mainForm~height"_s, u"300"_s } } << QRect(centreX - 200, centreY - 150, 400, 300);
+        // Stored on a larger screen: fitted to this one, inside it.
+        QTest::newRow("larger than the screen") << Settings { { u"mainForm~xPosition"_s, QString::number(a.left()) },
+            { u"mainForm~yPosition"_s, QString::number(a.top()) },
+            { u"mainForm~width"_s, QString::number(a.width() + 640) },
+            { u"mainForm~height"_s, QString::number(a.height() + 360) } }
+            << QRect(a.left(), a.top(), a.width(), a.height());
+        // Partly beyond the screen's right and bottom edges: moved inside.
+        QTest::newRow("beyond the edges") << Settings {
+            { u"mainForm~xPosition"_s, QString::number(a.left() + a.width() - 300) },
+            { u"mainForm~yPosition"_s, QString::number(a.top() + a.height() - 200) },
+            { u"mainForm~width"_s, u"400"_s }, { u"mainForm~height"_s, u"300"_s } }
+            << QRect(a.left() + a.width() - 400, a.top() + a.height() - 300, 400, 300);
         QTest::newRow("screen that is not attached")
             << Settings { { u"mainForm~activeScreen"_s, u"3"_s }, { u"mainForm~width"_s, u"500"_s },
                    { u"mainForm~height"_s, u"400"_s } }
             << QRect(centreX - 250, centreY - 200, 500, 400);
         QTest::newRow("no integer") << Settings { { u"mainForm~width"_s, u"wide"_s },
             { u"mainForm~height"_s, u"99999999999"_s }, { u"mainForm~xPosition"_s, u"1"_s },
-            { u"mainForm~yPosition"_s, u"1"_s } } << QRect(1, 1, 0, 0);
+            { u"mainForm~yPosition"_s, u"1"_s } }
+                                    << QRect(1, 1, 0, 0);
     }
 
     void geometryAtStart()
@@ -165,11 +169,13 @@ private Q_SLOTS:
         QFETCH(QRect, expected);
         m_fixture->settings->setStringMap(settings);
         const ui::MainFormController* controller = newController();
-        const QRect geometry(controller->xPosition(), controller->yPosition(), controller->width(), controller->height());
+        const QRect geometry(
+            controller->xPosition(), controller->yPosition(), controller->width(), controller->height());
         QCOMPARE(geometry, expected);
         QCOMPARE(controller->activeScreen(), available());
         QCOMPARE(controller->property("appState").toString(),
-            expected.width() >= 1195 ? u"expandedMode"_s : (expected.width() >= 728 ? u"normalMode"_s : u"miniMode"_s));
+            expected.width() >= 1195 ? u"expandedMode"_s
+                                     : (expected.width() >= 728 ? u"normalMode"_s : u"miniMode"_s));
     }
 
     void widthClassesAndSettingsBox_data()
@@ -221,10 +227,7 @@ private Q_SLOTS:
         QSignalSpy changed(controller, &ui::MainFormController::footerHeightChanged);
         controller->onUpdateFooterHeight(keyboard);
         QCOMPARE(controller->footerHeight(), expected);
-        // The keyboard's own report counts only while it is shown.
-        emit controller->keyboardHeightChanged(keyboard + 0.7);
-        QCOMPARE(controller->footerHeight(), 0);
-        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.count(), 1);
     }
 
     void geometryIsStoredOnceASecondAfterTheLastChange()
@@ -233,22 +236,23 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < 10; ++i) {
-            controller->setWidth(800 + i);
-            controller->setHeight(600 + i);
+            controller->setWidth(600 + i);
+            controller->setHeight(400 + i);
             controller->setXPosition(10 + i);
             controller->setYPosition(20 + i);
         }
         QCOMPARE(stored(u"mainForm~width"_s), u"<none>"_s);
-        QTRY_COMPARE(stored(u"mainForm~width"_s), u"809"_s);
+        QTRY_COMPARE(stored(u"mainForm~width"_s), u"609"_s);
         QVERIFY(clock.elapsed() >= 900); // a coarse timer may fire up to 5 % early
-        QCOMPARE(stored(u"mainForm~height"_s), u"609"_s);
+        QCOMPARE(stored(u"mainForm~height"_s), u"409"_s);
         QCOMPARE(stored(u"mainForm~xPosition"_s), u"19"_s);
         QCOMPARE(stored(u"mainForm~yPosition"_s), u"29"_s);
         QCOMPARE(stored(u"mainForm~activeScreen"_s), u"0"_s);
 
-        // The stored geometry is the next start's.
+        // The stored geometry is the next start's (inside the offscreen screen).
+        const QRect a = available();
         const ui::MainFormController* next = newController();
-        QCOMPARE(QRect(next->xPosition(), next->yPosition(), next->width(), next->height()), QRect(19, 29, 809, 609));
+        QCOMPARE(QRect(next->xPosition(), next->yPosition(), next->width(), next->height()), QRect(a.left() + 19, a.top() + 29, 609, 409));
     }
 
     void currentViewAndHistory()
@@ -273,22 +277,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("participant");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("to the start view") << QStringList { u"StartView"_s, u"ConversationsView"_s } << 900 << true
-                                           << u"openView StartView"_s;
-        QTest::newRow("roster shown anyway") << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 900 << true
-                                             << u"openStart false"_s;
-        QTest::newRow("to the roster, mini") << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 500 << true
-                                             << u"openView RosterView"_s;
-        QTest::newRow("single entry") << QStringList { u"JournalView"_s } << 900 << true << u"openStart false"_s;
-        QTest::newRow("single entry, mini") << QStringList { u"JournalView"_s } << 500 << true
-                                            << u"openView RosterView"_s;
-        QTest::newRow("closed chat") << QStringList { u"StartView"_s, u"ConversationsView"_s, u"UserDetailsView"_s }
-                                     << 900 << false << u"openStart false"_s;
+        QTest::newRow("to the start view") << QStringList { u"StartView"_s, u"ConversationsView"_s } << 900
+                                           << true << u"openView StartView"_s;
+        QTest::newRow("roster shown anyway")
+            << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 900 << true << u"openStart false"_s;
+        QTest::newRow("to the roster, mini") << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 500
+                                             << true << u"openView RosterView"_s;
+        QTest::newRow("single entry")
+            << QStringList { u"JournalView"_s } << 900 << true << u"openStart false"_s;
+        QTest::newRow("single entry, mini")
+            << QStringList { u"JournalView"_s } << 500 << true << u"openView RosterView"_s;
+        QTest::newRow("closed chat") << QStringList { u"StartView"_s, u"ConversationsView"_s,
+            u"UserDetailsView"_s } << 900
+                                     << false << u"openStart false"_s;
         QTest::newRow("closed chat, mini")
             << QStringList { u"StartView"_s, u"GroupView"_s, u"UserDetailsView"_s } << 500 << false
             << u"openView RosterView"_s;
-        QTest::newRow("open chat") << QStringList { u"StartView"_s, u"ConversationsView"_s, u"UserDetailsView"_s }
-                                   << 900 << true << u"openView ConversationsView"_s;
+        QTest::newRow("open chat") << QStringList { u"StartView"_s, u"ConversationsView"_s,
+            u"UserDetailsView"_s } << 900
+                                   << true << u"openView ConversationsView"_s;
         QTest::newRow("file target view")
             << QStringList { u"JournalView"_s, u"SelectFileTransferTargetView"_s, u"X"_s } << 900 << true
             << u"openStart false"_s;
@@ -340,25 +347,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("store");
         QTest::addColumn<bool>("initialized");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no credentials") << int(Account::ConnectionNoCredentials) << -1 << true
-                                        << QStringList { u"closeAllDrawerIfNeccessary"_s, u"loadLoginPane"_s };
-        QTest::newRow("credentials invalid") << int(Account::ConnectionCredentialsInvalid) << -1 << true
-                                             << QStringList { u"closeAllDrawerIfNeccessary"_s, u"loadLoginPane"_s };
+        QTest::newRow("no credentials")
+            << int(Account::ConnectionNoCredentials) << -1 << true << QStringList { u"loadLoginPane"_s };
+        QTest::newRow("credentials invalid")
+            << int(Account::ConnectionCredentialsInvalid) << -1 << true << QStringList { u"loadLoginPane"_s };
         QTest::newRow("first connection") << int(Account::ConnectionConnecting) << -1 << false
                                           << QStringList { u"loadClientSynchronizationPane"_s };
-        QTest::newRow("later connection") << int(Account::ConnectionConnecting) << -1 << true << QStringList();
-        QTest::newRow("failed") << int(Account::ConnectionFailed) << -1 << true
-                                << QStringList { u"closeAllDrawerIfNeccessary"_s };
-        QTest::newRow("store created") << -1 << int(Account::StoreCreating) << true
-                                       << QStringList { u"loadClientInitializationPane"_s };
+        QTest::newRow("later connection")
+            << int(Account::ConnectionConnecting) << -1 << true << QStringList();
+        QTest::newRow("failed") << int(Account::ConnectionFailed) << -1 << true << QStringList();
+        QTest::newRow("store created")
+            << -1 << int(Account::StoreCreating) << true << QStringList { u"loadClientInitializationPane"_s };
         QTest::newRow("store migrated") << -1 << int(Account::StoreMigrating) << true
                                         << QStringList { u"loadClientInitializationPane"_s };
-        QTest::newRow("store failed") << -1 << int(Account::StoreFailure) << true
-                                      << QStringList { u"loadStoreFailedPane"_s };
+        QTest::newRow("store failed")
+            << -1 << int(Account::StoreFailure) << true << QStringList { u"loadStoreFailedPane"_s };
         QTest::newRow("store ready") << -1 << int(Account::StoreReady) << true
                                      << QStringList { u"loadMainLayout"_s, u"openView RosterView"_s,
-                                            u"currentViewChanged"_s, u"reloadViewFromDatabase"_s,
-                                            u"appStateChanged"_s };
+                                            u"currentViewChanged"_s, u"appStateChanged"_s };
     }
 
     void panesByAccountState()
@@ -405,8 +411,7 @@ private Q_SLOTS:
         QTest::newRow("version refused in the main layout")
             << u"MainLayout"_s << true << int(Account::ConnectionError) << QStringList();
         QTest::newRow("temporary failure while synchronising")
-            << u"ClientSynchronizationPane"_s << false << int(Account::ConnectionFailed)
-            << QStringList { u"closeAllDrawerIfNeccessary"_s };
+            << u"ClientSynchronizationPane"_s << false << int(Account::ConnectionFailed) << QStringList();
     }
 
     void paneLeftAsTheConnectionGoesOn()
@@ -434,12 +439,13 @@ private Q_SLOTS:
         QTest::newRow("store failed") << int(Account::ConnectionNoCredentials) << int(Account::StoreFailure)
                                       << QString() << QStringList { u"loadStoreFailedPane"_s };
         QTest::newRow("no credentials") << int(Account::ConnectionNoCredentials) << int(Account::StoreReady)
-                                        << QString()
-                                        << QStringList { u"closeAllDrawerIfNeccessary"_s, u"loadLoginPane"_s };
-        QTest::newRow("current view") << int(Account::ConnectionSyncing) << int(Account::StoreReady) << QString()
-                                      << QStringList { u"loadMainLayout"_s, u"openView RosterView"_s };
+                                        << QString() << QStringList { u"loadLoginPane"_s };
+        QTest::newRow("current view")
+            << int(Account::ConnectionSyncing) << int(Account::StoreReady) << QString()
+            << QStringList { u"loadMainLayout"_s, u"openView RosterView"_s };
         QTest::newRow("given view") << int(Account::ConnectionSyncing) << int(Account::StoreReady)
-                                    << u"CallView"_s << QStringList { u"loadMainLayout"_s, u"openView CallView"_s };
+                                    << u"CallView"_s
+                                    << QStringList { u"loadMainLayout"_s, u"openView CallView"_s };
     }
 
     void openMainLayout()
@@ -607,82 +613,6 @@ private:
     }
 
 private Q_SLOTS:
-    void innerCallView_data()
-    {
-        QTest::addColumn<QString>("calls");
-        QTest::addColumn<QString>("view");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no call") << ""
-                                 << "" << QStringList { "openNoCallActiveView" };
-        QTest::newRow("no call, asked for the waiting view")
-            << ""
-            << "CallWaitingView" << QStringList { "openNoCallActiveView" };
-        QTest::newRow("connected") << "b"
-                                   << "" << QStringList { "openCallActiveView" };
-        QTest::newRow("connected, asked for no call")
-            << "b"
-            << "NoCallActiveView" << QStringList { "openNoCallActiveView" };
-        QTest::newRow("ringing in") << "r"
-                                    << "" << QStringList { "openIncomingCallView" };
-        QTest::newRow("ringing out") << "o"
-                                     << "" << QStringList { "openCallActiveView" };
-        QTest::newRow("waiting") << "br"
-                                 << "" << QStringList { "openCallWaitingView" };
-        QTest::newRow("door intercom")
-            << "d"
-            << "" << QStringList { "doorbellToForeground", "openIncomingDoorbellCallView" };
-        QTest::newRow("asked for the phone view") << "b"
-                                                  << "NoPhoneView" << QStringList { "openNoPhoneView" };
-    }
-
-    void innerCallView()
-    {
-        QFETCH(QString, calls);
-        QFETCH(QString, view);
-        QFETCH(QStringList, expected);
-        ui::MainFormController* controller = newController();
-        setCalls(calls);
-        Recorder recorder(controller);
-        controller->openCallView(view);
-        QCOMPARE(recorder.names, expected);
-    }
-
-    void noDeviceShowsTheNoPhoneView()
-    {
-        ui::MainFormController* controller = newController();
-        setCalls(u"b"_s);
-        DeviceFixture::clearDevices(m_fixture->account());
-        Recorder recorder(controller);
-        controller->openCallView();
-        QCOMPARE(recorder.names, QStringList { "openNoPhoneView" });
-    }
-
-    // The swipe layout: the door intercom's layout for its call, the main layout's call view for a
-    // waiting call.
-    void swipeLayout_data()
-    {
-        QTest::addColumn<QString>("calls");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no call") << ""
-                                 << QStringList { "closeAllDrawerIfNeccessary",
-                                        "openAndroidSwipeControlCallLayout" };
-        QTest::newRow("door intercom")
-            << "d" << QStringList { "closeAllDrawerIfNeccessary", "openIncomingDoorbellCallLayout" };
-        QTest::newRow("waiting") << "br" << QStringList { "closeAllDrawerIfNeccessary", "openView CallView" };
-    }
-
-    void swipeLayout()
-    {
-        QFETCH(QString, calls);
-        QFETCH(QStringList, expected);
-        ui::MainFormController* controller = newController();
-        controller->setLayout(u"MainLayout"_s);
-        setCalls(calls);
-        Recorder recorder(controller);
-        controller->openCall(u"AndroidSwipeControlCallLayout"_s);
-        QCOMPARE(recorder.names, expected);
-    }
-
     // The smart off-hook key takes a ringing call, ends a connected one, else shows the call view.
     void smartOffhook_data()
     {

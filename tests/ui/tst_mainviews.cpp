@@ -3,6 +3,7 @@
 // phonebooks and the address book, and a history entry's label goes only after the user confirms.
 #include "support/ShownItem.h"
 #include "support/StoreFixture.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 
@@ -265,7 +266,7 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, theme);
+        ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
         context->setContextProperty(u"PhonebookController"_s, standIn("phonebookController"));
         context->setContextProperty(u"DesktopContactController"_s, standIn("desktopContacts"));

@@ -172,7 +172,7 @@ private Q_SLOTS:
             { "background2", u"#ffffff"_s, u"#191919"_s },
             { "background3", u"#e6e6e6"_s, u"#232323"_s },
             { "text1", u"#3b3b3b"_s, u"#ffffff"_s },
-            { "text2", u"#868a95"_s, u"#969696"_s },
+            { "text2", u"#62666f"_s, u"#969696"_s },
             { "text3", u"#ffffff"_s, u"#ffffff"_s },
             { "text4", u"#3b3b3b"_s, u"#3b3b3b"_s },
             { "textPlaceholder", u"#7a7a7a"_s, u"#adadad"_s },

@@ -1,6 +1,7 @@
 // The recording player with a real sound server: a private PulseAudio with a null sink. A played
 // entry goes Playing while its stream runs on the call speaker's sink (as pactl sees it) and back
-// to Stopped at its end; refused playbacks leave the entry playable, and calls stop the sound.
+// to Stopped at its end, with its position and length as the player reports them and seeks moving it;
+// refused playbacks leave the entry playable, and calls stop the sound.
 #include "AudioFixture.h"
 #include "cmd/monitor/AudioFile.h"
 #include "cmd/monitor/Record.h"
@@ -211,6 +212,36 @@ private Q_SLOTS:
         // Nothing plays: a further stop changes nothing.
         m_player->stopPlaying();
         QCOMPARE(entry->state(), AudioEntry::Stopped);
+    }
+
+    // While it plays the entry knows the file's length and follows the position; a seek moves the
+    // playback there, one before the start or while nothing plays moves nothing, and the stop puts
+    // the position back to the start.
+    void positionAndSeek()
+    {
+        const auto entry = newRecord(QStringLiteral("e.wav"));
+        entry->setFileUrl(QUrl::fromLocalFile(m_long));
+        Q_EMIT entry->doSeek(5000);
+        QCOMPARE(entry->position(), 0);
+        Q_EMIT entry->doPlay();
+        Q_EMIT m_transfers->doPlayAudio(entry.get());
+        QTRY_COMPARE_WITH_TIMEOUT(entry->state(), AudioEntry::Playing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(entry->length() - 20000) < 100, 10000);
+        QVERIFY(entry->position() < 5000);
+
+        Q_EMIT entry->doSeek(15000);
+        QTRY_VERIFY_WITH_TIMEOUT(entry->position() >= 15000, 10000);
+        QVERIFY(entry->position() < entry->length());
+        QCOMPARE(entry->state(), AudioEntry::Playing);
+        Q_EMIT entry->doSeek(-1000);
+        QTRY_VERIFY_WITH_TIMEOUT(entry->position() < 15000, 10000);
+
+        m_player->stopPlaying();
+        QTRY_COMPARE_WITH_TIMEOUT(entry->state(), AudioEntry::Stopped, 10000);
+        QCOMPARE(entry->position(), 0);
+        // Stopped, a seek reaches no player.
+        Q_EMIT entry->doSeek(3000);
+        QCOMPARE(entry->position(), 0);
     }
 
     // An unread voicemail asks to be moved to "Old" once it played on the speaker to its end; a

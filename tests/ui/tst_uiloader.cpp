@@ -22,6 +22,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -221,6 +222,46 @@ private Q_SLOTS:
 
         toasts->removeByTag(QStringLiteral("debugMode"));
         QTRY_COMPARE(shownIn(QStringLiteral("toasts")), QStringList({ "disk full" }));
+        frame.loader()->destroyWindow(window);
+    }
+
+    // The toasts at the bottom edge sit above its edge; while a conversation is open (its input
+    // line has a height) they go to the top, clear of its newest messages and its input line, and
+    // come back once it closes.
+    void toastsKeepClearOfAnOpenConversation()
+    {
+        Frame frame;
+        QQmlEngine* engine = frame.loader()->getEngine();
+        QQmlComponent standIn(engine);
+        standIn.setData("import QtQml\nQtObject { property int inputLineHeight: 0 }", QUrl());
+        std::unique_ptr<QObject> chat(standIn.create());
+        QVERIFY(chat);
+        engine->rootContext()->setContextProperty(QStringLiteral("ChatController"), chat.get());
+        engine->rootContext()->setContextProperty(
+            QStringLiteral("OutboundRuleController"), new ui::OutboundRuleController(this));
+        frame.registry.get<ui::ToastController>()->info(
+            lcToastTest(), QStringLiteral("plain"), QString(), -1);
+        auto* window = qobject_cast<QQuickWindow*>(
+            frame.loader()->openWindow(QStringLiteral("view/MainForm.qml"), this));
+        QVERIFY(window);
+        window->resize(1280, 720);
+        auto* toasts = window->findChild<QQuickItem*>(QStringLiteral("bottomToasts"));
+        QVERIFY(toasts);
+        const auto area = [toasts] { return toasts->mapRectToScene(toasts->boundingRect()).toRect(); };
+        QTRY_VERIFY(area().height() > 0);
+        QTRY_COMPARE(area().bottom() + 1, window->height() - 12);
+
+        // The input line and, above it, the newest message.
+        const int inputLine = 90;
+        const int newestMessage = 120;
+        chat->setProperty("inputLineHeight", inputLine);
+        QTRY_VERIFY2(area().bottom() < window->height() / 2, qPrintable(QString::number(area().bottom())));
+        QVERIFY(area().top() >= 0);
+        QVERIFY(!area().intersects(QRect(
+            0, window->height() - inputLine - newestMessage, window->width(), inputLine + newestMessage)));
+
+        chat->setProperty("inputLineHeight", 0);
+        QTRY_COMPARE(area().bottom() + 1, window->height() - 12);
         frame.loader()->destroyWindow(window);
     }
 

@@ -31,7 +31,7 @@ class MainFormController;
 // under "client~actions", imports and exports them as files, keeps one favourite, tracks the
 // action the edit popup shows and runs the matching actions when a call of the user rings, is
 // accepted or ends.
-class ActionsController : public AbstractController
+class ActionsController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/action/ActionIconList.h")

@@ -24,7 +24,7 @@ namespace ui {
 // Offers the user's local address book as a read-only phonebook beside the PBX's books: switches
 // it on and off (with its search and number resolution) and imports it on a thread of its own.
 // The platform's controller decides when, and supplies the address book.
-class AppleContactController : public AbstractController
+class AppleContactController : public ui::AbstractController
 {
     Q_OBJECT
 

@@ -26,7 +26,7 @@ class AnnouncementListModel;
 // setting "client~announcement~feedUrl" (or QV_ANNOUNCEMENT_FEED); without one nothing is fetched.
 // The panel lists the announcements of the last fetch, marking those the user had not seen
 // before it opened.
-class AnnouncementController : public AbstractController
+class AnnouncementController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool hasNew READ hasNew NOTIFY hasNewChanged)

@@ -31,7 +31,7 @@ class DesktopAudioControllerPrivate;
 // offers newly plugged devices in a toast and warns when the softphone has no microphone or
 // speaker. It lists the ringtones and notification tones, rings for incoming calls of the user's
 // selected telephony device, and plays test and notification tones on the tone speaker.
-class DesktopAudioController : public AbstractController
+class DesktopAudioController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(ui::AudioDeviceListModel* microphones READ microphones CONSTANT)

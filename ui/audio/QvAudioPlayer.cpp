@@ -67,6 +67,7 @@ void QvAudioPlayer::setSpeakerDevice(const data::AudioDevicePtr& device)
 void QvAudioPlayer::disconnectEntry(data::AudioEntry* entry)
 {
     disconnect(m_player, nullptr, entry, nullptr);
+    disconnect(entry, &data::AudioEntry::doSeek, this, nullptr);
 }
 
 void QvAudioPlayer::playAudio(data::AudioEntry* record)
@@ -92,6 +93,16 @@ void QvAudioPlayer::playAudio(data::AudioEntry* record)
             return;
         record->setState(data::AudioEntry::Stopped);
         disconnectEntry(record);
+    });
+    // The position follows the playback, and the entry's slider moves it while it plays.
+    connect(m_player, &util::BaseAudioPlayer::positionChanged, record,
+        [record](qint64 position) { record->setPosition(int(position)); });
+    connect(m_player, &util::BaseAudioPlayer::lengthChanged, record,
+        [record](qint64 length) { record->setLength(int(length)); });
+    disconnect(record, &data::AudioEntry::doSeek, this, nullptr);
+    connect(record, &data::AudioEntry::doSeek, this, [this, record](int position) {
+        if (record->state() == data::AudioEntry::Playing)
+            m_player->seek(position);
     });
     connect(m_player, &util::BaseAudioPlayer::playbackFailed, record, [this, record] {
         Q_EMIT record->playbackFailed();

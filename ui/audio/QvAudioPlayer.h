@@ -24,7 +24,7 @@ namespace ui {
 // Plays the call history's audio entries (recordings, voicemail) on the speaker chosen for calls
 // and keeps the entry's play state in step. Never plays during a call, and stops when a call
 // comes in.
-class QvAudioPlayer : public AbstractController
+class QvAudioPlayer : public ui::AbstractController
 {
     Q_OBJECT
 

@@ -7,7 +7,6 @@
 #include "service/log/LoggingService.h"
 #include "service/store/StoreService.h"
 #include "service/store/registry/Registry.h"
-#include "ui/main/MainFormController.h"
 
 #include <QHistoryState>
 #include <QLoggingCategory>
@@ -38,18 +37,17 @@ void LoginController::initController()
     service::Registry* registry = getRegistry();
     m_connectionService = registry->get<service::ConnectionService>();
     m_storeService = registry->get<service::StoreService>();
-    if (registry->has<MainFormController>())
-        m_mainFormController = registry->get<MainFormController>();
     if (registry->has<service::OAuthService>()) {
         m_oauthService = registry->get<service::OAuthService>();
         service::OAuthService* oauth = m_oauthService.data();
-        connect(oauth, &service::OAuthService::oAuthActiveChanged, this, &LoginController::onAuthActiveChanged,
-            Qt::UniqueConnection);
-        connect(oauth, &service::OAuthService::showInstanceChooser, this, &LoginController::onAuthChooseInstance,
-            Qt::UniqueConnection);
+        connect(oauth, &service::OAuthService::oAuthActiveChanged, this,
+            &LoginController::onAuthActiveChanged, Qt::UniqueConnection);
+        connect(oauth, &service::OAuthService::showInstanceChooser, this,
+            &LoginController::onAuthChooseInstance, Qt::UniqueConnection);
         connect(oauth, &service::OAuthService::authNoInstance, this, &LoginController::onAuthNoInstance,
             Qt::UniqueConnection);
-        connect(oauth, &service::OAuthService::envInvalid, this, &LoginController::onEnvInvalid, Qt::UniqueConnection);
+        connect(oauth, &service::OAuthService::envInvalid, this, &LoginController::onEnvInvalid,
+            Qt::UniqueConnection);
     }
 
     // The views' "connect now" (the retry buttons of the connection toasts).
@@ -118,18 +116,9 @@ void LoginController::cancelAuth()
         m_oauthService->cancelOAuthFlow();
 }
 
-void LoginController::closeDrawers()
-{
-    if (m_mainFormController) {
-        QMetaObject::invokeMethod(m_mainFormController.data(), &MainFormController::closeAllDrawerIfNeccessary,
-            Qt::QueuedConnection);
-    }
-}
-
 void LoginController::resynchronize()
 {
     account()->setSyncPercentage(0);
-    closeDrawers();
     QTimer::singleShot(drawerDelayMs, this, [this] {
         if (m_connectionService)
             emit m_connectionService->resynchronize();
@@ -139,7 +128,6 @@ void LoginController::resynchronize()
 void LoginController::reset()
 {
     qCDebug(lcLogin) << "LoginController::reset()";
-    closeDrawers();
     QTimer::singleShot(drawerDelayMs, this, [this] {
         if (m_machine) {
             m_machine->stop();
@@ -211,10 +199,11 @@ void LoginController::setupStateMachine(bool credentialsInvalid)
 
     auto* machine = new QStateMachine(this);
     m_machine = machine;
-    for (QAbstractState* state : { static_cast<QAbstractState*>(loginGroup), static_cast<QAbstractState*>(authBrowser),
-             static_cast<QAbstractState*>(authChooseInstance), static_cast<QAbstractState*>(authProxySettings),
-             static_cast<QAbstractState*>(authInvalid), static_cast<QAbstractState*>(authInstanceNotMatching),
-             static_cast<QAbstractState*>(authFinished), static_cast<QAbstractState*>(authReset) })
+    for (QAbstractState* state :
+        { static_cast<QAbstractState*>(loginGroup), static_cast<QAbstractState*>(authBrowser),
+            static_cast<QAbstractState*>(authChooseInstance), static_cast<QAbstractState*>(authProxySettings),
+            static_cast<QAbstractState*>(authInvalid), static_cast<QAbstractState*>(authInstanceNotMatching),
+            static_cast<QAbstractState*>(authFinished), static_cast<QAbstractState*>(authReset) })
         machine->addState(state);
     machine->setInitialState(credentialsInvalid ? static_cast<QAbstractState*>(authInvalid) : loginGroup);
     machine->start();

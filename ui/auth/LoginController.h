@@ -16,14 +16,12 @@ class StoreService;
 
 namespace ui {
 
-class MainFormController;
-
 // The controller behind the login pane: which login view to show ("auth/" + view + ".qml") and
 // whether an OpenID login runs in the browser. A small state machine of its own, whose states are
 // the login views, takes the views' buttons and the OpenID service's outcomes as its triggers.
 // It exists while the account has no session: from the first ConnectionNoCredentials or
 // ConnectionCredentialsInvalid (or a reset) until the handshake.
-class LoginController : public AbstractController
+class LoginController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool authActive READ authActive NOTIFY authActiveChanged)
@@ -69,11 +67,9 @@ private Q_SLOTS:
 
 private:
     void setupStateMachine(bool credentialsInvalid);
-    void closeDrawers();
 
     QSharedPointer<service::ConnectionService> m_connectionService;
     QSharedPointer<service::StoreService> m_storeService;
-    QSharedPointer<MainFormController> m_mainFormController;
     QSharedPointer<service::OAuthService> m_oauthService;
     QPointer<QStateMachine> m_machine;
     QString m_view = QStringLiteral("NoCredentials");

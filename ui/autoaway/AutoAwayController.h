@@ -20,7 +20,7 @@ namespace ui {
 // from the desktop (the X server's count of keyboard and mouse input, or on Wayland the logind
 // session's idle hint) and, on X11 where the desktop does not tell, from the pointer's position.
 // It is not counted during calls.
-class AutoAwayController : public AbstractController
+class AutoAwayController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(int timeout READ timeout WRITE setTimeout NOTIFY timeoutChanged)

@@ -17,7 +17,7 @@ namespace ui {
 // The editor of one phone's key set: loads the chosen device's set, adds, removes, moves and
 // renumbers keys, tracks unsaved changes, checks the keys before saving, and starts the reset to
 // the administrator's default.
-class BlfSetController : public AbstractController
+class BlfSetController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool saved READ saved NOTIFY savedChanged)

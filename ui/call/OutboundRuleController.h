@@ -21,7 +21,7 @@ class MainFormController;
 // reports as active (both kept by the route service), the user's pick of a rule, and the short
 // history of picks that orders the three-row drop-down. It also places a call back from the call
 // history: at once, or after the user has confirmed the identity in the queue-callback popup.
-class OutboundRuleController : public AbstractController
+class OutboundRuleController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString activeRoute READ activeRoute WRITE setActiveRoute NOTIFY activeRouteChanged)

@@ -10,7 +10,7 @@ namespace ui {
 
 // The call views' filtered list of the user's calls, and the door intercom whose call is the
 // active one (for the intercom's camera and door opener).
-class PhonecallListController : public AbstractController
+class PhonecallListController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(ui::PhonecallListProxyModel* callListProxyModel READ callListProxyModel CONSTANT)

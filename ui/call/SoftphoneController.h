@@ -19,7 +19,7 @@ class ToastController;
 // integrated softphone selected), tells the user when another client took the registration or
 // the softphone lost its SIP connection, and offers the views the registration state, HD audio
 // and the mute of the calls. Inert without the softphone engine.
-class SoftphoneController : public AbstractController
+class SoftphoneController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool sipRegistered READ sipRegistered NOTIFY sipConnectionStateChanged)

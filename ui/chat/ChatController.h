@@ -30,7 +30,7 @@ class ToastController;
 // The chat views' entry point for what reaches beyond the open conversation's model: opening the
 // chat with a user or group (scrolled to its first unread message), remembering the last open chat,
 // and file downloads.
-class ChatController : public AbstractController
+class ChatController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/chat/ChatMessage.h")

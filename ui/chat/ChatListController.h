@@ -25,7 +25,7 @@ class ChatListModel;
 // The list of the account's conversations for the chat views, the unread count of the Chats
 // entry, and the reading of the open chat: while the chat view is on screen in the active window,
 // what arrives in the open chat is marked read.
-class ChatListController : public AbstractController
+class ChatListController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/chat/ChatListModel.h")

@@ -227,6 +227,9 @@ QString ChatListModel::preview(const data::ChatMessage& message)
         text = message.body();
     // One line: line breaks and runs of white space become single spaces.
     text = text.simplified();
+    // Who joined or left a group is said in the text itself.
+    if (type == data::ChatMessage::ParticipantAdded || type == data::ChatMessage::ParticipantDeleted)
+        return text;
     if (message.outbound())
         return tr("You: %1").arg(text);
     if (message.isGroupMessage() && message.sender()) {

@@ -33,7 +33,7 @@ class ToastController;
 // the desktop, the saved-file toast, the hand-over of shared files or text to a chat, the
 // clipboard, the feedback address and the licence text. It mirrors the environment's initialised
 // flag into the settings and starts the clean-up worker 30 s after the store became ready.
-class ClientController : public AbstractController
+class ClientController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(

@@ -19,7 +19,7 @@ class ToastController;
 // calls are placed: the devices the client can place calls on, the selected device's name, and a
 // lasting toast while the selected device cannot be used. When the client database is ready it
 // restores this client's own device id and the cached follow-me locations.
-class DeviceController : public AbstractController
+class DeviceController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString selectedDeviceName READ selectedDeviceName WRITE setSelectedDeviceName NOTIFY

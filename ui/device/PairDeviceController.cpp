@@ -11,7 +11,6 @@
 #include "service/connection/IQDispatcher.h"
 #include "service/store/registry/Registry.h"
 #include "ui/device/PairingCodeImage.h"
-#include "ui/main/MainFormController.h"
 
 #include <QLoggingCategory>
 
@@ -31,8 +30,6 @@ void PairDeviceController::initController()
 {
     service::Registry* registry = getRegistry();
     m_connection = registry->get<service::ConnectionService>();
-    if (registry->has<MainFormController>())
-        m_mainForm = registry->get<MainFormController>();
 }
 
 void PairDeviceController::startPairing(const QString& device, util::ui::Callback* callback)
@@ -67,7 +64,8 @@ void PairDeviceController::onDevicesChanged()
         disconnect(connection);
     m_deviceConnections.clear();
 
-    const data::DevicePtr device = account()->devices()->deviceListModel()->findDeviceByIdentifier(m_pendingDevice);
+    const data::DevicePtr device
+        = account()->devices()->deviceListModel()->findDeviceByIdentifier(m_pendingDevice);
     if (!device) {
         qCWarning(lcPairing).noquote() << "Could not find the to-be-paired device: " + m_pendingDevice;
         return;
@@ -81,9 +79,6 @@ void PairDeviceController::onDevicesChanged()
 
 void PairDeviceController::unpairDevice(const QString& device)
 {
-    if (m_mainForm && account()->devices()->currentPairedDevice())
-        Q_EMIT m_mainForm->closeAllDrawerIfNeccessary();
-
     auto* dispatcher = new service::IQDispatcher(m_connection);
     auto* command = new qv::cmd::mobile::Unpair;
     command->setDevice(device);

@@ -20,13 +20,11 @@ class Callback;
 
 namespace ui {
 
-class MainFormController;
-
 // Pairs one of the user's mobile telephones with the mobile application: asks the PBX for a QR code
 // (shown by the pairing view until its lifetime runs out) and reports the pairing done when the next
 // change of the device list shows that device paired. It also unpairs a device. The QR code reaches
 // the views only as a PNG data image made or checked here (qrImage), never as the PBX's text.
-class PairDeviceController : public AbstractController
+class PairDeviceController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString qrCode READ qrCode NOTIFY qrCodeChanged)
@@ -63,7 +61,6 @@ private Q_SLOTS:
 
 private:
     QSharedPointer<service::ConnectionService> m_connection;
-    QSharedPointer<MainFormController> m_mainForm;
     QList<QMetaObject::Connection> m_deviceConnections;
     QString m_qrCode;
     QString m_qrImage;

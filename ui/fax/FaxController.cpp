@@ -12,6 +12,7 @@
 #include "message.pb.h"
 #include "service/chat/ServerHttpsUrl.h"
 #include "service/connection/ConnectionService.h"
+#include "service/connection/FailureText.h"
 #include "service/connection/IQDispatcher.h"
 #include "service/connection/ServerMessageDispatcher.h"
 #include "service/store/registry/Registry.h"
@@ -201,7 +202,8 @@ void FaxController::sendFaxFile(
             m_waitingFaxNumbers.remove(QString());
             Q_EMIT m_toastService->warning(lcFaxController(),
                 tr("Failed to prepare to send fax file. Server reported error: %1")
-                    .arg(QString::fromStdString(failure.message())));
+                    .arg(service::FailureText::forReason(
+                        int(failure.reason()), QString::fromStdString(failure.message()))));
             Q_EMIT sendingFileFailed(QString());
         });
     connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, reported](const QString& reason) {

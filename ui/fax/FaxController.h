@@ -43,7 +43,7 @@ class TextConverter;
 // Between the two the user confirms number and title in the fax drawer, or the PDF folder watcher
 // does it for a printed document. The controller keeps the current job that the drawer shows and
 // edits, and the number chosen for each upload that still waits for the user's confirmation.
-class FaxController : public AbstractController
+class FaxController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString currentFaxJobId READ currentFaxJobId NOTIFY currentFaxJobIdChanged)

@@ -36,7 +36,7 @@ class GhostscriptWorker;
 // job (a failed release offers the job in the drawer again), and the folder is watched again
 // meanwhile without taking that document. The watcher runs only for an account with a fax
 // device, and starts again on every connection.
-class PDFWatcherController : public AbstractController
+class PDFWatcherController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString watchedFolder READ watchedFolder WRITE setWatchedFolder NOTIFY watchedFolderChanged)

@@ -13,7 +13,7 @@ namespace ui {
 // for a profile action, and the device types and the user's devices of a device selector; and
 // whether the user's current follow-me rings no device for internal, external or queue calls.
 // The flags and the device rows follow the location reports. Saving goes through the device list.
-class FollowMeController : public AbstractController
+class FollowMeController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(ui::DeviceFamilyModel* deviceFamilyModel READ deviceFamilyModel CONSTANT)

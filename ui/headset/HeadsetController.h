@@ -41,7 +41,7 @@ class SupportedHeadsets;
 // integration when a USB device of its vendor is attached (and its choice is Auto), disables it
 // when the device is gone, passes the state of the softphone's calls to the enabled ones and
 // carries out their button presses on the active call. Everything runs on the main thread.
-class HeadsetController : public AbstractController
+class HeadsetController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/headset/SupportedHeadsets.h")

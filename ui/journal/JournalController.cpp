@@ -120,10 +120,12 @@ void JournalController::initController()
     // The account list's filter is stored at every change, and restored once its team filter knows
     // the teams (the stored object holds a switch per team).
     if (data::ui::SqlJournal* journal = account()->journal()) {
-        connect(journal->journalFilterModel(), &data::ui::JournalFilterModel::initialized, this, [this, journal] {
-            if (m_settings)
-                journal->initFilterOptions(m_settings->getValueAsJson(service::keys::journalFilterOptions));
-        });
+        connect(
+            journal->journalFilterModel(), &data::ui::JournalFilterModel::initialized, this, [this, journal] {
+                if (m_settings)
+                    journal->initFilterOptions(
+                        m_settings->getValueAsJson(service::keys::journalFilterOptions));
+            });
         connect(journal, &data::ui::SqlJournal::saveToDb, this, [this](const QJsonObject& json) {
             if (m_settings)
                 m_settings->setJsonObject(service::keys::journalFilterOptions, json);
@@ -367,6 +369,11 @@ void JournalController::selectEntry(const QString& name)
         return;
     }
     m_selected = m_store ? m_store->findJournalEntryByName(name) : data::JournalEntryPtr();
+    // A voicemail played from the row goes on playing in the details.
+    if (m_selected && m_played && m_played->name() == name) {
+        m_selected->adoptDetailsOf(m_played.data());
+        setPlayed(m_selected);
+    }
     doFetchDetails();
     Q_EMIT selectedEntryChanged();
     subscribeSelected();
@@ -422,10 +429,8 @@ void JournalController::onMarkAllHandled(const QString& target)
 void JournalController::doOpenDetails(
     const QString& name, const QString& currentView, bool fromJournalDetails)
 {
-    if (m_mainForm) {
+    if (m_mainForm)
         Q_EMIT m_mainForm->showMainForm();
-        Q_EMIT m_mainForm->closeAllDrawerIfNeccessary();
-    }
     if (name.isEmpty()) {
         qCDebug(lcJournalController) << "No name given, open journal instead of journal details";
         if (m_mainForm)
@@ -471,8 +476,39 @@ void JournalController::doFetchDetails()
         fetchChain(chain);
     if (data::recording::Recordings* recordings = m_selected->recordings())
         fetchRecordings(recordings);
-    if (data::VoicemailEntry* voicemail = m_selected->voicemailEntry())
-        fetchVoicemail(voicemail);
+    if (m_selected->voicemailEntry())
+        fetchVoicemail(m_selected, false);
+}
+
+void JournalController::playVoicemail(const QString& name)
+{
+    data::JournalEntryPtr entry;
+    if (m_selected && m_selected->name() == name)
+        entry = m_selected;
+    else if (m_played && m_played->name() == name)
+        entry = m_played;
+    else if (m_store)
+        entry = m_store->findJournalEntryByName(name);
+    data::VoicemailEntry* voicemail = entry ? entry->voicemailEntry() : nullptr;
+    if (!voicemail || voicemail->state() != data::AudioEntry::Stopped || m_voicemailToPlay == voicemail)
+        return;
+    setPlayed(entry);
+    if (voicemail->folder().isEmpty()) {
+        fetchVoicemail(entry, true);
+        return;
+    }
+    // Announced again, the services keep one wiring of it.
+    m_announcedVoicemail = voicemail;
+    Q_EMIT m_service->newVoicemailEntry(voicemail);
+    Q_EMIT voicemail->doPlay();
+}
+
+void JournalController::setPlayed(const data::JournalEntryPtr& entry)
+{
+    if (m_played == entry)
+        return;
+    m_played = entry;
+    Q_EMIT playedEntryChanged();
 }
 
 void JournalController::fetchRecordings(data::recording::Recordings* recordings)
@@ -641,10 +677,11 @@ void JournalController::clearTemporaryNote(const QString& phoneNumber)
     m_temporaryNotes.remove(phoneNumber);
 }
 
-void JournalController::fetchVoicemail(data::VoicemailEntry* voicemail)
+void JournalController::fetchVoicemail(const data::JournalEntryPtr& entry, bool play)
 {
+    data::VoicemailEntry* voicemail = entry->voicemailEntry();
     // A queue's voicemail lies in the queue's box: "queues/queue-<n>/..." names the queue.
-    const QStringList parts = m_selected->target().split(QLatin1Char('/'));
+    const QStringList parts = entry->target().split(QLatin1Char('/'));
     if (parts.size() == 4 && parts.first() == QLatin1String("queues") && account()->roster()) {
         const QSharedPointer<data::RosterItem> queue
             = account()->roster()->findItem(QStringLiteral("%1/%2").arg(parts.at(0), parts.at(1)));
@@ -655,13 +692,24 @@ void JournalController::fetchVoicemail(data::VoicemailEntry* voicemail)
         return;
     m_voicemails->updateVoicemailEntry(voicemail);
     QObject* guard = newFetchGuard(voicemail);
-    connect(voicemail, &data::VoicemailEntry::updated, guard, [this, guard, voicemail] {
+    // One fetch to play at a time: a further press waits for its answer or its end.
+    if (play) {
+        m_voicemailToPlay = voicemail;
+        connect(guard, &QObject::destroyed, this, [this, voicemail] {
+            if (m_voicemailToPlay == voicemail)
+                m_voicemailToPlay = nullptr;
+        });
+    }
+    connect(voicemail, &data::VoicemailEntry::updated, guard, [this, guard, voicemail, play] {
         guard->deleteLater();
         // Announced once: the services wire an entry for good.
-        if (m_selected && m_selected->voicemailEntry() == voicemail && m_announcedVoicemail != voicemail) {
+        const bool shown = m_selected && m_selected->voicemailEntry() == voicemail;
+        if ((shown || play) && m_announcedVoicemail != voicemail) {
             m_announcedVoicemail = voicemail;
             Q_EMIT m_service->newVoicemailEntry(voicemail);
         }
+        if (play && voicemail->state() == data::AudioEntry::Stopped)
+            Q_EMIT voicemail->doPlay();
     });
 }
 
@@ -674,6 +722,8 @@ void JournalController::reloadSelected()
         return;
     // The fetched details (and a playback of the voicemail) stay with the entry.
     fresh->adoptDetailsOf(m_selected.data());
+    if (m_played == m_selected)
+        setPlayed(fresh);
     m_selected = fresh;
     Q_EMIT selectedEntryChanged();
 }

@@ -55,7 +55,7 @@ class TeamController;
 // unread counters, the list of the selected team, and the views' requests (read marks, notes,
 // labels), handed to the journal service. It also keeps the notes typed during calls until their
 // history entries exist, and answers the views' small questions (icons and colours).
-class JournalController : public AbstractController, public service::TemporaryNoteKeeper
+class JournalController : public ui::AbstractController, public service::TemporaryNoteKeeper
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/sqlmodel/TeamSqlJournal.h")
@@ -75,6 +75,8 @@ class JournalController : public AbstractController, public service::TemporaryNo
     Q_PROPERTY(service::JournalService::JournalMode journalMode READ journalMode WRITE setJournalMode NOTIFY
             journalModeChanged)
     Q_PROPERTY(data::JournalEntryQmlProxy selectedEntry READ selectedEntryProxy NOTIFY selectedEntryChanged)
+    // The entry whose voicemail was last played from its row (null before), open or not.
+    Q_PROPERTY(data::JournalEntryQmlProxy playedEntry READ playedEntryProxy NOTIFY playedEntryChanged)
     Q_PROPERTY(int maxNoteTextLength READ maxNoteTextLength CONSTANT)
     Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
 
@@ -88,6 +90,8 @@ public:
 
     data::JournalEntryPtr selectedEntry() const { return m_selected; }
     data::JournalEntryQmlProxy selectedEntryProxy() const { return data::JournalEntryQmlProxy(m_selected); }
+    data::JournalEntryPtr playedEntry() const { return m_played; }
+    data::JournalEntryQmlProxy playedEntryProxy() const { return data::JournalEntryQmlProxy(m_played); }
     QString selectedPredicate() const;
     void setSelectedPredicate(const QString& predicate);
     int journalDetailsTabIdx() const { return m_journalDetailsTabIdx; }
@@ -106,6 +110,9 @@ public:
 
     // Opens an entry: read from the store, its details asked for, the people it shows watched.
     Q_INVOKABLE void selectEntry(const QString& name);
+    // Plays the voicemail of the entry of that name without opening the entry: its details are
+    // fetched first when they are not known yet. Nothing while it plays or waits to play.
+    Q_INVOKABLE void playVoicemail(const QString& name);
     // Shows that team's calls in the team's list, with the filter last used for the team, and keeps
     // the unread counters of the team's roster item current.
     void showTeamJournal(const QString& teamName);
@@ -162,6 +169,7 @@ Q_SIGNALS:
     void journalDetailsTabIdxChanged();
     void currentTeamJournalChanged();
     void selectedEntryChanged();
+    void playedEntryChanged();
     void fetchDetailsFailed();
     // Requests of the views, carried out by the journal service.
     void toggleHandled(const QString& name, bool handled);
@@ -184,7 +192,9 @@ private:
     void reloadSelected();
     void fetchChain(data::PhonecallChain* chain);
     void fetchRecordings(data::recording::Recordings* recordings);
-    void fetchVoicemail(data::VoicemailEntry* voicemail);
+    // The details of the entry's voicemail; play plays it once they are there.
+    void fetchVoicemail(const data::JournalEntryPtr& entry, bool play);
+    void setPlayed(const data::JournalEntryPtr& entry);
     // The other party's phonebook entry of the selected entry, once its own hop is known.
     void fetchSelectedPhonebookEntry();
     // Asks the PBX for the phonebook entry with that id; the request lives as long as parent.
@@ -223,9 +233,12 @@ private:
     QSharedPointer<service::AbstractPhonebookService> m_globalBooks;
     QHash<QString, data::TemporaryCallNote> m_temporaryNotes;
     data::JournalEntryPtr m_selected;
+    data::JournalEntryPtr m_played;
     // The name last opened: a WhatsApp conversation has no journal entry to select.
     QString m_openedName;
     QPointer<data::VoicemailEntry> m_announcedVoicemail;
+    // The voicemail whose details are fetched to play it.
+    QPointer<data::VoicemailEntry> m_voicemailToPlay;
     // The roster item whose counters follow the team's list.
     QPointer<data::RosterItem> m_countedTeam;
     QMetaObject::Connection m_teamFilterCounting;

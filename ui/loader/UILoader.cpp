@@ -4,6 +4,7 @@
 #include "data/account/Environment.h"
 #include "service/store/registry/Registry.h"
 #include "ui/avatar/AvatarImageProvider.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/SlicedIncubationController.h"
 #include "ui/network/PbxOnlyNetworkAccessManagerFactory.h"
@@ -220,6 +221,9 @@ QQmlContext* UILoader::getContext() const
 
 void UILoader::publish(const QString& name, QObject* object)
 {
+    // The typed singletons of the views' modules (ui/qmltypes) hand out the published object; the
+    // root-context property serves the names that are not such a singleton yet.
+    ViewSingletons::publish(m_engine, name, object);
     m_engine->rootContext()->setContextProperty(name, object);
 }
 

@@ -23,7 +23,7 @@ class QuveraTheme;
 
 // Owner of the client's one QML engine: sets it up before any controller publishes itself, loads
 // the root view and offers the rest of the program loading of components and windows.
-class UILoader : public AbstractController, public ViewHost
+class UILoader : public ui::AbstractController, public ViewHost
 {
     Q_OBJECT
     Q_INTERFACES(ui::ViewHost)

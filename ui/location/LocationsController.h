@@ -20,7 +20,7 @@ namespace ui {
 // user prefers in each location and selects it again on return, and it keeps the last known list of
 // locations in the settings (without SIP passwords), so that the next start knows the user's
 // locations before the server answers. Requests go out as the location list's signals.
-class LocationsController : public AbstractController
+class LocationsController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QStringListModel* recentLocations READ recentLocations NOTIFY locationChanged)

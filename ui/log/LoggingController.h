@@ -16,7 +16,7 @@ namespace ui::log {
 
 // Keeps the user's debug-mode switch in the settings in step with the environment and shows a
 // persistent toast for as long as debug mode is on.
-class LoggingController : public AbstractController
+class LoggingController : public ui::AbstractController
 {
     Q_OBJECT
 

@@ -144,18 +144,13 @@ void MainFormController::initController()
         account, &data::Account::connectionStateChanged, this, &MainFormController::onConnectionStateChanged);
     connect(account, &data::Account::storeStateChanged, this, &MainFormController::onStoreStateChanged);
     connect(account, &data::Account::clearData, this, [this] { d->currentView = ROSTER_VIEW; });
-    connect(account->conversation(), &data::Conversation::openGroupDetails, this,
-        &MainFormController::openGroupDetails);
     connect(
         this, &MainFormController::mainFormActiveChanged, this, &MainFormController::onChatViewActiveChanged);
     connect(
         this, &MainFormController::currentViewChanged, this, &MainFormController::onChatViewActiveChanged);
     connect(this, &MainFormController::showMainForm, this, &MainFormController::onShowMainForm);
     // Every new call shows the call view (the window itself is not raised).
-    connect(account->calls(), &data::call::PhonecallList::newPhonecall, this, [this] {
-        Q_EMIT closeAllDrawerIfNeccessary();
-        openCall();
-    });
+    connect(account->calls(), &data::call::PhonecallList::newPhonecall, this, [this] { openCall(); });
     connect(registry->get<service::PlatformService>().data(),
         &service::PlatformService::globalShortcutPressed, this, &MainFormController::onGlobalShortcutPressed);
     // A second start of the program asks for the main window through the mailbox.
@@ -190,13 +185,6 @@ void MainFormController::initController()
         // last part at a first sign-in), the layout kept the window waiting for both.
         util::inLaterTurn(this, [this] { openMainLayout(); });
     });
-    connect(this, &MainFormController::keyboardHeightChanged, this, [this](double height) {
-        if (!d->keyboardVisible)
-            d->footerHeight = 0;
-        else
-            setFooterFrom(int(height));
-        Q_EMIT footerHeightChanged();
-    });
     initMainForm();
 }
 
@@ -214,15 +202,33 @@ void MainFormController::initMainForm()
     if (!screens.isEmpty())
         d->activeScreen = (index < 0 || index >= screens.size()) ? screens.first() : screens.at(index);
 
-    const QRect available = d->activeScreen ? d->activeScreen->availableGeometry() : QRect();
-    const qint64 centreX = (qint64(available.left()) + available.right()) / 2;
-    const qint64 centreY = (qint64(available.top()) + available.bottom()) / 2;
-    d->xPosition = read(mainFormXPosition, QString::number(centreX - d->width / 2));
-    d->yPosition = read(mainFormYPosition, QString::number(centreY - d->height / 2));
+    // The window goes to the screen that holds its stored centre (else the stored screen, centred
+    // there) and never starts larger than that screen: a window stored on a larger screen, or
+    // under another resolution, fits the one it lands on.
+    const QRect stored = d->activeScreen ? d->activeScreen->availableGeometry() : QRect();
+    d->xPosition = read(mainFormXPosition,
+        QString::number((qint64(stored.left()) + stored.right()) / 2 - qMin(d->width, stored.width()) / 2));
+    d->yPosition = read(mainFormYPosition,
+        QString::number((qint64(stored.top()) + stored.bottom()) / 2 - qMin(d->height, stored.height()) / 2));
     const QPoint windowCentre(d->xPosition + d->width / 2, d->yPosition + d->height / 2);
-    if (d->activeScreen && !available.contains(windowCentre)) {
-        d->xPosition = int(centreX);
-        d->yPosition = int(centreY);
+    bool landed = false;
+    for (QScreen* screen : screens) {
+        if (screen->availableGeometry().contains(windowCentre)) {
+            d->activeScreen = screen;
+            landed = true;
+            break;
+        }
+    }
+    if (d->activeScreen) {
+        const QRect available = d->activeScreen->availableGeometry();
+        d->width = qMin(d->width, available.width());
+        d->height = qMin(d->height, available.height());
+        if (!landed) {
+            d->xPosition = int((qint64(available.left()) + available.right()) / 2 - d->width / 2);
+            d->yPosition = int((qint64(available.top()) + available.bottom()) / 2 - d->height / 2);
+        }
+        d->xPosition = qBound(available.left(), d->xPosition, available.left() + available.width() - d->width);
+        d->yPosition = qBound(available.top(), d->yPosition, available.top() + available.height() - d->height);
     }
 
     Q_EMIT activeScreenChanged();
@@ -607,7 +613,6 @@ void MainFormController::openMainLayout(const QString& view)
         return;
     }
     if (account->connectionState().value() == data::Account::ConnectionNoCredentials) {
-        Q_EMIT closeAllDrawerIfNeccessary();
         Q_EMIT loadLoginPane();
         return;
     }
@@ -639,7 +644,6 @@ void MainFormController::onConnectionStateChanged()
     switch (account->connectionState().value()) {
     case data::Account::ConnectionNoCredentials:
     case data::Account::ConnectionCredentialsInvalid:
-        Q_EMIT closeAllDrawerIfNeccessary();
         Q_EMIT loadLoginPane();
         break;
     case data::Account::ConnectionConnecting:
@@ -655,7 +659,6 @@ void MainFormController::onConnectionStateChanged()
             openMainLayout();
         break;
     case data::Account::ConnectionFailed:
-        Q_EMIT closeAllDrawerIfNeccessary();
         break;
     case data::Account::ConnectionError:
         // The server refused this client for good (its version, the instance): no synchronisation
@@ -676,7 +679,6 @@ void MainFormController::onStoreReady()
     d->currentView = START_VIEW;
     calculateAppState();
     Q_EMIT currentViewChanged();
-    Q_EMIT reloadViewFromDatabase();
     Q_EMIT appStateChanged();
 }
 
@@ -838,58 +840,16 @@ void MainFormController::restartCallButtonsCooldownTimer()
     d->cooldownTimer.start();
 }
 
-void MainFormController::openCall(const QString& view)
+void MainFormController::openCall()
 {
-    Q_EMIT closeAllDrawerIfNeccessary();
-    const bool swipeLayout = view == QLatin1String("AndroidSwipeControlCallLayout");
-    const data::call::PhonecallList* calls = account()->calls();
-    // A waiting call is shown in the main layout's call view.
-    if (swipeLayout && !calls->waitingCall()) {
-        const data::call::PhonecallPtr active = calls->activeCall(QString());
-        if (active && active->isDoorbellCall())
-            Q_EMIT openIncomingDoorbellCallLayout();
-        else
-            Q_EMIT openAndroidSwipeControlCallLayout();
-        return;
-    }
-    if (!view.isEmpty() && !swipeLayout)
-        return;
     if (d->layout != QLatin1String("MainLayout"))
         openMainLayout();
     Q_EMIT openView(QStringLiteral("CallView"), QString());
-    Q_EMIT focusDialpadInput();
-}
-
-void MainFormController::openCallView(const QString& view)
-{
-    // The first rule that matches wins.
-    const data::Account* account = this->account();
-    const data::call::PhonecallList* calls = account->calls();
-    if (account->devices()->isSelectedDeviceGsmOnly() || view == QLatin1String("NoPhoneView")
-        || account->devices()->size() == 0) {
-        Q_EMIT openNoPhoneView();
-    } else if (view == QLatin1String("NoCallActiveView") || calls->rowCount() == 0) {
-        Q_EMIT openNoCallActiveView();
-    } else if (view == QLatin1String("CallWaitingView") || calls->waitingCall()) {
-        Q_EMIT openCallWaitingView();
-    } else if (view == QLatin1String("IncomingCallView") || calls->hasInboundRingingCall()) {
-        const data::call::PhonecallPtr active = calls->activeCall(QString());
-        if (active && active->isDoorbellCall()) {
-            Q_EMIT doorbellToForeground();
-            Q_EMIT openIncomingDoorbellCallView();
-        } else {
-            Q_EMIT openIncomingCallView();
-        }
-    } else {
-        Q_EMIT openCallActiveView();
-    }
 }
 
 void MainFormController::openCurrentCall()
 {
     Q_EMIT showMainForm();
-    if (d->layout == QLatin1String("AndroidSwipeControlCallLayout"))
-        return;
     openMainLayout();
     openCall();
 }

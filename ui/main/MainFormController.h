@@ -22,7 +22,7 @@ namespace ui {
 // window shows while the account logs in, synchronises or fails to open its store. Views and other
 // controllers ask for views, popups and focus through its request signals, which the main window
 // and its layout carry out.
-class MainFormController : public AbstractController
+class MainFormController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QRect activeScreen READ activeScreen NOTIFY activeScreenChanged)
@@ -131,8 +131,7 @@ public Q_SLOTS:
     void openRosterEntry(const QString& name);
 
     // The call view and the inner call view it shows.
-    void openCall(const QString& view = QString());
-    void openCallView(const QString& view = QString());
+    void openCall();
     void openCurrentCall();
     // Puts the number into the dial field of the call view, for the user to dial.
     void copyNumberToDialpad(const QString& number);
@@ -183,41 +182,22 @@ Q_SIGNALS:
     void loadClientInitializationPane();
     void loadClientSynchronizationPane();
     void loadStoreFailedPane();
-    void reloadViewFromDatabase();
-    void openVidoraView(const QString& url);
-    void openAndroidSwipeControlCallLayout();
-    void openIncomingDoorbellCallLayout();
-    void closeDoorbellCallFullscreen();
 
     // View requests.
     void openView(const QString& view, const QString& payload = QString());
     void openStart(bool forceFocus = false);
     void openJournal();
     void openJournalDetails(bool fromJournalDetails = false);
-    void openJournalFilterView();
-    void openTeamJournalFilterView();
     void openWhatsappDetails();
     void openPhonebook();
-    void openPhonebookDetails();
-    void openCreatePhonebookEntry(
-        const QString& participantNumber = QString(), bool isFax = false, const QString& chain = QString());
-    void requestPhonebookRefresh();
-    void requestJournalRefresh();
     void openTeamView();
     // A team was opened from the roster (openRosterEntry), before its view opens.
     void teamOpened(const QString& name);
-    void openGroup();
-    void openGroupDetails(int tabIndex = 0);
-    void openUserDetails(int tabIndex = 0);
-    void openCreateGroup();
-    void openAddToGroup(const QString& chatName);
     void openSearch(const QString& text);
     void openExtensionSwitchDetails();
-    void openDoorbellDetails();
     void scrollToMessage(int index);
     void selectFaxFile(const QString& faxNumber = QString());
     void openStatusMenu();
-    void clearCurrentIndizes();
     void back();
 
     // Settings.
@@ -226,54 +206,18 @@ Q_SIGNALS:
     void settingsClosed();
 
     // Drawers and popups.
-    void closeAllDrawerIfNeccessary();
-    void closeInnermostDrawer();
     void openPopup(const QString& popupPath, const QVariantMap& options = QVariantMap(),
         util::ui::Callback* callback = nullptr);
     void closePopup();
     void openToastDetails(const data::ui::ToastQmlProxy& toast, const QVariantMap& options = QVariantMap());
     void openSelectOutboundRule();
-    void openConfigureHandsfreePopup();
-    void openAdvancedAudioSettingsPopup();
-    void openDoorbellPopup();
 
     // Call views.
-    void openNoPhoneView();
-    void openNoCallActiveView();
-    void openIncomingCallView();
-    void openCallActiveView();
-    void openCallWaitingView();
-    void openIncomingDoorbellCallView();
-    void doorbellToForeground();
     void insertNumberToDialpad(const QString& number);
     void insertNumberToAddNewCallDialpad(const QString& number);
 
-    // Focus requests.
-    void focusRoster();
-    void focusRosterFilter();
-    void focusJournal();
-    void focusJournalFilter();
-    void focusTeamJournal();
-    void focusTeamJournalFilter();
-    void focusRecentSearch();
-    void focusSearch();
-    void focusSearchFilter();
-    void focusDialpad();
-    void focusDialpadInput();
-    void focusDialpadFilter();
-    void focusSelectLocation();
-    void focusSelectLocationFilter();
-    void focusSelectSdd();
-    void focusSelectSddFilter();
-    void focusContactPopup();
-    void focusContactPopupFilter();
-    void focusPhonebook();
-    void focusPhonebookFilter();
-    void inputCursorOffScreenBy(int pixels);
-
     // Window.
     void showMainForm();
-    void keyboardHeightChanged(double height);
 
 private Q_SLOTS:
     void onSavePosition();

@@ -32,7 +32,7 @@ namespace ui::mediastream {
 // MediaStream per media it learns of, relays offers, answers and ICE candidates between the PBX and
 // the video page, and tells the page which media to show. The phone-call service and the roster
 // attach the streams it announces to calls and group participants.
-class MediaStreamController : public AbstractController
+class MediaStreamController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(data::ui::MediaStream* cameraPreview READ cameraPreview NOTIFY cameraPreviewChanged)

@@ -22,7 +22,7 @@ using WhatsappEntryPtr = QSharedPointer<data::WhatsappEntry>;
 
 // The events that can raise a notification, each turned into one virtual operation. The wiring is
 // made by activate() and cut by deactivate(); a subclass decides what to show.
-class AbstractNotificationController : public AbstractController
+class AbstractNotificationController : public ui::AbstractController
 {
     Q_OBJECT
 

@@ -31,7 +31,7 @@ class ToastController;
 // refusal shows the error toast until the microphone is allowed or another device than the
 // softphone is chosen; screen capture is asked for when sharing starts. A Linux desktop outside a
 // sandbox grants both, so there no toast shows.
-class LinuxPlatformService : public AbstractController
+class LinuxPlatformService : public ui::AbstractController
 {
     Q_OBJECT
 

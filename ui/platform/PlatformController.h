@@ -20,7 +20,7 @@ namespace ui {
 // and its version, the build's version text, the installation id, the system information text,
 // the User-Agent of the client's own HTTP requests to outside servers, and the conversion of a
 // file URL to a local path. Forwards the platform's wake-up notice.
-class PlatformController : public AbstractController
+class PlatformController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/chat/ChatMessage.h")

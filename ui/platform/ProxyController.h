@@ -15,7 +15,7 @@ namespace ui {
 // entered there (the password into the credential store). After a save the proxy service applies
 // the new details, the remembered route follows the user's choice (through the proxy when one is
 // configured, else direct) and a connection on the old route is made again on the new one.
-class ProxyController : public AbstractController
+class ProxyController : public ui::AbstractController
 {
     Q_OBJECT
 

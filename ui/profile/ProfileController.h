@@ -44,7 +44,7 @@ class QuveraTheme;
 //
 // The profile, action and trigger being edited are held by shared pointers (the views only see
 // them); one that is replaced or dropped goes once the event loop has served the views.
-class ProfileController : public AbstractController
+class ProfileController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/profile/StatusColorList.h")

@@ -21,7 +21,7 @@ class TextConverter;
 // Serves the team views: the team the user opened (kept across restarts), the subscription of the
 // shown team's live queue state, the PBX's pause reasons, the status line of a member, and the
 // view-port manager that subscribes the presence of the visible members.
-class TeamController : public AbstractController
+class TeamController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/viewport/QvViewPortManager.h")

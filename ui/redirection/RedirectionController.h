@@ -16,7 +16,7 @@ namespace ui {
 // What lies around the redirection requests for the views: the recently used targets (at most
 // five, with their redirect types, kept in the settings as JSON), the index of the current
 // redirection among them, and the fetch request.
-class RedirectionController : public AbstractController
+class RedirectionController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(ui::RedirectionHistoryModel* redirectionHistory READ redirectionHistory NOTIFY

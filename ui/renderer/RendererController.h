@@ -44,7 +44,7 @@ namespace ui {
 // Qt Quick draws with a graphics API, the controller makes the one global context they share
 // before the first window; on the software renderer no window has a context and none is made (the
 // web view then composes in software), so the program loads no OpenGL driver.
-class RendererController : public AbstractController
+class RendererController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(RendererMode rendererMode READ rendererMode WRITE setRendererMode NOTIFY rendererModeChanged)

@@ -12,7 +12,7 @@ namespace ui {
 // server: lockUi() for each such request, unlockUi() once none is pending. A request also stops
 // being pending when its dispatcher gives up on it (time-out or failure), when the account's data
 // is cleared and when the connection leaves the states in which answers may still come.
-class UIRequestController : public AbstractController
+class UIRequestController : public ui::AbstractController
 {
     Q_OBJECT
 

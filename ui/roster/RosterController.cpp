@@ -163,9 +163,11 @@ void RosterController::onStreamAdded(const data::MediaStreamPtr& stream)
             return;
         // It holds the stream already.
         group->participants()->addParticipant(participant);
+        // The group's chat names the guest as the call shows it (a guest's participant name is
+        // the same for every guest).
         if (m_chatMessageStore)
             m_chatMessageStore->insertAnonymousParticipantMetaEvent(
-                participant->participantName(), group->name(), kGuestJoined);
+                participant->anonymousDisplayName(), group->name(), kGuestJoined);
         return;
     }
     participant->addMediaStream(stream);
@@ -188,7 +190,7 @@ void RosterController::onStreamRemoved(const data::MediaStreamPtr& stream)
         group->participants()->removeParticipant(participant->participantName());
         if (m_chatMessageStore)
             m_chatMessageStore->insertAnonymousParticipantMetaEvent(
-                participant->participantName(), group->name(), kGuestLeft);
+                participant->anonymousDisplayName(), group->name(), kGuestLeft);
     }
     // The conference's last picture is gone: the views that show it let go.
     if (hadVideo && !group->containsVideo())

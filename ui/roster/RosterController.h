@@ -49,7 +49,7 @@ class RosterProxyModel;
 // main list can filter by, the stored roster preferences, the selected doorbell and extension
 // switch, lookups, and the subscriptions of what the lists show or the filter finds. Re-reads the
 // roster from the store when the store is ready and whenever the contact service stored changes.
-class RosterController : public AbstractController
+class RosterController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/roster/RosterProxyModel.h")

@@ -47,7 +47,7 @@ class QvViewPortManager;
 // The global search: one text searched in the roster, the phonebooks, the call history and the
 // chat archive after a pause in typing, the number of hits of each source, a filter by source, and
 // the results the user opened last, kept in the settings.
-class SearchController : public AbstractController
+class SearchController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/search/SearchResultProxyModel.h")

@@ -18,7 +18,7 @@ namespace ui {
 // off; an empty sequence means not set (its default comes back at the next load). Ten are shortcuts
 // of the main window, which its views bind; "clickToDial", "smartOffhook" and "showWindow" are
 // system-wide and go to the platform service. A sequence used twice is reported, not refused.
-class ShortcutController : public AbstractController
+class ShortcutController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString clickToDial READ clickToDial WRITE setClickToDial NOTIFY clickToDialChanged)

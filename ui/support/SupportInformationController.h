@@ -17,7 +17,7 @@ class PlatformController;
 // "Create support information": packs the user directory (without databases, secrets, locks and
 // archives), a copy of the log database and the system information into a zip file in the folder
 // the user chose, on a worker thread, then tells the user and opens the folder. One run at a time.
-class SupportInformationController : public AbstractController
+class SupportInformationController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)

@@ -18,7 +18,7 @@ namespace ui {
 //
 // It takes the link colour and the font sizes from the theme, the markdown feature flag from
 // the account's environment and keeps the recently used emoji in the settings store.
-class TextConverter : public AbstractController
+class TextConverter : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QStringList recentEmojis READ recentEmojis NOTIFY recentEmojisChanged)

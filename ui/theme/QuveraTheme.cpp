@@ -30,7 +30,7 @@ const QColor QuveraTheme::LIGHT_BACKGROUND1 { QStringLiteral("#f5f5f5") };
 const QColor QuveraTheme::LIGHT_BACKGROUND2 { QStringLiteral("#ffffff") };
 const QColor QuveraTheme::LIGHT_BACKGROUND3 { QStringLiteral("#e6e6e6") };
 const QColor QuveraTheme::LIGHT_TEXT1 { QStringLiteral("#3b3b3b") };
-const QColor QuveraTheme::LIGHT_TEXT2 { QStringLiteral("#868a95") };
+const QColor QuveraTheme::LIGHT_TEXT2 { QStringLiteral("#62666f") };
 const QColor QuveraTheme::LIGHT_TEXT3 { QStringLiteral("#ffffff") };
 const QColor QuveraTheme::LIGHT_TEXT4 { QStringLiteral("#3b3b3b") };
 const QColor QuveraTheme::LIGHT_TEXT_PLACEHOLDER { QStringLiteral("#7a7a7a") };

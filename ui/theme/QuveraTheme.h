@@ -19,9 +19,9 @@ namespace ui {
 
 // The one theme of the client: the light and the dark colour table, the choice between them (the
 // user's or the system's appearance), the fixed layout and font sizes and the application fonts.
-// The views read values from the context property "QuveraTheme" and enum values from the
-// uncreatable type Quvera (module net.quvera.theme).
-class QuveraTheme : public AbstractController
+// The views read values from the singleton QuveraTheme (module net.quvera.shell) and enum values
+// from the uncreatable type Quvera (module net.quvera.theme).
+class QuveraTheme : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(Theme theme READ theme WRITE setUserTheme NOTIFY themeChanged)

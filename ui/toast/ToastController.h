@@ -24,7 +24,7 @@ class ToastProxyModel;
 // Each toast is logged once under the caller's category and lands in the toast model; the four
 // proxies split the model into the areas of the main window. Expiry belongs to the toast's view
 // component: the controller keeps a toast until something removes it.
-class ToastController : public AbstractController
+class ToastController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/toast/ToastModel.h")

@@ -213,14 +213,13 @@ void SystemTrayController::onOpenWindow()
 void SystemTrayController::openMainLayout()
 {
     Q_EMIT m_mainForm->showMainForm();
-    Q_EMIT m_mainForm->closeAllDrawerIfNeccessary();
     m_mainForm->openMainLayout(QString());
 }
 
 void SystemTrayController::onDialAction()
 {
     openMainLayout();
-    m_mainForm->openCall(QString());
+    m_mainForm->openCall();
 }
 
 void SystemTrayController::onSearchAction()

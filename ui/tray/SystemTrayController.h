@@ -25,7 +25,7 @@ class MainFormController;
 // the window leaves the client running in the tray, and whether the client starts with its window
 // hidden in the tray. The client never runs with neither window nor icon: without a shown icon the
 // window closes the client and shows at start, and a window hidden in a tray that goes away shows.
-class SystemTrayController : public AbstractController
+class SystemTrayController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(bool trayAvailable READ trayAvailable NOTIFY trayAvailableChanged)

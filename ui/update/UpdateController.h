@@ -31,7 +31,7 @@ class ToastController;
 // the user asks for, tests whether a channel exists, switches back to the default channel with a
 // forced reinstall, and turns the downloader's results into toasts and into the marker from which
 // the next start installs the downloaded image.
-class UpdateController : public AbstractController
+class UpdateController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString channel READ channel WRITE setChannel NOTIFY channelChanged)

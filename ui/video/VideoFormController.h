@@ -22,7 +22,7 @@ namespace ui {
 // and of the video picture: the windows' geometry, restored at start, saved a second after the
 // last change and kept on a visible screen; the virtual background; the camera the video page
 // used last. It opens no window itself: the web-view windows read their geometry here.
-class VideoFormController : public AbstractController
+class VideoFormController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QRect activeScreen READ activeScreen NOTIFY activeScreenChanged)

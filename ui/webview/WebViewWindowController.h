@@ -25,7 +25,7 @@ class MediaStreamController;
 // window controller keeps it and saved there when it closes, with the same rectangle it was
 // opened with. Only the video page's own origin may use the camera, the microphone and the
 // screen; the intercom's address is opened only over http or https.
-class WebViewWindowController : public AbstractController
+class WebViewWindowController : public ui::AbstractController
 {
     Q_OBJECT
 

@@ -68,10 +68,11 @@ void WhatsappController::initController()
             if (!templates.isEmpty())
                 selectTemplate(templates.first()->caption());
         });
-    connect(m_service.data(), &service::WhatsappService::handledChanged, this, [this](const QString& name, int handled) {
-        if (m_selectedEntry && m_selectedEntry->name() == name)
-            m_selectedEntry->setHandled(handled);
-    });
+    connect(m_service.data(), &service::WhatsappService::handledChanged, this,
+        [this](const QString& name, int handled) {
+            if (m_selectedEntry && m_selectedEntry->name() == name)
+                m_selectedEntry->setHandled(handled);
+        });
     connect(this, &WhatsappController::autoScrollChanged, this, [this] {
         if (m_autoScroll && m_selectedEntry)
             reloadConversation();
@@ -140,7 +141,8 @@ bool WhatsappController::canSendTemplate() const
 {
     if (!m_selectedTemplate)
         return false;
-    for (const data::WhatsappTemplatePlaceholderPtr& placeholder : m_selectedTemplate->placeholders()->placeholder()) {
+    for (const data::WhatsappTemplatePlaceholderPtr& placeholder :
+        m_selectedTemplate->placeholders()->placeholder()) {
         if (!placeholder || !placeholder->isValid())
             return false;
     }
@@ -187,8 +189,8 @@ void WhatsappController::selectTemplate(const QString& caption)
             m_selectedTemplate->placeholders()->placeholder()) {
             if (!placeholder)
                 continue;
-            connect(placeholder.data(), &data::WhatsappTemplatePlaceholder::exampleChanged, m_selectedTemplate.data(),
-                &data::WhatsappTemplate::placeholderChanged, Qt::UniqueConnection);
+            connect(placeholder.data(), &data::WhatsappTemplatePlaceholder::exampleChanged,
+                m_selectedTemplate.data(), &data::WhatsappTemplate::placeholderChanged, Qt::UniqueConnection);
             connect(placeholder.data(), &data::WhatsappTemplatePlaceholder::exampleChanged, this,
                 &WhatsappController::canSendTemplateChanged, Qt::UniqueConnection);
         }
@@ -378,11 +380,13 @@ void WhatsappController::doSendTemplate(const QString& number)
         m_service->sendTemplate(m_selectedTeam, number, m_selectedTemplate);
 }
 
-void WhatsappController::doDownloadAsset(const QObject* entryObj, const QString& targetFileName, bool openDirectly)
+void WhatsappController::doDownloadAsset(
+    const QObject* entryObj, const QString& targetFileName, bool openDirectly)
 {
     const auto* entry = qobject_cast<const data::WhatsappEntry*>(entryObj);
     if (!entry) {
-        qCDebug(service::lcWhatsappService) << "Downloading whatsapp asset failed, no whatsapp entry available";
+        qCDebug(service::lcWhatsappService)
+            << "Downloading whatsapp asset failed, no whatsapp entry available";
         return;
     }
     const QString name = entry->name();
@@ -412,10 +416,8 @@ void WhatsappController::doDownloadAsset(const QObject* entryObj, const QString&
 
 void WhatsappController::doOpenDetails(const QString& name)
 {
-    if (m_mainForm) {
+    if (m_mainForm)
         Q_EMIT m_mainForm->showMainForm();
-        Q_EMIT m_mainForm->closeAllDrawerIfNeccessary();
-    }
     if (name.isEmpty()) {
         qCDebug(service::lcWhatsappService) << "No name given, open journal instead of journal details";
         if (m_mainForm)

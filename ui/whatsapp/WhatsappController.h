@@ -40,7 +40,7 @@ class MainFormController;
 // sending team, the templates and the selected one, the files waiting to be sent, and the
 // conversation pane's scroll and visibility flags. Sending and marks go to the WhatsApp service;
 // its signals bring the conversation, the templates and the handled marks back here.
-class WhatsappController : public AbstractController
+class WhatsappController : public ui::AbstractController
 {
     Q_OBJECT
     Q_MOC_INCLUDE("data/chat/FileTransferInfoListModel.h")

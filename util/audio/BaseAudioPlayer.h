@@ -21,11 +21,16 @@ public:
     virtual void setDevice(data::AudioDevicePtr device) = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
+    // Moves the playing sound to that many milliseconds from its start; nothing without one.
+    virtual void seek(qint64 milliseconds) = 0;
 
 Q_SIGNALS:
     void started();
     void stopped();
     void playbackFailed();
+    // Where the playing sound is, and how long it is once that is known, in milliseconds.
+    void positionChanged(qint64 milliseconds);
+    void lengthChanged(qint64 milliseconds);
 };
 
 } // namespace util

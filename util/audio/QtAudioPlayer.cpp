@@ -93,6 +93,14 @@ void QtAudioPlayer::playFile(const QUrl& url, data::AudioDevicePtr device, bool 
         }
     };
     d->startReported = false;
+    connect(player, &QMediaPlayer::positionChanged, this, [this, player](qint64 position) {
+        if (player == d->player)
+            Q_EMIT positionChanged(position);
+    });
+    connect(player, &QMediaPlayer::durationChanged, this, [this, player](qint64 length) {
+        if (player == d->player)
+            Q_EMIT lengthChanged(length);
+    });
     connect(player, &QMediaPlayer::mediaStatusChanged, this, reportStart);
     connect(player, &QMediaPlayer::playbackStateChanged, this,
         [this, player, reportStart](QMediaPlayer::PlaybackState state) {
@@ -196,6 +204,14 @@ void QtAudioPlayer::stop()
 bool QtAudioPlayer::isPlaying() const
 {
     return d->player && d->player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void QtAudioPlayer::seek(qint64 milliseconds)
+{
+    QMediaPlayer* player = d->player;
+    if (!player || !player->isSeekable())
+        return;
+    player->setPosition(qBound(qint64(0), milliseconds, player->duration()));
 }
 
 bool QtAudioPlayer::isDownloading() const

@@ -23,6 +23,7 @@ public:
     void setDevice(data::AudioDevicePtr device) override;
     void stop() override;
     bool isPlaying() const override;
+    void seek(qint64 milliseconds) override;
 
     // While a download runs.
     bool isDownloading() const;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The frame of one login view: its message, optional content, and its buttons in a row, the
 // first one the main action.

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.blfSetKeyType 1.0
 import net.quvera.blfSetKeyPermission 1.0
 import qvComponents
+import net.quvera.shell
 
 // The key-set editor of one phone: one row per key with its type, label and value; keys are
 // added, moved and deleted, the administrator's first keys are locked. "Save and apply" sends the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // A call, ringing or going on: who calls, in which state, and its controls (accept, hold or
 // resume, hang up). Closes itself when the call ends.

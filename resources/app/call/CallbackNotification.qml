@@ -1,5 +1,6 @@
 import QtQuick
 import qvComponents
+import net.quvera.shell
 
 // A colleague the user asked to be told about is available now; the button calls them.
 Notification {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import net.quvera.callback 1.0
 import qvComponents
+import net.quvera.shell
 
 // A call from a door intercom: its picture, the door opener and the video.
 Notification {

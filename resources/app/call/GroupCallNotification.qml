@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import qvComponents
+import net.quvera.shell
 
 // A group call started in one of the user's groups; the button joins it.
 Notification {

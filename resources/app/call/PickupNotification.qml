@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // A colleague's or a team's call that the user may pick up. Closes itself when the call is gone.
 Notification {

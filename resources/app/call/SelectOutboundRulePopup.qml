@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // All outbound rules to choose from, filtered by a text; a pick asks the server to switch the
 // route and closes the popup.

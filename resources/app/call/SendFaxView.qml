@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The fax drawer's content: the document waiting as a fax job (its title editable), the upload's
 // progress, the fax number typed or keyed in, and "Send the fax" or "Cancel". Sending releases the
@@ -118,6 +119,7 @@ Pane {
             Layout.fillWidth: true
             text: FaxController.currentFaxJobNumber
             placeholderText: qsTr("Enter fax number")
+            placeholderTextColor: QuveraTheme.textPlaceholder
             inputMethodHints: Qt.ImhDialableCharactersOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9+*#() \-]*/ }
             onTextEdited: FaxController.currentFaxJobNumber = text

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The user's mobile telephones (those used through the mobile application): whether each is paired,
 // pairing one (the QR code popup) and unpairing one after asking.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The user's location: a combo box of the recently visited dynamic locations, "No location" first
 // (which leaves the dynamic location), and a button that lists every location to pick from.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // Every location the user may log into, filtered by what the user types; picking one asks the PBX
 // to move the user there. The list is fetched anew each time the popup opens.
@@ -47,6 +48,7 @@ Popup {
             objectName: "locationFilter"
             Layout.fillWidth: true
             placeholderText: qsTr("Filter locations")
+            placeholderTextColor: QuveraTheme.textPlaceholder
             onTextEdited: picker.locations.allLocationsProxyModel.filter = text
             Keys.onReturnPressed: {
                 const only = list.count === 1 ? list.itemAtIndex(0) : null;

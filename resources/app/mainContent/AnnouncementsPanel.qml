@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The announcements of the feed, newest as the feed orders them; those the user had not seen
 // before the panel opened carry the mark "New" while it is open. Their texts come from outside
@@ -115,7 +116,7 @@ Popup {
                 anchors.centerIn: parent
                 visible: list.count === 0
                 text: qsTr("No announcements yet.")
-                color: QuveraTheme.text3
+                color: QuveraTheme.textPlaceholder
             }
         }
 

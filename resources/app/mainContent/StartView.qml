@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The start page: a greeting, the global search and the bell "What's new?". The field searches the
 // contacts, the phonebooks, the call history and the chat archive; the results below it are made on

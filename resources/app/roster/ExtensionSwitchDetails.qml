@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The selected extension switch: its state with the toggle, and its log, newest first: who
 // switched it on or off, and when. The toggle only asks the PBX; the state shown follows the

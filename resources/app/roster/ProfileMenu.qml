@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The user's own presence: the profile the user is in, the status text that colleagues see beside
 // it, and every profile the user may switch into with its status icon and colour, the current one

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import app
+import net.quvera.shell
 
 // The roster pane: the search field, the sort and online switches, and the contacts with their
 // avatar, presence and phone state, favourites in their own section above all others.
@@ -230,6 +231,8 @@ Item {
                 readonly property string entryName: name
                 readonly property bool isGroup: entryName.startsWith("groups/")
                 readonly property bool isExtensionSwitch: entryName.startsWith("telephony/extensionswitch-")
+                // What the row cuts short (name, status text) its chat and details show whole.
+                readonly property bool detailsShowWholeText: true
                 readonly property var phoneState: entry && entry.phoneState ? entry.phoneState.item : null
                 readonly property bool isUser: entryName.startsWith("users/")
                 // A colleague on the phone, or away without a redirection, is not called: the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import net.quvera.theme 1.0
+import net.quvera.shell
 
 // The modal pane over the window while a blocking request is on its way to the server.
 Popup {

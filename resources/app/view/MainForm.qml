@@ -3,6 +3,7 @@ import "ViewPaths.js" as ViewPaths
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import net.quvera.theme 1.0
+import net.quvera.shell
 
 // The main window: the top-level pane that the main window controller asks for (the main layout,
 // the login pane and the panes of initialisation, synchronisation and a failed store), the four
@@ -199,8 +200,11 @@ ApplicationWindow {
     onPopupCallbackChanged: if (popupLoader.item && popupCallback) popupLoader.item.callback = popupCallback
 
     // The toast areas: critical and error toasts at the top edge, the others at the bottom edge,
-    // the ones that time out above those that stay.
+    // the ones that time out above those that stay. While a conversation is open its newest
+    // messages and its input line are at the bottom: the others go to the top edge then, under the
+    // critical and error toasts.
     Column {
+        id: topToasts
         objectName: "toasts"
         z: Quvera.ZToast
         anchors.top: parent.top
@@ -214,12 +218,13 @@ ApplicationWindow {
     }
     Column {
         objectName: "bottomToasts"
+        readonly property bool conversationOpen: typeof ChatController !== "undefined"
+                                                 && ChatController.inputLineHeight > 0
         z: Quvera.ZToast
-        anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        // Above the on-screen keyboard and above an open conversation's input line.
-        anchors.bottomMargin: 12 + Math.max(MainFormController.footerHeight,
-                                             typeof ChatController !== "undefined" ? ChatController.inputLineHeight : 0)
+        // Above the on-screen keyboard.
+        y: conversationOpen ? topToasts.y + topToasts.height + (topToasts.height > 0 ? 6 : 0)
+                            : parent.height - height - 12 - MainFormController.footerHeight
         width: Math.min(parent.width - 16, 520)
         spacing: 6
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The main layout of a signed-in client: the navigation between the main areas, the roster
 // column, the view of the main column chosen through the main window controller, with its back

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The navigation between the main areas: the account at the top, then contacts, chats, calls,
 // teams, history and settings. Vertical beside the columns, horizontal at the bottom in the mini class.
@@ -93,7 +94,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: (account.fullName || account.name || "?").charAt(0).toUpperCase()
                     textFormat: Text.PlainText
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.text4
                     font.pointSize: QuveraTheme.fontBigger
                     font.weight: Font.Bold
                 }

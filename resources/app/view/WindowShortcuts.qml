@@ -1,5 +1,6 @@
 import QtQuick
 import net.quvera.account 1.0
+import net.quvera.shell
 
 // The keyboard shortcuts of the main window, with the sequences the user chose in the shortcut
 // settings. A shortcut is active when the shortcut controller exists and its sequence is set. The
@@ -46,7 +47,7 @@ Item {
         sequence: shortcuts.sequenceOf("dial")
         enabled: shortcuts.usable(sequence)
         context: Qt.ApplicationShortcut
-        onActivated: MainFormController.openCall("")
+        onActivated: MainFormController.openCall()
     }
     Shortcut {
         objectName: "shortcutCloseCurrentConversation"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The user's actions beside a call, a history entry or a contact: the favourite action, the second
 // action and, with more than two enabled actions, "More actions" with the others. A press runs the

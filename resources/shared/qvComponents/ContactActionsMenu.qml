@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The user's enabled actions for one contact, opened where the contact was clicked; a choice runs
 // the action with the contact's name and number.

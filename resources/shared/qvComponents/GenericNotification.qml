@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // A notification with a text and one button ("Show" unless set otherwise).
 Notification {

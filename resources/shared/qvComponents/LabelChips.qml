@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The labels of a call or history entry as small chips ("name: value", or the name alone); hidden
 // while there are none.

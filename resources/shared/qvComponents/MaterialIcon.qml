@@ -1,4 +1,5 @@
 import QtQuick
+import net.quvera.shell
 
 // One Material icon by its name, in the icon font.
 Text {

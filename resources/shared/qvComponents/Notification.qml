@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import net.quvera.shell
 
 // One notification window: frameless, of the controller's fixed size, placed by the controller.
 // It fades in, and unless it stays (alwaysActive) closes itself after closeTimeout. The views of

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // A button of a notification: an icon, an optional text and its colours; the default actions
 // are 50 pixels high and a third of the window wide.

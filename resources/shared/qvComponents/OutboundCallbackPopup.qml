@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // Asked before calling back a history entry whose call ran through a team other than the identity
 // the next call goes out as: the user picks the identity or trunk, and the call starts from the

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The empty place of an area whose view is not there yet: its icon and title, and optionally the
 // search field such an area starts with.

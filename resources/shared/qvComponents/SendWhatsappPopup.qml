@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // A new WhatsApp message from a template: the team to write as, the customer's number in
 // international form and the template, with its text as a preview; then the values of its

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The details of the toast of a softphone without its SIP registration: the toast's text and the
 // same button that registers this client again. It closes once this client is registered.

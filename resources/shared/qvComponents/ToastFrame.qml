@@ -47,6 +47,8 @@ Rectangle {
         Label {
             objectName: "toastText"
             Layout.fillWidth: true
+            // Wide enough for a long word: the text wraps between words, not inside one.
+            Layout.minimumWidth: Math.min(implicitWidth, 160)
             text: frame.text
             textFormat: Text.PlainText
             color: frame.item && (frame.item.type === 3 || frame.item.type === 4) ? "#ffffff" : "#3b3b3b"

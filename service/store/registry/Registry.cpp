@@ -63,16 +63,43 @@ QList<QSharedPointer<AbstractService>> Registry::sortServices() const
     return services;
 }
 
+void Registry::takeStartOrder(const QList<QSharedPointer<AbstractService>>& services, bool log)
+{
+    m_startPosition.clear();
+    for (int i = 0; i < services.size(); ++i) {
+        m_startPosition.insert(services.at(i).data(), i);
+        if (log)
+            qCDebug(lcServiceRegistry).noquote()
+                << QStringLiteral("starts %1: %2")
+                       .arg(i + 1)
+                       .arg(QString::fromUtf8(services.at(i)->metaObject()->className()));
+    }
+}
+
+void Registry::noteRead(const QObject* service) const
+{
+    if (service == m_starting || !lcServiceRegistry().isDebugEnabled())
+        return;
+    // A service that starts later exists already, but has not run the pass yet: only what it
+    // holds from its constructor on (its signals, its objects) is there to use.
+    const bool later = m_startPosition.value(service, -1) > m_startPosition.value(m_starting, -1);
+    qCDebug(lcServiceRegistry, "%s reads %s%s", m_starting->metaObject()->className(),
+        service->metaObject()->className(), later ? ", which starts after it" : "");
+}
+
 void Registry::configureServices()
 {
     if (m_configured)
         return;
     const QList<QSharedPointer<AbstractService>> services = sortServices();
+    takeStartOrder(services, true);
     for (const QSharedPointer<AbstractService>& service : services) {
         service->setRegistry(this);
+        m_starting = service.data();
         service->configure();
         Q_EMIT service->configured();
     }
+    m_starting = nullptr;
     m_configured = true;
     Q_EMIT configured();
 }
@@ -84,10 +111,14 @@ void Registry::initServices()
     if (!m_configured)
         configureServices();
     const QList<QSharedPointer<AbstractService>> services = sortServices();
+    // A service added after the configure pass starts here, in its place.
+    takeStartOrder(services, false);
     for (const QSharedPointer<AbstractService>& service : services) {
+        m_starting = service.data();
         service->init();
         Q_EMIT service->initialized();
     }
+    m_starting = nullptr;
     m_initialized = true;
     Q_EMIT initialized();
 }

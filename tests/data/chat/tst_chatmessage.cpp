@@ -207,6 +207,12 @@ private Q_SLOTS:
         group->setFullName("@Ops");
         QCOMPARE(inGroup->title(), QStringLiteral("Bob@Ops"));
         group->setFullName("Team");
+        // A colleague's details come after his message (right after signing in): the title follows.
+        QSignalSpy renamed(text.get(), &ChatMessage::titleChanged);
+        account->roster()->findItem(kBob)->setFullName("Bob Brown");
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(text->title(), QStringLiteral("Bob Brown wrote"));
+        account->roster()->findItem(kBob)->setFullName("Bob");
 
         const QDateTime now = QDateTime::currentDateTime();
         text->setTime(now.addSecs(-ChatMessage::deletableSecs + 5));

@@ -366,7 +366,8 @@ private Q_SLOTS:
         QTRY_VERIFY(transfers->pendingDownloads().isEmpty());
         QCOMPARE(progress.last().at(1).toFloat(), 0.0f);
         QTRY_COMPARE(warnings.size(), 1);
-        QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("not found"));
+        // The PBX's reason as a sentence.
+        QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("The PBX did not accept the request."));
     }
 
     // A voicemail is asked for by its box and id; the address the server gives goes to the player,

@@ -3,7 +3,6 @@
 // and exports them and runs them for the calls that the simulator rings in on 127.0.0.223, and the
 // settings page, the editor and the action buttons on that controller.
 #include "../../service/call/CallSession.h"
-
 #include "areas/CallArea.h"
 #include "data/action/ActionIconList.h"
 #include "data/action/AppAction.h"
@@ -18,10 +17,11 @@
 #include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
 #include "support/FakeDesktop.h"
+#include "support/ShownItem.h"
 #include "ui/action/ActionList.h"
 #include "ui/action/ActionsController.h"
 #include "ui/action/ActionsListProxyModel.h"
-#include "support/ShownItem.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/main/MainFormController.h"
 #include "ui/theme/QuveraTheme.h"
@@ -322,7 +322,7 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(QStringLiteral("QuveraTheme"), theme);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
         context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
         context->setContextProperty(QStringLiteral("MainFormController"), m_mainForm);
         context->setContextProperty(

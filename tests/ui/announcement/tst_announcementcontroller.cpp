@@ -8,6 +8,7 @@
 #include "support/StoreFixture.h"
 #include "ui/announcement/AnnouncementController.h"
 #include "ui/announcement/AnnouncementListModel.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/platform/PlatformController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "util/ClientVersion.h"
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         engine.rootContext()->setContextProperty(u"AnnouncementController"_s, controller);
-        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, theme);
+        ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, theme);
         engine.rootContext()->setContextProperty(u"MainFormController"_s, nullptr);
         QQmlComponent window(&engine);
         window.setData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 800; height: 600; visible: true }",

@@ -1,12 +1,15 @@
 // The call and team controls against the demo's PBX, the way the running client uses them: the
 // views (a call row, the waiting-call panel) come from the resource bundle and act on the calls
 // of the call service; the team's agent requests, a team's waiting call and a colleague's call to
-// pick up go through the services. The demo PBX answers a dialled call after a few seconds, takes
+// pick up go through the services; the door intercom's "Open" says whether the door opened. The
+// demo PBX answers a dialled call after a few seconds, takes
 // the agent requests for the demo user, rings the user's phone with a transferred waiting call and
 // names the picked-up caller.
 #include "../../service/connection/ConnectionFixture.h"
+#include "../ThemeFixture.h"
 #include "DemoDataSet.h"
 #include "areas/CallArea.h"
+#include "areas/ContactArea.h"
 #include "areas/QueueArea.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
@@ -15,6 +18,7 @@
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamPresence.h"
+#include "data/roster/Doorbell.h"
 #include "data/queue/TeamWaitingCalls.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
@@ -97,6 +101,12 @@ QtObject {
         property var selected: []
         function selectTeam(name) { selected = selected.concat([name]) }
     }
+    // The toasts shown, as "success|warning <text>".
+    property QtObject toasts: QtObject {
+        property var shown: []
+        function successQml(tag, text) { shown = shown.concat(["success " + text]) }
+        function warningQml(tag, text) { shown = shown.concat(["warning " + text]) }
+    }
     // The team's history as the team view shows it: empty, with its filter.
     property ListModel teamJournal: ListModel {
         property string filter: ""
@@ -122,6 +132,8 @@ class TestDemoCallControl : public QObject
     QueueArea* m_queues = nullptr;
     data::call::PhonecallList* m_calls = nullptr;
     int m_connection = -1;
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
 
@@ -237,11 +249,12 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
         context->setContextProperty(u"JournalController"_s, standIn("journal"));
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"TeamController"_s, standIn("team"));
+        context->setContextProperty(u"ToastController"_s, standIn("toasts"));
         standIn("journal")->setProperty("currentTeamJournal", QVariant::fromValue(standIn("teamJournal")));
         context->setContextProperty(u"account"_s, f->account());
     }
@@ -433,7 +446,7 @@ private Q_SLOTS:
         // The empty history's text stands out from the theme's backgrounds.
         const QColor noCalls = control(shown.get(), "noTeamCalls")->property("color").value<QColor>();
         for (const char* background : { "background1", "background2" }) {
-            const QColor behind = standIn("theme")->property(background).value<QColor>();
+            const QColor behind = m_theme.theme->property(background).value<QColor>();
             QVERIFY2(contrast(noCalls, behind) >= 3.0, background);
         }
         standIn("team")->setProperty("selectedTeam", QVariantMap { { u"item"_s, QVariant() } });
@@ -477,6 +490,50 @@ private Q_SLOTS:
     }
 
     // A colleague's ringing call, picked up: the call names the caller and the entry goes.
+    // The front door's call connected: "Open" asks the PBX to open the door and says whether it
+    // did, once per press; while a request runs the button waits.
+    void openingTheDoorSaysWhetherItOpened_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("opened") << false << u"success The door was opened."_s;
+        QTest::newRow("refused") << true << u"warning The door could not be opened."_s;
+    }
+
+    void openingTheDoorSaysWhetherItOpened()
+    {
+        QFETCH(bool, refused);
+        QFETCH(QString, toast);
+        const auto door = f->account()->roster()->findItem(u"telephony/doorbell-1"_s).dynamicCast<data::Doorbell>();
+        QTRY_VERIFY(door && door->canOpen());
+        const quint64 id = m_area->connectIn(m_connection, desk, u"Front door"_s, u"900"_s, false);
+        QTRY_VERIFY(callOf(id) && callOf(id)->state() == Phonecall::Busy);
+        auto* contacts = f->sim->area<pbxsim::ContactArea>();
+        contacts->setRefuseOpenDoor(refused);
+        standIn("toasts")->setProperty("shown", QVariantList {});
+
+        QQmlContext* context = m_engine->rootContext();
+        context->setContextProperty(u"shownDoor"_s, door.data());
+        context->setContextProperty(u"shownCall"_s, callOf(id).data());
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/call\"\n"
+                          "Window { width: 600; height: 300; visible: true\n"
+                          "    property Item view: content\n"
+                          "    DoorbellPanel { id: content; width: parent.width; doorbell: shownDoor; call: shownCall } }",
+            QUrl(u"qrc:/test/Doorbell.qml"_s));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        const qsizetype before = contacts->requests(ClientMessage::kOpenDoorRequest).size();
+        QVERIFY(press(window.get(), "openDoorButton"));
+        QVERIFY(!control(window.get(), "openDoorButton")->property("enabled").toBool());
+        QTRY_COMPARE(standIn("toasts")->property("shown").toStringList(), QStringList { toast });
+        QCOMPARE(contacts->requests(ClientMessage::kOpenDoorRequest).size(), before + 1);
+        QCOMPARE(contacts->requests(ClientMessage::kOpenDoorRequest).constLast().names,
+            QStringList { u"telephony/doorbell-1"_s });
+        QTRY_VERIFY(control(window.get(), "openDoorButton")->property("enabled").toBool());
+        contacts->setRefuseOpenDoor(false);
+    }
+
     void pickupNamesTheCallerAndTheEntryGoes()
     {
         QTRY_VERIFY(f->account()->roster()->findItemByExtension(u"103"_s));

@@ -1,7 +1,8 @@
 // What the conversation view does against the simulator on 127.0.0.167, through the chat
 // controller calls its controls make: a reaction chosen under a message reaches the server and
 // shows under the message once the server's event is in, and taken back it goes; a group made,
-// renamed and left, each seen in the client as the server's contact list confirms it.
+// renamed and left, each seen in the client as the server's contact list confirms it; a new group
+// is in the chat list at once, its chat showing who joined and when, and that nobody wrote yet.
 #include "../../service/chat/ChatPeers.h"
 #include "areas/ChatArea.h"
 #include "areas/GroupArea.h"
@@ -18,6 +19,8 @@
 #include "support/ServiceStack.h"
 #include "support/Sqlite3.h"
 #include "ui/chat/ChatController.h"
+#include "ui/chat/ChatListController.h"
+#include "ui/chat/ChatListModel.h"
 #include "ui/roster/RosterController.h"
 
 #include <QSignalSpy>
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<ServiceStack> f;
     ui::ChatController* chat = nullptr;
     ui::RosterController* roster = nullptr;
+    ui::ChatListController* chatList = nullptr;
 
     data::Conversation* conversation() const { return f->account()->conversation(); }
 
@@ -71,6 +75,39 @@ private:
         return { QStringLiteral("no such message") };
     }
 
+    // The chat list's row of a conversation as the view shows it: name, newest line, unread count.
+    QString listRow(const QString& name) const
+    {
+        ui::ChatListModel* model = chatList->model();
+        const int row = model->rowOf(name);
+        if (row < 0)
+            return {};
+        const QModelIndex index = model->index(row);
+        return QStringLiteral("%1|%2|%3")
+            .arg(index.data(ui::ChatListModel::FullNameRole).toString(),
+                index.data(ui::ChatListModel::LastMessageRole).toString(),
+                index.data(ui::ChatListModel::UnreadRole).toString());
+    }
+
+    // The open chat's lines as the view shows them, newest first: the text and, for members
+    // joining and leaving, whether its time is today's.
+    QStringList shownLines() const
+    {
+        QStringList lines;
+        data::ui::SQLMessageListModel* model = conversation()->messageModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            std::unique_ptr<data::ChatMessage> message(
+                model->data(model->index(row, 0), data::ui::SQLMessageListModel::ChatMessageRole)
+                    .value<data::ChatMessage*>());
+            if (!message)
+                continue;
+            const bool meta = message->isParticipantAdded() || message->isParticipantDeleted();
+            lines.append(meta && message->dateTime().date() == QDate::currentDate() ? message->body() + " today"
+                                                                                    : message->body());
+        }
+        return lines;
+    }
+
     QSharedPointer<data::Group> rosterGroup(const QString& name) const
     {
         return f->account()->roster()->findItem(name).objectCast<data::Group>();
@@ -91,9 +128,12 @@ private Q_SLOTS:
         roster->setRegistry(&f->registry);
         chat = new ui::ChatController(&f->registry);
         chat->setRegistry(&f->registry);
+        chatList = new ui::ChatListController(&f->registry);
+        chatList->setRegistry(&f->registry);
         QVERIFY(f->startSignedOut(kAccount, [this] {
             roster->initController();
             chat->initController();
+            chatList->initController();
         }));
         QVERIFY(f->signIn());
         QTRY_VERIFY(f->account()->roster()->findItem(kBob));
@@ -161,6 +201,17 @@ private Q_SLOTS:
         QTRY_VERIFY(
             group->participants()->findParticipantByParticipantName("groups/group-100/participants/user-1"));
         QVERIFY(!group->isHidden());
+        // Listed at once, before anybody wrote; its chat says who joined and when, and that it
+        // has no messages yet.
+        QTRY_COMPARE(listRow(group->name()), QStringLiteral("Lunch crew|Participant Bob joined|0"));
+        QTRY_COMPARE(shownLines(),
+            QStringList({ "Participant Bob joined today", "Participant Alice Example joined today" }));
+        QVERIFY(!conversation()->messageModel()->hasMessages());
+        // The first text is a message of the chat.
+        f->sim->pushEvent(
+            textEvent(group->name() + "/participants/user-1", group->name(), QStringLiteral("pizza?")));
+        QTRY_VERIFY(conversation()->messageModel()->hasMessages());
+        QTRY_COMPARE(listRow(group->name()), QStringLiteral("Lunch crew|Bob: pizza?|1"));
 
         // Renaming to the same title sends nothing: the next rename is the first request.
         f->sim->area<GroupArea>()->clearRecord();
@@ -190,6 +241,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f->sim->area<GroupArea>()->record().size(), 1);
         QVERIFY(f->sim->area<GroupArea>()->record().at(0).startsWith("create Second "));
         QTRY_VERIFY(rosterGroup("groups/group-101"));
+        // Alone in it, the user is listed as its member.
+        QTRY_COMPARE(listRow("groups/group-101"), QStringLiteral("Second|Participant Alice Example joined|0"));
     }
 };
 

@@ -1,7 +1,8 @@
 // The conversation view from the resource bundle with stand-ins for its controllers: the marks of
 // the user's own texts (a clock while one waits to be sent), file names shown whole unless they
-// are long, the input line kept clear of the toasts, the reaction controls making the chat
+// are long, a chat nobody wrote in saying so and members joining with their time, the input line kept clear of the toasts, the reaction controls making the chat
 // controller's calls, and the input line's emoji pane.
+#include "../ThemeFixture.h"
 #include "support/DrawnFonts.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
@@ -79,7 +80,7 @@ QtObject {
     property QtObject conversation: QtObject {
         property string participantName: "users/user-2"
         property string participantFullName: "Bob"
-        property ListModel messageModel: ListModel { property bool autoUpdate: true }
+        property ListModel messageModel: ListModel { property bool autoUpdate: true; property bool hasMessages: true }
         property var typingParticipants: []
         property ListModel fileTransferInfoModel: ListModel { }
         property bool showFileTransfers: fileTransferInfoModel.count > 0
@@ -133,6 +134,7 @@ QtObject {
     }
     function clear() {
         conversation.messageModel.clear();
+        conversation.messageModel.hasMessages = true;
         conversation.fileTransferInfoModel.clear();
         conversation.participantName = "users/user-2";
         chatController.calls = [];
@@ -165,6 +167,8 @@ class TestConversationView : public QObject
     Q_OBJECT
 
 private:
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -202,9 +206,8 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         // The theme's emoji font, as the client finds it.
-        standIn("theme")->setProperty("emojiFontFamily", ui::QuveraTheme::emojiFontFamily());
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
@@ -263,6 +266,40 @@ private Q_SLOTS:
         QCOMPARE(marks.size(), mark.isEmpty() ? 0 : 1);
         if (!mark.isEmpty())
             QCOMPARE(marks.at(0)->property("icon").toString(), mark);
+    }
+
+    // A chat that nobody wrote in says so, also when it shows who joined (a new group); a member
+    // joining shows its time but no delivery mark, though the user's own client wrote it.
+    void anEmptyChatSaysSo_data()
+    {
+        QTest::addColumn<QVariantMap>("message");
+        QTest::addColumn<bool>("hasMessages");
+        QTest::addColumn<bool>("note");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("no rows") << QVariantMap {} << false << true << 0;
+        QTest::newRow("who joined")
+            << QVariantMap { { "isParticipantAdded", true }, { "type", 1 }, { "body", "Participant Bob joined" } }
+            << false << true << 0;
+        QTest::newRow("who left")
+            << QVariantMap { { "isParticipantDeleted", true }, { "type", 2 }, { "body", "Participant Bob left" } }
+            << false << true << 0;
+        QTest::newRow("a text") << QVariantMap { { "body", "pizza?" } } << true << false << 1;
+    }
+
+    void anEmptyChatSaysSo()
+    {
+        QFETCH(QVariantMap, message);
+        QFETCH(bool, hasMessages);
+        QFETCH(bool, note);
+        QFETCH(int, marks);
+        QObject* model = standIn("conversation")->property("messageModel").value<QObject*>();
+        model->setProperty("hasMessages", hasMessages);
+        if (!message.isEmpty()) {
+            addMessage(message);
+            QTRY_COMPARE(shown(u"messageTime"_s).size(), 1);
+        }
+        QTRY_COMPARE(shown(u"noMessagesYet"_s).size(), note ? 1 : 0);
+        QCOMPARE(shown(u"deliveryMark"_s).size(), marks);
     }
 
     // A short file name shows whole, in a message and among the files staged for the next one;

@@ -54,13 +54,18 @@ struct Heard
 {
     Heard(PairDeviceController* controller, util::ui::Callback* callback)
     {
-        QObject::connect(controller, &PairDeviceController::qrCodeChanged, &context, [this] { log << "qrCode"; });
-        QObject::connect(controller, &PairDeviceController::lifeTimeChanged, &context, [this] { log << "lifeTime"; });
+        QObject::connect(
+            controller, &PairDeviceController::qrCodeChanged, &context, [this] { log << "qrCode"; });
+        QObject::connect(
+            controller, &PairDeviceController::lifeTimeChanged, &context, [this] { log << "lifeTime"; });
         QObject::connect(callback, &util::ui::Callback::success, &context, [this] { log << "success"; });
         QObject::connect(callback, &util::ui::Callback::failure, &context,
             [this](const QString& reason) { log << "failure " + reason; });
     }
-    bool ended() const { return !log.isEmpty() && (log.last() == "success" || log.last().startsWith("failure")); }
+    bool ended() const
+    {
+        return !log.isEmpty() && (log.last() == "success" || log.last().startsWith("failure"));
+    }
     QObject context;
     QStringList log;
 };
@@ -125,7 +130,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The locations service takes the PBX's locations, and with them the devices.
-        f = std::make_unique<ServiceStack>(hostNumber, ServiceStack::Services { { new service::LocationsService, 100 } });
+        f = std::make_unique<ServiceStack>(
+            hostNumber, ServiceStack::Services { { new service::LocationsService, 100 } });
         service::ConnectionTimings timings = steadyTimings();
         timings.dispatcherBudget = 200;
         f->connection->setTimings(timings);
@@ -144,7 +150,8 @@ private Q_SLOTS:
 
     void init()
     {
-        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("offlineRequestFailsAtOnce") && !signedIn) {
+        if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("offlineRequestFailsAtOnce")
+            && !signedIn) {
             QVERIFY(f->signIn());
             signedIn = true;
         }
@@ -237,8 +244,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("heard");
-        QTest::newRow("refused") << kMobile << "Pairing is switched off" << "failure Pairing is switched off";
-        QTest::newRow("unknown device") << "tablet" << "" << "failure unknown device";
+        QTest::newRow("refused") << kMobile << "Pairing is switched off"
+                                 << "failure Pairing is switched off";
+        QTest::newRow("unknown device") << "tablet"
+                                        << ""
+                                        << "failure unknown device";
     }
 
     void refusalKeepsTheCode()
@@ -269,21 +279,17 @@ private Q_SLOTS:
     void unpair_data()
     {
         QTest::addColumn<int>("currentPairedId");
-        QTest::addColumn<int>("drawersClosed");
-        QTest::newRow("this installation's device") << kMobileId << 1;
-        QTest::newRow("no device of this installation") << 0 << 0;
+        QTest::newRow("this installation's device") << kMobileId;
+        QTest::newRow("no device of this installation") << 0;
     }
 
     void unpair()
     {
         QFETCH(int, currentPairedId);
-        QFETCH(int, drawersClosed);
         setPaired(true);
         devices()->setCurrentPairedDeviceId(currentPairedId);
-        QSignalSpy drawers(mainForm, &ui::MainFormController::closeAllDrawerIfNeccessary);
         QSignalSpy changed(devices(), &data::DeviceList::listChanged);
         controller->unpairDevice(kMobile);
-        QCOMPARE(drawers.count(), drawersClosed);
         QVERIFY(changed.wait(10000));
         QCOMPARE(requests(ClientMessage::kUnpair), QStringList { kMobile });
         QVERIFY(!mobile()->paired());
@@ -297,7 +303,8 @@ private Q_SLOTS:
         // The marker: a request made after it arrives alone.
         controller->unpairDevice(QStringLiteral("desk"));
         deskFlag = false;
-        QVERIFY(QTest::qWaitFor([this] { return !area()->requests(ClientMessage::kUnpair).isEmpty(); }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([this] { return !area()->requests(ClientMessage::kUnpair).isEmpty(); }, 10000));
         QCOMPARE(requests(ClientMessage::kUnpair), QStringList { QStringLiteral("desk") });
 
         setPaired(true);
@@ -314,7 +321,8 @@ private Q_SLOTS:
     {
         QTest::ignoreMessage(QtCriticalMsg, "Failed to unpair device. Code: 0 Reason: unknown device");
         controller->unpairDevice(QStringLiteral("tablet"));
-        QVERIFY(QTest::qWaitFor([this] { return !area()->requests(ClientMessage::kUnpair).isEmpty(); }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([this] { return !area()->requests(ClientMessage::kUnpair).isEmpty(); }, 10000));
         // The marker: the answer to a later request on the same connection.
         QCOMPARE(pair(kMobile).last(), QStringLiteral("success"));
         changeOtherDevice();

@@ -2,6 +2,7 @@
 // a code when it opens, shows the picture the controller made with its countdown, asks again with a
 // minute left and on "Regenerate", shows the outcome page on pairingDone, and on a failure closes
 // with the warning toast.
+#include "../ThemeFixture.h"
 #include "ui/device/PairingCodeImage.h"
 #include "ui/loader/DataModels.h"
 
@@ -74,6 +75,8 @@ class TestPairingView : public QObject
 {
     Q_OBJECT
 
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -103,7 +106,7 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"PairDeviceController"_s, pairing());
         context->setContextProperty(u"ToastController"_s, standIn("toasts"));
     }

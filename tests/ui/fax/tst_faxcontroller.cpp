@@ -295,10 +295,22 @@ private Q_SLOTS:
         QCOMPARE(f->received(ClientMessage::kNewJobInfo).size(), 0);
     }
 
-    // The fax server refuses to make the job: the reason shows, the failure names no job.
+    // The fax server refuses to make the job: the reason shows as a sentence (the PBX's words as they
+    // are, a bare code never), the failure names no job.
+    void refusedAsset_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("words") << QStringLiteral("fax quota used up") << QStringLiteral("fax quota used up");
+        QTest::newRow("a code") << QStringLiteral("FAILURE_UNKNOWN")
+                                << QStringLiteral("The PBX could not carry out the request.");
+    }
+
     void refusedAsset()
     {
-        f->sim->area<pbxsim::AssetArea>()->failNext(QStringLiteral("fax quota used up"));
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        f->sim->area<pbxsim::AssetArea>()->failNext(message);
         QSignalSpy failed(m_controller, &FaxController::sendingFileFailed);
         QSignalSpy jobs(m_controller, &FaxController::newFaxJob);
         bool called = false;
@@ -308,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(failed.first().at(0).toString(), QString());
         QVERIFY(!called);
         QCOMPARE(jobs.count(), 0);
-        QVERIFY(toasted("warning", "Failed to prepare to send fax file. Server reported error: fax quota used up"));
+        QVERIFY(toasted("warning", "Failed to prepare to send fax file. Server reported error: " + shown));
     }
 
     // 10 MiB go up; one byte more is refused before anything is asked of the server.

@@ -16,6 +16,7 @@
 #include "service/usb/UsbMonitor.h"
 #include "support/RecordingHid.h"
 #include "support/ScriptedHttpServer.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/headset/JabraHeadset.h"
 #include "ui/headset/KuandoBusylight.h"
@@ -821,7 +822,7 @@ private Q_SLOTS:
         engine.addImportPath(u"qrc:/"_s);
         engine.rootContext()->setContextProperty(u"account"_s, f->account());
         engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
-        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
         std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(page, qPrintable(component.errorString()));
@@ -880,7 +881,7 @@ private Q_SLOTS:
         engine.addImportPath(u"qrc:/"_s); // the controls style
         engine.rootContext()->setContextProperty(u"account"_s, f->account());
         engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
-        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
         std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(page, qPrintable(component.errorString()));
@@ -1020,7 +1021,7 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(u"qrc:/qt/qml"_s);
         engine.addImportPath(u"qrc:/"_s); // the controls style
-        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/headset/KuandoPopup.qml"_s));
         std::unique_ptr<QObject> popup(component.createWithInitialProperties(
             { { u"headset"_s, QVariant::fromValue(static_cast<QObject*>(m_kuando)) } }));

@@ -15,6 +15,7 @@
 #include "support/HidrawStandIn.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/jabra/JabraStandIn.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/headset/HidrawHeadsetDriver.h"
 #include "ui/headset/JabraHeadset.h"
@@ -1170,7 +1171,7 @@ private Q_SLOTS:
         engine.addImportPath(u"qrc:/"_s);
         engine.rootContext()->setContextProperty(u"account"_s, f->account());
         engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
-        engine.rootContext()->setContextProperty(u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/app/mainContent/settings/HeadsetSettings.qml"_s));
         std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(page, qPrintable(component.errorString()));

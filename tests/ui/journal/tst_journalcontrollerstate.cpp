@@ -411,12 +411,10 @@ private Q_SLOTS:
         QFETCH(bool, details);
         mainForm->setCurrentView(QStringLiteral("RosterView"));
         QSignalSpy shown(mainForm, &ui::MainFormController::showMainForm);
-        QSignalSpy drawers(mainForm, &ui::MainFormController::closeAllDrawerIfNeccessary);
         QSignalSpy journal(mainForm, &ui::MainFormController::openJournal);
         QSignalSpy opened(mainForm, &ui::MainFormController::openJournalDetails);
         controller->doOpenDetails(name, view, true);
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(drawers.size(), 1);
         QCOMPARE(journal.size(), details ? 0 : 1);
         QCOMPARE(opened.size(), details ? 1 : 0);
         QCOMPARE(mainForm->currentView(), details ? view : QStringLiteral("RosterView"));

@@ -2,19 +2,22 @@
 // the demo's data set, a call from the desk phone to the "Release planning" group (*42#2) joins the
 // group's conference once the far end answers; the room's audio legs reach the group's
 // participants (the dial-in guest as an anonymous one) and the video page, the members take turns
-// talking, the user's camera goes out into the room's media, and the legs end with the call. A
+// talking, the user's camera goes out into the room's media, and the legs end with the call; the
+// group's chat says when the guest joined and left, by the number the guest called from. A
 // scripted page (a WebSocket speaking the page protocol) stands in for the web view.
 #include "../../service/connection/ConnectionFixture.h"
 #include "DemoDataSet.h"
 #include "areas/MediaArea.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
+#include "data/chat/ChatMessage.h"
 #include "data/chat/Group.h"
 #include "data/chat/GroupParticipant.h"
 #include "data/chat/ParticipantListModel.h"
 #include "data/device/DeviceList.h"
 #include "data/roster/RosterList.h"
 #include "service/call/PhonecallService.h"
+#include "service/store/ChatMessageStore.h"
 #include "service/video/VidoraService.h"
 #include "support/VideoPage.h"
 #include "ui/main/MainFormController.h"
@@ -23,6 +26,7 @@
 #include "ui/video/VideoFormController.h"
 
 #include <QAbstractItemModelTester>
+#include <QSqlRecord>
 
 using data::call::PhonecallPtr;
 using qv::proto::message::ClientMessage;
@@ -45,6 +49,7 @@ class TestDemoVideoRoom : public QObject
     service::VidoraService* m_vidora = nullptr;
     ui::VideoFormController* m_videoForm = nullptr;
     ui::mediastream::MediaStreamController* m_streams = nullptr;
+    service::store::ChatMessageStore* m_chatStore = nullptr;
 
     template<typename T>
     T* addController(T* controller)
@@ -60,6 +65,7 @@ private Q_SLOTS:
         f = std::make_unique<ConnectionFixture>(hostNumber);
         m_calls = f->add(new service::PhonecallService, 100);
         m_vidora = f->add(new service::VidoraService, 100);
+        m_chatStore = f->add(new service::store::ChatMessageStore, 100);
         QVERIFY(f->startSimulator());
         pbxsim::DemoDataSet::apply(*f->sim, QStringLiteral("alice"), QStringLiteral("secret"));
         f->start();
@@ -86,6 +92,21 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The group chat's lines of members joining and leaving, as the view shows them: their text
+    // and when (the time of day, to the minute).
+    QStringList groupChatMeta()
+    {
+        QStringList lines;
+        QSqlQuery query = m_chatStore->selectGroupQuery(kRoom);
+        while (query.next()) {
+            std::unique_ptr<data::ChatMessage> message(
+                data::ChatMessage::fromRecord(query.record(), *f->account()));
+            if (message && (message->isParticipantAdded() || message->isParticipantDeleted()))
+                lines.append(message->body() + " " + message->dateTime().toString("hh:mm"));
+        }
+        return lines;
+    }
+
     void room()
     {
         QTRY_VERIFY_WITH_TIMEOUT(f->account()->roster()->findItem(kRoom).objectCast<data::Group>()
@@ -98,6 +119,7 @@ private Q_SLOTS:
         QAbstractItemModelTester active(
             group->activeParticipantsProxyModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const int members = group->participants()->count();
+        const QStringList metaBefore = groupChatMeta();
 
         m_calls->dial(QStringLiteral("*42#2"));
         QTRY_VERIFY(f->account()->calls()->callsCount() == 1
@@ -138,6 +160,18 @@ private Q_SLOTS:
         QVERIFY(!member->mediaAvailable());
         // The answers to the requests that took the user's media down have come back.
         QVERIFY(f->roundTrip());
+
+        // The guest came and went with the call, named by the number it called from, at the
+        // time it did (the minute may turn while the test runs).
+        const QStringList meta = groupChatMeta().mid(0, groupChatMeta().size() - metaBefore.size());
+        QCOMPARE(meta.size(), 2);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QStringList minutes { now.addSecs(-60).toString("hh:mm"), now.toString("hh:mm") };
+        // Newest first.
+        QVERIFY2(meta.at(0).startsWith("Participant +49 30 5550123 left "), qPrintable(meta.join('|')));
+        QVERIFY2(meta.at(1).startsWith("Participant +49 30 5550123 joined "), qPrintable(meta.join('|')));
+        for (const QString& line : meta)
+            QVERIFY2(minutes.contains(line.section(' ', -1)), qPrintable(line));
     }
 };
 

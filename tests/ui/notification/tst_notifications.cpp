@@ -505,23 +505,32 @@ class TestNotifications : public QObject
     }
 
     // A missed call from outside to the user (or its target), from its own number.
-    QString pushMissedCall(const QString& number, const QString& target = ownName)
+    qv::proto::event::Event missedCall(const QString& number, const QString& target = ownName)
     {
         auto event = journaltest::journalCall(QStringLiteral("trunks/trunk-1"), target,
             QStringLiteral("pcrs/missed-%1/1").arg(++m_records), qv::proto::call::RESULT_NOANSWER);
         journaltest::entryOf(event)->set_number(number.toStdString());
-        m_sim->pushEvent(event);
+        return event;
+    }
+    QString pushMissedCall(const QString& number, const QString& target = ownName)
+    {
+        m_sim->pushEvent(missedCall(number, target));
         return m_sim->lastEventName();
+    }
+    // A chat message (from a colleague, or a group's participant to the group), sent now.
+    static qv::proto::event::Event chatEvent(const QString& from, const QString& to, const QString& text)
+    {
+        qv::proto::event::Event event;
+        event.set_source(from.toStdString());
+        event.set_target(to.toStdString());
+        event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+        event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
+        return event;
     }
     // A colleague's chat message to the user.
     void pushChat(const QString& from, const QString& text)
     {
-        qv::proto::event::Event event;
-        event.set_source(from.toStdString());
-        event.set_target(ownName.toStdString());
-        event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
-        event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
-        m_sim->pushEvent(event);
+        m_sim->pushEvent(chatEvent(from, ownName, text));
     }
 
     quint64 ringIn(const QString& name = QStringLiteral("Erin Evans"),
@@ -933,6 +942,101 @@ private Q_SLOTS:
         for (const auto& call : calls->calls(connection()))
             calls->hangupFarEnd(connection(), call.id);
         QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
+    }
+
+    // What the PBX holds from before the client's start comes with the first synchronisation and
+    // opens no window of its own, on a simulator of its own (127.0.0.159): missed calls (two of
+    // one caller), a received fax, a customer's WhatsApp message, colleagues' chat messages in two
+    // chats and in a group, and a group call that is still going on. The main window is on the
+    // screen, so not even the unread summary shows. The markers come after the catch-up through
+    // the same roads, each in its window: a missed call, a chat message, a WhatsApp message and a
+    // group call in another group.
+    void catchUpOpensNoWindows()
+    {
+        pbxsim::PbxSimulator history;
+        pbxsim::DemoDataSet::apply(history, QStringLiteral("alice"), QStringLiteral("secret"));
+        // The demo's live WhatsApp messages stay away: everything here is from before the start.
+        QObject::disconnect(&history, &pbxsim::PbxSimulator::connected, &history, nullptr);
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-20 * 60);
+        const auto at = [&before](qv::proto::event::Event event, int minutes) {
+            event.mutable_update_time()->set_seconds(before.addSecs(minutes * 60).toSecsSinceEpoch());
+            return event;
+        };
+        for (const QString& number :
+            { QStringLiteral("+4940777"), QStringLiteral("+4940777"), QStringLiteral("+4930555") })
+            history.appendEvent(at(missedCall(number), 1));
+        history.area<pbxsim::FaxArea>()->receiveFax(ownName, QStringLiteral("Berger GmbH"),
+            QStringLiteral("+4940555124"), QStringLiteral("fax-early-1"),
+            QByteArrayLiteral("%PDF-1.4\n%%EOF\n"));
+        history.area<pbxsim::WhatsappArea>()->add(
+            pbxsim::WhatsappArea::customerText(QStringLiteral("queues/queue-1"),
+                QStringLiteral("+4915112345678"), QStringLiteral("Anna Berger"),
+                QStringLiteral("Still there?"), before.addSecs(3 * 60)),
+            false);
+        history.appendEvent(
+            at(chatEvent(QStringLiteral("users/user-3"), ownName, QStringLiteral("Call me")), 4));
+        history.appendEvent(
+            at(chatEvent(QStringLiteral("users/user-5"), ownName, QStringLiteral("Ping")), 5));
+        history.appendEvent(at(chatEvent(QStringLiteral("groups/group-2/participants/user-4"),
+                                   QStringLiteral("groups/group-2"), QStringLiteral("Stand-up now")),
+            6));
+        auto* groups = history.area<pbxsim::GroupArea>();
+        groups->startGroupCall(
+            QStringLiteral("groups/group-3"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
+        QVERIFY2(history.startTestHost(159), qPrintable(history.errorString()));
+
+        QTemporaryDir dir;
+        const QString userDir = newUserDir(dir, false,
+            { { QStringLiteral("messagesEnabled"), QStringLiteral("true") },
+                { QStringLiteral("whatsappNotificationEnabled"), QStringLiteral("true") } },
+            &history);
+        QVERIFY(!userDir.isEmpty());
+        Client client(userDir);
+        // Every window the client shows from its start on, by its X window, with its latest title
+        // (a chat window's title names the sender once the contact's details have come).
+        QHash<QString, QString> seen;
+        const auto watch = [&] {
+            for (const Shown& shown : client.notifications())
+                seen.insert(shown.window, shown.title);
+        };
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         watch();
+                         return client.output().contains("Layout: MainLayout\n")
+                             && client.output().contains("New connection state: ConnectionFastForward")
+                             && !history.connections().isEmpty();
+                     },
+                     3 * Ceiling),
+            client.tail().constData());
+
+        history.pushEvent(missedCall(QStringLiteral("+4930999111")));
+        history.pushEvent(chatEvent(QStringLiteral("users/user-3"), ownName, QStringLiteral("Now?")));
+        history.area<pbxsim::WhatsappArea>()->add(
+            pbxsim::WhatsappArea::customerText(QStringLiteral("queues/queue-1"),
+                QStringLiteral("+4917098765432"), QStringLiteral("Jonas Keller"), QStringLiteral("Hello?"),
+                QDateTime::currentDateTimeUtc()),
+            true);
+        groups->startGroupCall(
+            QStringLiteral("groups/group-2"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
+        QStringList expected { QStringLiteral("Ben Hoffmann wrote"), QStringLiteral("Group call"),
+            QStringLiteral("Jonas Keller sent a WhatsApp message"),
+            QStringLiteral("Missed call (%1)").arg(anyTimeOfDay) };
+        expected.sort();
+        QStringList titles;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         watch();
+                         titles = seen.values();
+                         return std::all_of(expected.cbegin(), expected.cend(),
+                             [&titles](const QString& title) { return titles.contains(title); });
+                     },
+                     Ceiling),
+            qPrintable(titles.join(QLatin1String(", "))));
+        screenshot(QStringLiteral("catch-up-markers"));
+        titles.sort();
+        QCOMPARE(titles.join(QLatin1String(", ")), expected.join(QLatin1String(", ")));
+        groups->endGroupCall(QStringLiteral("groups/group-2"));
+        groups->endGroupCall(QStringLiteral("groups/group-3"));
     }
 
     // The settings page writes its rows at once, and the notifications follow them: messages off

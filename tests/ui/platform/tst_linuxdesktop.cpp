@@ -43,6 +43,7 @@
 #include "support/ShownItem.h"
 #include "support/XServer.h"
 #include "ui/autoaway/AutoAwayController.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
@@ -813,19 +814,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QByteArray>("signal");
-        QTest::newRow("Show window") << 1 << QByteArray(SIGNAL(showMainForm()));
-        QTest::newRow("Dial") << 2 << QByteArray(SIGNAL(focusDialpadInput()));
-        QTest::newRow("Search") << 3 << QByteArray(SIGNAL(openStart(bool)));
-        QTest::newRow("Change status") << 4 << QByteArray(SIGNAL(openStatusMenu()));
+        // The view asked for last, where the entry opens one through the main layout.
+        QTest::addColumn<QString>("view");
+        QTest::newRow("Show window") << 1 << QByteArray(SIGNAL(showMainForm())) << QString();
+        QTest::newRow("Dial") << 2 << QByteArray(SIGNAL(openView(QString, QString)))
+                              << QStringLiteral("CallView");
+        QTest::newRow("Search") << 3 << QByteArray(SIGNAL(openStart(bool))) << QString();
+        QTest::newRow("Change status") << 4 << QByteArray(SIGNAL(openStatusMenu())) << QString();
     }
 
     void trayMenuOpensViews()
     {
         QFETCH(int, entry);
         QFETCH(QByteArray, signal);
+        QFETCH(QString, view);
         QSignalSpy opened(f->registry.get<ui::MainFormController>().data(), signal.constData());
         clickTrayEntry(entry);
-        QTRY_COMPARE(opened.size(), 1);
+        if (view.isEmpty()) {
+            QTRY_COMPARE(opened.size(), 1);
+        } else {
+            QTRY_VERIFY(!opened.isEmpty());
+            QTRY_COMPARE(opened.constLast().at(0).toString(), view);
+        }
     }
 
     // "Change status" in the tray's menu opens the account badge's profile menu in the window's
@@ -837,7 +847,8 @@ private Q_SLOTS:
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
-        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(
             QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
         QQmlComponent component(&engine);
@@ -1587,7 +1598,8 @@ ApplicationWindow {
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         QQmlContext* context = engine.rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
-        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SystemTrayController"), tray);
         context->setContextProperty(
             QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());

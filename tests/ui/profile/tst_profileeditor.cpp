@@ -9,6 +9,8 @@
 #include "data/profile/ProfilesList.h"
 #include "data/profile/ProfilesListProxyModel.h"
 #include "service/profile/ProfileService.h"
+#include "support/StoredProfile.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/followme/FollowMeController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/main/MainFormController.h"
@@ -20,8 +22,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include "support/StoredProfile.h"
-
 #include <QSignalSpy>
 
 using ClientMessage = qv::proto::message::ClientMessage;
@@ -272,7 +272,7 @@ private Q_SLOTS:
         context->setContextProperty(QStringLiteral("ProfileController"), m_controller);
         context->setContextProperty(QStringLiteral("MainFormController"), m_mainForm);
         context->setContextProperty(QStringLiteral("FollowMeController"), m_followMe);
-        context->setContextProperty(QStringLiteral("QuveraTheme"), m_theme);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), m_theme);
         QQmlComponent component(m_engine.get());
         component.setData(harness, QUrl(QStringLiteral("qrc:/test/Harness.qml")));
         m_window.reset(component.create());

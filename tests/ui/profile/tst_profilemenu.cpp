@@ -9,8 +9,10 @@
 #include "data/profile/ProfilesList.h"
 #include "data/profile/ProfilesListProxyModel.h"
 #include "service/profile/ProfileService.h"
-#include "support/ShownItem.h"
 #include "support/SecondSession.h"
+#include "support/ShownItem.h"
+#include "support/StoredProfile.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/main/MainFormController.h"
 #include "ui/profile/ProfileController.h"
@@ -22,8 +24,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include "support/StoredProfile.h"
-
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -183,7 +183,7 @@ private Q_SLOTS:
         context->setContextProperty(u"account"_s, f->account());
         context->setContextProperty(u"ProfileController"_s, controller);
         context->setContextProperty(u"MainFormController"_s, m_mainForm);
-        context->setContextProperty(u"QuveraTheme"_s, theme);
+        ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         QQmlComponent component(m_engine.get());
         component.setData(harness, QUrl(u"qrc:/test/Harness.qml"_s));
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));

@@ -37,6 +37,7 @@
 #include "service/whatsapp/WhatsappService.h"
 #include "support/ServiceStack.h"
 #include "support/ShownItem.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/phonebook/PhonebookController.h"
@@ -346,7 +347,8 @@ private Q_SLOTS:
         QVERIFY2(standIns, qPrintable(standInsComponent.errorString()));
         const auto standIn = [&](const char* name) { return standIns->property(name).value<QObject*>(); };
         QQmlContext* context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SearchController"), controller.data());
         context->setContextProperty(QStringLiteral("account"), f->account());
         context->setContextProperty(QStringLiteral("MainFormController"), standIn("mainForm"));
@@ -615,7 +617,8 @@ private Q_SLOTS:
         QVERIFY2(standIns, qPrintable(standInsComponent.errorString()));
         const auto standIn = [&](const char* name) { return standIns->property(name).value<QObject*>(); };
         QQmlContext* context = engine.rootContext();
-        context->setContextProperty(QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SearchController"), controller.data());
         context->setContextProperty(QStringLiteral("account"), f->account());
         context->setContextProperty(QStringLiteral("MainFormController"), standIn("mainForm"));

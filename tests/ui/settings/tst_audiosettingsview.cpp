@@ -2,6 +2,7 @@
 // (labels, the switch, the names in the device and tone lists) is shown whole, wrapped where it is
 // long, never cut.
 #include "../AudioFixture.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 
@@ -67,7 +68,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"account"_s, m_store->account());
         context->setContextProperty(u"DesktopAudioController"_s, m_rig->controller);
-        context->setContextProperty(u"QuveraTheme"_s, m_theme);
+        ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, m_theme);
     }
 
     void cleanupTestCase()

@@ -4,6 +4,7 @@
 // the simulator on 127.0.0.227, until the user removes it and the client goes direct at once.
 #include "../../service/connection/ConnectionFixture.h"
 #include "support/HttpProxy.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/platform/ProxyController.h"
 #include "ui/theme/QuveraTheme.h"
@@ -151,7 +152,7 @@ private Q_SLOTS:
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->rootContext()->setContextProperty(u"account"_s, f->account());
         m_engine->rootContext()->setContextProperty(u"ProxyController"_s, controller);
-        m_engine->rootContext()->setContextProperty(u"QuveraTheme"_s, theme);
+        ui::ViewSingletons::publish(m_engine.get(), u"QuveraTheme"_s, theme);
         m_engine->rootContext()->setContextProperty(u"LoginController"_s, &m_login);
     }
 

@@ -4,6 +4,7 @@
 // that background. With QV_SCREENSHOT_DIR set it keeps a picture of the page at each width.
 #include "service/video/VidoraService.h"
 #include "support/StoreFixture.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/video/VideoFormController.h"
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"account"_s, f->account());
         context->setContextProperty(u"VideoFormController"_s, m_form);
-        context->setContextProperty(u"QuveraTheme"_s, theme);
+        ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
     }
 
     void cleanupTestCase()

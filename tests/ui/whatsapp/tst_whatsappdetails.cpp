@@ -3,6 +3,7 @@
 // input line's chooser with its sections and its file button, the emoji pane of the input line
 // (emoji inserted at the cursor, the pane closed by sending) and the emoticons typed into it; and
 // what the notification of a new message shows.
+#include "../ThemeFixture.h"
 #include "ui/loader/DataModels.h"
 
 #include <QBuffer>
@@ -186,6 +187,8 @@ class TestWhatsappDetails : public QObject
     Q_OBJECT
 
 private:
+    // The views' theme, outliving the engine.
+    ThemeFixture m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -238,7 +241,7 @@ private Q_SLOTS:
         m_standIns.reset(standIns.create());
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
-        context->setContextProperty(u"QuveraTheme"_s, standIn("theme"));
+        m_theme.publishTo(context->engine());
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"WhatsappController"_s, whatsapp());
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
@@ -379,6 +382,36 @@ private Q_SLOTS:
         QCOMPARE(chooser->property("currentIndex").toInt(), 0);
         QCOMPARE(pane()->property("whatsappChosen").toBool(), true);
         files->setProperty("size", 0);
+    }
+
+    // The title names the customer: the phonebook's name where there is one, else the number; it
+    // follows the conversation chosen.
+    void titleNamesTheContact_data()
+    {
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a named contact") << u"Anna Berger"_s << u"WhatsApp chat with Anna Berger"_s;
+        QTest::newRow("a number only") << QString() << u"WhatsApp chat with +49 30 111"_s;
+        QTest::newRow("a name with markup") << u"<b>Jonas</b>"_s << u"WhatsApp chat with <b>Jonas</b>"_s;
+    }
+
+    void titleNamesTheContact()
+    {
+        QObject* chosen = whatsapp()->property("selectedEntry").value<QObject*>();
+        QObject* before = chosen->property("item").value<QObject*>();
+        const auto restore = qScopeGuard([&] { chosen->setProperty("item", QVariant::fromValue(before)); });
+        QVariant made;
+        QVERIFY(QMetaObject::invokeMethod(
+            m_standIns.get(), "makeEntry", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, QString()), Q_ARG(QVariant, false)));
+        QObject* entry = made.value<QObject*>();
+        QFETCH(QString, displayName);
+        QFETCH(QString, title);
+        entry->setProperty("displayName", displayName);
+        chosen->setProperty("item", QVariant::fromValue(entry));
+        QQuickItem* label = item(u"whatsappTitle"_s);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), title);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
     }
 
     // With no conversation chosen (the wide history shows the pane before a click) the pane says so

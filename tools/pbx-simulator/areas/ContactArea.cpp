@@ -137,7 +137,10 @@ QList<SimulatorArea::ServerMessage> ContactArea::answer(const ClientMessage& mes
     }
     case ClientMessage::kOpenDoorRequest:
         record.names = { QString::fromStdString(message.opendoorrequest().name()) };
-        reply.mutable_opendoorresponse();
+        if (m_refuseOpenDoor)
+            reply.mutable_failure()->set_message("the door did not open");
+        else
+            reply.mutable_opendoorresponse();
         answers.append(reply);
         break;
     case ClientMessage::kUpdateDoorbellRequest: {

@@ -71,6 +71,9 @@ public:
         return changedEvent(contacts, {});
     }
 
+    // A door that does not open: open-door requests are answered with a failure (and recorded).
+    void setRefuseOpenDoor(bool refuse) { m_refuseOpenDoor = refuse; }
+
     QSet<QString> subscriptions(int connection) const { return m_subscriptions.value(connection); }
     QList<Request> requests() const { return m_requests; }
     QList<Request> requests(ClientMessage::MsgCase msgCase) const;
@@ -89,6 +92,7 @@ private:
     QList<Request> m_requests;
     QList<QByteArray> m_avatars;
     QString m_avatarContactName;
+    bool m_refuseOpenDoor = false;
 };
 
 } // namespace pbxsim

@@ -2,6 +2,7 @@
 
 #include "PbxSimulator.h"
 #include "areas/ContactArea.h"
+#include "areas/EventArea.h"
 #include "rtc.pb.h"
 
 #include <QDateTime>
@@ -28,6 +29,20 @@ QString mask(const google::protobuf::FieldMask& fieldMask)
 std::string contactNameOf(const std::string& name)
 {
     return "contacts/" + name.substr(name.rfind('/') + 1);
+}
+
+// The event of a participant ("groups/group-5/participants/user-2") who joined or left its group,
+// stamped with the time it happened.
+qv::proto::event::Event participantEvent(const std::string& participant)
+{
+    qv::proto::event::Event event;
+    event.set_source(participant);
+    const std::string::size_type cut = participant.find("/participants/");
+    event.set_target(cut == std::string::npos ? std::string() : participant.substr(0, cut));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    event.mutable_update_time()->set_seconds(now / 1000);
+    event.mutable_update_time()->set_nanos(int(now % 1000) * 1000000);
+    return event;
 }
 
 } // namespace
@@ -110,7 +125,18 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
         details.mutable_groupcontact()->set_type(group.type());
         contacts->setContact(details);
         contacts->addFolder(str(created->name()));
-        return { reply, contacts->listChangedEvent(), contacts->contactsChangedEvent({ details }) };
+        // The user who made the group is its first participant, after the group is known.
+        const std::string creator = created->name() + "/participants/"
+            + contacts->contactList().me().contact().substr(std::string("contacts/").size());
+        qv::proto::event::Event joined = participantEvent(creator);
+        joined.mutable_payload()->mutable_chat_participantadded()->mutable_participant()->set_name(creator);
+        joined.mutable_payload()->mutable_chat_participantadded()->mutable_participant()->set_contact(
+            contacts->contactList().me().contact());
+        EventArea* events = simulator()->area<EventArea>();
+        events->appendEvent(joined);
+        ServerMessage pushed;
+        *pushed.mutable_eventsevent()->add_events() = events->events().last();
+        return { reply, contacts->listChangedEvent(), contacts->contactsChangedEvent({ details }), pushed };
     }
     case ClientMessage::kUpdateGroupRequest: {
         const auto& request = message.updategrouprequest();
@@ -148,6 +174,9 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
             QStringLiteral("%1/%2").arg(str(request.parent()), contact.section(QLatin1Char('/'), -1)).toStdString());
         if (ContactArea* contacts = confirmingContacts())
             contacts->addToFolder(str(request.parent()).section(QLatin1Char('/'), 0, 1), contact);
+        qv::proto::event::Event joined = participantEvent(created->name());
+        *joined.mutable_payload()->mutable_chat_participantadded()->mutable_participant() = *created;
+        simulator()->pushEvent(joined);
         return { reply };
     }
     case ClientMessage::kUpdateParticipantRequest: {
@@ -167,10 +196,7 @@ QList<SimulatorArea::ServerMessage> GroupArea::answer(const ClientMessage& messa
         const std::string& name = message.deleteparticipantrequest().name();
         m_record << QStringLiteral("delete %1").arg(str(name));
         reply.mutable_deleteparticipantresponse();
-        qv::proto::event::Event event;
-        event.set_source(name);
-        const std::string::size_type cut = name.find("/participants/");
-        event.set_target(cut == std::string::npos ? std::string() : name.substr(0, cut));
+        qv::proto::event::Event event = participantEvent(name);
         event.mutable_payload()->mutable_chat_participantdeleted()->set_name(name);
         if (ContactArea* contacts = confirmingContacts(); contacts && !event.target().empty()) {
             const std::string member = contactNameOf(name);

@@ -9,8 +9,9 @@ namespace pbxsim {
 class ContactArea;
 
 // Groups and participants: creations, changes of title, avatar and type, participant additions,
-// mutes and deletions are answered with success and recorded with their field masks; a mute and
-// a deletion are also pushed as the participant events the server sends. With the contact list
+// mutes and deletions are answered with success and recorded with their field masks; an addition,
+// a mute and a deletion are also pushed as the participant events the server sends, stamped with
+// their time (a new group's maker joins it first, with the contact list confirming). With the contact list
 // confirming (setConfirmThroughContacts), the changes also reach the contact area as the PBX
 // makes them known: a new group comes as the changed list (its folder) and its details, a new
 // title as a contact change, an added participant joins the group's folder, a removed one leaves

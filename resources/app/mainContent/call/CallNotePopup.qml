@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // A note on a running call: kept until the call's history entry exists, then saved as a note of
 // that entry. Opening it again for the same number continues the waiting note.

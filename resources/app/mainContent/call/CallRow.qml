@@ -4,6 +4,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.phonecall 1.0
 import qvComponents
+import net.quvera.shell
 
 // One call: who, in which state on which device and for how long, with accept, hang up, hold,
 // transfer (also to the held call, or of both parties), moving the call to another of the user's
@@ -268,11 +269,13 @@ Rectangle {
 
         RowLayout {
             visible: row.showTransfer
+            Layout.fillWidth: true
             spacing: 8
             TextField {
                 id: transferField
                 objectName: "transferField"
                 Layout.fillWidth: true
+                Layout.minimumWidth: 140
                 placeholderText: qsTr("Transfer to")
                 onAccepted: transferNow.clicked()
                 onTextChanged: RosterController.rosterProxyModelTransferTarget.filter = text.trim()
@@ -330,6 +333,7 @@ Rectangle {
 
         RowLayout {
             visible: row.showSaveEntry && row.canSaveEntry
+            Layout.fillWidth: true
             spacing: 8
             TextField {
                 id: entryNameField

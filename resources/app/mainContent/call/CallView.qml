@@ -5,6 +5,7 @@ import net.quvera.phonecall 1.0
 import net.quvera.phonecallListProxyModel 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The user's calls on all of their devices: the dial field, then one row per call with the other
 // party, the state, the device and the time connected, and the controls that fit the call. A
@@ -84,20 +85,22 @@ Item {
         anchors.margins: 16
         spacing: 12
 
+        // The number on a row of its own: the column is narrow, and the placeholder reads whole.
+        TextField {
+            id: dialField
+            objectName: "dialField"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Enter a number or extension")
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            onAccepted: callView.dial()
+        }
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
 
-            TextField {
-                id: dialField
-                objectName: "dialField"
-                Layout.fillWidth: true
-                placeholderText: qsTr("Enter a number or extension")
-                inputMethodHints: Qt.ImhDialableCharactersOnly
-                onAccepted: callView.dial()
-            }
             Button {
                 objectName: "dialButton"
+                Layout.fillWidth: true
                 text: qsTr("Call")
                 icon.name: "call"
                 enabled: dialField.text.trim() !== "" && callView.device !== null

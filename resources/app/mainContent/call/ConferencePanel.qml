@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The user's calls joined in a conference: one row per participant with the avatar and name, and
 // the button that ends the whole conference.

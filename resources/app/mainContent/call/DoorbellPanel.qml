@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.callback 1.0
 import net.quvera.phonecall 1.0
 import qvComponents
+import net.quvera.shell
 
 // The door intercom whose call is the active one: its name, the still image of its camera (fetched
 // from the intercom itself, with the credentials its address carries) and, once the call is

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // A second inbound call that rings while another is connected: who calls, and the choice to end
 // the other calls and take this one, to take it while the others are held, or to reject it.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The account's chats, the newest first: the person or group with avatar and presence, the newest
 // message in one line, its time and the unread count. The search field keeps the chats whose name
@@ -66,6 +67,9 @@ Item {
                 required property string lastMessage
                 required property string timeText
                 required property int unread
+
+                // The chat it opens shows the last message whole.
+                readonly property bool detailsShowWholeText: true
 
                 objectName: "chatRow"
                 width: ListView.view.width
@@ -146,7 +150,7 @@ Item {
                                 objectName: "chatTime"
                                 text: row.timeText
                                 textFormat: Text.PlainText
-                                color: row.unread > 0 ? QuveraTheme.highlightBlue2 : QuveraTheme.text2
+                                color: row.unread > 0 ? QuveraTheme.text1 : QuveraTheme.text2
                                 font.pointSize: QuveraTheme.fontSmaller
                             }
                         }

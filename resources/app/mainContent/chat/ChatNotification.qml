@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // A chat message with a reply field. The message's text is what the chat formatter made of it:
 // everything the sender typed escaped, links only of the allowed schemes, no images.

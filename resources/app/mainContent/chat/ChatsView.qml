@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import app
+import net.quvera.shell
 
 // The Chats area of the main column: the open chat. In the wider classes the list of chats stands
 // beside it in the first column, and without an open chat this asks to choose one there; in the

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The open chat: its messages, newest at the bottom, their texts with live links (and Markdown
 // where the server allows it) as the chat-text formatter makes them, the delivery marks of the
@@ -41,7 +42,7 @@ Item {
             conversation.markAllRead()
         }
     }
-    // The toasts at the bottom edge stay above the input line.
+    // The toasts at the bottom edge keep clear of the newest messages and the input line.
     Binding {
         target: ChatController
         property: "inputLineHeight"
@@ -112,6 +113,17 @@ Item {
             }
         }
 
+        // A chat that nobody has written in yet (a new group shows only who joined).
+        Label {
+            objectName: "noMessagesYet"
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            visible: messages.count === 0 || view.conversation.messageModel.hasMessages === false
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("No messages yet")
+            color: QuveraTheme.text2
+            font.italic: true
+        }
         ListView {
             id: messages
             objectName: "chatMessages"
@@ -321,14 +333,15 @@ Item {
                                 }
                             }
                         }
+                        // The time of every item, also of a member joining or leaving and of a call.
                         RowLayout {
                             spacing: 4
-                            visible: !cell.meta
+                            Layout.alignment: cell.meta ? Qt.AlignHCenter : Qt.AlignLeft
                             Label {
                                 objectName: "messageTime"
                                 text: cell.chatMessage ? ChatController.messageTime(cell.chatMessage.time) : ""
                                 textFormat: Text.PlainText
-                                color: QuveraTheme.text3
+                                color: QuveraTheme.text2
                                 font.pointSize: QuveraTheme.fontSmaller
                                 HoverHandler { id: timeHover }
                                 PlainToolTip {
@@ -341,7 +354,7 @@ Item {
                             IconButton {
                                 objectName: "deleteMessageButton"
                                 visible: cellHover.hovered && cell.chatMessage && cell.chatMessage.outbound
-                                         && !cell.chatMessage.isDeleted
+                                         && !cell.chatMessage.isDeleted && !cell.meta
                                 iconName: "delete"
                                 implicitWidth: 24
                                 implicitHeight: 24
@@ -355,7 +368,7 @@ Item {
                                 visible: cell.chatMessage && cell.chatMessage.outbound && view.pending(cell.chatMessage)
                                 icon: "schedule"
                                 size: 14
-                                color: QuveraTheme.text3
+                                color: QuveraTheme.text2
                                 HoverHandler { id: pendingHover }
                                 ToolTip.visible: pendingHover.hovered
                                 ToolTip.text: qsTr("Not sent yet: goes out once the client is online")
@@ -363,11 +376,11 @@ Item {
                             MaterialIcon {
                                 objectName: "deliveryMark"
                                 visible: cell.chatMessage && cell.chatMessage.outbound && !view.pending(cell.chatMessage)
-                                         && !cell.chatMessage.isDeleted
+                                         && !cell.chatMessage.isDeleted && !cell.meta
                                 icon: cell.chatMessage ? view.markerIcon(cell.chatMessage.marker) : ""
                                 size: 14
                                 color: cell.chatMessage && cell.chatMessage.marker === 3 ? QuveraTheme.highlightBlue2
-                                                                                         : QuveraTheme.text3
+                                                                                         : QuveraTheme.text2
                                 HoverHandler { id: markHover }
                                 PlainToolTip {
                                     visible: markHover.hovered && cell.chatMessage

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The emoji picker: the recently used emoji and the eight categories of the text converter's
 // tables, one tab each. An emoji with skin tones offers them first. Opened for a message, the one
@@ -106,7 +107,7 @@ Popup {
             visible: picker.variants.length === 0 && tabs.currentIndex === 0 && TextConverter.recentEmojis.length === 0
             text: qsTr("The emoji you use show here.")
             textFormat: Text.PlainText
-            color: QuveraTheme.text3
+            color: QuveraTheme.textPlaceholder
             wrapMode: Text.Wrap
         }
         GridView {

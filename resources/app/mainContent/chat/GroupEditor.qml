@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import net.quvera.assignUserListModel 1.0
 import qvComponents
+import net.quvera.shell
 
 // The settings of a group chat: its picture and title, its participants (added from the
 // contacts, removed one by one), the user's mute of it, and leaving it; or, opened with
@@ -117,6 +118,7 @@ Popup {
                 maximumLength: 100
                 selectByMouse: true
                 placeholderText: qsTr("Name of the group")
+                placeholderTextColor: QuveraTheme.textPlaceholder
                 onAccepted: editor.creating ? createButton.clicked() : saveTitle.clicked()
             }
             Button {
@@ -153,7 +155,7 @@ Popup {
         }
 
         Label {
-            text: editor.creating ? qsTr("Members (%1 chosen)").arg(users.usersToAdd) : qsTr("Participants")
+            text: editor.creating ? qsTr("Members (%n chosen)", "", users.usersToAdd) : qsTr("Participants")
             textFormat: Text.PlainText
             color: QuveraTheme.text2
         }

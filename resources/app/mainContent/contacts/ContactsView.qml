@@ -52,7 +52,7 @@ Item {
             Layout.fillWidth: true
             Repeater {
                 model: contactsView.tabs
-                TabButton {
+                PlainTabButton {
                     required property var modelData
                     objectName: modelData.name + "Tab"
                     text: modelData.title // qml-text: literal (the tabs' own titles)

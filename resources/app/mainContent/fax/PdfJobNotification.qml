@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // A printed document ready to be sent as a fax; for one that sends itself, the countdown and a
 // button that stops it.

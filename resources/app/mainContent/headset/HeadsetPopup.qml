@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // Enabling a headset integration: a progress state while the support starts, the reason and its
 // explanation when it failed (with "Try again" and "Stop and ignore"), and, for an integration

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The two links of a headset toast: "Configure" (enables the integration and opens its popup)
 // and "Ignore <vendor>" (never enable it again), which also closes the toast.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The Busylight's ring sound and its volume, with a button that plays the chosen sound on the
 // light and stops it again. Hiding the button stops a sound that plays.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import app
+import net.quvera.shell
 
 // The Yealink integration's own state under its row in Settings > Headsets: whether its helper
 // program runs, the headsets it reports, and why the headsets do not work when they do not.

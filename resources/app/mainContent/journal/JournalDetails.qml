@@ -4,6 +4,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import net.quvera.audioEntry 1.0
 import qvComponents
+import net.quvera.shell
 
 // The details of one history entry: the call, its labels, its notes and annotations, and the
 // fields to add a note or a label. Every user text is shown as plain text.
@@ -68,7 +69,7 @@ Pane {
         anchors.centerIn: parent
         visible: !details.entry
         text: qsTr("Select an entry to see its details")
-        color: QuveraTheme.text3
+        color: QuveraTheme.textPlaceholder
     }
 
     // The details scroll as a whole when they are taller than the pane.
@@ -236,6 +237,35 @@ Pane {
                     enabled: voicemailRow.voicemail !== null
                              && (playing || voicemailRow.voicemail.state === AudioEntry.Stopped)
                     onClicked: playing ? voicemailRow.voicemail.doStop() : voicemailRow.voicemail.doPlay()
+                }
+                // Where the playback is, of the whole message; dragging moves it while it plays.
+                Slider {
+                    id: voicemailSeek
+                    objectName: "voicemailPosition"
+                    readonly property int length: !voicemailRow.voicemail ? 0
+                        : voicemailRow.voicemail.length > 0 ? voicemailRow.voicemail.length
+                        : voicemailRow.voicemail.duration * 1000
+                    width: 160
+                    height: 32
+                    from: 0
+                    to: Math.max(length, 1)
+                    enabled: voicemailRow.voicemail !== null && voicemailRow.voicemail.state === AudioEntry.Playing
+                    Binding on value {
+                        when: !voicemailSeek.pressed
+                        value: voicemailRow.voicemail ? voicemailRow.voicemail.position : 0
+                        restoreMode: Binding.RestoreNone
+                    }
+                    onMoved: voicemailRow.voicemail.doSeek(Math.round(value))
+                }
+                Label {
+                    objectName: "voicemailTime"
+                    height: 32
+                    verticalAlignment: Text.AlignVCenter
+                    text: voicemailRow.voicemail // qml-text: literal (two times)
+                          ? Texts.fill(qsTr("%1 of %2"), details.seconds(Math.floor(voicemailSeek.value / 1000)),
+                                       details.seconds(Math.round(voicemailSeek.length / 1000)))
+                          : ""
+                    color: QuveraTheme.text2
                 }
                 Label {
                     objectName: "voicemailFileName"
@@ -446,7 +476,7 @@ Pane {
                     anchors.centerIn: parent
                     visible: notes.count === 0
                     text: qsTr("No notes")
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.textPlaceholder
                 }
             }
             RowLayout {
@@ -461,11 +491,13 @@ Pane {
                     id: noteText
                     objectName: "noteField"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 80
                     placeholderText: qsTr("Write a note")
                     onAccepted: if (addNote.enabled) addNote.clicked()
                 }
                 Button {
                     id: addNote
+                    Layout.minimumWidth: implicitWidth
                     text: qsTr("Add note")
                     enabled: noteText.text.trim() !== "" && details.entry && details.entry.annotatable
                     onClicked: {
@@ -485,17 +517,30 @@ Pane {
                         required property string displayName
                         required property string value
                         objectName: "labelChip"
-                        text: (value !== "" ? displayName + ": " + value : displayName) + "  ✕"
+                        text: value !== "" ? displayName + ": " + value : displayName
+                        // A long label wraps inside the row; its cross stays in view.
+                        width: Math.min(implicitWidth, parent.width)
                         radius: 10
                         font.pointSize: QuveraTheme.fontSmaller
-                        contentItem: Text {
-                            text: labelChip.text
-                            textFormat: Text.PlainText
-                            font: labelChip.font
-                            color: labelChip.Universal.foreground
-                            opacity: labelChip.enabled ? 1.0 : 0.2
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                        contentItem: RowLayout {
+                            spacing: 6
+                            Text {
+                                Layout.fillWidth: true
+                                text: labelChip.text
+                                textFormat: Text.PlainText
+                                font: labelChip.font
+                                color: labelChip.Universal.foreground
+                                opacity: labelChip.enabled ? 1.0 : 0.2
+                                wrapMode: Text.Wrap
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            Text {
+                                objectName: "labelChipRemove"
+                                text: "✕"
+                                font: labelChip.font
+                                color: labelChip.Universal.foreground
+                                opacity: labelChip.enabled ? 1.0 : 0.2
+                            }
                         }
                         onClicked: {
                             const shownText = value !== "" ? displayName + ": " + value : displayName;
@@ -506,7 +551,7 @@ Pane {
                 Label {
                     visible: details.entry && details.entry.labelListPtr.count === 0
                     text: qsTr("No labels")
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.textPlaceholder
                 }
             }
             RowLayout {
@@ -522,8 +567,14 @@ Pane {
                     textRole: "displayName"
                     onPressedChanged: if (pressed) account.allLabels.doRefresh()
                 }
-                TextField { id: labelValue; Layout.fillWidth: true; placeholderText: qsTr("Value") }
+                TextField {
+                    id: labelValue
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 60
+                    placeholderText: qsTr("Value")
+                }
                 Button {
+                    Layout.minimumWidth: implicitWidth
                     text: qsTr("Add label")
                     enabled: labelName.text.trim() !== "" && labelValue.text.trim() !== ""
                     onClicked: {

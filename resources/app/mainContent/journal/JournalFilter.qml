@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The switches of a call-history list: the kind, outcome and direction of the calls, system calls,
 // WhatsApp conversations and, for the user's own list, the teams whose calls it shows.

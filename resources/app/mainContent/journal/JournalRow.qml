@@ -4,13 +4,17 @@ import QtQuick.Layouts
 import net.quvera.audioEntry 1.0
 import net.quvera.journalEntry 1.0
 import qvComponents
+import net.quvera.shell
 
 // One call of the history: direction and outcome, the other party and number, the team, the time,
 // the labels and the latest note; bold while unread. A WhatsApp conversation shows its newest
-// message instead of the call's kind. A voicemail plays from its row; whether it was heard is known
-// once its details are fetched, which opening the entry does.
+// message instead of the call's kind. A voicemail plays from its row without opening the entry; whether
+// it was heard is known once its details are fetched, which playing or opening the entry does.
 ItemDelegate {
     id: row
+
+    // The entry's details show what the row cuts short.
+    readonly property bool detailsShowWholeText: true
 
     property var entry: null
     property bool selected: false
@@ -19,53 +23,26 @@ ItemDelegate {
     readonly property bool missed: entry && !whatsapp && (entry.type === JournalEntry.JournalType.InboundFailed
                                              || entry.type === JournalEntry.JournalType.OutboundFailed)
     readonly property bool hasVoicemail: entry !== null && !whatsapp && entry.voicemailId !== ""
-    // The voicemail as the details fetched it: the open entry's, when this row is the open one.
-    readonly property var voicemail: hasVoicemail && selected && JournalController.selectedEntry
-                                     && JournalController.selectedEntry.name === entry.name
-                                     ? JournalController.selectedEntry.voicemailEntry : null
+    // The voicemail as it was fetched: the open entry's, or the one played from its row.
+    readonly property var voicemail: {
+        if (!hasVoicemail)
+            return null;
+        const open = JournalController.selectedEntry.item;
+        if (open && open.name === entry.name)
+            return open.voicemailEntry;
+        const played = JournalController.playedEntry.item;
+        return played && played.name === entry.name ? played.voicemailEntry : null;
+    }
     readonly property bool voicemailKnown: voicemail !== null && voicemail.folder !== ""
     readonly property bool voicemailPlaying: voicemail !== null && voicemail.state === AudioEntry.Playing
-    // Play pressed before the voicemail's details were there: it plays once they are. Kept on the
-    // list (its rows are made again when the list is read again, as opening an entry does) when
-    // the list has room for it, else on the row.
-    readonly property var listView: ListView.view
-    readonly property bool listKeepsPlay: listView !== null && listView.pendingVoicemailPlay !== undefined
-    property bool playWhenFetched: false
 
+    // Plays the voicemail without opening the entry; its details are fetched first where needed.
     function playOrStop() {
-        if (voicemailPlaying) {
+        if (voicemailPlaying)
             voicemail.doStop();
-        } else if (voicemailKnown) {
-            voicemail.doPlay();
-        } else {
-            if (listKeepsPlay)
-                listView.pendingVoicemailPlay = entry.name;
-            else
-                playWhenFetched = true;
-            if (selected)
-                JournalController.updateSelectedEntry();
-            else
-                JournalController.selectEntry(entry.name);
-        }
-    }
-    function playPending() {
-        if (!voicemailKnown || !entry)
-            return;
-        if (listKeepsPlay && listView.pendingVoicemailPlay === entry.name)
-            listView.pendingVoicemailPlay = "";
-        else if (playWhenFetched)
-            playWhenFetched = false;
         else
-            return;
-        // Once the fetch's own handlers have handed the voicemail to the player.
-        Qt.callLater(function () {
-            if (row.voicemail && row.voicemail.state === AudioEntry.Stopped)
-                row.voicemail.doPlay();
-        });
+            JournalController.playVoicemail(entry.name);
     }
-
-    onVoicemailKnownChanged: playPending()
-    Component.onCompleted: playPending()
 
     function iconName() {
         if (!entry)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.journalService 1.0
 import qvComponents
+import net.quvera.shell
 
 // The call history: the search field and filters with the unread counter above the list of calls,
 // and beside it the details of the selected call. With WhatsApp the list switches between the calls
@@ -38,7 +39,8 @@ Item {
         else
             JournalController.selectEntry("");
     }
-    // The details show only an entry that the list (its search and filters) holds.
+    // The details show only an entry that the list (its search and filters) holds. Asked once the
+    // list is read again: it is emptied first and then given its new query, in one go.
     function closeDetailsOfUnlisted() {
         if (selectedName !== "" && journal && !journal.mayList(selectedName))
             closeDetails();
@@ -50,22 +52,38 @@ Item {
         enabled: journalView.visible && journalView.hasSelection
         onActivated: journalView.closeDetails()
     }
+    // Where the list stands once it was read again: a list read again (an entry marked read, a new
+    // call) stays where the user scrolled it, a new search or filter starts at its top. The list
+    // is emptied first and given its new query then, in one go: both resets count as one.
+    function restorePosition() {
+        list.restoring = false;
+        const top = !list.keepPosition;
+        list.keepPosition = true;
+        list.contentY = top ? list.originY
+                            : Math.max(list.originY, Math.min(list.keptContentY,
+                                                              list.originY + list.contentHeight - list.height));
+    }
+
+    Timer {
+        id: afterReset
+        objectName: "afterResetTimer"
+        interval: 0
+        onTriggered: {
+            journalView.closeDetailsOfUnlisted();
+            journalView.restorePosition();
+        }
+    }
     Connections {
         target: journalView.journal
-        // A new search or filter starts the list at its top.
         function onFilterChanged() { list.keepPosition = false }
         function onFilterOptionsChanged() { list.keepPosition = false }
         function onModelAboutToBeReset() {
-            list.keptContentY = list.keepPosition ? list.contentY : list.originY;
-            list.keepPosition = true;
+            if (list.restoring)
+                return;
+            list.keptContentY = list.contentY;
+            list.restoring = true;
         }
-        function onModelReset() {
-            journalView.closeDetailsOfUnlisted();
-            // A list read again (an entry marked read, a new call) stays where the user scrolled it.
-            const kept = list.keptContentY;
-            Qt.callLater(() => list.contentY = Math.max(list.originY, Math.min(kept, list.originY + list.contentHeight - list.height)));
-        }
-        function onCountChanged() { journalView.closeDetailsOfUnlisted() }
+        function onModelReset() { afterReset.restart() }
     }
 
     GridLayout {
@@ -81,7 +99,7 @@ Item {
             // An open conversation needs more room than a call's details, the list above it keeps
             // a few of its rows beside its search.
             Layout.preferredHeight: !journalView.wide && journalView.hasSelection
-                                    ? journalView.height * (journalView.messages ? 0.45 : 0.5) : -1
+                                    ? journalView.height * (journalView.messages ? 0.3 : 0.5) : -1
             Layout.margins: 12
             spacing: 8
 
@@ -126,13 +144,13 @@ Item {
                 Layout.fillWidth: true
                 visible: account.environment.featureFlagWhatsapp || journalView.messages
                 currentIndex: journalView.messages ? 1 : 0
-                TabButton {
+                PlainTabButton {
                     objectName: "callsTab"
                     text: JournalController.unreadCalls > 0 // qml-text: literal (a count)
                           ? qsTr("Calls (%1)").arg(JournalController.unreadCalls) : qsTr("Calls")
                     onClicked: JournalController.journalMode = JournalService.Calls
                 }
-                TabButton {
+                PlainTabButton {
                     objectName: "messagesTab"
                     text: JournalController.unreadMessages > 0 // qml-text: literal (a count)
                           ? qsTr("WhatsApp (%1)").arg(JournalController.unreadMessages) : qsTr("WhatsApp")
@@ -153,6 +171,8 @@ Item {
                     objectName: "quickFilter"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
+                    // The search field's placeholder keeps the room to be read.
+                    Layout.maximumWidth: 170
                     textRole: "text"
                     valueRole: "predicate"
                     // The note symbols as the controller names them.
@@ -180,11 +200,10 @@ Item {
             }
             ListView {
                 id: list
-                // The entry whose voicemail a row was asked to play before its details were fetched.
-                property string pendingVoicemailPlay: ""
-                // Where the list was scrolled before it was read again.
+                // Where the list was scrolled before it was read again, and whether it is.
                 property real keptContentY: 0
                 property bool keepPosition: true
+                property bool restoring: false
                 objectName: "journalList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -227,7 +246,7 @@ Item {
                     anchors.centerIn: parent
                     visible: list.count === 0
                     text: journalView.messages ? qsTr("No messages") : qsTr("No calls")
-                    color: QuveraTheme.text3
+                    color: QuveraTheme.textPlaceholder
                     font.pointSize: QuveraTheme.fontBigger
                 }
             }
@@ -245,7 +264,7 @@ Item {
             visible: active && (journalView.wide || journalView.hasSelection)
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.55
+            Layout.preferredHeight: journalView.wide ? -1 : journalView.height * 0.7
             sourceComponent: WhatsappDetails {
                 useGoBackLogic: false
                 onCloseWhatsappDetails: WhatsappController.selectEntry("")

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The attachment of a WhatsApp entry: its preview image, or a card with an icon by the file's
 // kind, its name and the upload progress; under it the actions to download and open the file, or

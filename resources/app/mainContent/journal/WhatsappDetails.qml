@@ -4,6 +4,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
 import app
+import net.quvera.shell
 
 // One WhatsApp conversation of a team: who it is with and the latest message, the messages, notes
 // and annotations (a customer's text as safe Markdown, files with their previews, the handled
@@ -134,7 +135,7 @@ Pane {
             Layout.alignment: Qt.AlignHCenter
             icon: "chat"
             size: 40
-            color: QuveraTheme.text3
+            color: QuveraTheme.textPlaceholder
         }
         Label {
             Layout.fillWidth: true
@@ -170,7 +171,7 @@ Pane {
                 Label {
                     objectName: "whatsappTitle"
                     Layout.fillWidth: true
-                    text: qsTr("WhatsApp chat with …")
+                    text: qsTr("WhatsApp chat with %1").arg(details.partner)
                     textFormat: Text.PlainText
                     font.bold: true
                     color: QuveraTheme.text1
@@ -419,11 +420,16 @@ Pane {
             }
         }
 
-        // The input line.
-        RowLayout {
+        // The input line; in a narrow pane the kind of message goes above the text, which keeps
+        // the room to be read.
+        GridLayout {
+            id: inputLine
+            readonly property bool narrow: details.width < 640
             Layout.fillWidth: true
             Layout.margins: 8
-            spacing: 6
+            columns: narrow ? 5 : 8
+            columnSpacing: 6
+            rowSpacing: 4
             ComboBox {
                 id: symbolBox
                 objectName: "whatsappSymbol"
@@ -498,6 +504,8 @@ Pane {
                 color: QuveraTheme.text2
             }
             Label {
+                Layout.columnSpan: inputLine.narrow ? 3 : 1
+                Layout.fillWidth: inputLine.narrow
                 text: details.whatsappChosen ? qsTr("external") : qsTr("internal")
                 textFormat: Text.PlainText
                 color: QuveraTheme.text2

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // A WhatsApp message: its preview image, else its attachment's name, else its text (as Markdown
 // while the Markdown flag is set, else as styled text; escaped either way, links only of the

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
+import net.quvera.shell
 
 // One item of a WhatsApp conversation: a message in either direction, a delivery error, a note or
 // an annotation, with its sender, its attachment, its text, its time and, for what the customer

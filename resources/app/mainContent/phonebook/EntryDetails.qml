@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
+import net.quvera.shell
 
 // One phonebook entry in detail; its fields can be changed and saved, or the entry deleted, when
 // it is not read-only.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.assignLabelListModel 1.0
 import qvComponents
+import net.quvera.shell
 
 // The labels of a phonebook entry to tick, each with its value: every label of the catalogue (a
 // phonebook manager sees the hidden ones too). "Apply" writes the ticked labels into the entry,

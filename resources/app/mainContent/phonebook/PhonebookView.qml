@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import net.quvera.phonebookFilterResultList 1.0
 import qvComponents
+import net.quvera.shell
 
 // The phonebooks: the book chooser and the search field, the paged list of the chosen book with
 // a letter bar (or the search's results), and the details of the selected entry, editable where

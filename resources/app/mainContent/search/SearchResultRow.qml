@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.journalEntry 1.0
 import net.quvera.searchResult 1.0
 import qvComponents
+import net.quvera.shell
 
 // One hit of the global search, of any kind: a contact, a phonebook entry, a call of the history
 // (or a WhatsApp conversation) or a chat message. A click opens it where it lives (the chat, the

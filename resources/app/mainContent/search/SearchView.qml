@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.searchFilterType 1.0
 import net.quvera.searchResult 1.0
 import qvComponents
+import net.quvera.shell
 
 // The global search below the start page's search field: while the field is empty the results
 // opened last ("Recent searches"), else the hits of every source with their counts, one top hit per

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.callback 1.0
+import net.quvera.shell
 
 // The user's account: the PIN, looked up on the server when asked for, a new password (where the
 // server keeps the password itself) and where the calls go, with the way to the redirection

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The editor of the selected action. It edits the action in place: "Save" stores every action,
 // closing in any other way restores the stored ones (a just added action goes again).

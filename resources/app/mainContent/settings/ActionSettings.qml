@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The user's actions: programs to start or web addresses to open with a call's data. Actions are
 // added by kind and open in the editor; each row switches its action on or off, deletes it (after

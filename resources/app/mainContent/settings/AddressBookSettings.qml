@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The local address book: vCard files exported from the desktop's address book, a file or a
 // folder of them, shown as a read-only phonebook and used to name callers. While a reading runs

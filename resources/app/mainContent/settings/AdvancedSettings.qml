@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The advanced settings: the softphone's HD audio, the remote-desktop mode, the graphics backend of
 // the next start and the support information, a zip file for the support team written to the

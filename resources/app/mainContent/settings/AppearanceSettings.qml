@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.theme 1.0
+import net.quvera.shell
 
 // The theme: follow the system's appearance, or a fixed light or dark scheme.
 ColumnLayout {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The audio settings: the devices of calls, tones and handsfree mode, the ringtones with their
 // test, the notification tone, and the rescan of the devices.

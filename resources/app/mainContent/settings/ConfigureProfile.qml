@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.callback 1.0
+import qvComponents
 
 // The profile being edited, on three tabs: its details (name, colour, icon, whether the icon is
 // published, whether triggers may switch away from it, the time zone of its triggers), the actions
@@ -59,9 +60,9 @@ ProfilePageFrame {
             currentIndex: ProfileController.currentTab
             onCurrentIndexChanged: ProfileController.currentTab = currentIndex
 
-            TabButton { objectName: "detailsTab"; text: qsTr("Details") }
-            TabButton { objectName: "actionsTab"; text: qsTr("Actions") }
-            TabButton { objectName: "triggersTab"; text: qsTr("Triggers") }
+            PlainTabButton { objectName: "detailsTab"; text: qsTr("Details") }
+            PlainTabButton { objectName: "actionsTab"; text: qsTr("Actions") }
+            PlainTabButton { objectName: "triggersTab"; text: qsTr("Triggers") }
         }
 
         StackLayout {

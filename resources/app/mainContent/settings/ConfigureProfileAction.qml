@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The action being edited: whether it is switched on, and the fields of its kind on the sub-page
 // named after its class (profileAction/<class>.qml). "Save" puts it into the profile (enabled only

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The time trigger being edited: the weekdays and the time of day at which it switches into the
 // profile (with AM and PM on a 12-hour clock), in the profile's time zone; where the profile has a

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
 import app
+import net.quvera.shell
 
 // Location and devices: the location the user is in (the recent ones and every other), the device
 // on which the user's calls are placed, the user's mobile telephones with their pairing, and, for the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // Follow-me: for each of the user's devices in the current locations, which calls ring it
 // (internal, external, queue) and after how many seconds. The choices stay on this client until

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The client controller's settings: language, download folder and two display preferences; the
 // contact list's order and style; when the user counts as away.
@@ -39,7 +40,9 @@ ColumnLayout {
         elide: Text.ElideMiddle
         color: ClientController.downloadFolder !== "" ? QuveraTheme.text2 : QuveraTheme.highlightRed
     }
-    RowLayout {
+    // The buttons wrap where the page is narrow.
+    Flow {
+        Layout.fillWidth: true
         spacing: 10
 
         Button {

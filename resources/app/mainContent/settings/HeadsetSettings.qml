@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.abstractHeadset 1.0
 import app
+import net.quvera.shell
 
 // The headset and busy-light integrations: for each vendor whether its support runs ("active"),
 // waits for a device (Auto), is ignored, or is not available on this computer, and the choice

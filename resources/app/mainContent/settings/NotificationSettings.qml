@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // Which events raise a notification, how long message notifications stay, the notification
 // tone, and where the desktop offers its own notifications, whether those are used.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The PDF watcher: the folder whose printed documents become faxes, whether their control fields
 // are read with Ghostscript so that they send themselves after a countdown, where Ghostscript is

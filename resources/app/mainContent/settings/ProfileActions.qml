@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The actions tab of the profile page: what the PBX does when the user enters the profile and when
 // the user leaves it, each list in its order. An action is added, opened, switched on or off,

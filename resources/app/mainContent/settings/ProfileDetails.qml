@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The details tab of the profile page: name, status colour, status icon (chosen from the icons
 // grouped by their sections), "Publish", "Resist triggers" and the time zone of the triggers. Every
@@ -137,6 +138,8 @@ ScrollView {
                 y: iconButton.height
                 width: 280
                 height: Math.min(420, details.height)
+                // Pushed and shortened to stay inside the window.
+                margins: 8
                 padding: 4
 
                 ListView {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The frame of the profile editor's pages: a title, the page's content, and at the bottom a
 // failure text, "Cancel" and, where the page saves, "Save". "Cancel" (and Escape) asks "Really

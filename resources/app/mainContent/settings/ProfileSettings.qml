@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The user's presence profiles with their status icon and colour. The user's own profiles open
 // in the profile editor and can be deleted (after asking); "Add profile" starts a new one. The

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The triggers tab of the profile page: what switches the user into the profile by itself. A time
 // trigger shows its days and time (with the profile's time zone where it has its own) and opens

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The HTTP proxy through which the client reaches its server: server, port, user and password.
 // The fields start from the details in use, the password field empty with whether one is stored;
@@ -63,6 +64,7 @@ ColumnLayout {
             objectName: "proxyServerField"
             Layout.fillWidth: true
             placeholderText: qsTr("proxy.example.com")
+            placeholderTextColor: QuveraTheme.textPlaceholder
             text: page.environment.proxyDetailsServer
             onTextEdited: page.message = ""
         }
@@ -72,6 +74,7 @@ ColumnLayout {
             objectName: "proxyPortField"
             Layout.fillWidth: true
             placeholderText: "3128"
+            placeholderTextColor: QuveraTheme.textPlaceholder
             text: page.environment.proxyDetailsPort > 0 ? String(page.environment.proxyDetailsPort) : ""
             inputMethodHints: Qt.ImhDigitsOnly
             validator: RegularExpressionValidator { regularExpression: /^[1-9]\d{0,5}$/ }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.callback 1.0
+import net.quvera.shell
 
 // Call redirection: every call, or only the calls that cannot reach the user, go to another
 // number. The recently used targets are offered again; picking one redirects at once.

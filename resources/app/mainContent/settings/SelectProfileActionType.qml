@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The kinds of action to add to the profile, each with its icon, title and description; choosing
 // one opens the new action's page. "Back" returns to the profile.

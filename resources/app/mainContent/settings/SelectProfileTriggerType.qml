@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The kinds of trigger to add to the profile (the Teams trigger only while the profile has none);
 // a time trigger opens its page, a Teams trigger goes straight into the profile. "Back" returns to

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The settings: the general settings of the client controller, the user's account (PIN, password),
 // the selected device, the presence profiles, the theme, the keyboard shortcuts, where the client plays sound the audio

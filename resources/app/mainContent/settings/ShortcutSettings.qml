@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The keyboard shortcuts with their sequences. "Change" records the next key pressed with its
 // modifiers (Escape keeps the old one), "Disable" switches one off, "Default" brings back its

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The client's icon in the desktop's tray: whether it shows, whether closing the window leaves the
 // client running there, and whether the client starts with its window hidden in it. Without a

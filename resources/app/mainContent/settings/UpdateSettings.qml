@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The client's version and its updates: check now, the automatic updates, the update channel (the
 // default one, the beta one or one named by the user, joined only when the update server knows it)

@@ -6,6 +6,7 @@ import net.quvera.teamDetailsProxyModel 1.0
 import net.quvera.journalService 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The selected team: the calls waiting in its queue (longest wait first, counting up) with their
 // pickup, its members with their agent states, and the user's own controls (log in or out,
@@ -224,15 +225,15 @@ Item {
             Layout.fillWidth: true
             visible: teamView.columns === 1
 
-            TabButton {
+            PlainTabButton {
                 objectName: "waitingCallsTab"
                 text: qsTr("Waiting calls")
             }
-            TabButton {
+            PlainTabButton {
                 objectName: "teamCallsTab"
                 text: qsTr("Calls of the team")
             }
-            TabButton {
+            PlainTabButton {
                 objectName: "membersTab"
                 text: qsTr("Agents")
             }
@@ -329,7 +330,7 @@ Item {
                     Layout.fillWidth: true
                     visible: teamView.team !== null && teamView.team.hasWaba && account.environment.featureFlagWhatsapp
                     currentIndex: JournalController.journalMode === JournalService.Messages ? 1 : 0
-                    TabButton {
+                    PlainTabButton {
                         objectName: "teamCallsModeTab"
                         text: qsTr("Calls")
                         onClicked: {
@@ -338,7 +339,7 @@ Item {
                             JournalController.journalMode = JournalService.Calls;
                         }
                     }
-                    TabButton {
+                    PlainTabButton {
                         objectName: "teamWhatsappTab"
                         text: qsTr("WhatsApp")
                         onClicked: JournalController.journalMode = JournalService.Messages
@@ -365,7 +366,7 @@ Item {
                     objectName: "teamCallsHeading"
                     visible: !teamConversation.active
                     text: teamView.team && teamView.team.unreadCalls > 0
-                          ? qsTr("Calls of the team: %1 unread").arg(teamView.team.unreadCalls)
+                          ? qsTr("Calls of the team: %n unread", "", teamView.team.unreadCalls)
                           : qsTr("Calls of the team")
                     textFormat: Text.PlainText
                     font.bold: true
@@ -435,7 +436,7 @@ Item {
                     readonly property int members: teamView.team ? teamView.team.members.count : 0
                     text: {
                         members;
-                        return Texts.fill(qsTr("Agents: %1 available, %2 paused, %3 logged out"),
+                        return Texts.fill(qsTr("Agents available: %1, paused: %2, logged out: %3"),
                                           teamView.team ? teamView.team.availableAgentsCnt : 0,
                                           teamView.team ? teamView.team.pausedAgentsCnt : 0,
                                           teamView.team ? teamView.team.inactiveAgentsCnt : 0);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // Shown while the local store is created or migrated.
 PaneFrame {

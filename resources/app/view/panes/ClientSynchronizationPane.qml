@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // Shown during the first synchronisation with the server.
 PaneFrame {

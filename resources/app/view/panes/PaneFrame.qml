@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The frame of the panes shown instead of the main layout: the product's name over a card.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // Shown when the local database could not be opened, or stores nothing any more (a full disk).
 PaneFrame {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // Shown when the server refused the stored credentials; the login views take its place.
 PaneFrame {

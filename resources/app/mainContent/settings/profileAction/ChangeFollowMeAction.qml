@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // Which phones the action changes (a type of device or one of the user's devices), and for
 // internal, external and queue calls whether they ring and after how many seconds ("Keep" leaves

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The team to pause in (or all teams) and the pause reason, if any.
 ColumnLayout {

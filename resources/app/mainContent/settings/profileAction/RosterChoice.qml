@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // One team or group of the user for a team or group action, or all of them (an empty name).
 ColumnLayout {

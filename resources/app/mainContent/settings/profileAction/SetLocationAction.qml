@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // The location to switch to, chosen from the user's locations (fetched anew) or typed.
 ColumnLayout {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The outbound route the user's calls take while in the profile, from the routes the PBX offers.
 ColumnLayout {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The number to redirect to, and when: always, or when the user can't be reached.
 ColumnLayout {
