@@ -192,12 +192,21 @@ private Q_SLOTS:
         QFETCH(QString, farEndCue);
         QFETCH(QString, toast);
         QSignalSpy toasts(f->registry.get<service::ToastService>().data(), &service::ToastService::warning);
+        QSignalSpy shown(f->account()->calls(), &data::call::PhonecallList::newPhonecall);
         const PhoneArea::Answer answer
             = roundTrip(PhoneArea::command(Command::Dial, softphoneId, {}, target));
         QVERIFY2(answer.success, qPrintable(answer.message));
-        QCOMPARE(listed().size(), 1);
-        const PhonecallPtr call = listed().first();
+        // The list gained the dial's call with the dial; a number the registrar does not know may
+        // have ended it already, before the PBX's answer came back.
+        QCOMPARE(shown.size(), 1);
+        const PhonecallPtr call = shown.first().first().value<PhonecallPtr>();
+        QVERIFY(call);
+        QVERIFY(call->isTemporaryCall());
+        QCOMPARE(call->participantNumber(), target);
+        QCOMPARE(call->deviceName(), calltest::softphone);
         if (!farEndCue.isEmpty()) {
+            // The far end rings until it declines: the call is still listed.
+            QCOMPARE(listed(), QList<PhonecallPtr> { call });
             const QRegularExpressionMatch incoming
                 = alice.waitFor(QStringLiteral("^call (\\d+) IncomingReceived"));
             QVERIFY(incoming.hasMatch());
