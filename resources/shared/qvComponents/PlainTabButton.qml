@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import net.quvera.shell
 
 // A tab whose title reads on the tab bar also while the tab is not the current one: the style
 // draws the other tabs' titles too faint to read on a light background. Titles are the client's
