@@ -1,6 +1,7 @@
 // The main column's views driven the way the user drives them, with stand-ins for the controllers
 // that record what the views ask of them: the contacts entry of the navigation leads to the
 // phonebooks and the address book, and a history entry's label goes only after the user confirms.
+#include "MainFormFixture.h"
 #include "support/ShownItem.h"
 #include "support/StoreFixture.h"
 #include "ui/controller/ViewSingletons.h"
@@ -23,7 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The stand-ins, as root-context properties of the views. `calls` lists what the views asked.
+// The stand-ins, as root-context properties of the views (beside the client's main-window
+// controller). `calls` lists what the views asked.
 constexpr const char* kStandIns = R"(
 import QtQuick
 
@@ -32,25 +34,6 @@ QtObject {
 
     property var calls: []
     function record(text) { calls = calls.concat([text]); }
-
-    property QtObject mainForm: QtObject {
-        property string appState: "normalMode"
-        property string currentView: ""
-        property int col1Width: 0
-        property int col2Width: 0
-        property bool settingsLoaded: false
-        signal openView(string view, string payload)
-        signal openStart(bool forceFocus)
-        signal openJournal()
-        signal openJournalDetails(bool fromJournalDetails)
-        signal openPhonebook()
-        signal openTeamView()
-        signal openSettings(string section)
-        signal closeSettings()
-        signal back()
-        function goBack() { }
-        function settingsClosed() { }
-    }
 
     property Component holder: Component { QtObject { property var item } }
     property Component entry: Component {
@@ -209,11 +192,19 @@ class TestMainViews : public QObject
 
 private:
     StoreFixture* m_fixture = nullptr;
+    ui::MainFormController* m_mainForm = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
 
     QObject* standIn(const char* name) const { return m_standIns->property(name).value<QObject*>(); }
+    // The main window's controller in the width class of that name, no view current yet.
+    void resetMainForm(const QString& appState = u"normalMode"_s) const
+    {
+        m_mainForm->setWidth(appState == u"miniMode"_s ? 700 : appState == u"expandedMode"_s ? 1280 : 1000);
+        QCOMPARE(m_mainForm->appState(), appState);
+        m_mainForm->setCurrentView(QString());
+    }
     QStringList calls() const { return m_standIns->property("calls").toStringList(); }
 
     std::unique_ptr<QQuickWindow> open(
@@ -255,6 +246,8 @@ private Q_SLOTS:
         theme->setRegistry(&m_fixture->registry);
         theme->initController();
         ui::registerDataModels();
+        m_mainForm = MainFormFixture(&m_fixture->registry).mainForm;
+        resetMainForm();
 
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
@@ -267,7 +260,7 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
-        context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
+        ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
         context->setContextProperty(u"PhonebookController"_s, standIn("phonebookController"));
         context->setContextProperty(u"DesktopContactController"_s, standIn("desktopContacts"));
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
@@ -279,7 +272,7 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_standIns->setProperty("calls", QVariantList());
-        standIn("mainForm")->setProperty("appState", u"normalMode"_s);
+        resetMainForm();
     }
 
     void cleanupTestCase()
@@ -297,7 +290,7 @@ private Q_SLOTS:
         m_window = open(u"MainLayout { id: content; anchors.fill: parent }"_s, 1280, 720);
         QVERIFY(m_window);
         QVERIFY(QMetaObject::invokeMethod(
-            standIn("mainForm"), "openView", Q_ARG(QString, u"StartView"_s), Q_ARG(QString, QString())));
+            m_mainForm, "openView", Q_ARG(QString, u"StartView"_s), Q_ARG(QString, QString())));
         QVERIFY(shown(u"StartView"_s));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QStringList popups;
@@ -331,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
         QVERIFY(click(shown(u"navRosterView"_s)));
-        QTRY_COMPARE(standIn("mainForm")->property("currentView").toString(), u"RosterView"_s);
+        QTRY_COMPARE(m_mainForm->currentView(), u"RosterView"_s);
         QTRY_VERIFY(shown(u"phonebookList"_s));
         QQuickItem* list = shown(u"phonebookList"_s);
         QTRY_COMPARE(rowsOf(list, "QQuickItemDelegate").size(), 2);
@@ -382,8 +375,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, appState);
         QFETCH(QStringList, tabs);
-        QObject* mainForm = standIn("mainForm");
-        mainForm->setProperty("appState", appState);
+        resetMainForm(appState);
         QVERIFY(QMetaObject::invokeMethod(m_standIns.get(), "addBook",
             Q_ARG(QVariant, u"QuveraGlobalPhonebook"_s), Q_ARG(QVariant, u"Company"_s),
             Q_ARG(QVariant, QStringList({ u"Anna Adler"_s }))));
@@ -396,7 +388,7 @@ private Q_SLOTS:
             appState == u"miniMode"_s ? &withRoster : nullptr);
         QVERIFY(m_window);
         QVERIFY(QMetaObject::invokeMethod(
-            mainForm, "openView", Q_ARG(QString, u"RosterView"_s), Q_ARG(QString, QString())));
+            m_mainForm, "openView", Q_ARG(QString, u"RosterView"_s), Q_ARG(QString, QString())));
         QTRY_VERIFY(shown(u"RosterView"_s));
         QStringList shownTabs;
         for (const QString& tab : { u"roster"_s, u"phonebook"_s, u"addressbook"_s }) {

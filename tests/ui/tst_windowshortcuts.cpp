@@ -5,6 +5,7 @@
 #include "service/platform/PlatformService.h"
 #include "support/DeviceFixture.h"
 #include "support/StoreFixture.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -140,7 +141,7 @@ private Q_SLOTS:
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"account"_s, account());
-        context->setContextProperty(u"MainFormController"_s, m_mainForm);
+        ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
         context->setContextProperty(u"ShortcutController"_s, m_shortcuts);
         QQmlComponent component(m_engine.get());
         component.setData(R"(

@@ -37,7 +37,7 @@ Rectangle {
 
     // "Change status" elsewhere (the tray's menu) opens the same menu.
     Connections {
-        target: typeof MainFormController !== "undefined" ? MainFormController : null
+        target: MainFormController
         function onOpenStatusMenu() { bar.openProfileMenu() }
     }
 

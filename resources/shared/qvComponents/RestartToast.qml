@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // Asks for a restart of the client, with the button that restarts it.
 ToastFrame {

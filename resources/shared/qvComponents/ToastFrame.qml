@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The frame of every toast: a strip in the toast's colour with its message and, when it stays
 // until closed, a close button. Toast components put their buttons into `actions`. A click opens

@@ -324,7 +324,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
         context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
-        context->setContextProperty(QStringLiteral("MainFormController"), m_mainForm);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         context->setContextProperty(
             QStringLiteral("ToastController"), m_standIns->property("toastController").value<QObject*>());
         context->setContextProperty(

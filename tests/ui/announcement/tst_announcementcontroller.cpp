@@ -164,7 +164,7 @@ private Q_SLOTS:
         engine.addImportPath(u"qrc:/qt/qml"_s);
         engine.rootContext()->setContextProperty(u"AnnouncementController"_s, controller);
         ui::ViewSingletons::publish(&engine, u"QuveraTheme"_s, theme);
-        engine.rootContext()->setContextProperty(u"MainFormController"_s, nullptr);
+        ui::ViewSingletons::publish(&engine, u"MainFormController"_s, nullptr);
         QQmlComponent window(&engine);
         window.setData("import QtQuick\nimport QtQuick.Controls\nApplicationWindow { width: 800; height: 600; visible: true }",
             QUrl(u"qrc:/test/Window.qml"_s));

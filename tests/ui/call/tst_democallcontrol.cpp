@@ -6,6 +6,7 @@
 // the agent requests for the demo user, rings the user's phone with a transferred waiting call and
 // names the picked-up caller.
 #include "../../service/connection/ConnectionFixture.h"
+#include "../MainFormFixture.h"
 #include "../ThemeFixture.h"
 #include "DemoDataSet.h"
 #include "areas/CallArea.h"
@@ -18,8 +19,8 @@
 #include "data/queue/TeamCallWaiting.h"
 #include "data/queue/TeamEntry.h"
 #include "data/queue/TeamPresence.h"
-#include "data/roster/Doorbell.h"
 #include "data/queue/TeamWaitingCalls.h"
+#include "data/roster/Doorbell.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
 #include "service/call/PhonecallService.h"
@@ -77,10 +78,6 @@ QtObject {
         property real fontBigger: 12
         property real fontBigger2: 14
     }
-    property QtObject mainForm: QtObject {
-        property bool callButtonsBlocked: false
-        function restartCallButtonsCooldownTimer() { }
-    }
     property QtObject journal: QtObject {
         property var currentTeamJournal: null
         function fetchPhonebookEntry(call) { }
@@ -135,6 +132,8 @@ class TestDemoCallControl : public QObject
     int m_connection = -1;
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
+    // The client's main-window controller (the call buttons' cool-down), outliving the engine.
+    std::unique_ptr<MainFormFixture> m_mainForm;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
 
@@ -165,9 +164,14 @@ class TestDemoCallControl : public QObject
         return window->property("view").value<QObject*>()->findChild<QObject*>(QLatin1String(name));
     }
 
-    // Presses a button of the view the way a click does, once it shows and may be pressed.
-    static bool press(QQuickWindow* window, const char* name)
+    // Presses a button of the view the way a click does, once it shows and may be pressed, and once
+    // the call buttons' cool-down after the last press has run out (as the user's next click comes).
+    bool press(QQuickWindow* window, const char* name) const
     {
+        if (!QTest::qWaitFor([this] { return !m_mainForm->mainForm->callButtonsBlocked(); }, 2000)) {
+            qWarning() << "the call buttons stay blocked";
+            return false;
+        }
         QObject* button = control(window, name);
         if (!button || !button->property("visible").toBool() || !button->property("enabled").toBool()) {
             qWarning() << name << (button ? "is hidden or disabled" : "is missing");
@@ -240,6 +244,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f->account()->devices()->at(desk));
         f->account()->devices()->selectDevice(desk);
 
+        m_mainForm = std::make_unique<MainFormFixture>(&f->registry);
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->addImportPath(u"qrc:/"_s);
@@ -251,7 +256,7 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
-        context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
+        m_mainForm->publishTo(context->engine());
         context->setContextProperty(u"JournalController"_s, standIn("journal"));
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"TeamController"_s, standIn("team"));

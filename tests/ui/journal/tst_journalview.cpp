@@ -4,6 +4,7 @@
 // no longer lists the open entry closes its details, and one that lists it keeps rows of the list
 // in sight beside them; a row's voicemail button plays the voicemail without opening the entry.
 #include "../../service/journal/JournalEvents.h"
+#include "../MainFormFixture.h"
 #include "areas/VoicemailArea.h"
 #include "data/journal/JournalEntry.h"
 #include "data/journal/VoicemailEntry.h"
@@ -40,12 +41,6 @@ constexpr const char* kStandIns = R"(
 import QtQuick
 
 QtObject {
-    property QtObject mainForm: QtObject {
-        property string appState: "expandedMode"
-        property string currentView: "JournalView"
-        function goBack() { }
-        function openPopup(url, properties) { }
-    }
     property QtObject whatsapp: QtObject {
         property QtObject selectedEntry: QtObject { property var item: null }
         function selectEntry(name) { }
@@ -226,6 +221,11 @@ private Q_SLOTS:
             m_names.insert(caller.name, store->findJournalEntryByRecord(record)->name());
         }
 
+        // The main window's controller of the client, in its widest class with the history shown.
+        MainFormFixture mainForm(&f->registry);
+        mainForm.mainForm->setWidth(1280);
+        mainForm.mainForm->setCurrentView(u"JournalView"_s);
+
         ui::registerDataModels();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
@@ -239,8 +239,8 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"account"_s, f->account());
         context->setContextProperty(u"JournalController"_s, controller);
-        context->setContextProperty(u"QuveraTheme"_s, theme);
-        context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
+        ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
+        mainForm.publishTo(context->engine());
         context->setContextProperty(u"WhatsappController"_s, standIn("whatsapp"));
         context->setContextProperty(u"ClientController"_s, standIn("client"));
         context->setContextProperty(u"OutboundRuleController"_s, standIn("outboundRules"));

@@ -849,8 +849,8 @@ private Q_SLOTS:
         context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
-        context->setContextProperty(
-            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
+            f->registry.get<ui::MainFormController>().data());
         QQmlComponent component(&engine);
         component.setData(R"(
 import QtQuick
@@ -1263,10 +1263,10 @@ ApplicationWindow {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/")); // the controls style
         engine.rootContext()->setContextProperty(QStringLiteral("account"), f->account());
-        engine.rootContext()->setContextProperty(
-            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
-        engine.rootContext()->setContextProperty(
-            QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            &engine, QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        ui::ViewSingletons::publish(
+            &engine, QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/app/mainContent/call/CallView.qml")));
         std::unique_ptr<QObject> view(component.create());
@@ -1604,8 +1604,8 @@ ApplicationWindow {
         context->setContextProperty(
             QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());
         context->setContextProperty(QStringLiteral("RendererController"), &renderer);
-        context->setContextProperty(
-            QStringLiteral("MainFormController"), f->registry.get<ui::MainFormController>().data());
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"),
+            f->registry.get<ui::MainFormController>().data());
         // The other areas' controllers, as far as these pages read them.
         QQmlPropertyMap client;
         client.insert(QStringLiteral("showAdvancedSettings"), true);

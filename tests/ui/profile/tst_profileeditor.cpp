@@ -39,6 +39,7 @@ const QString user = QStringLiteral("users/user-7");
 const char* const harness = R"(
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 ApplicationWindow {
     width: 1280; height: 720; visible: true
     Loader {
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
         context->setContextProperty(QStringLiteral("ProfileController"), m_controller);
-        context->setContextProperty(QStringLiteral("MainFormController"), m_mainForm);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         context->setContextProperty(QStringLiteral("FollowMeController"), m_followMe);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), m_theme);
         QQmlComponent component(m_engine.get());

@@ -182,7 +182,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"account"_s, f->account());
         context->setContextProperty(u"ProfileController"_s, controller);
-        context->setContextProperty(u"MainFormController"_s, m_mainForm);
+        ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         QQmlComponent component(m_engine.get());
         component.setData(harness, QUrl(u"qrc:/test/Harness.qml"_s));

@@ -40,6 +40,7 @@
 #include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
+#include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/search/FilterComboModel.h"
 #include "ui/search/SearchController.h"
@@ -75,14 +76,11 @@ SearchResult::ResultType resultType(int type)
     return SearchResult::ResultType(type);
 }
 
-// The controllers that the start page reaches only when a hit is opened.
+// The controllers that the start page reaches only when a hit is opened (beside the main window's
+// controller, the client's own).
 const char kStandIns[] = R"(
 import QtQuick
 QtObject {
-    property QtObject mainForm: QtObject {
-        function openPhonebook() {}
-        function openJournal() {}
-    }
     property QtObject chat: QtObject { function openConversation(name, id) {} }
     property var selected: []
     property QtObject journal: QtObject { function selectEntry(name) { selected = selected.concat([name]); } }
@@ -336,6 +334,7 @@ private Q_SLOTS:
     {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         ui::registerDataModels();
+        ui::MainFormController mainForm;
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -351,7 +350,7 @@ private Q_SLOTS:
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SearchController"), controller.data());
         context->setContextProperty(QStringLiteral("account"), f->account());
-        context->setContextProperty(QStringLiteral("MainFormController"), standIn("mainForm"));
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), &mainForm);
         context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
         context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
         context->setContextProperty(QStringLiteral("PhonebookController"), standIn("phonebook"));
@@ -608,6 +607,8 @@ private Q_SLOTS:
         const QString name = hit.item()->name();
 
         // The hit's row, as the start page shows it, with stand-ins that note what it asks for.
+        ui::MainFormController mainForm;
+        QSignalSpy journalOpened(&mainForm, &ui::MainFormController::openJournal);
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -621,7 +622,7 @@ private Q_SLOTS:
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         context->setContextProperty(QStringLiteral("SearchController"), controller.data());
         context->setContextProperty(QStringLiteral("account"), f->account());
-        context->setContextProperty(QStringLiteral("MainFormController"), standIn("mainForm"));
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), &mainForm);
         context->setContextProperty(QStringLiteral("ChatController"), standIn("chat"));
         context->setContextProperty(QStringLiteral("JournalController"), standIn("journal"));
         context->setContextProperty(QStringLiteral("PhonebookController"), standIn("phonebook"));
@@ -639,6 +640,7 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(row.get(), "open"));
         QCOMPARE(standIns->property("opened").toStringList(), QStringList { name });
         QCOMPARE(standIns->property("selected").toStringList(), QStringList());
+        QCOMPARE(journalOpened.count(), 0);
         QCOMPARE(storedNames(), QStringList { name });
 
         // Read back from the stored recent results: found in the WhatsApp table.

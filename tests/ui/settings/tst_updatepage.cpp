@@ -10,6 +10,7 @@
 #include "service/store/settings/SettingsKeys.h"
 #include "support/StoreFixture.h"
 #include "support/UpdateImage.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         m_engine->rootContext()->setContextProperty(u"account"_s, f->account());
         m_engine->rootContext()->setContextProperty(u"UpdateController"_s, controller);
-        m_engine->rootContext()->setContextProperty(u"MainFormController"_s, mainForm);
+        ui::ViewSingletons::publish(m_engine.get(), u"MainFormController"_s, mainForm);
         m_engine->rootContext()->setContextProperty(u"ToastController"_s, toasts);
         QQmlComponent component(
             m_engine.get(), QUrl(u"qrc:/qt/qml/app/mainContent/settings/UpdateSettings.qml"_s));

@@ -4,7 +4,9 @@
 // (emoji inserted at the cursor, the pane closed by sending) and the emoticons typed into it; and
 // what the notification of a new message shows.
 #include "../ThemeFixture.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
+#include "ui/main/MainFormController.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -130,11 +132,6 @@ QtObject {
         function getIcon(symbol) { return "chat"; }
         function getColor(symbol) { return "green"; }
     }
-    property QtObject mainForm: QtObject {
-        property string appState: ""
-        function showMainForm() { }
-        function openWhatsappDetails() { }
-    }
     property QtObject notifications: QtObject {
         property int notificationWidth: 360
         property int notificationHeight: 160
@@ -189,6 +186,9 @@ class TestWhatsappDetails : public QObject
 private:
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
+    // The client's main-window controller, of which the pane asks only its width class (none yet)
+    // and requests, outliving the engine.
+    ui::MainFormController m_mainForm;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -245,7 +245,7 @@ private Q_SLOTS:
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"WhatsappController"_s, whatsapp());
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
-        context->setContextProperty(u"MainFormController"_s, standIn("mainForm"));
+        ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, &m_mainForm);
         context->setContextProperty(u"ToastController"_s, standIn("toasts"));
         context->setContextProperty(u"account"_s, standIn("account"));
         context->setContextProperty(u"NotificationController"_s, standIn("notifications"));

@@ -20,7 +20,7 @@ Item {
     readonly property var calls: account.calls
     readonly property var device: account.devices.selectedDevice.item
     readonly property var pickups: account.pickups
-    readonly property var mainForm: typeof MainFormController !== "undefined" ? MainFormController : null
+    readonly property var mainForm: MainFormController
     readonly property var listController: typeof PhonecallListController !== "undefined" ? PhonecallListController : null
     readonly property var callProxy: listController ? listController.callListProxyModel : null
     readonly property var activeCall: calls.activeCall.item

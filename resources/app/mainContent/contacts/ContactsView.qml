@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import net.quvera.theme 1.0
 import qvComponents
 import app
+import net.quvera.shell
 
 // The contacts: the PBX's phonebooks (company and private) and the local address book, each on a
 // tab of its own; in the mini class, where the roster column is hidden, the roster is the first tab.
@@ -14,8 +15,7 @@ Item {
     property string icon: ""
     // The tab shown first: "roster", "phonebook" or "addressbook"; the phonebooks unless told.
     property string section: "phonebook"
-    readonly property bool withRoster: typeof MainFormController !== "undefined"
-                                       && MainFormController.appState === "miniMode"
+    readonly property bool withRoster: MainFormController.appState === "miniMode"
                                        && typeof RosterController !== "undefined"
     readonly property bool withPhonebook: typeof PhonebookController !== "undefined"
     readonly property bool withAddressBook: typeof DesktopContactController !== "undefined"

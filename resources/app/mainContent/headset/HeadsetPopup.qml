@@ -37,7 +37,7 @@ Popup {
         open();
     }
     onClosed: {
-        if (typeof DesktopAudioController !== "undefined" && DesktopAudioController)
+        if (DesktopAudioController)
             DesktopAudioController.stopTestingRingtone();
     }
 

@@ -10,7 +10,7 @@ ColumnLayout {
     id: page
 
     readonly property var controller: typeof NotificationController !== "undefined" ? NotificationController : null
-    readonly property var audio: typeof DesktopAudioController !== "undefined" ? DesktopAudioController : null
+    readonly property var audio: DesktopAudioController
 
     objectName: "NotificationSettings"
     spacing: 8

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import qvComponents
+import net.quvera.shell
 
 // One tone choice: the tones by name and a button that plays the chosen one (and stops it again).
 ColumnLayout {
