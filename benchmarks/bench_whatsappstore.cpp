@@ -108,6 +108,26 @@ QSqlQuery numberRows()
     return query;
 }
 
+// The least query for the same rows as selectAllByNumber: the number's rows of the team with the
+// columns the conversation shows (their message, file and kind, the number's newest display name once),
+// oldest first; the number's rows here have neither notes nor annotations.
+QSqlQuery conversationRows()
+{
+    QSqlQuery query(s_storeService->store());
+    query.prepare(QStringLiteral(
+        "SELECT name, source, target, time, timeNanos, (SELECT displayName FROM whatsapp WHERE number = "
+        ":number "
+        "AND displayName IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) AS displayName, number, "
+        "handled, wamid, json_extract(content, '$.msg'), json_extract(content, '$.file'), "
+        "json_extract(content, '$.isErrorMsg') FROM whatsapp WHERE number = :number AND (source = :team OR "
+        "target = :team OR source LIKE :teamFilter OR target LIKE :teamFilter) ORDER BY time, timeNanos"));
+    query.bindValue(QStringLiteral(":number"), kNumber);
+    query.bindValue(QStringLiteral(":team"), kTeam);
+    query.bindValue(QStringLiteral(":teamFilter"), kTeam + QStringLiteral("/%"));
+    query.exec();
+    return query;
+}
+
 // The least query for the same conversations: the newest row of each number (a number writes to
 // one team here), with the conversation's newest display name, newest first; searched, those whose
 // name holds every word or one of whose messages does.
@@ -211,6 +231,12 @@ void BM_NumberRows(benchmark::State& state)
     state.SetLabel("ceiling: WHERE number = ?");
 }
 
+void BM_ConversationRows(benchmark::State& state)
+{
+    timed(state, "conversationRows", [] { return conversationRows(); });
+    state.SetLabel("ceiling: the least query for the same rows as the conversation");
+}
+
 void BM_LeastSearch(benchmark::State& state)
 {
     timed(state, "leastSearch", [] { return least(kSearch); });
@@ -225,6 +251,7 @@ BENCHMARK(BM_ListWithoutIndex)->Unit(benchmark::kMillisecond)->Iterations(1)->Us
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_Conversation)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 BENCHMARK(BM_NumberRows)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+BENCHMARK(BM_ConversationRows)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
 BENCHMARK(BM_LeastList)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_LeastSearch)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
@@ -262,6 +289,7 @@ int main(int argc, char** argv)
         { "list", "grouping", "GROUP BY number, target", 3.0 },
         { "search", "grouping", "GROUP BY number, target", 3.0 },
         { "conversation", "numberRows", "WHERE number = ?", 2.0 },
+        { "conversation", "conversationRows", "least query for the same rows", 0.0 },
         { "list", "leastList", "newest row of each number", 0.0 },
         { "search", "leastSearch", "newest row of each number, searched", 0.0 },
         { "listWithoutIndex", "list", "list with its indexes", 0.0 },

@@ -9,6 +9,7 @@
 #include "migration/step/Migrate_AddPublicGroupUrlColumn.h"
 #include "migration/step/Migrate_AddTranscriptionFields.h"
 #include "migration/step/Migrate_AddWhatsappNewest.h"
+#include "migration/step/Migrate_AddWhatsappText.h"
 #include "migration/step/Migrate_AddWhatsappTable.h"
 #include "migration/step/Migrate_ClearAudioConfig.h"
 #include "migration/step/Migrate_OutlookSettings.h"
@@ -91,6 +92,7 @@ MigrationManager::MigrationSteps MigrationManager::migrationSteps()
     addMigrationStep(steps, 360, &Migrate_AddWhatsappTable::migrate);
     addMigrationStep(steps, 370, &Migrate_TranscriptionToAnnotations::migrate);
     addMigrationStep(steps, 380, &Migrate_AddWhatsappNewest::migrate);
+    addMigrationStep(steps, 390, &Migrate_AddWhatsappText::migrate);
     return steps;
 }
 

@@ -290,15 +290,21 @@ QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString&
                 ? QString()
                 : QStringLiteral("AND (source = :team OR target = :team OR source LIKE :teamFilter OR "
                                  "target LIKE :teamFilter) "));
-    const QString entries = QStringLiteral("SELECT name, source, target, time, timeNanos, ")
-        + kDisplayName.arg(QStringLiteral("w2"))
-        + QStringLiteral(
-            ", number, handled, wamid, 7 as symbol, json_extract(content, '$.msg') as message, "
-            "json_extract(content, '$.file') as file, iif(json_extract(content, '$.isErrorMsg') = 1, 3, 0) "
-            "as "
-            "type, (SELECT json_extract(value, '$.message') AS message FROM json_each(json_extract(content, "
-            "'$.annotations')) ORDER BY json_extract(value, '$.timestamp') DESC LIMIT 1) as lastHandled FROM "
-            "whatsapp AS w2 ")
+    // Every row is the number's: its newest display name is looked up once for all of them. Only the
+    // rows whose content names annotations or notes are read for them.
+    const QString entries
+        = QStringLiteral(
+              "SELECT name, source, target, time, timeNanos, (SELECT displayName FROM whatsapp AS w1 WHERE "
+              "w1.number = :number AND displayName IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) "
+              "AS "
+              "displayName, number, handled, wamid, 7 as symbol, json_extract(content, '$.msg') as message, "
+              "json_extract(content, '$.file') as file, iif(json_extract(content, '$.isErrorMsg') = 1, 3, 0) "
+              "as "
+              "type, CASE WHEN instr(content, '\"annotations\"') > 0 THEN (SELECT json_extract(value, "
+              "'$.message') "
+              "AS message FROM json_each(json_extract(content, '$.annotations')) ORDER BY "
+              "json_extract(value, "
+              "'$.timestamp') DESC LIMIT 1) END as lastHandled FROM whatsapp AS w2 ")
         + where;
     const QString items = QStringLiteral(
         "SELECT json_extract(%1.value, '$.eventId') AS name, json_extract(%1.value, '$.author') AS source, "
@@ -310,9 +316,11 @@ QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString&
         "json_each(json_extract(content, "
         "'$.%1')) AS %1 ");
     const QString statement = entries + QStringLiteral("UNION ALL ")
-        + items.arg(QStringLiteral("notes"), QStringLiteral("1")) + where + QStringLiteral("UNION ALL ")
+        + items.arg(QStringLiteral("notes"), QStringLiteral("1")) + where
+        + QStringLiteral("AND instr(content, '\"notes\"') > 0 UNION ALL ")
         + items.arg(QStringLiteral("annotations"), QStringLiteral("2")) + where
-        + QStringLiteral("AND json_extract(annotations.value, '$.symbol') != 0 ")
+        + QStringLiteral("AND instr(content, '\"annotations\"') > 0 AND json_extract(annotations.value, "
+                         "'$.symbol') != 0 ")
         + QStringLiteral("ORDER BY time ASC, timeNanos ASC;");
     QSqlQuery query = prepareQuery(statement);
     query.bindValue(QStringLiteral(":number"), number);
@@ -410,7 +418,14 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
             "NULL as teamName FROM ranked AS c1, whatsapp AS w2 WHERE c1.newestFirst = 1 AND "
             "w2.rowid = c1.id) AS listed WHERE 1 ")
         + conditions.sql;
-    const QString combined = QStringLiteral("With ") + matching + ranked;
+    // The rows whose searchable text (their message and notes, kept by whatsapp_text's triggers) holds
+    // every word: the only rows whose message or notes can match, which the search then matches
+    // exactly, so that it decodes the content of these rows only.
+    const QString found = n > 0
+        ? QStringLiteral("found AS MATERIALIZED (SELECT name FROM whatsapp_text WHERE ")
+            + terms(QStringLiteral("text LIKE :textFilter%1 %2"), n) + QStringLiteral("), ")
+        : QString();
+    const QString combined = QStringLiteral("With ") + matching + found + ranked;
 
     QString search = QStringLiteral("AND 1 ");
     QString noteRows;
@@ -422,11 +437,12 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
         const QString teamOnly = byTeam ? teamCondition + QLatin1Char(' ') : QString();
         noteRows = QStringLiteral("UNION ") + rowColumns()
             + QStringLiteral(
-                "FROM whatsapp AS w2, json_each(content -> '$.notes') as notes WHERE instr(w2.content, "
-                "'\"notes\"') > 0 AND ")
+                "FROM whatsapp AS w2, json_each(content -> '$.notes') as notes WHERE w2.name IN (SELECT name "
+                "FROM found) AND instr(w2.content, '\"notes\"') > 0 AND ")
             + terms(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappNoteFilter%1 %2"), n)
             + teamOnly;
-        messageRows = QStringLiteral("UNION ") + rowColumns() + QStringLiteral("FROM whatsapp AS w2 WHERE ")
+        messageRows = QStringLiteral("UNION ") + rowColumns()
+            + QStringLiteral("FROM whatsapp AS w2 WHERE w2.name IN (SELECT name FROM found) AND ")
             + terms(QStringLiteral("json_extract(content, '$.msg') LIKE :whatsappMessageFilter%1 %2"), n)
             + teamOnly;
     }
@@ -442,6 +458,7 @@ QSqlQuery WhatsappStore::selectQueryWithFilter(const AbstractFilterOptions& opti
         query.bindValue(QStringLiteral(":filter%1").arg(i), pattern);
         query.bindValue(QStringLiteral(":whatsappNoteFilter%1").arg(i), pattern);
         query.bindValue(QStringLiteral(":whatsappMessageFilter%1").arg(i), pattern);
+        query.bindValue(QStringLiteral(":textFilter%1").arg(i), pattern);
     }
     // A text that is no number matches no number at all.
     if (n > 0)

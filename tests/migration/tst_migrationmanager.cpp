@@ -150,6 +150,8 @@ const QStringList kColumns = {
     "whatsapp_newest|note|INTEGER|1||0",
     "whatsapp_newest|tmstmp|INTEGER|0||0",
     "whatsapp_newest|name|TEXT|1||0",
+    "whatsapp_text|name|TEXT|1||1",
+    "whatsapp_text|text|TEXT|0||0",
 };
 
 // Named indexes: index|table|columns.
@@ -179,7 +181,7 @@ const QStringList kUniques = {
 };
 
 const QList<unsigned> kSteps
-    = { 200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370, 380 };
+    = { 200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340, 360, 370, 380, 390 };
 
 } // namespace
 
@@ -280,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(tables,
             QStringList({ "chatmarker", "chatmessage", "emojireaction", "extensionswitch", "groupparticipant",
                 "journal", "role", "roster", "rosterrole", "settings", "version", "whatsapp",
-                "whatsapp_newest" }));
+                "whatsapp_newest", "whatsapp_text" }));
         QCOMPARE(sqlite3(m_file,
                      "SELECT m.name, p.name, p.type, p.\"notnull\", p.dflt_value, p.pk "
                      "FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table' "

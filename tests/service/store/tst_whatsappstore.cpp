@@ -287,6 +287,38 @@ private Q_SLOTS:
         QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "50", "5" }));
     }
 
+    // A search finds a row by its message and notes as they are now: a changed message is found by its
+    // new words only, a note once it is written, a deleted row no more; and every word has to be in the
+    // message or in one note, not some words in each.
+    void searchFollowsChangedRows()
+    {
+        QVERIFY(store->writeWhatsappEntries(
+            { entryOf({ 60, 6000, kTeam8 + "/whatsapp", kTeam8, "+4977777", "Hal", msg("apricot") }) }));
+        AbstractFilterOptions options;
+        options.showAll = options.showIncoming = true;
+        options.filter = QStringLiteral("apricot");
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "60" }));
+        QVERIFY(
+            f->exec(QStringLiteral(R"(UPDATE whatsapp SET content = '{"msg": "banana"}' WHERE name = '%1')")
+                        .arg(ev(60))));
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList());
+        options.filter = QStringLiteral("banana");
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "60" }));
+        options.filter = QStringLiteral("cherry pie");
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList());
+        QVERIFY(store->updateNotesByEventId(ev(60),
+            { note(160, "cherry pie", data::JournalAnnotation::Note, 6000500,
+                data::RosterUser::newShared(QStringLiteral("users/user-5"))) }));
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList({ "60" }));
+        options.filter = QStringLiteral("banana cherry");
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList());
+        QVERIFY(f->exec(QStringLiteral("DELETE FROM whatsapp WHERE name = '%1'").arg(ev(60))));
+        options.filter = QStringLiteral("banana");
+        QCOMPARE(names(store->selectQueryWithFilter(options)), QStringList());
+        QCOMPARE(
+            db("SELECT count(*) FROM whatsapp_text WHERE name = 'events/event-60';"), QStringList({ "0" }));
+    }
+
     void failedInsertFailsTheBatch()
     {
         QVERIFY(
