@@ -192,9 +192,13 @@ Item {
                                      && !cell.meta
                             readonly property string participantColor: visible && cell.chatMessage.sender
                                 ? ChatController.getColorForParticipant(cell.chatMessage.sender.name) : ""
+                            // The participant's hue, dark on a light bubble and light on a dark one,
+                            // so that every hue stays readable.
+                            readonly property bool darkBubble: bubble.color.hslLightness < 0.5
                             text: cell.chatMessage && cell.chatMessage.sender ? cell.chatMessage.sender.fullName : ""
                             textFormat: Text.PlainText
-                            color: participantColor !== "" ? participantColor : QuveraTheme.text2
+                            color: participantColor === "" ? QuveraTheme.text2
+                                   : Qt.hsla(Qt.color(participantColor).hslHue, 0.6, darkBubble ? 0.72 : 0.3, 1)
                             font.weight: Font.DemiBold
                         }
                         // Calls, deleted messages and group changes: the client's own words.
