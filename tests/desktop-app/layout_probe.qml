@@ -19,6 +19,8 @@ Item {
     id: probe
 
     readonly property string shots: "@SHOTS@"
+    // The walk's name (its screen size, and its language where not English): the screenshots' prefix.
+    readonly property string walkName: "@NAME@"
 
     property bool pressed: false
     property int step: 0
@@ -226,7 +228,8 @@ Item {
         metrics.font = item.font;
         let widest = 0;
         let word = "";
-        const words = String(item.text).split(/\s+/);
+        // A line may break at a soft hyphen (drawn as a hyphen there) and after a hyphen.
+        const words = String(item.text).replace(/-/g, "-\u00ad").split(/[\s\u00ad]+/);
         for (let i = 0; i < words.length; ++i) {
             if (words[i] === "")
                 continue;
@@ -357,9 +360,13 @@ Item {
         return false;
     }
 
+    // The columns of the main layout.
+    readonly property var panes: ["navigationBar", "rosterColumn", "chatListColumn", "content", "callColumn"]
+
     // Walks item and what it holds; clip is the part of the window its clipping ancestors show,
-    // clipper the innermost clipping ancestor that is no scrolled list.
-    function walk(view, item, clip, clipper, window, scroller) {
+    // clipper the innermost clipping ancestor that is no scrolled list, pane the column of the main
+    // layout that holds it (a text or control reaching out of its column lies over the next one).
+    function walk(view, item, clip, clipper, window, scroller, pane) {
         if (!item.visible || item.opacity <= 0.02)
             return;
         const rect = windowRect(item);
@@ -369,9 +376,17 @@ Item {
             return;
         const hidden = sized && (shown.w <= 0.5 || shown.h <= 0.5);
 
+        if (probe.panes.indexOf(item.objectName) >= 0)
+            pane = { "item": item, "rect": rect };
         if (sized && !hidden) {
             const cutWide = shown.w < rect.w - 1.5;
             const cutHigh = shown.h < rect.h - 1.5;
+            if (pane && pane.item !== item && ((isText(item) && String(item.text) !== "") || isControl(item))) {
+                const drawn = scroller.rect ? intersect(rect, scroller.rect) : rect;
+                const out = drawn.x < pane.rect.x - 1.5 || drawn.x + drawn.w > pane.rect.x + pane.rect.w + 1.5;
+                if (drawn.w > 0.5 && drawn.h > 0.5 && out)
+                    fault(view, item, "reaches out of " + pathOf(pane.item));
+            }
             if (isText(item) && String(item.text) !== "") {
                 const text = String(item.text);
                 if (item.truncated && !wholeTextReachable(item, text))
@@ -433,7 +448,7 @@ Item {
             innerClipper = { "item": null };
         }
         for (let i = 0; i < item.children.length; ++i)
-            walk(view, item.children[i], innerClip, innerClipper, window, innerScroller);
+            walk(view, item.children[i], innerClip, innerClipper, window, innerScroller, pane);
     }
 
     function check(view) {
@@ -441,7 +456,7 @@ Item {
         const root = rootItem();
         const window = { "x": 0, "y": 0, "w": form.width, "h": form.height };
         const before = faults;
-        walk(view, root, window, { "item": null }, window, { "rect": null });
+        walk(view, root, window, { "item": null }, window, { "rect": null }, null);
         say("walked " + view + " (" + (faults - before) + " faults)");
         if (shots !== "")
             shoot(view);
@@ -457,7 +472,7 @@ Item {
         backdrop.height = root.height;
         backdrop.color = form.color;
         ++shotsPending;
-        const file = shots + "/" + form.width + "x" + form.height + "-" + name.replace(/[^A-Za-z0-9]+/g, "-") + ".png";
+        const file = shots + "/" + walkName + "-" + name.replace(/[^A-Za-z0-9]+/g, "-") + ".png";
         const grabbed = root.grabToImage(result => {
             if (!result.saveToFile(file))
                 say("shot failed " + file);
@@ -560,10 +575,22 @@ Item {
             }],
             ["Settings", () => clickNav("SettingsView") && find("settingsSections") !== null],
         ];
-        // Every page, those that depend on the platform or a setting where this client offers them.
-        const sections = ["general", "account", "device", "followme", "profiles", "actions", "appearance",
+        // Every page, those that depend on the platform or a setting where this client offers them;
+        // the advanced page once the general page's switch shows it.
+        list.push(settingsPage("general"));
+        list.push(["Settings > general > advanced settings shown", () => {
+            const toggle = find("showAdvancedSettings");
+            if (!toggle)
+                return false;
+            if (!toggle.checked) {
+                toggle.toggle();
+                toggle.toggled();
+            }
+            return ClientController.showAdvancedSettings;
+        }]);
+        const sections = ["account", "device", "followme", "profiles", "actions", "appearance",
                           "shortcuts", "tray?", "addressbook?", "audio?", "video?", "headsets?", "redirection",
-                          "pdfwatcher?", "notifications?", "proxy", "updates?", "advanced?"];
+                          "pdfwatcher?", "notifications?", "proxy", "updates?", "advanced"];
         for (const name of sections)
             list.push(settingsPage(name.replace("?", ""), name.endsWith("?")));
         list.push(
@@ -598,6 +625,19 @@ Item {
                     return false;
                 button.clicked();
                 return find("iconList") !== null;
+            }],
+            // The Busylight's ring sounds (the demo's stand-in counts as plugged in).
+            ["Settings > headsets > Busylight ring sounds", () => {
+                if (!settingsPage("headsets")[1]())
+                    return false;
+                const box = find("kuandoRingtone");
+                if (!box) {
+                    seen = "no Busylight ring sounds";
+                    return false;
+                }
+                if (!box.popup.opened)
+                    box.popup.open();
+                return box.popup.opened;
             }],
             ["Settings > device > location picker", () => {
                 closePopups();
@@ -647,7 +687,9 @@ Item {
                     account.devices.selectedDeviceName = "desk";
                     return false;
                 }
-                clickNav("CallView");
+                // Opened once: the entry of the shown view opens it anew.
+                if (MainFormController.currentView !== "CallView")
+                    clickNav("CallView");
                 const call = account.calls.activeCall.item;
                 const device = account.devices.selectedDevice.item;
                 if (!call) {
@@ -662,6 +704,13 @@ Item {
                 if (call.state !== 0)
                     return false;
                 return probe.transferOpen();
+            }, () => {
+                // The field stays open with what was typed, as the call goes on.
+                const row = find("callRow");
+                const field = row ? find("transferField", row) : null;
+                seen = !row ? "no call row" : !row.showTransfer ? "the transfer field closed"
+                     : !field ? "no transfer field" : "the transfer field holds \"" + field.text + "\"";
+                return row !== null && row.showTransfer && field !== null && field.text === "203";
             }]
         );
         views = list;
@@ -744,7 +793,8 @@ Item {
             if (keep && !keep()) {
                 probe.settled = 4;
                 if (Date.now() - probe.stepStarted > 20000) {
-                    probe.say("stuck at " + name + " (it did not stay shown)");
+                    probe.say("stuck at " + name + " (it did not stay shown"
+                              + (probe.seen !== "" ? ": " + probe.seen : "") + ")");
                     probe.settled = 0;
                     probe.step += 1;
                     probe.stepStarted = Date.now();

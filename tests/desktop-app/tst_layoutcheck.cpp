@@ -1,11 +1,14 @@
-// The client program's views at 1920x1080 and at 1280x720, against the PBX simulator program with its
+// The client program's views at 1920x1080 and at 1280x720 (there in English and in German, whose
+// texts run longest), against the PBX simulator program with its
 // demo data set (loopback address 127.0.0.193), each size on an X server of its own (Xvfb) inside a
 // private D-Bus session with gnome-keyring. The client's user script (layout_probe.qml) opens
 // every navigation entry, every Settings page and the main popups and drawers and walks what each
 // shows: no text is cut off without its whole text at hand, no control lies partly outside the
 // window, cut off or covered by a sibling, and every text keeps a contrast of 3:1 to what lies
-// behind it. Each size has a user directory of its own; the one on the smaller screen holds a window
-// stored at 1920x1080, which starts fitted to the screen. QV_SCREENSHOT_DIR=<folder> keeps a screenshot of each
+// behind it. The advanced settings are switched on and a Busylight counts as plugged in (the demo's
+// stand-in vendor), so that their pages show what a user with them sees. Each walk has a user
+// directory of its own; those on the smaller screen hold a window stored at 1920x1080, which starts
+// fitted to the screen. QV_SCREENSHOT_DIR=<folder> keeps a screenshot of each
 // view (tools/layout-shots.sh).
 #include "support/ClientProcess.h"
 #include "support/Sqlite3.h"
@@ -55,24 +58,57 @@ class TestLayoutCheck : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString userDir(const QString& size) const { return m_dir.filePath(QStringLiteral("user-") + size); }
+    QString userDir(const QString& name) const { return m_dir.filePath(QStringLiteral("user-") + name); }
 
-    // A user directory signed in to the simulator.
-    bool signIn(const QString& size) const
+    // A user directory signed in to the simulator, with the Busylight in use without asking first
+    // and the given settings stored (SQL value rows).
+    bool signIn(const QString& name, const QString& settings = QString()) const
     {
-        return QProcess::execute(QStringLiteral("bash"),
-                   { sourceDir + QStringLiteral("/scripts/store-credentials.sh"), userDir(size), host,
-                       QStringLiteral("alice"), QStringLiteral("quvera-test"), QStringLiteral("secret") })
-            == 0;
+        if (QProcess::execute(QStringLiteral("bash"),
+                { sourceDir + QStringLiteral("/scripts/store-credentials.sh"), userDir(name), host,
+                    QStringLiteral("alice"), QStringLiteral("quvera-test"), QStringLiteral("secret") })
+            != 0)
+            return false;
+        bool stored = false;
+        testsupport::sqlite3(userDir(name) + QStringLiteral("/client.db"),
+            QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES ('headset~10171', 'auto')%1;")
+                .arg(settings.isEmpty() ? QString() : QStringLiteral(", ") + settings),
+            &stored);
+        return stored;
     }
 
-    QString probe(const QString& shots)
+    // A window stored larger than the screen: it starts fitted to the screen.
+    static QString storedFullHdWindow()
+    {
+        return QStringLiteral("('mainForm~xPosition', '0'), ('mainForm~yPosition', '0'), "
+                              "('mainForm~width', '1920'), ('mainForm~height', '1080')");
+    }
+
+    // The walk on the smaller screen: the window starts inside it and the views show without faults.
+    void checkHd(const QString& name)
+    {
+        const QStringList lines = walk(QStringLiteral("1280x720"), name);
+        const QString window = lines.filter(QRegularExpression(QStringLiteral("^window "))).value(0);
+        const QStringList geometry = window.split(QLatin1Char(' '));
+        QVERIFY2(geometry.size() == 8, qPrintable(lines.join(QLatin1Char('\n'))));
+        const int x = geometry.at(1).toInt();
+        const int y = geometry.at(2).toInt();
+        const int width = geometry.at(3).toInt();
+        const int height = geometry.at(4).toInt();
+        QVERIFY2(x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 720, qPrintable(window));
+        QVERIFY2(failures(lines).isEmpty(), qPrintable(failures(lines).join(QLatin1Char('\n'))));
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^walked "))).size() >= 30,
+            qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    QString probe(const QString& shots, const QString& name)
     {
         QFile source(sourceDir + QStringLiteral("/tests/desktop-app/layout_probe.qml"));
         if (!source.open(QIODevice::ReadOnly))
             return {};
         QString text = QString::fromUtf8(source.readAll());
         text.replace(QStringLiteral("@SHOTS@"), shots);
+        text.replace(QStringLiteral("@NAME@"), name);
         const QString path = m_dir.filePath(QStringLiteral("layout_probe.qml"));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
@@ -80,8 +116,9 @@ private:
         return path;
     }
 
-    // Runs the client on a screen of that size until its probe ends; the probe's lines.
-    QStringList walk(const QString& size)
+    // Runs the client of that user directory on a screen of that size until its probe ends; the
+    // probe's lines.
+    QStringList walk(const QString& size, const QString& name)
     {
         // A simulator of its own for each size: what the walk changes at the PBX (a telephone
         // paired, a call) does not carry over.
@@ -95,14 +132,16 @@ private:
             return { QStringLiteral("(no X server)") };
         qputenv("DISPLAY", server.display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // The Busylight's vendor counts as plugged in.
+        qputenv("QV_DEMO_USB_VENDORS", "10171");
         const QString kept = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (!kept.isEmpty())
             QDir().mkpath(kept);
-        const QString script = probe(kept);
+        const QString script = probe(kept, name);
         if (script.isEmpty())
             return { QStringLiteral("(no probe)") };
         ClientProcess client(clientPath,
-            { QStringLiteral("--userDir"), userDir(size), QStringLiteral("--script"), script });
+            { QStringLiteral("--userDir"), userDir(name), QStringLiteral("--script"), script });
         QDeadlineTimer deadline(Ceiling);
         const auto ended = [&client] {
             return client.output().contains("layout-probe: done");
@@ -116,7 +155,7 @@ private:
         }
         QStringList lines = probeLines(client.output());
         if (!kept.isEmpty()) {
-            QFile log(kept + QStringLiteral("/client-%1.log").arg(size));
+            QFile log(kept + QStringLiteral("/client-%1.log").arg(name));
             if (log.open(QIODevice::WriteOnly))
                 log.write(client.output());
         }
@@ -150,7 +189,7 @@ private Q_SLOTS:
     void viewsAtFullHd()
     {
         QVERIFY(signIn(QStringLiteral("1920x1080")));
-        const QStringList lines = walk(QStringLiteral("1920x1080"));
+        const QStringList lines = walk(QStringLiteral("1920x1080"), QStringLiteral("1920x1080"));
         QVERIFY2(failures(lines).isEmpty(), qPrintable(failures(lines).join(QLatin1Char('\n'))));
         QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^walked "))).size() >= 30,
             qPrintable(lines.join(QLatin1Char('\n'))));
@@ -159,26 +198,16 @@ private Q_SLOTS:
     // A window stored at 1920x1080 starts inside the smaller screen.
     void viewsAtHd()
     {
-        const QString size = QStringLiteral("1280x720");
-        QVERIFY(signIn(size));
-        bool stored = false;
-        testsupport::sqlite3(userDir(size) + QStringLiteral("/client.db"),
-            QStringLiteral("INSERT OR REPLACE INTO settings(key, value) VALUES ('mainForm~xPosition', '0'), "
-                           "('mainForm~yPosition', '0'), ('mainForm~width', '1920'), ('mainForm~height', '1080');"),
-            &stored);
-        QVERIFY(stored);
-        const QStringList lines = walk(QStringLiteral("1280x720"));
-        const QString window = lines.filter(QRegularExpression(QStringLiteral("^window "))).value(0);
-        const QStringList geometry = window.split(QLatin1Char(' '));
-        QVERIFY2(geometry.size() == 8, qPrintable(lines.join(QLatin1Char('\n'))));
-        const int x = geometry.at(1).toInt();
-        const int y = geometry.at(2).toInt();
-        const int width = geometry.at(3).toInt();
-        const int height = geometry.at(4).toInt();
-        QVERIFY2(x >= 0 && y >= 0 && x + width <= 1280 && y + height <= 720, qPrintable(window));
-        QVERIFY2(failures(lines).isEmpty(), qPrintable(failures(lines).join(QLatin1Char('\n'))));
-        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^walked "))).size() >= 30,
-            qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(signIn(QStringLiteral("1280x720"), storedFullHdWindow()));
+        checkHd(QStringLiteral("1280x720"));
+    }
+
+    // German, whose words run longest, on the smaller screen only.
+    void viewsAtHdInGerman()
+    {
+        const QString name = QStringLiteral("1280x720-de");
+        QVERIFY(signIn(name, storedFullHdWindow() + QStringLiteral(", ('language~suffix', 'de')")));
+        checkHd(name);
     }
 };
 

@@ -125,6 +125,34 @@ private Q_SLOTS:
         QCOMPARE(countChanged.count(), 1);
     }
 
+    // The call view writes the mode again whenever the calls change, and the call it shows above
+    // the list as it comes and goes: the rows that stay are neither reset nor laid out anew (a
+    // view keeps their delegates, with what the user opened and typed in them).
+    void rowsThatStayAreKept()
+    {
+        add(1, Phonecall::Busy);
+        add(2, Phonecall::Ringing);
+        m_proxy->setFilterMode(PhonecallListProxyModel::ShowAll);
+        m_proxy->setActiveCallId(2);
+        QCOMPARE(m_proxy->rowCount(), 1);
+        const QPersistentModelIndex kept = m_proxy->index(0, 0);
+        QSignalSpy reset(m_proxy.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy layout(m_proxy.get(), &QAbstractItemModel::layoutChanged);
+        QSignalSpy inserted(m_proxy.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(m_proxy.get(), &QAbstractItemModel::rowsRemoved);
+        m_proxy->setFilterMode(PhonecallListProxyModel::ShowAll);
+        // The ringing call is answered: the list takes it in beside the first one.
+        m_proxy->setActiveCallId(PhonecallListProxyModel::NoCall);
+        m_proxy->setFilterMode(PhonecallListProxyModel::ShowAll);
+        QCOMPARE(m_proxy->rowCount(), 2);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(layout.count(), 0);
+        QVERIFY(kept.isValid());
+        QCOMPARE(kept.data(data::call::PhonecallList::PhonecallRole).value<data::call::PhonecallQmlProxy>().item()->id(), 1);
+    }
+
     // The controller keeps the door intercom whose call is the active one; a call of anyone else,
     // or no call, clears it.
     void doorIntercomOfTheActiveCall()

@@ -13,7 +13,9 @@ PhonecallListProxyModel::~PhonecallListProxyModel() = default;
 void PhonecallListProxyModel::setFilterMode(FilterMode mode)
 {
     m_filterMode = mode;
-    invalidate();
+    // Only the rows that the filter now takes or leaves come and go: the views keep the others'
+    // delegates (an open transfer field, a typed number) as the calls come, go or change.
+    invalidateFilter();
     Q_EMIT filterModeChanged();
     Q_EMIT countChanged();
 }
@@ -23,7 +25,7 @@ void PhonecallListProxyModel::setActiveCallId(qint64 id)
     if (m_activeCallId == id)
         return;
     m_activeCallId = id;
-    invalidate();
+    invalidateFilter();
     Q_EMIT activeCallIdChanged();
     Q_EMIT countChanged();
 }

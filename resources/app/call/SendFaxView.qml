@@ -73,7 +73,7 @@ Pane {
                                      : (view.hasJob ? qsTr("Fax job %1").arg(FaxController.currentFaxJobId)
                                                     : qsTr("No document chosen"))
                 color: QuveraTheme.text1
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText // qml-text: literal
             }
             Button {

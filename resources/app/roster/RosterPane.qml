@@ -17,8 +17,8 @@ Item {
     property bool rowsAhead: false
     readonly property var sortNames: [qsTr("by name"), qsTr("by extension"), qsTr("by recent")]
 
-    // The two choices share the column's width: a choice longer than its half ends in an ellipsis
-    // in the box; the list of choices is as wide as its longest one.
+    // A choice longer than its box ends in an ellipsis in the box; the list of choices is as wide
+    // as its longest one.
     component ElidedChoice: PlainComboBox {
         id: choice
 
@@ -183,9 +183,12 @@ Item {
             Layout.fillWidth: true
             spacing: 8
 
+            // The sort order reads whole (its three words are the client's own), up to three fifths
+            // of the row; the labels' box takes the rest.
             ElidedChoice {
                 objectName: "rosterSort"
-                Layout.fillWidth: true
+                Layout.preferredWidth: Math.min(widestChoice() + 13 + leftPadding + rightPadding + 2,
+                                                parent.width * 0.6)
                 model: pane.sortNames
                 currentIndex: RosterController.sortTypeIndex
                 onActivated: (index) => RosterController.sortTypeIndex = index

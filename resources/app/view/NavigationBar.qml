@@ -155,6 +155,9 @@ Rectangle {
                 Layout.preferredWidth: bar.horizontal ? -1 : QuveraTheme.menubarWidth
                 Layout.fillWidth: bar.horizontal
                 Layout.preferredHeight: 58
+                // The narrow column leaves its titles all of its width.
+                leftPadding: bar.horizontal ? 12 : 2
+                rightPadding: bar.horizontal ? 12 : 2
                 hoverEnabled: true
                 onClicked: bar.open(modelData.name)
 
@@ -176,12 +179,18 @@ Rectangle {
                         size: 26
                         color: entry.current ? QuveraTheme.highlightBlue1 : "#e6e6e6"
                     }
+                    // A title longer than the narrow column is drawn smaller to fit it, down to 7 pt;
+                    // the entry's tooltip names it whole.
                     Label {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: entry.availableWidth
+                        horizontalAlignment: Text.AlignHCenter
                         text: entry.modelData.title
                         textFormat: Text.PlainText
                         color: entry.current ? QuveraTheme.highlightBlue1 : "#e6e6e6"
                         font.pointSize: 9
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: 7
+                        elide: Text.ElideRight
                     }
                 }
                 // The number of unread calls on the history, of unread chat messages on the chats.

@@ -86,11 +86,11 @@ Item {
         spacing: 12
 
         // The number on a row of its own: the column is narrow, and the placeholder reads whole.
-        TextField {
+        FittingTextField {
             id: dialField
             objectName: "dialField"
             Layout.fillWidth: true
-            placeholderText: qsTr("Enter a number or extension")
+            hint: qsTr("Enter a number or extension")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             onAccepted: callView.dial()
         }

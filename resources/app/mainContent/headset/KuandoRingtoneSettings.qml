@@ -20,13 +20,18 @@ GridLayout {
     rowSpacing: 8
 
     Label {
+        Layout.maximumWidth: 240
+        wrapMode: Text.WordWrap
         text: ringtone.ringtoneTitle // qml-text: literal (the headline of the ring sounds)
         color: QuveraTheme.text2
     }
     ComboBox {
         objectName: "kuandoRingtone"
         Layout.fillWidth: true
-        Layout.maximumWidth: 320
+        // As wide as its longest name, which its list shows whole too.
+        implicitContentWidthPolicy: ComboBox.WidestText
+        Layout.minimumWidth: implicitWidth
+        Layout.maximumWidth: Math.max(320, implicitWidth)
         model: ringtone.kuando ? ringtone.kuando.ringtoneNames : [] // qml-text: literal (the light's sound names)
         currentIndex: ringtone.kuando ? ringtone.kuando.ringtoneIndex : 1
         onActivated: index => {
@@ -35,13 +40,18 @@ GridLayout {
         }
     }
     Label {
+        Layout.maximumWidth: 240
+        wrapMode: Text.WordWrap
         text: ringtone.volumeTitle // qml-text: literal (the headline of the volumes)
         color: QuveraTheme.text2
     }
     ComboBox {
         objectName: "kuandoRingtoneVolume"
         Layout.fillWidth: true
-        Layout.maximumWidth: 320
+        // As wide as its longest name, which its list shows whole too.
+        implicitContentWidthPolicy: ComboBox.WidestText
+        Layout.minimumWidth: implicitWidth
+        Layout.maximumWidth: Math.max(320, implicitWidth)
         model: ringtone.kuando ? ringtone.kuando.volumeNames : [] // qml-text: literal (the light's volume names)
         currentIndex: ringtone.kuando ? ringtone.kuando.ringtoneVolumeIndex : 0
         onActivated: index => {

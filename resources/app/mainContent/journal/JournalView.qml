@@ -104,21 +104,31 @@ Item {
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
             // An open conversation needs more room than a call's details, the list above it keeps
-            // a few of its rows beside its search.
+            // its day and about two rows below its search.
             Layout.preferredHeight: !journalView.wide && journalView.hasSelection
-                                    ? journalView.height * (journalView.messages ? 0.3 : 0.5) : -1
+                                    ? Math.max(journalView.height * (journalView.messages ? 0.3 : 0.5), implicitHeight)
+                                    : -1
             Layout.margins: 12
             spacing: 8
 
+            // Where the title, the counter and the buttons' words do not fit beside each other, the
+            // buttons show their icons, with their words in tooltips.
             RowLayout {
+                id: header
+                readonly property bool compact: headerTitle.implicitWidth
+                                                + (unreadCounter.visible ? unreadCounter.implicitWidth + spacing : 0)
+                                                + filtersButton.implicitWidth + markAllReadButton.implicitWidth
+                                                + 2 * spacing > width
                 Layout.fillWidth: true
                 Label {
+                    id: headerTitle
                     text: journalView.title
                     textFormat: Text.PlainText
                     font.pointSize: QuveraTheme.fontBigger
                     font.bold: true
                 }
                 Label {
+                    id: unreadCounter
                     objectName: "unreadCounter"
                     visible: journalView.unread > 0
                     text: qsTr("%n unread", "", journalView.unread)
@@ -130,7 +140,9 @@ Item {
                 }
                 Item { Layout.fillWidth: true }
                 Button {
+                    id: filtersButton
                     objectName: "filtersButton"
+                    visible: !header.compact
                     text: journalView.journal && !journalView.journal.showAll ? qsTr("Filters (on)") : qsTr("Filters")
                     icon.name: "filter_list"
                     flat: true
@@ -139,11 +151,34 @@ Item {
                     onToggled: journalView.filtersOpen = checked
                 }
                 Button {
+                    id: markAllReadButton
                     objectName: "markAllReadButton"
+                    visible: !header.compact
                     text: qsTr("Mark all as read")
                     flat: true
                     enabled: journalView.unread > 0
                     onClicked: JournalController.markAllHandled()
+                }
+                IconButton {
+                    objectName: "filtersIconButton"
+                    visible: header.compact
+                    iconName: "filter_list"
+                    iconColor: checked || (journalView.journal && !journalView.journal.showAll)
+                               ? QuveraTheme.highlightBlue2 : QuveraTheme.text1
+                    checkable: true
+                    checked: journalView.filtersOpen
+                    onToggled: journalView.filtersOpen = checked
+                    ToolTip.visible: hovered
+                    ToolTip.text: filtersButton.text
+                }
+                IconButton {
+                    objectName: "markAllReadIconButton"
+                    visible: header.compact
+                    iconName: "done_all"
+                    enabled: journalView.unread > 0
+                    onClicked: JournalController.markAllHandled()
+                    ToolTip.visible: hovered
+                    ToolTip.text: markAllReadButton.text
                 }
             }
             TabBar {
@@ -167,11 +202,11 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                TextField {
+                FittingTextField {
                     objectName: "journalFilter"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 3
-                    placeholderText: qsTr("Search name, number, label or note")
+                    hint: qsTr("Search name, number, label or note")
                     onTextChanged: journalView.journal.filter = text
                 }
                 PlainComboBox {
@@ -215,6 +250,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: 96
+                // Above an open entry in a narrow pane: the day and about two rows.
+                Layout.preferredHeight: !journalView.wide && journalView.hasSelection ? 170 : -1
                 clip: true
                 model: journalView.journal
                 section.property: "date"

@@ -427,89 +427,95 @@ Pane {
             readonly property bool narrow: details.width < 640
             Layout.fillWidth: true
             Layout.margins: 8
-            columns: narrow ? 5 : 8
+            columns: narrow ? 5 : 6
             columnSpacing: 6
             rowSpacing: 4
-            ComboBox {
-                id: symbolBox
-                objectName: "whatsappSymbol"
-                Layout.preferredWidth: 170
-                model: WhatsappController.whatsappSymbols()
-                textRole: "name"
-                valueRole: "iconVal"
-                delegate: ItemDelegate {
-                    required property var model
-                    required property int index
-                    width: symbolBox.width
-                    highlighted: symbolBox.highlightedIndex === index
-                    contentItem: RowLayout {
-                        spacing: 6
-                        MaterialIcon { icon: model.icon; size: 18; color: model.color }
-                        Label { Layout.fillWidth: true; text: model.name; textFormat: Text.PlainText; elide: Text.ElideRight }
-                    }
-                }
-                // The symbols under their sections: the external WhatsApp message, the internal notes.
-                popup: Popup {
-                    objectName: "whatsappSymbolPopup"
-                    y: -height
-                    width: Math.max(symbolBox.width, 220)
-                    implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 360)
-                    padding: 4
-                    contentItem: ListView {
-                        objectName: "whatsappSymbolList"
-                        clip: true
-                        implicitHeight: contentHeight
-                        model: symbolBox.popup.visible ? symbolBox.delegateModel : null
-                        currentIndex: symbolBox.highlightedIndex
-                        section.property: "section"
-                        section.delegate: Label {
-                            required property string section
-                            width: ListView.view ? ListView.view.width : 0
-                            leftPadding: 8
-                            topPadding: 6
-                            bottomPadding: 2
-                            text: section
-                            textFormat: Text.PlainText
-                            color: QuveraTheme.text2
-                            font.pointSize: QuveraTheme.fontSmaller
-                            font.bold: true
+            // The kind of message with its lock and word beside it: a row of its own above the text
+            // in a narrow pane.
+            RowLayout {
+                Layout.columnSpan: inputLine.narrow ? 5 : 1
+                Layout.fillWidth: inputLine.narrow
+                spacing: 6
+                ComboBox {
+                    id: symbolBox
+                    objectName: "whatsappSymbol"
+                    Layout.preferredWidth: 170
+                    model: WhatsappController.whatsappSymbols()
+                    textRole: "name"
+                    valueRole: "iconVal"
+                    delegate: ItemDelegate {
+                        required property var model
+                        required property int index
+                        width: symbolBox.width
+                        highlighted: symbolBox.highlightedIndex === index
+                        contentItem: RowLayout {
+                            spacing: 6
+                            MaterialIcon { icon: model.icon; size: 18; color: model.color }
+                            Label { Layout.fillWidth: true; text: model.name; textFormat: Text.PlainText; elide: Text.ElideRight }
                         }
                     }
-                    background: Rectangle {
-                        radius: 4
-                        color: QuveraTheme.background1
-                        border.color: QuveraTheme.highlightBorder
+                    // The symbols under their sections: the external WhatsApp message, the internal notes.
+                    popup: Popup {
+                        objectName: "whatsappSymbolPopup"
+                        y: -height
+                        width: Math.max(symbolBox.width, 220)
+                        implicitHeight: Math.min(contentItem.implicitHeight + topPadding + bottomPadding, 360)
+                        padding: 4
+                        contentItem: ListView {
+                            objectName: "whatsappSymbolList"
+                            clip: true
+                            implicitHeight: contentHeight
+                            model: symbolBox.popup.visible ? symbolBox.delegateModel : null
+                            currentIndex: symbolBox.highlightedIndex
+                            section.property: "section"
+                            section.delegate: Label {
+                                required property string section
+                                width: ListView.view ? ListView.view.width : 0
+                                leftPadding: 8
+                                topPadding: 6
+                                bottomPadding: 2
+                                text: section
+                                textFormat: Text.PlainText
+                                color: QuveraTheme.text2
+                                font.pointSize: QuveraTheme.fontSmaller
+                                font.bold: true
+                            }
+                        }
+                        background: Rectangle {
+                            radius: 4
+                            color: QuveraTheme.background1
+                            border.color: QuveraTheme.highlightBorder
+                        }
+                    }
+                    contentItem: RowLayout {
+                        spacing: 6
+                        MaterialIcon {
+                            Layout.leftMargin: 8
+                            icon: JournalController.getIcon(symbolBox.currentValue)
+                            size: 18
+                            color: JournalController.getColor(symbolBox.currentValue)
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: symbolBox.currentText
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: QuveraTheme.text1
+                        }
                     }
                 }
-                contentItem: RowLayout {
-                    spacing: 6
-                    MaterialIcon {
-                        Layout.leftMargin: 8
-                        icon: JournalController.getIcon(symbolBox.currentValue)
-                        size: 18
-                        color: JournalController.getColor(symbolBox.currentValue)
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        text: symbolBox.currentText
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        color: QuveraTheme.text1
-                    }
+                MaterialIcon {
+                    icon: details.whatsappChosen ? "lock_open" : "lock"
+                    size: 16
+                    color: QuveraTheme.text2
                 }
-            }
-            MaterialIcon {
-                icon: details.whatsappChosen ? "lock_open" : "lock"
-                size: 16
-                color: QuveraTheme.text2
-            }
-            Label {
-                Layout.columnSpan: inputLine.narrow ? 3 : 1
-                Layout.fillWidth: inputLine.narrow
-                text: details.whatsappChosen ? qsTr("external") : qsTr("internal")
-                textFormat: Text.PlainText
-                color: QuveraTheme.text2
-                font.pointSize: QuveraTheme.fontSmaller
+                Label {
+                    Layout.fillWidth: inputLine.narrow
+                    text: details.whatsappChosen ? qsTr("external") : qsTr("internal")
+                    textFormat: Text.PlainText
+                    color: QuveraTheme.text2
+                    font.pointSize: QuveraTheme.fontSmaller
+                }
             }
             ScrollView {
                 Layout.fillWidth: true

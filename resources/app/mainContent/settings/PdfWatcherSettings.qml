@@ -41,13 +41,22 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
         Label {
+            id: watchedFolder
             objectName: "watchedFolder"
+            readonly property bool folderSet: page.desktop && page.controller.watchedFolder !== ""
             Layout.fillWidth: true
-            text: page.desktop && page.controller.watchedFolder !== "" ? page.controller.displayWatchedFolder()
-                                                                   : qsTr("Watched folder not set!")
+            text: folderSet ? page.controller.displayWatchedFolder() : qsTr("Watched folder not set!")
             color: QuveraTheme.text2
-            elide: Text.ElideLeft
+            // A long path keeps its end and shows whole in its tooltip; the notice wraps.
+            elide: folderSet ? Text.ElideLeft : Text.ElideNone
+            wrapMode: folderSet ? Text.NoWrap : Text.WordWrap
             textFormat: Text.PlainText
+
+            HoverHandler { id: watchedFolderHover }
+            PlainToolTip {
+                visible: watchedFolderHover.hovered && watchedFolder.truncated
+                text: watchedFolder.text
+            }
         }
         Button {
             objectName: "changeWatchedFolder"
