@@ -169,7 +169,7 @@ Item {
                     checked: journalView.filtersOpen
                     onToggled: journalView.filtersOpen = checked
                     ToolTip.visible: hovered
-                    ToolTip.text: filtersButton.text
+                    ToolTip.text: filtersButton.text // qml-text: literal (the button's own title)
                 }
                 IconButton {
                     objectName: "markAllReadIconButton"
@@ -178,7 +178,7 @@ Item {
                     enabled: journalView.unread > 0
                     onClicked: JournalController.markAllHandled()
                     ToolTip.visible: hovered
-                    ToolTip.text: markAllReadButton.text
+                    ToolTip.text: markAllReadButton.text // qml-text: literal (the button's own title)
                 }
             }
             TabBar {
