@@ -215,6 +215,17 @@ void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& m
 
 void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, int total, bool notify)
 {
+    announceNewChatMessages(messages, total, notify, false);
+}
+
+void Conversation::caughtUpChatMessagesAvailable(const QList<data::ChatMessagePtr>& newestOnly, int total)
+{
+    announceNewChatMessages(newestOnly, total, true, true);
+}
+
+void Conversation::announceNewChatMessages(
+    const QList<data::ChatMessagePtr>& messages, int total, bool notify, bool summarise)
+{
     QHash<QString, ChatMessagePtr> newest;
     for (const ChatMessagePtr& message : messages) {
         if (!message)
@@ -239,10 +250,14 @@ void Conversation::newChatMessagesAvailable(const QList<data::ChatMessagePtr>& m
             Q_EMIT doMarkAllRead(key);
             return;
         }
-        Q_EMIT doMarkAllDisplayed(key);
-        if (notify)
-            Q_EMIT newChatMessage(message, false);
-    } else if (newest.size() > 1) {
+        if (!summarise) {
+            Q_EMIT doMarkAllDisplayed(key);
+            if (notify)
+                Q_EMIT newChatMessage(message, false);
+            return;
+        }
+    }
+    if (!newest.isEmpty()) {
         bool news = false;
         for (auto it = newest.cbegin(); it != newest.cend(); ++it) {
             Q_EMIT doMarkAllDisplayed(it.key());

@@ -137,6 +137,10 @@ public Q_SLOTS:
     void newChatMessagesAvailable(const QList<data::ChatMessagePtr>& messages, bool notify = true);
     // The same with each conversation's newest message only, and the count of all messages.
     void newChatMessagesAvailable(const QList<data::ChatMessagePtr>& newestOnly, int total, bool notify);
+    // What a synchronisation or a catch-up finds not displayed, with each conversation's newest
+    // message only and the count of all: summed up in one notice even when it is one chat's, since
+    // these messages came while the user was away and are no news of the moment.
+    void caughtUpChatMessagesAvailable(const QList<data::ChatMessagePtr>& newestOnly, int total);
     void sendTypingEvent();
     // Reloads the open conversation's message list.
     void refreshMessages();
@@ -173,6 +177,9 @@ Q_SIGNALS:
 
 private:
     void switchTo(RosterItem* participant, const QSharedPointer<RosterItem>& shared);
+    // One chat's messages get the notice of its newest unless summarise; more chats' are summed up.
+    void announceNewChatMessages(
+        const QList<data::ChatMessagePtr>& messages, int total, bool notify, bool summarise);
     bool finishPaste(const QStringList& unsendable);
 
     QPointer<RosterItem> m_activeParticipant;

@@ -525,7 +525,7 @@ void ChatService::finishRosterUpdate()
         m_chatStore->readNewestNotDisplayed(this, [this, update](const QList<data::ChatMessagePtr>& newest, int total) {
             if (update != m_rosterUpdate || !live())
                 return;
-            account()->conversation()->newChatMessagesAvailable(newest, total, true);
+            account()->conversation()->caughtUpChatMessagesAvailable(newest, total);
             // With a long history the counters take longer than a turn of the event loop may, too.
             const int reading = ++m_unreadReading;
             m_chatStore->readUnreadCounters(

@@ -322,6 +322,34 @@ private Q_SLOTS:
         QCOMPARE(several.size(), 2);
     }
 
+    // What a catch-up finds not displayed is summed up even when it is one chat's (three texts of
+    // Bob, given as the newest with the count): no notice of the newest text; once more the same
+    // finds nothing new. A text of the moment afterwards has its own notice.
+    void caughtUpOneChatIsSummedUp()
+    {
+        data::Conversation conversation(account.data());
+        QSignalSpy marks(&conversation, &data::Conversation::doMarkAllDisplayed);
+        QSignalSpy one(&conversation, &data::Conversation::newChatMessage);
+        QSignalSpy several(&conversation, &data::Conversation::newChatMessages);
+        const data::ChatMessagePtr newest(fromRow(row(0, "{}", kBob, kAccount)).release());
+        newest->setEventId(QStringLiteral("events/event-3"));
+        conversation.caughtUpChatMessagesAvailable({ newest }, 3);
+        QCOMPARE(one.size(), 0);
+        QCOMPARE(several.size(), 1);
+        QCOMPARE((QList<int> { several.first().at(0).toInt(), several.first().at(1).toInt() }),
+            (QList<int> { 3, 1 }));
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks.first().first().toString(), kBob);
+        conversation.caughtUpChatMessagesAvailable({ newest }, 3);
+        QCOMPARE(several.size(), 1);
+        const data::ChatMessagePtr live(fromRow(row(0, "{}", kBob, kAccount)).release());
+        live->setEventId(QStringLiteral("events/event-4"));
+        conversation.newChatMessagesAvailable({ live });
+        QCOMPARE(one.size(), 1);
+        QCOMPARE(one.first().first().value<data::ChatMessagePtr>(), live);
+        QCOMPARE(several.size(), 1);
+    }
+
     // A text that arrives in the open chat the user looks at is read at once, without a notice.
     void openVisibleChatIsReadNotNotified()
     {

@@ -432,6 +432,32 @@ private Q_SLOTS:
         QTRY_VERIFY(store->findOfflineReadConversations().isEmpty());
         QCOMPARE(f->account()->conversation()->unreadMessagesFor(kBob), 0);
     }
+
+    // Three texts of Bob while the connection is down come with the catch-up: summed up in one
+    // notice of one chat, not the notice of the newest text. Bob's live text afterwards has its own.
+    void aCatchUpOfOneChatIsSummedUp()
+    {
+        QVERIFY(f->waitOnline());
+        data::Conversation* conversation = f->account()->conversation();
+        chat->markAllRead(kBob);
+        QTRY_COMPARE(conversation->unreadMessagesFor(kBob), 0);
+        QVERIFY(goOffline());
+        for (int i = 1; i <= 3; ++i) {
+            auto event = textEvent(kBob, kAccount, QStringLiteral("while away %1").arg(i));
+            event.mutable_update_time()->set_seconds(event.update_time().seconds() + i);
+            f->sim->area<pbxsim::EventArea>()->appendEvent(event);
+        }
+        QSignalSpy one(conversation, &data::Conversation::newChatMessage);
+        QSignalSpy many(conversation, &data::Conversation::newChatMessages);
+        QVERIFY(goOnline());
+        QTRY_COMPARE(many.size(), 1);
+        QCOMPARE((QList<int> { many.first().at(0).toInt(), many.first().at(1).toInt() }), (QList<int> { 3, 1 }));
+        QTRY_COMPARE(conversation->unreadMessagesFor(kBob), 3);
+        f->sim->pushEvent(textEvent(kBob, kAccount, "live"));
+        QTRY_COMPARE(one.size(), 1);
+        QCOMPARE(one.first().at(0).value<data::ChatMessagePtr>()->body(), QStringLiteral("live"));
+        QCOMPARE(many.size(), 1);
+    }
 };
 
 QTEST_MAIN(TestChatService)

@@ -529,6 +529,17 @@ class TestNotifications : public QObject
         event.mutable_payload()->mutable_chat_textmessage()->set_message(text.toStdString());
         return event;
     }
+    // The user's read mark of a chat (a colleague's or a group's resource name) up to now.
+    static qv::proto::event::Event seenEvent(const QString& chat)
+    {
+        qv::proto::event::Event event;
+        const bool group = chat.startsWith(QLatin1String("groups/"));
+        event.set_source((group ? chat + QStringLiteral("/participants/user-1") : ownName).toStdString());
+        event.set_target(chat.toStdString());
+        event.mutable_update_time()->set_seconds(QDateTime::currentSecsSinceEpoch());
+        event.mutable_payload()->mutable_chat_messagesseen();
+        return event;
+    }
     // A colleague's chat message to the user.
     void pushChat(const QString& from, const QString& text, pbxsim::PbxSimulator* simulator = nullptr)
     {
@@ -1041,11 +1052,11 @@ private Q_SLOTS:
         groups->endGroupCall(QStringLiteral("groups/group-3"));
     }
 
-    // A reconnect whose catch-up brings three new messages of one colleague (counted together with
-    // the demo's chats that are still unread): with the main window off the screen they are summed
-    // up in one window, not a window each; with the main window on the screen its unread counts say
-    // it, and no window opens. Once the catch-up is counted in the main window, a colleague's live
-    // message is the marker through the same road.
+    // A reconnect whose catch-up brings three new messages of one colleague, the only chat unread
+    // (the demo's unread chats are read before the drop): with the main window off the screen they
+    // are summed up in one window, not a window of the newest message; with the main window on the
+    // screen its unread counts say it, and no window opens. Once the catch-up is counted in the
+    // main window, a colleague's live message is the marker through the same road.
     void catchUpOfOneChat_data()
     {
         QTest::addColumn<bool>("mainWindowShown");
@@ -1085,9 +1096,17 @@ private Q_SLOTS:
             qPrintable(client.titles().join(QLatin1String(", "))));
         probe.command(client, QStringLiteral("closeAll"));
         QVERIFY(QTest::qWaitFor([&] { return client.notifications().isEmpty(); }, Ceiling));
-        bool counted = false;
-        const int unread = probe.command(client, QStringLiteral("unread")).toInt(&counted);
-        QVERIFY(counted);
+        // The user's read marks of every chat with unread messages (the demo's and the one just
+        // written), from another device of the user: nothing is unread before the drop.
+        for (const QString& chat : { QStringLiteral("users/user-3"), QStringLiteral("users/user-5"),
+                 QStringLiteral("users/user-9"), QStringLiteral("groups/group-1"),
+                 QStringLiteral("groups/group-2") })
+            sim.pushEvent(seenEvent(chat));
+        QString unread;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return (unread = probe.command(client, QStringLiteral("unread"))) == u"0"; },
+                     Ceiling),
+            qPrintable(unread));
 
         if (!mainWindowShown) {
             const QString main = xdotool({ QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -1114,7 +1133,7 @@ private Q_SLOTS:
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          watch();
-                         return probe.command(client, QStringLiteral("unread")).toInt() == unread + 3;
+                         return probe.command(client, QStringLiteral("unread")) == u"3";
                      },
                      Ceiling),
             client.tail().constData());
