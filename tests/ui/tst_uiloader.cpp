@@ -6,7 +6,9 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/main/MainFormController.h"
+#include "ui/profile/ProfileController.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/loader/UILoader.h"
@@ -59,10 +61,14 @@ struct Frame
         registry.add(theme);
         registry.initServices();
         loader->getContext()->setContextProperty(QStringLiteral("UserScript"), QString());
+        // The presence profiles' controller, bare: the views only look its status colours and icons up.
+        ui::ViewSingletons::publish(
+            loader->getContext()->engine(), QStringLiteral("ProfileController"), &profiles);
     }
 
     ui::UILoader* loader() const { return registry.get<ui::UILoader>().data(); }
 
+    ui::ProfileController profiles;
     service::Registry registry;
 };
 

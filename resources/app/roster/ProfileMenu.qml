@@ -11,7 +11,7 @@ import net.quvera.shell
 Popup {
     id: menu
 
-    readonly property var controller: typeof ProfileController !== "undefined" ? ProfileController : null
+    readonly property var controller: ProfileController
 
     // The user is in the profile whose name, icon and colour the user's own presence shows.
     function isCurrent(profile) {

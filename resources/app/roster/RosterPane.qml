@@ -381,7 +381,7 @@ Item {
                     }
                     // The status icon of the user's presence profile, where the user publishes it.
                     MaterialIcon {
-                        readonly property bool shown: typeof ProfileController !== "undefined" && row.entry
+                        readonly property bool shown: !!ProfileController && row.entry
                                                       && row.entry.publishIcon === true
                         objectName: "statusIconMark"
                         visible: shown

@@ -114,7 +114,7 @@ Rectangle {
             }
             Rectangle {
                 objectName: "ownStatusMark"
-                visible: typeof ProfileController !== "undefined"
+                visible: !!ProfileController
                 width: 18
                 height: 18
                 radius: 9

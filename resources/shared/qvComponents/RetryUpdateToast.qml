@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import net.quvera.shell
 
 // The toast of a failed update download: check again now, or close it and wait for the next
 // automatic check. The frame draws it in the colours of its kind like every other toast.

@@ -270,7 +270,7 @@ private Q_SLOTS:
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(QStringLiteral("account"), f->account());
-        context->setContextProperty(QStringLiteral("ProfileController"), m_controller);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ProfileController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         context->setContextProperty(QStringLiteral("FollowMeController"), m_followMe);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), m_theme);

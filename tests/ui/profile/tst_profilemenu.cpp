@@ -181,7 +181,7 @@ private Q_SLOTS:
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"account"_s, f->account());
-        context->setContextProperty(u"ProfileController"_s, controller);
+        ui::ViewSingletons::publish(context->engine(), u"ProfileController"_s, controller);
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         QQmlComponent component(m_engine.get());

@@ -79,7 +79,7 @@ Item {
             // The status icon of the other user's presence profile, where the user publishes it.
             MaterialIcon {
                 readonly property var participant: view.conversation.activeParticipant
-                readonly property bool shown: typeof ProfileController !== "undefined" && participant !== null
+                readonly property bool shown: !!ProfileController && participant !== null
                                               && participant.publishIcon === true
                 objectName: "chatStatusIcon"
                 visible: shown

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import net.quvera.callback 1.0
 import qvComponents
+import net.quvera.shell
 
 // The profile being edited, on three tabs: its details (name, colour, icon, whether the icon is
 // published, whether triggers may switch away from it, the time zone of its triggers), the actions

@@ -10,7 +10,7 @@ import net.quvera.shell
 ColumnLayout {
     id: page
 
-    readonly property var controller: typeof ProfileController !== "undefined" ? ProfileController : null
+    readonly property var controller: ProfileController
     // Asked again whenever the list changes: the right arrives with the session.
     property bool canEdit: account.canEditProfiles()
 

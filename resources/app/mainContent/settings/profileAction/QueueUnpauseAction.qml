@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The team of the action, or all teams.
 ColumnLayout {

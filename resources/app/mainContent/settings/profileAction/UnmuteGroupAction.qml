@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import net.quvera.shell
 
 // The group of the action, or all groups.
 ColumnLayout {
