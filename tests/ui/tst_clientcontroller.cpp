@@ -137,7 +137,8 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(m_fixture->settings->getValueAsString(u"language~suffix"_s), u"de"_s);
         QCOMPARE(toasts().size(), 1);
-        QCOMPARE(toasts().first()->getMessage(), u"Please restart the client to change the language."_s);
+        // In the language of the start (Dutch, loaded at the controller's start).
+        QCOMPARE(toasts().first()->getMessage(), u"Start de client opnieuw om de taal te wijzigen."_s);
         QCOMPARE(toasts().first()->getQmlPath(), u"qvComponents/RestartToast.qml"_s);
         // The translation stays the start's until the next start.
         QCOMPARE(qApp->property("QV_LANGUAGE").toString(), u"nl"_s);

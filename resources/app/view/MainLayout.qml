@@ -49,6 +49,12 @@ Item {
     function showView(name, properties) {
         if (name === "")
             name = "StartView";
+        // The view shown already stays as it is, with what the user opened in it (a transfer field,
+        // the keypad), unless it is asked for with properties of its own or another is on its way.
+        if (!properties && shownLoader.item && shownLoader.item.objectName === name
+                && nextLoader.status !== Loader.Loading) {
+            return;
+        }
         const entry = views[name] || { file: "mainContent/PlaceholderView.qml", title: name, icon: "web_asset" };
         // The first view is part of the layout's first frame (unless its parts are made in the
         // background); a later one loads while the one before stays.
