@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <algorithm>
+#include <memory>
+
 namespace pbxsim {
 
 Q_LOGGING_CATEGORY(lcFront, "pbxsim.FrontServer")
@@ -16,6 +19,8 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
+    case 200:
+        return "OK";
     case 400:
         return "Bad Request";
     case 401:
@@ -221,6 +226,9 @@ void FrontServer::inspect(QSslSocket* socket)
     case GateDecision::WrongSubprotocol:
         answerWrongSubprotocol(socket, head);
         return;
+    case GateDecision::Trickle:
+        trickle(socket, head, decision);
+        return;
     }
     serve(socket, head);
 }
@@ -264,6 +272,39 @@ void FrontServer::answerWrongSubprotocol(QSslSocket* socket, const HttpRequestHe
                   "Sec-WebSocket-Accept: "
         + accept + "\r\nSec-WebSocket-Protocol: x-unknown-protocol\r\n\r\n");
     hold(socket);
+}
+
+void FrontServer::trickle(QSslSocket* socket, const HttpRequestHead& head, const GateDecision& decision)
+{
+    QByteArray answer = "HTTP/1.1 " + QByteArray::number(decision.status) + ' ' + reasonPhrase(decision.status)
+        + "\r\n";
+    for (const auto& [name, value] : decision.headers)
+        answer += name + ": " + value + "\r\n";
+    answer += "Content-Length: " + QByteArray::number(decision.body.size()) + "\r\nConnection: close\r\n\r\n";
+    const qsizetype piece = std::max<qsizetype>(decision.pieceBytes, 1);
+    qCInfo(lcFront).noquote() << "Answering" << head.method() << head.path() << "with" << decision.body.size()
+                              << "bytes in pieces of" << piece << "every" << decision.delayMs << "ms";
+    socket->write(answer + decision.body.left(piece));
+    // Each further piece waits for its own timer: however late the event loop runs, the body
+    // takes at least as many intervals as it has pieces.
+    auto* timer = new QTimer(socket);
+    timer->setInterval(std::max(decision.delayMs, 1));
+    auto sent = std::make_shared<qsizetype>(std::min(piece, decision.body.size()));
+    const QByteArray body = decision.body;
+    connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body, piece] {
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            timer->stop();
+            return;
+        }
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid(*sent, piece));
+        *sent += piece;
+    });
+    timer->start();
 }
 
 void FrontServer::refuse(QSslSocket* socket, int status, const QString& reason)

@@ -45,11 +45,15 @@ public:
             Delay, // serve after delayMs
             Respond, // answer with status and headers, then close
             WrongSubprotocol, // complete a WebSocket upgrade with an unoffered subprotocol
+            Trickle, // answer with status, headers and body, the body in pieces of pieceBytes,
+                     // one every delayMs, then close
         };
         Action action = Pass;
         int delayMs = 0;
         int status = 0;
         QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        qsizetype pieceBytes = 0;
     };
     using Gate = std::function<GateDecision(const HttpRequestHead& head)>;
 
@@ -89,6 +93,7 @@ private:
     void serve(QSslSocket* socket, const HttpRequestHead& head);
     void hold(QSslSocket* socket);
     void answerWrongSubprotocol(QSslSocket* socket, const HttpRequestHead& head);
+    void trickle(QSslSocket* socket, const HttpRequestHead& head, const GateDecision& decision);
 
     QSslServer m_tls;
     HandoverServer m_handover;

@@ -430,6 +430,17 @@ FrontServer::GateDecision PbxSimulator::gate(const HttpRequestHead& head)
         }
     } else if (head.path().startsWith("/files/")) {
         const auto file = m_files.constFind(QString::fromUtf8(head.path().mid(7)));
+        if (file != m_files.constEnd() && file->options.trickleBytes > 0) {
+            decision.action = Decision::Trickle;
+            decision.status = file->options.status;
+            decision.headers = fileHeaders(*file);
+            decision.body = file->content;
+            decision.pieceBytes = file->options.trickleBytes;
+            decision.delayMs = file->options.trickleIntervalMs;
+            qCInfo(lcSim).noquote() << "Serving file" << QString::fromUtf8(head.path().mid(7)) << "slowly,"
+                                    << file->content.size() << "bytes";
+            return decision;
+        }
         if (file != m_files.constEnd() && file->options.delayMs > 0) {
             decision.action = Decision::Delay;
             decision.delayMs = file->options.delayMs;
@@ -611,6 +622,19 @@ void PbxSimulator::clearRecord()
 
 // --- HTTPS ---
 
+QList<QPair<QByteArray, QByteArray>> PbxSimulator::fileHeaders(const StoredFile& file)
+{
+    QString safeName = file.fileName;
+    safeName.replace(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f\\x7f]")), QStringLiteral("_"));
+    return {
+        { QByteArrayLiteral("Content-Type"), file.mimeType },
+        { QByteArrayLiteral("Content-Disposition"),
+            (file.options.shownInline ? QByteArrayLiteral("inline; filename=\"")
+                                      : QByteArrayLiteral("attachment; filename=\""))
+                + safeName.toUtf8() + '"' },
+    };
+}
+
 void PbxSimulator::setUpRoutes()
 {
     m_http.route(QStringLiteral("/v3/auth"), QHttpServerRequest::Method::Post,
@@ -632,12 +656,10 @@ void PbxSimulator::setUpRoutes()
         }
         QHttpServerResponse response(
             file->mimeType, file->content, static_cast<QHttpServerResponse::StatusCode>(file->options.status));
-        QString safeName = file->fileName;
-        safeName.replace(QRegularExpression(QStringLiteral("[\"\\\\\\x00-\\x1f\\x7f]")), QStringLiteral("_"));
-        response.addHeader(QByteArrayLiteral("Content-Disposition"),
-            (file->options.shownInline ? QByteArrayLiteral("inline; filename=\"")
-                                       : QByteArrayLiteral("attachment; filename=\""))
-                + safeName.toUtf8() + '"');
+        for (const auto& [name, value] : fileHeaders(*file)) {
+            if (name != "Content-Type")
+                response.addHeader(name, value);
+        }
         qCInfo(lcSim).noquote() << "Served file" << id << file->content.size() << "bytes";
         return response;
     });

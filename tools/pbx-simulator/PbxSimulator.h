@@ -236,12 +236,16 @@ public:
     void closeConnections(QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal);
 
     // Files: an address that serves the content, and an address that accepts uploads.
-    // A file may be served with another status (its content then is the error body) or after a
-    // delay, so that a transfer is still running when a test cancels it.
+    // A file may be served with another status (its content then is the error body), after a
+    // delay, or slowly, so that a transfer is still running when a test cancels it.
     struct FileOptions
     {
         int status = 200;
         int delayMs = 0;
+        // When set, the body goes out in pieces of this many bytes, the first at once and then one
+        // every trickleIntervalMs: a body of n pieces takes at least n - 1 intervals to arrive.
+        qsizetype trickleBytes = 0;
+        int trickleIntervalMs = 20;
         // Shown where it is opened (a page), not offered as a download.
         bool shownInline = false;
     };
@@ -292,6 +296,7 @@ private:
         FileOptions options;
     };
 
+    static QList<QPair<QByteArray, QByteArray>> fileHeaders(const StoredFile& file);
     void setUpRoutes();
     QHttpServerResponse handleAuth(const QHttpServerRequest& request);
     QHttpServerResponse answerAuth(AuthRecord& record, const HttpAnswer& answer);

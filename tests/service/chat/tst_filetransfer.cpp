@@ -327,8 +327,14 @@ private Q_SLOTS:
         const QStringList before = downloaded();
         PbxSimulator::FileOptions options;
         options.status = status;
-        // A cancel comes with the first bytes of a body large enough to be still on its way.
-        const QUrl url = f->sim->serveFile(pattern((cancel ? 12 : 3) * 1024 * 1024), QStringLiteral("big.bin"), options);
+        // A cancel comes with the first progress, which the client reports at most every 100 ms: the
+        // body to cancel trickles in, 64 pieces 20 ms apart, so that it is still on its way then
+        // however fast or slow the machine is.
+        if (cancel) {
+            options.trickleBytes = 32 * 1024;
+            options.trickleIntervalMs = 20;
+        }
+        const QUrl url = f->sim->serveFile(pattern((cancel ? 2 : 3) * 1024 * 1024), QStringLiteral("big.bin"), options);
         assets()->setAsset(QStringLiteral("events/event-600"), url);
         transfers->setMaxDownloadSize(cap);
         auto toasts = f->registry.get<service::ToastService>();

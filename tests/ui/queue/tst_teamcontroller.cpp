@@ -28,6 +28,7 @@
 #include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <limits>
@@ -290,6 +291,15 @@ private Q_SLOTS:
         }
         auto* callArea = f->sim->area<pbxsim::CallArea>();
         const int connection = f->sim->connections().value(0, -1);
+        // Every row leaves no call behind, also when it fails: the simulator answers the offhook
+        // with the call's busy event, which would otherwise arrive after the row cleared the calls
+        // and stand as an active call in the way of the next row's ringing call.
+        const auto cleanUp = qScopeGuard([this, callArea] {
+            f->sim->resetScript(ClientMessage::kTransfer);
+            QVERIFY(f->roundTrip());
+            callArea->reset();
+            account()->calls()->clear();
+        });
         f->sim->setHandler(ClientMessage::kTransfer,
             [callArea, connection, eventsFirst, number](const ClientMessage& request) {
                 qv::proto::message::ServerMessage reply;
@@ -320,9 +330,10 @@ private Q_SLOTS:
         QCOMPARE(qint64(transfer.phonecall()), phonecall);
         QCOMPARE(QString::fromStdString(transfer.target()), QStringLiteral("101"));
         QTRY_COMPARE(received(ClientMessage::kOffhook).size(), offhooks + 1);
-        f->sim->resetScript(ClientMessage::kTransfer);
-        callArea->reset();
-        account()->calls()->clear();
+        // The answered call is the one the client shows as taken.
+        QTRY_COMPARE(account()->calls()->busyCallsCount(), 1);
+        QCOMPARE(account()->calls()->phonecallsByState(data::call::Phonecall::Busy).first()->participantNumber(),
+            number);
     }
 
     void pickupRefusedWhileRedirected()
