@@ -151,6 +151,7 @@ Display& display()
 // What a probe's lines said; times in ms since the epoch, 0 when not seen.
 struct Marks
 {
+    qint64 script = 0;
     qint64 firstFrame = 0;
     qint64 online = 0;
     qint64 synced = 0;
@@ -170,7 +171,9 @@ struct Marks
                 continue;
             const QString step = match.captured(1);
             const qint64 at = match.captured(2).toLongLong();
-            if (step == QLatin1String("first-frame") && !marks.firstFrame)
+            if (step == QLatin1String("script") && !marks.script)
+                marks.script = at;
+            else if (step == QLatin1String("first-frame") && !marks.firstFrame)
                 marks.firstFrame = at;
             else if (step == QLatin1String("online") && !marks.online)
                 marks.online = at;
@@ -202,6 +205,8 @@ struct Run
     double pss = 0;
     QByteArray output;
     double firstFrameMs() const { return marks.firstFrame ? double(marks.firstFrame - started) : 0; }
+    double scriptMs() const { return marks.script ? double(marks.script - started) : 0; }
+    double onlineMs() const { return marks.online ? double(marks.online - started) : 0; }
 };
 
 // Starts a program in home (its HOME), waits for the probe's line `until` ("first-frame" or
@@ -360,6 +365,10 @@ struct Summary
     double firstFrameGoal = 0;
     double pssGoalMiB = 0;
     double clientMs = 0;
+    // Where the client's start goes: exec to its user script (the services started and the main
+    // form made), and to the account online (the connection made and the session opened).
+    double clientScriptMs = 0;
+    double clientOnlineMs = 0;
     double clientPss = 0;
     Renderer clientRenderer;
     // The yardstick on the client's renderer, which the goals are measured against.
@@ -465,6 +474,8 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         state.SetIterationTime(client.firstFrameMs() / 1000.0);
         ++runs;
         summary.clientMs += client.firstFrameMs();
+        summary.clientScriptMs += client.scriptMs();
+        summary.clientOnlineMs += client.onlineMs();
         summary.yardstickMs += yardstick.firstFrameMs();
         summary.clientPss += client.pss;
         summary.yardstickPss += yardstick.pss;
@@ -480,6 +491,8 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
     if (runs == 0)
         return;
     summary.clientMs /= runs;
+    summary.clientScriptMs /= runs;
+    summary.clientOnlineMs /= runs;
     summary.yardstickMs /= runs;
     summary.clientPss /= runs;
     summary.yardstickPss /= runs;
@@ -491,6 +504,8 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
     state.counters["client_first_frame_ms"] = summary.clientMs;
     state.counters["yardstick_first_frame_ms"] = summary.yardstickMs;
     state.counters["first_frame_ratio"] = summary.clientMs / summary.yardstickMs;
+    state.counters["client_script_ms"] = summary.clientScriptMs;
+    state.counters["client_online_ms"] = summary.clientOnlineMs;
     state.counters["client_pss_MiB"] = summary.clientPss;
     state.counters["yardstick_pss_MiB"] = summary.yardstickPss;
     state.counters["pss_over_yardstick_MiB"] = summary.clientPss - summary.yardstickPss;
@@ -527,6 +542,10 @@ void printSummary()
                     "= %.2fx, PSS %.1f MiB = %+.1f MiB\n",
             name.c_str(), qPrintable(s.defaultYardstickRenderer.name()), s.defaultYardstickMs,
             s.clientMs / s.defaultYardstickMs, s.defaultYardstickPss, s.clientPss - s.defaultYardstickPss);
+        std::printf("startup %s: the client's start: exec to its user script (services, main form) %.0f ms, "
+                    "to online %.0f ms (+%.0f), to the first online frame %.0f ms (+%.0f)\n",
+            name.c_str(), s.clientScriptMs, s.clientOnlineMs, s.clientOnlineMs - s.clientScriptMs, s.clientMs,
+            s.clientMs - s.clientOnlineMs);
         std::printf("startup %s: warm start: longest GUI turn %.0f ms, %d over 50 ms; first sign-in: synced after "
                     "%.1f s, longest GUI turn %.0f ms, %d over 50 ms\n",
             name.c_str(), s.longestTurn, s.turnsOver50, s.signInSyncS, s.signInLongestTurn, s.signInTurnsOver50);
