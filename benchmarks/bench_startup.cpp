@@ -1,5 +1,11 @@
 // Warm start of the signed-in client against the PBX simulator, beside a minimal Qt Quick program
-// built the same way (the yardstick), both started in turn in the same run under the same display:
+// built the same way (the yardstick), both started in turn in the same run under the same display.
+// The yardstick runs twice in every iteration: on the renderer the client chose (the graphics API
+// its main window reported on the first sign-in, selected for the yardstick the way the client
+// selects it: QT_QUICK_BACKEND=software for the software renderer, QSG_RHI_BACKEND for a graphics
+// API), which the goals are measured against, and on Qt Quick's default choice, for comparison
+// (under Xvfb the default is Mesa's OpenGL drawn by the CPU, which takes about twice as long to a
+// first frame as the software renderer the client picks there).
 // - exec to the first frame of the main window once the main layout is shown and the account is
 //   online (the client's user script startup_probe.qml marks it; the yardstick marks its first frame);
 // - idle memory (PSS, /proc/<pid>/smaps_rollup) 10 s after the account is synchronised, beside the
@@ -23,7 +29,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -49,10 +54,45 @@ struct DataSet
     int chatMessages;
     int historyEntries;
     int timeoutMs; // for the first sign-in and for each start to its idle point
+    // The goals against the yardstick on the client's renderer: the first online frame at most
+    // this many times the yardstick's first frame, the idle PSS at most this many MiB over its.
+    double firstFrameGoal;
+    double pssGoalMiB;
 };
 
-const DataSet kDemo { "demo", 300, 0, 0, 120000 };
-const DataSet kScale { "scale", 10000, 100000, 0, 900000 };
+const DataSet kDemo { "demo", 300, 0, 0, 120000, 1.5, 30 };
+const DataSet kScale { "scale", 10000, 100000, 0, 900000, 1.8, 50 };
+
+// The renderer a window drew with: the QSGRendererInterface::GraphicsApi its probe printed, and
+// the environment that selects it for the yardstick as the client's renderer choice does.
+struct Renderer
+{
+    int api = -1; // -1: not reported
+
+    QString name() const
+    {
+        switch (api) {
+        case -1: return QStringLiteral("unknown");
+        case 1: return QStringLiteral("software");
+        case 3: return QStringLiteral("opengl");
+        case 4: return QStringLiteral("d3d11");
+        case 5: return QStringLiteral("vulkan");
+        case 6: return QStringLiteral("metal");
+        case 7: return QStringLiteral("null");
+        default: return QStringLiteral("api %1").arg(api);
+        }
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment;
+        if (api == 1)
+            environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        else if (api >= 3 && api <= 7)
+            environment.insert(QStringLiteral("QSG_RHI_BACKEND"), name());
+        return environment;
+    }
+    bool operator==(const Renderer& other) const { return api == other.api; }
+};
 
 using bench::pssMiB;
 
@@ -111,6 +151,7 @@ Display& display()
 // What a probe's lines said; times in ms since the epoch, 0 when not seen.
 struct Marks
 {
+    qint64 script = 0;
     qint64 firstFrame = 0;
     qint64 online = 0;
     qint64 synced = 0;
@@ -118,6 +159,7 @@ struct Marks
     double longestTurn = 0;
     int turnsOver50 = 0;
     double longestFrameWait = 0;
+    Renderer renderer;
 
     static Marks parse(const QByteArray& output)
     {
@@ -129,10 +171,14 @@ struct Marks
                 continue;
             const QString step = match.captured(1);
             const qint64 at = match.captured(2).toLongLong();
-            if (step == QLatin1String("first-frame") && !marks.firstFrame)
+            if (step == QLatin1String("script") && !marks.script)
+                marks.script = at;
+            else if (step == QLatin1String("first-frame") && !marks.firstFrame)
                 marks.firstFrame = at;
             else if (step == QLatin1String("online") && !marks.online)
                 marks.online = at;
+            else if (step == QLatin1String("renderer") && marks.renderer.api < 0)
+                marks.renderer.api = int(at);
             else if (step == QLatin1String("synced") && !marks.synced)
                 marks.synced = at;
             else if (step == QLatin1String("idle") && !marks.idle) {
@@ -159,6 +205,8 @@ struct Run
     double pss = 0;
     QByteArray output;
     double firstFrameMs() const { return marks.firstFrame ? double(marks.firstFrame - started) : 0; }
+    double scriptMs() const { return marks.script ? double(marks.script - started) : 0; }
+    double onlineMs() const { return marks.online ? double(marks.online - started) : 0; }
 };
 
 // Starts a program in home (its HOME), waits for the probe's line `until` ("first-frame" or
@@ -257,9 +305,17 @@ public:
             }
             runOnce(baselineClient(), clientArguments(baselineHome()), baselineHome(), "first-frame", set.timeoutMs);
         }
-        // Each program once more for a warm disk cache.
-        runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "first-frame", set.timeoutMs);
+        // Each program once more for a warm disk cache; the client says which renderer it draws with.
+        const Run warm
+            = runOnce(QStringLiteral(QV_CLIENT_PATH), clientArguments(), clientHome(), "first-frame", set.timeoutMs);
+        m_clientRenderer = warm.marks.renderer.api >= 0 ? warm.marks.renderer : m_signIn.marks.renderer;
+        if (m_clientRenderer.api < 0) {
+            m_error = "the client did not say which renderer it draws with: " + tail(warm.output);
+            return;
+        }
         runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, yardstickHome(), "first-frame", 60000);
+        runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, yardstickHome(), "first-frame", 60000,
+            m_clientRenderer.environment());
     }
 
     ~Rig()
@@ -274,6 +330,7 @@ public:
     const std::string& error() const { return m_error; }
     const Run& signIn() const { return m_signIn; }
     const Run& baselineSignIn() const { return m_baselineSignIn; }
+    const Renderer& clientRenderer() const { return m_clientRenderer; }
     QString clientHome() const { return m_dir.filePath(QStringLiteral("client")); }
     QString baselineHome() const { return m_dir.filePath(QStringLiteral("baseline")); }
     QString yardstickHome() const { return m_dir.filePath(QStringLiteral("yardstick")); }
@@ -296,6 +353,7 @@ private:
     QProcess m_simulator;
     Run m_signIn;
     Run m_baselineSignIn;
+    Renderer m_clientRenderer;
     std::string m_error;
 };
 
@@ -304,15 +362,23 @@ std::unique_ptr<Rig> theRig;
 
 struct Summary
 {
+    double firstFrameGoal = 0;
+    double pssGoalMiB = 0;
     double clientMs = 0;
-    double yardstickMs = 0;
+    // Where the client's start goes: exec to its user script (the services started and the main
+    // form made), and to the account online (the connection made and the session opened).
+    double clientScriptMs = 0;
+    double clientOnlineMs = 0;
     double clientPss = 0;
+    Renderer clientRenderer;
+    // The yardstick on the client's renderer, which the goals are measured against.
+    double yardstickMs = 0;
     double yardstickPss = 0;
-    // The yardstick again on Qt Quick's software renderer, which the client picks where no
-    // graphics processor is found.
-    double softwareYardstickMs = 0;
-    double softwareYardstickPss = 0;
-    bool clientOnSoftware = false;
+    Renderer yardstickRenderer;
+    // The yardstick on Qt Quick's default choice of renderer, for comparison.
+    double defaultYardstickMs = 0;
+    double defaultYardstickPss = 0;
+    Renderer defaultYardstickRenderer;
     double longestTurn = 0;
     int turnsOver50 = 0;
     double signInLongestTurn = 0;
@@ -346,6 +412,9 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         return;
     }
     Summary summary;
+    summary.firstFrameGoal = set.firstFrameGoal;
+    summary.pssGoalMiB = set.pssGoalMiB;
+    summary.clientRenderer = theRig->clientRenderer();
     summary.loadBefore = loadAverage();
     const Marks& signIn = theRig->signIn().marks;
     summary.signInLongestTurn = signIn.longestTurn;
@@ -360,12 +429,10 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
     }
     int runs = 0;
     for (auto _ : state) {
-        const Run yardstick
+        const Run yardstick = runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, theRig->yardstickHome(), "idle",
+            60000, theRig->clientRenderer().environment());
+        const Run defaultYardstick
             = runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, theRig->yardstickHome(), "idle", 60000);
-        QProcessEnvironment software;
-        software.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        const Run softwareYardstick
-            = runOnce(QStringLiteral(QV_YARDSTICK_PATH), {}, theRig->yardstickHome(), "idle", 60000, software);
         // With a baseline the two clients take turns at going first.
         Run baseline;
         const auto runBaseline = [&] {
@@ -388,8 +455,16 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
             summary.baselineLongestTurn = std::max(summary.baselineLongestTurn, baseline.marks.longestTurn);
             summary.baselineTurnsOver50 = std::max(summary.baselineTurnsOver50, baseline.marks.turnsOver50);
         }
-        if (!yardstick.marks.idle || !softwareYardstick.marks.idle) {
-            state.SkipWithError(("the yardstick did not get to its idle point: " + tail(yardstick.output)).c_str());
+        if (!yardstick.marks.idle || !defaultYardstick.marks.idle) {
+            state.SkipWithError(("the yardstick did not get to its idle point: "
+                + tail(yardstick.marks.idle ? defaultYardstick.output : yardstick.output))
+                    .c_str());
+            break;
+        }
+        if (!(yardstick.marks.renderer == theRig->clientRenderer())) {
+            state.SkipWithError(("the yardstick drew with " + yardstick.marks.renderer.name().toStdString()
+                + ", not with the client's " + theRig->clientRenderer().name().toStdString())
+                    .c_str());
             break;
         }
         if (!client.marks.idle || !client.marks.firstFrame) {
@@ -399,34 +474,44 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
         state.SetIterationTime(client.firstFrameMs() / 1000.0);
         ++runs;
         summary.clientMs += client.firstFrameMs();
+        summary.clientScriptMs += client.scriptMs();
+        summary.clientOnlineMs += client.onlineMs();
         summary.yardstickMs += yardstick.firstFrameMs();
         summary.clientPss += client.pss;
         summary.yardstickPss += yardstick.pss;
-        summary.softwareYardstickMs += softwareYardstick.firstFrameMs();
-        summary.softwareYardstickPss += softwareYardstick.pss;
-        summary.clientOnSoftware = client.output.contains("Renderer mode found: \"software\"");
+        summary.defaultYardstickMs += defaultYardstick.firstFrameMs();
+        summary.defaultYardstickPss += defaultYardstick.pss;
+        summary.yardstickRenderer = yardstick.marks.renderer;
+        summary.defaultYardstickRenderer = defaultYardstick.marks.renderer;
+        if (client.marks.renderer.api >= 0)
+            summary.clientRenderer = client.marks.renderer;
         summary.longestTurn = std::max(summary.longestTurn, client.marks.longestTurn);
         summary.turnsOver50 = std::max(summary.turnsOver50, client.marks.turnsOver50);
     }
     if (runs == 0)
         return;
     summary.clientMs /= runs;
+    summary.clientScriptMs /= runs;
+    summary.clientOnlineMs /= runs;
     summary.yardstickMs /= runs;
     summary.clientPss /= runs;
     summary.yardstickPss /= runs;
-    summary.softwareYardstickMs /= runs;
-    summary.softwareYardstickPss /= runs;
+    summary.defaultYardstickMs /= runs;
+    summary.defaultYardstickPss /= runs;
     summary.baselineMs /= runs;
     summary.baselinePss /= runs;
     summary.loadAfter = loadAverage();
     state.counters["client_first_frame_ms"] = summary.clientMs;
     state.counters["yardstick_first_frame_ms"] = summary.yardstickMs;
     state.counters["first_frame_ratio"] = summary.clientMs / summary.yardstickMs;
+    state.counters["client_script_ms"] = summary.clientScriptMs;
+    state.counters["client_online_ms"] = summary.clientOnlineMs;
     state.counters["client_pss_MiB"] = summary.clientPss;
     state.counters["yardstick_pss_MiB"] = summary.yardstickPss;
     state.counters["pss_over_yardstick_MiB"] = summary.clientPss - summary.yardstickPss;
-    state.counters["sw_yardstick_first_frame_ms"] = summary.softwareYardstickMs;
-    state.counters["sw_yardstick_pss_MiB"] = summary.softwareYardstickPss;
+    state.counters["default_yardstick_first_frame_ms"] = summary.defaultYardstickMs;
+    state.counters["default_first_frame_ratio"] = summary.clientMs / summary.defaultYardstickMs;
+    state.counters["default_yardstick_pss_MiB"] = summary.defaultYardstickPss;
     state.counters["longest_turn_ms"] = summary.longestTurn;
     state.counters["turns_over_50ms"] = summary.turnsOver50;
     state.counters["signin_longest_turn_ms"] = summary.signInLongestTurn;
@@ -443,32 +528,36 @@ void BM_WarmStart(benchmark::State& state, const DataSet& set)
 
 void printSummary()
 {
-    // The goals: first frame at most 1.5x (demo) / 2x (scale) the yardstick's, PSS at most
-    // 30 / 60 MiB over it, no GUI turn over 50 ms.
-    const QHash<QString, std::pair<double, double>> goals { { QStringLiteral("demo"), { 1.5, 30 } },
-        { QStringLiteral("scale"), { 2.0, 60 } } };
+    // Per data set: the figures against the yardstick on the client's renderer with their goals,
+    // then the yardstick on the default renderer for comparison, the GUI turns, the load average.
     for (const auto& [name, s] : theSummaries) {
-        const auto goal = goals.value(QString::fromStdString(name));
-        std::printf("startup %s: first frame %.0f ms vs yardstick %.0f ms = %.2fx (goal <= %.1fx); "
-                    "PSS %.1f MiB vs %.1f MiB = %+.1f MiB (goal <= +%.0f); warm start: longest GUI turn %.0f ms, "
-                    "%d over 50 ms; first sign-in: synced after %.1f s, longest GUI turn %.0f ms, %d over 50 ms\n",
-            name.c_str(), s.clientMs, s.yardstickMs, s.clientMs / s.yardstickMs, goal.first, s.clientPss,
-            s.yardstickPss, s.clientPss - s.yardstickPss, goal.second, s.longestTurn, s.turnsOver50,
-            s.signInSyncS, s.signInLongestTurn, s.signInTurnsOver50);
+        const double ratio = s.clientMs / s.yardstickMs;
+        const double overPss = s.clientPss - s.yardstickPss;
+        std::printf("startup %s: same renderer (%s): first online frame %.0f ms vs yardstick %.0f ms = %.2fx "
+                    "(goal <= %.1fx, %s); idle PSS %.1f MiB vs %.1f MiB = %+.1f MiB (goal <= +%.0f, %s)\n",
+            name.c_str(), qPrintable(s.clientRenderer.name()), s.clientMs, s.yardstickMs, ratio, s.firstFrameGoal,
+            ratio <= s.firstFrameGoal ? "met" : "missed", s.clientPss, s.yardstickPss, overPss, s.pssGoalMiB,
+            overPss <= s.pssGoalMiB ? "met" : "missed");
+        std::printf("startup %s: for comparison, the yardstick on the default renderer (%s): first frame %.0f ms "
+                    "= %.2fx, PSS %.1f MiB = %+.1f MiB\n",
+            name.c_str(), qPrintable(s.defaultYardstickRenderer.name()), s.defaultYardstickMs,
+            s.clientMs / s.defaultYardstickMs, s.defaultYardstickPss, s.clientPss - s.defaultYardstickPss);
+        std::printf("startup %s: the client's start: exec to its user script (services, main form) %.0f ms, "
+                    "to online %.0f ms (+%.0f), to the first online frame %.0f ms (+%.0f)\n",
+            name.c_str(), s.clientScriptMs, s.clientOnlineMs, s.clientOnlineMs - s.clientScriptMs, s.clientMs,
+            s.clientMs - s.clientOnlineMs);
+        std::printf("startup %s: warm start: longest GUI turn %.0f ms, %d over 50 ms; first sign-in: synced after "
+                    "%.1f s, longest GUI turn %.0f ms, %d over 50 ms\n",
+            name.c_str(), s.longestTurn, s.turnsOver50, s.signInSyncS, s.signInLongestTurn, s.signInTurnsOver50);
         std::printf("startup %s: load average %s at the start, %s at the end\n", name.c_str(),
             qPrintable(s.loadBefore), qPrintable(s.loadAfter));
-        std::printf("startup %s: client on %s; against the yardstick on the software renderer: %.0f ms = %.2fx, "
-                    "PSS %.1f MiB = %+.1f MiB\n",
-            name.c_str(), s.clientOnSoftware ? "the software renderer" : "the default renderer",
-            s.softwareYardstickMs, s.clientMs / s.softwareYardstickMs, s.softwareYardstickPss,
-            s.clientPss - s.softwareYardstickPss);
         if (s.hasBaseline) {
-            std::printf("startup %s: baseline client: first frame %.0f ms = %.2fx (%.2fx on the software renderer); "
+            std::printf("startup %s: baseline client: first frame %.0f ms = %.2fx (%.2fx on the default renderer); "
                         "PSS %.1f MiB = %+.1f MiB (%+.1f); warm start: longest GUI turn %.0f ms, %d over 50 ms; "
                         "first sign-in: synced after %.1f s, longest GUI turn %.0f ms, %d over 50 ms; "
                         "client / baseline: first frame %.2f, PSS %+.1f MiB\n",
-                name.c_str(), s.baselineMs, s.baselineMs / s.yardstickMs, s.baselineMs / s.softwareYardstickMs,
-                s.baselinePss, s.baselinePss - s.yardstickPss, s.baselinePss - s.softwareYardstickPss,
+                name.c_str(), s.baselineMs, s.baselineMs / s.yardstickMs, s.baselineMs / s.defaultYardstickMs,
+                s.baselinePss, s.baselinePss - s.yardstickPss, s.baselinePss - s.defaultYardstickPss,
                 s.baselineLongestTurn, s.baselineTurnsOver50, s.baselineSignInSyncS, s.baselineSignInLongestTurn,
                 s.baselineSignInTurnsOver50, s.clientMs / s.baselineMs, s.clientPss - s.baselinePss);
         }

@@ -3,7 +3,10 @@ import QtQuick
 // The start-up benchmark's user script, loaded by the client with --script. It reads only what the
 // views can see (the main form, MainFormController.layout, the account's connection state) and
 // prints one line per step, each with the time in milliseconds since the epoch:
+//   QVBENCH script <ms>          the script has started (the main form is made)
 //   QVBENCH online <ms>          the account is online (synchronising or synchronised)
+//   QVBENCH renderer <api>       at the first frame, just before its line: the main window's
+//                                QSGRendererInterface graphics API
 //   QVBENCH first-frame <ms>     the main window's first frame once the main layout is shown with its
 //                                parts (the roster pane and the first view) and the account is online
 //   QVBENCH synced <ms>          the first synchronisation is complete
@@ -69,6 +72,7 @@ Item {
             const now = Date.now();
             if (probe.frameDue && !probe.firstFrameDone) {
                 probe.firstFrameDone = true;
+                probe.say("renderer " + rendererInfo.api);
                 probe.say("first-frame " + now);
             }
             if (probe.frameAsked > 0) {
@@ -76,6 +80,14 @@ Item {
                 probe.frameAsked = 0;
             }
         }
+    }
+
+    // In the main window, for the graphics API it draws with.
+    Item {
+        id: rendererInfo
+        readonly property int api: GraphicsInfo.api
+        parent: probe.window ? probe.window.contentItem : null
+        visible: false
     }
 
     Timer {
@@ -134,6 +146,7 @@ Item {
     }
 
     Component.onCompleted: {
+        say("script " + Date.now());
         if (!window)
             say("error: the main form is not reachable from the user script");
         check();

@@ -3,7 +3,8 @@ import QtQuick.Controls
 
 // The yardstick's one window: about what the client's main window shows. It prints the lines of
 // the client's benchmark script (startup_probe.qml) with the time in milliseconds since the epoch:
-// its first frame, and 10 s later that it is idle.
+// its first frame (after the QSGRendererInterface graphics API it drew with), and 10 s later that it
+// is idle.
 ApplicationWindow {
     id: window
 
@@ -15,6 +16,7 @@ ApplicationWindow {
     title: "yardstick"
 
     Label {
+        id: label
         anchors.centerIn: parent
         text: "yardstick"
         font.pixelSize: 48
@@ -24,7 +26,9 @@ ApplicationWindow {
         if (framed)
             return;
         framed = true;
-        console.info("QVBENCH first-frame " + Date.now());
+        const now = Date.now();
+        console.info("QVBENCH renderer " + label.GraphicsInfo.api);
+        console.info("QVBENCH first-frame " + now);
         idle.start();
     }
 
