@@ -42,8 +42,7 @@ namespace {
 const QStringList HISTORY_ROOTS { QStringLiteral("RosterView"), QStringLiteral("JournalView"),
     QStringLiteral("PhonebookView"), QStringLiteral("CallView"), QStringLiteral("StartView"),
     QStringLiteral("TeamView") };
-const QStringList CHAT_VIEWS { QStringLiteral("ConversationsView"), QStringLiteral("GroupView"),
-    QStringLiteral("UserDetailsView"), QStringLiteral("GroupDetailsView") };
+const QString CONVERSATIONS_VIEW = QStringLiteral("ConversationsView");
 
 const QString MINI_MODE = QStringLiteral("miniMode");
 const QString NORMAL_MODE = QStringLiteral("normalMode");
@@ -582,9 +581,7 @@ void MainFormController::goBack()
         Q_EMIT openStart(false);
         return;
     }
-    const bool chatTarget = target == QLatin1String("ConversationsView")
-        || target == QLatin1String("GroupView") || target == QLatin1String("CreateGroupView");
-    if (chatTarget && !account()->conversation()->activeParticipant()) {
+    if (target == CONVERSATIONS_VIEW && !account()->conversation()->activeParticipant()) {
         fallBack();
         return;
     }
@@ -598,10 +595,9 @@ void MainFormController::goBack()
 void MainFormController::onChatViewActiveChanged()
 {
     data::Conversation* conversation = account()->conversation();
-    if (!CHAT_VIEWS.contains(d->currentView))
+    const bool chatView = d->currentView == CONVERSATIONS_VIEW;
+    if (!chatView)
         conversation->closeConversation();
-    const bool chatView = d->currentView == QLatin1String("ConversationsView")
-        || d->currentView == QLatin1String("GroupView");
     conversation->setIsChatViewActive(chatView && d->mainFormActive);
 }
 
