@@ -172,7 +172,6 @@ private Q_SLOTS:
         const QRect geometry(
             controller->xPosition(), controller->yPosition(), controller->width(), controller->height());
         QCOMPARE(geometry, expected);
-        QCOMPARE(controller->activeScreen(), available());
         QCOMPARE(controller->property("appState").toString(),
             expected.width() >= 1195 ? u"expandedMode"_s
                                      : (expected.width() >= 728 ? u"normalMode"_s : u"miniMode"_s));

@@ -38,7 +38,6 @@ QtObject {
         property string currentView: ""
         property int col1Width: 0
         property int col2Width: 0
-        property bool settingsLoaded: false
         signal openView(string view, string payload)
         signal openStart(bool forceFocus)
         signal openJournal()
