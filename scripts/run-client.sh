@@ -32,18 +32,38 @@ userdir=${QV_RUN_USER_DIR:-$root/.run/client}
 export QV_SERVER=pbx.quvera.test
 # The announcement feed that the start view's "What's new?" reads, served by the simulator.
 export QV_ANNOUNCEMENT_FEED=${QV_ANNOUNCEMENT_FEED:-https://pbx.quvera.test/jsonfeed.json}
-# A stand-in Yealink headset: the USB monitor counts a Yealink device as plugged in, and the helper
-# program drives the scripted headset SDK (a module it loads in place of its hidraw SDK), which
-# reports one headset and takes button presses appended to .run/yealink-control ("button 1 1 0" is
-# the hook button, "button 1 2 0" mute); its calls go to .run/yealink-sdk.log.
+# A stand-in Yealink headset: the client runs on a udev test bed of umockdev's (umockdev-wrapper
+# with UMOCKDEV_DIR, a sysfs tree in .run/usb-testbed) that holds one Yealink USB device, which its
+# USB monitor sees through libudev as plugged in, and the helper program drives the scripted
+# headset SDK (a module it loads in place of its hidraw SDK), which reports one headset and takes
+# button presses appended to .run/yealink-control ("button 1 1 0" is the hook button, "button 1 2 0"
+# mute); its calls go to .run/yealink-sdk.log.
 # QV_DEMO_YEALINK=hidraw has the helper's own hidraw SDK drive a stand-in headset on a pty
 # (tools/yealink-hidraw/headset.py, its tree in .run/yealink-hidraw): presses are lines appended to
 # .run/yealink-hidraw/control ("hook", "mute", "flash", "busy"), the LEDs that the helper writes go
-# to .run/yealink-hidraw.log. QV_DEMO_YEALINK=0 leaves the stand-in out.
+# to .run/yealink-hidraw.log. QV_DEMO_YEALINK=0 leaves the stand-in out (and the test bed: the
+# client sees the machine's own USB devices).
 hidraw_root=
+usb_standin=()
+# The test bed's sysfs: one USB device of vendor 0x6993 (Yealink), as the kernel lists it. On the bed
+# the client sees no USB device of the machine itself.
+usb_testbed() {
+    local bed="$root/.run/usb-testbed"
+    local device="$bed/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1"
+    rm -rf "$bed"
+    mkdir -p "$device" "$bed/sys/bus/usb/devices"
+    printf 'DEVTYPE=usb_device\nPRODUCT=6993/b0a5/100\n' > "$device/uevent"
+    echo 6993 > "$device/idVendor"
+    echo b0a5 > "$device/idProduct"
+    echo Yealink > "$device/manufacturer"
+    echo "WH64 Hybrid" > "$device/product"
+    ln -s ../../../../../bus/usb "$device/subsystem"
+    ln -s ../../../devices/pci0000:00/0000:00:14.0/usb1/1-1 "$bed/sys/bus/usb/devices/1-1"
+    usb_standin=(env UMOCKDEV_DIR="$bed" umockdev-wrapper)
+}
 case "${QV_DEMO_YEALINK:-1}" in
 1)
-    export QV_DEMO_USB_VENDORS=27027
+    usb_testbed
     export QV_YEALINK_SDK_MODULE="$build/yealink-adapter/libquvera-yealink-scripted.so"
     export QV_YEALINK_FAKE_SDK="$root/.run/yealink-control"
     export QV_YEALINK_FAKE_SDK_RECORD="$root/.run/yealink-sdk.log"
@@ -51,7 +71,7 @@ case "${QV_DEMO_YEALINK:-1}" in
     : > "$QV_YEALINK_FAKE_SDK_RECORD"
     ;;
 hidraw)
-    export QV_DEMO_USB_VENDORS=27027
+    usb_testbed
     hidraw_root="$root/.run/yealink-hidraw"
     export QV_HIDRAW_ROOT="$hidraw_root"
     rm -rf "$hidraw_root"
@@ -140,7 +160,7 @@ if [ -z "${QV_CALLWAVFILE:-}" ] && [ -z "$sound" ] && ! ls /dev/snd/pcmC*c >/dev
     export QV_CALLWAVFILE="$root/.run/client-tone.wav"
 fi
 
-client=("$build/desktop-app/quveraClient" --userDir "$userdir" "$@")
+client=("${usb_standin[@]}" "$build/desktop-app/quveraClient" --userDir "$userdir" "$@")
 # A new user directory starts with the demo's actions (Settings > Actions): a CRM address, a program
 # that notes the caller in .run/demo-action.log and one that fails.
 if [ ! -e "$userdir/client.db" ]; then

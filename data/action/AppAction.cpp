@@ -67,8 +67,6 @@ AppAction::Command AppAction::command(const QString& name, const QString& number
     // Split first, then fill each argument: a value with blanks or quotes stays one argument.
     for (const QString& argument : QProcess::splitCommand(m_appParameters))
         arguments << fillParameters(argument, name, number, labels, false, journalNotes);
-    if (m_appPath.trimmed().endsWith(QLatin1String(".app")))
-        return { QStringLiteral("open"), QStringList { m_appPath, QStringLiteral("--args") } + arguments };
     return { m_appPath, arguments };
 }
 

@@ -8,8 +8,7 @@ namespace data {
 
 // Starts a program with the call's data in its arguments. The parameters are split into an
 // argument list first and each argument is filled on its own, so a value never becomes a second
-// argument and no shell sees it. A path ending in ".app" is a macOS application bundle, started
-// through "open".
+// argument and no shell sees it.
 class AppAction : public Action
 {
     Q_OBJECT

@@ -18,14 +18,6 @@ UsbMonitor::UsbMonitor(std::unique_ptr<platform::AbstractNativeUsbMonitor> nativ
     m_notifyTimer.setSingleShot(true);
     m_notifyTimer.setInterval(1000);
     connect(&m_notifyTimer, &QTimer::timeout, this, &UsbMonitor::notifyDevicesChanged);
-    for (const QString& vendor :
-        qEnvironmentVariable("QV_DEMO_USB_VENDORS").split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const uint id = vendor.trimmed().toUInt(&ok);
-        if (ok && id <= 0xFFFF)
-            m_demoVendors.insert(uint16_t(id));
-    }
-    m_vendors = m_demoVendors;
 }
 
 UsbMonitor::~UsbMonitor()
@@ -50,7 +42,7 @@ void UsbMonitor::init()
 
 void UsbMonitor::setAttachedVendors(const QSet<uint16_t>& vendors)
 {
-    m_vendors = vendors + m_demoVendors;
+    m_vendors = vendors;
     m_notifyTimer.start();
 }
 

@@ -54,9 +54,6 @@ private:
     bool m_storeReady = false;
     bool m_mainWindowOpened = false;
     bool m_started = false;
-    // Vendors that count as attached whatever the system reports: QV_DEMO_USB_VENDORS, decimal
-    // vendor ids separated by commas (the demo's stand-in headsets).
-    QSet<uint16_t> m_demoVendors;
 };
 
 } // namespace service

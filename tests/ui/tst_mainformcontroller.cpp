@@ -172,7 +172,6 @@ private Q_SLOTS:
         const QRect geometry(
             controller->xPosition(), controller->yPosition(), controller->width(), controller->height());
         QCOMPARE(geometry, expected);
-        QCOMPARE(controller->activeScreen(), available());
         QCOMPARE(controller->property("appState").toString(),
             expected.width() >= 1195 ? u"expandedMode"_s
                                      : (expected.width() >= 728 ? u"normalMode"_s : u"miniMode"_s));
@@ -261,13 +260,13 @@ private Q_SLOTS:
         QSignalSpy changed(controller, &ui::MainFormController::currentViewChanged);
         controller->setCurrentView(controller->currentView());
         QCOMPARE(changed.count(), 0);
-        controller->setCurrentView(u"UserDetailsView"_s);
+        controller->setCurrentView(u"SettingsView"_s);
         controller->setCurrentView(u"JournalView"_s);
         QCOMPARE(controller->history(), QStringList({ u"JournalView"_s }));
         controller->pushToHistoryStack(QString());
         controller->pushToHistoryStack(u"JournalView"_s);
-        controller->setCurrentView(u"UserDetailsView"_s);
-        QCOMPARE(controller->history(), QStringList({ u"JournalView"_s, u"UserDetailsView"_s }));
+        controller->setCurrentView(u"SettingsView"_s);
+        QCOMPARE(controller->history(), QStringList({ u"JournalView"_s, u"SettingsView"_s }));
         QCOMPARE(changed.count(), 3);
     }
 
@@ -280,21 +279,21 @@ private Q_SLOTS:
         QTest::newRow("to the start view") << QStringList { u"StartView"_s, u"ConversationsView"_s } << 900
                                            << true << u"openView StartView"_s;
         QTest::newRow("roster shown anyway")
-            << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 900 << true << u"openStart false"_s;
-        QTest::newRow("to the roster, mini") << QStringList { u"RosterView"_s, u"UserDetailsView"_s } << 500
+            << QStringList { u"RosterView"_s, u"SettingsView"_s } << 900 << true << u"openStart false"_s;
+        QTest::newRow("to the roster, mini") << QStringList { u"RosterView"_s, u"SettingsView"_s } << 500
                                              << true << u"openView RosterView"_s;
         QTest::newRow("single entry")
             << QStringList { u"JournalView"_s } << 900 << true << u"openStart false"_s;
         QTest::newRow("single entry, mini")
             << QStringList { u"JournalView"_s } << 500 << true << u"openView RosterView"_s;
         QTest::newRow("closed chat") << QStringList { u"StartView"_s, u"ConversationsView"_s,
-            u"UserDetailsView"_s } << 900
+            u"SettingsView"_s } << 900
                                      << false << u"openStart false"_s;
         QTest::newRow("closed chat, mini")
-            << QStringList { u"StartView"_s, u"GroupView"_s, u"UserDetailsView"_s } << 500 << false
+            << QStringList { u"StartView"_s, u"ConversationsView"_s, u"SettingsView"_s } << 500 << false
             << u"openView RosterView"_s;
         QTest::newRow("open chat") << QStringList { u"StartView"_s, u"ConversationsView"_s,
-            u"UserDetailsView"_s } << 900
+            u"SettingsView"_s } << 900
                                    << true << u"openView ConversationsView"_s;
         QTest::newRow("file target view")
             << QStringList { u"JournalView"_s, u"SelectFileTransferTargetView"_s, u"X"_s } << 900 << true
@@ -330,13 +329,15 @@ private Q_SLOTS:
         conversation->setActiveParticipant(&user);
         controller->setMainFormActive(true);
         QVERIFY(conversation->isChatViewActive());
-        controller->setCurrentView(u"UserDetailsView"_s);
-        QVERIFY(!conversation->isChatViewActive());
-        QCOMPARE(conversation->activeParticipant(), &user);
-        controller->setCurrentView(u"GroupView"_s);
+        // The chat stays open behind an inactive window.
         controller->setMainFormActive(false);
         QVERIFY(!conversation->isChatViewActive());
-        controller->setCurrentView(u"JournalView"_s);
+        QCOMPARE(conversation->activeParticipant(), &user);
+        controller->setMainFormActive(true);
+        QVERIFY(conversation->isChatViewActive());
+        // Another view closes it.
+        controller->setCurrentView(u"SettingsView"_s);
+        QVERIFY(!conversation->isChatViewActive());
         QVERIFY(!conversation->activeParticipant());
     }
 

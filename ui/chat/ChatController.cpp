@@ -6,7 +6,6 @@
 #include "data/chat/Conversation.h"
 #include "data/chat/EmojiReaction.h"
 #include "data/chat/Group.h"
-#include "data/chat/SQLMessageListModel.h"
 #include "data/roster/Contact.h"
 #include "data/roster/RosterItem.h"
 #include "data/roster/RosterList.h"
@@ -86,11 +85,6 @@ void ChatController::initController()
     });
     connect(conversation, &data::Conversation::conversationClosed, this,
         [this] { setLastConversation(QString()); });
-    connect(conversation->messageModel(), &data::ui::SQLMessageListModel::autoUpdateChanged, this,
-        [this, conversation] {
-            if (conversation->messageModel()->autoUpdate())
-                setUnreadIndicatorIdx(0);
-        });
     if (registry->has<service::store::ChatMessageStore>()) {
         auto store = registry->get<service::store::ChatMessageStore>();
         connect(store.data(), &service::store::ChatMessageStore::chatMessageDeleted, this,
@@ -150,7 +144,7 @@ void ChatController::openConversation(const QString& name, qint64 messageId)
     }
     if (!m_chatService || messageId < 0)
         return;
-    // Once the chat's list was read again: scroll to the message and mark where the unread start.
+    // Once the chat's list was read again: scroll to the message.
     auto connection = QSharedPointer<QMetaObject::Connection>::create();
     *connection = connect(m_chatService.data(), &service::ChatService::messagesRefreshed, this,
         [this, connection, conversation, messageId] {
@@ -158,7 +152,6 @@ void ChatController::openConversation(const QString& name, qint64 messageId)
             const int index = conversation->getIndexOfMessage(messageId);
             if (index < 0)
                 return;
-            setUnreadIndicatorIdx(messageId);
             if (m_mainForm)
                 Q_EMIT m_mainForm->scrollToMessage(index);
         });
@@ -182,14 +175,6 @@ void ChatController::setLastConversation(const QString& name)
     if (m_settings)
         m_settings->setString(kLastConversationKey, name);
     Q_EMIT lastConversationChanged();
-}
-
-void ChatController::setUnreadIndicatorIdx(qint64 id)
-{
-    if (id == m_unreadIndicator)
-        return;
-    m_unreadIndicator = id;
-    Q_EMIT unreadIndicatorIdxChanged();
 }
 
 void ChatController::deleteAsset(data::ChatMessage* message)

@@ -36,7 +36,6 @@ class ChatController : public ui::AbstractController
     Q_MOC_INCLUDE("data/chat/ChatMessage.h")
     Q_PROPERTY(QString lastConversation READ lastConversation WRITE setLastConversation NOTIFY lastConversationChanged)
     Q_PROPERTY(int maxTextLength READ maxTextLength CONSTANT)
-    Q_PROPERTY(qint64 unreadIndicatorIdx READ unreadIndicatorIdx NOTIFY unreadIndicatorIdxChanged)
     // How far the open conversation's input line reaches up from the window's bottom edge (0
     // without one); the toasts at the bottom edge stay above it.
     Q_PROPERTY(
@@ -94,8 +93,6 @@ public:
     QString lastConversation() const { return m_lastConversation; }
     void setLastConversation(const QString& name);
     int maxTextLength() const { return maxTextLengthChars; }
-    qint64 unreadIndicatorIdx() const { return m_unreadIndicator; }
-    void setUnreadIndicatorIdx(qint64 id);
     int inputLineHeight() const { return m_inputLineHeight; }
     void setInputLineHeight(int height);
 
@@ -106,7 +103,6 @@ Q_SIGNALS:
     void lastConversationChanged();
     void messageDeleted(const QString& eventId);
     void fileAssetTransferProgressChanged(const QString& eventId, float progress);
-    void unreadIndicatorIdxChanged();
     void inputLineHeightChanged();
     void conversationOpened(const QString& name, qint64 messageId);
     void assetDownloadRequested(data::ChatMessage* message, bool open);
@@ -119,7 +115,6 @@ private:
     QSharedPointer<ToastController> m_toasts;
     QSharedPointer<TextConverter> m_textConverter;
     QString m_lastConversation;
-    qint64 m_unreadIndicator = 0;
     int m_inputLineHeight = 0;
     QMap<QString, QString> m_participantColors;
 };

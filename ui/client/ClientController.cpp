@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -45,7 +44,6 @@ const QString SELECT_TARGET_VIEW = QStringLiteral("SelectFileTransferTargetView"
 // The feedback form, in German and in English; configuration of this build.
 const QString FEEDBACK_URL_DE = QStringLiteral("https://feedback.quvera.net/de");
 const QString FEEDBACK_URL = QStringLiteral("https://feedback.quvera.net/en");
-const QString LICENSE_RESOURCE = QStringLiteral(":/misc/license.txt");
 
 QString fileUrlText(const QString& localPath)
 {
@@ -296,14 +294,6 @@ void ClientController::setScrollInertiaReduced(bool reduced)
     m_scrollInertiaReduced = reduced;
     m_settings->setBool(service::keys::flickableScrollInertiaReduced, reduced);
     Q_EMIT scrollInertiaReducedChanged();
-}
-
-QString ClientController::licenseText() const
-{
-    QFile file(LICENSE_RESOURCE);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    return QString::fromUtf8(file.readAll());
 }
 
 void ClientController::openFileOrParentFolder(const QUrl& url)

@@ -31,7 +31,7 @@ class ToastController;
 // The client-wide controller behind the general settings page: the interface language, the
 // download, fax and upload folders, two display preferences, opening files or their folders with
 // the desktop, the saved-file toast, the hand-over of shared files or text to a chat, the
-// clipboard, the feedback address and the licence text. It mirrors the environment's initialised
+// clipboard and the feedback address. It mirrors the environment's initialised
 // flag into the settings and starts the clean-up worker 30 s after the store became ready.
 class ClientController : public ui::AbstractController
 {
@@ -49,7 +49,6 @@ class ClientController : public ui::AbstractController
             showAdvancedSettingsChanged)
     Q_PROPERTY(bool scrollInertiaReduced READ scrollInertiaReduced WRITE setScrollInertiaReduced NOTIFY
             scrollInertiaReducedChanged)
-    Q_PROPERTY(QString licenseText READ licenseText CONSTANT)
 
 public:
     static const QStringList SUPPORTED_LANGUAGES;
@@ -95,7 +94,6 @@ public:
     void setShowAdvancedSettings(bool show);
     bool scrollInertiaReduced() const { return m_scrollInertiaReduced; }
     void setScrollInertiaReduced(bool reduced);
-    QString licenseText() const;
 
     // Files or text that the platform hands to the client, waiting for a chat to be chosen.
     void handleOpenFiles(const QString& json);

@@ -329,11 +329,6 @@ AbstractFilterOptions JournalController::accountListOptions() const
     return journal ? journal->filterOptions() : AbstractFilterOptions();
 }
 
-int JournalController::unreadEntries() const
-{
-    return m_store ? m_store->unreadJournalEntries(accountListOptions()) : 0;
-}
-
 int JournalController::unreadCalls() const
 {
     return m_store ? m_store->unreadCalls(accountListOptions()) : 0;

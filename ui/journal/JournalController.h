@@ -63,7 +63,6 @@ class JournalController : public ui::AbstractController, public service::Tempora
     Q_MOC_INCLUDE("ui/viewport/QvViewPortManager.h")
     Q_PROPERTY(
         data::ui::TeamSqlJournal* currentTeamJournal READ currentTeamJournal NOTIFY currentTeamJournalChanged)
-    Q_PROPERTY(int unreadEntries READ unreadEntries NOTIFY unreadEntriesChanged)
     Q_PROPERTY(int unreadCalls READ unreadCalls NOTIFY unreadEntriesChanged)
     Q_PROPERTY(int unreadMessages READ unreadMessages NOTIFY unreadEntriesChanged)
     Q_PROPERTY(int allUnreadEntries READ allUnreadEntries NOTIFY unreadEntriesChanged)
@@ -99,7 +98,6 @@ public:
     // The call history of the team selected in the team views.
     data::ui::TeamSqlJournal* currentTeamJournal() const { return m_teamJournal; }
     // The counters are read from the store at every read.
-    int unreadEntries() const;
     int unreadCalls() const;
     int unreadMessages() const;
     int allUnreadEntries() const;

@@ -22,7 +22,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QInputMethod>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QScreen>
@@ -42,8 +41,7 @@ namespace {
 const QStringList HISTORY_ROOTS { QStringLiteral("RosterView"), QStringLiteral("JournalView"),
     QStringLiteral("PhonebookView"), QStringLiteral("CallView"), QStringLiteral("StartView"),
     QStringLiteral("TeamView") };
-const QStringList CHAT_VIEWS { QStringLiteral("ConversationsView"), QStringLiteral("GroupView"),
-    QStringLiteral("UserDetailsView"), QStringLiteral("GroupDetailsView") };
+const QString CONVERSATIONS_VIEW = QStringLiteral("ConversationsView");
 
 const QString MINI_MODE = QStringLiteral("miniMode");
 const QString NORMAL_MODE = QStringLiteral("normalMode");
@@ -94,14 +92,10 @@ struct MainFormController::Private
     // Despite its name: whether the main window shows.
     bool mainFormMinimized = true;
     QString currentView = ROSTER_VIEW;
-    bool popupOpen = false;
-    bool drawerOpen = false;
     QString appState;
     QTimer saveTimer;
     QStringList history;
     QString layout;
-    bool settingsLoaded = false;
-    bool keyboardVisible = false;
     bool callButtonsBlocked = false;
     QTimer cooldownTimer;
     int col1Width = 0;
@@ -231,12 +225,10 @@ void MainFormController::initMainForm()
         d->yPosition = qBound(available.top(), d->yPosition, available.top() + available.height() - d->height);
     }
 
-    Q_EMIT activeScreenChanged();
     Q_EMIT xPositionChanged();
     Q_EMIT yPositionChanged();
     Q_EMIT widthChanged();
     Q_EMIT heightChanged();
-    Q_EMIT sizeChanged();
     calculateAppState();
 
     if (account()->environment()->isRdpMode()) {
@@ -267,7 +259,6 @@ void MainFormController::updateActiveScreen()
     for (QScreen* screen : screens) {
         if (screen->availableGeometry().contains(centre)) {
             d->activeScreen = screen;
-            Q_EMIT activeScreenChanged();
             return;
         }
     }
@@ -286,11 +277,6 @@ void MainFormController::onSavePosition()
     d->settings->setIntMap({ { QString(mainFormHeight), d->height }, { QString(mainFormWidth), d->width },
         { QString(mainFormYPosition), d->yPosition }, { QString(mainFormXPosition), d->xPosition },
         { QString(mainFormActiveScreen), screenIndex } });
-}
-
-QRect MainFormController::activeScreen() const
-{
-    return d->activeScreen ? d->activeScreen->availableGeometry() : QRect();
 }
 
 int MainFormController::xPosition() const
@@ -341,7 +327,6 @@ void MainFormController::setWidth(int width)
     updateActiveScreen();
     calculateAppState();
     Q_EMIT widthChanged();
-    Q_EMIT sizeChanged();
 }
 
 void MainFormController::setHeight(int height)
@@ -351,7 +336,6 @@ void MainFormController::setHeight(int height)
     d->height = height;
     restartSavePositionTimer();
     Q_EMIT heightChanged();
-    Q_EMIT sizeChanged();
 }
 
 bool MainFormController::mainFormActive() const
@@ -397,40 +381,9 @@ void MainFormController::setCurrentView(const QString& view)
     Q_EMIT currentViewChanged();
 }
 
-bool MainFormController::popupOpen() const
-{
-    return d->popupOpen;
-}
-
-void MainFormController::setPopupOpen(bool open)
-{
-    if (open == d->popupOpen)
-        return;
-    d->popupOpen = open;
-    Q_EMIT popupOpenChanged();
-}
-
-bool MainFormController::drawerOpen() const
-{
-    return d->drawerOpen;
-}
-
-void MainFormController::setDrawerOpen(bool open)
-{
-    if (open == d->drawerOpen)
-        return;
-    d->drawerOpen = open;
-    Q_EMIT drawerOpenChanged();
-}
-
 QString MainFormController::appState() const
 {
     return d->appState;
-}
-
-bool MainFormController::landscape() const
-{
-    return d->height < d->width;
 }
 
 QString MainFormController::layout() const
@@ -444,37 +397,6 @@ void MainFormController::setLayout(const QString& layout)
         qCDebug(lcMainFormController).noquote() << "Layout:" << layout;
     d->layout = layout;
     Q_EMIT layoutChanged();
-}
-
-bool MainFormController::settingsLoaded() const
-{
-    return d->settingsLoaded;
-}
-
-void MainFormController::setSettingsLoaded(bool loaded)
-{
-    if (loaded == d->settingsLoaded)
-        return;
-    d->settingsLoaded = loaded;
-    Q_EMIT settingsLoadedChanged();
-}
-
-bool MainFormController::keyboardVisible() const
-{
-    return d->keyboardVisible;
-}
-
-void MainFormController::setKeyboardVisible(bool visible)
-{
-    if (visible != d->keyboardVisible) {
-        d->keyboardVisible = visible;
-        Q_EMIT keyboardVisibleChanged();
-    }
-    if (!visible)
-        d->footerHeight = 0;
-    else
-        setFooterFrom(int(QGuiApplication::inputMethod()->keyboardRectangle().height()));
-    Q_EMIT footerHeightChanged();
 }
 
 int MainFormController::footerHeight() const
@@ -582,9 +504,7 @@ void MainFormController::goBack()
         Q_EMIT openStart(false);
         return;
     }
-    const bool chatTarget = target == QLatin1String("ConversationsView")
-        || target == QLatin1String("GroupView") || target == QLatin1String("CreateGroupView");
-    if (chatTarget && !account()->conversation()->activeParticipant()) {
+    if (target == CONVERSATIONS_VIEW && !account()->conversation()->activeParticipant()) {
         fallBack();
         return;
     }
@@ -598,10 +518,9 @@ void MainFormController::goBack()
 void MainFormController::onChatViewActiveChanged()
 {
     data::Conversation* conversation = account()->conversation();
-    if (!CHAT_VIEWS.contains(d->currentView))
+    const bool chatView = d->currentView == CONVERSATIONS_VIEW;
+    if (!chatView)
         conversation->closeConversation();
-    const bool chatView = d->currentView == QLatin1String("ConversationsView")
-        || d->currentView == QLatin1String("GroupView");
     conversation->setIsChatViewActive(chatView && d->mainFormActive);
 }
 

@@ -17,15 +17,13 @@ namespace ui {
 
 // The controller of the main window and the hub of view navigation. It keeps what outlives single
 // views: the window geometry and its screen (stored one second after the last change), the width
-// class ("miniMode", "normalMode", "expandedMode"), the view of the main column with a history for
-// back navigation, and the open flags of popups and drawers. It decides which top-level pane the
-// window shows while the account logs in, synchronises or fails to open its store. Views and other
-// controllers ask for views, popups and focus through its request signals, which the main window
-// and its layout carry out.
+// class ("miniMode", "normalMode", "expandedMode") and the view of the main column with a history
+// for back navigation. It decides which top-level pane the window shows while the account logs in,
+// synchronises or fails to open its store. Views and other controllers ask for views, popups and
+// focus through its request signals, which the main window and its layout carry out.
 class MainFormController : public ui::AbstractController
 {
     Q_OBJECT
-    Q_PROPERTY(QRect activeScreen READ activeScreen NOTIFY activeScreenChanged)
     Q_PROPERTY(int xPosition READ xPosition WRITE setXPosition NOTIFY xPositionChanged)
     Q_PROPERTY(int yPosition READ yPosition WRITE setYPosition NOTIFY yPositionChanged)
     Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
@@ -34,14 +32,8 @@ class MainFormController : public ui::AbstractController
     Q_PROPERTY(bool mainFormMinimized READ mainFormMinimized WRITE setMainFormMinimized NOTIFY
             mainFormMinimizedChanged)
     Q_PROPERTY(QString currentView READ currentView WRITE setCurrentView NOTIFY currentViewChanged)
-    Q_PROPERTY(bool popupOpen READ popupOpen WRITE setPopupOpen NOTIFY popupOpenChanged)
-    Q_PROPERTY(bool drawerOpen READ drawerOpen WRITE setDrawerOpen NOTIFY drawerOpenChanged)
     Q_PROPERTY(QString appState READ appState NOTIFY appStateChanged)
-    Q_PROPERTY(bool landscape READ landscape NOTIFY sizeChanged)
     Q_PROPERTY(QString layout READ layout WRITE setLayout NOTIFY layoutChanged)
-    Q_PROPERTY(bool settingsLoaded READ settingsLoaded WRITE setSettingsLoaded NOTIFY settingsLoadedChanged)
-    Q_PROPERTY(
-        bool keyboardVisible READ keyboardVisible WRITE setKeyboardVisible NOTIFY keyboardVisibleChanged)
     Q_PROPERTY(int footerHeight READ footerHeight NOTIFY footerHeightChanged)
     Q_PROPERTY(bool callButtonsBlocked READ callButtonsBlocked NOTIFY callButtonsBlockedChanged)
     Q_PROPERTY(int col1Width READ col1Width WRITE setCol1Width NOTIFY col1WidthChanged)
@@ -56,7 +48,6 @@ public:
     void stop() override;
     void initController() override;
 
-    QRect activeScreen() const;
     int xPosition() const;
     int yPosition() const;
     int width() const;
@@ -71,18 +62,9 @@ public:
     void setMainFormMinimized(bool shown);
     QString currentView() const;
     void setCurrentView(const QString& view);
-    bool popupOpen() const;
-    void setPopupOpen(bool open);
-    bool drawerOpen() const;
-    void setDrawerOpen(bool open);
     QString appState() const;
-    bool landscape() const;
     QString layout() const;
     void setLayout(const QString& layout);
-    bool settingsLoaded() const;
-    void setSettingsLoaded(bool loaded);
-    bool keyboardVisible() const;
-    void setKeyboardVisible(bool visible);
     int footerHeight() const;
     bool callButtonsBlocked() const;
     int col1Width() const;
@@ -154,7 +136,6 @@ public Q_SLOTS:
     Q_INVOKABLE void runShortcutAction(const QString& actionName);
 
 Q_SIGNALS:
-    void activeScreenChanged();
     void xPositionChanged();
     void yPositionChanged();
     void widthChanged();
@@ -162,13 +143,8 @@ Q_SIGNALS:
     void mainFormActiveChanged();
     void mainFormMinimizedChanged();
     void currentViewChanged();
-    void popupOpenChanged();
-    void drawerOpenChanged();
     void appStateChanged();
-    void sizeChanged();
     void layoutChanged();
-    void settingsLoadedChanged();
-    void keyboardVisibleChanged();
     void footerHeightChanged();
     void callButtonsBlockedChanged();
     void col1WidthChanged();

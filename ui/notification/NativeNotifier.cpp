@@ -52,10 +52,9 @@ NativeNotifier::NativeNotifier(platform::Notifications* service, ActionHandler h
 NativeNotifier::~NativeNotifier() = default;
 
 bool NativeNotifier::contentFor(
-    const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* c)
+    NotificationKind kind, const QVariantMap& values, int messageTimeoutMs, Content* c)
 {
-    const QString file = path.section(QLatin1Char('/'), -1);
-    if (file == QLatin1String("CallNotification.qml") || file == QLatin1String("DoorbellNotification.qml")) {
+    if (kind == NotificationKind::Call || kind == NotificationKind::Doorbell) {
         auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy");
         if (!call)
             return false;
@@ -74,7 +73,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("MissedCallNotification.qml")) {
+    if (kind == NotificationKind::MissedCall) {
         auto* entry = itemOf<data::JournalEntryQmlProxy>(values, "journalEntryProxy");
         if (!entry)
             return false;
@@ -102,7 +101,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("FaxReceivedNotification.qml")) {
+    if (kind == NotificationKind::FaxReceived) {
         auto* entry = itemOf<data::JournalEntryQmlProxy>(values, "journalEntryProxy");
         if (!entry)
             return false;
@@ -114,8 +113,8 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("SingleChatNotification.qml")
-        || file == QLatin1String("GroupChatNotification.qml")) {
+    if (kind == NotificationKind::SingleChat
+        || kind == NotificationKind::GroupChat) {
         auto* message = itemOf<data::ChatMessageQmlProxy>(values, "messageProxy");
         if (!message)
             return false;
@@ -128,7 +127,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = messageTimeoutMs;
         return true;
     }
-    if (file == QLatin1String("GenericNotification.qml")) {
+    if (kind == NotificationKind::Generic) {
         c->summary = values.value(QStringLiteral("title")).toString();
         c->body = values.value(QStringLiteral("body")).toString();
         c->actions.append(
@@ -136,7 +135,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = values.value(QStringLiteral("closeTimeout"), -1).toInt();
         return true;
     }
-    if (file == QLatin1String("PickupNotification.qml")) {
+    if (kind == NotificationKind::Pickup) {
         auto* entry = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy");
         if (!entry)
             return false;
@@ -148,7 +147,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("CallbackNotification.qml")) {
+    if (kind == NotificationKind::Callback) {
         auto* user = itemOf<data::ContactQmlProxy>(values, "entryProxy");
         if (!user)
             return false;
@@ -160,7 +159,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("GroupCallNotification.qml")) {
+    if (kind == NotificationKind::GroupCall) {
         auto* group = itemOf<data::ContactQmlProxy>(values, "entryProxy");
         c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Group call"));
         c->body = group
@@ -172,7 +171,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("WhatsappNotification.qml")) {
+    if (kind == NotificationKind::Whatsapp) {
         auto* entry = itemOf<data::WhatsappEntryQmlProxy>(values, "whatsappEntryProxy");
         if (!entry)
             return false;
@@ -184,7 +183,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = messageTimeoutMs;
         return true;
     }
-    if (file == QLatin1String("PdfJobNotification.qml")) {
+    if (kind == NotificationKind::PdfJob) {
         auto* job = qobject_cast<PDFFaxJob*>(values.value(QStringLiteral("pdfFaxJob")).value<QObject*>());
         if (!job)
             return false;
@@ -195,7 +194,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (file == QLatin1String("ConferenceCallNotification.qml")) {
+    if (kind == NotificationKind::ConferenceCall) {
         c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "Conference"));
         c->actions.append({ QStringLiteral("hangup"),
             text(QT_TRANSLATE_NOOP("ui::NotificationController", "Hangup the conference")) });
@@ -213,15 +212,15 @@ QList<platform::Notifications::Action> NativeNotifier::actionsOf(const Content& 
     return actions;
 }
 
-bool NativeNotifier::show(const QString& path, const QVariantMap& values, int messageTimeoutMs)
+bool NativeNotifier::show(NotificationKind kind, const QVariantMap& values, int messageTimeoutMs)
 {
     Content content;
-    if (!m_service || !contentFor(path, values, messageTimeoutMs, &content))
+    if (!m_service || !contentFor(kind, values, messageTimeoutMs, &content))
         return false;
     const quint32 id = m_service->notify(content.summary, content.body, actionsOf(content), content.expireMs);
     if (id == 0)
         return false;
-    m_shown.insert(id, { path, values.value(QStringLiteral("notificationId")).toString(), values });
+    m_shown.insert(id, { kind, values.value(QStringLiteral("notificationId")).toString(), values });
     // What the view would close itself for. The values hold the call or the pickup until then.
     const auto closeThis = [this, id] { closeOne(id); };
     if (auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy"))
@@ -248,7 +247,7 @@ bool NativeNotifier::update(quint32 id, const QVariantMap& values, int messageTi
     if (it == m_shown.end() || !m_service)
         return false;
     Content content;
-    if (!contentFor(it->path, values, messageTimeoutMs, &content)
+    if (!contentFor(it->kind, values, messageTimeoutMs, &content)
         || !m_service->replace(id, content.summary, content.body, actionsOf(content), content.expireMs))
         return false;
     it->values = values;
@@ -297,7 +296,7 @@ void NativeNotifier::onActionInvoked(quint32 id, const QString& key)
     if (it == m_shown.constEnd())
         return;
     const Shown shown = it.value();
-    m_handler(shown.path, key, shown.values);
+    m_handler(shown.kind, key, shown.values);
 }
 
 void NativeNotifier::onClosed(quint32 id)

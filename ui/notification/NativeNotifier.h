@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Notifications.h"
+#include "ui/notification/NotificationKind.h"
 
 #include <QHash>
 #include <QObject>
@@ -21,24 +22,24 @@ class NativeNotifier : public QObject
     Q_OBJECT
 
 public:
-    // What an invoked action does, by the view's path and the action's key, with the values the
-    // view was opened with.
+    // What an invoked action does, by the notification's kind and the action's key, with the values
+    // the view was opened with.
     using ActionHandler
-        = std::function<void(const QString& path, const QString& key, const QVariantMap& values)>;
+        = std::function<void(NotificationKind kind, const QString& key, const QVariantMap& values)>;
 
     NativeNotifier(platform::Notifications* service, ActionHandler handler, QObject* parent = nullptr);
     ~NativeNotifier() override;
 
     struct Shown
     {
-        QString path;
+        NotificationKind kind = NotificationKind::Generic;
         QString notificationId;
         QVariantMap values;
     };
     using Match = std::function<bool(const Shown& shown)>;
 
     // Shows the view's content; false when the service showed nothing.
-    bool show(const QString& path, const QVariantMap& values, int messageTimeoutMs);
+    bool show(NotificationKind kind, const QVariantMap& values, int messageTimeoutMs);
     bool isShown(const QString& notificationId) const;
     // The notifications shown for which match holds, by their ids, and what they were shown with.
     QList<quint32> find(const Match& match) const;
@@ -51,7 +52,8 @@ public:
     void closeAll();
     int count() const { return int(m_shown.size()); }
 
-    // The summary, body and actions for a view (as the service gets them), for a view it knows.
+    // The summary, body and actions for a kind's view (as the service gets them); false when the
+    // values lack what the view shows.
     struct Content
     {
         QString summary;
@@ -61,7 +63,7 @@ public:
         int expireMs = -1;
     };
     static bool contentFor(
-        const QString& path, const QVariantMap& values, int messageTimeoutMs, Content* content);
+        NotificationKind kind, const QVariantMap& values, int messageTimeoutMs, Content* content);
 
 private:
     void onActionInvoked(quint32 id, const QString& key);

@@ -273,7 +273,7 @@ int NotificationController::closeTimeoutMs(qint64 seconds)
     return int(std::clamp<qint64>(seconds, 1, maxMessagesDurationSeconds) * 1000);
 }
 
-QObject* NotificationController::open(const QString& path, QVariantMap values)
+QObject* NotificationController::open(NotificationKind kind, QVariantMap values)
 {
     QMutexLocker locker(&d->windowLock);
     if (d->nativeEnabled && d->native) {
@@ -283,7 +283,7 @@ QObject* NotificationController::open(const QString& path, QVariantMap values)
                 << "Can't open same notification twice with notificationId:" << id;
             return nullptr;
         }
-        d->native->show(path, values, messagesCloseTimeout());
+        d->native->show(kind, values, messagesCloseTimeout());
         return nullptr;
     }
     // Without a screen there is nowhere to place a window (logged once, by screen()).
@@ -301,11 +301,12 @@ QObject* NotificationController::open(const QString& path, QVariantMap values)
         }
     }
     if (d->windows.size() >= WindowLimit) {
-        qCWarning(lcNotificationController) << "Too many open notifications, will not open" << path;
+        qCWarning(lcNotificationController)
+            << "Too many open notifications, will not open" << notificationViewPath(kind);
         return nullptr;
     }
 
-    QObject* object = getRegistry()->get<UILoader>()->openWindow(path);
+    QObject* object = getRegistry()->get<UILoader>()->openWindow(notificationViewPath(kind));
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (!window) {
         qCWarning(lcNotificationController) << "Can't open notification because can't cast to quickWindow";
@@ -513,10 +514,7 @@ void NotificationController::onNewChatMessage(ChatMessagePtr msg, bool isActive)
     if (isActive || screenShareSuppressed())
         return;
     alertMainWindow();
-    const QString path = msg->isGroupMessage()
-        ? QStringLiteral("mainContent/chat/GroupChatNotification.qml")
-        : QStringLiteral("mainContent/chat/SingleChatNotification.qml");
-    open(path,
+    open(msg->isGroupMessage() ? NotificationKind::GroupChat : NotificationKind::SingleChat,
         { { QStringLiteral("messageProxy"), QVariant::fromValue(data::ChatMessageQmlProxy(msg)) },
             { QStringLiteral("notificationId"), msg->eventId() } });
 }
@@ -528,7 +526,7 @@ void NotificationController::onNewChatMessages(int messages, int chats)
     if (!d->messagesEnabled || mainWindowShown())
         return;
     alertMainWindow();
-    QObject* window = open(QStringLiteral("qvComponents/GenericNotification.qml"),
+    QObject* window = open(NotificationKind::Generic,
         { { QStringLiteral("title"), tr("New chat messages") }, { QStringLiteral("closeTimeout"), 10000 },
             { QStringLiteral("body"),
                 //: %1 is the number of chats with its noun, as "3 chats"
@@ -603,13 +601,13 @@ void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
             for (const quint32 nativeId : shown)
                 d->native->update(nativeId, d->native->shown(nativeId).values, messagesCloseTimeout());
         });
-    QString path = QStringLiteral("call/CallNotification.qml");
+    NotificationKind kind = NotificationKind::Call;
     if (phonecall->isDoorbellCall()) {
         if (auto participant = phonecall->participant())
             getRegistry()->get<PhonecallListController>()->setSelectedDoorbell(participant->name());
-        path = QStringLiteral("call/DoorbellNotification.qml");
+        kind = NotificationKind::Doorbell;
     }
-    open(path,
+    open(kind,
         { { QStringLiteral("phonecallProxy"), QVariant::fromValue(data::call::PhonecallQmlProxy(phonecall)) },
             { QStringLiteral("notificationId"), id } });
 }
@@ -617,7 +615,7 @@ void NotificationController::onNewPhonecall(PhonecallPtr phonecall)
 void NotificationController::onNewConferenceCall()
 {
     const auto isConference = [](const NativeNotifier::Shown& shown) {
-        return shown.path.endsWith(QLatin1String("/ConferenceCallNotification.qml"));
+        return shown.kind == NotificationKind::ConferenceCall;
     };
     const bool conferenceShown
         = std::any_of(d->windows.cbegin(), d->windows.cend(),
@@ -655,7 +653,7 @@ void NotificationController::onNewConferenceCall()
     }
     if (conferenceShown)
         return;
-    open(QStringLiteral("call/ConferenceCallNotification.qml"), {});
+    open(NotificationKind::ConferenceCall, {});
     relayout();
 }
 
@@ -701,7 +699,7 @@ void NotificationController::onJournalEntryAdded(JournalEntryPtr entry, bool new
         // same switch and filters as a missed call, a view of its own, never merged. A fax call
         // that was not received announces nothing.
         if (entry->inbound() && entry->type() == Type::Inbound)
-            open(QStringLiteral("mainContent/fax/FaxReceivedNotification.qml"),
+            open(NotificationKind::FaxReceived,
                 { { QStringLiteral("journalEntryProxy"),
                       QVariant::fromValue(data::JournalEntryQmlProxy(entry)) },
                     { QStringLiteral("notificationId"), entry->name() } });
@@ -721,7 +719,7 @@ void NotificationController::onJournalEntryAdded(JournalEntryPtr entry, bool new
     }
     if (d->native) {
         const QList<quint32> shown = d->native->find([&entry](const NativeNotifier::Shown& shown) {
-            return shown.path.endsWith(QLatin1String("/MissedCallNotification.qml"))
+            return shown.kind == NotificationKind::MissedCall
                 && sameCaller(journalEntryOf(shown.values.value(QStringLiteral("journalEntryProxy"))), entry);
         });
         for (const quint32 nativeId : shown) {
@@ -734,7 +732,7 @@ void NotificationController::onJournalEntryAdded(JournalEntryPtr entry, bool new
     }
     if (merged)
         return;
-    open(QStringLiteral("call/MissedCallNotification.qml"),
+    open(NotificationKind::MissedCall,
         { { QStringLiteral("journalEntryProxy"), QVariant::fromValue(data::JournalEntryQmlProxy(entry)) },
             { QStringLiteral("notificationId"), entry->name() } });
 }
@@ -747,7 +745,7 @@ void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::Picku
         return;
     const QString id = entry->eventId();
     connect(entry.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
-    open(QStringLiteral("call/PickupNotification.qml"),
+    open(NotificationKind::Pickup,
         { { QStringLiteral("pickupEntryProxy"),
               QVariant::fromValue(data::pickup::PickupEntryQmlProxy(entry)) },
             { QStringLiteral("notificationId"), id } });
@@ -777,7 +775,7 @@ void NotificationController::onCallbackPhoneStateChanged(const QString& name)
     // Only this colleague's watch ends: a callback pending for another one still fires.
     d->contacts->removeSub({ service::ContactService::CallbackWatch, name });
     disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
-    open(QStringLiteral("call/CallbackNotification.qml"),
+    open(NotificationKind::Callback,
         { { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(user)) } });
 }
 
@@ -817,7 +815,7 @@ void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallS
     }
     playTone();
     const QString participant = roster->findItemOrDefault(initiatorName, tr("Someone"))->fullName();
-    open(QStringLiteral("call/GroupCallNotification.qml"),
+    open(NotificationKind::GroupCall,
         { { QStringLiteral("notificationId"), id }, { QStringLiteral("participant"), participant },
             { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(group)) } });
 }
@@ -849,7 +847,7 @@ void NotificationController::onWhatsappMessage(WhatsappEntryPtr entry)
         return;
     alertMainWindow();
     playTone();
-    open(QStringLiteral("mainContent/journal/WhatsappNotification.qml"),
+    open(NotificationKind::Whatsapp,
         { { QStringLiteral("whatsappEntryProxy"), QVariant::fromValue(data::WhatsappEntryQmlProxy(entry)) },
             { QStringLiteral("notificationId"), entry->name() } });
 }
@@ -858,7 +856,7 @@ void NotificationController::onNewPdfFaxJob(PDFFaxJobPtr job)
 {
     if (!job || d->mainForm->mainFormActive())
         return;
-    open(QStringLiteral("mainContent/fax/PdfJobNotification.qml"),
+    open(NotificationKind::PdfJob,
         { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job.data()) },
             { QStringLiteral("notificationId"), job->jobId() } });
 }
@@ -962,8 +960,8 @@ void NotificationController::setNativeService(std::unique_ptr<platform::Notifica
         connect(d->nativeService.get(), &platform::Notifications::availabilityChanged, this,
             &NotificationController::onNativeAvailabilityChanged);
         d->native = std::make_unique<NativeNotifier>(d->nativeService.get(),
-            [this](const QString& path, const QString& key, const QVariantMap& values) {
-                onNativeAction(path, key, values);
+            [this](NotificationKind kind, const QString& key, const QVariantMap& values) {
+                onNativeAction(kind, key, values);
             });
     }
 }
@@ -974,12 +972,11 @@ int NotificationController::nativeCount() const
 }
 
 void NotificationController::onNativeAction(
-    const QString& path, const QString& key, const QVariantMap& values)
+    NotificationKind kind, const QString& key, const QVariantMap& values)
 {
-    const QString file = path.section(QLatin1Char('/'), -1);
     service::Registry* registry = getRegistry();
     const bool click = key == QLatin1String("default");
-    if (file == QLatin1String("CallNotification.qml") || file == QLatin1String("DoorbellNotification.qml")) {
+    if (kind == NotificationKind::Call || kind == NotificationKind::Doorbell) {
         const PhonecallPtr call
             = values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
         if (key == QLatin1String("accept") && call)
@@ -988,7 +985,7 @@ void NotificationController::onNativeAction(
             Q_EMIT call->doHangup();
         else if (click)
             d->mainForm->openCurrentCall();
-    } else if (file == QLatin1String("MissedCallNotification.qml")) {
+    } else if (kind == NotificationKind::MissedCall) {
         const auto entry
             = values.value(QStringLiteral("journalEntryProxy")).value<data::JournalEntryQmlProxy>().shared();
         if (!entry)
@@ -1001,7 +998,7 @@ void NotificationController::onNativeAction(
             d->mainForm->showMainForm();
             journal->doOpenDetails(entry->name(), QStringLiteral("JournalDetailsView"));
         }
-    } else if (file == QLatin1String("FaxReceivedNotification.qml")) {
+    } else if (kind == NotificationKind::FaxReceived) {
         const auto entry
             = values.value(QStringLiteral("journalEntryProxy")).value<data::JournalEntryQmlProxy>().shared();
         if (!entry)
@@ -1012,8 +1009,8 @@ void NotificationController::onNativeAction(
         if (const data::JournalEntryPtr selected = journal->selectedEntry();
             key == QLatin1String("open") && selected && selected->name() == entry->name())
             Q_EMIT selected->doDownloadFax();
-    } else if (file == QLatin1String("SingleChatNotification.qml")
-        || file == QLatin1String("GroupChatNotification.qml")) {
+    } else if (kind == NotificationKind::SingleChat
+        || kind == NotificationKind::GroupChat) {
         auto* message
             = values.value(QStringLiteral("messageProxy")).value<data::ChatMessageQmlProxy>().item();
         if (message) {
@@ -1021,25 +1018,25 @@ void NotificationController::onNativeAction(
             d->mainForm->openMainLayout();
             registry->get<ChatController>()->openConversation(message->participantName());
         }
-    } else if (file == QLatin1String("GenericNotification.qml")) {
+    } else if (kind == NotificationKind::Generic) {
         onShowUnreadMessages();
-    } else if (file == QLatin1String("PickupNotification.qml")) {
+    } else if (kind == NotificationKind::Pickup) {
         auto* entry = values.value(QStringLiteral("pickupEntryProxy"))
                           .value<data::pickup::PickupEntryQmlProxy>()
                           .item();
         if (auto* target = entry ? entry->targetQmlProxy().item() : nullptr)
             target->doPickupCall();
-    } else if (file == QLatin1String("CallbackNotification.qml")) {
+    } else if (kind == NotificationKind::Callback) {
         auto* user = qobject_cast<data::RosterItem*>(
             values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
         if (user && checkSelectedDevice(QStringLiteral("CallbackNotification")))
             user->doDial();
-    } else if (file == QLatin1String("GroupCallNotification.qml")) {
+    } else if (kind == NotificationKind::GroupCall) {
         auto* group = qobject_cast<data::RosterItem*>(
             values.value(QStringLiteral("entryProxy")).value<data::ContactQmlProxy>().item());
         if (group)
             group->doDial();
-    } else if (file == QLatin1String("WhatsappNotification.qml")) {
+    } else if (kind == NotificationKind::Whatsapp) {
         auto* entry
             = values.value(QStringLiteral("whatsappEntryProxy")).value<data::WhatsappEntryQmlProxy>().item();
         if (entry) {
@@ -1047,9 +1044,9 @@ void NotificationController::onNativeAction(
             d->whatsapp->selectEntry(entry->name());
             d->mainForm->openWhatsappDetails();
         }
-    } else if (file == QLatin1String("PdfJobNotification.qml")) {
+    } else if (kind == NotificationKind::PdfJob) {
         d->mainForm->showMainForm();
-    } else if (file == QLatin1String("ConferenceCallNotification.qml")) {
+    } else if (kind == NotificationKind::ConferenceCall) {
         account()->calls()->hangupAllCalls();
     }
 }

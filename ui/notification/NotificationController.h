@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/notification/DesktopNotificationController.h"
+#include "ui/notification/NotificationKind.h"
 
 #include <QRect>
 #include <QVariantMap>
@@ -81,9 +82,9 @@ public:
     void configure() override;
     void initController() override;
 
-    // Opens the view at path (relative to the views' root) with values written into it as
-    // properties and places it; the window, or null when nothing was opened.
-    QObject* open(const QString& path, QVariantMap values);
+    // Opens the view of a kind with values written into it as properties and places it; the
+    // window, or null when nothing was opened.
+    QObject* open(NotificationKind kind, QVariantMap values);
     void setProperties(QQuickWindow* window, const QVariantMap& values);
     void updateGeometry(QObject* window, int index);
     void updateGeometries();
@@ -191,7 +192,7 @@ protected Q_SLOTS:
     void onNewPdfFaxJob(ui::PDFFaxJobPtr job) override;
 
 private:
-    void onNativeAction(const QString& path, const QString& key, const QVariantMap& values);
+    void onNativeAction(NotificationKind kind, const QString& key, const QVariantMap& values);
     // The user's stored choice of native notifications, or the default where there is none.
     bool storedNativeEnabled() const;
     // The desktop's service came or went: offered and used as chosen, or the own windows again.

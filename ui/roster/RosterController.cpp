@@ -61,7 +61,6 @@ RosterController::RosterController()
 RosterController::~RosterController()
 {
     delete m_viewPortManager;
-    delete m_groupParticipantsViewPortManager;
 }
 
 void RosterController::initController()
@@ -82,8 +81,6 @@ void RosterController::initController()
     }
 
     m_viewPortManager = new QvViewPortManager(m_contactService, service::ContactService::RosterViewPort);
-    m_groupParticipantsViewPortManager
-        = new QvViewPortManager(m_contactService, service::ContactService::GroupParticipantsViewPort);
 
     data::Account* account = this->account();
     data::roster::RosterList* roster = account->roster();
@@ -201,7 +198,7 @@ QList<RosterProxyModel*> RosterController::proxies() const
 {
     QList<RosterProxyModel*> result { m_proxy };
     for (RosterProxyModel* proxy :
-        { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_blfSetProxy, m_transferTargetProxy }) {
+        { m_teamProxy, m_wabaProxy, m_groupProxy, m_dialpadProxy, m_transferTargetProxy }) {
         if (proxy)
             result.append(proxy);
     }
@@ -247,11 +244,6 @@ RosterProxyModel* RosterController::groupProxyModel()
 RosterProxyModel* RosterController::rosterProxyModelDialpad()
 {
     return secondary(m_dialpadProxy, {});
-}
-
-RosterProxyModel* RosterController::rosterProxyModelBlfSet()
-{
-    return secondary(m_blfSetProxy, {});
 }
 
 RosterProxyModel* RosterController::rosterProxyModelTransferTarget()

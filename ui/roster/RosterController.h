@@ -60,7 +60,6 @@ class RosterController : public ui::AbstractController
     Q_PROPERTY(ui::RosterProxyModel* wabaProxyModel READ wabaProxyModel CONSTANT)
     Q_PROPERTY(ui::RosterProxyModel* groupProxyModel READ groupProxyModel CONSTANT)
     Q_PROPERTY(ui::RosterProxyModel* rosterProxyModelDialpad READ rosterProxyModelDialpad CONSTANT)
-    Q_PROPERTY(ui::RosterProxyModel* rosterProxyModelBlfSet READ rosterProxyModelBlfSet CONSTANT)
     Q_PROPERTY(
         ui::RosterProxyModel* rosterProxyModelTransferTarget READ rosterProxyModelTransferTarget CONSTANT)
     Q_PROPERTY(int sortTypeIndex READ sortTypeIndex WRITE setSortTypeIndex NOTIFY sortTypeIndexChanged)
@@ -74,8 +73,6 @@ class RosterController : public ui::AbstractController
         data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel READ extensionSwitchLogModel CONSTANT)
     Q_PROPERTY(data::RosterItemQmlProxy selectedDoorbell READ selectedDoorbell NOTIFY selectedDoorbellChanged)
     Q_PROPERTY(ui::QvViewPortManager* viewPortManager READ viewPortManager CONSTANT)
-    Q_PROPERTY(ui::QvViewPortManager* groupParticipantsViewPortManager READ groupParticipantsViewPortManager
-            CONSTANT)
 
 public:
     using Predicate = std::function<bool(QSharedPointer<data::RosterItem>)>;
@@ -105,7 +102,6 @@ public:
     RosterProxyModel* wabaProxyModel();
     RosterProxyModel* groupProxyModel();
     RosterProxyModel* rosterProxyModelDialpad();
-    RosterProxyModel* rosterProxyModelBlfSet();
     RosterProxyModel* rosterProxyModelTransferTarget();
 
     int sortTypeIndex() const;
@@ -121,7 +117,6 @@ public:
     data::RosterItemQmlProxy selectedDoorbell() const;
     data::ui::ExtensionSwitchLogModel* extensionSwitchLogModel() const { return m_extensionSwitchLog; }
     QvViewPortManager* viewPortManager() const { return m_viewPortManager; }
-    QvViewPortManager* groupParticipantsViewPortManager() const { return m_groupParticipantsViewPortManager; }
 
     // A JPEG (quality 50, at most 512 pixels wide) of a square of a local picture; empty when the
     // file cannot be read.
@@ -192,7 +187,6 @@ private:
     RosterProxyModel* m_wabaProxy = nullptr;
     RosterProxyModel* m_groupProxy = nullptr;
     RosterProxyModel* m_dialpadProxy = nullptr;
-    RosterProxyModel* m_blfSetProxy = nullptr;
     RosterProxyModel* m_transferTargetProxy = nullptr;
     bool m_showDetails = false;
     QSharedPointer<service::store::RosterStore> m_rosterStore;
@@ -201,7 +195,6 @@ private:
     QSharedPointer<service::ContactService> m_contactService;
     QSharedPointer<service::provider::ContactsSearchProvider> m_searchProvider;
     QvViewPortManager* m_viewPortManager = nullptr;
-    QvViewPortManager* m_groupParticipantsViewPortManager = nullptr;
     QMap<QString, Predicate> m_predicates;
     QString m_selectedPredicate;
     QTimer m_filterRefreshTimer;

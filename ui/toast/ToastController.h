@@ -35,7 +35,6 @@ class ToastController : public ui::AbstractController
     Q_PROPERTY(ui::ToastProxyModel* infoToastProxyModel READ infoToastProxyModel CONSTANT)
     Q_PROPERTY(ui::ToastProxyModel* infiniteToastProxyModel READ infiniteToastProxyModel CONSTANT)
     Q_PROPERTY(int permanent READ permanent CONSTANT)
-    Q_PROPERTY(int defaultDuration READ defaultDuration CONSTANT)
 
 public:
     explicit ToastController(QObject* parent = nullptr);
@@ -49,7 +48,6 @@ public:
     ToastProxyModel* infoToastProxyModel() const { return m_info; }
     ToastProxyModel* infiniteToastProxyModel() const { return m_infinite; }
     int permanent() const { return data::ui::Toast::Permanent; }
-    int defaultDuration() const { return data::ui::Toast::DefaultDuration; }
 
     // The number on the application badge: unread chat messages and unread call-history entries.
     int badgeCount() const;

@@ -189,12 +189,10 @@ ApplicationWindow {
         popupLoader.active = false;
         popupLoader.source = "";
         popupCallback = null;
-        MainFormController.popupOpen = false;
     }
     Connections {
         target: popupLoader.item
         ignoreUnknownSignals: true
-        function onOpened() { MainFormController.popupOpen = true }
         function onClosed() { mainForm.closeOpenPopup() }
     }
     onPopupCallbackChanged: if (popupLoader.item && popupCallback) popupLoader.item.callback = popupCallback

@@ -24,7 +24,6 @@ Item {
     readonly property bool expandedMode: MainFormController.appState === "expandedMode"
     // The chat views: the first column lists the chats instead of the contacts.
     readonly property bool chatsShown: MainFormController.currentView === "ConversationsView"
-                                       || MainFormController.currentView === "GroupView"
     // The view shown, which may name itself (title); the loader knows its item only as an object.
     readonly property var shownView: shownLoader.item
     // The roster pane (where the column shows one) and a view are made: the layout is complete.

@@ -484,7 +484,7 @@ private Q_SLOTS:
     }
 
     // The parameters are split into arguments before they are filled: a name with blanks stays in
-    // its one argument. A bundle path starts "open".
+    // its one argument.
     void commands_data()
     {
         QTest::addColumn<QString>("path");
@@ -495,10 +495,6 @@ private Q_SLOTS:
         QTest::newRow("option and quoted display number")
             << "/usr/bin/crm" << "--caller=${name} \"${number_display}\"" << "/usr/bin/crm"
             << QStringList { "--caller=Bob \"The\" Baker; rm -rf ~", "+49 30 12345678" };
-        QTest::newRow("bundle") << "/Applications/CRM.app" << "${number}" << "open"
-                                << QStringList { "/Applications/CRM.app", "--args", "00493012345678" };
-        QTest::newRow("bundle suffix in capitals") << "/opt/CRM.APP" << "${number}" << "/opt/CRM.APP"
-                                                   << QStringList { "00493012345678" };
         QTest::newRow("no parameters") << "/usr/bin/crm" << "" << "/usr/bin/crm" << QStringList {};
     }
 

@@ -399,23 +399,23 @@ private Q_SLOTS:
         const QVariantMap values { { QStringLiteral("title"), QStringLiteral("One") },
             { QStringLiteral("notificationId"), QStringLiteral("same") } };
         QPointer<QObject> first
-            = controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), values);
+            = controller->open(ui::NotificationKind::Generic, values);
         QVERIFY(first);
-        QVERIFY(!controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), values));
+        QVERIFY(!controller->open(ui::NotificationKind::Generic, values));
         controller->closeNotificationById(QStringLiteral("same"));
         QCOMPARE(controller->openWindows().size(), 1);
-        QVERIFY(!controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), values));
+        QVERIFY(!controller->open(ui::NotificationKind::Generic, values));
         QTRY_VERIFY(!first);
         QCOMPARE(controller->openWindows().size(), 0);
-        QVERIFY(controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), values));
+        QVERIFY(controller->open(ui::NotificationKind::Generic, values));
         const QVariantMap anonymous { { QStringLiteral("title"), QStringLiteral("Any") } };
-        QVERIFY(controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), anonymous));
-        QVERIFY(controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), anonymous));
+        QVERIFY(controller->open(ui::NotificationKind::Generic, anonymous));
+        QVERIFY(controller->open(ui::NotificationKind::Generic, anonymous));
         QCOMPARE(controller->openWindows().size(), 3);
         // A value for a property the view lacks: logged, the window opens and is placed.
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(QStringLiteral("Property Write failed: .*noSuchProperty")));
-        QVERIFY(controller->open(QStringLiteral("qvComponents/GenericNotification.qml"),
+        QVERIFY(controller->open(ui::NotificationKind::Generic,
             { { QStringLiteral("noSuchProperty"), 1 } }));
         // Closing all empties the list at once.
         QMetaObject::invokeMethod(controller, "closeAllNotifications");
@@ -432,7 +432,7 @@ private Q_SLOTS:
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
             opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {})));
+                controller->open(ui::NotificationKind::Generic, {})));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(opened.at(i)->position(), NotificationController::slotPosition(available, rows, i));
         ui::UILoader* loader = f->registry.get<ui::UILoader>().data();
@@ -444,7 +444,7 @@ private Q_SLOTS:
         opened.at(0)->hide();
         QCOMPARE(controller->resetVisibleNotificationSize(), 1);
         auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {}));
+            controller->open(ui::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 1));
         QCOMPARE(controller->openWindows().size(), 3);
     }
@@ -459,7 +459,7 @@ private Q_SLOTS:
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
             opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {})));
+                controller->open(ui::NotificationKind::Generic, {})));
         QCursor::setPos(opened.at(1)->geometry().center());
         f->registry.get<ui::UILoader>()->destroyWindow(opened.at(1));
         QTRY_VERIFY(!opened.at(1));
@@ -468,7 +468,7 @@ private Q_SLOTS:
         QCOMPARE(opened.at(0)->position(), NotificationController::slotPosition(available, rows, 0));
         QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 2));
         auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {}));
+            controller->open(ui::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 3));
         // Moved onto another notification, still held.
         QCursor::setPos(opened.at(2)->geometry().center());
@@ -1061,20 +1061,20 @@ private Q_SLOTS:
         const ui::PDFFaxJobPtr job = ui::PDFFaxJobPtr::create(
             QStringLiteral("job-9"), QStringLiteral("offer.pdf"), nullptr, true, 30);
         ui::NativeNotifier::Content content;
-        QVERIFY(ui::NativeNotifier::contentFor(QStringLiteral("mainContent/fax/PdfJobNotification.qml"),
+        QVERIFY(ui::NativeNotifier::contentFor(ui::NotificationKind::PdfJob,
             { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job.data()) } }, 10000, &content));
         QCOMPARE(content.summary, QStringLiteral("New PDF fax job"));
         QCOMPARE(content.actions.constFirst().first, QStringLiteral("default"));
         content = {};
-        QVERIFY(ui::NativeNotifier::contentFor(QStringLiteral("qvComponents/GenericNotification.qml"),
+        QVERIFY(ui::NativeNotifier::contentFor(ui::NotificationKind::Generic,
             { { QStringLiteral("title"), QStringLiteral("New chat messages") },
                 { QStringLiteral("body"), QStringLiteral("<b>2</b>") },
                 { QStringLiteral("closeTimeout"), 10000 } },
             10000, &content));
         QCOMPARE(content.body, QStringLiteral("<b>2</b>"));
         QCOMPARE(content.expireMs, 10000);
-        QVERIFY(!ui::NativeNotifier::contentFor(
-            QStringLiteral("call/UnknownNotification.qml"), {}, 10000, &content));
+        // A call's notification without its call shows nothing.
+        QVERIFY(!ui::NativeNotifier::contentFor(ui::NotificationKind::Call, {}, 10000, &content));
     }
 
     // Without a screen (this program runs a second time on a platform without one) nothing opens,
@@ -1085,8 +1085,8 @@ private Q_SLOTS:
             QSKIP("The platform has a screen");
         // Logged once already, when the controller started.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("access to any screens")));
-        QVERIFY(!controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {}));
-        QVERIFY(!controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {}));
+        QVERIFY(!controller->open(ui::NotificationKind::Generic, {}));
+        QVERIFY(!controller->open(ui::NotificationKind::Generic, {}));
         pushMissedCall(QStringLiteral("+4931100"));
         QVERIFY(settled());
         QVERIFY(controller->openWindows().isEmpty());
@@ -1096,7 +1096,7 @@ private Q_SLOTS:
     // Last: the account is empty afterwards.
     void clearDataClosesAll()
     {
-        QVERIFY(controller->open(QStringLiteral("qvComponents/GenericNotification.qml"), {}));
+        QVERIFY(controller->open(ui::NotificationKind::Generic, {}));
         QCOMPARE(controller->openWindows().size(), 1);
         Q_EMIT f->account()->clearData();
         QVERIFY(controller->openWindows().isEmpty());

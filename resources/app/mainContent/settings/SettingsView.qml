@@ -57,11 +57,7 @@ Item {
         return 0;
     }
 
-    Component.onCompleted: {
-        sectionList.currentIndex = sectionIndex(section);
-        MainFormController.settingsLoaded = true;
-    }
-    Component.onDestruction: MainFormController.settingsLoaded = false
+    Component.onCompleted: sectionList.currentIndex = sectionIndex(section)
 
     RowLayout {
         anchors.fill: parent
