@@ -176,7 +176,13 @@ Item {
                 && WhatsappController.selectedEntry.item.displayName === anna;
         }],
         ["the photo's preview", () => {
-            const image = find("whatsappPreviewImage", find("journalWhatsappDetails"));
+            const pane = find("journalWhatsappDetails");
+            const image = find("whatsappPreviewImage", pane);
+            seen = !pane ? "no pane"
+                 : !image ? (find("whatsappAssetPreview", pane) ? "an attachment without its image" : "no attachment")
+                          + ", pane " + pane.width + "x" + pane.height
+                 : "image status " + image.status + ", " + image.width + "x" + image.height
+                   + ", source " + image.sourceSize.width + "x" + image.sourceSize.height;
             if (!image || image.status !== Image.Ready || image.height <= 0)
                 return false;
             say("preview " + image.sourceSize.width + "x" + image.sourceSize.height);

@@ -104,9 +104,13 @@ Item {
             Layout.fillWidth: !journalView.wide
             Layout.preferredWidth: journalView.wide ? Math.max(journalView.width * 0.45, 320) : -1
             // An open conversation needs more room than a call's details, the list above it keeps
-            // its day and about two rows below its search.
+            // its day and about two rows below its search; above a conversation only as far as the
+            // conversation keeps most of the height (in a low window the list's day and a row), so
+            // that its messages stay in sight.
             Layout.preferredHeight: !journalView.wide && journalView.hasSelection
-                                    ? Math.max(journalView.height * (journalView.messages ? 0.3 : 0.5), implicitHeight)
+                                    ? (journalView.messages
+                                       ? Math.max(journalView.height * 0.3, Math.min(implicitHeight, journalView.height * 0.4))
+                                       : Math.max(journalView.height * 0.5, implicitHeight))
                                     : -1
             Layout.margins: 12
             spacing: 8
