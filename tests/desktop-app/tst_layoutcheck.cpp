@@ -77,6 +77,36 @@ private:
         return stored;
     }
 
+    // The sysfs tree of a udev test bed of umockdev's (umockdev-wrapper with UMOCKDEV_DIR) with one
+    // USB device of Kuando's (vendor 0x27bb), as the kernel lists it; its folder, empty on failure.
+    QString busylightTestbed() const
+    {
+        const QString bed = m_dir.filePath(QStringLiteral("usb-testbed"));
+        const QString device = bed + QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1");
+        const QString devices = bed + QStringLiteral("/sys/bus/usb/devices");
+        if (!QDir().mkpath(device) || !QDir().mkpath(devices))
+            return {};
+        const QList<QPair<QString, QByteArray>> files {
+            { QStringLiteral("uevent"), "DEVTYPE=usb_device\nPRODUCT=27bb/3bcd/100\n" },
+            { QStringLiteral("idVendor"), "27bb\n" },
+            { QStringLiteral("idProduct"), "3bcd\n" },
+            { QStringLiteral("manufacturer"), "Plenom A/S\n" },
+            { QStringLiteral("product"), "Kuando BUSYLIGHT\n" },
+        };
+        for (const auto& [name, content] : files) {
+            QFile file(device + QLatin1Char('/') + name);
+            if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+                return {};
+        }
+        QFile::remove(device + QStringLiteral("/subsystem"));
+        QFile::remove(devices + QStringLiteral("/1-1"));
+        if (!QFile::link(QStringLiteral("../../../../../bus/usb"), device + QStringLiteral("/subsystem"))
+            || !QFile::link(QStringLiteral("../../../devices/pci0000:00/0000:00:14.0/usb1/1-1"),
+                devices + QStringLiteral("/1-1")))
+            return {};
+        return bed;
+    }
+
     // A window stored larger than the screen: it starts fitted to the screen.
     static QString storedFullHdWindow()
     {
@@ -132,16 +162,19 @@ private:
             return { QStringLiteral("(no X server)") };
         qputenv("DISPLAY", server.display().toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
-        // The Busylight's vendor counts as plugged in.
-        qputenv("QV_DEMO_USB_VENDORS", "10171");
+        // A Busylight plugged in: the client runs on a udev test bed that holds one.
+        const QString bed = busylightTestbed();
+        if (bed.isEmpty())
+            return { QStringLiteral("(no udev test bed)") };
+        qputenv("UMOCKDEV_DIR", bed.toLocal8Bit());
         const QString kept = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (!kept.isEmpty())
             QDir().mkpath(kept);
         const QString script = probe(kept, name);
         if (script.isEmpty())
             return { QStringLiteral("(no probe)") };
-        ClientProcess client(clientPath,
-            { QStringLiteral("--userDir"), userDir(name), QStringLiteral("--script"), script });
+        ClientProcess client(QStringLiteral("umockdev-wrapper"),
+            { clientPath, QStringLiteral("--userDir"), userDir(name), QStringLiteral("--script"), script });
         QDeadlineTimer deadline(Ceiling);
         const auto ended = [&client] {
             return client.output().contains("layout-probe: done");
