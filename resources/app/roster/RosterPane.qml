@@ -146,6 +146,7 @@ Item {
             Label {
                 objectName: "newWhatsappChatLink"
                 visible: account.environment.featureFlagWhatsapp
+                // The client's own translated title inside the link's markup (no text from outside).
                 text: "<a href=\"whatsapp\">" + qsTr("New WhatsApp chat") + "</a>"
                 textFormat: Text.StyledText
                 linkColor: QuveraTheme.textLink

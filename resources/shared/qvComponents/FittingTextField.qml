@@ -11,6 +11,7 @@ TextField {
     property string hint: ""
 
     Accessible.description: hint
+    // The field's own hint stays empty: the text below draws the hint.
     placeholderText: ""
 
     Text {

@@ -265,6 +265,7 @@ Pane {
                           ? Texts.fill(qsTr("%1 of %2"), details.seconds(Math.floor(voicemailSeek.value / 1000)),
                                        details.seconds(Math.round(voicemailSeek.length / 1000)))
                           : ""
+                    textFormat: Text.PlainText
                     color: QuveraTheme.text2
                 }
                 Label {
@@ -536,7 +537,8 @@ Pane {
                             }
                             Text {
                                 objectName: "labelChipRemove"
-                                text: "✕"
+                                text: "✕" // qml-text: literal (a symbol, not a word: the chip's name says what it removes)
+                                textFormat: Text.PlainText
                                 font: labelChip.font
                                 color: labelChip.Universal.foreground
                                 opacity: labelChip.enabled ? 1.0 : 0.2
