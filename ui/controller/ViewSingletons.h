@@ -24,7 +24,14 @@ public:
     template<typename T>
     static T* instance(const QQmlEngine* engine)
     {
-        const QString name = nameOf(T::staticMetaObject.className());
+        return instance<T>(engine, nameOf(T::staticMetaObject.className()));
+    }
+
+    // The object published for the engine under that name, nullptr (and a warning) when there is
+    // none or it is no T.
+    template<typename T>
+    static T* instance(const QQmlEngine* engine, const QString& name)
+    {
         T* object = qobject_cast<T*>(published(engine, name));
         if (!object) {
             warnMissing(name);

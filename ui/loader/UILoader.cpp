@@ -107,6 +107,7 @@ void UILoader::initController()
 {
     connect(qApp, &QCoreApplication::aboutToQuit, getRegistry(), &service::Registry::stopServices);
     m_engine->rootContext()->setContextProperty(QStringLiteral("account"), account());
+    ViewSingletons::publish(m_engine, QStringLiteral("CurrentAccount"), account());
     if (data::Environment* environment = account() ? account()->environment() : nullptr) {
         m_networkFactory->setServer(environment->loginDetailsServer());
         connect(environment, &data::Environment::loginDetailsServerChanged, this,
