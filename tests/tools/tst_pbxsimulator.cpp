@@ -1321,6 +1321,38 @@ private Q_SLOTS:
         QCOMPARE(post(unknown, {}, "x", "PUT").status, 404);
     }
 
+    // A file served late or slowly is so on every request, also on a connection that an earlier
+    // request left open (the front server sees only a connection's first request).
+    void slowFilesOnAKeptAliveConnection_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("trickleBytes");
+        QTest::addColumn<int>("leastMs");
+        QTest::newRow("delayed") << 300 << 0 << 300;
+        QTest::newRow("in four pieces 100 ms apart") << 0 << 4 << 300;
+    }
+
+    void slowFilesOnAKeptAliveConnection()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(int, trickleBytes);
+        QFETCH(int, leastMs);
+        const QUrl first = m_sim->serveFile("first", QStringLiteral("first.txt"), QByteArrayLiteral("text/plain"));
+        PbxSimulator::FileOptions options;
+        options.delayMs = delayMs;
+        options.trickleBytes = trickleBytes;
+        options.trickleIntervalMs = 100;
+        const QUrl slow = m_sim->serveFile("0123456789abcdef", QStringLiteral("slow.txt"), options);
+        // Both on one connection: the reply of the first keeps it open.
+        QCOMPARE(post(first, {}, {}, "GET").body, QByteArray("first"));
+        QElapsedTimer clock;
+        clock.start();
+        const HttpResult result = post(slow, {}, {}, "GET");
+        QCOMPARE(result.status, 200);
+        QCOMPARE(result.body, QByteArray("0123456789abcdef"));
+        QVERIFY2(clock.elapsed() >= leastMs, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void plainGetOfTheSocketAddress()
     {
         // What the client's reachability check looks for: the server's own 400.
