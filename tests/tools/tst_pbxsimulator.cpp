@@ -941,10 +941,12 @@ private Q_SLOTS:
         stream.write("GET " + video.path().toUtf8() + " HTTP/1.1\r\nHost: " + video.host().toUtf8()
             + "\r\nAuthorization: " + credentials + "\r\n\r\n");
         QByteArray received;
-        QVERIFY(QTest::qWaitFor([&] {
-            received += stream.readAll();
-            return received.count("Content-Type: image/jpeg") >= 3;
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                received += stream.readAll();
+                return received.count("Content-Type: image/jpeg") >= 3;
+            },
+            10000));
         QVERIFY(received.startsWith("HTTP/1.1 200 OK\r\n"));
         QVERIFY(received.contains("Content-Type: multipart/x-mixed-replace; boundary=intercomframe"));
         const qsizetype first = received.indexOf("--intercomframe\r\n");
@@ -963,12 +965,10 @@ private Q_SLOTS:
             const QList<qv::proto::event::Event> events = simulator.area<pbxsim::EventArea>()->events();
             return std::count_if(events.cbegin(), events.cend(), matches);
         };
-        const auto texts = [](const qv::proto::event::Event& event) {
-            return event.payload().has_chat_textmessage();
-        };
-        const auto entries = [](const qv::proto::event::Event& event) {
-            return event.payload().has_call_journalentry();
-        };
+        const auto texts
+            = [](const qv::proto::event::Event& event) { return event.payload().has_chat_textmessage(); };
+        const auto entries
+            = [](const qv::proto::event::Event& event) { return event.payload().has_call_journalentry(); };
         const auto people = [](const PbxSimulator& simulator) {
             int count = 0;
             const auto list = simulator.area<pbxsim::ContactArea>()->contactList();
@@ -996,7 +996,10 @@ private Q_SLOTS:
         QVERIFY(last.has_usercontact());
         QVERIFY(!last.display_name().value().empty());
         QCOMPARE(last.display_name().value(),
-            again.area<pbxsim::ContactArea>()->contact(QStringLiteral("contacts/user-1235")).display_name().value());
+            again.area<pbxsim::ContactArea>()
+                ->contact(QStringLiteral("contacts/user-1235"))
+                .display_name()
+                .value());
         QCOMPARE(count(large, texts), count(demo, texts) + 1500);
         QCOMPARE(count(large, entries), count(demo, entries) + 40);
         const QList<qv::proto::event::Event> events = large.area<pbxsim::EventArea>()->events();
@@ -1337,7 +1340,8 @@ private Q_SLOTS:
         QFETCH(int, delayMs);
         QFETCH(int, trickleBytes);
         QFETCH(int, leastMs);
-        const QUrl first = m_sim->serveFile("first", QStringLiteral("first.txt"), QByteArrayLiteral("text/plain"));
+        const QUrl first
+            = m_sim->serveFile("first", QStringLiteral("first.txt"), QByteArrayLiteral("text/plain"));
         PbxSimulator::FileOptions options;
         options.delayMs = delayMs;
         options.trickleBytes = trickleBytes;

@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWebSocket>
 
-
 namespace pbxsim {
 
 Q_LOGGING_CATEGORY(lcFront, "pbxsim.FrontServer")

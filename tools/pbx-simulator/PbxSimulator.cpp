@@ -1,7 +1,6 @@
 #include "PbxSimulator.h"
 
 #include "SlowAnswer.h"
-
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
 #include "areas/AssetArea.h"
@@ -10,25 +9,25 @@
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
-#include "areas/GroupArea.h"
-#include "areas/JournalArea.h"
-#include "areas/LabelArea.h"
 #include "areas/ExtensionSwitchArea.h"
 #include "areas/FaxArea.h"
+#include "areas/GroupArea.h"
 #include "areas/HttpRelayArea.h"
+#include "areas/JournalArea.h"
+#include "areas/LabelArea.h"
 #include "areas/LocationArea.h"
+#include "areas/LoggingArea.h"
 #include "areas/MediaArea.h"
 #include "areas/MobileArea.h"
-#include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
+#include "areas/ProfileArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
-#include "areas/ProfileArea.h"
-#include "areas/WhatsappArea.h"
 #include "areas/SessionArea.h"
 #include "areas/VoicemailArea.h"
+#include "areas/WhatsappArea.h"
 #include "proto/Envelope.h"
 
 #include <QHttpServerRequest>
@@ -219,7 +218,8 @@ QUrl PbxSimulator::webSocketUrl() const
     return url;
 }
 
-QString PbxSimulator::mintApiToken(const qv::proto::auth::AuthRequestV3& request, const QString& identity) const
+QString PbxSimulator::mintApiToken(
+    const qv::proto::auth::AuthRequestV3& request, const QString& identity) const
 {
     std::string appInfo;
     google::protobuf::util::MessageToJsonString(request.app_info(), &appInfo);
@@ -560,7 +560,8 @@ QUrl PbxSimulator::uploadUrl()
     return url;
 }
 
-QList<PbxSimulator::UploadPart> PbxSimulator::multipartParts(const QByteArray& contentType, const QByteArray& body)
+QList<PbxSimulator::UploadPart> PbxSimulator::multipartParts(
+    const QByteArray& contentType, const QByteArray& body)
 {
     QList<UploadPart> parts;
     const qsizetype at = contentType.indexOf("boundary=");
@@ -644,8 +645,9 @@ void PbxSimulator::setUpRoutes()
             }
             const FileOptions& options = file->options;
             if (options.trickleBytes > 0) {
-                qCInfo(lcSim).noquote() << "Serving file" << id << "slowly," << file->content.size() << "bytes in pieces of"
-                                        << options.trickleBytes << "every" << options.trickleIntervalMs << "ms";
+                qCInfo(lcSim).noquote()
+                    << "Serving file" << id << "slowly," << file->content.size() << "bytes in pieces of"
+                    << options.trickleBytes << "every" << options.trickleIntervalMs << "ms";
                 SlowAnswer::trickle(responder.socket(), options.status, fileHeaders(*file), file->content,
                     options.trickleBytes, options.trickleIntervalMs);
                 return;

@@ -70,7 +70,8 @@ void SlowAnswer::trickle(QTcpSocket* socket, int status, const Headers& headers,
     timer->start();
 }
 
-void SlowAnswer::delay(QTcpSocket* socket, int status, const Headers& headers, const QByteArray& body, int delayMs)
+void SlowAnswer::delay(
+    QTcpSocket* socket, int status, const Headers& headers, const QByteArray& body, int delayMs)
 {
     const QPointer<QTcpSocket> guarded(socket);
     QTimer::singleShot(std::max(delayMs, 0), socket, [guarded, status, headers, body] {

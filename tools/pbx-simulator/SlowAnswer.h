@@ -20,8 +20,8 @@ public:
     static void trickle(QTcpSocket* socket, int status, const Headers& headers, const QByteArray& body,
         qsizetype pieceBytes, int intervalMs);
     // The whole answer at once after delayMs (nothing when the connection is gone by then).
-    static void delay(QTcpSocket* socket, int status, const Headers& headers, const QByteArray& body,
-        int delayMs);
+    static void delay(
+        QTcpSocket* socket, int status, const Headers& headers, const QByteArray& body, int delayMs);
 
     static QByteArray head(int status, const Headers& headers, qsizetype contentLength);
     static QByteArray reasonPhrase(int status);
