@@ -27,6 +27,7 @@
 #include "service/location/FollowMeService.h"
 #include "service/location/LocationsService.h"
 #include "service/log/LoggingService.h"
+#include "service/notification/NotificationService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/PlatformService.h"
@@ -277,6 +278,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::RosterController>(registry);
     add<ui::TeamController>(registry);
     // The notifications of the events of all services above.
+    add<service::NotificationService>(registry);
     add<ui::NotificationController>(registry);
 
     // Last: the shortcuts act on every controller above.
