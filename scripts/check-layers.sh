@@ -51,7 +51,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         # their services take over those requests; the list only shrinks.
         split("ui/device/DeviceController.cpp ui/device/PairDeviceController.cpp " \
             "ui/journal/JournalController.cpp " \
-            "ui/location/LocationsController.cpp ui/mediastream/MediaStreamController.cpp " \
+            "ui/mediastream/MediaStreamController.cpp " \
             "ui/mediastream/MediaStreamController.h ui/phonebook/PhonebookController.cpp " \
             "ui/queue/TeamController.cpp ui/search/SearchController.cpp " \
             "ui/headset/HelperProgramBridge.cpp ui/headset/YealinkHeadset.cpp", held)
