@@ -16,6 +16,7 @@
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
 #include "service/extensionswitch/ExtensionSwitchService.h"
+#include "service/fax/FaxService.h"
 #include "service/group/GroupService.h"
 #include "service/http/HttpService.h"
 #include "service/ipc/IpcService.h"
@@ -26,6 +27,7 @@
 #include "service/location/FollowMeService.h"
 #include "service/location/LocationsService.h"
 #include "service/log/LoggingService.h"
+#include "service/notification/NotificationService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/PlatformService.h"
@@ -261,8 +263,9 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::WebViewWindowController>(registry);
     // The USB vendors that enable the headsets and busy lights.
     add<service::UsbMonitor>(registry);
-    // Fax: the controller that sends faxes through the PBX, the printed documents of the watched
-    // folder after it; the relay of the PBX's HTTP requests to the user's devices.
+    // Fax: the PBX's fax server, the controller that sends faxes through it, the printed documents
+    // of the watched folder after it; the relay of the PBX's HTTP requests to the user's devices.
+    add<service::FaxService>(registry);
     add<ui::FaxController>(registry);
     add<ui::PDFWatcherController>(registry);
     add<service::HttpService>(registry);
@@ -275,6 +278,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::RosterController>(registry);
     add<ui::TeamController>(registry);
     // The notifications of the events of all services above.
+    add<service::NotificationService>(registry);
     add<ui::NotificationController>(registry);
 
     // Last: the shortcuts act on every controller above.

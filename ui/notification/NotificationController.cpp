@@ -785,11 +785,10 @@ void NotificationController::onDialRequested(QSharedPointer<data::RosterItem> it
         closeNotificationById(QStringLiteral("%1/call").arg(item->name()));
 }
 
-void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg)
+void NotificationController::onGroupCallStarted(const QString& initiator)
 {
     if (!d->groupCallNotificationEnabled)
         return;
-    const QString initiator = QString::fromStdString(msg.initiator());
     const QString initiatorName = data::NameUtils::contactNameToName(initiator);
     if (initiatorName == account()->name())
         return;
@@ -820,9 +819,9 @@ void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallS
             { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(group)) } });
 }
 
-void NotificationController::onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg)
+void NotificationController::onGroupCallEnded(const QString& groupName)
 {
-    closeNotificationById(QStringLiteral("%1/call").arg(QString::fromStdString(msg.name())));
+    closeNotificationById(QStringLiteral("%1/call").arg(groupName));
 }
 
 void NotificationController::onWhatsappMessages(QList<WhatsappEntryPtr> entries)

@@ -1,8 +1,8 @@
-#include "ui/update/UpdateFiles.h"
+#include "service/update/UpdateFiles.h"
 
 #include <QRegularExpression>
 
-namespace qv {
+namespace service {
 
 bool UpdateFiles::isImageName(const QString& fileName)
 {
@@ -18,4 +18,4 @@ bool UpdateFiles::isImageName(const QString& fileName)
     return false;
 }
 
-} // namespace qv
+} // namespace service

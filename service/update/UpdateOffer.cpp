@@ -1,10 +1,10 @@
-#include "ui/update/UpdateOffer.h"
+#include "service/update/UpdateOffer.h"
 
 #include "util/ClientVersion.h"
 
 #include <QJsonValue>
 
-namespace qv {
+namespace service {
 
 namespace {
 
@@ -81,4 +81,4 @@ UpdateOffer UpdateOffer::evaluate(const QJsonObject& descriptor, const QString& 
     return offer;
 }
 
-} // namespace qv
+} // namespace service

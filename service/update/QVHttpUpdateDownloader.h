@@ -10,23 +10,22 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace ui {
-class ToastController;
-}
+namespace service {
 
-namespace qv {
+class ToastService;
 
 // The network half of the updater. One start() fetches a channel's version descriptor, decides
 // whether this installation is to get the version it offers for the platform (newer, inside the
 // staged rollout, supported by the running system) and, when it is, downloads the image and its
-// detached signature ("<image>.sig") into the user directory. Keeps no state between checks.
+// detached signature ("<image>.sig") into the user directory. Keeps no state between checks. The
+// one notice it raises itself, that the system is too old for the offered version, goes out as a toast.
 class QVHttpUpdateDownloader : public QObject
 {
     Q_OBJECT
 
 public:
-    QVHttpUpdateDownloader(QNetworkAccessManager* manager, QSharedPointer<ui::ToastController> toasts,
-        QObject* parent = nullptr);
+    QVHttpUpdateDownloader(
+        QNetworkAccessManager* manager, QSharedPointer<ToastService> toasts, QObject* parent = nullptr);
     ~QVHttpUpdateDownloader() override;
 
     // The update server's base address: the environment variable QV_UPDATE_SERVER, else the build's.
@@ -61,7 +60,7 @@ private:
     bool writeFile(const QDir& directory, const QString& fileName, const QByteArray& content);
 
     QNetworkAccessManager* m_manager = nullptr;
-    QSharedPointer<ui::ToastController> m_toasts;
+    QSharedPointer<ToastService> m_toasts;
 };
 
-} // namespace qv
+} // namespace service

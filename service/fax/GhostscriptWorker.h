@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/fax/PdfData.h"
+#include "service/fax/PdfData.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QTimer>
 
-namespace ui::pdf {
+namespace service::fax {
 
 // Reads the text of one PDF with Ghostscript's text device and picks the control fields out of
 // it: the number under "FAX" and the title under "TAG", each written as the delimiter, "+", the
@@ -33,10 +33,11 @@ public:
     static bool ghostscriptIsInstalled(QString& path);
     // The value of the first field of the key in text (on one line), as written; defaultValue
     // when there is none.
-    static QString find(const QString& delimiter, const QString& text, const QString& key, const QString& defaultValue);
+    static QString find(
+        const QString& delimiter, const QString& text, const QString& key, const QString& defaultValue);
 
 Q_SIGNALS:
-    void pdfProcessed(ui::pdf::PdfData data);
+    void pdfProcessed(service::fax::PdfData data);
     void error();
 
 private Q_SLOTS:
@@ -54,4 +55,4 @@ private:
     bool m_ended = false;
 };
 
-} // namespace ui::pdf
+} // namespace service::fax

@@ -3,7 +3,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace ui::pdf {
+namespace service::fax {
 
 // What a document's control fields say: the destination number (empty without one) and the job
 // title (the file's name without one). Both empty when the document was not read.
@@ -13,6 +13,6 @@ struct PdfData
     QString tag;
 };
 
-} // namespace ui::pdf
+} // namespace service::fax
 
-Q_DECLARE_METATYPE(ui::pdf::PdfData)
+Q_DECLARE_METATYPE(service::fax::PdfData)

@@ -1,8 +1,8 @@
-#include "ui/fax/TestFaxDocument.h"
+#include "service/fax/TestFaxDocument.h"
 
 #include "util/file/OnePagePdf.h"
 
-namespace ui::pdf {
+namespace service::fax {
 
 QByteArray textPdf(const QStringList& lines)
 {
@@ -23,4 +23,4 @@ QByteArray testFaxDocument()
         QStringLiteral("Please do not remove this file!") });
 }
 
-} // namespace ui::pdf
+} // namespace service::fax

@@ -1,23 +1,24 @@
-#include "ui/fax/GhostscriptWorker.h"
+#include "service/fax/GhostscriptWorker.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-namespace ui::pdf {
+namespace service::fax {
 
 namespace {
 Q_LOGGING_CATEGORY(lcGhostscript, "ui::pdf::GhostscriptWorker")
 } // namespace
 
-GhostscriptWorker::GhostscriptWorker(const QString& ghostscriptPath, const QString& delimiter, QObject* parent)
+GhostscriptWorker::GhostscriptWorker(
+    const QString& ghostscriptPath, const QString& delimiter, QObject* parent)
     : QObject(parent)
     , m_ghostscriptPath(ghostscriptPath)
     , m_delimiter(delimiter)
     , m_process(new QProcess(this))
 {
-    qRegisterMetaType<ui::pdf::PdfData>();
+    qRegisterMetaType<service::fax::PdfData>();
     connect(m_process, &QProcess::finished, this, &GhostscriptWorker::onGsProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError processError) {
         // A program that could not start never finishes; the others end through finished().
@@ -57,8 +58,9 @@ void GhostscriptWorker::doProcess(const QString& filePath)
     const bool programExists = !m_ghostscriptPath.isEmpty() && program.isFile() && program.isExecutable();
     const bool fileExists = file.isFile();
     if (!programExists || !fileExists) {
-        qCWarning(lcGhostscript).noquote()
-            << QStringLiteral("Ghostscript or file doesn't exists (%1,%2)").arg(int(programExists)).arg(int(fileExists));
+        qCWarning(lcGhostscript).noquote() << QStringLiteral("Ghostscript or file doesn't exists (%1,%2)")
+                                                  .arg(int(programExists))
+                                                  .arg(int(fileExists));
         m_ended = true;
         Q_EMIT error();
         return;
@@ -67,9 +69,9 @@ void GhostscriptWorker::doProcess(const QString& filePath)
     m_ended = false;
     m_process->setProgram(program.absoluteFilePath());
     // "--" takes the next argument as the file, whatever it looks like.
-    m_process->setArguments({ QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=txtwrite"),
-        QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-sOutputFile=%stdout"),
-        QStringLiteral("--"), file.absoluteFilePath() });
+    m_process->setArguments({ QStringLiteral("-q"), QStringLiteral("-dSAFER"),
+        QStringLiteral("-sDEVICE=txtwrite"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+        QStringLiteral("-sOutputFile=%stdout"), QStringLiteral("--"), file.absoluteFilePath() });
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
     m_timeLimit.start(m_timeLimitMs);
@@ -117,4 +119,4 @@ QString GhostscriptWorker::find(
     return defaultValue;
 }
 
-} // namespace ui::pdf
+} // namespace service::fax

@@ -8,7 +8,7 @@
 class QFileSystemWatcher;
 class QTimer;
 
-namespace ui {
+namespace service::fax {
 
 // Watches one local folder for PDF files (any case of ".pdf") and reports one readable PDF once
 // the folder has been quiet for the settle time and the file's size was the same at two scans in
@@ -51,4 +51,4 @@ private:
     int m_settleMs = defaultSettleMs;
 };
 
-} // namespace ui
+} // namespace service::fax

@@ -1,10 +1,10 @@
-#include "ui/update/QVHttpUpdateDownloader.h"
+#include "service/update/QVHttpUpdateDownloader.h"
 
 #include "QvUpdate.h"
 #include "service/store/SettingsStore.h"
-#include "ui/toast/ToastController.h"
-#include "ui/update/UpdateFiles.h"
-#include "ui/update/UpdateOffer.h"
+#include "service/toast/ToastService.h"
+#include "service/update/UpdateFiles.h"
+#include "service/update/UpdateOffer.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -16,10 +16,10 @@
 
 Q_LOGGING_CATEGORY(lcUpdateDownloader, "util.QVHttpUpdateDownloader")
 
-namespace qv {
+namespace service {
 
 QVHttpUpdateDownloader::QVHttpUpdateDownloader(
-    QNetworkAccessManager* manager, QSharedPointer<ui::ToastController> toasts, QObject* parent)
+    QNetworkAccessManager* manager, QSharedPointer<ToastService> toasts, QObject* parent)
     : QObject(parent)
     , m_manager(manager)
     , m_toasts(std::move(toasts))
@@ -29,8 +29,7 @@ QVHttpUpdateDownloader::~QVHttpUpdateDownloader() = default;
 
 QString QVHttpUpdateDownloader::serverAddress()
 {
-    const QString configured
-        = service::SettingsStore::environment().value(QStringLiteral("QV_UPDATE_SERVER"));
+    const QString configured = SettingsStore::environment().value(QStringLiteral("QV_UPDATE_SERVER"));
     return configured.isEmpty() ? QStringLiteral(QV_UPDATE_SERVER) : configured;
 }
 
@@ -87,8 +86,8 @@ void QVHttpUpdateDownloader::onDescriptor(QNetworkReply* reply, const QString& u
         return;
     }
 
-    const UpdateOffer offer = UpdateOffer::evaluate(document.object(), os, osVersion, appVersion,
-        service::SettingsStore::installationId(), skipThresholdCheck);
+    const UpdateOffer offer = UpdateOffer::evaluate(
+        document.object(), os, osVersion, appVersion, SettingsStore::installationId(), skipThresholdCheck);
     switch (offer.outcome) {
     case UpdateOffer::NotEligible:
         qCDebug(lcUpdateDownloader).noquote().nospace()
@@ -97,7 +96,7 @@ void QVHttpUpdateDownloader::onDescriptor(QNetworkReply* reply, const QString& u
         emit done(QString(), verbose);
         return;
     case UpdateOffer::OsTooOld:
-        m_toasts->error(lcUpdateDownloader(),
+        emit m_toasts->error(lcUpdateDownloader(),
             tr("Update to %1 prevented, because your operating system version %2 is not supported anymore. "
                "At "
                "least %3 is required.")
@@ -111,7 +110,7 @@ void QVHttpUpdateDownloader::onDescriptor(QNetworkReply* reply, const QString& u
         emit error(verbose);
         return;
     case UpdateOffer::Download:
-        download(offer.url, userAgent, service::SettingsStore::findUserDir(), verbose);
+        download(offer.url, userAgent, SettingsStore::findUserDir(), verbose);
         return;
     }
 }
@@ -191,4 +190,4 @@ bool QVHttpUpdateDownloader::writeFile(
     return true;
 }
 
-} // namespace qv
+} // namespace service

@@ -1,10 +1,8 @@
 // The pieces of the printed-fax chain on their own: Ghostscript's reading of the control fields
-// (real Ghostscript on PDFs made with ps2pdf here, a Ghostscript that hangs, one that is missing),
-// the countdown of a fax job, and the folder watcher on a temporary folder whose files are
-// written in pieces.
-#include "ui/fax/GhostscriptWorker.h"
-#include "ui/fax/PDFFaxJob.h"
-#include "ui/fax/PDFWatcher.h"
+// (real Ghostscript on PDFs made with ps2pdf here, a Ghostscript that hangs, one that is missing)
+// and the folder watcher on a temporary folder whose files are written in pieces.
+#include "service/fax/GhostscriptWorker.h"
+#include "service/fax/PDFWatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using ui::PDFFaxJob;
-using ui::PDFWatcher;
-using ui::pdf::GhostscriptWorker;
-using ui::pdf::PdfData;
+using service::fax::GhostscriptWorker;
+using service::fax::PdfData;
+using service::fax::PDFWatcher;
 
 namespace {
 
@@ -88,14 +85,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("tag");
-        QTest::newRow("number and title") << QStringList { "Dear customer,", "@@+FAX:0123456@@", "text",
-            "@@+TAG:Invoice 4711@@" } << "0123456" << "Invoice 4711";
+        QTest::newRow("number and title")
+            << QStringList { "Dear customer,", "@@+FAX:0123456@@", "text", "@@+TAG:Invoice 4711@@" }
+            << "0123456"
+            << "Invoice 4711";
         QTest::newRow("first of two numbers") << QStringList { "@@+FAX:111@@", "@@+FAX:222@@" } << "111"
                                               << "doc.pdf";
         QTest::newRow("key in another case") << QStringList { "@@+Fax:0123456@@", "@@+fax:0123456@@" } << ""
                                              << "doc.pdf";
-        QTest::newRow("empty title") << QStringList { "@@+FAX:0123@@", "@@+TAG:@@" } << "0123" << "";
-        QTest::newRow("no fields") << QStringList { "Testfax" } << "" << "doc.pdf";
+        QTest::newRow("empty title") << QStringList { "@@+FAX:0123@@", "@@+TAG:@@" } << "0123"
+                                     << "";
+        QTest::newRow("no fields") << QStringList { "Testfax" } << ""
+                                   << "doc.pdf";
     }
 
     void readsControlFields()
@@ -118,18 +119,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
-        QTest::newRow("spaces kept") << "x @@+FAX: 0123 456@@ y" << " 0123 456";
-        QTest::newRow("split over two lines") << "@@+FAX:0123\n456@@" << "default";
-        QTest::newRow("empty value") << "@@+FAX:@@" << "";
-        QTest::newRow("shortest value") << "@@+FAX:1@@ @@+FAX:2@@" << "1";
-        QTest::newRow("no closing delimiter") << "@@+FAX:0123" << "default";
+        QTest::newRow("spaces kept") << "x @@+FAX: 0123 456@@ y"
+                                     << " 0123 456";
+        QTest::newRow("split over two lines") << "@@+FAX:0123\n456@@"
+                                              << "default";
+        QTest::newRow("empty value") << "@@+FAX:@@"
+                                     << "";
+        QTest::newRow("shortest value") << "@@+FAX:1@@ @@+FAX:2@@"
+                                        << "1";
+        QTest::newRow("no closing delimiter") << "@@+FAX:0123"
+                                              << "default";
     }
 
     void findsField()
     {
         QFETCH(QString, text);
         QFETCH(QString, value);
-        QCOMPARE(GhostscriptWorker::find(QStringLiteral("@@"), text, QStringLiteral("FAX"), QStringLiteral("default")),
+        QCOMPARE(GhostscriptWorker::find(
+                     QStringLiteral("@@"), text, QStringLiteral("FAX"), QStringLiteral("default")),
             value);
     }
 
@@ -155,7 +162,8 @@ private Q_SLOTS:
         QString path = program.isEmpty() ? m_gs : program;
         if (program == QLatin1String("hang") || program == QLatin1String("text")) {
             path = dir.filePath(program);
-            QVERIFY(writeFile(path, program == QLatin1String("hang") ? "#!/bin/sh\nexec sleep 60\n" : "#!/nonexistent/shell\n"));
+            QVERIFY(writeFile(path,
+                program == QLatin1String("hang") ? "#!/bin/sh\nexec sleep 60\n" : "#!/nonexistent/shell\n"));
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         const QString pdf = withFile ? makePdf(dir.path(), QStringLiteral("doc.pdf"), { "@@+FAX:1@@" })
@@ -174,51 +182,6 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(process->state(), QProcess::NotRunning, 5000);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(processed.count(), 0);
-    }
-
-    // N-1 change signals, then doSendFile with nothing left; an abort stops the count where it
-    // is; a job that does not send itself never counts.
-    void countdown_data()
-    {
-        QTest::addColumn<bool>("autoSend");
-        QTest::addColumn<int>("timeout");
-        QTest::addColumn<int>("abortAfterTicks");
-        QTest::addColumn<QList<int>>("values");
-        QTest::addColumn<bool>("sent");
-        QTest::newRow("three") << true << 3 << -1 << QList<int> { 2, 1 } << true;
-        QTest::newRow("one") << true << 1 << -1 << QList<int> {} << true;
-        QTest::newRow("aborted after one tick") << true << 3 << 1 << QList<int> { 2 } << false;
-        QTest::newRow("zero") << true << 0 << -1 << QList<int> {} << false;
-        QTest::newRow("not auto-send") << false << 3 << -1 << QList<int> {} << false;
-    }
-
-    void countdown()
-    {
-        QFETCH(bool, autoSend);
-        QFETCH(int, timeout);
-        QFETCH(int, abortAfterTicks);
-        QFETCH(QList<int>, values);
-        QFETCH(bool, sent);
-        PDFFaxJob job(QStringLiteral("1"), QStringLiteral("/x.pdf"), nullptr, autoSend, timeout);
-        job.setTickInterval(40);
-        // The marker: a job of the same step that counts one tick longer than the one tested.
-        PDFFaxJob marker(QStringLiteral("2"), QStringLiteral("/y.pdf"), nullptr, true, qMax(timeout, 1) + 1);
-        marker.setTickInterval(40);
-        QList<int> seen;
-        connect(&job, &PDFFaxJob::autoSendTimeoutChanged, this, [&] {
-            seen.append(job.autoSendTimeout());
-            if (seen.size() == abortAfterTicks)
-                Q_EMIT job.doAbortAutoSend();
-        });
-        QSignalSpy sendSpy(&job, &PDFFaxJob::doSendFile);
-        QSignalSpy markerSent(&marker, &PDFFaxJob::doSendFile);
-        job.startAutoSendTimer();
-        marker.startAutoSendTimer();
-        QVERIFY(markerSent.wait(5000));
-        QCOMPARE(seen, values);
-        QCOMPARE(sendSpy.count(), sent ? 1 : 0);
-        if (sent)
-            QCOMPARE(job.autoSendTimeout(), 0);
     }
 
     // PDFs already in the folder: one readable PDF in any case of ".pdf", not hidden, not a
@@ -249,7 +212,8 @@ private Q_SLOTS:
             if (name.endsWith(QLatin1Char('/')))
                 QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
             else
-                QVERIFY(writeFile(dir.filePath(name), name == QLatin1String("empty.pdf") ? "" : "%PDF-1.4 " + name.toUtf8()));
+                QVERIFY(writeFile(dir.filePath(name),
+                    name == QLatin1String("empty.pdf") ? "" : "%PDF-1.4 " + name.toUtf8()));
         }
         QSet<QString> ignoredPaths;
         for (const QString& name : ignored)

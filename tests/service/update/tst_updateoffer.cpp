@@ -1,10 +1,10 @@
-#include "ui/update/UpdateOffer.h"
+#include "service/update/UpdateOffer.h"
 #include "util/ClientVersion.h"
 
 #include <QJsonDocument>
 #include <QTest>
 
-using qv::UpdateOffer;
+using service::UpdateOffer;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/fax/PDFWatcher.h"
+#include "service/fax/PDFWatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace ui {
+namespace service::fax {
 
 namespace {
 Q_LOGGING_CATEGORY(lcPdfWatcher, "ui::PDFWatcher")
@@ -36,7 +36,8 @@ void PDFWatcher::startWorker(const QString& path)
         Q_EMIT error(tr("Directory for sending PDF-s is incorrect. Please select another directory."));
         return;
     }
-    connect(m_fileSystemWatcher, &QFileSystemWatcher::directoryChanged, this, &PDFWatcher::onFileInDirectoryChanged);
+    connect(m_fileSystemWatcher, &QFileSystemWatcher::directoryChanged, this,
+        &PDFWatcher::onFileInDirectoryChanged);
     onFileInDirectoryChanged(path);
 }
 
@@ -46,7 +47,8 @@ void PDFWatcher::onFileInDirectoryChanged(const QString& folderPath)
         return;
     m_settleTimer->disconnect(this);
     auto budget = std::make_shared<int>(scanBudget);
-    connect(m_settleTimer, &QTimer::timeout, this, [this, folderPath, budget] { scanFolder(folderPath, budget.get()); });
+    connect(m_settleTimer, &QTimer::timeout, this,
+        [this, folderPath, budget] { scanFolder(folderPath, budget.get()); });
     m_settleTimer->setSingleShot(false);
     m_settleTimer->setInterval(m_settleMs);
     m_settleTimer->start();
@@ -110,4 +112,4 @@ void PDFWatcher::stopWorker()
     deleteLater();
 }
 
-} // namespace ui
+} // namespace service::fax

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace ui::pdf {
+namespace service::fax {
 
 // A one-page PDF 1.4 document whose text holds the given lines, one under the other (plain ASCII;
 // parentheses and backslashes are escaped).
@@ -13,4 +13,4 @@ QByteArray textPdf(const QStringList& lines);
 // values, "Testfax" and "Please do not remove this file!".
 QByteArray testFaxDocument();
 
-} // namespace ui::pdf
+} // namespace service::fax

@@ -6,7 +6,7 @@
 #include <QUuid>
 #include <QVersionNumber>
 
-namespace qv {
+namespace service {
 
 // What a channel's version descriptor offers this installation: the rules of an update check
 // (newer version, staged rollout, operating-system minimum) applied to one descriptor.
@@ -44,4 +44,4 @@ public:
     QUrl url;
 };
 
-} // namespace qv
+} // namespace service

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace qv {
+namespace service {
 
 // The updater's files in the user directory: the downloaded images (one archive each, with its
 // detached signature beside it) and the marker that names the image to install at the next start.
@@ -21,4 +21,4 @@ public:
     static bool isImageName(const QString& fileName);
 };
 
-} // namespace qv
+} // namespace service
