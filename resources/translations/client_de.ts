@@ -6388,7 +6388,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>Das Update auf %1 wurde verhindert, weil Ihre Betriebssystemversion %2 nicht mehr unterstützt wird. Mindestens %3 ist erforderlich.</translation>
@@ -7747,7 +7747,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>Der Ordner zum Senden von PDFs ist ungültig. Bitte wählen Sie einen anderen Ordner aus.</translation>

@@ -6388,7 +6388,7 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>Se ha impedido la actualización a %1 porque la versión %2 de su sistema operativo ya no es compatible. Se requiere como mínimo la versión %3.</translation>
@@ -7747,7 +7747,7 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>La carpeta para enviar PDF no es correcta. Seleccione otra carpeta.</translation>

@@ -6388,7 +6388,7 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>La mise à jour vers %1 a été empêchée, car la version %2 de votre système d&apos;exploitation n&apos;est plus prise en charge. La version %3 au moins est requise.</translation>
@@ -7747,7 +7747,7 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>Le dossier d&apos;envoi des PDF est incorrect. Veuillez sélectionner un autre dossier.</translation>

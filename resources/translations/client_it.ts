@@ -6388,7 +6388,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>Aggiornamento a %1 impedito, perché la versione %2 del Suo sistema operativo non è più supportata. È richiesta almeno la %3.</translation>
@@ -7747,7 +7747,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>La cartella per l&apos;invio dei PDF non è corretta. Selezioni un&apos;altra cartella.</translation>

@@ -6388,7 +6388,7 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>De update naar %1 is tegengehouden, omdat uw besturingssysteemversie %2 niet meer wordt ondersteund. Minimaal %3 is vereist.</translation>
@@ -7747,7 +7747,7 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>De map voor het verzenden van pdf&apos;s is onjuist. Kies een andere map.</translation>
