@@ -10,7 +10,7 @@
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/usb/UsbMonitor.h"
-#include "ui/headset/KuandoBusylight.h"
+#include "service/headset/KuandoBusylight.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -66,7 +66,7 @@ void BM_CallStateToBusylightReport(benchmark::State& state)
     auto settings = QSharedPointer<service::SettingsStore>::create();
     auto usb = QSharedPointer<service::UsbMonitor>::create(std::make_unique<NoUsb>());
     auto* light = new OneLight;
-    ui::headset::KuandoBusylight busylight(nullptr, settings, usb, account->calls(),
+    service::headset::KuandoBusylight busylight(nullptr, settings, usb, account->calls(),
         std::make_unique<kuando::HidKuandoNative>(std::unique_ptr<kuando::HidDeviceAccess>(light)));
     busylight.doEnable();
     const auto call = QSharedPointer<data::call::Phonecall>::create();

@@ -54,8 +54,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
             "ui/location/LocationsController.cpp ui/mediastream/MediaStreamController.cpp " \
             "ui/mediastream/MediaStreamController.h ui/phonebook/PhonebookController.cpp " \
             "ui/queue/TeamController.cpp ui/search/SearchController.cpp " \
-            "ui/notification/AbstractNotificationController.h " \
-            "ui/headset/HelperProgramBridge.cpp ui/headset/YealinkHeadset.cpp", held)
+            "ui/notification/AbstractNotificationController.h", held)
         for (i in held) allowed[held[i]] = 1
     }
     {
