@@ -7,18 +7,17 @@
 #include "platform/kuando/BusylightCommand.h"
 #include "platform/kuando/HidKuandoNative.h"
 #include "platform/usb/AbstractNativeUsbMonitor.h"
+#include "service/headset/KuandoBusylight.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/usb/UsbMonitor.h"
-#include "service/headset/KuandoBusylight.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
@@ -123,7 +122,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_ceilingMedianUs > 0) {
-        std::printf("call state to Busylight report: median %.2f us, bare report %.2f us, ratio %.1f (goal: under 5000 us)\n",
+        std::printf("call state to Busylight report: median %.2f us, bare report %.2f us, ratio %.1f (goal: "
+                    "under 5000 us)\n",
             g_integrationMedianUs, g_ceilingMedianUs, g_integrationMedianUs / g_ceilingMedianUs);
     }
     return 0;

@@ -51,7 +51,8 @@ QString PolyHubClient::audioStateRoute(AudioState state)
 
 QString PolyHubClient::incomingCallRoute(int callId)
 {
-    return QStringLiteral("CallServices/IncomingCall?name=%1&callID={Id:%2}&contact={Name:-}&tones=Unknown&route=ToHeadset")
+    return QStringLiteral(
+        "CallServices/IncomingCall?name=%1&callID={Id:%2}&contact={Name:-}&tones=Unknown&route=ToHeadset")
         .arg(SessionName, QString::number(callId));
 }
 
@@ -63,22 +64,26 @@ QString PolyHubClient::outgoingCallRoute(int callId)
 
 QString PolyHubClient::answerCallRoute(int callId)
 {
-    return QStringLiteral("CallServices/AnswerCall?name=%1&callID={Id:%2}").arg(SessionName, QString::number(callId));
+    return QStringLiteral("CallServices/AnswerCall?name=%1&callID={Id:%2}")
+        .arg(SessionName, QString::number(callId));
 }
 
 QString PolyHubClient::holdCallRoute(int callId)
 {
-    return QStringLiteral("CallServices/HoldCall?name=%1&callID={Id:%2}").arg(SessionName, QString::number(callId));
+    return QStringLiteral("CallServices/HoldCall?name=%1&callID={Id:%2}")
+        .arg(SessionName, QString::number(callId));
 }
 
 QString PolyHubClient::resumeCallRoute(int callId)
 {
-    return QStringLiteral("CallServices/ResumeCall?name=%1&callID={Id:%2}").arg(SessionName, QString::number(callId));
+    return QStringLiteral("CallServices/ResumeCall?name=%1&callID={Id:%2}")
+        .arg(SessionName, QString::number(callId));
 }
 
 QString PolyHubClient::terminateCallRoute(int callId)
 {
-    return QStringLiteral("CallServices/TerminateCall?name=%1&callID={Id:%2}").arg(SessionName, QString::number(callId));
+    return QStringLiteral("CallServices/TerminateCall?name=%1&callID={Id:%2}")
+        .arg(SessionName, QString::number(callId));
 }
 
 QString PolyHubClient::muteCallRoute(bool muted)
@@ -144,7 +149,8 @@ void PolyHubClient::get(const QString& route, Done done)
         const QByteArray body = reply->readAll();
         const QJsonDocument document = QJsonDocument::fromJson(body);
         if (!document.isObject()) {
-            qCDebug(lcPolyHub) << "could not parse reply from Poly / Plantronics Hub, received:" << body.left(200);
+            qCDebug(lcPolyHub) << "could not parse reply from Poly / Plantronics Hub, received:"
+                               << body.left(200);
             done(std::nullopt);
             return;
         }

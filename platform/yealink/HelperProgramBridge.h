@@ -57,7 +57,8 @@ public:
     void setShutdownMessageGenerator(std::function<QByteArray()> generator);
     // Where the helper's log records go: the helper's short name, its process id, the record. Without
     // a sink they go to the debug log as they came.
-    using LogSink = std::function<void(const QString&, const QString&, const qv::proto::adapter::LogMessage&)>;
+    using LogSink
+        = std::function<void(const QString&, const QString&, const qv::proto::adapter::LogMessage&)>;
     void setLogSink(LogSink sink);
     void setDebug(bool debug);
     bool debug() const { return m_debug; }

@@ -62,7 +62,8 @@ void AbstractHeadset::doEnable()
         return;
     }
     qCWarning(lcAbstractHeadset) << "Headset support is disabled, it's not possible to enable it";
-    Q_EMIT enablingFailed(tr("%1 headset support is disabled, it's not possible to enable it").arg(vendorName()), QString());
+    Q_EMIT enablingFailed(
+        tr("%1 headset support is disabled, it's not possible to enable it").arg(vendorName()), QString());
 }
 
 void AbstractHeadset::doDisable()

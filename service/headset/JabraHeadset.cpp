@@ -29,7 +29,8 @@ public:
         if (!m_target)
             return;
         JabraHeadset* target = m_target;
-        QMetaObject::invokeMethod(target, [target, work = std::move(work)] { work(target); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [target, work = std::move(work)] { work(target); }, Qt::QueuedConnection);
     }
 
     void detach()
@@ -78,12 +79,12 @@ QString JabraHeadset::configurationPopup() const
 
 QString JabraHeadset::textForButtonValue(unsigned button)
 {
-    static const char* const patterns[] = { "Undefined(%1)", "OffHook(%1)", "Mute(%1)", "Flash(%1)", "Redial(%1)",
-        "Key0(%1)", "Key1(%1)", "Key2(%1)", "Key3(%1)", "Key4(%1)", "Key5(%1)", "Key6(%1)", "Key7(%1)", "Key8(%1)",
-        "Key9(%1)", "KeyStar(%1)", "KeyPound(%1)", "KeyClear(%1)", "Unknown(%1)", "SpeedDial(%1)", "VoiceMail(%1)",
-        "LineBusy(%1)", "RejectCall(%1)", "OutOfRange(%1)", "PseudoOffHook(%1)", "Button1(%1)", "Button2(%1)",
-        "Button3(%1)", "VolumeUp(%1)", "VolumeDown(%1)", "FireAlarm(%1)", "JackConnection(%1)", "QDConnection(%1)",
-        "HeadsetConnection(%1)" };
+    static const char* const patterns[] = { "Undefined(%1)", "OffHook(%1)", "Mute(%1)", "Flash(%1)",
+        "Redial(%1)", "Key0(%1)", "Key1(%1)", "Key2(%1)", "Key3(%1)", "Key4(%1)", "Key5(%1)", "Key6(%1)",
+        "Key7(%1)", "Key8(%1)", "Key9(%1)", "KeyStar(%1)", "KeyPound(%1)", "KeyClear(%1)", "Unknown(%1)",
+        "SpeedDial(%1)", "VoiceMail(%1)", "LineBusy(%1)", "RejectCall(%1)", "OutOfRange(%1)",
+        "PseudoOffHook(%1)", "Button1(%1)", "Button2(%1)", "Button3(%1)", "VolumeUp(%1)", "VolumeDown(%1)",
+        "FireAlarm(%1)", "JackConnection(%1)", "QDConnection(%1)", "HeadsetConnection(%1)" };
     const char* pattern = button < std::size(patterns) ? patterns[button] : "Unknown(%1)";
     return QString::fromLatin1(pattern).arg(button);
 }
@@ -116,9 +117,8 @@ void JabraHeadset::initLibJabra()
     callbacks.deviceAttached = [relay](uint16_t id, const QString& name, bool isDongle) {
         relay->post([id, name, isDongle](JabraHeadset* self) { self->onDeviceAttached(id, name, isDongle); });
     };
-    callbacks.deviceRemoved = [relay](uint16_t id) {
-        relay->post([id](JabraHeadset* self) { self->onDeviceRemoved(id); });
-    };
+    callbacks.deviceRemoved
+        = [relay](uint16_t id) { relay->post([id](JabraHeadset* self) { self->onDeviceRemoved(id); }); };
     callbacks.buttonInput = [relay](uint16_t id, unsigned button, bool value) {
         relay->post([id, button, value](JabraHeadset* self) { self->onButton(id, button, value); });
     };
@@ -225,7 +225,8 @@ void JabraHeadset::syncState()
         }
         qCDebug(lcJabra) << "sync state for" << device.name;
         const bool reset = aggregate == Phonecall::Hangup;
-        const auto apply = [this, id, reset](bool supported, bool& stored, bool wanted, void (jabra::JabraSdk::*set)(uint16_t, bool)) {
+        const auto apply = [this, id, reset](bool supported, bool& stored, bool wanted,
+                               void (jabra::JabraSdk::*set)(uint16_t, bool)) {
             if (!supported || (!reset && stored == wanted))
                 return;
             stored = wanted;
@@ -233,7 +234,8 @@ void JabraHeadset::syncState()
         };
         apply(m_sdk->isRingerSupported(id), device.isRinging, ringing && !reset, &jabra::JabraSdk::setRinger);
         apply(m_sdk->isHoldSupported(id), device.isHold, hold && !reset, &jabra::JabraSdk::setHold);
-        apply(m_sdk->isOffHookSupported(id), device.isOffhook, offHook && !reset, &jabra::JabraSdk::setOffHook);
+        apply(
+            m_sdk->isOffHookSupported(id), device.isOffhook, offHook && !reset, &jabra::JabraSdk::setOffHook);
         apply(m_sdk->isMuteSupported(id), device.isMute, mute && !reset, &jabra::JabraSdk::setMute);
     }
 }

@@ -3,9 +3,9 @@
 #include "data/call/PhonecallList.h"
 #include "platform/kuando/AbstractKuandoNative.h"
 #include "platform/kuando/BusylightCommand.h"
+#include "service/headset/HeadsetService.h"
 #include "service/store/SettingsStore.h"
 #include "service/usb/UsbMonitor.h"
-#include "service/headset/HeadsetService.h"
 
 #include <QLoggingCategory>
 
@@ -25,9 +25,9 @@ constexpr int kNothingShown = -1;
 
 } // namespace
 
-KuandoBusylight::KuandoBusylight(service::HeadsetService* headsets, QSharedPointer<service::SettingsStore> settings,
-    QSharedPointer<service::UsbMonitor> usbMonitor, data::call::PhonecallList* calls,
-    std::unique_ptr<kuando::AbstractKuandoNative> native)
+KuandoBusylight::KuandoBusylight(service::HeadsetService* headsets,
+    QSharedPointer<service::SettingsStore> settings, QSharedPointer<service::UsbMonitor> usbMonitor,
+    data::call::PhonecallList* calls, std::unique_ptr<kuando::AbstractKuandoNative> native)
     : AbstractHeadset(headsets)
     , m_settings(std::move(settings))
     , m_usbMonitor(std::move(usbMonitor))
@@ -42,7 +42,8 @@ KuandoBusylight::KuandoBusylight(service::HeadsetService* headsets, QSharedPoint
         if (m_supportRunning)
             showState(true);
     });
-    connect(m_native.get(), &kuando::AbstractKuandoNative::deviceDetached, this, &AbstractHeadset::headsetDetached);
+    connect(m_native.get(), &kuando::AbstractKuandoNative::deviceDetached, this,
+        &AbstractHeadset::headsetDetached);
     connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this, [this] {
         if (m_usbMonitor->attachedVendors().contains(VENDOR_ID) || !this->headsetService())
             return;
@@ -78,16 +79,16 @@ QString KuandoBusylight::configurationPopup() const
 
 QStringList KuandoBusylight::ringtoneNames()
 {
-    return { QStringLiteral("NoJingle"), QStringLiteral("OpenOffice"), QStringLiteral("Quiet"), QStringLiteral("Funky"),
-        QStringLiteral("FairyTale"), QStringLiteral("KuandoTrain"), QStringLiteral("TelephoneNordic"),
-        QStringLiteral("TelephoneOriginal"), QStringLiteral("TelephonePickMeUp"), QStringLiteral("IM1"),
-        QStringLiteral("IM2") };
+    return { QStringLiteral("NoJingle"), QStringLiteral("OpenOffice"), QStringLiteral("Quiet"),
+        QStringLiteral("Funky"), QStringLiteral("FairyTale"), QStringLiteral("KuandoTrain"),
+        QStringLiteral("TelephoneNordic"), QStringLiteral("TelephoneOriginal"),
+        QStringLiteral("TelephonePickMeUp"), QStringLiteral("IM1"), QStringLiteral("IM2") };
 }
 
 QStringList KuandoBusylight::volumeNames()
 {
-    return { QStringLiteral("Default"), QStringLiteral("Mute"), QStringLiteral("Low"), QStringLiteral("Middle"),
-        QStringLiteral("High"), QStringLiteral("Max") };
+    return { QStringLiteral("Default"), QStringLiteral("Mute"), QStringLiteral("Low"),
+        QStringLiteral("Middle"), QStringLiteral("High"), QStringLiteral("Max") };
 }
 
 int KuandoBusylight::clipForIndex(int ringtoneIndex)
@@ -206,8 +207,10 @@ void KuandoBusylight::tryToEnable()
     m_enabledConnections = {
         connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, m_native.get(),
             &kuando::AbstractKuandoNative::refreshDevices),
-        connect(m_calls, &data::call::PhonecallList::callsCountChanged, this, &KuandoBusylight::updatePhonecallState),
-        connect(m_calls, &data::call::PhonecallList::callStatesChanged, this, &KuandoBusylight::updatePhonecallState),
+        connect(m_calls, &data::call::PhonecallList::callsCountChanged, this,
+            &KuandoBusylight::updatePhonecallState),
+        connect(m_calls, &data::call::PhonecallList::callStatesChanged, this,
+            &KuandoBusylight::updatePhonecallState),
     };
     m_ringtoneIndex = m_settings->getValue(kRingtoneKey, 1).toInt();
     m_ringtoneVolumeIndex = m_settings->getValue(kVolumeKey, 0).toInt();

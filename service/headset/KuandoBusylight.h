@@ -34,7 +34,8 @@ class KuandoBusylight : public AbstractHeadset
 {
     Q_OBJECT
     Q_PROPERTY(int ringtoneIndex READ ringtoneIndex WRITE setRingtoneIndex NOTIFY ringtoneIndexChanged)
-    Q_PROPERTY(int ringtoneVolumeIndex READ ringtoneVolumeIndex WRITE setRingtoneVolumeIndex NOTIFY ringtoneVolumeIndexChanged)
+    Q_PROPERTY(int ringtoneVolumeIndex READ ringtoneVolumeIndex WRITE setRingtoneVolumeIndex NOTIFY
+            ringtoneVolumeIndexChanged)
     Q_PROPERTY(bool ringtonePlaying READ ringtonePlaying NOTIFY ringtonePlayingChanged)
     Q_PROPERTY(QStringList ringtoneNames READ ringtoneNames CONSTANT)
     Q_PROPERTY(QStringList volumeNames READ volumeNames CONSTANT)

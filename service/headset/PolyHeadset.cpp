@@ -1,10 +1,10 @@
 #include "service/headset/PolyHeadset.h"
 
 #include "data/call/PhonecallList.h"
-#include "service/store/SettingsStore.h"
-#include "service/usb/UsbMonitor.h"
 #include "service/headset/HeadsetService.h"
 #include "service/headset/HidrawHeadsetDriver.h"
+#include "service/store/SettingsStore.h"
+#include "service/usb/UsbMonitor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -83,7 +83,8 @@ PolyHeadset::PolyHeadset(service::HeadsetService* headsets, QSharedPointer<servi
             restError();
     });
     // A request that failed in the network (or timed out): its reply handler starts the recovery.
-    connect(m_hub, &platform::poly::PolyHubClient::requestFailed, this, [this] { m_lastRequestFailed = true; });
+    connect(
+        m_hub, &platform::poly::PolyHubClient::requestFailed, this, [this] { m_lastRequestFailed = true; });
 }
 
 PolyHeadset::~PolyHeadset() = default;

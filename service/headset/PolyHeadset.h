@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/call/Phonecall.h"
-#include "service/headset/AbstractHeadset.h"
 #include "platform/headset/ApplicationProbe.h"
 #include "platform/poly/PolyHubClient.h"
+#include "service/headset/AbstractHeadset.h"
 
 #include <QSharedPointer>
 #include <QTimer>

@@ -1,13 +1,13 @@
 #include "service/headset/SennheiserHeadset.h"
 
 #include "data/call/PhonecallList.h"
-#include "service/store/SettingsStore.h"
-#include "service/usb/UsbMonitor.h"
-#include "service/headset/HeadsetService.h"
-#include "service/headset/HidrawHeadsetDriver.h"
 #include "platform/epos/SennheiserAppListener.h"
 #include "platform/epos/SennheiserConnection.h"
 #include "platform/epos/SennheiserMessages.h"
+#include "service/headset/HeadsetService.h"
+#include "service/headset/HidrawHeadsetDriver.h"
+#include "service/store/SettingsStore.h"
+#include "service/usb/UsbMonitor.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -53,7 +53,8 @@ SennheiserHeadset::SennheiserHeadset(service::HeadsetService* headsets,
     m_probe->setInterval(m_timings.applicationProbe);
     m_probe->setAddress(m_listener->host(), m_listener->port());
     m_hidraw->forwardTo(this);
-    connect(m_probe, &platform::headset::ApplicationProbe::answersChanged, this, &SennheiserHeadset::setApplicationAnswers);
+    connect(m_probe, &platform::headset::ApplicationProbe::answersChanged, this,
+        &SennheiserHeadset::setApplicationAnswers);
     connect(this, &AbstractHeadset::enabledChanged, this, &SennheiserHeadset::updateApplicationProbe);
 
     using platform::epos::SennheiserConnection;

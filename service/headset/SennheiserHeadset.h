@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/call/Phonecall.h"
-#include "service/headset/AbstractHeadset.h"
 #include "platform/headset/ApplicationProbe.h"
+#include "service/headset/AbstractHeadset.h"
 
 #include <QSharedPointer>
 #include <QTimer>

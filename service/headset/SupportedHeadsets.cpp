@@ -17,7 +17,8 @@ int SupportedHeadsets::rowCount(const QModelIndex& parent) const
 
 QVariant SupportedHeadsets::data(const QModelIndex& index, int role) const
 {
-    if (role != HeadsetRole || !index.isValid() || index.parent().isValid() || index.row() >= m_headsets.size())
+    if (role != HeadsetRole || !index.isValid() || index.parent().isValid()
+        || index.row() >= m_headsets.size())
         return {};
     return QVariant::fromValue(m_headsets.at(index.row()).data());
 }

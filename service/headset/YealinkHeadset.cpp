@@ -6,11 +6,11 @@
 #include "data/device/Device.h"
 #include "data/device/DeviceList.h"
 #include "data/roster/Contact.h"
-#include "service/toast/ToastService.h"
-#include "service/usb/UsbMonitor.h"
+#include "platform/yealink/HelperProgramBridge.h"
 #include "service/headset/HeadsetService.h"
 #include "service/log/LoggingService.h"
-#include "platform/yealink/HelperProgramBridge.h"
+#include "service/toast/ToastService.h"
+#include "service/usb/UsbMonitor.h"
 #include "util/log/Redaction.h"
 #include "yealink.pb.h"
 
@@ -105,9 +105,10 @@ YealinkHeadset::YealinkHeadset(service::HeadsetService* headsets, data::Account*
         connect(environment, &data::Environment::debugModeChanged, this, &YealinkHeadset::onDebugModeChanged);
     connect(m_adapter, &platform::yealink::HelperProgramBridge::binaryMessageReceived, this,
         &YealinkHeadset::onWebSocketBinaryMessageReceived);
-    connect(m_adapter, &platform::yealink::HelperProgramBridge::processFinished, this, &YealinkHeadset::onProcessFinished);
-    connect(
-        m_adapter, &platform::yealink::HelperProgramBridge::adapterStateChanged, this, &YealinkHeadset::onAdapterStateChanged);
+    connect(m_adapter, &platform::yealink::HelperProgramBridge::processFinished, this,
+        &YealinkHeadset::onProcessFinished);
+    connect(m_adapter, &platform::yealink::HelperProgramBridge::adapterStateChanged, this,
+        &YealinkHeadset::onAdapterStateChanged);
     if (m_usbMonitor)
         connect(m_usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
             &YealinkHeadset::onUsbDevicesChanged);
@@ -197,7 +198,8 @@ void YealinkHeadset::onDebugModeChanged()
 void YealinkHeadset::tryToEnable()
 {
     const auto state = m_adapter->state();
-    if (state == platform::yealink::HelperProgramBridge::Stopped || state == platform::yealink::HelperProgramBridge::Stopping) {
+    if (state == platform::yealink::HelperProgramBridge::Stopped
+        || state == platform::yealink::HelperProgramBridge::Stopping) {
         qCDebug(lcYealinkHeadset) << "trying to enable headset";
         setProblem(QString());
         m_gaveUp = false;
@@ -211,7 +213,8 @@ void YealinkHeadset::tryToEnable()
 void YealinkHeadset::tryToDisable()
 {
     const auto state = m_adapter->state();
-    if (state == platform::yealink::HelperProgramBridge::Starting || state == platform::yealink::HelperProgramBridge::Started) {
+    if (state == platform::yealink::HelperProgramBridge::Starting
+        || state == platform::yealink::HelperProgramBridge::Started) {
         qCDebug(lcYealinkHeadset) << "trying to disable headset";
         m_adapter->stop();
     } else {

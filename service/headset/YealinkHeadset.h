@@ -29,7 +29,6 @@ class UsbMonitor;
 
 namespace service::headset {
 
-
 // Yealink USB headsets, driven by the helper program quveraClientYealinkAdapter (beside the
 // client's executable) through the helper-program bridge: the state of the account's calls goes
 // to every headset the helper reports (ring, off hook, mute, the call partner, the media-audio

@@ -17,8 +17,8 @@
 #include "data/device/DeviceList.h"
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
-#include "service/call/PhonecallService.h"
 #include "platform/yealink/HelperProgramBridge.h"
+#include "service/call/PhonecallService.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

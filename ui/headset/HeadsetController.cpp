@@ -37,7 +37,8 @@ void HeadsetController::initController()
     if (registry->has<MainFormController>())
         m_mainForm = registry->get<MainFormController>();
     connect(m_service.data(), &HeadsetService::enablingFailed, this, &HeadsetController::onEnablingFailed);
-    connect(m_service.data(), &HeadsetService::newBusylightDetected, this, &HeadsetController::onNewBusylight);
+    connect(
+        m_service.data(), &HeadsetService::newBusylightDetected, this, &HeadsetController::onNewBusylight);
     connect(m_service.data(), &HeadsetService::configurationRequested, this,
         &HeadsetController::onConfigurationRequested);
 
@@ -106,18 +107,19 @@ void HeadsetController::onEnablingFailed(AbstractHeadset* headset, const QString
 {
     if (!m_toasts)
         return;
-    m_toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Error, reason, data::ui::Toast::Permanent,
-        QStringLiteral("mainContent/headset/HeadsetFailedToast.qml"), HeadsetService::enablingFailedTag(),
-        { { QStringLiteral("headset"), QVariant::fromValue(headset) } });
+    m_toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Error, reason,
+        data::ui::Toast::Permanent, QStringLiteral("mainContent/headset/HeadsetFailedToast.qml"),
+        HeadsetService::enablingFailedTag(), { { QStringLiteral("headset"), QVariant::fromValue(headset) } });
 }
 
 void HeadsetController::onNewBusylight(AbstractHeadset* headset)
 {
     if (!m_toasts)
         return;
-    m_toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Info, tr("New Kuando Busylight detected"),
-        data::ui::Toast::Permanent, QStringLiteral("mainContent/headset/KuandoToast.qml"),
-        HeadsetService::getToastTag(headset), { { QStringLiteral("headset"), QVariant::fromValue(headset) } });
+    m_toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Info,
+        tr("New Kuando Busylight detected"), data::ui::Toast::Permanent,
+        QStringLiteral("mainContent/headset/KuandoToast.qml"), HeadsetService::getToastTag(headset),
+        { { QStringLiteral("headset"), QVariant::fromValue(headset) } });
 }
 
 void HeadsetController::onConfigurationRequested(AbstractHeadset* headset)

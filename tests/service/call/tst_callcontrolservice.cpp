@@ -65,7 +65,8 @@ private Q_SLOTS:
         m_registry->configureServices();
         m_registry->initServices();
         DeviceFixture::setDevices(m_registry->accountShared().data(),
-            { DeviceFixture::desk(11, u"desk"_s), DeviceFixture::softphone(12, u"soft"_s, u"u12"_s, u"p12"_s) });
+            { DeviceFixture::desk(11, u"desk"_s),
+                DeviceFixture::softphone(12, u"soft"_s, u"u12"_s, u"p12"_s) });
         connect(calls(), &data::call::PhonecallList::doMute, this, [this] { m_requests << u"mute"_s; });
         connect(calls(), &data::call::PhonecallList::doUnmute, this, [this] { m_requests << u"unmute"_s; });
         m_requests.clear();
@@ -99,7 +100,8 @@ private Q_SLOTS:
             << "dr sr" << Press::HeadsetHook << Outcome::Accepted << "accept 2";
         QTest::newRow("hook, conference on the softphone")
             << "sb sb" << Press::HeadsetHook << Outcome::ConferenceEnded << "hangup 1, hangup 2";
-        QTest::newRow("hook, conference on the desk phone") << "db db" << Press::HeadsetHook << Outcome::Nothing << "";
+        QTest::newRow("hook, conference on the desk phone")
+            << "db db" << Press::HeadsetHook << Outcome::Nothing << "";
 
         // The headset's hold and mute.
         QTest::newRow("hold, connected") << "sb" << Press::HeadsetHold << Outcome::Held << "hold 1";
@@ -109,26 +111,33 @@ private Q_SLOTS:
         QTest::newRow("mute") << "sb" << Press::HeadsetMute << Outcome::Muted << "mute";
 
         // The smart off-hook shortcut: every device's calls, the call view where nothing is to do.
-        QTest::newRow("off-hook, ringing in") << "dr" << Press::SmartOffHook << Outcome::Accepted << "accept 1";
-        QTest::newRow("off-hook, ringing out") << "dro" << Press::SmartOffHook << Outcome::HungUp << "hangup 1";
+        QTest::newRow("off-hook, ringing in")
+            << "dr" << Press::SmartOffHook << Outcome::Accepted << "accept 1";
+        QTest::newRow("off-hook, ringing out")
+            << "dro" << Press::SmartOffHook << Outcome::HungUp << "hangup 1";
         QTest::newRow("off-hook, connected") << "db" << Press::SmartOffHook << Outcome::HungUp << "hangup 1";
         QTest::newRow("off-hook, held") << "sh" << Press::SmartOffHook << Outcome::ShowCallView << "";
         QTest::newRow("off-hook, being set up") << "dp" << Press::SmartOffHook << Outcome::ShowCallView << "";
         QTest::newRow("off-hook, no call") << "" << Press::SmartOffHook << Outcome::ShowCallView << "";
-        QTest::newRow("off-hook, no device yet") << "nr" << Press::SmartOffHook << Outcome::Accepted << "accept 1";
+        QTest::newRow("off-hook, no device yet")
+            << "nr" << Press::SmartOffHook << Outcome::Accepted << "accept 1";
         QTest::newRow("off-hook, conference on the desk phone")
             << "db db" << Press::SmartOffHook << Outcome::ConferenceEnded << "hangup 1, hangup 2";
         QTest::newRow("off-hook, ringing beside held")
             << "dh dr" << Press::SmartOffHook << Outcome::Accepted << "accept 2";
 
         // A notification's keys, about its call (the first one).
-        QTest::newRow("accept, ringing in") << "dr" << Press::NotificationAccept << Outcome::Accepted << "accept 1";
-        QTest::newRow("accept, answered meanwhile") << "db" << Press::NotificationAccept << Outcome::Nothing << "";
+        QTest::newRow("accept, ringing in")
+            << "dr" << Press::NotificationAccept << Outcome::Accepted << "accept 1";
+        QTest::newRow("accept, answered meanwhile")
+            << "db" << Press::NotificationAccept << Outcome::Nothing << "";
         QTest::newRow("accept, ringing out") << "sro" << Press::NotificationAccept << Outcome::Nothing << "";
-        QTest::newRow("hang up, ringing") << "sr" << Press::NotificationHangup << Outcome::HungUp << "hangup 1";
-        QTest::newRow("end conference")
-            << "sb sb" << Press::NotificationEndConference << Outcome::ConferenceEnded << "hangup 1, hangup 2";
-        QTest::newRow("end conference, no call") << "" << Press::NotificationEndConference << Outcome::Nothing << "";
+        QTest::newRow("hang up, ringing")
+            << "sr" << Press::NotificationHangup << Outcome::HungUp << "hangup 1";
+        QTest::newRow("end conference") << "sb sb" << Press::NotificationEndConference
+                                        << Outcome::ConferenceEnded << "hangup 1, hangup 2";
+        QTest::newRow("end conference, no call")
+            << "" << Press::NotificationEndConference << Outcome::Nothing << "";
     }
 
     void press()

@@ -12,17 +12,17 @@
 #include "data/device/DeviceList.h"
 #include "platform/kuando/BusylightCommand.h"
 #include "platform/kuando/HidKuandoNative.h"
+#include "platform/poly/PolyHubClient.h"
 #include "service/call/PhonecallService.h"
 #include "service/headset/HeadsetService.h"
+#include "service/headset/JabraHeadset.h"
+#include "service/headset/KuandoBusylight.h"
+#include "service/headset/SupportedHeadsets.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/RecordingHid.h"
 #include "support/ScriptedHttpServer.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/headset/HeadsetController.h"
-#include "service/headset/JabraHeadset.h"
-#include "service/headset/KuandoBusylight.h"
-#include "platform/poly/PolyHubClient.h"
-#include "service/headset/SupportedHeadsets.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -46,10 +46,10 @@ using headsettest::RecordingHeadset;
 using headsettest::RecordingJabraSdk;
 using kuando::BusylightCommand;
 using pbxsim::CallArea;
+using platform::poly::PolyHubClient;
 using service::headset::AbstractHeadset;
 using service::headset::JabraHeadset;
 using service::headset::KuandoBusylight;
-using platform::poly::PolyHubClient;
 using ClientMessage = qv::proto::message::ClientMessage;
 using namespace Qt::StringLiterals;
 using Vendors = QSet<uint16_t>;

@@ -18,16 +18,16 @@
 #include "platform/kuando/HidKuandoNative.h"
 #include "service/call/PhonecallService.h"
 #include "service/headset/HeadsetService.h"
-#include "service/usb/UsbMonitor.h"
-#include "support/HidrawStandIn.h"
-#include "support/RecordingHid.h"
-#include "ui/call/SoftphoneController.h"
-#include "ui/headset/HeadsetController.h"
 #include "service/headset/HidrawHeadset.h"
 #include "service/headset/HidrawHeadsetDriver.h"
 #include "service/headset/PolyHeadset.h"
 #include "service/headset/SennheiserHeadset.h"
 #include "service/headset/SupportedHeadsets.h"
+#include "service/usb/UsbMonitor.h"
+#include "support/HidrawStandIn.h"
+#include "support/RecordingHid.h"
+#include "ui/call/SoftphoneController.h"
+#include "ui/headset/HeadsetController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
@@ -265,8 +265,7 @@ private Q_SLOTS:
         }
         if (auto* epos = qobject_cast<service::headset::SennheiserHeadset*>(m_headset))
             QVERIFY(epos->isOverHidraw());
-        QCOMPARE(
-            m_service->settingsKey(m_headset->vendorId()), u"headset~%1"_s.arg(m_headset->vendorId()));
+        QCOMPARE(m_service->settingsKey(m_headset->vendorId()), u"headset~%1"_s.arg(m_headset->vendorId()));
         // Nothing lit without a call.
         QCOMPARE(m_node->leds(), QString());
     }

@@ -13,8 +13,10 @@
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
 #include "platform/kuando/HidKuandoNative.h"
+#include "platform/yealink/HelperProgramBridge.h"
 #include "service/call/PhonecallService.h"
 #include "service/headset/HeadsetService.h"
+#include "service/headset/YealinkHeadset.h"
 #include "service/log/LoggingService.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/LogCapture.h"
@@ -22,8 +24,6 @@
 #include "support/Sqlite3.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/headset/HeadsetController.h"
-#include "platform/yealink/HelperProgramBridge.h"
-#include "service/headset/YealinkHeadset.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
@@ -50,8 +50,8 @@ using data::call::Phonecall;
 using data::call::PhonecallPtr;
 using headsettest::FakeNativeUsbMonitor;
 using pbxsim::CallArea;
-using service::headset::AbstractHeadset;
 using platform::yealink::HelperProgramBridge;
+using service::headset::AbstractHeadset;
 using service::headset::YealinkHeadset;
 using ClientMessage = qv::proto::message::ClientMessage;
 using qv::proto::yealink::ClientToYealink;
@@ -947,7 +947,8 @@ private Q_SLOTS:
         QSignalSpy finished(bridge, &HelperProgramBridge::processFinished);
         const QMetaObject::Connection switching
             = connect(bridge, &HelperProgramBridge::adapterStateChanged, this, [&] {
-                  if (firstPid != 0 || bridge->state() != HelperProgramBridge::Starting || bridge->processId() == 0)
+                  if (firstPid != 0 || bridge->state() != HelperProgramBridge::Starting
+                      || bridge->processId() == 0)
                       return;
                   firstPid = bridge->processId();
                   connectedAtSwitch = int(connected.size());
