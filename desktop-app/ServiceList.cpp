@@ -5,6 +5,7 @@
 #include "engine/audio/DeviceService.h"
 #include "service/auth/OAuthService.h"
 #include "service/blfset/BlfSetService.h"
+#include "service/call/CallControlService.h"
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
@@ -18,6 +19,7 @@
 #include "service/extensionswitch/ExtensionSwitchService.h"
 #include "service/fax/FaxService.h"
 #include "service/group/GroupService.h"
+#include "service/headset/HeadsetService.h"
 #include "service/http/HttpService.h"
 #include "service/ipc/IpcService.h"
 #include "service/journal/JournalService.h"
@@ -157,8 +159,12 @@ void ServiceList::registerAll(service::Registry* registry)
     transport->setParent(registry);
     service::ConnectionService::createAndRegister(registry, transport);
 
-    // Headsets and busy lights: the controller follows the calls and the USB vendors that enable
-    // them from their signals, so it starts before the engine.
+    // What the call keys do (headset buttons, the smart off-hook shortcut, the notifications'
+    // answer and hang-up), before the headsets that hand it their buttons.
+    add<service::CallControlService>(registry);
+    // Headsets and busy lights: the service follows the calls and the USB vendors that enable them
+    // from their signals, so it starts before the engine; its views' controller right after it.
+    add<service::HeadsetService>(registry);
     add<ui::HeadsetController>(registry);
 
     // The softphone engine after the connection service, before the services that follow it.

@@ -53,8 +53,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
             "ui/journal/JournalController.cpp " \
             "ui/mediastream/MediaStreamController.cpp " \
             "ui/mediastream/MediaStreamController.h ui/phonebook/PhonebookController.cpp " \
-            "ui/queue/TeamController.cpp ui/search/SearchController.cpp " \
-            "ui/headset/HelperProgramBridge.cpp ui/headset/YealinkHeadset.cpp", held)
+            "ui/queue/TeamController.cpp ui/search/SearchController.cpp", held)
         for (i in held) allowed[held[i]] = 1
     }
     {
