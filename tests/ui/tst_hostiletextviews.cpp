@@ -6,7 +6,9 @@
 // plain-text format), load nothing it names (a local TCP server on 127.0.0.77 stands in for the
 // remote image host) and survive the string being updated. The engine here has Qt's own network
 // access: the views alone must keep the image out.
+#include "ShellFixture.h"
 #include "ThemeFixture.h"
+#include "support/StoreFixture.h"
 #include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
@@ -82,21 +84,6 @@ QtObject {
         function getIcon(symbol) { return ""; }
         function onJournalDetailsClosed() { }
         function updateSelectedEntry() { }
-    }
-
-    property QtObject textConverter: QtObject {
-        function formatSecondsAsTimestamp(seconds) { return seconds; }
-        function materialCodePoint(icon) { return ""; }
-        function getEmojiVariants(emoji) { return []; }
-        property var recentEmojis: []
-        property var peopleEmojis: []
-        property var animalEmojis: []
-        property var foodEmojis: []
-        property var placesEmojis: []
-        property var activitiesEmojis: []
-        property var objectsEmojis: []
-        property var symbolsEmojis: []
-        property var flagsEmojis: []
     }
 
     property QtObject chatController: QtObject {
@@ -359,6 +346,9 @@ private:
     std::unique_ptr<ImageHost> m_host;
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
+    // The shell's controllers, on a settings store of their own.
+    StoreFixture m_store;
+    std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
@@ -417,7 +407,9 @@ private Q_SLOTS:
         m_theme.publishTo(context->engine());
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
-        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
+        m_store.start();
+        m_shell = std::make_unique<ShellFixture>(&m_store.registry);
+        m_shell->publishTo(context->engine());
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
         context->setContextProperty(u"ChatListController"_s, standIn("chatList"));
         context->setContextProperty(u"account"_s, standIn("account"));
