@@ -50,8 +50,9 @@ void SlowAnswer::trickle(QTcpSocket* socket, int status, const Headers& headers,
 {
     const qsizetype piece = std::max<qsizetype>(pieceBytes, 1);
     socket->write(head(status, headers, body.size()) + body.left(piece));
-    // Each further piece waits for its own timer.
+    // Each further piece waits for its own timer, a precise one: a coarse timer may fire early.
     auto* timer = new QTimer(socket);
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(std::max(intervalMs, 1));
     auto sent = std::make_shared<qsizetype>(std::min(piece, body.size()));
     QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body, piece] {
@@ -74,7 +75,7 @@ void SlowAnswer::delay(
     QTcpSocket* socket, int status, const Headers& headers, const QByteArray& body, int delayMs)
 {
     const QPointer<QTcpSocket> guarded(socket);
-    QTimer::singleShot(std::max(delayMs, 0), socket, [guarded, status, headers, body] {
+    QTimer::singleShot(std::max(delayMs, 0), Qt::PreciseTimer, socket, [guarded, status, headers, body] {
         if (!guarded || guarded->state() != QAbstractSocket::ConnectedState)
             return;
         guarded->write(head(status, headers, body.size()) + body);
