@@ -109,8 +109,9 @@ QSqlQuery numberRows()
 }
 
 // The least query for the same rows as selectAllByNumber: the number's rows of the team with the
-// columns the conversation shows (their message, file and kind, the number's newest display name once),
-// oldest first; the number's rows here have neither notes nor annotations.
+// columns the conversation shows (their message, file and kind, kept in columns of their own, and the
+// number's newest display name once), oldest first; the number's rows here have neither notes nor
+// annotations.
 QSqlQuery conversationRows()
 {
     QSqlQuery query(s_storeService->store());
@@ -118,9 +119,8 @@ QSqlQuery conversationRows()
         "SELECT name, source, target, time, timeNanos, (SELECT displayName FROM whatsapp WHERE number = "
         ":number "
         "AND displayName IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) AS displayName, number, "
-        "handled, wamid, json_extract(content, '$.msg'), json_extract(content, '$.file'), "
-        "json_extract(content, '$.isErrorMsg') FROM whatsapp WHERE number = :number AND (source = :team OR "
-        "target = :team OR source LIKE :teamFilter OR target LIKE :teamFilter) ORDER BY time, timeNanos"));
+        "handled, wamid, message, file, isErrorMsg FROM whatsapp WHERE number = :number AND (source = :team "
+        "OR target = :team OR source LIKE :teamFilter OR target LIKE :teamFilter) ORDER BY time, timeNanos"));
     query.bindValue(QStringLiteral(":number"), kNumber);
     query.bindValue(QStringLiteral(":team"), kTeam);
     query.bindValue(QStringLiteral(":teamFilter"), kTeam + QStringLiteral("/%"));

@@ -69,6 +69,9 @@ public:
     QSqlQuery selectQueryWithFilter(const AbstractFilterOptions& options);
 
 private:
+    // Whether one of the number's rows has notes or annotations; true when that cannot be read.
+    bool hasItems(const QString& number);
+
     QSharedPointer<JournalStore> m_journal;
 };
 
