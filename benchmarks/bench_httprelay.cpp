@@ -7,7 +7,6 @@
 // what the relay adds with its goal; asserts nothing.
 
 #include "../tests/service/connection/ConnectionFixture.h"
-
 #include "areas/HttpRelayArea.h"
 #include "service/http/HttpService.h"
 
@@ -30,7 +29,8 @@ constexpr quint16 kPort = 8147;
 const QString kUrl = QStringLiteral("http://127.0.0.147:8147/status");
 const QString kName = QStringLiteral("device147.quvera.test");
 const QString kNamedUrl = QStringLiteral("http://device147.quvera.test:8147/status");
-const QByteArray kBody = QByteArrayLiteral("{\"state\":\"idle\",\"lines\":[{\"line\":1,\"registered\":true}]}");
+const QByteArray kBody
+    = QByteArrayLiteral("{\"state\":\"idle\",\"lines\":[{\"line\":1,\"registered\":true}]}");
 
 // The end of an answer's head and the length of its body; -1 until the whole answer is there.
 qsizetype answerEnd(const QByteArray& data)

@@ -28,8 +28,9 @@ MigrationStepResult Migrate_AddWhatsappFields::migrate(MigrationContext& context
     if (!tableExists(context.db, QLatin1String("whatsapp")))
         return StepFailure;
     if (!addColumns(context.db, QStringLiteral("whatsapp"),
-            { QStringLiteral("message TEXT"), QStringLiteral("file TEXT"), QStringLiteral("isErrorMsg INTEGER"),
-                QStringLiteral("lastHandled TEXT"), QStringLiteral("hasNotes INTEGER NOT NULL DEFAULT 0"),
+            { QStringLiteral("message TEXT"), QStringLiteral("file TEXT"),
+                QStringLiteral("isErrorMsg INTEGER"), QStringLiteral("lastHandled TEXT"),
+                QStringLiteral("hasNotes INTEGER NOT NULL DEFAULT 0"),
                 QStringLiteral("hasAnnotations INTEGER NOT NULL DEFAULT 0") }))
         return StepFailure;
     // The inner updates change no content, so that they start no trigger of the content.
@@ -37,8 +38,9 @@ MigrationStepResult Migrate_AddWhatsappFields::migrate(MigrationContext& context
         QStringLiteral("CREATE TRIGGER whatsapp_fields_insert AFTER INSERT ON whatsapp BEGIN UPDATE whatsapp "
                        "SET %1 WHERE rowid = NEW.rowid; END;")
             .arg(fields(QStringLiteral("NEW.content"))),
-        QStringLiteral("CREATE TRIGGER whatsapp_fields_update AFTER UPDATE OF content ON whatsapp BEGIN UPDATE "
-                       "whatsapp SET %1 WHERE rowid = NEW.rowid; END;")
+        QStringLiteral(
+            "CREATE TRIGGER whatsapp_fields_update AFTER UPDATE OF content ON whatsapp BEGIN UPDATE "
+            "whatsapp SET %1 WHERE rowid = NEW.rowid; END;")
             .arg(fields(QStringLiteral("NEW.content"))),
         QStringLiteral("UPDATE whatsapp SET %1;").arg(fields(QStringLiteral("content"))),
         // A conversation asks for the rows of notes and annotations only when its number has any.

@@ -233,12 +233,13 @@ private Q_SLOTS:
         QFETCH(int, rows);
         // Event i switched at 1600000000 + i seconds; a row of another switch between them, which the
         // log leaves out.
-        QVERIFY(f->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < %1) "
-                                       "INSERT INTO extensionswitch SELECT 'events/event-' || i, 1600000000000 + i * "
-                                       "1000, i % 2, '', '%2' FROM n WHERE i < %1")
+        QVERIFY(f->exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                                       "WHERE i + 1 < %1) INSERT INTO extensionswitch SELECT 'events/event-' "
+                                       "|| i, 1600000000000 + i * 1000, i % 2, '', '%2' FROM n WHERE i < %1")
                             .arg(rows)
                             .arg(kNight)));
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO extensionswitch VALUES ('events/other', 1600000000500, 1, '', '%1')")
+        QVERIFY(f->exec(QStringLiteral("INSERT INTO extensionswitch VALUES ('events/other', 1600000000500, 1, "
+                                       "'', '%1')")
                             .arg(kLunch)));
 
         Model model(f->account());
@@ -267,8 +268,8 @@ private Q_SLOTS:
                 QStringLiteral("events/event-%1").arg(rows - 1 - row));
         QVERIFY(model.record(rows).isEmpty());
         if (rows > 0) {
-            const auto* oldest
-                = model.data(model.index(rows - 1, 0), Model::ExtensionSwitchLogRole).value<ExtensionSwitchLogEntry*>();
+            const auto* oldest = model.data(model.index(rows - 1, 0), Model::ExtensionSwitchLogRole)
+                                     .value<ExtensionSwitchLogEntry*>();
             QVERIFY(oldest);
             QCOMPARE(oldest->name(), QStringLiteral("events/event-0"));
             QCOMPARE(oldest->timestamp(), QDateTime::fromMSecsSinceEpoch(1600000000000));
