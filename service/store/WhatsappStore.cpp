@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace service::store {
@@ -82,6 +83,9 @@ void WhatsappStore::init()
     if (registry && registry->has<JournalStore>())
         m_journal = registry->get<JournalStore>();
     whenStoreReady([this] { createIndexes(); });
+    // Statements belong to the opening of the database they were prepared on.
+    if (data::Account* current = account())
+        connect(current, &data::Account::storeStateChanged, this, [this] { m_facts = QSqlQuery(); });
 }
 
 void WhatsappStore::createIndexes()
@@ -280,13 +284,25 @@ int WhatsappStore::latestTimestamp(const QString& number, const QString& team)
     return query.value(0).toInt();
 }
 
-bool WhatsappStore::hasItems(const QString& number)
+WhatsappStore::ConversationFacts WhatsappStore::conversationFacts(const QString& number)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral(
-        "SELECT 1 FROM whatsapp WHERE number = :number AND (hasNotes OR hasAnnotations) LIMIT 1"));
-    query.bindValue(QStringLiteral(":number"), number);
-    // Unknown: the conversation asks for them.
-    return !execQuery(query) || query.next();
+    // Prepared once per opening of the database: a conversation is opened often, and its statement
+    // is prepared for each.
+    if (m_facts.driver() != db().driver() || m_facts.lastError().isValid()) {
+        m_facts = prepareQuery(QStringLiteral(
+            "SELECT (SELECT displayName FROM whatsapp WHERE number = :number AND displayName IS NOT NULL "
+            "ORDER BY time DESC, timeNanos DESC LIMIT 1), EXISTS (SELECT 1 FROM whatsapp WHERE number = "
+            ":number AND (hasNotes OR hasAnnotations))"));
+    }
+    m_facts.bindValue(QStringLiteral(":number"), number);
+    ConversationFacts facts;
+    // Unknown: no name, and the conversation asks for notes and annotations.
+    if (execQuery(m_facts) && m_facts.next()) {
+        facts.displayName = m_facts.value(0);
+        facts.hasItems = m_facts.value(1).toBool();
+    }
+    m_facts.finish();
+    return facts;
 }
 
 QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString& team)
@@ -300,17 +316,17 @@ QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString&
                 ? QString()
                 : QStringLiteral("AND (+source = :team OR +target = :team OR +source LIKE :teamFilter OR "
                                  "+target LIKE :teamFilter) "));
-    // Every row is the number's: its newest display name is looked up once for all of them. The
-    // fields shown are columns of their own, kept from the content.
+    // Every row is the number's: its newest display name is looked up once for all of them, before.
+    // The fields shown are columns of their own, kept from the content.
+    const ConversationFacts facts = conversationFacts(number);
     QString statement = QStringLiteral(
-                            "SELECT name, source, target, time, timeNanos, (SELECT displayName FROM whatsapp "
-                            "AS w1 WHERE w1.number = :number AND displayName IS NOT NULL ORDER BY time DESC, "
-                            "timeNanos DESC LIMIT 1) AS displayName, number, handled, wamid, 7 as symbol, "
-                            "message, file, iif(isErrorMsg = 1, 3, 0) as type, lastHandled FROM whatsapp ")
+                            "SELECT name, source, target, time, timeNanos, :displayName AS displayName, "
+                            "number, handled, wamid, 7 as symbol, message, file, iif(isErrorMsg = 1, 3, 0) "
+                            "as type, lastHandled FROM whatsapp ")
         + where;
     // The notes, and the annotations with a symbol, as rows of their own: read from the content of
     // the rows that have them, and only asked for when the number has any.
-    if (hasItems(number)) {
+    if (facts.hasItems) {
         const QString items = QStringLiteral(
             "SELECT json_extract(%1.value, '$.eventId') AS name, json_extract(%1.value, '$.author') AS "
             "source, NULL AS target, json_extract(%1.value, '$.timestamp')/1000 AS time, "
@@ -326,6 +342,7 @@ QSqlQuery WhatsappStore::selectAllByNumber(const QString& number, const QString&
     statement += QStringLiteral("ORDER BY time ASC, timeNanos ASC;");
     QSqlQuery query = prepareQuery(statement);
     query.bindValue(QStringLiteral(":number"), number);
+    query.bindValue(QStringLiteral(":displayName"), facts.displayName);
     if (!team.isEmpty()) {
         query.bindValue(QStringLiteral(":team"), team);
         query.bindValue(QStringLiteral(":teamFilter"), QStringLiteral("%1/%").arg(team));
