@@ -7505,6 +7505,40 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Neue Chat-Nachrichten</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Sie haben %n neue Nachricht in %1</numerusform>
+            <numerusform>Sie haben %n neue Nachrichten in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n Chat</numerusform>
+            <numerusform>%n Chats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>%1 konnte nicht angerufen werden, weil alle Geräte dieses Benutzers deaktiviert sind.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Rückruf vorgemerkt</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Jemand</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7712,37 +7746,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Hangup the conference</source>
         <translation>Konferenz auflegen</translation>
-    </message>
-    <message>
-        <source>New chat messages</source>
-        <translation>Neue Chat-Nachrichten</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Sie haben %n neue Nachricht in %1</numerusform>
-            <numerusform>Sie haben %n neue Nachrichten in %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n Chat</numerusform>
-            <numerusform>%n Chats</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>%1 konnte nicht angerufen werden, weil alle Geräte dieses Benutzers deaktiviert sind.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Rückruf vorgemerkt</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Jemand</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>

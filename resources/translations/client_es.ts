@@ -7505,6 +7505,40 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nuevos mensajes de chat</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Tiene %n mensaje nuevo en %1</numerusform>
+            <numerusform>Tiene %n mensajes nuevos en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>No se ha podido llamar a %1 porque todos los dispositivos de este usuario están desactivados.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Devolución de llamada programada.</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Alguien</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7712,37 +7746,6 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Hangup the conference</source>
         <translation>Colgar la conferencia</translation>
-    </message>
-    <message>
-        <source>New chat messages</source>
-        <translation>Nuevos mensajes de chat</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Tiene %n mensaje nuevo en %1</numerusform>
-            <numerusform>Tiene %n mensajes nuevos en %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n chat</numerusform>
-            <numerusform>%n chats</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>No se ha podido llamar a %1 porque todos los dispositivos de este usuario están desactivados.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Devolución de llamada programada.</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Alguien</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>

@@ -7505,6 +7505,40 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nouveaux messages de discussion</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Vous avez %n nouveau message dans %1</numerusform>
+            <numerusform>Vous avez %n nouveaux messages dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n discussion</numerusform>
+            <numerusform>%n discussions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>Impossible d&apos;appeler %1, car tous les appareils de cet utilisateur sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Rappel programmé.</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Quelqu&apos;un</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7712,37 +7746,6 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Hangup the conference</source>
         <translation>Raccrocher la conférence</translation>
-    </message>
-    <message>
-        <source>New chat messages</source>
-        <translation>Nouveaux messages de discussion</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Vous avez %n nouveau message dans %1</numerusform>
-            <numerusform>Vous avez %n nouveaux messages dans %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n discussion</numerusform>
-            <numerusform>%n discussions</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>Impossible d&apos;appeler %1, car tous les appareils de cet utilisateur sont désactivés.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Rappel programmé.</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Quelqu&apos;un</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>

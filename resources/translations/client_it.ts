@@ -7505,6 +7505,40 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nuovi messaggi di chat</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>Ha %n nuovo messaggio in %1</numerusform>
+            <numerusform>Ha %n nuovi messaggi in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>Impossibile chiamare %1 perché tutti i dispositivi di questo utente sono disattivati.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Richiamata pianificata</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Qualcuno</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7712,37 +7746,6 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Hangup the conference</source>
         <translation>Riaggancia la conferenza</translation>
-    </message>
-    <message>
-        <source>New chat messages</source>
-        <translation>Nuovi messaggi di chat</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>Ha %n nuovo messaggio in %1</numerusform>
-            <numerusform>Ha %n nuovi messaggi in %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n chat</numerusform>
-            <numerusform>%n chat</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>Impossibile chiamare %1 perché tutti i dispositivi di questo utente sono disattivati.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Richiamata pianificata</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Qualcuno</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>

@@ -7505,6 +7505,40 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
+    <name>service::NotificationService</name>
+    <message>
+        <source>New chat messages</source>
+        <translation>Nieuwe chatberichten</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n new message(s) in %1</source>
+        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
+        <translation>
+            <numerusform>U hebt %n nieuw bericht in %1</numerusform>
+            <numerusform>U hebt %n nieuwe berichten in %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chat(s)</source>
+        <translation>
+            <numerusform>%n chat</numerusform>
+            <numerusform>%n chats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not call %1 because all devices of this user are disabled</source>
+        <translation>%1 kon niet worden gebeld, omdat alle toestellen van deze gebruiker zijn uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>Callback scheduled</source>
+        <translation>Terugbelverzoek ingepland.</translation>
+    </message>
+    <message>
+        <source>Someone</source>
+        <translation>Iemand</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7712,37 +7746,6 @@ Klik om die van u terug te nemen</translation>
     <message>
         <source>Hangup the conference</source>
         <translation>Conferentie ophangen</translation>
-    </message>
-    <message>
-        <source>New chat messages</source>
-        <translation>Nieuwe chatberichten</translation>
-    </message>
-    <message numerus="yes">
-        <source>You have %n new message(s) in %1</source>
-        <extracomment>%1 is the number of chats with its noun, as &quot;3 chats&quot;</extracomment>
-        <translation>
-            <numerusform>U hebt %n nieuw bericht in %1</numerusform>
-            <numerusform>U hebt %n nieuwe berichten in %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n chat(s)</source>
-        <translation>
-            <numerusform>%n chat</numerusform>
-            <numerusform>%n chats</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Could not call %1 because all devices of this user are disabled</source>
-        <translation>%1 kon niet worden gebeld, omdat alle toestellen van deze gebruiker zijn uitgeschakeld.</translation>
-    </message>
-    <message>
-        <source>Callback scheduled</source>
-        <translation>Terugbelverzoek ingepland.</translation>
-    </message>
-    <message>
-        <source>Someone</source>
-        <translation>Iemand</translation>
     </message>
     <message>
         <source>Dial failed, no device is selected</source>

@@ -222,7 +222,13 @@ bool NativeNotifier::show(NotificationKind kind, const QVariantMap& values, int 
         return false;
     m_shown.insert(id, { kind, values.value(QStringLiteral("notificationId")).toString(), values });
     // What the view would close itself for. The values hold the call or the pickup until then.
-    const auto closeThis = [this, id] { closeOne(id); };
+    const auto closeThis = [this, id] {
+        const QString notificationId = m_shown.value(id).notificationId;
+        if (!m_shown.contains(id))
+            return;
+        closeOne(id);
+        Q_EMIT dismissed(notificationId);
+    };
     if (auto* call = itemOf<data::call::PhonecallQmlProxy>(values, "phonecallProxy"))
         connect(call, &data::call::Phonecall::finished, this, closeThis);
     if (auto* pickup = itemOf<data::pickup::PickupEntryQmlProxy>(values, "pickupEntryProxy"))
@@ -301,7 +307,25 @@ void NativeNotifier::onActionInvoked(quint32 id, const QString& key)
 
 void NativeNotifier::onClosed(quint32 id)
 {
-    m_shown.remove(id);
+    const auto it = m_shown.constFind(id);
+    if (it == m_shown.constEnd())
+        return;
+    const QString notificationId = it->notificationId;
+    m_shown.erase(it);
+    Q_EMIT dismissed(notificationId);
+}
+
+bool NativeNotifier::present(NotificationKind kind, const QVariantMap& values)
+{
+    return show(kind, values, m_messageTimeoutMs);
+}
+
+bool NativeNotifier::represent(const QString& id, const QVariantMap& values)
+{
+    bool changed = false;
+    for (const quint32 nativeId : find([&id](const Shown& shown) { return shown.notificationId == id; }))
+        changed = update(nativeId, values, m_messageTimeoutMs) || changed;
+    return changed;
 }
 
 } // namespace ui

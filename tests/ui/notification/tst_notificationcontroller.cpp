@@ -27,6 +27,7 @@
 #include "service/contact/ContactService.h"
 #include "service/group/GroupService.h"
 #include "service/journal/JournalService.h"
+#include "service/notification/NotificationPresenter.h"
 #include "service/notification/NotificationService.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
@@ -130,42 +131,23 @@ private:
     }
 };
 
-// The wiring of the base classes on its own: each operation counts its calls.
-class RecordingController : public ui::DesktopNotificationController
+// The notification service's presenter as a recorder: what it was asked to show, by kind.
+class RecordingPresenter : public service::NotificationPresenter
 {
 public:
-    int closeAll = 0;
-    int phonecalls = 0;
-    int journalEntries = 0;
-    int groupCallsStarted = 0;
-    int faxJobs = 0;
+    QList<service::NotificationKind> presented;
+    int withdrawnAll = 0;
 
-    using ui::DesktopNotificationController::activate;
-    using ui::DesktopNotificationController::deactivate;
+    int count(service::NotificationKind kind) const { return int(presented.count(kind)); }
 
-    void onWhatsappMessage(ui::WhatsappEntryPtr) override { }
-    void onWhatsappMessages(QList<ui::WhatsappEntryPtr>) override { }
-
-protected:
-    void closeAllNotifications() override { ++closeAll; }
-    void onNewChatMessage(ui::ChatMessagePtr, bool) override { }
-    void onNewChatMessages(int, int) override { }
-    void onNewPhonecall(ui::PhonecallPtr) override { ++phonecalls; }
-    void onJournalEntryAdded(ui::JournalEntryPtr, bool) override { ++journalEntries; }
-    void onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry>) override { }
-    void onCallbackRequested(ui::RosterUserPtr) override { }
-    void onDialRequested(QSharedPointer<data::RosterItem>) override { }
-    void onNewConferenceCall() override { }
-    void onGroupCallStarted(const QString&) override { ++groupCallsStarted; }
-    void onGroupCallEnded(const QString&) override { }
-    void onNewPdfFaxJob(ui::PDFFaxJobPtr) override { ++faxJobs; }
-};
-
-// The controller with its event handlers at hand, as the wiring calls them.
-class TestController : public NotificationController
-{
-public:
-    using NotificationController::onNewPhonecall;
+    bool present(service::NotificationKind kind, const QVariantMap&) override
+    {
+        presented.append(kind);
+        return true;
+    }
+    bool represent(const QString&, const QVariantMap&) override { return false; }
+    void withdraw(const QString&) override { }
+    void withdrawAll() override { ++withdrawnAll; }
 };
 
 QString title(QObject* window)
@@ -180,7 +162,7 @@ class TestNotificationController : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectionFixture> f;
-    TestController* controller = nullptr;
+    NotificationController* controller = nullptr;
     RecordingNotifications* native = nullptr;
     StandIn<ui::PDFWatcherController>* watcher = nullptr;
     ui::MainFormController* mainForm = nullptr;
@@ -284,8 +266,8 @@ private Q_SLOTS:
         f->add(static_cast<ui::DesktopAudioController*>(new StandIn<ui::DesktopAudioController>), 100);
         watcher = new StandIn<ui::PDFWatcherController>;
         f->add(static_cast<ui::PDFWatcherController*>(watcher), 100);
-        controller = new TestController;
-        f->add(static_cast<NotificationController*>(controller), 120);
+        controller = new NotificationController;
+        f->add(controller, 120);
         auto service = std::make_unique<RecordingNotifications>();
         native = service.get();
         controller->setNativeService(std::move(service));
@@ -340,55 +322,62 @@ private Q_SLOTS:
     // ---- the wiring of the events ----------------------------------------------------------
 
     // An activation twice in a row wires each event once, closing what was open each time; a
-    // group call announced while inactive is signalled but reaches no operation, and after the
-    // next activation it does. A PDF fax job reaches its operation while active only, at once.
-    void wiringOfTheBase()
+    // group call announced while inactive is signalled but shows nothing, and after the next
+    // activation it does. A PDF fax job shows while active only, at once.
+    void wiringOfTheService()
     {
-        RecordingController recorder;
-        recorder.setRegistry(&f->registry);
-        recorder.initController();
-        // Never activated: only the closing.
-        recorder.deactivate();
-        QCOMPARE(recorder.closeAll, 1);
-        recorder.activate();
-        recorder.activate();
-        QCOMPARE(recorder.closeAll, 3);
+        auto service = f->registry.get<service::NotificationService>();
+        RecordingPresenter recorder;
+        service->setPresenter(&recorder);
+        using Kind = service::NotificationKind;
+        service->deactivate();
+        QCOMPARE(recorder.withdrawnAll, 1);
+        service->activate();
+        service->activate();
+        QCOMPARE(recorder.withdrawnAll, 3);
         pushMissedCall(QStringLiteral("+4930501"));
         QVERIFY(settled());
-        QCOMPARE(recorder.journalEntries, 1);
+        QCOMPARE(recorder.count(Kind::MissedCall), 1);
 
-        // A new call reaches the operation after its announcement has returned.
+        // A new call shows after its announcement has returned.
         int atAnnouncement = -1;
         const auto watching = connect(f->account()->calls(), &data::call::PhonecallList::newPhonecall, this,
-            [&] { atAnnouncement = recorder.phonecalls; });
+            [&] { atAnnouncement = recorder.count(Kind::Call); });
         const quint64 call = f->sim->area<pbxsim::CallArea>()->ringIn(
             connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
-        QTRY_COMPARE(recorder.phonecalls, 1);
+        QTRY_COMPARE(recorder.count(Kind::Call), 1);
         QCOMPARE(atAnnouncement, 0);
         disconnect(watching);
         f->sim->area<pbxsim::CallArea>()->hangupFarEnd(connection, call);
 
-        recorder.deactivate();
-        QSignalSpy started(&recorder, &ui::AbstractNotificationController::groupCallStarted);
+        service->deactivate();
+        QSignalSpy started(service.data(), &service::NotificationService::groupCallStarted);
         f->sim->area<pbxsim::GroupArea>()->startGroupCall(
             QStringLiteral("groups/group-2"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
         QVERIFY(settled());
         QCOMPARE(started.size(), 1);
-        QCOMPARE(recorder.groupCallsStarted, 0);
-        recorder.activate();
+        QCOMPARE(recorder.count(Kind::GroupCall), 0);
+        service->activate();
         f->sim->area<pbxsim::GroupArea>()->startGroupCall(
             QStringLiteral("groups/group-2"), QStringLiteral("users/user-4"), QStringLiteral("Clara Otto"));
         QVERIFY(settled());
-        QCOMPARE(recorder.groupCallsStarted, 1);
+        QCOMPARE(recorder.count(Kind::GroupCall), 1);
         f->sim->area<pbxsim::GroupArea>()->endGroupCall(QStringLiteral("groups/group-2"));
 
         const auto job = ui::PDFFaxJobPtr::create(
             QStringLiteral("job-1"), QStringLiteral("offer.pdf"), nullptr, false, 0);
         Q_EMIT watcher->newPdfFaxJob(job);
-        QCOMPARE(recorder.faxJobs, 1);
-        recorder.deactivate();
-        Q_EMIT watcher->newPdfFaxJob(job);
-        QCOMPARE(recorder.faxJobs, 1);
+        QCOMPARE(recorder.count(Kind::PdfJob), 1);
+        service->deactivate();
+        const auto second = ui::PDFFaxJobPtr::create(
+            QStringLiteral("job-2"), QStringLiteral("offer.pdf"), nullptr, false, 0);
+        Q_EMIT watcher->newPdfFaxJob(second);
+        QCOMPARE(recorder.count(Kind::PdfJob), 1);
+
+        // The client's windows again, as the controller chose them.
+        service->setPresenter(controller);
+        service->activate();
+        QVERIFY(settled());
     }
 
     // ---- windows -----------------------------------------------------------------------------
@@ -401,23 +390,23 @@ private Q_SLOTS:
         const QVariantMap values { { QStringLiteral("title"), QStringLiteral("One") },
             { QStringLiteral("notificationId"), QStringLiteral("same") } };
         QPointer<QObject> first
-            = controller->open(ui::NotificationKind::Generic, values);
+            = controller->open(service::NotificationKind::Generic, values);
         QVERIFY(first);
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, values));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, values));
         controller->closeNotificationById(QStringLiteral("same"));
         QCOMPARE(controller->openWindows().size(), 1);
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, values));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, values));
         QTRY_VERIFY(!first);
         QCOMPARE(controller->openWindows().size(), 0);
-        QVERIFY(controller->open(ui::NotificationKind::Generic, values));
+        QVERIFY(controller->open(service::NotificationKind::Generic, values));
         const QVariantMap anonymous { { QStringLiteral("title"), QStringLiteral("Any") } };
-        QVERIFY(controller->open(ui::NotificationKind::Generic, anonymous));
-        QVERIFY(controller->open(ui::NotificationKind::Generic, anonymous));
+        QVERIFY(controller->open(service::NotificationKind::Generic, anonymous));
+        QVERIFY(controller->open(service::NotificationKind::Generic, anonymous));
         QCOMPARE(controller->openWindows().size(), 3);
         // A value for a property the view lacks: logged, the window opens and is placed.
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(QStringLiteral("Property Write failed: .*noSuchProperty")));
-        QVERIFY(controller->open(ui::NotificationKind::Generic,
+        QVERIFY(controller->open(service::NotificationKind::Generic,
             { { QStringLiteral("noSuchProperty"), 1 } }));
         // Closing all empties the list at once.
         QMetaObject::invokeMethod(controller, "closeAllNotifications");
@@ -434,7 +423,7 @@ private Q_SLOTS:
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
             opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(ui::NotificationKind::Generic, {})));
+                controller->open(service::NotificationKind::Generic, {})));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(opened.at(i)->position(), NotificationController::slotPosition(available, rows, i));
         ui::UILoader* loader = f->registry.get<ui::UILoader>().data();
@@ -446,7 +435,7 @@ private Q_SLOTS:
         opened.at(0)->hide();
         QCOMPARE(controller->resetVisibleNotificationSize(), 1);
         auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(ui::NotificationKind::Generic, {}));
+            controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 1));
         QCOMPARE(controller->openWindows().size(), 3);
     }
@@ -461,7 +450,7 @@ private Q_SLOTS:
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
             opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(ui::NotificationKind::Generic, {})));
+                controller->open(service::NotificationKind::Generic, {})));
         QCursor::setPos(opened.at(1)->geometry().center());
         f->registry.get<ui::UILoader>()->destroyWindow(opened.at(1));
         QTRY_VERIFY(!opened.at(1));
@@ -470,7 +459,7 @@ private Q_SLOTS:
         QCOMPARE(opened.at(0)->position(), NotificationController::slotPosition(available, rows, 0));
         QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 2));
         auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(ui::NotificationKind::Generic, {}));
+            controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 3));
         // Moved onto another notification, still held.
         QCursor::setPos(opened.at(2)->geometry().center());
@@ -1023,7 +1012,8 @@ private Q_SLOTS:
             connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
         QTRY_COMPARE(native->summaries(QStringLiteral("notify")).count(QStringLiteral("Active call")), 1);
         // The conference's end announces the call again; it has a notification already.
-        controller->onNewPhonecall(f->account()->calls()->findPhonecall(qint64(first)));
+        f->registry.get<service::NotificationService>()->onNewPhonecall(
+            f->account()->calls()->findPhonecall(qint64(first)));
         QCOMPARE(native->summaries(QStringLiteral("notify")).count(QStringLiteral("Active call")), 1);
 
         pushMissedCall(QStringLiteral("+4931000"));
@@ -1063,12 +1053,12 @@ private Q_SLOTS:
         const ui::PDFFaxJobPtr job = ui::PDFFaxJobPtr::create(
             QStringLiteral("job-9"), QStringLiteral("offer.pdf"), nullptr, true, 30);
         ui::NativeNotifier::Content content;
-        QVERIFY(ui::NativeNotifier::contentFor(ui::NotificationKind::PdfJob,
+        QVERIFY(ui::NativeNotifier::contentFor(service::NotificationKind::PdfJob,
             { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job.data()) } }, 10000, &content));
         QCOMPARE(content.summary, QStringLiteral("New PDF fax job"));
         QCOMPARE(content.actions.constFirst().first, QStringLiteral("default"));
         content = {};
-        QVERIFY(ui::NativeNotifier::contentFor(ui::NotificationKind::Generic,
+        QVERIFY(ui::NativeNotifier::contentFor(service::NotificationKind::Generic,
             { { QStringLiteral("title"), QStringLiteral("New chat messages") },
                 { QStringLiteral("body"), QStringLiteral("<b>2</b>") },
                 { QStringLiteral("closeTimeout"), 10000 } },
@@ -1076,7 +1066,7 @@ private Q_SLOTS:
         QCOMPARE(content.body, QStringLiteral("<b>2</b>"));
         QCOMPARE(content.expireMs, 10000);
         // A call's notification without its call shows nothing.
-        QVERIFY(!ui::NativeNotifier::contentFor(ui::NotificationKind::Call, {}, 10000, &content));
+        QVERIFY(!ui::NativeNotifier::contentFor(service::NotificationKind::Call, {}, 10000, &content));
     }
 
     // Without a screen (this program runs a second time on a platform without one) nothing opens,
@@ -1087,8 +1077,8 @@ private Q_SLOTS:
             QSKIP("The platform has a screen");
         // Logged once already, when the controller started.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("access to any screens")));
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, {}));
-        QVERIFY(!controller->open(ui::NotificationKind::Generic, {}));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, {}));
+        QVERIFY(!controller->open(service::NotificationKind::Generic, {}));
         pushMissedCall(QStringLiteral("+4931100"));
         QVERIFY(settled());
         QVERIFY(controller->openWindows().isEmpty());
@@ -1098,7 +1088,7 @@ private Q_SLOTS:
     // Last: the account is empty afterwards.
     void clearDataClosesAll()
     {
-        QVERIFY(controller->open(ui::NotificationKind::Generic, {}));
+        QVERIFY(controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(controller->openWindows().size(), 1);
         Q_EMIT f->account()->clearData();
         QVERIFY(controller->openWindows().isEmpty());
