@@ -68,6 +68,13 @@ bool sameCaller(const data::JournalEntryPtr& a, const data::JournalEntryPtr& b)
     return a && b && a->number() == b->number() && a->source() == b->source() && a->target() == b->target();
 }
 
+// A service the registry has, or null: the notifications go without what is missing.
+template<typename T>
+QSharedPointer<T> optional(const Registry* registry)
+{
+    return registry && registry->has<T>() ? registry->get<T>() : QSharedPointer<T>();
+}
+
 QString groupCallId(const QString& groupName)
 {
     return QStringLiteral("%1/call").arg(groupName);
@@ -86,25 +93,27 @@ void NotificationService::init()
     // The connection's table keeps its handlers for good, so they hold the service weakly.
     using ServerMessage = qv::proto::message::ServerMessage;
     Registry* registry = getRegistry();
-    auto& listener = registry->get<ConnectionService>()->messageListener;
     const QPointer<NotificationService> self(this);
-    listener.addListener<qv::proto::rtc::GroupCallStartedEvent>(ServerMessage::kGroupCallStartedEvent,
-        std::function<void(const qv::proto::rtc::GroupCallStartedEvent&)>(
-            [self](const qv::proto::rtc::GroupCallStartedEvent& event) {
-                if (self)
-                    Q_EMIT self->groupCallStarted(QString::fromStdString(event.initiator()));
-            }));
-    listener.addListener<qv::proto::rtc::GroupCallEndedEvent>(ServerMessage::kGroupCallEndedEvent,
-        std::function<void(const qv::proto::rtc::GroupCallEndedEvent&)>(
-            [self](const qv::proto::rtc::GroupCallEndedEvent& event) {
-                if (self)
-                    Q_EMIT self->groupCallEnded(QString::fromStdString(event.name()));
-            }));
+    if (auto connection = optional<ConnectionService>(registry)) {
+        auto& listener = connection->messageListener;
+        listener.addListener<qv::proto::rtc::GroupCallStartedEvent>(ServerMessage::kGroupCallStartedEvent,
+            std::function<void(const qv::proto::rtc::GroupCallStartedEvent&)>(
+                [self](const qv::proto::rtc::GroupCallStartedEvent& event) {
+                    if (self)
+                        Q_EMIT self->groupCallStarted(QString::fromStdString(event.initiator()));
+                }));
+        listener.addListener<qv::proto::rtc::GroupCallEndedEvent>(ServerMessage::kGroupCallEndedEvent,
+            std::function<void(const qv::proto::rtc::GroupCallEndedEvent&)>(
+                [self](const qv::proto::rtc::GroupCallEndedEvent& event) {
+                    if (self)
+                        Q_EMIT self->groupCallEnded(QString::fromStdString(event.name()));
+                }));
+    }
 
-    if (auto phonecalls = registry->get<PhonecallService>())
+    if (auto phonecalls = optional<PhonecallService>(registry))
         connect(phonecalls.data(), &PhonecallService::conferenceClosed, this,
             &NotificationService::onConferenceClosed);
-    if (auto journal = registry->get<JournalService>())
+    if (auto journal = optional<JournalService>(registry))
         connect(journal.data(), &JournalService::markHandled, this, &NotificationService::close);
     if (data::Account* acc = account())
         connect(acc, &data::Account::storeStateChanged, this, &NotificationService::onStoreStateChanged);
@@ -124,7 +133,7 @@ void NotificationService::onStoreStateChanged()
 
 void NotificationService::loadSettings()
 {
-    auto settings = getRegistry()->get<SettingsStore>();
+    auto settings = optional<SettingsStore>(getRegistry());
     if (!settings)
         return;
     SettingsStore* s = settings.data();
@@ -157,8 +166,8 @@ void NotificationService::activate()
     if (!acc)
         return;
     auto* calls = acc->calls();
-    auto journal = getRegistry()->get<JournalService>();
-    auto whatsapp = getRegistry()->get<WhatsappService>();
+    auto journal = optional<JournalService>(getRegistry());
+    auto whatsapp = optional<WhatsappService>(getRegistry());
     using Self = NotificationService;
     // A sender the account does not have yet is left out; the next activation (when the store is
     // ready) finds it.
@@ -186,8 +195,8 @@ void NotificationService::activate()
             Qt::QueuedConnection));
     }
     if (acc->roster()) {
-        add(connect(acc->roster(), &data::roster::RosterList::callbackRequested, this,
-            &Self::onCallbackRequested));
+        add(connect(
+            acc->roster(), &data::roster::RosterList::callbackRequested, this, &Self::onCallbackRequested));
         add(connect(acc->roster(), &data::roster::RosterList::dialRequested, this, &Self::onDialRequested));
     }
     add(connect(this, &Self::groupCallStarted, this, &Self::onGroupCallStarted, Qt::QueuedConnection));
@@ -379,7 +388,8 @@ void NotificationService::onNewPhonecall(PhonecallPtr phonecall)
             Q_EMIT doorbellRinging(participant->name());
         kind = NotificationKind::Doorbell;
     }
-    show(kind, { { phonecallKey, QVariant::fromValue(data::call::PhonecallQmlProxy(phonecall)) }, { idKey, id } });
+    show(kind,
+        { { phonecallKey, QVariant::fromValue(data::call::PhonecallQmlProxy(phonecall)) }, { idKey, id } });
 }
 
 void NotificationService::onNewConferenceCall()
@@ -434,9 +444,10 @@ void NotificationService::onJournalEntryAdded(data::JournalEntryPtr entry, bool 
         || entry->type() == Type::OutboundRedirected;
     if (newEntry && outbound
         && entry->resultDetailsValue() == data::JournalEntry::ResultDetails::NoAnswerDisabledDevices) {
-        if (auto toasts = getRegistry()->get<ToastService>())
+        if (auto toasts = optional<ToastService>(getRegistry()))
             Q_EMIT toasts->warning(lcNotificationService(),
-                tr("Could not call %1 because all devices of this user are disabled").arg(entry->displayName()),
+                tr("Could not call %1 because all devices of this user are disabled")
+                    .arg(entry->displayName()),
                 QStringLiteral("disabledDevices"), 10000);
         return;
     }
@@ -480,7 +491,8 @@ void NotificationService::onJournalEntryAdded(data::JournalEntryPtr entry, bool 
     if (folded)
         return;
     show(NotificationKind::MissedCall,
-        { { journalEntryKey, QVariant::fromValue(data::JournalEntryQmlProxy(entry)) }, { idKey, entry->name() } });
+        { { journalEntryKey, QVariant::fromValue(data::JournalEntryQmlProxy(entry)) },
+            { idKey, entry->name() } });
 }
 
 void NotificationService::onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> entry)
@@ -492,7 +504,8 @@ void NotificationService::onNewPickupEntry(QSharedPointer<data::pickup::PickupEn
     const QString id = entry->eventId();
     connect(entry.data(), &QObject::destroyed, this, [this, id] { close(id); });
     show(NotificationKind::Pickup,
-        { { QStringLiteral("pickupEntryProxy"), QVariant::fromValue(data::pickup::PickupEntryQmlProxy(entry)) },
+        { { QStringLiteral("pickupEntryProxy"),
+              QVariant::fromValue(data::pickup::PickupEntryQmlProxy(entry)) },
             { idKey, id } });
 }
 
@@ -501,13 +514,14 @@ void NotificationService::onCallbackRequested(QSharedPointer<data::RosterUser> u
     if (!user)
         return;
     const QString name = user->name();
-    if (auto contacts = getRegistry()->get<ContactService>())
+    if (auto contacts = optional<ContactService>(getRegistry()))
         contacts->addSub({ ContactService::CallbackWatch, name });
     disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
     connect(user.data(), &data::RosterUser::phoneStateChanged, this,
         [this, name] { onCallbackPhoneStateChanged(name); });
-    if (auto toasts = getRegistry()->get<ToastService>())
-        Q_EMIT toasts->info(lcNotificationService(), tr("Callback scheduled"), QStringLiteral("doCallback"), 5000);
+    if (auto toasts = optional<ToastService>(getRegistry()))
+        Q_EMIT toasts->info(
+            lcNotificationService(), tr("Callback scheduled"), QStringLiteral("doCallback"), 5000);
 }
 
 void NotificationService::onCallbackPhoneStateChanged(const QString& name)
@@ -519,7 +533,7 @@ void NotificationService::onCallbackPhoneStateChanged(const QString& name)
     if (!state || state->type() != data::PhoneState::Available)
         return;
     // Only this colleague's watch ends: a callback pending for another one still fires.
-    if (auto contacts = getRegistry()->get<ContactService>())
+    if (auto contacts = optional<ContactService>(getRegistry()))
         contacts->removeSub({ ContactService::CallbackWatch, name });
     disconnect(user.data(), &data::RosterUser::phoneStateChanged, this, nullptr);
     show(NotificationKind::Callback,
@@ -543,7 +557,8 @@ void NotificationService::onGroupCallStarted(const QString& initiator)
     data::roster::RosterList* roster = account()->roster();
     if (!roster)
         return;
-    auto group = roster->findItem(data::NameUtils::participantToGroupName(initiator)).dynamicCast<data::Group>();
+    auto group
+        = roster->findItem(data::NameUtils::participantToGroupName(initiator)).dynamicCast<data::Group>();
     if (!group || group->muted())
         return;
     const QString id = groupCallId(group->name());
@@ -554,11 +569,12 @@ void NotificationService::onGroupCallStarted(const QString& initiator)
     });
     if (data::DevicePtr device = account()->devices()->selectedDevice()) {
         const QString contactId = group->id();
-        connect(device.data(), &data::Device::doDial, group.data(), [this, id, contactId, roster](QString number) {
-            auto item = roster->findItemByExtension(number);
-            if (item && item->id() == contactId)
-                close(id);
-        });
+        connect(device.data(), &data::Device::doDial, group.data(),
+            [this, id, contactId, roster](QString number) {
+                auto item = roster->findItemByExtension(number);
+                if (item && item->id() == contactId)
+                    close(id);
+            });
     }
     playTone();
     const QString participant = roster->findItemOrDefault(initiatorName, tr("Someone"))->fullName();
@@ -622,14 +638,27 @@ bool change(T& member, const T& value, Write write)
 
 } // namespace
 
+void NotificationService::store(QLatin1String key, bool value)
+{
+    if (auto settings = optional<SettingsStore>(getRegistry()))
+        settings->setBool(key, value);
+}
+
+void NotificationService::store(QLatin1String key, int value)
+{
+    if (auto settings = optional<SettingsStore>(getRegistry()))
+        settings->setInt(key, value);
+}
+
 #define QV_BOOL_SETTER(Setter, member, key, signal)                                                          \
     void NotificationService::Setter(bool value)                                                             \
     {                                                                                                        \
-        if (change(member, value, [&] { getRegistry()->get<SettingsStore>()->setBool(key, value); }))        \
+        if (change(member, value, [&] { store(key, value); }))                                               \
             Q_EMIT signal();                                                                                 \
     }
 
-QV_BOOL_SETTER(setMessagesEnabled, m_messagesEnabled, keys::notificationsMessagesEnabled, configurationChanged)
+QV_BOOL_SETTER(
+    setMessagesEnabled, m_messagesEnabled, keys::notificationsMessagesEnabled, configurationChanged)
 QV_BOOL_SETTER(setPickupNotificationEnabled, m_pickupNotificationEnabled,
     keys::notificationsPickupNotificationEnabled, configurationChanged)
 QV_BOOL_SETTER(setMessagetoneEnabled, m_messagetoneEnabled, keys::notificationsMessagetonesEnabled,
@@ -647,23 +676,21 @@ QV_BOOL_SETTER(setWhatsappNotificationEnabled, m_whatsappNotificationEnabled,
 
 void NotificationService::setCallNotificationIndex(int value)
 {
-    if (change(m_callNotificationIndex, value,
-            [&] { getRegistry()->get<SettingsStore>()->setInt(keys::notificationsCallNotificationType, value); }))
+    if (change(
+            m_callNotificationIndex, value, [&] { store(keys::notificationsCallNotificationType, value); }))
         Q_EMIT configurationChanged();
 }
 
 void NotificationService::setMissedCallNotificationIndex(int value)
 {
-    if (change(m_missedCallNotificationIndex, value, [&] {
-            getRegistry()->get<SettingsStore>()->setInt(keys::notificationsMissedCallNotificationType, value);
-        }))
+    if (change(m_missedCallNotificationIndex, value,
+            [&] { store(keys::notificationsMissedCallNotificationType, value); }))
         Q_EMIT configurationChanged();
 }
 
 void NotificationService::setMessagesDuration(int value)
 {
-    if (change(m_messagesDuration, value,
-            [&] { getRegistry()->get<SettingsStore>()->setInt(keys::notificationsMessagesDuration, value); }))
+    if (change(m_messagesDuration, value, [&] { store(keys::notificationsMessagesDuration, value); }))
         Q_EMIT configurationChanged();
 }
 

@@ -17,7 +17,6 @@
 
 #include <functional>
 
-
 namespace service {
 
 class NotificationPresenter;
@@ -72,7 +71,10 @@ public:
     void setMessagesEnabled(bool value);
     int callNotificationIndex() const { return m_callNotificationIndex; }
     void setCallNotificationIndex(int value);
-    CallNotificationType callNotificationType() const { return CallNotificationType(m_callNotificationIndex); }
+    CallNotificationType callNotificationType() const
+    {
+        return CallNotificationType(m_callNotificationIndex);
+    }
     int missedCallNotificationIndex() const { return m_missedCallNotificationIndex; }
     void setMissedCallNotificationIndex(int value);
     MissedCallNotificationType missedCallNotificationType() const
@@ -153,6 +155,9 @@ private:
     bool mainFormActive() const;
     void onCallbackPhoneStateChanged(const QString& name);
     void onStoreStateChanged();
+    // Writes a setting to the settings store, where there is one.
+    void store(QLatin1String key, bool value);
+    void store(QLatin1String key, int value);
 
     NotificationPresenter* m_presenter = nullptr;
     const NotificationViewState* m_viewState = nullptr;

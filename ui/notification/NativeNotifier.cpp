@@ -113,8 +113,7 @@ bool NativeNotifier::contentFor(
         c->expireMs = 0;
         return true;
     }
-    if (kind == NotificationKind::SingleChat
-        || kind == NotificationKind::GroupChat) {
+    if (kind == NotificationKind::SingleChat || kind == NotificationKind::GroupChat) {
         auto* message = itemOf<data::ChatMessageQmlProxy>(values, "messageProxy");
         if (!message)
             return false;

@@ -19,9 +19,7 @@ namespace ui {
 // an action the user invokes there does what the view's button does. Notifications are known by
 // the same ids as the windows, so that the rules that close a window close them too. As the
 // notification service's presenter it shows what the service decides.
-class NativeNotifier
-    : public QObject
-    , public service::NotificationPresenter
+class NativeNotifier : public QObject, public service::NotificationPresenter
 {
     Q_OBJECT
 

@@ -150,7 +150,8 @@ void NotificationController::initController()
 
     service::NotificationService* notifications = d->service.data();
     using Service = service::NotificationService;
-    connect(notifications, &Service::configurationChanged, this, &NotificationController::configurationChanged);
+    connect(
+        notifications, &Service::configurationChanged, this, &NotificationController::configurationChanged);
     connect(notifications, &Service::messagetoneEnabledChanged, this,
         &NotificationController::messagetoneEnabledChanged);
     connect(notifications, &Service::notificationsSuppressedGroupChanged, this,
@@ -272,8 +273,7 @@ QObject* NotificationController::open(NotificationKind kind, QVariantMap values)
         }
     }
     if (d->windows.size() >= WindowLimit) {
-        qCWarning(lcNotificationController)
-            << "Too many open notifications, will not open" << viewPath(kind);
+        qCWarning(lcNotificationController) << "Too many open notifications, will not open" << viewPath(kind);
         return nullptr;
     }
 
@@ -734,8 +734,7 @@ void NotificationController::onNativeAction(
         if (const data::JournalEntryPtr selected = journal->selectedEntry();
             key == QLatin1String("open") && selected && selected->name() == entry->name())
             Q_EMIT selected->doDownloadFax();
-    } else if (kind == NotificationKind::SingleChat
-        || kind == NotificationKind::GroupChat) {
+    } else if (kind == NotificationKind::SingleChat || kind == NotificationKind::GroupChat) {
         auto* message
             = values.value(QStringLiteral("messageProxy")).value<data::ChatMessageQmlProxy>().item();
         if (message) {

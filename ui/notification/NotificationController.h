@@ -28,10 +28,9 @@ class NotificationControllerPrivate;
 // decides on; the notification settings of the views (kept by the service). With native
 // notifications chosen the desktop's notification service shows them instead (NativeNotifier),
 // and what the user does with one there is done here as the view's buttons do it.
-class NotificationController
-    : public ui::AbstractController
-    , public service::NotificationPresenter
-    , public service::NotificationViewState
+class NotificationController : public ui::AbstractController,
+                               public service::NotificationPresenter,
+                               public service::NotificationViewState
 {
     Q_OBJECT
     Q_PROPERTY(bool messagesEnabled READ messagesEnabled WRITE setMessagesEnabled NOTIFY configurationChanged)

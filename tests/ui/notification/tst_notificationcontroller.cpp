@@ -389,8 +389,7 @@ private Q_SLOTS:
     {
         const QVariantMap values { { QStringLiteral("title"), QStringLiteral("One") },
             { QStringLiteral("notificationId"), QStringLiteral("same") } };
-        QPointer<QObject> first
-            = controller->open(service::NotificationKind::Generic, values);
+        QPointer<QObject> first = controller->open(service::NotificationKind::Generic, values);
         QVERIFY(first);
         QVERIFY(!controller->open(service::NotificationKind::Generic, values));
         controller->closeNotificationById(QStringLiteral("same"));
@@ -406,8 +405,8 @@ private Q_SLOTS:
         // A value for a property the view lacks: logged, the window opens and is placed.
         QTest::ignoreMessage(
             QtWarningMsg, QRegularExpression(QStringLiteral("Property Write failed: .*noSuchProperty")));
-        QVERIFY(controller->open(service::NotificationKind::Generic,
-            { { QStringLiteral("noSuchProperty"), 1 } }));
+        QVERIFY(controller->open(
+            service::NotificationKind::Generic, { { QStringLiteral("noSuchProperty"), 1 } }));
         // Closing all empties the list at once.
         QMetaObject::invokeMethod(controller, "closeAllNotifications");
         QVERIFY(controller->openWindows().isEmpty());
@@ -422,8 +421,8 @@ private Q_SLOTS:
         QCOMPARE(rows, std::max(1, int(available.height() / NotificationController::SlotHeight)));
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
-            opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(service::NotificationKind::Generic, {})));
+            opened.append(
+                qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {})));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(opened.at(i)->position(), NotificationController::slotPosition(available, rows, i));
         ui::UILoader* loader = f->registry.get<ui::UILoader>().data();
@@ -434,8 +433,7 @@ private Q_SLOTS:
 
         opened.at(0)->hide();
         QCOMPARE(controller->resetVisibleNotificationSize(), 1);
-        auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(service::NotificationKind::Generic, {}));
+        auto* next = qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 1));
         QCOMPARE(controller->openWindows().size(), 3);
     }
@@ -449,8 +447,8 @@ private Q_SLOTS:
         const int rows = controller->rows();
         QList<QPointer<QQuickWindow>> opened;
         for (int i = 0; i < 3; ++i)
-            opened.append(qobject_cast<QQuickWindow*>(
-                controller->open(service::NotificationKind::Generic, {})));
+            opened.append(
+                qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {})));
         QCursor::setPos(opened.at(1)->geometry().center());
         f->registry.get<ui::UILoader>()->destroyWindow(opened.at(1));
         QTRY_VERIFY(!opened.at(1));
@@ -458,8 +456,7 @@ private Q_SLOTS:
         QVERIFY(controller->relayoutHeld());
         QCOMPARE(opened.at(0)->position(), NotificationController::slotPosition(available, rows, 0));
         QCOMPARE(opened.at(2)->position(), NotificationController::slotPosition(available, rows, 2));
-        auto* next = qobject_cast<QQuickWindow*>(
-            controller->open(service::NotificationKind::Generic, {}));
+        auto* next = qobject_cast<QQuickWindow*>(controller->open(service::NotificationKind::Generic, {}));
         QCOMPARE(next->position(), NotificationController::slotPosition(available, rows, 3));
         // Moved onto another notification, still held.
         QCursor::setPos(opened.at(2)->geometry().center());
@@ -756,11 +753,15 @@ private Q_SLOTS:
     {
         auto* calls = f->sim->area<pbxsim::CallArea>();
         mainForm->setMainFormActive(true);
-        calls->connectIn(connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
-        calls->ringIn(connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
+        calls->connectIn(
+            connection, calltest::desk, QStringLiteral("Carol Clark"), QStringLiteral("103"), false);
+        calls->ringIn(
+            connection, { calltest::desk }, QStringLiteral("Erin Evans"), QStringLiteral("0049891234567"));
         QTRY_COMPARE(windows(QStringLiteral("CallNotification")).size(), 1);
-        const auto* shown = qobject_cast<data::call::Phonecall*>(
-            windows(QStringLiteral("CallNotification")).constFirst()->property("phonecall").value<QObject*>());
+        const auto* shown = qobject_cast<data::call::Phonecall*>(windows(QStringLiteral("CallNotification"))
+                                                                     .constFirst()
+                                                                     ->property("phonecall")
+                                                                     .value<QObject*>());
         QVERIFY(shown);
         QCOMPARE(shown->state(), data::call::Phonecall::Ringing);
         mainForm->setMainFormActive(false);
@@ -800,8 +801,9 @@ private Q_SLOTS:
             return found;
         };
         QTRY_COMPARE(texts(QStringLiteral("conferenceParticipantName"), "text").size(), 2);
-        QVERIFY2(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|')).contains(
-                     QLatin1String("Customer Service")),
+        QVERIFY2(texts(QStringLiteral("conferenceParticipantName"), "text")
+                     .join(QLatin1Char('|'))
+                     .contains(QLatin1String("Customer Service")),
             qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
         QVERIFY2(!texts(QStringLiteral("conferenceParticipantName"), "text").contains(QString()),
             qPrintable(texts(QStringLiteral("conferenceParticipantName"), "text").join(QLatin1Char('|'))));
