@@ -7539,6 +7539,29 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Der Ordner „Send“ kann nicht erstellt werden. Bitte prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ordner aus.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Die Datei %1 kann nicht in den Ordner „Sent“ verschoben werden.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>Das Fax wurde nicht gesendet. %1 bleibt im überwachten Ordner: Senden Sie es erneut oder brechen Sie es in der Faxleiste ab.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Beim Testen von Ghostscript ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Ghostscript-Test erfolgreich!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7770,28 +7793,8 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Fax „%1“ an „%2“ senden</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Der Ordner „Send“ kann nicht erstellt werden. Bitte prüfen Sie die Berechtigungen oder wählen Sie einen anderen Ordner aus.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Die Datei %1 kann nicht in den Ordner „Sent“ verschoben werden.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>Das Fax wurde nicht gesendet. %1 bleibt im überwachten Ordner: Senden Sie es erneut oder brechen Sie es in der Faxleiste ab.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript ist nicht installiert.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Beim Testen von Ghostscript ist ein Fehler aufgetreten!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Ghostscript-Test erfolgreich!</translation>
     </message>
 </context>
 <context>

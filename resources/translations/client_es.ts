@@ -7539,6 +7539,29 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>No se puede crear la carpeta Send. Compruebe los permisos o seleccione otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>No se puede mover el archivo %1 a la carpeta Sent.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>El fax no se ha enviado. %1 permanece en la carpeta supervisada: vuelva a enviarlo o cancélelo en el panel de faxes.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>¡Se ha producido un error al probar Ghostscript!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>¡Prueba de Ghostscript correcta!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7770,28 +7793,8 @@ Haga clic para retirar la suya</translation>
         <translation>Enviar el fax &apos;%1&apos; a &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>No se puede crear la carpeta Send. Compruebe los permisos o seleccione otra carpeta.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>No se puede mover el archivo %1 a la carpeta Sent.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>El fax no se ha enviado. %1 permanece en la carpeta supervisada: vuelva a enviarlo o cancélelo en el panel de faxes.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript no está instalado.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>¡Se ha producido un error al probar Ghostscript!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>¡Prueba de Ghostscript correcta!</translation>
     </message>
 </context>
 <context>

@@ -7539,6 +7539,29 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Impossible de créer le dossier Send. Veuillez vérifier les autorisations ou sélectionner un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Impossible de déplacer le fichier %1 dans le dossier Sent.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>Le fax n&apos;a pas été envoyé. %1 reste dans le dossier surveillé&#xa0;: renvoyez-le ou annulez-le dans le volet des fax.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Un problème est survenu lors du test de Ghostscript&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Test de Ghostscript réussi&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7770,28 +7793,8 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Envoyer le fax «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Impossible de créer le dossier Send. Veuillez vérifier les autorisations ou sélectionner un autre dossier.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Impossible de déplacer le fichier %1 dans le dossier Sent.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>Le fax n&apos;a pas été envoyé. %1 reste dans le dossier surveillé&#xa0;: renvoyez-le ou annulez-le dans le volet des fax.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript n&apos;est pas installé.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Un problème est survenu lors du test de Ghostscript&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Test de Ghostscript réussi&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -7539,6 +7539,29 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Impossibile creare la cartella Send. Controlli le autorizzazioni o selezioni un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Impossibile spostare il file %1 nella cartella Sent.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>Il fax non è stato inviato. %1 resta nella cartella monitorata: lo invii di nuovo o lo annulli nel pannello dei fax.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Si è verificato un problema durante la prova di Ghostscript.</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Prova di Ghostscript riuscita.</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7770,28 +7793,8 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Invia il fax &apos;%1&apos; a &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Impossibile creare la cartella Send. Controlli le autorizzazioni o selezioni un&apos;altra cartella.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Impossibile spostare il file %1 nella cartella Sent.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>Il fax non è stato inviato. %1 resta nella cartella monitorata: lo invii di nuovo o lo annulli nel pannello dei fax.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript non è installato.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Si è verificato un problema durante la prova di Ghostscript.</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Prova di Ghostscript riuscita.</translation>
     </message>
 </context>
 <context>

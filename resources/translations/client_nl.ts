@@ -7539,6 +7539,29 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
+    <name>service::PrintFolderService</name>
+    <message>
+        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
+        <translation>Kan de map Send niet aanmaken. Controleer de rechten of kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t move file %1 to the Sent folder.</source>
+        <translation>Kan het bestand %1 niet naar de map Sent verplaatsen.</translation>
+    </message>
+    <message>
+        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
+        <translation>De fax is niet verzonden. %1 blijft in de bewaakte map: verzend het opnieuw of annuleer het in de faxlade.</translation>
+    </message>
+    <message>
+        <source>Something went wrong with testing ghostscript!</source>
+        <translation>Er is iets misgegaan bij het testen van Ghostscript!</translation>
+    </message>
+    <message>
+        <source>Ghostscript test successful!</source>
+        <translation>Ghostscript-test geslaagd!</translation>
+    </message>
+</context>
+<context>
     <name>ui::HeadsetController</name>
     <message>
         <source>New Kuando Busylight detected</source>
@@ -7770,28 +7793,8 @@ Klik om die van u terug te nemen</translation>
         <translation>Fax &apos;%1&apos; naar &apos;%2&apos; verzenden</translation>
     </message>
     <message>
-        <source>Can&apos;t create Send directory. Please check permissions or select another folder</source>
-        <translation>Kan de map Send niet aanmaken. Controleer de rechten of kies een andere map.</translation>
-    </message>
-    <message>
-        <source>Can&apos;t move file %1 to the Sent folder.</source>
-        <translation>Kan het bestand %1 niet naar de map Sent verplaatsen.</translation>
-    </message>
-    <message>
-        <source>The fax was not sent. %1 stays in the watched folder: send it again or cancel it in the fax drawer.</source>
-        <translation>De fax is niet verzonden. %1 blijft in de bewaakte map: verzend het opnieuw of annuleer het in de faxlade.</translation>
-    </message>
-    <message>
         <source>Ghostscript is not installed.</source>
         <translation>Ghostscript is niet geïnstalleerd.</translation>
-    </message>
-    <message>
-        <source>Something went wrong with testing ghostscript!</source>
-        <translation>Er is iets misgegaan bij het testen van Ghostscript!</translation>
-    </message>
-    <message>
-        <source>Ghostscript test successful!</source>
-        <translation>Ghostscript-test geslaagd!</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "service/call/PhonecallService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/contact/ContactService.h"
+#include "service/fax/PrintFolderService.h"
 #include "service/journal/JournalService.h"
 #include "service/notification/NotificationPresenter.h"
 #include "service/notification/NotificationViewState.h"
@@ -201,6 +202,8 @@ void NotificationService::activate()
     }
     add(connect(this, &Self::groupCallStarted, this, &Self::onGroupCallStarted, Qt::QueuedConnection));
     add(connect(this, &Self::groupCallEnded, this, &Self::onGroupCallEnded, Qt::QueuedConnection));
+    if (auto folder = optional<PrintFolderService>(getRegistry()))
+        add(connect(folder.data(), &PrintFolderService::newPdfFaxJob, this, &Self::onNewPdfFaxJob));
     if (whatsapp)
         add(connect(whatsapp.data(), &WhatsappService::newWhatsappMessages, this, &Self::onWhatsappMessages,
             Qt::QueuedConnection));
@@ -613,13 +616,13 @@ void NotificationService::onWhatsappMessage(QSharedPointer<data::WhatsappEntry> 
             { idKey, entry->name() } });
 }
 
-void NotificationService::onNewPdfFaxJob(QObject* job, const QString& jobId)
+void NotificationService::onNewPdfFaxJob(fax::PDFFaxJobPtr job)
 {
-    // Only while the events are wired, as every other event.
-    if (!job || !isActive() || mainFormActive())
+    if (!job || mainFormActive())
         return;
     show(NotificationKind::PdfJob,
-        { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job) }, { idKey, jobId } });
+        { { QStringLiteral("pdfFaxJob"), QVariant::fromValue<QObject*>(job.data()) },
+            { idKey, job->jobId() } });
 }
 
 // --- settings --------------------------------------------------------------------------------

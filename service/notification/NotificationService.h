@@ -6,6 +6,7 @@
 #include "data/pickup/PickupEntry.h"
 #include "data/roster/RosterUser.h"
 #include "data/whatsapp/WhatsappEntry.h"
+#include "service/fax/PDFFaxJob.h"
 #include "service/notification/NotificationKind.h"
 #include "service/store/registry/AbstractService.h"
 
@@ -117,8 +118,8 @@ public Q_SLOTS:
     void onGroupCallEnded(const QString& groupName);
     void onWhatsappMessages(QList<QSharedPointer<data::WhatsappEntry>> entries);
     void onWhatsappMessage(QSharedPointer<data::WhatsappEntry> entry);
-    // A printed document waits to be sent as a fax: job is the view's object, jobId its id.
-    void onNewPdfFaxJob(QObject* job, const QString& jobId);
+    // A printed document waits to be sent as a fax.
+    void onNewPdfFaxJob(service::fax::PDFFaxJobPtr job);
 
 Q_SIGNALS:
     // The server's group-call events, passed on whether the wiring is made or not.

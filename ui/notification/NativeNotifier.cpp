@@ -7,7 +7,7 @@
 #include "data/roster/Contact.h"
 #include "data/whatsapp/WhatsappEntry.h"
 #include "platform/Notifications.h"
-#include "ui/fax/PDFFaxJob.h"
+#include "service/fax/PDFFaxJob.h"
 #include "util/text/ClockTime.h"
 
 #include <QCoreApplication>
@@ -183,7 +183,8 @@ bool NativeNotifier::contentFor(
         return true;
     }
     if (kind == NotificationKind::PdfJob) {
-        auto* job = qobject_cast<PDFFaxJob*>(values.value(QStringLiteral("pdfFaxJob")).value<QObject*>());
+        auto* job = qobject_cast<service::fax::PDFFaxJob*>(
+            values.value(QStringLiteral("pdfFaxJob")).value<QObject*>());
         if (!job)
             return false;
         c->summary = text(QT_TRANSLATE_NOOP("ui::NotificationController", "New PDF fax job"));

@@ -25,8 +25,6 @@
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/chat/ChatController.h"
-#include "ui/fax/PDFFaxJob.h"
-#include "ui/fax/PDFWatcherController.h"
 #include "ui/journal/JournalController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -165,13 +163,6 @@ void NotificationController::initController()
     connect(notifications, &Service::doorbellRinging, this, [registry](const QString& participant) {
         registry->get<PhonecallListController>()->setSelectedDoorbell(participant);
     });
-    // A printed document ready to be sent as a fax.
-    if (auto watcher = registry->get<PDFWatcherController>()) {
-        connect(watcher.data(), &PDFWatcherController::newPdfFaxJob, this, [this](const PDFFaxJobPtr& job) {
-            if (job)
-                d->service->onNewPdfFaxJob(job.data(), job->jobId());
-        });
-    }
     notifications->setViewState(this);
     choosePresenter();
     if (int(acc->storeState()) == StoreReady)

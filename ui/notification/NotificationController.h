@@ -5,7 +5,6 @@
 #include "service/notification/NotificationService.h"
 #include "service/notification/NotificationViewState.h"
 #include "ui/controller/AbstractController.h"
-#include "ui/fax/PDFFaxJob.h"
 
 #include <QRect>
 #include <QVariantMap>

@@ -25,6 +25,8 @@
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
 #include "service/contact/ContactService.h"
+#include "service/fax/PDFFaxJob.h"
+#include "service/fax/PrintFolderService.h"
 #include "service/group/GroupService.h"
 #include "service/journal/JournalService.h"
 #include "service/notification/NotificationPresenter.h"
@@ -37,7 +39,6 @@
 #include "ui/audio/DesktopAudioController.h"
 #include "ui/call/PhonecallListController.h"
 #include "ui/controller/ViewHost.h"
-#include "ui/fax/PDFFaxJob.h"
 #include "ui/fax/PDFWatcherController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -165,6 +166,7 @@ class TestNotificationController : public QObject
     NotificationController* controller = nullptr;
     RecordingNotifications* native = nullptr;
     StandIn<ui::PDFWatcherController>* watcher = nullptr;
+    service::PrintFolderService* folder = nullptr;
     ui::MainFormController* mainForm = nullptr;
     int connection = -1;
     int records = 0;
@@ -264,6 +266,7 @@ private Q_SLOTS:
             100);
         f->add(static_cast<ui::WhatsappController*>(new StandIn<ui::WhatsappController>), 100);
         f->add(static_cast<ui::DesktopAudioController*>(new StandIn<ui::DesktopAudioController>), 100);
+        folder = f->add(new service::PrintFolderService, 100);
         watcher = new StandIn<ui::PDFWatcherController>;
         f->add(static_cast<ui::PDFWatcherController*>(watcher), 100);
         controller = new NotificationController;
@@ -364,14 +367,14 @@ private Q_SLOTS:
         QCOMPARE(recorder.count(Kind::GroupCall), 1);
         f->sim->area<pbxsim::GroupArea>()->endGroupCall(QStringLiteral("groups/group-2"));
 
-        const auto job = ui::PDFFaxJobPtr::create(
+        const auto job = service::fax::PDFFaxJobPtr::create(
             QStringLiteral("job-1"), QStringLiteral("offer.pdf"), nullptr, false, 0);
-        Q_EMIT watcher->newPdfFaxJob(job);
+        Q_EMIT folder->newPdfFaxJob(job);
         QCOMPARE(recorder.count(Kind::PdfJob), 1);
         service->deactivate();
-        const auto second = ui::PDFFaxJobPtr::create(
+        const auto second = service::fax::PDFFaxJobPtr::create(
             QStringLiteral("job-2"), QStringLiteral("offer.pdf"), nullptr, false, 0);
-        Q_EMIT watcher->newPdfFaxJob(second);
+        Q_EMIT folder->newPdfFaxJob(second);
         QCOMPARE(recorder.count(Kind::PdfJob), 1);
 
         // The client's windows again, as the controller chose them.
@@ -938,9 +941,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, inClient);
         mainForm->setMainFormActive(inClient);
-        const auto job = ui::PDFFaxJobPtr::create(
+        const auto job = service::fax::PDFFaxJobPtr::create(
             QStringLiteral("job-7"), QStringLiteral("offer.pdf"), nullptr, false, 0);
-        Q_EMIT watcher->newPdfFaxJob(job);
+        Q_EMIT folder->newPdfFaxJob(job);
         if (inClient) {
             QVERIFY(windows().isEmpty());
         } else {
@@ -1052,7 +1055,7 @@ private Q_SLOTS:
     // body and the view's main action.
     void nativeContent()
     {
-        const ui::PDFFaxJobPtr job = ui::PDFFaxJobPtr::create(
+        const service::fax::PDFFaxJobPtr job = service::fax::PDFFaxJobPtr::create(
             QStringLiteral("job-9"), QStringLiteral("offer.pdf"), nullptr, true, 30);
         ui::NativeNotifier::Content content;
         QVERIFY(ui::NativeNotifier::contentFor(service::NotificationKind::PdfJob,
