@@ -1,7 +1,11 @@
 #include "data/account/Account.h"
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
+#include "data/chat/ChatMessage.h"
+#include "data/chat/Conversation.h"
+#include "data/chat/Group.h"
 #include "data/journal/JournalEntry.h"
+#include "data/roster/RosterUser.h"
 #include "service/notification/NotificationPresenter.h"
 #include "service/notification/NotificationService.h"
 #include "service/notification/NotificationViewState.h"
@@ -88,6 +92,26 @@ QSharedPointer<JournalEntry> entry(const QString& spec, int serial)
     if (spec.contains(u"fax"_s))
         e->setVia(int(JournalEntry::Via::Fax));
     return e;
+}
+
+// A chat message to the user from a colleague ("from user-3"), or from one to a group ("in
+// group-2"), as the chat service hands it to the conversation.
+data::ChatMessagePtr chatMessage(const QString& spec, int serial)
+{
+    auto message = data::ChatMessagePtr::create();
+    const QString from = spec.section(u' ', 1, 1);
+    if (spec.startsWith(u"in"_s)) {
+        message->setSender(data::RosterUser::newShared(u"users/user-3"_s));
+        message->setReceiver(data::Group::newShared(u"groups/"_s + from, nullptr));
+    } else {
+        message->setSender(data::RosterUser::newShared(u"users/"_s + from));
+        message->setReceiver(data::RosterUser::newShared(ownName));
+    }
+    message->setType(data::ChatMessage::Message);
+    message->setBody(u"Hello"_s);
+    message->setEventId(u"events/chat-%1"_s.arg(serial));
+    message->setTime(QDateTime::currentDateTime().addSecs(serial));
+    return message;
 }
 
 } // namespace
@@ -202,6 +226,75 @@ private Q_SLOTS:
         int serial = 0;
         for (const QString& spec : std::as_const(entries))
             m_service->onJournalEntryAdded(entry(spec, ++serial), true);
+        QCOMPARE(m_presenter.asked, asked);
+    }
+
+    // What the moment holds back: the events as their models announce them, during a group call
+    // or a shared screen, with the suppression's setting on or off.
+    void suppression_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("messagesEnabled");
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("suppress");
+        QTest::addColumn<QStringList>("asked");
+
+        using L = QStringList;
+        const L chat { u"from user-3"_s };
+        QTest::newRow("chat") << chat << true << QString() << true << L { u"SingleChat"_s };
+        QTest::newRow("chat, messages off") << chat << false << QString() << true << L {};
+        QTest::newRow("group chat") << L { u"in group-2"_s } << true << QString() << true
+                                    << L { u"GroupChat"_s };
+        QTest::newRow("chats of two colleagues: summed up")
+            << L { u"from user-3"_s, u"from user-4"_s } << true << QString() << true << L { u"Generic"_s };
+        QTest::newRow("chats of two colleagues, main window shown")
+            << L { u"from user-3"_s, u"from user-4"_s } << true << u"main window"_s << true << L {};
+        QTest::newRow("chat, group call") << chat << true << u"group call"_s << true << L {};
+        QTest::newRow("chat, group call, not suppressed")
+            << chat << true << u"group call"_s << false << L { u"SingleChat"_s };
+        QTest::newRow("chat, screen shared") << chat << true << u"screen shared"_s << true << L {};
+        QTest::newRow("chat, screen shared, not suppressed")
+            << chat << true << u"screen shared"_s << false << L { u"SingleChat"_s };
+        QTest::newRow("missed call, group call")
+            << L { u"missed"_s } << true << u"group call"_s << true << L {};
+        QTest::newRow("missed call, group call, not suppressed")
+            << L { u"missed"_s } << true << u"group call"_s << false << L { u"MissedCall"_s };
+    }
+
+    void suppression()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(bool, messagesEnabled);
+        QFETCH(QString, situation);
+        QFETCH(bool, suppress);
+        QFETCH(QStringList, asked);
+
+        m_service->setMessagesEnabled(messagesEnabled);
+        m_service->setNotificationsSuppressedGroup(suppress);
+        m_service->setNotificationsSuppressedScreenshare(suppress);
+        m_view.shared = situation == u"screen shared"_s;
+        m_view.mainActive = situation == u"main window"_s;
+        if (situation == u"group call"_s) {
+            // A call with a group, which itself notifies nothing here.
+            m_service->setCallNotificationIndex(int(NotificationService::CallNotificationType::Off));
+            auto call = data::call::PhonecallPtr::create();
+            call->initializeId(9);
+            call->setState(data::call::Phonecall::Busy);
+            call->setParticipant(data::Group::newShared(u"groups/group-2"_s, nullptr));
+            calls()->addNewCall(call);
+            QVERIFY(calls()->hasGroupCall());
+        }
+        QList<data::ChatMessagePtr> messages;
+        int serial = 0;
+        for (const QString& spec : std::as_const(events)) {
+            if (spec == u"missed"_s)
+                m_service->onJournalEntryAdded(entry(spec, ++serial), true);
+            else
+                messages.append(chatMessage(spec, ++serial));
+        }
+        if (!messages.isEmpty())
+            m_registry->accountShared()->conversation()->newChatMessagesAvailable(messages);
+        settle();
         QCOMPARE(m_presenter.asked, asked);
     }
 
