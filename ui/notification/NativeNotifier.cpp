@@ -223,9 +223,10 @@ bool NativeNotifier::show(NotificationKind kind, const QVariantMap& values, int 
     m_shown.insert(id, { kind, values.value(QStringLiteral("notificationId")).toString(), values });
     // What the view would close itself for. The values hold the call or the pickup until then.
     const auto closeThis = [this, id] {
-        const QString notificationId = m_shown.value(id).notificationId;
-        if (!m_shown.contains(id))
+        const auto it = m_shown.constFind(id);
+        if (it == m_shown.constEnd())
             return;
+        const QString notificationId = it->notificationId;
         closeOne(id);
         Q_EMIT dismissed(notificationId);
     };

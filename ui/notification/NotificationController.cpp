@@ -148,8 +148,12 @@ void NotificationController::initController()
 
     service::NotificationService* notifications = d->service.data();
     using Service = service::NotificationService;
-    connect(
-        notifications, &Service::configurationChanged, this, &NotificationController::configurationChanged);
+    connect(notifications, &Service::configurationChanged, this, [this] {
+        // The desktop's message notifications expire as the client's windows close.
+        if (d->native)
+            d->native->setMessageTimeout(messagesCloseTimeout());
+        Q_EMIT configurationChanged();
+    });
     connect(notifications, &Service::messagetoneEnabledChanged, this,
         &NotificationController::messagetoneEnabledChanged);
     connect(notifications, &Service::notificationsSuppressedGroupChanged, this,
@@ -807,8 +811,6 @@ void NotificationController::setPickupNotificationEnabled(bool value)
 void NotificationController::setMessagesDuration(int value)
 {
     d->service->setMessagesDuration(value);
-    if (d->native)
-        d->native->setMessageTimeout(messagesCloseTimeout());
 }
 void NotificationController::setMessagetoneEnabled(bool value)
 {
