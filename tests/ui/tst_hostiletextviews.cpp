@@ -7,6 +7,9 @@
 // remote image host) and survive the string being updated. The engine here has Qt's own network
 // access: the views alone must keep the image out.
 #include "ThemeFixture.h"
+#include "support/StoreFixture.h"
+#include "ui/controller/ViewSingletons.h"
+#include "ui/journal/JournalController.h"
 #include "ui/loader/DataModels.h"
 
 #include <QQmlComponent>
@@ -73,15 +76,6 @@ QtObject {
         signal resetRosterFilter()
         function allRoles() { return []; }
         function applyFilterSubscription(text) { }
-    }
-
-    property QtObject journalController: QtObject {
-        property var selectedEntry: null
-        signal fetchDetailsFailed()
-        function getName(symbol) { return "Symbol " + symbol; }
-        function getIcon(symbol) { return ""; }
-        function onJournalDetailsClosed() { }
-        function updateSelectedEntry() { }
     }
 
     property QtObject textConverter: QtObject {
@@ -359,6 +353,9 @@ private:
     std::unique_ptr<ImageHost> m_host;
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
+    // The signed-in account and the history's controller, as the history's views reach them.
+    StoreFixture m_store;
+    ui::JournalController m_journal;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     int m_row = 0;
@@ -415,8 +412,10 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
+        m_store.start();
+        ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_store.account());
+        ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
-        context->setContextProperty(u"JournalController"_s, standIn("journalController"));
         context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
         context->setContextProperty(u"ChatListController"_s, standIn("chatList"));

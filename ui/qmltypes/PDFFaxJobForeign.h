@@ -4,7 +4,7 @@
 
 #include <QtQml/qqml.h>
 
-// ui::PDFFaxJob as PDFFaxJob in net.quvera.pdfFaxJob, made by the client only.
+// ui::PDFFaxJob as PDFFaxJob in net.quvera.history, made by the client only.
 struct PDFFaxJobForeign
 {
     Q_GADGET

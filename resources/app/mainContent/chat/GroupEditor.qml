@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
-import net.quvera.assignUserListModel 1.0
+import net.quvera.history
 import qvComponents
 import net.quvera.shell
 
