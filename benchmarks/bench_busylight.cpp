@@ -7,18 +7,17 @@
 #include "platform/kuando/BusylightCommand.h"
 #include "platform/kuando/HidKuandoNative.h"
 #include "platform/usb/AbstractNativeUsbMonitor.h"
+#include "service/headset/KuandoBusylight.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/usb/UsbMonitor.h"
-#include "ui/headset/KuandoBusylight.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
@@ -66,7 +65,7 @@ void BM_CallStateToBusylightReport(benchmark::State& state)
     auto settings = QSharedPointer<service::SettingsStore>::create();
     auto usb = QSharedPointer<service::UsbMonitor>::create(std::make_unique<NoUsb>());
     auto* light = new OneLight;
-    ui::headset::KuandoBusylight busylight(nullptr, settings, usb, account->calls(),
+    service::headset::KuandoBusylight busylight(nullptr, settings, usb, account->calls(),
         std::make_unique<kuando::HidKuandoNative>(std::unique_ptr<kuando::HidDeviceAccess>(light)));
     busylight.doEnable();
     const auto call = QSharedPointer<data::call::Phonecall>::create();
@@ -123,7 +122,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_ceilingMedianUs > 0) {
-        std::printf("call state to Busylight report: median %.2f us, bare report %.2f us, ratio %.1f (goal: under 5000 us)\n",
+        std::printf("call state to Busylight report: median %.2f us, bare report %.2f us, ratio %.1f (goal: "
+                    "under 5000 us)\n",
             g_integrationMedianUs, g_ceilingMedianUs, g_integrationMedianUs / g_ceilingMedianUs);
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "engine/audio/DeviceService.h"
 #include "service/auth/OAuthService.h"
 #include "service/blfset/BlfSetService.h"
+#include "service/call/CallControlService.h"
 #include "service/call/OutboundService.h"
 #include "service/call/PhonecallService.h"
 #include "service/call/PickupService.h"
@@ -16,7 +17,9 @@
 #include "service/contact/ContactService.h"
 #include "service/contact/DoorbellService.h"
 #include "service/extensionswitch/ExtensionSwitchService.h"
+#include "service/fax/FaxService.h"
 #include "service/group/GroupService.h"
+#include "service/headset/HeadsetService.h"
 #include "service/http/HttpService.h"
 #include "service/ipc/IpcService.h"
 #include "service/journal/JournalService.h"
@@ -26,6 +29,7 @@
 #include "service/location/FollowMeService.h"
 #include "service/location/LocationsService.h"
 #include "service/log/LoggingService.h"
+#include "service/notification/NotificationService.h"
 #include "service/phonebook/GlobalPhonebookService.h"
 #include "service/phonebook/PrivatePhonebookService.h"
 #include "service/platform/PlatformService.h"
@@ -155,8 +159,12 @@ void ServiceList::registerAll(service::Registry* registry)
     transport->setParent(registry);
     service::ConnectionService::createAndRegister(registry, transport);
 
-    // Headsets and busy lights: the controller follows the calls and the USB vendors that enable
-    // them from their signals, so it starts before the engine.
+    // What the call keys do (headset buttons, the smart off-hook shortcut, the notifications'
+    // answer and hang-up), before the headsets that hand it their buttons.
+    add<service::CallControlService>(registry);
+    // Headsets and busy lights: the service follows the calls and the USB vendors that enable them
+    // from their signals, so it starts before the engine; its views' controller right after it.
+    add<service::HeadsetService>(registry);
     add<ui::HeadsetController>(registry);
 
     // The softphone engine after the connection service, before the services that follow it.
@@ -261,8 +269,9 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::WebViewWindowController>(registry);
     // The USB vendors that enable the headsets and busy lights.
     add<service::UsbMonitor>(registry);
-    // Fax: the controller that sends faxes through the PBX, the printed documents of the watched
-    // folder after it; the relay of the PBX's HTTP requests to the user's devices.
+    // Fax: the PBX's fax server, the controller that sends faxes through it, the printed documents
+    // of the watched folder after it; the relay of the PBX's HTTP requests to the user's devices.
+    add<service::FaxService>(registry);
     add<ui::FaxController>(registry);
     add<ui::PDFWatcherController>(registry);
     add<service::HttpService>(registry);
@@ -275,6 +284,7 @@ void ServiceList::registerAll(service::Registry* registry)
     add<ui::RosterController>(registry);
     add<ui::TeamController>(registry);
     // The notifications of the events of all services above.
+    add<service::NotificationService>(registry);
     add<ui::NotificationController>(registry);
 
     // Last: the shortcuts act on every controller above.

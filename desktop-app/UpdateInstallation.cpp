@@ -4,7 +4,7 @@
 #include "desktop-app/update/UpdateArchive.h"
 #include "desktop-app/update/UpdateSignature.h"
 #include "service/store/SettingsStore.h"
-#include "ui/update/UpdateFiles.h"
+#include "service/update/UpdateFiles.h"
 #include "util/ClientVersion.h"
 
 #include <QDateTime>
@@ -17,7 +17,7 @@ namespace {
 // The image's bytes are read once: the bytes that were verified are the bytes that get unpacked.
 bool verifyAndUnpack(const QString& imagePath, const QString& unpackDir)
 {
-    QFile signatureFile(imagePath + qv::UpdateFiles::signatureSuffix());
+    QFile signatureFile(imagePath + service::UpdateFiles::signatureSuffix());
     if (!signatureFile.open(QIODevice::ReadOnly))
         return false;
     const QByteArray signature = signatureFile.readAll();
@@ -99,7 +99,7 @@ bool installUpdate(
     if (arguments.contains(QStringLiteral("--noUpdate")))
         return false;
 
-    const QString markerPath = userDir.absoluteFilePath(qv::UpdateFiles::markerName());
+    const QString markerPath = userDir.absoluteFilePath(service::UpdateFiles::markerName());
     const bool hasMarker = QFileInfo::exists(markerPath);
     QString wanted;
     if (hasMarker) {
@@ -109,7 +109,7 @@ bool installUpdate(
     }
 
     const QStringList images
-        = userDir.entryList(qv::UpdateFiles::imagePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
+        = userDir.entryList(service::UpdateFiles::imagePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase);
     QString candidate;
     if (hasMarker) {
         for (const QString& image : images) {
@@ -120,7 +120,7 @@ bool installUpdate(
     } else {
         for (const QString& image : images) {
             QFile::remove(userDir.absoluteFilePath(image));
-            QFile::remove(userDir.absoluteFilePath(image + qv::UpdateFiles::signatureSuffix()));
+            QFile::remove(userDir.absoluteFilePath(image + service::UpdateFiles::signatureSuffix()));
         }
     }
 

@@ -50,12 +50,10 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         # The ui files that still include the schema or make a dispatcher of the server, until
         # their services take over those requests; the list only shrinks.
         split("ui/device/DeviceController.cpp ui/device/PairDeviceController.cpp " \
-            "ui/fax/FaxController.cpp ui/journal/JournalController.cpp " \
-            "ui/location/LocationsController.cpp ui/mediastream/MediaStreamController.cpp " \
+            "ui/journal/JournalController.cpp " \
+            "ui/mediastream/MediaStreamController.cpp " \
             "ui/mediastream/MediaStreamController.h ui/phonebook/PhonebookController.cpp " \
-            "ui/queue/TeamController.cpp ui/search/SearchController.cpp " \
-            "ui/notification/AbstractNotificationController.h " \
-            "ui/headset/HelperProgramBridge.cpp ui/headset/YealinkHeadset.cpp", held)
+            "ui/queue/TeamController.cpp ui/search/SearchController.cpp", held)
         for (i in held) allowed[held[i]] = 1
     }
     {

@@ -6388,7 +6388,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>Das Update auf %1 wurde verhindert, weil Ihre Betriebssystemversion %2 nicht mehr unterstützt wird. Mindestens %3 ist erforderlich.</translation>
@@ -7478,7 +7478,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>ui::HeadsetController</name>
+    <name>service::HeadsetService</name>
     <message>
         <source>Enabling support for %1, please wait</source>
         <translation>Unterstützung für %1 wird aktiviert, bitte warten.</translation>
@@ -7492,10 +7492,6 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
         <translation>Unterstützung für %1 deaktiviert.</translation>
     </message>
     <message>
-        <source>New Kuando Busylight detected</source>
-        <translation>Neues Kuando Busylight erkannt.</translation>
-    </message>
-    <message>
         <source>Headset attached: %1</source>
         <translation>Headset angeschlossen: %1</translation>
     </message>
@@ -7506,6 +7502,13 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     <message>
         <source>Headset detached: %1</source>
         <translation>Headset getrennt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HeadsetController</name>
+    <message>
+        <source>New Kuando Busylight detected</source>
+        <translation>Neues Kuando Busylight erkannt.</translation>
     </message>
 </context>
 <context>
@@ -7747,7 +7750,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>Der Ordner zum Senden von PDFs ist ungültig. Bitte wählen Sie einen anderen Ordner aus.</translation>
@@ -8280,14 +8283,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::AbstractHeadset</name>
+    <name>service::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
         <translation>Die Headset-Unterstützung für %1 ist deaktiviert, sie kann nicht aktiviert werden.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::HidrawHeadsetDriver</name>
+    <name>service::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
         <translation>Es ist kein Headset dieses Herstellers angeschlossen.</translation>
@@ -8302,14 +8305,14 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::JabraHeadset</name>
+    <name>service::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
         <translation>Das Aktivieren des Jabra-Headsets ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::PolyHeadset</name>
+    <name>service::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
         <translation>Plantronics Hub ist nicht gestartet.</translation>
@@ -8328,7 +8331,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::SennheiserHeadset</name>
+    <name>service::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
         <translation>HeadSetup ist nicht gestartet.</translation>
@@ -8347,7 +8350,7 @@ Klicken, um Ihre Reaktion zurückzunehmen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::YealinkHeadset</name>
+    <name>service::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
         <translation>Kein Yealink-Headset-Treiber auf diesem Computer.</translation>

@@ -6388,7 +6388,7 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>Se ha impedido la actualización a %1 porque la versión %2 de su sistema operativo ya no es compatible. Se requiere como mínimo la versión %3.</translation>
@@ -7478,7 +7478,7 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>ui::HeadsetController</name>
+    <name>service::HeadsetService</name>
     <message>
         <source>Enabling support for %1, please wait</source>
         <translation>Activando la compatibilidad con %1; espere.</translation>
@@ -7492,10 +7492,6 @@ Haga clic para retirar la suya</translation>
         <translation>Compatibilidad con %1 desactivada.</translation>
     </message>
     <message>
-        <source>New Kuando Busylight detected</source>
-        <translation>Se ha detectado un nuevo Kuando Busylight.</translation>
-    </message>
-    <message>
         <source>Headset attached: %1</source>
         <translation>Auriculares conectados: %1</translation>
     </message>
@@ -7506,6 +7502,13 @@ Haga clic para retirar la suya</translation>
     <message>
         <source>Headset detached: %1</source>
         <translation>Auriculares desconectados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HeadsetController</name>
+    <message>
+        <source>New Kuando Busylight detected</source>
+        <translation>Se ha detectado un nuevo Kuando Busylight.</translation>
     </message>
 </context>
 <context>
@@ -7747,7 +7750,7 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>La carpeta para enviar PDF no es correcta. Seleccione otra carpeta.</translation>
@@ -8280,14 +8283,14 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::AbstractHeadset</name>
+    <name>service::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
         <translation>La compatibilidad con los auriculares %1 está desactivada; no es posible activarla.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::HidrawHeadsetDriver</name>
+    <name>service::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
         <translation>No hay auriculares de este fabricante conectados.</translation>
@@ -8302,14 +8305,14 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::JabraHeadset</name>
+    <name>service::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
         <translation>No se han podido activar los auriculares Jabra.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::PolyHeadset</name>
+    <name>service::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
         <translation>Plantronics Hub no se ha iniciado</translation>
@@ -8328,7 +8331,7 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::SennheiserHeadset</name>
+    <name>service::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
         <translation>HeadSetup no se ha iniciado</translation>
@@ -8347,7 +8350,7 @@ Haga clic para retirar la suya</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::YealinkHeadset</name>
+    <name>service::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
         <translation>No hay ningún controlador de auriculares Yealink en este equipo</translation>

@@ -6388,7 +6388,7 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>La mise à jour vers %1 a été empêchée, car la version %2 de votre système d&apos;exploitation n&apos;est plus prise en charge. La version %3 au moins est requise.</translation>
@@ -7478,7 +7478,7 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>ui::HeadsetController</name>
+    <name>service::HeadsetService</name>
     <message>
         <source>Enabling support for %1, please wait</source>
         <translation>Activation de la prise en charge de %1, veuillez patienter.</translation>
@@ -7492,10 +7492,6 @@ Cliquez pour retirer la vôtre</translation>
         <translation>Prise en charge de %1 désactivée.</translation>
     </message>
     <message>
-        <source>New Kuando Busylight detected</source>
-        <translation>Nouveau Kuando Busylight détecté.</translation>
-    </message>
-    <message>
         <source>Headset attached: %1</source>
         <translation>Casque branché&#xa0;: %1</translation>
     </message>
@@ -7506,6 +7502,13 @@ Cliquez pour retirer la vôtre</translation>
     <message>
         <source>Headset detached: %1</source>
         <translation>Casque débranché&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HeadsetController</name>
+    <message>
+        <source>New Kuando Busylight detected</source>
+        <translation>Nouveau Kuando Busylight détecté.</translation>
     </message>
 </context>
 <context>
@@ -7747,7 +7750,7 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>Le dossier d&apos;envoi des PDF est incorrect. Veuillez sélectionner un autre dossier.</translation>
@@ -8280,14 +8283,14 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::AbstractHeadset</name>
+    <name>service::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
         <translation>La prise en charge des casques %1 est désactivée, il n&apos;est pas possible de l&apos;activer.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::HidrawHeadsetDriver</name>
+    <name>service::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
         <translation>Aucun casque de ce fabricant n&apos;est connecté.</translation>
@@ -8302,14 +8305,14 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::JabraHeadset</name>
+    <name>service::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
         <translation>Échec de l&apos;activation du casque Jabra.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::PolyHeadset</name>
+    <name>service::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
         <translation>Plantronics Hub n&apos;est pas démarré</translation>
@@ -8328,7 +8331,7 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::SennheiserHeadset</name>
+    <name>service::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
         <translation>HeadSetup n&apos;est pas démarré</translation>
@@ -8347,7 +8350,7 @@ Cliquez pour retirer la vôtre</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::YealinkHeadset</name>
+    <name>service::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
         <translation>Aucun pilote de casque Yealink sur cet ordinateur</translation>

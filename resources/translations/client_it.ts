@@ -6388,7 +6388,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>Aggiornamento a %1 impedito, perché la versione %2 del Suo sistema operativo non è più supportata. È richiesta almeno la %3.</translation>
@@ -7478,7 +7478,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>ui::HeadsetController</name>
+    <name>service::HeadsetService</name>
     <message>
         <source>Enabling support for %1, please wait</source>
         <translation>Attivazione del supporto per %1, attenda…</translation>
@@ -7492,10 +7492,6 @@ Faccia clic per ritirare la Sua reazione</translation>
         <translation>Supporto per %1 disattivato</translation>
     </message>
     <message>
-        <source>New Kuando Busylight detected</source>
-        <translation>Nuova Kuando Busylight rilevata</translation>
-    </message>
-    <message>
         <source>Headset attached: %1</source>
         <translation>Cuffie collegate: %1</translation>
     </message>
@@ -7506,6 +7502,13 @@ Faccia clic per ritirare la Sua reazione</translation>
     <message>
         <source>Headset detached: %1</source>
         <translation>Cuffie scollegate: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HeadsetController</name>
+    <message>
+        <source>New Kuando Busylight detected</source>
+        <translation>Nuova Kuando Busylight rilevata</translation>
     </message>
 </context>
 <context>
@@ -7747,7 +7750,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>La cartella per l&apos;invio dei PDF non è corretta. Selezioni un&apos;altra cartella.</translation>
@@ -8280,14 +8283,14 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::AbstractHeadset</name>
+    <name>service::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
         <translation>Il supporto per le cuffie %1 è disattivato: non è possibile attivarlo.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::HidrawHeadsetDriver</name>
+    <name>service::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
         <translation>Non è collegata alcuna cuffia di questo produttore.</translation>
@@ -8302,14 +8305,14 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::JabraHeadset</name>
+    <name>service::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
         <translation>Attivazione delle cuffie Jabra non riuscita.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::PolyHeadset</name>
+    <name>service::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
         <translation>Plantronics Hub non è avviato</translation>
@@ -8328,7 +8331,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::SennheiserHeadset</name>
+    <name>service::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
         <translation>HeadSetup non è avviato</translation>
@@ -8347,7 +8350,7 @@ Faccia clic per ritirare la Sua reazione</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::YealinkHeadset</name>
+    <name>service::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
         <translation>Nessun driver per cuffie Yealink su questo computer</translation>

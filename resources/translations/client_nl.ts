@@ -6388,7 +6388,7 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>qv::QVHttpUpdateDownloader</name>
+    <name>service::QVHttpUpdateDownloader</name>
     <message>
         <source>Update to %1 prevented, because your operating system version %2 is not supported anymore. At least %3 is required.</source>
         <translation>De update naar %1 is tegengehouden, omdat uw besturingssysteemversie %2 niet meer wordt ondersteund. Minimaal %3 is vereist.</translation>
@@ -7478,7 +7478,7 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>ui::HeadsetController</name>
+    <name>service::HeadsetService</name>
     <message>
         <source>Enabling support for %1, please wait</source>
         <translation>Ondersteuning voor %1 wordt ingeschakeld, een ogenblik geduld.</translation>
@@ -7492,10 +7492,6 @@ Klik om die van u terug te nemen</translation>
         <translation>Ondersteuning voor %1 uitgeschakeld.</translation>
     </message>
     <message>
-        <source>New Kuando Busylight detected</source>
-        <translation>Nieuwe Kuando Busylight gevonden.</translation>
-    </message>
-    <message>
         <source>Headset attached: %1</source>
         <translation>Headset aangesloten: %1</translation>
     </message>
@@ -7506,6 +7502,13 @@ Klik om die van u terug te nemen</translation>
     <message>
         <source>Headset detached: %1</source>
         <translation>Headset losgekoppeld: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HeadsetController</name>
+    <message>
+        <source>New Kuando Busylight detected</source>
+        <translation>Nieuwe Kuando Busylight gevonden.</translation>
     </message>
 </context>
 <context>
@@ -7747,7 +7750,7 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>ui::PDFWatcher</name>
+    <name>service::fax::PDFWatcher</name>
     <message>
         <source>Directory for sending PDF-s is incorrect. Please select another directory.</source>
         <translation>De map voor het verzenden van pdf&apos;s is onjuist. Kies een andere map.</translation>
@@ -8280,14 +8283,14 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::AbstractHeadset</name>
+    <name>service::headset::AbstractHeadset</name>
     <message>
         <source>%1 headset support is disabled, it&apos;s not possible to enable it</source>
         <translation>De ondersteuning voor %1-headsets is uitgeschakeld en kan niet worden ingeschakeld.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::HidrawHeadsetDriver</name>
+    <name>service::headset::HidrawHeadsetDriver</name>
     <message>
         <source>No headset of this vendor is connected.</source>
         <translation>Er is geen headset van deze fabrikant aangesloten.</translation>
@@ -8302,14 +8305,14 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::JabraHeadset</name>
+    <name>service::headset::JabraHeadset</name>
     <message>
         <source>Enabling Jabra headset failed.</source>
         <translation>Het inschakelen van de Jabra-headset is mislukt.</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::PolyHeadset</name>
+    <name>service::headset::PolyHeadset</name>
     <message>
         <source>Plantronics Hub isn&apos;t started</source>
         <translation>Plantronics Hub is niet gestart.</translation>
@@ -8328,7 +8331,7 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::SennheiserHeadset</name>
+    <name>service::headset::SennheiserHeadset</name>
     <message>
         <source>HeadSetup isn&apos;t started</source>
         <translation>HeadSetup is niet gestart.</translation>
@@ -8347,7 +8350,7 @@ Klik om die van u terug te nemen</translation>
     </message>
 </context>
 <context>
-    <name>ui::headset::YealinkHeadset</name>
+    <name>service::headset::YealinkHeadset</name>
     <message>
         <source>No Yealink headset driver on this computer</source>
         <translation>Geen stuurprogramma voor Yealink-headsets op deze computer.</translation>

@@ -7,6 +7,7 @@
 #include "data/call/Phonecall.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/LocationList.h"
+#include "legacy.pb.h"
 #include "message.pb.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/IQDispatcher.h"
@@ -32,6 +33,14 @@ LocationsService::LocationsService(QObject* parent)
 { }
 
 LocationsService::~LocationsService() = default;
+
+QString LocationsService::cachedForm(const qv::cmd::location::LocationList& list)
+{
+    qv::proto::legacy::LocationList wire;
+    list.fillProtoList(&wire);
+    const std::string bytes = wire.SerializeAsString();
+    return QString::fromLatin1(QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64());
+}
 
 void LocationsService::init()
 {

@@ -38,6 +38,10 @@ public:
     void init() override;
     void stop() override;
 
+    // A location list as the client keeps it between runs: the command layer's wire form (which
+    // carries no SIP credentials) in base64.
+    static QString cachedForm(const qv::cmd::location::LocationList& list);
+
     // Locations of the server that wait for the softphone calls to end.
     bool isHoldingBack() const { return m_heldBack.has_value(); }
     // A request kept until the connection is back.

@@ -17,8 +17,8 @@
 #include "data/device/DeviceList.h"
 #include "engine/RemoteControl.h"
 #include "engine/ZkSoftphone.h"
+#include "platform/yealink/HelperProgramBridge.h"
 #include "service/call/PhonecallService.h"
-#include "ui/headset/HelperProgramBridge.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -278,9 +278,9 @@ private Q_SLOTS:
         control.close();
         qputenv("QV_YEALINK_FAKE_SDK", control.fileName().toUtf8());
         qputenv("QV_YEALINK_SDK_MODULE", QV_YEALINK_SCRIPTED_SDK);
-        ui::headset::HelperProgramBridge helper(nullptr, 0);
+        platform::yealink::HelperProgramBridge helper(nullptr, 0);
         helper.setProgramName(QStringLiteral(QV_YEALINK_ADAPTER_PATH), QStringLiteral("ylAdp"));
-        QSignalSpy connected(&helper, &ui::headset::HelperProgramBridge::connected);
+        QSignalSpy connected(&helper, &platform::yealink::HelperProgramBridge::connected);
         helper.start();
         QVERIFY(connected.wait(20000));
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
             QVERIFY2(socket < 0 || !ownSockets.contains(it.value().mid(socket)), qPrintable(what));
         }
         helper.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(helper.state(), ui::headset::HelperProgramBridge::Stopped, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(helper.state(), platform::yealink::HelperProgramBridge::Stopped, 10000);
         qunsetenv("QV_YEALINK_FAKE_SDK");
         qunsetenv("QV_YEALINK_SDK_MODULE");
     }

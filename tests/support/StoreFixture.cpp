@@ -15,6 +15,7 @@ StoreFixture::StoreFixture()
     toasts = new service::ToastService;
     registry.add(toasts);
     storeService->setToastSink(registry.get<service::ToastService>());
+    registry.add(new service::CallControlService);
 }
 
 void StoreFixture::start()

@@ -2,6 +2,7 @@
 
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
+#include "service/call/CallControlService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/StoreService.h"
 #include "service/store/registry/Registry.h"

@@ -941,10 +941,12 @@ private Q_SLOTS:
         stream.write("GET " + video.path().toUtf8() + " HTTP/1.1\r\nHost: " + video.host().toUtf8()
             + "\r\nAuthorization: " + credentials + "\r\n\r\n");
         QByteArray received;
-        QVERIFY(QTest::qWaitFor([&] {
-            received += stream.readAll();
-            return received.count("Content-Type: image/jpeg") >= 3;
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                received += stream.readAll();
+                return received.count("Content-Type: image/jpeg") >= 3;
+            },
+            10000));
         QVERIFY(received.startsWith("HTTP/1.1 200 OK\r\n"));
         QVERIFY(received.contains("Content-Type: multipart/x-mixed-replace; boundary=intercomframe"));
         const qsizetype first = received.indexOf("--intercomframe\r\n");
@@ -963,12 +965,10 @@ private Q_SLOTS:
             const QList<qv::proto::event::Event> events = simulator.area<pbxsim::EventArea>()->events();
             return std::count_if(events.cbegin(), events.cend(), matches);
         };
-        const auto texts = [](const qv::proto::event::Event& event) {
-            return event.payload().has_chat_textmessage();
-        };
-        const auto entries = [](const qv::proto::event::Event& event) {
-            return event.payload().has_call_journalentry();
-        };
+        const auto texts
+            = [](const qv::proto::event::Event& event) { return event.payload().has_chat_textmessage(); };
+        const auto entries
+            = [](const qv::proto::event::Event& event) { return event.payload().has_call_journalentry(); };
         const auto people = [](const PbxSimulator& simulator) {
             int count = 0;
             const auto list = simulator.area<pbxsim::ContactArea>()->contactList();
@@ -996,7 +996,10 @@ private Q_SLOTS:
         QVERIFY(last.has_usercontact());
         QVERIFY(!last.display_name().value().empty());
         QCOMPARE(last.display_name().value(),
-            again.area<pbxsim::ContactArea>()->contact(QStringLiteral("contacts/user-1235")).display_name().value());
+            again.area<pbxsim::ContactArea>()
+                ->contact(QStringLiteral("contacts/user-1235"))
+                .display_name()
+                .value());
         QCOMPARE(count(large, texts), count(demo, texts) + 1500);
         QCOMPARE(count(large, entries), count(demo, entries) + 40);
         const QList<qv::proto::event::Event> events = large.area<pbxsim::EventArea>()->events();
@@ -1319,6 +1322,39 @@ private Q_SLOTS:
         unknown.setPath(QStringLiteral("/uploads/0000"));
         QTest::ignoreMessage(QtWarningMsg, "Upload to an unknown address 0000");
         QCOMPARE(post(unknown, {}, "x", "PUT").status, 404);
+    }
+
+    // A file served late or slowly is so on every request, also on a connection that an earlier
+    // request left open (the front server sees only a connection's first request).
+    void slowFilesOnAKeptAliveConnection_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("trickleBytes");
+        QTest::addColumn<int>("leastMs");
+        QTest::newRow("delayed") << 300 << 0 << 300;
+        QTest::newRow("in four pieces 100 ms apart") << 0 << 4 << 300;
+    }
+
+    void slowFilesOnAKeptAliveConnection()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(int, trickleBytes);
+        QFETCH(int, leastMs);
+        const QUrl first
+            = m_sim->serveFile("first", QStringLiteral("first.txt"), QByteArrayLiteral("text/plain"));
+        PbxSimulator::FileOptions options;
+        options.delayMs = delayMs;
+        options.trickleBytes = trickleBytes;
+        options.trickleIntervalMs = 100;
+        const QUrl slow = m_sim->serveFile("0123456789abcdef", QStringLiteral("slow.txt"), options);
+        // Both on one connection: the reply of the first keeps it open.
+        QCOMPARE(post(first, {}, {}, "GET").body, QByteArray("first"));
+        QElapsedTimer clock;
+        clock.start();
+        const HttpResult result = post(slow, {}, {}, "GET");
+        QCOMPARE(result.status, 200);
+        QCOMPARE(result.body, QByteArray("0123456789abcdef"));
+        QVERIFY2(clock.elapsed() >= leastMs, qPrintable(QString::number(clock.elapsed())));
     }
 
     void plainGetOfTheSocketAddress()

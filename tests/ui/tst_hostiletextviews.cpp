@@ -6,6 +6,7 @@
 // plain-text format), load nothing it names (a local TCP server on 127.0.0.77 stands in for the
 // remote image host) and survive the string being updated. The engine here has Qt's own network
 // access: the views alone must keep the image out.
+#include "ShellFixture.h"
 #include "ThemeFixture.h"
 #include "support/StoreFixture.h"
 #include "ui/controller/ViewSingletons.h"
@@ -76,21 +77,6 @@ QtObject {
         signal resetRosterFilter()
         function allRoles() { return []; }
         function applyFilterSubscription(text) { }
-    }
-
-    property QtObject textConverter: QtObject {
-        function formatSecondsAsTimestamp(seconds) { return seconds; }
-        function materialCodePoint(icon) { return ""; }
-        function getEmojiVariants(emoji) { return []; }
-        property var recentEmojis: []
-        property var peopleEmojis: []
-        property var animalEmojis: []
-        property var foodEmojis: []
-        property var placesEmojis: []
-        property var activitiesEmojis: []
-        property var objectsEmojis: []
-        property var symbolsEmojis: []
-        property var flagsEmojis: []
     }
 
     property QtObject chatController: QtObject {
@@ -353,8 +339,10 @@ private:
     std::unique_ptr<ImageHost> m_host;
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
-    // The signed-in account and the history's controller, as the history's views reach them.
+    // The shell's controllers and the signed-in account on a settings store of their own, and the
+    // history's controller, as the history's views reach them.
     StoreFixture m_store;
+    std::unique_ptr<ShellFixture> m_shell;
     ui::JournalController m_journal;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
@@ -416,7 +404,8 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_store.account());
         ui::ViewSingletons::publish(context->engine(), u"JournalController"_s, &m_journal);
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
-        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
+        m_shell = std::make_unique<ShellFixture>(&m_store.registry);
+        m_shell->publishTo(context->engine());
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
         context->setContextProperty(u"ChatListController"_s, standIn("chatList"));
         context->setContextProperty(u"account"_s, standIn("account"));

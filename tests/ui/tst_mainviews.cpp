@@ -2,6 +2,7 @@
 // that record what the views ask of them: the contacts entry of the navigation leads to the
 // phonebooks and the address book, and a history entry's label goes only after the user confirms.
 #include "MainFormFixture.h"
+#include "ShellFixture.h"
 #include "support/ShownItem.h"
 #include "support/StoreFixture.h"
 #include "ui/controller/ViewSingletons.h"
@@ -135,11 +136,6 @@ QtObject {
         function updateSelectedEntry() { }
     }
 
-    property QtObject textConverter: QtObject {
-        function formatSecondsAsTimestamp(seconds) { return seconds; }
-        function materialCodePoint(icon) { return ""; }
-    }
-
     property Component historyEntry: Component {
         QtObject {
             property string name: "journal/entry-1"
@@ -248,6 +244,7 @@ private Q_SLOTS:
         theme->setRegistry(&m_fixture->registry);
         theme->initController();
         ui::registerDataModels();
+        const ShellFixture shell(&m_fixture->registry);
         m_mainForm = MainFormFixture(&m_fixture->registry).mainForm;
         resetMainForm();
 
@@ -263,6 +260,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
+        shell.publishTo(context->engine());
         // The history's views reach the signed-in account and the history's controller, whose
         // requests the test reads from its signals.
         ui::ViewSingletons::publish(context->engine(), u"CurrentAccount"_s, m_fixture->account());
@@ -270,7 +268,6 @@ private Q_SLOTS:
         context->setContextProperty(u"PhonebookController"_s, standIn("phonebookController"));
         context->setContextProperty(u"DesktopContactController"_s, standIn("desktopContacts"));
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
-        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
         context->setContextProperty(u"account"_s, standIn("account"));
     }
 

@@ -1,5 +1,6 @@
 #include "data/toast/Toast.h"
 #include "support/StoreFixture.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -85,10 +86,11 @@ private Q_SLOTS:
 
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->rootContext()->setContextProperty(u"ToastController"_s, m_toasts);
+        ui::ViewSingletons::publish(m_engine.get(), u"ToastController"_s, m_toasts);
         QQmlComponent component(m_engine.get());
         component.setData(R"(
             import QtQuick
+            import net.quvera.shell
             import "qrc:/qt/qml/app/view"
             Column {
                 width: 400

@@ -10,6 +10,7 @@
 #include "ui/main/MainFormController.h"
 #include "ui/phonebook/PhonebookController.h"
 #include "ui/profile/ProfileController.h"
+#include "ui/text/TextConverter.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
 #include "ui/loader/UILoader.h"
@@ -60,6 +61,9 @@ struct Frame
         auto* theme = new ui::QuveraTheme();
         theme->setPriority(100);
         registry.add(theme);
+        auto* converter = new ui::TextConverter();
+        converter->setPriority(101);
+        registry.add(converter);
         registry.initServices();
         loader->getContext()->setContextProperty(QStringLiteral("UserScript"), QString());
         // The presence profiles' controller, bare: the views only look its status colours and icons up.

@@ -4,6 +4,8 @@
 #include "data/toast/Toast.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "service/toast/ToastService.h"
+#include "service/update/QVHttpUpdateDownloader.h"
 #include "support/ClientProcess.h"
 #include "support/StoreFixture.h"
 #include "support/UpdateImage.h"
@@ -12,7 +14,6 @@
 #include "ui/toast/ToastController.h"
 #include "ui/loader/UILoader.h"
 #include "ui/toast/ToastModel.h"
-#include "ui/update/QVHttpUpdateDownloader.h"
 #include "ui/update/UpdateController.h"
 #include "util/ClientVersion.h"
 
@@ -276,10 +277,10 @@ private Q_SLOTS:
 
         // The downloader on its own, and then the controller's reaction to the same descriptor.
         QNetworkAccessManager network;
-        qv::QVHttpUpdateDownloader downloader(&network, f->registry.get<ui::ToastController>());
-        QSignalSpy done(&downloader, &qv::QVHttpUpdateDownloader::done);
-        QSignalSpy error(&downloader, &qv::QVHttpUpdateDownloader::error);
-        downloader.start(qv::QVHttpUpdateDownloader::downloadUrl(u"cloud"_s), u"test"_s, u"linux"_s,
+        service::QVHttpUpdateDownloader downloader(&network, f->registry.get<service::ToastService>());
+        QSignalSpy done(&downloader, &service::QVHttpUpdateDownloader::done);
+        QSignalSpy error(&downloader, &service::QVHttpUpdateDownloader::error);
+        downloader.start(service::QVHttpUpdateDownloader::downloadUrl(u"cloud"_s), u"test"_s, u"linux"_s,
             QVersionNumber::fromString(QSysInfo::productVersion()), util::clientVersionToQVersion(kRunning),
             true, verbose, false);
         if (outcome == QLatin1String("none")) {
@@ -317,11 +318,11 @@ private Q_SLOTS:
     // The descriptor names what gets installed: it is not asked for over plain http.
     void descriptorOnlyOverHttps()
     {
-        QUrl plain = qv::QVHttpUpdateDownloader::downloadUrl(u"cloud"_s);
+        QUrl plain = service::QVHttpUpdateDownloader::downloadUrl(u"cloud"_s);
         plain.setScheme(u"http"_s);
         QNetworkAccessManager network;
-        qv::QVHttpUpdateDownloader downloader(&network, f->registry.get<ui::ToastController>());
-        QSignalSpy error(&downloader, &qv::QVHttpUpdateDownloader::error);
+        service::QVHttpUpdateDownloader downloader(&network, f->registry.get<service::ToastService>());
+        QSignalSpy error(&downloader, &service::QVHttpUpdateDownloader::error);
         downloader.start(plain, u"test"_s, u"linux"_s, QVersionNumber(12),
             util::clientVersionToQVersion(kRunning), true, true, true);
         QCOMPARE(error.size(), 1);
@@ -335,11 +336,11 @@ private Q_SLOTS:
             u"cloud"_s, pbxsim::UpdateServer::descriptor(u"linux"_s, u"122.R1"_s, imageUrl));
         controller->setAutoUpdateEnabled(false);
         QNetworkAccessManager network;
-        qv::QVHttpUpdateDownloader downloader(&network, f->registry.get<ui::ToastController>());
-        QSignalSpy done(&downloader, &qv::QVHttpUpdateDownloader::done);
-        QSignalSpy error(&downloader, &qv::QVHttpUpdateDownloader::error);
-        QSignalSpy downloading(&downloader, &qv::QVHttpUpdateDownloader::downloadingUpdate);
-        downloader.start(qv::QVHttpUpdateDownloader::downloadUrl(u"cloud"_s), u"test"_s, u"linux"_s,
+        service::QVHttpUpdateDownloader downloader(&network, f->registry.get<service::ToastService>());
+        QSignalSpy done(&downloader, &service::QVHttpUpdateDownloader::done);
+        QSignalSpy error(&downloader, &service::QVHttpUpdateDownloader::error);
+        QSignalSpy downloading(&downloader, &service::QVHttpUpdateDownloader::downloadingUpdate);
+        downloader.start(service::QVHttpUpdateDownloader::downloadUrl(u"cloud"_s), u"test"_s, u"linux"_s,
             QVersionNumber(12), QVersionNumber(121, 1, 1), false, true, true);
         QTRY_COMPARE_WITH_TIMEOUT(updates->requests().size(), 1, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(network.findChildren<QNetworkReply*>().isEmpty(), 30000);

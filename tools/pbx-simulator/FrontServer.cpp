@@ -1,5 +1,7 @@
 #include "FrontServer.h"
 
+#include "SlowAnswer.h"
+
 #include <QAbstractHttpServer>
 #include <QCryptographicHash>
 #include <QLoggingCategory>
@@ -7,44 +9,9 @@
 #include <QTimer>
 #include <QWebSocket>
 
-#include <algorithm>
-#include <memory>
-
 namespace pbxsim {
 
 Q_LOGGING_CATEGORY(lcFront, "pbxsim.FrontServer")
-
-namespace {
-
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 401:
-        return "Unauthorized";
-    case 403:
-        return "Forbidden";
-    case 404:
-        return "Not Found";
-    case 408:
-        return "Request Timeout";
-    case 429:
-        return "Too Many Requests";
-    case 500:
-        return "Internal Server Error";
-    case 503:
-        return "Service Unavailable";
-    case 431:
-        return "Request Header Fields Too Large";
-    default:
-        return "Error";
-    }
-}
-
-} // namespace
 
 FrontServer::FrontServer(QObject* parent)
     : QObject(parent)
@@ -214,7 +181,7 @@ void FrontServer::inspect(QSslSocket* socket)
     }
     case GateDecision::Respond: {
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(decision.status) + ' '
-            + reasonPhrase(decision.status) + "\r\n";
+            + SlowAnswer::reasonPhrase(decision.status) + "\r\n";
         for (const auto& [name, value] : decision.headers)
             answer += name + ": " + value + "\r\n";
         answer += "Content-Length: 0\r\nConnection: close\r\n\r\n";
@@ -225,9 +192,6 @@ void FrontServer::inspect(QSslSocket* socket)
     }
     case GateDecision::WrongSubprotocol:
         answerWrongSubprotocol(socket, head);
-        return;
-    case GateDecision::Trickle:
-        trickle(socket, head, decision);
         return;
     }
     serve(socket, head);
@@ -274,39 +238,6 @@ void FrontServer::answerWrongSubprotocol(QSslSocket* socket, const HttpRequestHe
     hold(socket);
 }
 
-void FrontServer::trickle(QSslSocket* socket, const HttpRequestHead& head, const GateDecision& decision)
-{
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(decision.status) + ' ' + reasonPhrase(decision.status)
-        + "\r\n";
-    for (const auto& [name, value] : decision.headers)
-        answer += name + ": " + value + "\r\n";
-    answer += "Content-Length: " + QByteArray::number(decision.body.size()) + "\r\nConnection: close\r\n\r\n";
-    const qsizetype piece = std::max<qsizetype>(decision.pieceBytes, 1);
-    qCInfo(lcFront).noquote() << "Answering" << head.method() << head.path() << "with" << decision.body.size()
-                              << "bytes in pieces of" << piece << "every" << decision.delayMs << "ms";
-    socket->write(answer + decision.body.left(piece));
-    // Each further piece waits for its own timer: however late the event loop runs, the body
-    // takes at least as many intervals as it has pieces.
-    auto* timer = new QTimer(socket);
-    timer->setInterval(std::max(decision.delayMs, 1));
-    auto sent = std::make_shared<qsizetype>(std::min(piece, decision.body.size()));
-    const QByteArray body = decision.body;
-    connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body, piece] {
-        if (socket->state() != QAbstractSocket::ConnectedState) {
-            timer->stop();
-            return;
-        }
-        if (*sent >= body.size()) {
-            timer->stop();
-            socket->disconnectFromHost();
-            return;
-        }
-        socket->write(body.mid(*sent, piece));
-        *sent += piece;
-    });
-    timer->start();
-}
-
 void FrontServer::refuse(QSslSocket* socket, int status, const QString& reason)
 {
     qCWarning(lcFront).noquote() << "Refused a connection from" << socket->peerAddress().toString() << "with"
@@ -314,7 +245,7 @@ void FrontServer::refuse(QSslSocket* socket, int status, const QString& reason)
     disconnect(socket, &QSslSocket::readyRead, this, nullptr);
     if (QTimer* idle = socket->findChild<QTimer*>(QStringLiteral("idleTimer"), Qt::FindDirectChildrenOnly))
         delete idle;
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
+    socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + SlowAnswer::reasonPhrase(status)
         + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     socket->disconnectFromHost();
     emit connectionRefused(reason);

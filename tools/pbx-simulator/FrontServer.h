@@ -25,9 +25,11 @@ namespace pbxsim {
 // request at all (garbage, bare line feeds) is answered with 400 and closed, and a connection
 // that sends no complete head within the idle time-out is closed.
 //
-// A gate, asked for every complete head, can make the server misbehave on purpose: cut the
-// connection, hold it without a word, answer late, answer with a status of its choice, or
-// complete an upgrade with a subprotocol the client never offered.
+// A gate, asked for the first request head of each connection, can make the server misbehave on
+// purpose: cut the connection, hold it without a word, answer late, answer with a status of its
+// choice, or complete an upgrade with a subprotocol the client never offered. The later requests
+// of a kept-alive connection go straight to the HTTP server: what has to hold for every request
+// (a file served late or slowly) is up to the HTTP server's routes.
 class FrontServer : public QObject
 {
     Q_OBJECT
@@ -45,15 +47,11 @@ public:
             Delay, // serve after delayMs
             Respond, // answer with status and headers, then close
             WrongSubprotocol, // complete a WebSocket upgrade with an unoffered subprotocol
-            Trickle, // answer with status, headers and body, the body in pieces of pieceBytes,
-                     // one every delayMs, then close
         };
         Action action = Pass;
         int delayMs = 0;
         int status = 0;
         QList<QPair<QByteArray, QByteArray>> headers;
-        QByteArray body;
-        qsizetype pieceBytes = 0;
     };
     using Gate = std::function<GateDecision(const HttpRequestHead& head)>;
 
@@ -93,7 +91,6 @@ private:
     void serve(QSslSocket* socket, const HttpRequestHead& head);
     void hold(QSslSocket* socket);
     void answerWrongSubprotocol(QSslSocket* socket, const HttpRequestHead& head);
-    void trickle(QSslSocket* socket, const HttpRequestHead& head, const GateDecision& decision);
 
     QSslServer m_tls;
     HandoverServer m_handover;

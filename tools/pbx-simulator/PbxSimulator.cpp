@@ -1,5 +1,6 @@
 #include "PbxSimulator.h"
 
+#include "SlowAnswer.h"
 #include "TestCertificateAuthority.h"
 #include "areas/AccountArea.h"
 #include "areas/AssetArea.h"
@@ -8,25 +9,25 @@
 #include "areas/ChatArea.h"
 #include "areas/ContactArea.h"
 #include "areas/EventArea.h"
-#include "areas/GroupArea.h"
-#include "areas/JournalArea.h"
-#include "areas/LabelArea.h"
 #include "areas/ExtensionSwitchArea.h"
 #include "areas/FaxArea.h"
+#include "areas/GroupArea.h"
 #include "areas/HttpRelayArea.h"
+#include "areas/JournalArea.h"
+#include "areas/LabelArea.h"
 #include "areas/LocationArea.h"
+#include "areas/LoggingArea.h"
 #include "areas/MediaArea.h"
 #include "areas/MobileArea.h"
-#include "areas/LoggingArea.h"
 #include "areas/PhoneArea.h"
 #include "areas/PhonebookArea.h"
+#include "areas/ProfileArea.h"
 #include "areas/QueueArea.h"
 #include "areas/RecordingArea.h"
 #include "areas/RouteArea.h"
-#include "areas/ProfileArea.h"
-#include "areas/WhatsappArea.h"
 #include "areas/SessionArea.h"
 #include "areas/VoicemailArea.h"
+#include "areas/WhatsappArea.h"
 #include "proto/Envelope.h"
 
 #include <QHttpServerRequest>
@@ -217,7 +218,8 @@ QUrl PbxSimulator::webSocketUrl() const
     return url;
 }
 
-QString PbxSimulator::mintApiToken(const qv::proto::auth::AuthRequestV3& request, const QString& identity) const
+QString PbxSimulator::mintApiToken(
+    const qv::proto::auth::AuthRequestV3& request, const QString& identity) const
 {
     std::string appInfo;
     google::protobuf::util::MessageToJsonString(request.app_info(), &appInfo);
@@ -428,24 +430,6 @@ FrontServer::GateDecision PbxSimulator::gate(const HttpRequestHead& head)
             decision.status = m_refusedUpgradeStatus;
             return decision;
         }
-    } else if (head.path().startsWith("/files/")) {
-        const auto file = m_files.constFind(QString::fromUtf8(head.path().mid(7)));
-        if (file != m_files.constEnd() && file->options.trickleBytes > 0) {
-            decision.action = Decision::Trickle;
-            decision.status = file->options.status;
-            decision.headers = fileHeaders(*file);
-            decision.body = file->content;
-            decision.pieceBytes = file->options.trickleBytes;
-            decision.delayMs = file->options.trickleIntervalMs;
-            qCInfo(lcSim).noquote() << "Serving file" << QString::fromUtf8(head.path().mid(7)) << "slowly,"
-                                    << file->content.size() << "bytes";
-            return decision;
-        }
-        if (file != m_files.constEnd() && file->options.delayMs > 0) {
-            decision.action = Decision::Delay;
-            decision.delayMs = file->options.delayMs;
-            return decision;
-        }
     } else if (head.path() == "/v3/auth" && m_delayedAuths > 0) {
         --m_delayedAuths;
         decision.action = Decision::Delay;
@@ -576,7 +560,8 @@ QUrl PbxSimulator::uploadUrl()
     return url;
 }
 
-QList<PbxSimulator::UploadPart> PbxSimulator::multipartParts(const QByteArray& contentType, const QByteArray& body)
+QList<PbxSimulator::UploadPart> PbxSimulator::multipartParts(
+    const QByteArray& contentType, const QByteArray& body)
 {
     QList<UploadPart> parts;
     const qsizetype at = contentType.indexOf("boundary=");
@@ -648,21 +633,40 @@ void PbxSimulator::setUpRoutes()
         return response;
     });
 
-    m_http.route(QStringLiteral("/files/<arg>"), QHttpServerRequest::Method::Get, [this](const QString& id) {
-        const auto file = m_files.constFind(id);
-        if (file == m_files.constEnd()) {
-            qCWarning(lcSim).noquote() << "No file" << id;
-            return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
-        }
-        QHttpServerResponse response(
-            file->mimeType, file->content, static_cast<QHttpServerResponse::StatusCode>(file->options.status));
-        for (const auto& [name, value] : fileHeaders(*file)) {
-            if (name != "Content-Type")
-                response.addHeader(name, value);
-        }
-        qCInfo(lcSim).noquote() << "Served file" << id << file->content.size() << "bytes";
-        return response;
-    });
+    // Every request of a file comes here, the first of a connection and the later ones of a
+    // kept-alive connection alike, so a file served late or slowly is so on every request.
+    m_http.route(QStringLiteral("/files/<arg>"), QHttpServerRequest::Method::Get,
+        [this](const QString& id, QHttpServerResponder&& responder) {
+            const auto file = m_files.constFind(id);
+            if (file == m_files.constEnd()) {
+                qCWarning(lcSim).noquote() << "No file" << id;
+                responder.write(QHttpServerResponder::StatusCode::NotFound);
+                return;
+            }
+            const FileOptions& options = file->options;
+            if (options.trickleBytes > 0) {
+                qCInfo(lcSim).noquote()
+                    << "Serving file" << id << "slowly," << file->content.size() << "bytes in pieces of"
+                    << options.trickleBytes << "every" << options.trickleIntervalMs << "ms";
+                SlowAnswer::trickle(responder.socket(), options.status, fileHeaders(*file), file->content,
+                    options.trickleBytes, options.trickleIntervalMs);
+                return;
+            }
+            if (options.delayMs > 0) {
+                qCInfo(lcSim).noquote() << "Serving file" << id << "after" << options.delayMs << "ms";
+                SlowAnswer::delay(
+                    responder.socket(), options.status, fileHeaders(*file), file->content, options.delayMs);
+                return;
+            }
+            QHttpServerResponse response(
+                file->mimeType, file->content, static_cast<QHttpServerResponse::StatusCode>(options.status));
+            for (const auto& [name, value] : fileHeaders(*file)) {
+                if (name != "Content-Type")
+                    response.addHeader(name, value);
+            }
+            response.write(std::move(responder));
+            qCInfo(lcSim).noquote() << "Served file" << id << file->content.size() << "bytes";
+        });
 
     m_http.route(QStringLiteral("/uploads/<arg>"),
         QHttpServerRequest::Method::Put | QHttpServerRequest::Method::Post,

@@ -1,20 +1,10 @@
 #include "ui/fax/FaxController.h"
 
-#include "cmd/base/Success.h"
-#include "cmd/faxserver/CancelJob.h"
-#include "cmd/faxserver/NewJobInfo.h"
-#include "cmd/faxserver/RequestJobInfo.h"
 #include "data/account/Account.h"
-#include "data/account/Environment.h"
 #include "data/roster/PhoneState.h"
 #include "data/roster/RosterList.h"
 #include "data/roster/RosterUser.h"
-#include "message.pb.h"
-#include "service/chat/ServerHttpsUrl.h"
-#include "service/connection/ConnectionService.h"
-#include "service/connection/FailureText.h"
-#include "service/connection/IQDispatcher.h"
-#include "service/connection/ServerMessageDispatcher.h"
+#include "service/fax/FaxService.h"
 #include "service/store/registry/Registry.h"
 #include "service/toast/ToastService.h"
 #include "ui/text/TextConverter.h"
@@ -22,16 +12,10 @@
 #include "util/ui/Callback.h"
 
 #include <QFile>
-#include <QHttpMultiPart>
 #include <QLoggingCategory>
-#include <QMetaEnum>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryFile>
 
 #include <cmath>
-#include <utility>
 
 namespace ui {
 
@@ -39,14 +23,12 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFaxController, "controller.FaxController")
 
-const QString kWaitingParent = QStringLiteral("faxserver/waiting/");
 const QString kProgressTag = QStringLiteral("faxUploadProgress");
 
 } // namespace
 
 FaxController::FaxController(QObject* parent)
     : AbstractController(parent)
-    , m_networkAccessManager(new QNetworkAccessManager(this))
 { }
 
 FaxController::~FaxController() = default;
@@ -55,12 +37,12 @@ void FaxController::initController()
 {
     service::Registry* registry = getRegistry();
     m_toastService = registry->get<service::ToastService>();
-    m_connectionService = registry->get<service::ConnectionService>();
+    m_faxService = registry->get<service::FaxService>();
     if (registry->has<TextConverter>())
         m_textConverter = registry->get<TextConverter>();
 
-    m_connectionService->commandDispatcher.addListener<qv::cmd::faxserver::RequestJobInfo>(
-        [this](const qv::cmd::faxserver::RequestJobInfo& command) { onCommand(command); });
+    connect(m_faxService.data(), &service::FaxService::jobInfoRequested, this,
+        &FaxController::onJobInfoRequested);
 
     data::Account* account = this->account();
     if (account->roster())
@@ -128,12 +110,12 @@ uint FaxController::progressPercent(qint64 bytesSent, qint64 bytesTotal)
 
 QString FaxController::jobIdOf(const QString& objectName)
 {
-    return objectName.section(QLatin1Char('/'), -1);
+    return service::FaxService::jobIdOf(objectName);
 }
 
 void FaxController::doSendFaxFile(const QUrl& fileUrl, const QString& faxNumber, bool autosend)
 {
-    sendFaxFile(fileUrl, faxNumber, autosend, [](const QString&) { });
+    sendFaxFile(fileUrl, faxNumber, autosend, [](const QString&) {});
 }
 
 void FaxController::doSendFaxFileWithCallback(
@@ -154,7 +136,8 @@ void FaxController::sendFaxFile(
     auto file = QSharedPointer<QTemporaryFile>::create();
     if (!file->open()) {
         qCDebug(lcFaxController) << "Could not open temp file";
-        Q_EMIT m_toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(file->errorString()));
+        Q_EMIT m_toastService->warning(
+            lcFaxController(), tr("Sending fax failed (%1)").arg(file->errorString()));
         return;
     }
     const QString localPath = fileUrl.toLocalFile();
@@ -171,61 +154,50 @@ void FaxController::sendFaxFile(
     // Copied in pieces; a file that grew past the limit meanwhile is refused all the same.
     char buffer[64 * 1024];
     qint64 copied = 0;
-    for (qint64 read = source.read(buffer, sizeof buffer); read > 0; read = source.read(buffer, sizeof buffer)) {
+    for (qint64 read = source.read(buffer, sizeof buffer); read > 0;
+         read = source.read(buffer, sizeof buffer)) {
         copied += read;
         if (copied > maxFileSize) {
-            Q_EMIT m_toastService->warning(lcFaxController(), tr("File size too big, only max 10 MB allowed"));
+            Q_EMIT m_toastService->warning(
+                lcFaxController(), tr("File size too big, only max 10 MB allowed"));
             return;
         }
         if (file->write(buffer, read) != read) {
-            Q_EMIT m_toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(file->errorString()));
+            Q_EMIT m_toastService->warning(
+                lcFaxController(), tr("Sending fax failed (%1)").arg(file->errorString()));
             return;
         }
     }
     file->flush();
     file->seek(0);
 
-    auto* dispatcher = new service::ServerMessageDispatcher(m_connectionService, this);
-    qv::proto::message::ClientMessage message;
-    message.mutable_createassetrequest()->set_parent(kWaitingParent.toStdString());
-    using ServerMessage = qv::proto::message::ServerMessage;
-    dispatcher->messageListener.addListener<qv::proto::asset::CreateAssetResponse>(ServerMessage::kCreateAssetResponse,
-        [this, file, label, callback, autosend, faxNumber](const qv::proto::asset::CreateAssetResponse& response) {
-            onAssetCreated(response, file, label, callback, autosend, faxNumber);
-        });
-    // A refusal, a time-out or the connection gone: reported once, naming no job.
-    auto reported = QSharedPointer<bool>::create(false);
-    dispatcher->messageListener.addListener<qv::proto::base::Failure>(
-        ServerMessage::kFailure, [this, reported](const qv::proto::base::Failure& failure) {
-            if (std::exchange(*reported, true))
-                return;
-            m_waitingFaxNumbers.remove(QString());
-            Q_EMIT m_toastService->warning(lcFaxController(),
-                tr("Failed to prepare to send fax file. Server reported error: %1")
-                    .arg(service::FailureText::forReason(
-                        int(failure.reason()), QString::fromStdString(failure.message()))));
+    m_faxService->createWaitingJob(
+        this,
+        [this, file, label, callback, autosend, faxNumber](const service::FaxService::WaitingJob& job) {
+            onJobCreated(job, file, label, callback, autosend, faxNumber);
+        },
+        [this](bool refused, const QString& reason) {
+            if (refused) {
+                m_waitingFaxNumbers.remove(QString());
+                Q_EMIT m_toastService->warning(lcFaxController(),
+                    tr("Failed to prepare to send fax file. Server reported error: %1").arg(reason));
+            } else {
+                Q_EMIT m_toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(reason));
+            }
             Q_EMIT sendingFileFailed(QString());
         });
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, reported](const QString& reason) {
-        if (std::exchange(*reported, true))
-            return;
-        Q_EMIT m_toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(reason));
-        Q_EMIT sendingFileFailed(QString());
-    });
-    dispatcher->sendMessage(message);
 }
 
-void FaxController::onAssetCreated(const qv::proto::asset::CreateAssetResponse& response,
-    const QSharedPointer<QTemporaryFile>& file, const QString& label, const JobIdCallback& callback, bool autosend,
-    const QString& faxNumber)
+void FaxController::onJobCreated(const service::FaxService::WaitingJob& job,
+    const QSharedPointer<QTemporaryFile>& file, const QString& label, const JobIdCallback& callback,
+    bool autosend, const QString& faxNumber)
 {
-    const QUrl uploadUrl = service::serverHttpsUrl(
-        account()->environment()->loginDetailsServer(), QString::fromStdString(response.url()));
-    const QString jobId = jobIdOf(QString::fromStdString(response.fileasset().object_name()));
+    const QString jobId = job.jobId;
     if (jobId.isEmpty()) {
         // Nothing could ever be released or withdrawn under an empty id.
         qCWarning(lcFaxController) << "The server named no fax job for the upload";
-        Q_EMIT m_toastService->warning(lcFaxController(), tr("Sending fax failed (%1)").arg(tr("no fax job")));
+        Q_EMIT m_toastService->warning(
+            lcFaxController(), tr("Sending fax failed (%1)").arg(tr("no fax job")));
         Q_EMIT sendingFileFailed(jobId);
         return;
     }
@@ -233,7 +205,7 @@ void FaxController::onAssetCreated(const qv::proto::asset::CreateAssetResponse& 
         m_waitingFaxNumbers.insert(jobId, faxNumber);
     callback(jobId);
 
-    QString jobTitle = QString::fromStdString(response.fileasset().display_name());
+    QString jobTitle = job.displayName;
     if (jobTitle.isEmpty())
         jobTitle = label;
 
@@ -246,48 +218,38 @@ void FaxController::onAssetCreated(const qv::proto::asset::CreateAssetResponse& 
     }
     file->seek(0);
 
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType, file.data());
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"file\""));
-    part.setBodyDevice(file.data());
-    form->append(part);
-
-    const QNetworkRequest request(uploadUrl);
     qCDebug(lcFaxController).noquote() << "Start uploading fax file, jobname is:" << jobTitle;
-    QNetworkReply* reply = m_networkAccessManager->post(request, form);
+    m_faxService->upload(
+        job.uploadUrl, file, this,
+        [this, label](qint64 sent, qint64 total) { onUploadProgress(label, sent, total); },
+        [this, jobId, jobTitle](bool ok) { onUploaded(ok, jobId, jobTitle); });
     setUploadProgress(0);
+}
 
-    connect(reply, &QNetworkReply::finished, this, [this, jobId, reply, jobTitle, file] {
-        reply->deleteLater();
-        setUploadProgress(-1);
-        Q_EMIT m_toastService->removeByTag(kProgressTag);
-        if (reply->error() != QNetworkReply::NoError) {
-            qCWarning(lcFaxController).noquote()
-                << "Fax upload failed: "
-                << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())
-                << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            m_waitingFaxNumbers.remove(jobId);
-            // A failed upload leaves no job that could be released.
-            if (m_currentFaxJobId == jobId)
-                resetCurrentFaxJob();
-            Q_EMIT m_toastService->warning(lcFaxController(), tr("Uploading the fax failed"));
-            Q_EMIT sendingFileFailed(jobId);
-            return;
-        }
-        setCurrentFaxJobId(jobId);
-        setCurrentFaxJobName(jobTitle);
-        qCDebug(lcFaxController).noquote() << "Fax upload done for jobid:" << jobId << "jobname:" << jobTitle;
-        Q_EMIT newFaxJob(jobId, jobTitle);
-        const auto waiting = m_waitingFaxNumbers.constFind(jobId);
-        if (waiting != m_waitingFaxNumbers.constEnd()) {
-            const QString number = *waiting;
-            m_waitingFaxNumbers.erase(waiting);
-            setCurrentFaxJobNumber(number);
-            Q_EMIT openFaxDialog();
-        }
-    });
-    connect(reply, &QNetworkReply::uploadProgress, this,
-        [this, label](qint64 sent, qint64 total) { onUploadProgress(label, sent, total); });
+void FaxController::onUploaded(bool ok, const QString& jobId, const QString& jobTitle)
+{
+    setUploadProgress(-1);
+    Q_EMIT m_toastService->removeByTag(kProgressTag);
+    if (!ok) {
+        m_waitingFaxNumbers.remove(jobId);
+        // A failed upload leaves no job that could be released.
+        if (m_currentFaxJobId == jobId)
+            resetCurrentFaxJob();
+        Q_EMIT m_toastService->warning(lcFaxController(), tr("Uploading the fax failed"));
+        Q_EMIT sendingFileFailed(jobId);
+        return;
+    }
+    setCurrentFaxJobId(jobId);
+    setCurrentFaxJobName(jobTitle);
+    qCDebug(lcFaxController).noquote() << "Fax upload done for jobid:" << jobId << "jobname:" << jobTitle;
+    Q_EMIT newFaxJob(jobId, jobTitle);
+    const auto waiting = m_waitingFaxNumbers.constFind(jobId);
+    if (waiting != m_waitingFaxNumbers.constEnd()) {
+        const QString number = *waiting;
+        m_waitingFaxNumbers.erase(waiting);
+        setCurrentFaxJobNumber(number);
+        Q_EMIT openFaxDialog();
+    }
 }
 
 void FaxController::onUploadProgress(const QString& label, qint64 bytesSent, qint64 bytesTotal)
@@ -321,40 +283,26 @@ void FaxController::doSendFaxJob(const QString& jobId, const QString& number, co
     qCDebug(lcFaxController).noquote() << "doSendFax, jobname: " << tag;
     // A release without a job or a number would reach the fax server as an empty order.
     if (jobId.isEmpty() || number.trimmed().isEmpty()) {
-        qCWarning(lcFaxController).noquote() << "Not sending fax without" << (jobId.isEmpty() ? "job" : "number");
+        qCWarning(lcFaxController).noquote()
+            << "Not sending fax without" << (jobId.isEmpty() ? "job" : "number");
         Q_EMIT m_toastService->warning(lcFaxController(),
             jobId.isEmpty() ? tr("There is no fax to send") : tr("Enter a fax number to send the fax"));
         return;
     }
 
-    auto* command = new qv::cmd::faxserver::NewJobInfo;
-    command->setId(jobId);
-    command->setFax(number);
-    command->setTag(tag);
-    command->setPrefix(QStringLiteral("auto"));
-
-    auto* dispatcher = new service::IQDispatcher(m_connectionService);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this,
-        [this, jobId, number, title](const QString& reason, int code) {
-            qCWarning(lcFaxController).noquote().nospace()
-                << "Failed to send fax. JobId: " << jobId << " Code: " << code << " Reason: " << reason;
+    m_faxService->releaseJob(jobId, number, tag, this, [this, jobId, number, title](bool ok) {
+        if (ok)
+            Q_EMIT m_toastService->success(lcFaxController(), tr("Successfully sent fax"));
+        else
             Q_EMIT m_toastService->warning(lcFaxController(), tr("Something went wrong with sending fax"));
-            if (m_currentFaxJobId == jobId)
-                resetCurrentFaxJob();
-            Q_EMIT faxSendFailed(jobId, number, title);
-            Q_EMIT sendFaxDone(jobId);
-        });
-    connect(dispatcher, &util::AbstractDispatcher::requestSuccessful, this, [this, jobId, number] {
-        qCInfo(lcFaxController).noquote() << "Fax is sent successfully. JobId:" << jobId << "to"
-                                          << service::maskNumberForLog(number);
-        Q_EMIT m_toastService->success(lcFaxController(), tr("Successfully sent fax"));
         if (m_currentFaxJobId == jobId)
             resetCurrentFaxJob();
-        Q_EMIT faxSent(jobId);
+        if (ok)
+            Q_EMIT faxSent(jobId);
+        else
+            Q_EMIT faxSendFailed(jobId, number, title);
         Q_EMIT sendFaxDone(jobId);
     });
-    dispatcher->sendCommand(command, true);
 }
 
 void FaxController::doCancelFaxJob(const QString& jobId, util::ui::Callback* callback)
@@ -364,33 +312,23 @@ void FaxController::doCancelFaxJob(const QString& jobId, util::ui::Callback* cal
         resetCurrentFaxJob();
         return;
     }
-    auto* command = new qv::cmd::faxserver::CancelJob;
-    command->setId(jobId);
-
-    auto* dispatcher = new service::IQDispatcher(m_connectionService);
-    if (callback)
-        dispatcher->connectCallback(callback);
-    dispatcher->commandDispatcher.addListener<qv::cmd::base::Success>(nullptr);
-    connect(dispatcher, &util::AbstractDispatcher::requestFailed, this, [this, jobId](const QString& reason, int code) {
-        qCWarning(lcFaxController).noquote().nospace()
-            << "Failed to cancel fax. Code: " << code << " Reason: " << reason;
-        // The job stays: its document is not moved, and the user may withdraw or send it again.
-        Q_EMIT m_toastService->warning(lcFaxController(), tr("The fax job could not be cancelled"));
-        Q_EMIT faxJobCancelFailed(jobId);
-    });
-    connect(dispatcher, &util::AbstractDispatcher::requestSuccessful, this, [this, jobId] {
-        qCDebug(lcFaxController) << "Fax job cancelled";
+    m_faxService->cancelJob(jobId, callback, this, [this, jobId](bool ok) {
+        if (!ok) {
+            // The job stays: its document is not moved, and the user may withdraw or send it again.
+            Q_EMIT m_toastService->warning(lcFaxController(), tr("The fax job could not be cancelled"));
+            Q_EMIT faxJobCancelFailed(jobId);
+            return;
+        }
         if (m_currentFaxJobId == jobId)
             resetCurrentFaxJob();
         Q_EMIT faxJobCancelled(jobId);
     });
-    dispatcher->sendCommand(command, true);
 }
 
-void FaxController::onCommand(const qv::cmd::faxserver::RequestJobInfo& command)
+void FaxController::onJobInfoRequested(const QString& jobId, const QString& title)
 {
-    setCurrentFaxJobId(command.id());
-    setCurrentFaxJobName(command.title());
+    setCurrentFaxJobId(jobId);
+    setCurrentFaxJobName(title);
     Q_EMIT newFaxJob(m_currentFaxJobId, m_currentFaxJobName);
     const auto waiting = m_waitingFaxNumbers.constFind(m_currentFaxJobId);
     if (waiting != m_waitingFaxNumbers.constEnd()) {
@@ -406,7 +344,7 @@ void FaxController::onFaxRequested(QSharedPointer<data::RosterUser> rosterUser, 
     if (!rosterUser)
         return;
     if (rosterUser->hasFaxDevice())
-        sendFaxFile(fileUrl, rosterUser->faxNumber(), false, [](const QString&) { });
+        sendFaxFile(fileUrl, rosterUser->faxNumber(), false, [](const QString&) {});
     else
         qCWarning(lcFaxController) << "Can't send fax because user doesn't have fax device";
 }

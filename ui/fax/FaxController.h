@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/fax/FaxService.h"
 #include "ui/controller/AbstractController.h"
 
 #include <QHash>
@@ -9,25 +10,15 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
 class QTemporaryFile;
 
 namespace data {
 class RosterUser;
 }
 
-namespace qv::cmd::faxserver {
-class RequestJobInfo;
-}
-
-namespace qv::proto::asset {
-class CreateAssetResponse;
-}
-
 namespace service {
-class ConnectionService;
 class ToastService;
-} // namespace service
+}
 
 namespace util::ui {
 class Callback;
@@ -37,11 +28,10 @@ namespace ui {
 
 class TextConverter;
 
-// Sends documents as faxes through the PBX's fax server, in two stages: the file is uploaded as a
-// waiting fax job (an asset under "faxserver/waiting/", whose last name segment is the job id),
-// then the job is released with its number and title (NewJobInfo) or withdrawn (CancelJob).
-// Between the two the user confirms number and title in the fax drawer, or the PDF folder watcher
-// does it for a printed document. The controller keeps the current job that the drawer shows and
+// Sends documents as faxes through the fax service, in two stages: the file is uploaded as a
+// waiting fax job, then the job is released with its number and title or withdrawn. Between the
+// two the user confirms number and title in the fax drawer, or the PDF folder watcher does it for
+// a printed document. The controller keeps the current job that the drawer shows and
 // edits, and the number chosen for each upload that still waits for the user's confirmation.
 class FaxController : public ui::AbstractController
 {
@@ -76,7 +66,8 @@ public:
     // asset, before the file goes up. It is not called when the request fails or gets no answer.
     // Releases the job with this number and title, whatever job the drawer shows.
     void doSendFaxJob(const QString& jobId, const QString& number, const QString& title);
-    void doSendFaxFileWithCallback(const QUrl& fileUrl, const QString& faxNumber, bool autosend, JobIdCallback callback);
+    void doSendFaxFileWithCallback(
+        const QUrl& fileUrl, const QString& faxNumber, bool autosend, JobIdCallback callback);
 
     // The percentage shown for an upload: rounded half away from zero.
     static uint progressPercent(qint64 bytesSent, qint64 bytesTotal);
@@ -111,19 +102,19 @@ public Q_SLOTS:
     void doCancelFaxJob(const QString& jobId, util::ui::Callback* callback = nullptr);
 
 private:
-    void sendFaxFile(const QUrl& fileUrl, const QString& faxNumber, bool autosend, const JobIdCallback& callback);
-    void onAssetCreated(const qv::proto::asset::CreateAssetResponse& response,
-        const QSharedPointer<QTemporaryFile>& file, const QString& label, const JobIdCallback& callback,
-        bool autosend, const QString& faxNumber);
+    void sendFaxFile(
+        const QUrl& fileUrl, const QString& faxNumber, bool autosend, const JobIdCallback& callback);
+    void onJobCreated(const service::FaxService::WaitingJob& job, const QSharedPointer<QTemporaryFile>& file,
+        const QString& label, const JobIdCallback& callback, bool autosend, const QString& faxNumber);
+    void onUploaded(bool ok, const QString& jobId, const QString& jobTitle);
     void onUploadProgress(const QString& label, qint64 bytesSent, qint64 bytesTotal);
     void setUploadProgress(int percent);
-    void onCommand(const qv::cmd::faxserver::RequestJobInfo& command);
+    void onJobInfoRequested(const QString& jobId, const QString& title);
 
     QHash<QString, QString> m_waitingFaxNumbers;
-    QSharedPointer<service::ConnectionService> m_connectionService;
+    QSharedPointer<service::FaxService> m_faxService;
     QSharedPointer<service::ToastService> m_toastService;
     QSharedPointer<TextConverter> m_textConverter;
-    QNetworkAccessManager* m_networkAccessManager = nullptr;
     QString m_currentFaxJobNumber;
     QString m_currentFaxJobId;
     QString m_currentFaxJobName;

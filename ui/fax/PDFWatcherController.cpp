@@ -2,14 +2,14 @@
 
 #include "data/account/Account.h"
 #include "data/toast/Toast.h"
+#include "service/fax/GhostscriptWorker.h"
+#include "service/fax/PDFWatcher.h"
+#include "service/fax/TestFaxDocument.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/SettingsKeys.h"
 #include "service/toast/ToastService.h"
 #include "ui/fax/FaxController.h"
-#include "ui/fax/GhostscriptWorker.h"
-#include "ui/fax/PDFWatcher.h"
-#include "ui/fax/TestFaxDocument.h"
 #include "ui/toast/ToastController.h"
 #include "util/SharedPointerParent.h"
 #include "util/file/FileUtil.h"
@@ -39,8 +39,8 @@ constexpr QLatin1String kFolderOption("faxFolder");
 
 PDFWatcherController::PDFWatcherController(QObject* parent)
     : AbstractController(parent)
-    , m_settleMs(PDFWatcher::defaultSettleMs)
-    , m_ghostscriptLimitMs(pdf::GhostscriptWorker::defaultTimeLimitMs)
+    , m_settleMs(service::fax::PDFWatcher::defaultSettleMs)
+    , m_ghostscriptLimitMs(service::fax::GhostscriptWorker::defaultTimeLimitMs)
 {
     qRegisterMetaType<ui::PDFFaxJobPtr>();
     m_watcherThread.setObjectName(QStringLiteral("PDFWatcher"));
@@ -56,7 +56,8 @@ PDFWatcherController::PDFWatcherController(QObject* parent)
 PDFWatcherController::~PDFWatcherController()
 {
     if (m_watcher && m_watcherThread.isRunning())
-        QMetaObject::invokeMethod(m_watcher, &PDFWatcher::stopWorker, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_watcher, &service::fax::PDFWatcher::stopWorker, Qt::BlockingQueuedConnection);
     else
         delete m_watcher;
     m_watcherThread.quit();
@@ -188,7 +189,7 @@ void PDFWatcherController::onConnected()
         return;
     }
     QString defaultGhostscript;
-    pdf::GhostscriptWorker::ghostscriptIsInstalled(defaultGhostscript);
+    service::fax::GhostscriptWorker::ghostscriptIsInstalled(defaultGhostscript);
     m_ghostscriptPath = m_settings->getValueAsString(service::keys::faxGhostscriptPath, defaultGhostscript);
     m_autoSendEnabled = m_settings->getValueAsBool(service::keys::faxAutoSendEnabled, false);
     m_autoSendTimeout
@@ -233,7 +234,7 @@ void PDFWatcherController::startWatcher()
             << "Can't start worker because it's already running or folder is empty.";
         return;
     }
-    auto* watcher = new PDFWatcher(m_settleMs);
+    auto* watcher = new service::fax::PDFWatcher(m_settleMs);
     // The documents of jobs that have not ended stay where they are and are not taken again.
     QSet<QString> ignored = m_handled;
     for (const PDFFaxJobPtr& job : std::as_const(m_pdfFaxJobs))
@@ -245,9 +246,10 @@ void PDFWatcherController::startWatcher()
         watcher->startWorker(localPath);
         QMetaObject::invokeMethod(this, &PDFWatcherController::watcherStarted, Qt::QueuedConnection);
     });
-    connect(this, &PDFWatcherController::doStopWatcher, watcher, &PDFWatcher::stopWorker);
-    connect(watcher, &PDFWatcher::newPDFDetected, this, &PDFWatcherController::onNewPDFDetected);
-    connect(watcher, &PDFWatcher::error, this, &PDFWatcherController::onError);
+    connect(this, &PDFWatcherController::doStopWatcher, watcher, &service::fax::PDFWatcher::stopWorker);
+    connect(
+        watcher, &service::fax::PDFWatcher::newPDFDetected, this, &PDFWatcherController::onNewPDFDetected);
+    connect(watcher, &service::fax::PDFWatcher::error, this, &PDFWatcherController::onError);
     connect(watcher, &QObject::destroyed, this, [this] {
         m_watcher = nullptr;
         m_watcherThread.quit();
@@ -273,7 +275,7 @@ void PDFWatcherController::onNewPDFDetected(const QString& filePath)
     qCInfo(lcPdfToFaxStats) << "Got new pdf file to send as fax";
     Q_EMIT doStopWatcher();
     if (!startGSWorker(filePath))
-        createPDFFaxJob(filePath, pdf::PdfData());
+        createPDFFaxJob(filePath, service::fax::PdfData());
 }
 
 bool PDFWatcherController::startGSWorker(const QString& filePath)
@@ -284,15 +286,15 @@ bool PDFWatcherController::startGSWorker(const QString& filePath)
         qCWarning(lcPdfWatcherController) << "Can't start ghostscript worker because it's already running!";
         return false;
     }
-    m_ghostscriptWorker = new pdf::GhostscriptWorker(m_ghostscriptPath, kDelimiter, this);
+    m_ghostscriptWorker = new service::fax::GhostscriptWorker(m_ghostscriptPath, kDelimiter, this);
     m_ghostscriptWorker->setTimeLimit(m_ghostscriptLimitMs);
-    connect(m_ghostscriptWorker, &pdf::GhostscriptWorker::error, this, [this, filePath] {
+    connect(m_ghostscriptWorker, &service::fax::GhostscriptWorker::error, this, [this, filePath] {
         m_ghostscriptWorker->deleteLater();
         m_ghostscriptWorker = nullptr;
-        createPDFFaxJob(filePath, pdf::PdfData());
+        createPDFFaxJob(filePath, service::fax::PdfData());
     });
-    connect(m_ghostscriptWorker, &pdf::GhostscriptWorker::pdfProcessed, this,
-        [this, filePath](const pdf::PdfData& data) {
+    connect(m_ghostscriptWorker, &service::fax::GhostscriptWorker::pdfProcessed, this,
+        [this, filePath](const service::fax::PdfData& data) {
             m_ghostscriptWorker->deleteLater();
             m_ghostscriptWorker = nullptr;
             createPDFFaxJob(filePath, data);
@@ -302,7 +304,7 @@ bool PDFWatcherController::startGSWorker(const QString& filePath)
     return true;
 }
 
-void PDFWatcherController::createPDFFaxJob(const QString& filePath, const pdf::PdfData& data)
+void PDFWatcherController::createPDFFaxJob(const QString& filePath, const service::fax::PdfData& data)
 {
     const QUrl url = QUrl::fromLocalFile(filePath);
     const bool withNumber = !data.faxNumber.isEmpty();
@@ -467,7 +469,7 @@ void PDFWatcherController::onError(const QString& errorMsg)
 void PDFWatcherController::scanForGhostscriptInstallation()
 {
     QString path;
-    if (pdf::GhostscriptWorker::ghostscriptIsInstalled(path)) {
+    if (service::fax::GhostscriptWorker::ghostscriptIsInstalled(path)) {
         setGhostscriptPath(path);
         return;
     }
@@ -477,16 +479,16 @@ void PDFWatcherController::scanForGhostscriptInstallation()
 
 void PDFWatcherController::testGhostscript()
 {
-    auto* worker = new pdf::GhostscriptWorker(m_ghostscriptPath, kDelimiter);
+    auto* worker = new service::fax::GhostscriptWorker(m_ghostscriptPath, kDelimiter);
     worker->setTimeLimit(m_ghostscriptLimitMs);
     auto* copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/testfax-XXXXXX.pdf"), worker);
     const auto fail = [this, worker] {
         warning(tr("Something went wrong with testing ghostscript!"));
         worker->deleteLater();
     };
-    connect(worker, &pdf::GhostscriptWorker::error, this, fail);
-    connect(
-        worker, &pdf::GhostscriptWorker::pdfProcessed, this, [this, worker, fail](const pdf::PdfData& data) {
+    connect(worker, &service::fax::GhostscriptWorker::error, this, fail);
+    connect(worker, &service::fax::GhostscriptWorker::pdfProcessed, this,
+        [this, worker, fail](const service::fax::PdfData& data) {
             if (data.faxNumber.isEmpty()) {
                 fail();
                 return;
@@ -495,7 +497,7 @@ void PDFWatcherController::testGhostscript()
                 QString(), data::ui::Toast::DefaultDuration);
             worker->deleteLater();
         });
-    if (!copy->open() || copy->write(pdf::testFaxDocument()) < 0 || !copy->flush()) {
+    if (!copy->open() || copy->write(service::fax::testFaxDocument()) < 0 || !copy->flush()) {
         fail();
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "service/fax/PdfData.h"
 #include "ui/controller/AbstractController.h"
 #include "ui/fax/PDFFaxJob.h"
-#include "ui/fax/PdfData.h"
 
 #include <QMap>
 #include <QPointer>
@@ -16,15 +16,15 @@ class SettingsStore;
 class ToastService;
 } // namespace service
 
+namespace service::fax {
+class GhostscriptWorker;
+class PDFWatcher;
+} // namespace service::fax
+
 namespace ui {
 
 class FaxController;
-class PDFWatcher;
 class ToastController;
-
-namespace pdf {
-class GhostscriptWorker;
-}
 
 // Turns the PDF files that appear in one folder of the user's choice into fax jobs, one at a
 // time: the folder is watched on a thread of its own (PDFWatcher); with auto sending a number and
@@ -40,9 +40,12 @@ class PDFWatcherController : public ui::AbstractController
 {
     Q_OBJECT
     Q_PROPERTY(QString watchedFolder READ watchedFolder WRITE setWatchedFolder NOTIFY watchedFolderChanged)
-    Q_PROPERTY(bool autoSendEnabled READ autoSendEnabled WRITE setAutoSendEnabled NOTIFY autoSendEnabledChanged)
-    Q_PROPERTY(QString ghostscriptPath READ ghostscriptPath WRITE setGhostscriptPath NOTIFY ghostscriptPathChanged)
-    Q_PROPERTY(int autoSendTimeout READ autoSendTimeout WRITE setAutoSendTimeout NOTIFY autoSendTimeoutChanged)
+    Q_PROPERTY(
+        bool autoSendEnabled READ autoSendEnabled WRITE setAutoSendEnabled NOTIFY autoSendEnabledChanged)
+    Q_PROPERTY(
+        QString ghostscriptPath READ ghostscriptPath WRITE setGhostscriptPath NOTIFY ghostscriptPathChanged)
+    Q_PROPERTY(
+        int autoSendTimeout READ autoSendTimeout WRITE setAutoSendTimeout NOTIFY autoSendTimeoutChanged)
 
 public:
     static constexpr int defaultAutoSendTimeout = 60;
@@ -102,7 +105,7 @@ private Q_SLOTS:
 
 private:
     bool startGSWorker(const QString& filePath);
-    void createPDFFaxJob(const QString& filePath, const pdf::PdfData& data);
+    void createPDFFaxJob(const QString& filePath, const service::fax::PdfData& data);
     void showAutoSendToast(const QString& jobId);
     void sendJob(const PDFFaxJobPtr& job);
     void warning(const QString& text, const QString& tag = QString());
@@ -110,12 +113,12 @@ private:
     QMap<QString, PDFFaxJobPtr> m_pdfFaxJobs;
     QString m_watchedFolder;
     QThread m_watcherThread;
-    QPointer<PDFWatcher> m_watcher;
+    QPointer<service::fax::PDFWatcher> m_watcher;
     QSharedPointer<service::SettingsStore> m_settings;
     QSharedPointer<FaxController> m_faxController;
     QSharedPointer<ToastController> m_toastController;
     QSharedPointer<service::ToastService> m_toastService;
-    pdf::GhostscriptWorker* m_ghostscriptWorker = nullptr;
+    service::fax::GhostscriptWorker* m_ghostscriptWorker = nullptr;
     // Documents handled in this run that stayed in the folder: never offered again.
     QSet<QString> m_handled;
     bool m_autoSendEnabled = false;

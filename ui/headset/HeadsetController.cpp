@@ -1,246 +1,76 @@
 #include "ui/headset/HeadsetController.h"
 
-#include "data/account/Account.h"
-#include "data/call/PhonecallList.h"
-#include "data/device/Device.h"
-#include "data/device/DeviceList.h"
-#include "platform/factory/DeviceAccess.h"
-#include "platform/jabra/JabraSdk.h"
-#include "platform/kuando/AbstractKuandoNative.h"
-#include "service/store/SettingsStore.h"
+#include "service/headset/AbstractHeadset.h"
+#include "service/headset/HeadsetService.h"
+#include "service/headset/JabraHeadset.h"
+#include "service/headset/KuandoBusylight.h"
+#include "service/headset/SupportedHeadsets.h"
 #include "service/store/registry/Registry.h"
-#include "service/toast/ToastService.h"
 #include "service/usb/UsbMonitor.h"
-#include "ui/headset/AbstractHeadset.h"
-#include "ui/headset/HidrawHeadset.h"
-#include "ui/headset/HidrawHeadsetDriver.h"
-#include "ui/headset/JabraHeadset.h"
-#include "ui/headset/KuandoBusylight.h"
-#include "ui/headset/PolyHeadset.h"
-#include "ui/headset/SennheiserHeadset.h"
-#include "ui/headset/SupportedHeadsets.h"
-#include "ui/headset/YealinkHeadset.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
 #include "ui/toast/ToastController.h"
 
-#include <QCommandLineOption>
 #include <QLoggingCategory>
-#include <QWeakPointer>
-
-#include <algorithm>
-#include <optional>
 
 Q_LOGGING_CATEGORY(lcHeadsetController, "ui.HeadsetController")
 
 namespace ui {
 
-using data::call::Phonecall;
-using data::call::PhonecallPtr;
-using headset::AbstractHeadset;
-
-namespace {
-
-const QString kDisableOption = QStringLiteral("disableHeadsetSupport");
-const QString kDisableEnv = QStringLiteral("HEADSET_SUPPORT_DISABLED");
-const QString kLogSennheiserOption = QStringLiteral("logSennheiserMessages");
-const QString kLogPolyOption = QStringLiteral("logPolyMessages");
-const QString kEnablingFailedTag = QStringLiteral("HeadsetEnablingFailed");
-const QString kKuandoToastTag = QStringLiteral("KuandoToast");
-const QString kKuandoName = QStringLiteral("Kuando Busylight");
-const QString kAuto = QStringLiteral("auto");
-const QString kIgnore = QStringLiteral("ignore");
-
-// The call is the user's softphone's: never a call of another of the user's devices, nor one
-// that no device has taken yet.
-bool onSoftphone(const PhonecallPtr& call)
-{
-    const data::DevicePtr device = call ? call->preferredDevice() : data::DevicePtr();
-    return device && device->isSoftphone();
-}
-
-} // namespace
-
-struct HeadsetController::Private
-{
-    headset::SupportedHeadsets headsets;
-    QSharedPointer<service::UsbMonitor> usbMonitor;
-    QSharedPointer<service::SettingsStore> settings;
-    QSharedPointer<ToastController> toasts;
-    QSharedPointer<MainFormController> mainForm;
-    // The connections of each enabled integration: its buttons and the six call signals.
-    QHash<uint16_t, QList<QMetaObject::Connection>> enabledConnections;
-    QList<QPointer<data::Device>> followedDevices;
-    std::unique_ptr<kuando::AbstractKuandoNative> kuandoNative;
-    std::unique_ptr<jabra::JabraSdk> jabraSdk;
-    // Where the vendor applications listen, when not at their own addresses.
-    QUrl polyHubUrl;
-    QPair<QString, int> eposAddress;
-    std::optional<QString> hidrawRoot;
-};
+using service::HeadsetService;
+using service::headset::AbstractHeadset;
 
 HeadsetController::HeadsetController(QObject* parent)
     : AbstractController(parent)
-    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("HeadsetController"));
-    m_configurationTimer.setSingleShot(true);
-    m_configurationTimer.setInterval(2000);
 }
 
-HeadsetController::~HeadsetController()
-{
-    // The integrations go before the QObject base: none is left among its children then.
-    d->headsets.clear();
-}
-
-void HeadsetController::configure()
-{
-    AbstractController::configure();
-    QCommandLineParser* parser = service::SettingsStore::cmdLineParser();
-    parser->addOption(QCommandLineOption(kDisableOption,
-        QStringLiteral(
-            "Set to true to disable automatic headset detection and controls. Via Environment: Set "
-            "QV_HEADSET_SUPPORT_DISABLED to any value.")));
-    parser->addOption(QCommandLineOption(kLogSennheiserOption,
-        QStringLiteral(
-            "Log all communication from and to Sennheiser HeadSetupApplication. Via Environment: Set "
-            "QV_LOG_SENNHEISER_MESSAGES to any value.")));
-    parser->addOption(QCommandLineOption(kLogPolyOption,
-        QStringLiteral(
-            "Log all communication from and to Poly / Plantronics Hub Application. Via Environment: "
-            "Set QV_LOG_POLY_MESSAGES to any value.")));
-}
+HeadsetController::~HeadsetController() = default;
 
 void HeadsetController::initController()
 {
     service::Registry* registry = getRegistry();
-    d->usbMonitor = registry->get<service::UsbMonitor>();
-    d->settings = registry->get<service::SettingsStore>();
+    m_service = registry->get<HeadsetService>();
     if (registry->has<ToastController>())
-        d->toasts = registry->get<ToastController>();
+        m_toasts = registry->get<ToastController>();
     if (registry->has<MainFormController>())
-        d->mainForm = registry->get<MainFormController>();
-
-    data::Account* user = account();
-    data::call::PhonecallList* calls = user->calls();
-    connect(calls, &data::call::PhonecallList::newPhonecall, this, &HeadsetController::onNewPhonecall);
-    connect(calls, &data::call::PhonecallList::mutedChanged, this, &HeadsetController::phonecallMuted);
-    connect(user, &data::Account::storeStateChanged, this, [this, user] {
-        if (user->storeState() == data::Account::StoreReady)
-            onStoreReady();
-    });
-    connect(user, &data::Account::clearData, this, &HeadsetController::onClearData);
-
-    // The Busylight is always there, also with the headsets switched off.
-    addNewSupportedHeadset(QSharedPointer<headset::KuandoBusylight>::create(this, d->settings, d->usbMonitor,
-        calls, d->kuandoNative ? std::move(d->kuandoNative) : platform::createKuandoNative()));
-
-    connect(d->usbMonitor.data(), &service::UsbMonitor::devicesChanged, this,
-        &HeadsetController::restartDeviceConfigurationTimer);
-    const bool disabled = d->settings->isSet(kDisableOption, QString(), kDisableEnv);
-    if (!disabled) {
-        qCInfo(lcHeadsetController) << "headset support is enabled";
-        auto epos
-            = QSharedPointer<headset::SennheiserHeadset>::create(this, d->settings, d->usbMonitor, calls);
-        if (!d->eposAddress.first.isEmpty())
-            epos->setAddress(d->eposAddress.first, d->eposAddress.second);
-        if (d->hidrawRoot)
-            epos->hidrawDriver()->setRoot(*d->hidrawRoot);
-        addNewSupportedHeadset(epos);
-        auto poly = QSharedPointer<headset::PolyHeadset>::create(this, d->settings, d->usbMonitor, calls);
-        if (d->polyHubUrl.isValid())
-            poly->setHubUrl(d->polyHubUrl);
-        if (d->hidrawRoot)
-            poly->hidrawDriver()->setRoot(*d->hidrawRoot);
-        addNewSupportedHeadset(poly);
-        addNewSupportedHeadset(QSharedPointer<headset::YealinkHeadset>::create(this, user, d->usbMonitor,
-            registry->has<service::ToastService>() ? registry->get<service::ToastService>() : nullptr));
-        // Jabra last: through its library where it is found (the look-up logs why not), else over
-        // hidraw.
-        std::unique_ptr<jabra::JabraSdk> sdk
-            = d->jabraSdk ? std::move(d->jabraSdk) : platform::createJabraSdk();
-        if (sdk) {
-            addNewSupportedHeadset(QSharedPointer<headset::JabraHeadset>::create(
-                this, calls, std::move(sdk), qgetenv("QV_JABRA_APP_ID")));
-        } else {
-            auto jabra = QSharedPointer<headset::HidrawHeadset>::create(this, calls,
-                headset::JabraHeadset::VENDOR_ID, QStringLiteral("Jabra"),
-                QStringList { QStringLiteral("Jabra") });
-            if (d->hidrawRoot)
-                jabra->driver()->setRoot(*d->hidrawRoot);
-            addNewSupportedHeadset(jabra);
-        }
-    }
-
-    connect(user->devices(), &data::DeviceList::selectedDeviceChanged, this,
-        &HeadsetController::onSelectedDeviceChanged);
-    connect(&m_configurationTimer, &QTimer::timeout, this, [this] {
-        onUsbDevicesChanged();
-        Q_EMIT configurationPassDone();
-    });
+        m_mainForm = registry->get<MainFormController>();
+    connect(m_service.data(), &HeadsetService::enablingFailed, this, &HeadsetController::onEnablingFailed);
+    connect(
+        m_service.data(), &HeadsetService::newBusylightDetected, this, &HeadsetController::onNewBusylight);
+    connect(m_service.data(), &HeadsetService::configurationRequested, this,
+        &HeadsetController::onConfigurationRequested);
 
     // The USB devices are watched from the first window on, so that the start shows its window
     // without waiting for them.
     if (registry->has<UILoader>()) {
+        const QSharedPointer<service::UsbMonitor> usb = registry->get<service::UsbMonitor>();
         auto* context = new QObject(this);
         connect(
             registry->get<UILoader>().data(), &UILoader::windowOpened, context,
-            [this, context](QObject*) {
-                d->usbMonitor->setMainWindowOpened(true);
+            [usb, context](QObject*) {
+                usb->setMainWindowOpened(true);
                 context->deleteLater();
             },
             Qt::QueuedConnection);
     }
-    if (user->storeState() == data::Account::StoreReady)
-        onStoreReady();
 }
 
-void HeadsetController::stop()
+service::headset::SupportedHeadsets* HeadsetController::supportedHeadsets() const
 {
-    AbstractController::stop();
-    onClearData();
+    return m_service ? m_service->supportedHeadsets() : nullptr;
 }
 
-headset::SupportedHeadsets* HeadsetController::supportedHeadsets() const
+service::headset::KuandoBusylight* HeadsetController::kuando() const
 {
-    return &d->headsets;
-}
-
-headset::KuandoBusylight* HeadsetController::kuando() const
-{
-    return qobject_cast<headset::KuandoBusylight*>(d->headsets.findByName(kKuandoName).data());
-}
-
-void HeadsetController::setJabraSdk(std::unique_ptr<jabra::JabraSdk> sdk)
-{
-    d->jabraSdk = std::move(sdk);
-}
-
-void HeadsetController::setHidrawRoot(const QString& root)
-{
-    d->hidrawRoot = root;
-}
-
-void HeadsetController::setPolyHubUrl(const QUrl& url)
-{
-    d->polyHubUrl = url;
-}
-
-void HeadsetController::setEposAddress(const QString& host, int port)
-{
-    d->eposAddress = { host, port };
-}
-
-void HeadsetController::setKuandoNative(std::unique_ptr<kuando::AbstractKuandoNative> native)
-{
-    d->kuandoNative = std::move(native);
+    return m_service ? m_service->kuando() : nullptr;
 }
 
 QVariant HeadsetController::headsetVariant(const QString& name) const
 {
-    const auto headset = d->headsets.findByName(name);
-    return headset ? QVariant::fromValue(headset.data()) : QVariant();
+    AbstractHeadset* headset = m_service ? m_service->headsetNamed(name) : nullptr;
+    return headset ? QVariant::fromValue(headset) : QVariant();
 }
 
 QVariant HeadsetController::epos() const
@@ -258,9 +88,9 @@ QVariant HeadsetController::yealink() const
     return headsetVariant(QStringLiteral("Yealink"));
 }
 
-headset::JabraHeadset* HeadsetController::jabra() const
+service::headset::JabraHeadset* HeadsetController::jabra() const
 {
-    return qobject_cast<headset::JabraHeadset*>(d->headsets.findByName(QStringLiteral("Jabra")).data());
+    return m_service ? m_service->jabra() : nullptr;
 }
 
 QVariant HeadsetController::jabraIntegration() const
@@ -268,366 +98,36 @@ QVariant HeadsetController::jabraIntegration() const
     return headsetVariant(QStringLiteral("Jabra"));
 }
 
-QString HeadsetController::getToastTag(const AbstractHeadset* headset)
-{
-    if (headset->vendorName() == kKuandoName)
-        return kKuandoToastTag;
-    return QStringLiteral("HeadsetToast_") + headset->vendorName();
-}
-
-QString HeadsetController::settingsKey(uint16_t vendorId)
-{
-    return QStringLiteral("headset~%1").arg(vendorId);
-}
-
-void HeadsetController::removeHeadsetToast(AbstractHeadset* headset)
-{
-    if (d->toasts && headset)
-        d->toasts->removeByTag(getToastTag(headset));
-}
-
-void HeadsetController::removeEnablingFailedToasts()
-{
-    if (d->toasts)
-        d->toasts->removeByTag(kEnablingFailedTag);
-}
-
-void HeadsetController::showInfo(const QString& message, const QString& tag)
-{
-    if (d->toasts)
-        d->toasts->info(lcHeadsetController(), message, tag, 5000);
-}
-
-void HeadsetController::addNewSupportedHeadset(const QSharedPointer<AbstractHeadset>& headset)
-{
-    if (!headset)
-        return;
-    AbstractHeadset* h = headset.data();
-    const QString name = h->vendorName();
-    const uint16_t vendorId = h->vendorId();
-    connect(h, &AbstractHeadset::enabledStateChanged, this,
-        [this, vendorId] { onHeadsetEnabledStateChanged(vendorId); });
-    connect(h, &AbstractHeadset::offeredChanged, this, &HeadsetController::restartDeviceConfigurationTimer);
-    connect(h, &AbstractHeadset::doIgnore, this, [this, vendorId] { onIgnore(vendorId); });
-    connect(h, &AbstractHeadset::doConfigure, this, [this, h] { onConfigure(h); });
-    connect(
-        h, &AbstractHeadset::headsetAttached, this, &HeadsetController::onAttachDevice, Qt::UniqueConnection);
-    connect(h, &AbstractHeadset::headsetDetached, this,
-        [this, vendorId](const QString& deviceName) { onDetachDevice(deviceName, vendorId); });
-    connect(h, &AbstractHeadset::enablingInProgress, this,
-        [this, name] { showInfo(tr("Enabling support for %1, please wait").arg(name), name); });
-    connect(h, &AbstractHeadset::enablingFailed, this, [this, h](const QString& reason, const QString&) {
-        if (d->toasts) {
-            d->toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Error, reason,
-                data::ui::Toast::Permanent, QStringLiteral("mainContent/headset/HeadsetFailedToast.qml"),
-                kEnablingFailedTag, { { QStringLiteral("headset"), QVariant::fromValue(h) } });
-        }
-        removeHeadsetToast(h);
-    });
-    connect(h, &AbstractHeadset::disablingFailed, this,
-        [this, name](const QString& reason) { showInfo(reason, name); });
-    connect(h, &AbstractHeadset::supportEnabled, this, [this, h, name, vendorId] {
-        showInfo(tr("%1 support enabled").arg(name), name);
-        if (!d->settings->keyExists(settingsKey(vendorId)))
-            d->settings->setString(settingsKey(vendorId), kAuto);
-        removeHeadsetToast(h);
-    });
-    connect(h, &AbstractHeadset::supportDisabled, this, [this, h, name] {
-        removeEnablingFailedToasts();
-        showInfo(tr("%1 support disabled").arg(name), name);
-        removeHeadsetToast(h);
-    });
-    connect(h, &AbstractHeadset::enabledChanged, this, [this, h, vendorId] {
-        removeEnablingFailedToasts();
-        if (h->enabled())
-            onHeadsetEnabled(vendorId);
-        else
-            onHeadsetDisabled(vendorId);
-        Q_EMIT enabledStatesChanged();
-    });
-    d->headsets.addHeadset(headset);
-}
-
-void HeadsetController::onHeadsetEnabled(uint16_t vendorId)
-{
-    const auto headset = d->headsets.headset(vendorId);
-    if (!headset || d->enabledConnections.contains(vendorId))
-        return;
-    AbstractHeadset* h = headset.data();
-    d->enabledConnections.insert(vendorId,
-        {
-            connect(h, &AbstractHeadset::hookButtonPressed, this, &HeadsetController::onHookButtonPressed),
-            connect(h, &AbstractHeadset::holdButtonPressed, this, &HeadsetController::onHoldButtonPressed),
-            connect(h, &AbstractHeadset::muteButtonPressed, this, &HeadsetController::onMuteButtonPressed),
-            connect(this, &HeadsetController::phonecallAdded, h, &AbstractHeadset::onPhonecallAdded),
-            connect(this, &HeadsetController::phonecallRinging, h, &AbstractHeadset::onPhonecallRinging),
-            connect(this, &HeadsetController::phonecallHold, h, &AbstractHeadset::onPhonecallHold),
-            connect(this, &HeadsetController::phonecallBusy, h, &AbstractHeadset::onPhonecallBusy),
-            connect(this, &HeadsetController::phonecallFinished, h, &AbstractHeadset::onPhonecallFinished),
-            connect(this, &HeadsetController::phonecallMuted, h, &AbstractHeadset::onPhonecallMuted),
-        });
-}
-
-void HeadsetController::onHeadsetDisabled(uint16_t vendorId)
-{
-    for (const QMetaObject::Connection& connection : d->enabledConnections.take(vendorId))
-        disconnect(connection);
-}
-
-void HeadsetController::onStoreReady()
-{
-    for (const auto& headset : d->headsets.headsets()) {
-        const QString value = d->settings->getValue(settingsKey(headset->vendorId()), kAuto).toString();
-        headset->setEnabledState(value == kAuto ? AbstractHeadset::Auto : AbstractHeadset::Ignore);
-    }
-    m_configurationTimer.start();
-}
-
-void HeadsetController::restartDeviceConfigurationTimer()
-{
-    m_configurationTimer.start();
-}
-
 bool HeadsetController::checkIgnoredVendors() const
 {
-    const QSet<uint16_t> attached = d->usbMonitor->attachedVendors();
-    for (const auto& headset : d->headsets.headsets()) {
-        if (headset->vendorName() != kKuandoName && attached.contains(headset->vendorId())
-            && headset->enabledState() == AbstractHeadset::Ignore)
-            return true;
-    }
-    return false;
+    return m_service && m_service->checkIgnoredVendors();
 }
 
-void HeadsetController::onUsbDevicesChanged()
+void HeadsetController::onEnablingFailed(AbstractHeadset* headset, const QString& reason)
 {
-    const QSet<uint16_t> attached = d->usbMonitor->attachedVendors();
-    for (const auto& headset : d->headsets.headsets()) {
-        if (!attached.contains(headset->vendorId()) || headset->enabledState() != AbstractHeadset::Auto
-            || !headset->isOffered())
-            continue;
-        if (headset->vendorName() == kKuandoName
-            && !d->settings->keyExists(settingsKey(headset->vendorId()))) {
-            // A Busylight seen for the first time asks the user first.
-            if (d->toasts) {
-                d->toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Info,
-                    tr("New Kuando Busylight detected"), data::ui::Toast::Permanent,
-                    QStringLiteral("mainContent/headset/KuandoToast.qml"), kKuandoToastTag,
-                    { { QStringLiteral("headset"), QVariant::fromValue(headset.data()) } });
-            }
-            return;
-        }
-        if (!headset->enabled())
-            headset->doEnable();
-    }
+    if (!m_toasts)
+        return;
+    m_toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Error, reason,
+        data::ui::Toast::Permanent, QStringLiteral("mainContent/headset/HeadsetFailedToast.qml"),
+        HeadsetService::enablingFailedTag(), { { QStringLiteral("headset"), QVariant::fromValue(headset) } });
 }
 
-void HeadsetController::onAttachDevice(const QString& deviceName)
+void HeadsetController::onNewBusylight(AbstractHeadset* headset)
 {
-    showInfo(tr("Headset attached: %1").arg(deviceName), QString());
+    if (!m_toasts)
+        return;
+    m_toasts->addCustomToast(lcHeadsetController(), data::ui::Toast::Info,
+        tr("New Kuando Busylight detected"), data::ui::Toast::Permanent,
+        QStringLiteral("mainContent/headset/KuandoToast.qml"), HeadsetService::getToastTag(headset),
+        { { QStringLiteral("headset"), QVariant::fromValue(headset) } });
 }
 
-void HeadsetController::onDetachDevice(const QString& deviceName, uint16_t vendorId)
-{
-    showInfo(deviceName.isEmpty() ? tr("Headset detached.") : tr("Headset detached: %1").arg(deviceName),
-        QString());
-    QTimer::singleShot(m_detachDelayMs, this, [this, vendorId] {
-        const auto headset = d->headsets.headset(vendorId);
-        if (headset && !headset->hasAttachedDevice())
-            headset->doDisable();
-    });
-}
-
-void HeadsetController::onConfigure(AbstractHeadset* headset)
+void HeadsetController::onConfigurationRequested(AbstractHeadset* headset)
 {
     const QVariantMap properties { { QStringLiteral("initialState"), QStringLiteral("enablingInProgress") },
         { QStringLiteral("headset"), QVariant::fromValue(headset) } };
-    // The popup opens first: it follows the enabling, which may end before doEnable() returns.
-    if (d->mainForm)
-        Q_EMIT d->mainForm->openPopup(headset->configurationPopup(), properties);
-    if (d->headsets.contains(headset->vendorId())) {
-        if (!headset->enabled())
-            headset->doEnable();
-        headset->setEnabledState(AbstractHeadset::Auto);
-    }
-}
-
-void HeadsetController::onIgnore(uint16_t vendorId)
-{
-    const auto headset = d->headsets.headset(vendorId);
-    if (!headset)
-        return;
-    d->settings->setString(settingsKey(vendorId), kIgnore);
-    if (headset->enabled())
-        headset->doDisable();
-    headset->setEnabledState(AbstractHeadset::Ignore);
-}
-
-void HeadsetController::onHeadsetEnabledStateChanged(uint16_t vendorId)
-{
-    const auto headset = d->headsets.headset(vendorId);
-    if (!headset)
-        return;
-    if (headset->enabledState() == AbstractHeadset::Ignore) {
-        if (headset->enabled())
-            headset->doDisable();
-        d->settings->setString(settingsKey(vendorId), kIgnore);
-        removeEnablingFailedToasts();
-    } else {
-        d->settings->deleteAny(settingsKey(vendorId));
-        m_configurationTimer.start();
-    }
-}
-
-void HeadsetController::onSelectedDeviceChanged()
-{
-    const data::DevicePtr device = account()->devices()->selectedDevice();
-    if (device && !d->followedDevices.contains(device.data())) {
-        d->followedDevices.append(device.data());
-        connect(device.data(), &data::Device::followMeChanged, this,
-            &HeadsetController::restartDeviceConfigurationTimer);
-    }
-    m_configurationTimer.start();
-}
-
-void HeadsetController::onClearData()
-{
-    for (const auto& headset : d->headsets.headsets()) {
-        if (headset->enabled())
-            headset->doDisable();
-    }
-}
-
-void HeadsetController::onNewPhonecall(PhonecallPtr call)
-{
-    if (!call)
-        return;
-    const auto takesOver = [](const PhonecallPtr& c) {
-        const data::DevicePtr device = c->preferredDevice();
-        return device && device->isSoftphone() && !device->isFollowMeOff();
-    };
-    if (takesOver(call)) {
-        processCall(call);
-        return;
-    }
-    // Waits until the call moves to the softphone; the watcher goes with the call.
-    auto* watcher = new QObject(call.data());
-    const QWeakPointer<Phonecall> weak = call;
-    connect(call.data(), &Phonecall::preferredDeviceChanged, watcher, [this, weak, watcher, takesOver] {
-        const PhonecallPtr c = weak.toStrongRef();
-        if (!c || !takesOver(c))
-            return;
-        QObject::disconnect(c.data(), nullptr, watcher, nullptr);
-        watcher->deleteLater();
-        processCall(c);
-    });
-}
-
-void HeadsetController::processCall(PhonecallPtr call)
-{
-    if (!call || !onSoftphone(call)) {
-        qCWarning(lcHeadsetController) << "Can't process phonecall where active device is not softphone";
-        return;
-    }
-    const qint64 id = call->id();
-    const bool outgoing = call->outbound();
-    connect(call.data(), &Phonecall::finished, this,
-        [this, id, outgoing] { Q_EMIT phonecallFinished(id, outgoing); });
-    const QWeakPointer<Phonecall> weak = call;
-    connect(call.data(), &Phonecall::stateChanged, this, [this, weak] {
-        const PhonecallPtr c = weak.toStrongRef();
-        const PhonecallPtr active = activeCall();
-        if (c && active && active->id() == c->id())
-            updatePhonecallState();
-    });
-    Q_EMIT phonecallAdded(call);
-}
-
-PhonecallPtr HeadsetController::activeCall() const
-{
-    // The call the buttons and lights are about: the softphone's, never one of another device,
-    // the ringing one before the connected one before the held one.
-    const QList<PhonecallPtr> calls = account()->calls()->allCalls();
-    for (const Phonecall::PhoneStateType state : { Phonecall::Precall, Phonecall::Ringing, Phonecall::Busy,
-             Phonecall::Hold, Phonecall::Hangup, Phonecall::Postcall }) {
-        for (const PhonecallPtr& call : calls) {
-            if (call->state() == state && onSoftphone(call))
-                return call;
-        }
-    }
-    return {};
-}
-
-void HeadsetController::updatePhonecallState()
-{
-    const PhonecallPtr call = activeCall();
-    if (!call)
-        return;
-    switch (call->state()) {
-    case Phonecall::Busy:
-        Q_EMIT phonecallBusy(call);
-        break;
-    case Phonecall::Ringing:
-        Q_EMIT phonecallRinging(call);
-        break;
-    case Phonecall::Hold:
-        Q_EMIT phonecallHold(call);
-        break;
-    default:
-        break;
-    }
-}
-
-void HeadsetController::onHookButtonPressed()
-{
-    data::call::PhonecallList* calls = account()->calls();
-    // A conference is ended as a whole only when it is the softphone's: a call that no device of
-    // the user has taken yet, or one on the desk phone, is never the headset's to end.
-    const QList<PhonecallPtr> all = calls->allCalls();
-    if (calls->isInConference() && std::all_of(all.cbegin(), all.cend(), onSoftphone)) {
-        calls->hangupAllCalls();
-        return;
-    }
-    const PhonecallPtr call = activeCall();
-    if (!call)
-        return;
-    switch (call->state()) {
-    case Phonecall::Busy:
-    case Phonecall::Hold:
-        qCDebug(lcHeadsetController) << "hangup call:" << call->id();
-        Q_EMIT call->doHangup();
-        break;
-    case Phonecall::Ringing:
-        if (!call->outbound()) {
-            Q_EMIT call->doAccept();
-        } else {
-            qCDebug(lcHeadsetController) << "hangup call:" << call->id();
-            Q_EMIT call->doHangup();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void HeadsetController::onHoldButtonPressed()
-{
-    const PhonecallPtr call = activeCall();
-    if (!call)
-        return;
-    if (call->state() == Phonecall::Busy)
-        Q_EMIT call->doHold();
-    else if (call->state() == Phonecall::Hold)
-        Q_EMIT call->doUnhold();
-}
-
-void HeadsetController::onMuteButtonPressed()
-{
-    data::call::PhonecallList* calls = account()->calls();
-    if (calls->muted())
-        Q_EMIT calls->doUnmute();
-    else
-        Q_EMIT calls->doMute();
+    if (m_mainForm)
+        Q_EMIT m_mainForm->openPopup(headset->configurationPopup(), properties);
 }
 
 } // namespace ui

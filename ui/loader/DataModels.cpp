@@ -74,7 +74,6 @@
 #include "ui/roster/RosterProxyModel.h"
 #include "ui/assign/AssignLabel.h"
 #include "ui/assign/AssignUser.h"
-#include "ui/toast/ToastProxyModel.h"
 #include "util/audio/AudioDevice.h"
 #include "util/ui/Callback.h"
 
@@ -198,8 +197,6 @@ void registerDataModels()
         "SQLMessageListModel", QStringLiteral("Can't create SQLMessageListModel from QML"));
     qmlRegisterUncreatableType<data::ui::Toast>("net.quvera.toast", 1, 0, "Toast",
         QStringLiteral("A toast can't be created from QML, use ToastController instead"));
-    qmlRegisterUncreatableType<ToastProxyModel>("net.quvera.toastProxyModel", 1, 0, "ToastProxyModel",
-        notPossibleToCreate(QStringLiteral("ToastProxyModel")));
     qRegisterMetaType<data::ui::ToastQmlProxy>("data::ui::ToastQmlProxy");
     qmlRegisterUncreatableType<data::RosterUser>(
         "net.quvera.rosterUser", 1, 0, "RosterUser", cantCreateUseAccount(QStringLiteral("RosterUser")));

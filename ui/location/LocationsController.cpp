@@ -3,7 +3,6 @@
 #include "data/account/Account.h"
 #include "data/device/DeviceList.h"
 #include "data/device/LocationList.h"
-#include "legacy.pb.h"
 #include "service/location/LocationsService.h"
 #include "service/store/SettingsStore.h"
 #include "service/store/registry/Registry.h"
@@ -72,12 +71,9 @@ QString LocationsController::currentName() const
 
 void LocationsController::cacheLocations()
 {
-    // The command layer's wire form carries no SIP credentials: they stay in memory.
-    qv::proto::legacy::LocationList wire;
-    account()->locations()->locationList().fillProtoList(&wire);
-    const std::string bytes = wire.SerializeAsString();
-    m_settings->setString(S_CACHED_LOCATIONS,
-        QString::fromLatin1(QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64()));
+    // The SIP credentials stay in memory.
+    m_settings->setString(
+        S_CACHED_LOCATIONS, service::LocationsService::cachedForm(account()->locations()->locationList()));
 }
 
 void LocationsController::onLocationChanged()

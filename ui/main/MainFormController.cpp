@@ -8,6 +8,7 @@
 #include "data/device/DeviceList.h"
 #include "data/toast/Toast.h"
 #include "platform/factory/Platform.h"
+#include "service/call/CallControlService.h"
 #include "service/ipc/IpcService.h"
 #include "service/platform/PlatformService.h"
 #include "service/store/SettingsStore.h"
@@ -804,16 +805,12 @@ void MainFormController::onGlobalShortcutPressed(const QString& actionName)
 void MainFormController::runShortcutAction(const QString& actionName)
 {
     if (actionName == QLatin1String("smartOffhook")) {
-        // Takes a ringing call, ends a connected one, else shows the call view.
-        const data::call::PhonecallPtr active = account()->calls()->activeCall(QString());
-        if (active && active->state() == data::call::Phonecall::Ringing) {
-            Q_EMIT active->doAccept();
-        } else if (active && active->state() == data::call::Phonecall::Busy) {
-            qCDebug(lcMainFormController) << "hangup call:" << active->id();
-            Q_EMIT active->doHangup();
-        } else {
+        // The call-control service answers or ends the call; with nothing to answer or end the
+        // call view opens.
+        using service::CallControlService;
+        if (getRegistry()->get<CallControlService>()->press(CallControlService::Press::SmartOffHook)
+            == CallControlService::Outcome::ShowCallView)
             openCall();
-        }
     } else if (actionName == QLatin1String("showWindow")) {
         const QWindow* window = d->viewHost ? d->viewHost->mainWindow() : nullptr;
         if (window && window->visibility() != QWindow::Hidden && d->mainFormActive)

@@ -5,53 +5,25 @@
 #include "data/chat/Conversation.h"
 #include "data/pickup/PickupList.h"
 #include "data/roster/RosterList.h"
-#include "service/connection/ConnectionService.h"
 #include "service/journal/JournalService.h"
+#include "service/notification/NotificationService.h"
 #include "service/store/registry/Registry.h"
 #include "service/whatsapp/WhatsappService.h"
 
-#include <QPointer>
-
 namespace ui {
-
-using ServerMessage = qv::proto::message::ServerMessage;
 
 AbstractNotificationController::AbstractNotificationController(QObject* parent)
     : AbstractController(parent)
-{
-    qRegisterMetaType<qv::proto::rtc::GroupCallStartedEvent>();
-    qRegisterMetaType<qv::proto::rtc::GroupCallEndedEvent>();
-}
+{ }
 
 void AbstractNotificationController::initController()
 {
-    // For the life of the controller: the signals are emitted whether anyone listens or not. The
-    // connection's table keeps its handlers for good, so they hold the controller weakly: one that
-    // is gone (a second controller's, a replaced one) is called no more.
-    auto& listener = getRegistry()->get<service::ConnectionService>()->messageListener;
-    const QPointer<AbstractNotificationController> self(this);
-    listener.addListener<qv::proto::rtc::GroupCallStartedEvent>(ServerMessage::kGroupCallStartedEvent,
-        std::function<void(const qv::proto::rtc::GroupCallStartedEvent&)>(
-            [self](const qv::proto::rtc::GroupCallStartedEvent& msg) {
-                if (self)
-                    self->onMessage(msg);
-            }));
-    listener.addListener<qv::proto::rtc::GroupCallEndedEvent>(ServerMessage::kGroupCallEndedEvent,
-        std::function<void(const qv::proto::rtc::GroupCallEndedEvent&)>(
-            [self](const qv::proto::rtc::GroupCallEndedEvent& msg) {
-                if (self)
-                    self->onMessage(msg);
-            }));
-}
-
-void AbstractNotificationController::onMessage(const qv::proto::rtc::GroupCallStartedEvent& msg)
-{
-    Q_EMIT groupCallStarted(msg);
-}
-
-void AbstractNotificationController::onMessage(const qv::proto::rtc::GroupCallEndedEvent& msg)
-{
-    Q_EMIT groupCallEnded(msg);
+    // For the life of the controller: the signals are emitted whether anyone listens or not.
+    auto* notifications = getRegistry()->get<service::NotificationService>().data();
+    connect(notifications, &service::NotificationService::groupCallStarted, this,
+        &AbstractNotificationController::groupCallStarted);
+    connect(notifications, &service::NotificationService::groupCallEnded, this,
+        &AbstractNotificationController::groupCallEnded);
 }
 
 void AbstractNotificationController::activate()

@@ -6,11 +6,11 @@
 #include "data/pickup/PickupEntry.h"
 #include "data/roster/RosterUser.h"
 #include "data/whatsapp/WhatsappEntry.h"
-#include "rtc.pb.h"
 #include "ui/controller/AbstractController.h"
 
 #include <QList>
 #include <QSharedPointer>
+#include <QString>
 
 namespace ui {
 
@@ -31,12 +31,10 @@ public:
 
     void initController() override;
 
-    void onMessage(const qv::proto::rtc::GroupCallStartedEvent& msg);
-    void onMessage(const qv::proto::rtc::GroupCallEndedEvent& msg);
-
 Q_SIGNALS:
-    void groupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg);
-    void groupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg);
+    // The notification service's group-call events, passed on whether the wiring is made or not.
+    void groupCallStarted(const QString& initiator);
+    void groupCallEnded(const QString& groupName);
 
 public Q_SLOTS:
     virtual void onWhatsappMessage(WhatsappEntryPtr entry) = 0;
@@ -56,8 +54,9 @@ protected Q_SLOTS:
     virtual void onCallbackRequested(RosterUserPtr user) = 0;
     virtual void onDialRequested(QSharedPointer<data::RosterItem> item) = 0;
     virtual void onNewConferenceCall() = 0;
-    virtual void onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg) = 0;
-    virtual void onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg) = 0;
+    // initiator: the participant who started the call; groupName: the group whose call ended.
+    virtual void onGroupCallStarted(const QString& initiator) = 0;
+    virtual void onGroupCallEnded(const QString& groupName) = 0;
 
 private:
     // The events' one set of connections, made by activate() and cut by deactivate().

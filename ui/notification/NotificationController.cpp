@@ -18,6 +18,7 @@
 #include "data/whatsapp/WhatsappEntry.h"
 #include "platform/Notifications.h"
 #include "platform/factory/Platform.h"
+#include "service/call/CallControlService.h"
 #include "service/call/PhonecallService.h"
 #include "service/contact/ContactService.h"
 #include "service/journal/JournalService.h"
@@ -785,11 +786,10 @@ void NotificationController::onDialRequested(QSharedPointer<data::RosterItem> it
         closeNotificationById(QStringLiteral("%1/call").arg(item->name()));
 }
 
-void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg)
+void NotificationController::onGroupCallStarted(const QString& initiator)
 {
     if (!d->groupCallNotificationEnabled)
         return;
-    const QString initiator = QString::fromStdString(msg.initiator());
     const QString initiatorName = data::NameUtils::contactNameToName(initiator);
     if (initiatorName == account()->name())
         return;
@@ -820,9 +820,9 @@ void NotificationController::onGroupCallStarted(const qv::proto::rtc::GroupCallS
             { QStringLiteral("entryProxy"), QVariant::fromValue(data::ContactQmlProxy(group)) } });
 }
 
-void NotificationController::onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg)
+void NotificationController::onGroupCallEnded(const QString& groupName)
 {
-    closeNotificationById(QStringLiteral("%1/call").arg(QString::fromStdString(msg.name())));
+    closeNotificationById(QStringLiteral("%1/call").arg(groupName));
 }
 
 void NotificationController::onWhatsappMessages(QList<WhatsappEntryPtr> entries)
@@ -979,10 +979,11 @@ void NotificationController::onNativeAction(
     if (kind == NotificationKind::Call || kind == NotificationKind::Doorbell) {
         const PhonecallPtr call
             = values.value(QStringLiteral("phonecallProxy")).value<data::call::PhonecallQmlProxy>().call();
+        using service::CallControlService;
         if (key == QLatin1String("accept") && call)
-            Q_EMIT call->doAccept();
+            registry->get<CallControlService>()->press(CallControlService::Press::NotificationAccept, call);
         else if (key == QLatin1String("hangup") && call)
-            Q_EMIT call->doHangup();
+            registry->get<CallControlService>()->press(CallControlService::Press::NotificationHangup, call);
         else if (click)
             d->mainForm->openCurrentCall();
     } else if (kind == NotificationKind::MissedCall) {
@@ -1047,7 +1048,8 @@ void NotificationController::onNativeAction(
     } else if (kind == NotificationKind::PdfJob) {
         d->mainForm->showMainForm();
     } else if (kind == NotificationKind::ConferenceCall) {
-        account()->calls()->hangupAllCalls();
+        registry->get<service::CallControlService>()->press(
+            service::CallControlService::Press::NotificationEndConference);
     }
 }
 

@@ -187,8 +187,8 @@ protected Q_SLOTS:
     // Dialling a group closes the notification of its group call.
     void onDialRequested(QSharedPointer<data::RosterItem> item) override;
     void onNewConferenceCall() override;
-    void onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent& msg) override;
-    void onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent& msg) override;
+    void onGroupCallStarted(const QString& initiator) override;
+    void onGroupCallEnded(const QString& groupName) override;
     void onNewPdfFaxJob(ui::PDFFaxJobPtr job) override;
 
 private:

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ui/headset/AbstractHeadset.h"
-#include "ui/headset/JabraHeadset.h"
-#include "ui/headset/KuandoBusylight.h"
+#include "service/headset/AbstractHeadset.h"
+#include "service/headset/JabraHeadset.h"
+#include "service/headset/KuandoBusylight.h"
 
 #include <QtQml/qqml.h>
 
-// ui::headset::AbstractHeadset as AbstractHeadset in net.quvera.abstractHeadset (its enabled
-// states as AbstractHeadset.Auto and AbstractHeadset.Ignore), made by the headset controller only.
+// service::headset::AbstractHeadset as AbstractHeadset in net.quvera.abstractHeadset (its enabled
+// states as AbstractHeadset.Auto and AbstractHeadset.Ignore), made by the headset service only.
 struct AbstractHeadsetForeign
 {
     Q_GADGET
-    QML_FOREIGN(ui::headset::AbstractHeadset)
+    QML_FOREIGN(service::headset::AbstractHeadset)
     QML_NAMED_ELEMENT(AbstractHeadset)
     QML_UNCREATABLE("It's not possible to create AbstractHeadset instance from QML")
 };
@@ -20,7 +20,7 @@ struct AbstractHeadsetForeign
 struct KuandoBusylightForeign
 {
     Q_GADGET
-    QML_FOREIGN(ui::headset::KuandoBusylight)
+    QML_FOREIGN(service::headset::KuandoBusylight)
     QML_NAMED_ELEMENT(KuandoBusylight)
     QML_UNCREATABLE("It's not possible to create KuandoBusylight instance from QML")
 };
@@ -29,7 +29,7 @@ struct KuandoBusylightForeign
 struct JabraHeadsetForeign
 {
     Q_GADGET
-    QML_FOREIGN(ui::headset::JabraHeadset)
+    QML_FOREIGN(service::headset::JabraHeadset)
     QML_NAMED_ELEMENT(JabraHeadset)
     QML_UNCREATABLE("It's not possible to create JabraHeadset instance from QML")
 };

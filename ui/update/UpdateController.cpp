@@ -9,11 +9,12 @@
 #include "service/store/registry/Registry.h"
 #include "service/store/settings/Options.h"
 #include "service/store/settings/SettingsKeys.h"
+#include "service/toast/ToastService.h"
+#include "service/update/QVHttpUpdateDownloader.h"
+#include "service/update/UpdateFiles.h"
 #include "ui/main/MainFormController.h"
 #include "ui/platform/PlatformController.h"
 #include "ui/toast/ToastController.h"
-#include "ui/update/QVHttpUpdateDownloader.h"
-#include "ui/update/UpdateFiles.h"
 #include "util/ClientVersion.h"
 #include "util/Rng.h"
 
@@ -72,7 +73,7 @@ struct UpdateController::Private
     QSharedPointer<service::SettingsStore> settings;
     QSharedPointer<service::StoreService> storeService;
     QSharedPointer<MainFormController> mainForm;
-    qv::QVHttpUpdateDownloader* downloader = nullptr;
+    service::QVHttpUpdateDownloader* downloader = nullptr;
     QTimer checkTimer;
     QString channel = kDefaultChannel;
     bool autoUpdate = true;
@@ -103,7 +104,8 @@ void UpdateController::initController()
     d->settings = registry->get<service::SettingsStore>();
     d->storeService = registry->get<service::StoreService>();
     d->mainForm = registry->get<MainFormController>();
-    d->downloader = new qv::QVHttpUpdateDownloader(d->network, d->toasts, this);
+    d->downloader
+        = new service::QVHttpUpdateDownloader(d->network, registry->get<service::ToastService>(), this);
 
     loadSettings();
 
@@ -133,7 +135,7 @@ void UpdateController::initController()
         },
         Qt::DirectConnection);
     connect(&d->checkTimer, &QTimer::timeout, this, [this] { doCheck(false, false); });
-    connect(d->downloader, &qv::QVHttpUpdateDownloader::downloadingUpdate, this,
+    connect(d->downloader, &service::QVHttpUpdateDownloader::downloadingUpdate, this,
         &UpdateController::onDownloadingUpdate);
     attachResultHandlers();
     connect(this, &UpdateController::channelChecked, this, &UpdateController::onChannelChecked);
@@ -262,9 +264,9 @@ void UpdateController::doCheck(bool verbose, bool skipThresholdCheck)
 {
     if (verbose)
         d->toasts->info(lcUpdateController(), tr("Checking for updates…"), kToastTag, kToastMs);
-    d->downloader->start(qv::QVHttpUpdateDownloader::downloadUrl(d->channel), userAgent(d->clientVersion),
-        S_PLATFORM, runningSystemVersion(), util::clientVersionToQVersion(d->clientVersion), d->autoUpdate,
-        verbose, skipThresholdCheck);
+    d->downloader->start(service::QVHttpUpdateDownloader::downloadUrl(d->channel),
+        userAgent(d->clientVersion), S_PLATFORM, runningSystemVersion(),
+        util::clientVersionToQVersion(d->clientVersion), d->autoUpdate, verbose, skipThresholdCheck);
 }
 
 void UpdateController::scheduleImmediateCheck()
@@ -315,7 +317,7 @@ void UpdateController::onError(bool verbose)
 
 bool UpdateController::writeMarker(const QString& file)
 {
-    QFile marker(d->settings->userDir().filePath(qv::UpdateFiles::markerName()));
+    QFile marker(d->settings->userDir().filePath(service::UpdateFiles::markerName()));
     if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcUpdateController).noquote()
             << "Could not write the update marker:" << marker.errorString();
@@ -366,7 +368,7 @@ void UpdateController::checkChannelExists(const QString& channel, int retries)
     qCDebug(lcUpdateController).noquote().nospace()
         << "Check if channel " << channel << " exists. Retries: " << retries;
     removeUpdateToasts();
-    QNetworkRequest request(qv::QVHttpUpdateDownloader::downloadUrl(channel));
+    QNetworkRequest request(service::QVHttpUpdateDownloader::downloadUrl(channel));
     request.setRawHeader(QByteArrayLiteral("User-Agent"), userAgent(d->clientVersion).toUtf8());
     QNetworkReply* reply = d->network->get(request);
     connect(reply, &QNetworkReply::finished, this,
@@ -409,14 +411,14 @@ void UpdateController::onChannelChecked(bool exists, const QString& channel)
 
 void UpdateController::attachResultHandlers()
 {
-    connect(d->downloader, &qv::QVHttpUpdateDownloader::done, this, &UpdateController::onDone);
-    connect(d->downloader, &qv::QVHttpUpdateDownloader::error, this, &UpdateController::onError);
+    connect(d->downloader, &service::QVHttpUpdateDownloader::done, this, &UpdateController::onDone);
+    connect(d->downloader, &service::QVHttpUpdateDownloader::error, this, &UpdateController::onError);
 }
 
 void UpdateController::detachResultHandlers()
 {
-    disconnect(d->downloader, &qv::QVHttpUpdateDownloader::done, this, nullptr);
-    disconnect(d->downloader, &qv::QVHttpUpdateDownloader::error, this, nullptr);
+    disconnect(d->downloader, &service::QVHttpUpdateDownloader::done, this, nullptr);
+    disconnect(d->downloader, &service::QVHttpUpdateDownloader::error, this, nullptr);
 }
 
 void UpdateController::resetToDefault()
@@ -426,9 +428,9 @@ void UpdateController::resetToDefault()
     d->channelBeforeReset = d->channel;
     setChannel(kDefaultChannel);
     detachResultHandlers();
-    connect(d->downloader, &qv::QVHttpUpdateDownloader::done, this, &UpdateController::onResetDone);
-    connect(d->downloader, &qv::QVHttpUpdateDownloader::error, this, [this] { onResetFailed(); });
-    d->downloader->start(qv::QVHttpUpdateDownloader::downloadUrl(kDefaultChannel),
+    connect(d->downloader, &service::QVHttpUpdateDownloader::done, this, &UpdateController::onResetDone);
+    connect(d->downloader, &service::QVHttpUpdateDownloader::error, this, [this] { onResetFailed(); });
+    d->downloader->start(service::QVHttpUpdateDownloader::downloadUrl(kDefaultChannel),
         userAgent(QStringLiteral("00.00.00")), S_PLATFORM, runningSystemVersion(), QVersionNumber(0, 0, 0),
         true, true, true);
 }

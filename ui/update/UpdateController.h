@@ -13,13 +13,10 @@ class QNetworkAccessManager;
 class QTimer;
 
 namespace service {
+class QVHttpUpdateDownloader;
 class SettingsStore;
 class StoreService;
 } // namespace service
-
-namespace qv {
-class QVHttpUpdateDownloader;
-}
 
 namespace ui {
 

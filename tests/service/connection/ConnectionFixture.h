@@ -4,6 +4,7 @@
 #include "TestCertificateAuthority.h"
 #include "data/account/Account.h"
 #include "data/account/Environment.h"
+#include "service/call/CallControlService.h"
 #include "service/chat/ChatService.h"
 #include "service/connection/ConnectionService.h"
 #include "service/connection/StoredCredentials.h"
@@ -92,6 +93,7 @@ public:
         secrets->setCredentialStoreDisabled(true);
         add(new service::ToastService, 22);
         storeService->setToastSink(registry.get<service::ToastService>());
+        add(new service::CallControlService, 22);
         auto monitor = std::make_unique<FakeSleepMonitor>();
         sleepMonitor = monitor.get();
         add(new service::PlatformService({}, std::move(monitor)), 30);

@@ -3,6 +3,7 @@
 // and exports them and runs them for the calls that the simulator rings in on 127.0.0.223, and the
 // settings page, the editor and the action buttons on that controller.
 #include "../../service/call/CallSession.h"
+#include "../ShellFixture.h"
 #include "areas/CallArea.h"
 #include "data/action/ActionIconList.h"
 #include "data/action/AppAction.h"
@@ -139,10 +140,6 @@ constexpr const char* kStandIns = R"(
 import QtQuick
 
 QtObject {
-    property var toasts: []
-    property QtObject toastController: QtObject {
-        function warningQml(objectName, message, tag) { toasts = toasts.concat([message + "|" + tag]); }
-    }
     property QtObject clientController: QtObject {
         property string downloadFolder: "/tmp"
     }
@@ -183,6 +180,7 @@ class TestActions : public QObject
     std::unique_ptr<QAbstractItemModelTester> m_testers[3];
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
+    std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<QQuickWindow> m_window;
 
     // A window with the QML content (module "app" and the shared components imported).
@@ -216,7 +214,14 @@ class TestActions : public QObject
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, m_window.get(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QStringList viewToasts() const { return m_standIns->property("toasts").toStringList(); }
+    // The toasts shown, each as "message|tag".
+    QStringList viewToasts() const
+    {
+        QStringList shown;
+        for (const QSharedPointer<data::ui::Toast>& toast : m_shell->toasts->toasts()->getToasts())
+            shown << toast->getMessage() + u'|' + toast->getTag();
+        return shown;
+    }
 
     QString stored() const
     {
@@ -311,6 +316,7 @@ private Q_SLOTS:
         f->registry.add(theme);
         theme->setRegistry(&f->registry);
         theme->initController();
+        m_shell = std::make_unique<ShellFixture>(&f->registry);
         ui::registerDataModels();
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -325,8 +331,7 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
         context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
-        context->setContextProperty(
-            QStringLiteral("ToastController"), m_standIns->property("toastController").value<QObject*>());
+        m_shell->publishTo(context->engine());
         context->setContextProperty(
             QStringLiteral("ClientController"), m_standIns->property("clientController").value<QObject*>());
     }
@@ -342,12 +347,12 @@ private Q_SLOTS:
     {
         m_controller->resetActions();
         m_toasts.clear();
+        m_shell->clearToasts();
     }
 
     void cleanup()
     {
         m_window.reset();
-        m_standIns->setProperty("toasts", QVariantList());
         m_area->reset();
         f->account()->calls()->clear();
     }

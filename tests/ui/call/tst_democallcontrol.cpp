@@ -7,6 +7,7 @@
 // names the picked-up caller.
 #include "../../service/connection/ConnectionFixture.h"
 #include "../MainFormFixture.h"
+#include "../ShellFixture.h"
 #include "../ThemeFixture.h"
 #include "DemoDataSet.h"
 #include "areas/CallArea.h"
@@ -99,12 +100,6 @@ QtObject {
         property var selected: []
         function selectTeam(name) { selected = selected.concat([name]) }
     }
-    // The toasts shown, as "success|warning <text>".
-    property QtObject toasts: QtObject {
-        property var shown: []
-        function successQml(tag, text) { shown = shown.concat(["success " + text]) }
-        function warningQml(tag, text) { shown = shown.concat(["warning " + text]) }
-    }
     // The team's history as the team view shows it: empty, with its filter.
     property ListModel teamJournal: ListModel {
         property string filter: ""
@@ -133,6 +128,7 @@ class TestDemoCallControl : public QObject
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
     // The client's main-window controller (the call buttons' cool-down), outliving the engine.
+    std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<MainFormFixture> m_mainForm;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
@@ -244,6 +240,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f->account()->devices()->at(desk));
         f->account()->devices()->selectDevice(desk);
 
+        m_shell = std::make_unique<ShellFixture>(&f->registry);
         m_mainForm = std::make_unique<MainFormFixture>(&f->registry);
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(u"qrc:/qt/qml"_s);
@@ -257,10 +254,10 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
         m_mainForm->publishTo(context->engine());
+        m_shell->publishTo(context->engine());
         context->setContextProperty(u"JournalController"_s, standIn("journal"));
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"TeamController"_s, standIn("team"));
-        context->setContextProperty(u"ToastController"_s, standIn("toasts"));
         standIn("journal")->setProperty("currentTeamJournal", QVariant::fromValue(standIn("teamJournal")));
         context->setContextProperty(u"account"_s, f->account());
     }
@@ -538,7 +535,7 @@ private Q_SLOTS:
         QTRY_VERIFY(callOf(id) && callOf(id)->state() == Phonecall::Busy);
         auto* contacts = f->sim->area<pbxsim::ContactArea>();
         contacts->setRefuseOpenDoor(refused);
-        standIn("toasts")->setProperty("shown", QVariantList {});
+        m_shell->clearToasts();
 
         QQmlContext* context = m_engine->rootContext();
         context->setContextProperty(u"shownDoor"_s, door.data());
@@ -554,7 +551,7 @@ private Q_SLOTS:
         const qsizetype before = contacts->requests(ClientMessage::kOpenDoorRequest).size();
         QVERIFY(press(window.get(), "openDoorButton"));
         QVERIFY(!control(window.get(), "openDoorButton")->property("enabled").toBool());
-        QTRY_COMPARE(standIn("toasts")->property("shown").toStringList(), QStringList { toast });
+        QTRY_COMPARE(m_shell->shownToasts(), QStringList { toast });
         QCOMPARE(contacts->requests(ClientMessage::kOpenDoorRequest).size(), before + 1);
         QCOMPARE(contacts->requests(ClientMessage::kOpenDoorRequest).constLast().names,
             QStringList { u"telephony/doorbell-1"_s });

@@ -2,8 +2,10 @@
 // the user's own texts (a clock while one waits to be sent), file names shown whole unless they
 // are long, a chat nobody wrote in saying so and members joining with their time, the input line kept clear of the toasts, the reaction controls making the chat
 // controller's calls, and the input line's emoji pane.
+#include "../ShellFixture.h"
 #include "../ThemeFixture.h"
 #include "support/DrawnFonts.h"
+#include "support/StoreFixture.h"
 #include "ui/loader/DataModels.h"
 #include "ui/theme/QuveraTheme.h"
 
@@ -43,20 +45,6 @@ QtObject {
         property string emojiFontFamily: ""
         property real fontBigger: 12
         property real fontBig: 20
-    }
-    property QtObject textConverter: QtObject {
-        property var recentEmojis: []
-        property var peopleEmojis: ["\u{1F600}", "\u{1F44D}"]
-        property var animalEmojis: []
-        property var foodEmojis: []
-        property var placesEmojis: []
-        property var activitiesEmojis: []
-        property var objectsEmojis: []
-        property var symbolsEmojis: []
-        property var flagsEmojis: []
-        function materialCodePoint(icon) { return ""; }
-        function getEmojiVariants(emoji) { return []; }
-        function insertEmoji(emoji) { }
     }
     property QtObject roster: QtObject {
         property ListModel rosterProxyModelDialpad: ListModel { }
@@ -169,6 +157,9 @@ class TestConversationView : public QObject
 private:
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
+    // The shell's controllers, on a settings store of their own.
+    StoreFixture m_store;
+    std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -208,7 +199,12 @@ private Q_SLOTS:
         // The theme's emoji font, as the client finds it.
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
-        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
+        // Two emoji used before (neither with skin tones), which the pane opens with.
+        m_store.start();
+        QVERIFY(m_store.settings->setStringList(
+            QString::fromLatin1(ui::TextConverter::RECENT_EMOJIS_KEY), { u"\U0001F642"_s, u"\U0001F600"_s }));
+        m_shell = std::make_unique<ShellFixture>(&m_store.registry);
+        m_shell->publishTo(context->engine());
         context->setContextProperty(u"RosterController"_s, standIn("roster"));
         context->setContextProperty(u"ChatController"_s, standIn("chatController"));
         context->setContextProperty(u"account"_s, standIn("account"));
@@ -394,10 +390,11 @@ private Q_SLOTS:
             }
             return false;
         };
-        QVERIFY(choose(u"\U0001F44D"_s));
+        QVERIFY(choose(u"\U0001F642"_s));
         QVERIFY(choose(u"\U0001F600"_s));
-        QCOMPARE(input->property("text").toString(), u"see\U0001F44D\U0001F600 you"_s);
+        QCOMPARE(input->property("text").toString(), u"see\U0001F642\U0001F600 you"_s);
         QCOMPARE(shown(u"emojiChoice"_s).size(), 2);
+        QCOMPARE(m_shell->textConverter->recentEmojis(), (QStringList { u"\U0001F600"_s, u"\U0001F642"_s }));
         QVERIFY(standIn("chatController")->property("calls").toStringList().isEmpty());
     }
 };

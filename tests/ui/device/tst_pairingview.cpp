@@ -2,6 +2,7 @@
 // a code when it opens, shows the picture the controller made with its countdown, asks again with a
 // minute left and on "Regenerate", shows the outcome page on pairingDone, and on a failure closes
 // with the warning toast.
+#include "../ShellFixture.h"
 #include "../ThemeFixture.h"
 #include "ui/device/PairingCodeImage.h"
 #include "ui/loader/DataModels.h"
@@ -45,10 +46,6 @@ QtObject {
                 callback.success({});
         }
     }
-    property QtObject toasts: QtObject {
-        property var warnings: []
-        function warningQml(name, text) { warnings = warnings.concat([text]); }
-    }
 }
 )";
 
@@ -77,6 +74,7 @@ class TestPairingView : public QObject
 
     // The views' theme, outliving the engine.
     ThemeFixture m_theme;
+    ShellFixture m_shell { &m_theme.registry };
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -108,7 +106,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
         context->setContextProperty(u"PairDeviceController"_s, pairing());
-        context->setContextProperty(u"ToastController"_s, standIn("toasts"));
+        m_shell.publishTo(context->engine());
     }
 
     void init()
@@ -157,8 +155,9 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(popup(), "open");
         QTRY_COMPARE(requests().size(), 1);
         QTRY_VERIFY(!popup()->property("visible").toBool());
-        QCOMPARE(standIn("toasts")->property("warnings").toStringList(),
-            QStringList { u"Pairing not possible at the moment, please contact your administrator!"_s });
+        QCOMPARE(m_shell.shownToasts(),
+            QStringList {
+                u"warning Pairing not possible at the moment, please contact your administrator!"_s });
     }
 };
 

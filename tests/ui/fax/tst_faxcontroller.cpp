@@ -11,8 +11,9 @@
 #include "../../service/connection/ConnectionFixture.h"
 #include "areas/AssetArea.h"
 #include "areas/FaxArea.h"
+#include "service/fax/FaxService.h"
+#include "service/fax/GhostscriptWorker.h"
 #include "ui/fax/FaxController.h"
-#include "ui/fax/GhostscriptWorker.h"
 #include "ui/fax/PDFWatcherController.h"
 #include "ui/text/TextConverter.h"
 #include "ui/toast/ToastController.h"
@@ -171,6 +172,10 @@ private Q_SLOTS:
         toastController->initController();
         // The release's title goes through the text converter (which needs no set-up for that).
         f->registry.add(new ui::TextConverter);
+        auto* faxService = new service::FaxService;
+        f->registry.add(faxService);
+        faxService->setRegistry(&f->registry);
+        faxService->init();
         m_controller = new FaxController;
         f->registry.add(m_controller);
         m_controller->setRegistry(&f->registry);
@@ -392,7 +397,7 @@ private Q_SLOTS:
         QFETCH(int, countdown);
         QFETCH(QString, name);
         QString gs;
-        QVERIFY(ui::pdf::GhostscriptWorker::ghostscriptIsInstalled(gs));
+        QVERIFY(service::fax::GhostscriptWorker::ghostscriptIsInstalled(gs));
         m_watcher->setGhostscriptPath(gs);
         m_watcher->setAutoSendEnabled(true);
         m_watcher->setAutoSendTimeout(countdown);
@@ -510,7 +515,7 @@ private Q_SLOTS:
         QFETCH(bool, tagged);
         QFETCH(FaxArea::Next, next);
         QString gs;
-        QVERIFY(ui::pdf::GhostscriptWorker::ghostscriptIsInstalled(gs));
+        QVERIFY(service::fax::GhostscriptWorker::ghostscriptIsInstalled(gs));
         m_watcher->setGhostscriptPath(gs);
         m_watcher->setAutoSendEnabled(tagged);
         m_watcher->setAutoSendTimeout(0);
@@ -556,7 +561,7 @@ private Q_SLOTS:
     void unmovableDocumentOnce()
     {
         QString gs;
-        QVERIFY(ui::pdf::GhostscriptWorker::ghostscriptIsInstalled(gs));
+        QVERIFY(service::fax::GhostscriptWorker::ghostscriptIsInstalled(gs));
         m_watcher->setGhostscriptPath(gs);
         m_watcher->setAutoSendEnabled(true);
         m_watcher->setAutoSendTimeout(0);

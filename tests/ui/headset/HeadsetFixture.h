@@ -4,7 +4,7 @@
 // and a USB monitor of the system whose reports the test makes.
 #include "platform/jabra/JabraSdk.h"
 #include "platform/usb/AbstractNativeUsbMonitor.h"
-#include "ui/headset/AbstractHeadset.h"
+#include "service/headset/AbstractHeadset.h"
 
 #include <QMutex>
 #include <QSet>
@@ -15,15 +15,15 @@
 namespace headsettest {
 
 // Records every request and call event as a short text ("enable", "ringing 7", "finished 7 in").
-class RecordingHeadset : public ui::headset::AbstractHeadset
+class RecordingHeadset : public service::headset::AbstractHeadset
 {
     Q_OBJECT
 
 public:
     enum class Outcome { Enabled, Failed };
 
-    RecordingHeadset(ui::HeadsetController* controller, uint16_t vendor, const QString& name)
-        : AbstractHeadset(controller)
+    RecordingHeadset(service::HeadsetService* service, uint16_t vendor, const QString& name)
+        : AbstractHeadset(service)
         , m_vendor(vendor)
         , m_name(name)
     { }

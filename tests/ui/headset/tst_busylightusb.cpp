@@ -7,13 +7,14 @@
 // to 100 ms.
 #include "platform/kuando/BusylightCommand.h"
 #include "platform/kuando/HidKuandoNative.h"
+#include "service/headset/HeadsetService.h"
+#include "service/headset/KuandoBusylight.h"
+#include "service/headset/SupportedHeadsets.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/RecordingHid.h"
 #include "support/StoreFixture.h"
 #include "support/UsbTestbed.h"
 #include "ui/headset/HeadsetController.h"
-#include "ui/headset/KuandoBusylight.h"
-#include "ui/headset/SupportedHeadsets.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -24,7 +25,7 @@
 #include <QTest>
 
 using kuando::BusylightCommand;
-using ui::headset::AbstractHeadset;
+using service::headset::AbstractHeadset;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,6 +45,7 @@ class TestBusylightUsb : public QObject
     ui::UILoader* m_loader = nullptr;
     ui::ToastController* m_toasts = nullptr;
     service::UsbMonitor* m_usb = nullptr;
+    service::HeadsetService* m_service = nullptr;
     ui::HeadsetController* m_controller = nullptr;
     RecordingHid* m_hid = nullptr;
 
@@ -77,12 +79,13 @@ private Q_SLOTS:
         m_loader = add(new ui::UILoader, 20);
         m_toasts = add(new ui::ToastController, 21);
         m_usb = add(new service::UsbMonitor, 100);
+        m_service = add(new service::HeadsetService, 90);
         m_controller = add(new ui::HeadsetController, 90);
         m_hid = new RecordingHid;
-        m_controller->setKuandoNative(
+        m_service->setKuandoNative(
             std::make_unique<kuando::HidKuandoNative>(std::unique_ptr<kuando::HidDeviceAccess>(m_hid)));
-        m_controller->setConfigurationDelay(100);
-        m_controller->setDetachDelay(100);
+        m_service->setConfigurationDelay(100);
+        m_service->setDetachDelay(100);
         f->start();
         QCOMPARE(f->account()->storeState(), data::Account::StoreReady);
         QCOMPARE(m_controller->supportedHeadsets()->rowCount(), 1);
@@ -96,7 +99,7 @@ private Q_SLOTS:
 
     void busylightPluggedInAndOut()
     {
-        ui::headset::KuandoBusylight* kuando = m_controller->kuando();
+        service::headset::KuandoBusylight* kuando = m_controller->kuando();
         QVERIFY(kuando);
         // Nothing is watched before the first window.
         QVERIFY(!m_usb->isMonitorStarted());
@@ -105,7 +108,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_usb->isMonitorStarted());
         QVERIFY(changed.wait(5000));
         QCOMPARE(m_usb->attachedVendors(), QSet<uint16_t> { 0x046d });
-        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QTRY_VERIFY(!m_service->isConfigurationPending());
 
         // Seen for the first time: the user is asked, nothing is enabled.
         m_hid->present = { light };
@@ -126,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(f->settings->getValue(u"headset~10171"_s).toString(), u"auto"_s);
 
         // Pulled out: disabled once the USB monitor has seen it go.
-        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QTRY_VERIFY(!m_service->isConfigurationPending());
         clock.restart();
         m_hid->present.clear();
         m_bed->pullOut(path);
@@ -135,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(!m_usb->attachedVendors().contains(10171));
 
         // Plugged in again: enabled within about a second (the USB monitor's 1000 ms and the pass).
-        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QTRY_VERIFY(!m_service->isConfigurationPending());
         QVERIFY(!m_usb->deviceRefreshInProgress());
         m_hid->writes.clear();
         m_hid->present = { light };

@@ -12,16 +12,17 @@
 #include "data/device/DeviceList.h"
 #include "platform/kuando/BusylightCommand.h"
 #include "platform/kuando/HidKuandoNative.h"
+#include "platform/poly/PolyHubClient.h"
 #include "service/call/PhonecallService.h"
+#include "service/headset/HeadsetService.h"
+#include "service/headset/JabraHeadset.h"
+#include "service/headset/KuandoBusylight.h"
+#include "service/headset/SupportedHeadsets.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/RecordingHid.h"
 #include "support/ScriptedHttpServer.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/headset/HeadsetController.h"
-#include "ui/headset/JabraHeadset.h"
-#include "ui/headset/KuandoBusylight.h"
-#include "ui/headset/PolyHubClient.h"
-#include "ui/headset/SupportedHeadsets.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/main/MainFormController.h"
@@ -45,10 +46,10 @@ using headsettest::RecordingHeadset;
 using headsettest::RecordingJabraSdk;
 using kuando::BusylightCommand;
 using pbxsim::CallArea;
-using ui::headset::AbstractHeadset;
-using ui::headset::JabraHeadset;
-using ui::headset::KuandoBusylight;
-using ui::headset::PolyHubClient;
+using platform::poly::PolyHubClient;
+using service::headset::AbstractHeadset;
+using service::headset::JabraHeadset;
+using service::headset::KuandoBusylight;
 using ClientMessage = qv::proto::message::ClientMessage;
 using namespace Qt::StringLiterals;
 using Vendors = QSet<uint16_t>;
@@ -111,6 +112,7 @@ class TestHeadsetController : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectionFixture> f;
+    service::HeadsetService* m_service = nullptr;
     ui::HeadsetController* m_controller = nullptr;
     service::UsbMonitor* m_usb = nullptr;
     FakeNativeUsbMonitor* m_native = nullptr;
@@ -163,7 +165,7 @@ class TestHeadsetController : public QObject
     // The USB devices change; true once the configuration pass that follows has run.
     bool attach(const Vendors& vendors)
     {
-        QSignalSpy pass(m_controller, &ui::HeadsetController::configurationPassDone);
+        QSignalSpy pass(m_service, &service::HeadsetService::configurationPassDone);
         m_native->report(vendors);
         return pass.wait(5000);
     }
@@ -217,12 +219,13 @@ private Q_SLOTS:
         m_native = native.get();
         m_usb = f->add(new service::UsbMonitor(std::move(native)), 100);
         m_usb->setNotifyDelay(20);
+        m_service = f->add(new service::HeadsetService, 90);
         m_controller = f->add(new ui::HeadsetController, 90);
         m_hid = new RecordingHid;
-        m_controller->setKuandoNative(
+        m_service->setKuandoNative(
             std::make_unique<kuando::HidKuandoNative>(std::unique_ptr<kuando::HidDeviceAccess>(m_hid)));
-        m_controller->setConfigurationDelay(50);
-        m_controller->setDetachDelay(100);
+        m_service->setConfigurationDelay(50);
+        m_service->setDetachDelay(100);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<CallArea>();
         m_calls = f->account()->calls();
@@ -232,10 +235,10 @@ private Q_SLOTS:
         QVERIFY(m_connection >= 0);
         m_kuando = m_controller->kuando();
         QVERIFY(m_kuando);
-        m_epos.reset(new RecordingHeadset(m_controller, eposVendor, u"EPOS / Sennheiser"_s));
-        m_poly.reset(new RecordingHeadset(m_controller, polyVendor, u"Poly / Plantronics"_s));
+        m_epos.reset(new RecordingHeadset(m_service, eposVendor, u"EPOS / Sennheiser"_s));
+        m_poly.reset(new RecordingHeadset(m_service, polyVendor, u"Poly / Plantronics"_s));
         for (const auto& headset : all())
-            m_controller->addNewSupportedHeadset(headset);
+            m_service->addNewSupportedHeadset(headset);
         f->account()->devices()->selectDevice(calltest::softphone);
         m_usb->setMainWindowOpened(true);
         QCOMPARE(m_native->starts, 1);
@@ -248,7 +251,7 @@ private Q_SLOTS:
         // No device left and no pass pending: nothing of this test reaches the next.
         m_native->report({});
         QTRY_VERIFY(!m_usb->deviceRefreshInProgress());
-        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QTRY_VERIFY(!m_service->isConfigurationPending());
         m_calls->clear();
         m_area->reset();
         for (const auto& headset : all()) {
@@ -273,7 +276,7 @@ private Q_SLOTS:
     {
         QAbstractItemModelTester tester(
             m_controller->supportedHeadsets(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        ui::headset::SupportedHeadsets* list = m_controller->supportedHeadsets();
+        service::headset::SupportedHeadsets* list = m_controller->supportedHeadsets();
         // The Busylight that the controller makes also with the headsets switched off, then the
         // test's.
         QCOMPARE(list->rowCount(), 3);
@@ -287,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(!list->findByName(u"poly / plantronics"_s));
         QVERIFY(!list->contains(2830));
         QCOMPARE(m_controller->epos().value<AbstractHeadset*>(), base(m_epos.data()));
-        QVERIFY(!m_controller->jabra());
+        QVERIFY(!m_service->jabra());
     }
 
     // The base's enabling rules: once only, never while ignored, and `enabled` follows the
@@ -340,7 +343,7 @@ private Q_SLOTS:
         m_settings->deleteAny(u"headset~1151"_s);
         if (!stored.isNull())
             m_settings->setString(u"headset~1151"_s, stored);
-        QVERIFY(QMetaObject::invokeMethod(m_controller, "onStoreReady"));
+        QVERIFY(QMetaObject::invokeMethod(m_service, "onStoreReady"));
         QCOMPARE(int(m_poly->enabledState()), expected);
     }
 
@@ -349,7 +352,7 @@ private Q_SLOTS:
     void attachedVendorsAreEnabled()
     {
         m_epos->setEnabledState(AbstractHeadset::Ignore);
-        QSignalSpy passes(m_controller, &ui::HeadsetController::configurationPassDone);
+        QSignalSpy passes(m_service, &service::HeadsetService::configurationPassDone);
         m_native->report({ 1 });
         m_native->report({ 1, polyVendor });
         QVERIFY(m_usb->deviceRefreshInProgress());
@@ -1039,7 +1042,7 @@ private Q_SLOTS:
     {
         auto* sdk = new RecordingJabraSdk;
         sdk->initializes = false;
-        JabraHeadset headset(m_controller, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), "app-id");
+        JabraHeadset headset(m_service, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), "app-id");
         QSignalSpy failed(&headset, &AbstractHeadset::enablingFailed);
         QSignalSpy enabled(&headset, &AbstractHeadset::supportEnabled);
         QTest::ignoreMessage(QtWarningMsg, "Could not initialize jabra support!");
@@ -1087,7 +1090,7 @@ private Q_SLOTS:
         QFETCH(bool, muted);
         QFETCH(QString, written);
         auto* sdk = new RecordingJabraSdk;
-        JabraHeadset headset(m_controller, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), QByteArray());
+        JabraHeadset headset(m_service, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), QByteArray());
         headset.doEnable();
         sdk->fire([](const jabra::JabraSdk::Callbacks& c) { c.deviceAttached(3, u"Evolve2 65"_s, false); });
         QTRY_VERIFY(headset.hasAttachedDevice());
@@ -1113,7 +1116,7 @@ private Q_SLOTS:
     void jabraDongleAndButtons()
     {
         auto* sdk = new RecordingJabraSdk;
-        JabraHeadset headset(m_controller, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), QByteArray());
+        JabraHeadset headset(m_service, m_calls, std::unique_ptr<jabra::JabraSdk>(sdk), QByteArray());
         QSignalSpy attached(&headset, &AbstractHeadset::headsetAttached);
         QSignalSpy detached(&headset, &AbstractHeadset::headsetDetached);
         QSignalSpy hook(&headset, &AbstractHeadset::hookButtonPressed);
@@ -1169,7 +1172,7 @@ private Q_SLOTS:
     {
         auto* sdk = new RecordingJabraSdk;
         std::unique_ptr<jabra::JabraSdk> owned(sdk);
-        auto headset = std::make_unique<JabraHeadset>(m_controller, m_calls, std::move(owned), QByteArray());
+        auto headset = std::make_unique<JabraHeadset>(m_service, m_calls, std::move(owned), QByteArray());
         headset->doEnable();
         // Queued before the integration goes, then after it went.
         sdk->fire([](const jabra::JabraSdk::Callbacks& c) { c.deviceAttached(2, u"Speak 750"_s, false); });

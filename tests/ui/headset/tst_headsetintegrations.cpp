@@ -10,21 +10,22 @@
 #include "areas/CallArea.h"
 #include "data/call/PhonecallList.h"
 #include "data/device/DeviceList.h"
+#include "platform/epos/SennheiserConnection.h"
+#include "platform/epos/SennheiserDispatcher.h"
+#include "platform/epos/SennheiserMessages.h"
 #include "service/call/PhonecallService.h"
+#include "service/headset/HeadsetService.h"
+#include "service/headset/HidrawHeadsetDriver.h"
+#include "service/headset/JabraHeadset.h"
+#include "service/headset/PolyHeadset.h"
+#include "service/headset/SennheiserHeadset.h"
+#include "service/headset/SupportedHeadsets.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/HidrawStandIn.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/jabra/JabraStandIn.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/headset/HeadsetController.h"
-#include "ui/headset/HidrawHeadsetDriver.h"
-#include "ui/headset/JabraHeadset.h"
-#include "ui/headset/PolyHeadset.h"
-#include "ui/headset/SennheiserConnection.h"
-#include "ui/headset/SennheiserDispatcher.h"
-#include "ui/headset/SennheiserHeadset.h"
-#include "ui/headset/SennheiserMessages.h"
-#include "ui/headset/SupportedHeadsets.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
@@ -48,12 +49,12 @@ using data::call::Phonecall;
 using data::call::PhonecallPtr;
 using headsettest::FakeNativeUsbMonitor;
 using pbxsim::CallArea;
-using sennheiser::SennheiserConnection;
-using sennheiser::SennheiserDispatcher;
-using ui::headset::AbstractHeadset;
-using ui::headset::JabraHeadset;
-using ui::headset::PolyHeadset;
-using ui::headset::SennheiserHeadset;
+using platform::epos::SennheiserConnection;
+using platform::epos::SennheiserDispatcher;
+using service::headset::AbstractHeadset;
+using service::headset::JabraHeadset;
+using service::headset::PolyHeadset;
+using service::headset::SennheiserHeadset;
 using ClientMessage = qv::proto::message::ClientMessage;
 using namespace Qt::StringLiterals;
 using Vendors = QSet<uint16_t>;
@@ -113,6 +114,7 @@ class TestHeadsetIntegrations : public QObject
     Q_OBJECT
 
     std::unique_ptr<ConnectionFixture> f;
+    service::HeadsetService* m_service = nullptr;
     ui::HeadsetController* m_controller = nullptr;
     service::UsbMonitor* m_usb = nullptr;
     FakeNativeUsbMonitor* m_native = nullptr;
@@ -163,7 +165,7 @@ class TestHeadsetIntegrations : public QObject
     // The USB devices change; true once the configuration pass that follows has run.
     bool attach(const Vendors& vendors)
     {
-        QSignalSpy pass(m_controller, &ui::HeadsetController::configurationPassDone);
+        QSignalSpy pass(m_service, &service::HeadsetService::configurationPassDone);
         m_native->report(vendors);
         return pass.wait(5000);
     }
@@ -281,12 +283,13 @@ private Q_SLOTS:
         m_native = native.get();
         m_usb = f->add(new service::UsbMonitor(std::move(native)), 100);
         m_usb->setNotifyDelay(20);
+        m_service = f->add(new service::HeadsetService, 90);
         m_controller = f->add(new ui::HeadsetController, 90);
-        m_controller->setConfigurationDelay(50);
-        m_controller->setDetachDelay(100);
-        m_controller->setPolyHubUrl(QUrl(u"http://127.0.0.145:%1/Spokes/"_s.arg(m_hubPort)));
-        m_controller->setEposAddress(eposAddress.toString(), m_eposPort);
-        m_controller->setHidrawRoot(m_hidraw.root());
+        m_service->setConfigurationDelay(50);
+        m_service->setDetachDelay(100);
+        m_service->setPolyHubUrl(QUrl(u"http://127.0.0.145:%1/Spokes/"_s.arg(m_hubPort)));
+        m_service->setEposAddress(eposAddress.toString(), m_eposPort);
+        m_service->setHidrawRoot(m_hidraw.root());
         qApp->setProperty("CLIENTINFO_OS", u"Linux 12"_s);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<CallArea>();
@@ -308,7 +311,7 @@ private Q_SLOTS:
                 u"Yealink"_s, u"Jabra"_s }));
         m_sennheiser = qobject_cast<SennheiserHeadset*>(list.at(1).data());
         m_poly = qobject_cast<PolyHeadset*>(list.at(2).data());
-        m_jabra = m_controller->jabra();
+        m_jabra = m_service->jabra();
         QVERIFY(m_sennheiser && m_poly && m_jabra);
         QCOMPARE(m_jabra, qobject_cast<JabraHeadset*>(list.at(4).data()));
         m_poly->setTimings(polyTimings());
@@ -336,7 +339,7 @@ private Q_SLOTS:
     {
         m_native->report({});
         QTRY_VERIFY(!m_usb->deviceRefreshInProgress());
-        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QTRY_VERIFY(!m_service->isConfigurationPending());
         QTRY_VERIFY(!m_poly->enabled());
         QTRY_VERIFY(!m_sennheiser->enabled());
         m_jabra->doDisable();
@@ -550,7 +553,7 @@ private Q_SLOTS:
     // since the hub has no version for this system.
     void polyWithoutHub()
     {
-        PolyHeadset headset(m_controller, {}, {}, m_calls);
+        PolyHeadset headset(m_service, {}, {}, m_calls);
         headset.setTimings(polyTimings());
         headset.setHubUrl(QUrl(u"http://127.0.0.145:%1/Spokes/"_s.arg(closedPort(hubAddress))));
         QVERIFY(!headset.isOffered());
@@ -576,7 +579,7 @@ private Q_SLOTS:
             reserved.close();
             QVERIFY(m_hub.listen(hubAddress, m_hubPort));
         });
-        QSignalSpy looked(m_poly->applicationProbe(), &ui::headset::ApplicationProbe::looked);
+        QSignalSpy looked(m_poly->applicationProbe(), &platform::headset::ApplicationProbe::looked);
         // What the controller raises its toasts on.
         QSignalSpy progress(m_poly, &AbstractHeadset::enablingInProgress);
         QSignalSpy failed(m_poly, &AbstractHeadset::enablingFailed);
@@ -585,7 +588,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!looked.isEmpty());
         QCOMPARE(looked.last().first().toBool(), false);
         QVERIFY(!m_poly->isOffered());
-        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QTRY_VERIFY(!m_service->isConfigurationPending());
         QCOMPARE(progress.size(), 0);
         QCOMPARE(failed.size(), 0);
         QCOMPARE(disabled.size(), 0);
@@ -646,7 +649,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("message");
         QTest::addColumn<QString>("expected");
-        using namespace sennheiser;
+        using namespace platform::epos;
         QTest::newRow("outgoing call")
             << newCallMsg(1, true) << uR"({"CallID":1,"Event":"OutgoingCall","EventType":"Request"})"_s;
         QTest::newRow("incoming call")
@@ -702,9 +705,9 @@ private Q_SLOTS:
         QFETCH(int, callId);
         QFETCH(QString, event);
         const QJsonObject o = QJsonDocument::fromJson(object).object();
-        QCOMPARE(sennheiser::msgErrorCode(o), returnCode);
-        QCOMPARE(sennheiser::valueFromJson(o, u"CallID"_s, -1), callId);
-        QCOMPARE(sennheiser::msgEvent(o), event);
+        QCOMPARE(platform::epos::msgErrorCode(o), returnCode);
+        QCOMPARE(platform::epos::valueFromJson(o, u"CallID"_s, -1), callId);
+        QCOMPARE(platform::epos::msgEvent(o), event);
     }
 
     // The application's notifications as the connection reports them.
@@ -774,7 +777,7 @@ private Q_SLOTS:
         connect(&connection, &SennheiserConnection::headsetDetached, this,
             [&](const QString& name) { got << u"detached "_s + name; });
         connect(&connection, &SennheiserConnection::responseReceived, this,
-            [&](const QJsonObject& o) { got << u"ack "_s + sennheiser::msgEvent(o); });
+            [&](const QJsonObject& o) { got << u"ack "_s + platform::epos::msgEvent(o); });
         connection.onMessageReceived(QString::fromUtf8(frame));
         QCOMPARE(got.join(u"; "_s), reported);
     }
@@ -808,7 +811,7 @@ private Q_SLOTS:
         SennheiserConnection connection;
         connection.setRequestTimeout(100);
         auto* dispatcher
-            = new SennheiserDispatcher(&connection, sennheiser::establishConnectionMsg(u"x"_s, u"y"_s));
+            = new SennheiserDispatcher(&connection, platform::epos::establishConnectionMsg(u"x"_s, u"y"_s));
         QPointer<SennheiserDispatcher> alive(dispatcher);
         QStringList got;
         connect(dispatcher, &SennheiserDispatcher::requestDone, this, [&] { got << u"done"_s; });
@@ -977,7 +980,7 @@ private Q_SLOTS:
     // download page, since it has no version for this system.
     void eposWithoutApplication()
     {
-        SennheiserHeadset headset(m_controller, {}, {}, m_calls);
+        SennheiserHeadset headset(m_service, {}, {}, m_calls);
         headset.setTimings(eposTimings());
         headset.setAddress(eposAddress.toString(), closedPort(eposAddress));
         QVERIFY(!headset.isOffered());
@@ -1158,12 +1161,12 @@ private Q_SLOTS:
         const auto restore
             = qScopeGuard([this] { m_sennheiser->setAddress(eposAddress.toString(), m_eposPort); });
         QSignalSpy failed(m_sennheiser, &AbstractHeadset::enablingFailed);
-        QSignalSpy looked(m_sennheiser->applicationProbe(), &ui::headset::ApplicationProbe::looked);
+        QSignalSpy looked(m_sennheiser->applicationProbe(), &platform::headset::ApplicationProbe::looked);
         QVERIFY(attach({ polyVendor, eposVendor }));
         // Its application does not answer: not offered, so neither enabled nor failed.
         QTRY_VERIFY(!looked.isEmpty());
         QCOMPARE(looked.last().first().toBool(), false);
-        QTRY_VERIFY(!m_controller->isConfigurationPending());
+        QTRY_VERIFY(!m_service->isConfigurationPending());
         QCOMPARE(failed.size(), 0);
 
         QQmlEngine engine;

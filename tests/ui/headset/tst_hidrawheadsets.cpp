@@ -17,16 +17,17 @@
 #include "engine/ZkSoftphone.h"
 #include "platform/kuando/HidKuandoNative.h"
 #include "service/call/PhonecallService.h"
+#include "service/headset/HeadsetService.h"
+#include "service/headset/HidrawHeadset.h"
+#include "service/headset/HidrawHeadsetDriver.h"
+#include "service/headset/PolyHeadset.h"
+#include "service/headset/SennheiserHeadset.h"
+#include "service/headset/SupportedHeadsets.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/HidrawStandIn.h"
 #include "support/RecordingHid.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/headset/HeadsetController.h"
-#include "ui/headset/HidrawHeadset.h"
-#include "ui/headset/HidrawHeadsetDriver.h"
-#include "ui/headset/PolyHeadset.h"
-#include "ui/headset/SennheiserHeadset.h"
-#include "ui/headset/SupportedHeadsets.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
@@ -39,7 +40,7 @@ using data::call::Phonecall;
 using data::call::PhonecallPtr;
 using headsettest::FakeNativeUsbMonitor;
 using pbxsim::CallArea;
-using ui::headset::AbstractHeadset;
+using service::headset::AbstractHeadset;
 using ClientMessage = qv::proto::message::ClientMessage;
 using namespace Qt::StringLiterals;
 namespace usages = platform::hid::usages;
@@ -80,6 +81,7 @@ class TestHidrawHeadsets : public QObject
     qv::test::FakeSipStack m_stack;
     std::unique_ptr<ConnectionFixture> f;
     HidrawStandIn m_hidraw;
+    service::HeadsetService* m_service = nullptr;
     ui::HeadsetController* m_controller = nullptr;
     FakeNativeUsbMonitor* m_native = nullptr;
     ui::ToastController* m_toasts = nullptr;
@@ -125,7 +127,7 @@ class TestHidrawHeadsets : public QObject
     // The USB monitor reports the vendors; true once the controller's pass has run.
     bool attach(const QSet<uint16_t>& vendors)
     {
-        QSignalSpy pass(m_controller, &ui::HeadsetController::configurationPassDone);
+        QSignalSpy pass(m_service, &service::HeadsetService::configurationPassDone);
         m_native->report(vendors);
         return pass.wait(5000);
     }
@@ -202,14 +204,15 @@ private Q_SLOTS:
         m_native = native.get();
         auto* usb = f->add(new service::UsbMonitor(std::move(native)), 100);
         usb->setNotifyDelay(20);
+        m_service = f->add(new service::HeadsetService, 90);
         m_controller = f->add(new ui::HeadsetController, 90);
-        m_controller->setKuandoNative(std::make_unique<kuando::HidKuandoNative>(
+        m_service->setKuandoNative(std::make_unique<kuando::HidKuandoNative>(
             std::unique_ptr<kuando::HidDeviceAccess>(new RecordingHid)));
-        m_controller->setHidrawRoot(m_hidraw.root());
-        m_controller->setPolyHubUrl(QUrl(u"http://127.0.0.1:%1/Spokes/"_s.arg(closedPort())));
-        m_controller->setEposAddress(u"127.0.0.1"_s, closedPort());
-        m_controller->setConfigurationDelay(50);
-        m_controller->setDetachDelay(100);
+        m_service->setHidrawRoot(m_hidraw.root());
+        m_service->setPolyHubUrl(QUrl(u"http://127.0.0.1:%1/Spokes/"_s.arg(closedPort())));
+        m_service->setEposAddress(u"127.0.0.1"_s, closedPort());
+        m_service->setConfigurationDelay(50);
+        m_service->setDetachDelay(100);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<CallArea>();
         m_calls = f->account()->calls();
@@ -218,8 +221,8 @@ private Q_SLOTS:
         f->account()->devices()->selectDevice(calltest::softphone);
         usb->setMainWindowOpened(true);
         // No Jabra library here: the Jabra integration is the hidraw one.
-        QVERIFY(!m_controller->jabra());
-        QVERIFY(qobject_cast<ui::headset::HidrawHeadset*>(
+        QVERIFY(!m_service->jabra());
+        QVERIFY(qobject_cast<service::headset::HidrawHeadset*>(
             m_controller->jabraIntegration().value<AbstractHeadset*>()));
     }
 
@@ -256,14 +259,13 @@ private Q_SLOTS:
         QVERIFY(plugIn(vendor));
         QCOMPARE(m_headset->vendorName(), vendor);
         QVERIFY(toastTexts().contains(vendor + u" support enabled"_s));
-        if (auto* poly = qobject_cast<ui::headset::PolyHeadset*>(m_headset)) {
+        if (auto* poly = qobject_cast<service::headset::PolyHeadset*>(m_headset)) {
             QVERIFY(poly->isOverHidraw());
             QVERIFY(!poly->applicationAnswers());
         }
-        if (auto* epos = qobject_cast<ui::headset::SennheiserHeadset*>(m_headset))
+        if (auto* epos = qobject_cast<service::headset::SennheiserHeadset*>(m_headset))
             QVERIFY(epos->isOverHidraw());
-        QCOMPARE(
-            m_controller->settingsKey(m_headset->vendorId()), u"headset~%1"_s.arg(m_headset->vendorId()));
+        QCOMPARE(m_service->settingsKey(m_headset->vendorId()), u"headset~%1"_s.arg(m_headset->vendorId()));
         // Nothing lit without a call.
         QCOMPARE(m_node->leds(), QString());
     }

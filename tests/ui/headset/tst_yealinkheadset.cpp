@@ -13,7 +13,10 @@
 #include "data/device/DeviceList.h"
 #include "engine/ZkSoftphone.h"
 #include "platform/kuando/HidKuandoNative.h"
+#include "platform/yealink/HelperProgramBridge.h"
 #include "service/call/PhonecallService.h"
+#include "service/headset/HeadsetService.h"
+#include "service/headset/YealinkHeadset.h"
 #include "service/log/LoggingService.h"
 #include "service/usb/UsbMonitor.h"
 #include "support/LogCapture.h"
@@ -21,8 +24,6 @@
 #include "support/Sqlite3.h"
 #include "ui/call/SoftphoneController.h"
 #include "ui/headset/HeadsetController.h"
-#include "ui/headset/HelperProgramBridge.h"
-#include "ui/headset/YealinkHeadset.h"
 #include "ui/loader/DataModels.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
@@ -49,9 +50,9 @@ using data::call::Phonecall;
 using data::call::PhonecallPtr;
 using headsettest::FakeNativeUsbMonitor;
 using pbxsim::CallArea;
-using ui::headset::AbstractHeadset;
-using ui::headset::HelperProgramBridge;
-using ui::headset::YealinkHeadset;
+using platform::yealink::HelperProgramBridge;
+using service::headset::AbstractHeadset;
+using service::headset::YealinkHeadset;
 using ClientMessage = qv::proto::message::ClientMessage;
 using qv::proto::yealink::ClientToYealink;
 using qv::proto::yealink::YealinkToClient;
@@ -133,6 +134,7 @@ class TestYealinkHeadset : public QObject
     std::unique_ptr<ConnectionFixture> f;
     std::unique_ptr<LogCapture> m_log;
     QTemporaryDir m_dir;
+    service::HeadsetService* m_service = nullptr;
     ui::HeadsetController* m_controller = nullptr;
     FakeNativeUsbMonitor* m_native = nullptr;
     ui::ToastController* m_toasts = nullptr;
@@ -213,7 +215,7 @@ class TestYealinkHeadset : public QObject
     // The USB monitor reports the vendors; true once the controller's pass has run.
     bool attach(const QSet<uint16_t>& vendors)
     {
-        QSignalSpy pass(m_controller, &ui::HeadsetController::configurationPassDone);
+        QSignalSpy pass(m_service, &service::HeadsetService::configurationPassDone);
         m_native->report(vendors);
         return pass.wait(5000);
     }
@@ -361,11 +363,12 @@ private Q_SLOTS:
         m_native = native.get();
         auto* usb = f->add(new service::UsbMonitor(std::move(native)), 100);
         usb->setNotifyDelay(20);
+        m_service = f->add(new service::HeadsetService, 90);
         m_controller = f->add(new ui::HeadsetController, 90);
-        m_controller->setKuandoNative(std::make_unique<kuando::HidKuandoNative>(
+        m_service->setKuandoNative(std::make_unique<kuando::HidKuandoNative>(
             std::unique_ptr<kuando::HidDeviceAccess>(new RecordingHid)));
-        m_controller->setConfigurationDelay(50);
-        m_controller->setDetachDelay(100);
+        m_service->setConfigurationDelay(50);
+        m_service->setDetachDelay(100);
         QVERIFY(f->startSimulator());
         m_area = f->sim->area<CallArea>();
         m_calls = f->account()->calls();
@@ -944,7 +947,8 @@ private Q_SLOTS:
         QSignalSpy finished(bridge, &HelperProgramBridge::processFinished);
         const QMetaObject::Connection switching
             = connect(bridge, &HelperProgramBridge::adapterStateChanged, this, [&] {
-                  if (firstPid != 0 || bridge->state() != HelperProgramBridge::Starting || bridge->processId() == 0)
+                  if (firstPid != 0 || bridge->state() != HelperProgramBridge::Starting
+                      || bridge->processId() == 0)
                       return;
                   firstPid = bridge->processId();
                   connectedAtSwitch = int(connected.size());

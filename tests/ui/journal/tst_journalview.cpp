@@ -5,6 +5,7 @@
 // in sight beside them; a row's voicemail button plays the voicemail without opening the entry.
 #include "../../service/journal/JournalEvents.h"
 #include "../MainFormFixture.h"
+#include "../ShellFixture.h"
 #include "areas/VoicemailArea.h"
 #include "data/journal/JournalEntry.h"
 #include "data/journal/VoicemailEntry.h"
@@ -50,11 +51,6 @@ QtObject {
         function dropDownOpened() { }
         function requestCall(number, rule, participant) { }
     }
-    property QtObject textConverter: QtObject {
-        function formatSecondsAsTimestamp(seconds) { return seconds; }
-        function materialCodePoint(icon) { return ""; }
-    }
-    property QtObject toasts: QtObject { function warningQml(name, text, tag) { } }
 }
 )";
 
@@ -226,7 +222,9 @@ private Q_SLOTS:
             m_names.insert(caller.name, store->findJournalEntryByRecord(record)->name());
         }
 
-        // The main window's controller of the client, in its widest class with the history shown.
+        // The shell's controllers and the main window's controller of the client, in its widest
+        // class with the history shown.
+        ShellFixture shell(&f->registry);
         MainFormFixture mainForm(&f->registry);
         mainForm.mainForm->setWidth(1280);
         mainForm.mainForm->setCurrentView(u"JournalView"_s);
@@ -249,8 +247,7 @@ private Q_SLOTS:
         mainForm.publishTo(context->engine());
         context->setContextProperty(u"ClientController"_s, standIn("client"));
         context->setContextProperty(u"OutboundRuleController"_s, standIn("outboundRules"));
-        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
-        context->setContextProperty(u"ToastController"_s, standIn("toasts"));
+        shell.publishTo(context->engine());
     }
 
     void cleanup()

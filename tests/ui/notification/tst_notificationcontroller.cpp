@@ -27,6 +27,7 @@
 #include "service/contact/ContactService.h"
 #include "service/group/GroupService.h"
 #include "service/journal/JournalService.h"
+#include "service/notification/NotificationService.h"
 #include "service/store/ChatMessageStore.h"
 #include "service/store/JournalStore.h"
 #include "service/store/NoteStore.h"
@@ -155,8 +156,8 @@ protected:
     void onCallbackRequested(ui::RosterUserPtr) override { }
     void onDialRequested(QSharedPointer<data::RosterItem>) override { }
     void onNewConferenceCall() override { }
-    void onGroupCallStarted(const qv::proto::rtc::GroupCallStartedEvent&) override { ++groupCallsStarted; }
-    void onGroupCallEnded(const qv::proto::rtc::GroupCallEndedEvent&) override { }
+    void onGroupCallStarted(const QString&) override { ++groupCallsStarted; }
+    void onGroupCallEnded(const QString&) override { }
     void onNewPdfFaxJob(ui::PDFFaxJobPtr) override { ++faxJobs; }
 };
 
@@ -271,6 +272,7 @@ private Q_SLOTS:
         f->add(new service::PhonecallService, 100);
         f->add(new service::PickupService, 100);
         f->add(new service::GroupService, 100);
+        f->add(new service::NotificationService, 100);
         // The roster list as the contacts show it.
         f->add(new ui::RosterController, 110);
         // The calls' list as the call views and the conference's window read it.

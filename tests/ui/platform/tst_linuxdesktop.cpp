@@ -1600,7 +1600,7 @@ ApplicationWindow {
         context->setContextProperty(QStringLiteral("account"), f->account());
         ui::ViewSingletons::publish(
             context->engine(), QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
-        context->setContextProperty(QStringLiteral("SystemTrayController"), tray);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("SystemTrayController"), tray);
         context->setContextProperty(
             QStringLiteral("AutoAwayController"), f->registry.get<ui::AutoAwayController>().data());
         context->setContextProperty(QStringLiteral("RendererController"), &renderer);

@@ -5,6 +5,7 @@
 // and then sends nothing. The pages open as popups the way the main window opens them (by path,
 // with their options, one at a time). Runs with TZ=Europe/Berlin.
 #include "../../service/call/CallSession.h"
+#include "../ShellFixture.h"
 #include "areas/ProfileArea.h"
 #include "data/profile/ProfilesList.h"
 #include "data/profile/ProfilesListProxyModel.h"
@@ -257,6 +258,7 @@ private Q_SLOTS:
         f->registry.add(m_mainForm);
         m_theme = new ui::QuveraTheme;
         f->registry.add(m_theme);
+        const ShellFixture shell(&f->registry);
         m_followMe = new ui::FollowMeController;
         f->registry.add(m_followMe);
         m_followMe->setRegistry(&f->registry);
@@ -274,6 +276,7 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         context->setContextProperty(QStringLiteral("FollowMeController"), m_followMe);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), m_theme);
+        shell.publishTo(context->engine());
         QQmlComponent component(m_engine.get());
         component.setData(harness, QUrl(QStringLiteral("qrc:/test/Harness.qml")));
         m_window.reset(component.create());

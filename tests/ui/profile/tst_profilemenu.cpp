@@ -4,6 +4,7 @@
 // change and the menu marks as current; the status text typed there reaches the server and can be
 // removed again; "Configure profiles" leads to the profiles' settings.
 #include "../../service/call/CallSession.h"
+#include "../ShellFixture.h"
 #include "areas/ContactArea.h"
 #include "areas/ProfileArea.h"
 #include "data/profile/ProfilesList.h"
@@ -172,6 +173,7 @@ private Q_SLOTS:
         f->registry.add(m_mainForm);
         auto* theme = new ui::QuveraTheme;
         f->registry.add(theme);
+        const ShellFixture shell(&f->registry);
         auto* controller = new ui::ProfileController;
         f->registry.add(controller);
         controller->setRegistry(&f->registry);
@@ -184,6 +186,7 @@ private Q_SLOTS:
         ui::ViewSingletons::publish(context->engine(), u"ProfileController"_s, controller);
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, m_mainForm);
         ui::ViewSingletons::publish(context->engine(), u"QuveraTheme"_s, theme);
+        shell.publishTo(context->engine());
         QQmlComponent component(m_engine.get());
         component.setData(harness, QUrl(u"qrc:/test/Harness.qml"_s));
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));

@@ -4,6 +4,7 @@
 // the simulator on 127.0.0.227, until the user removes it and the client goes direct at once.
 #include "../../service/connection/ConnectionFixture.h"
 #include "support/HttpProxy.h"
+#include "ui/auth/LoginController.h"
 #include "ui/controller/ViewSingletons.h"
 #include "ui/loader/DataModels.h"
 #include "ui/platform/ProxyController.h"
@@ -66,16 +67,6 @@ QByteArray opensslDecrypt(const QString& hexText)
     return openssl.exitCode() == 0 ? openssl.readAllStandardOutput() : QByteArray();
 }
 
-// The login controller as the sign-in's proxy page calls it when the user is done there.
-class LoginControllerStub : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE void onProxyConfigured() { ++configured; }
-    int configured = 0;
-};
-
 } // namespace
 
 class TestProxySettings : public QObject
@@ -89,8 +80,6 @@ class TestProxySettings : public QObject
     data::Environment* environment() const { return f->account()->environment(); }
     service::SettingsStore* settings() const { return f->registry.get<service::SettingsStore>().data(); }
     service::ProxyService* proxies() const { return f->registry.get<service::ProxyService>().data(); }
-
-    LoginControllerStub m_login;
 
     std::unique_ptr<QObject> openPage(const QString& path = u"app/mainContent/settings/ProxySettings.qml"_s)
     {
@@ -153,7 +142,12 @@ private Q_SLOTS:
         m_engine->rootContext()->setContextProperty(u"account"_s, f->account());
         m_engine->rootContext()->setContextProperty(u"ProxyController"_s, controller);
         ui::ViewSingletons::publish(m_engine.get(), u"QuveraTheme"_s, theme);
-        m_engine->rootContext()->setContextProperty(u"LoginController"_s, &m_login);
+        // The sign-in's controller, which the sign-in's proxy page tells when the user is done there.
+        auto* login = new ui::LoginController;
+        f->registry.add(login);
+        login->setRegistry(&f->registry);
+        login->initController();
+        ui::ViewSingletons::publish(m_engine.get(), u"LoginController"_s, login);
     }
 
     void cleanupTestCase()

@@ -122,7 +122,7 @@ private Q_SLOTS:
         m_engine->rootContext()->setContextProperty(u"account"_s, f->account());
         ui::ViewSingletons::publish(m_engine.get(), u"UpdateController"_s, controller);
         ui::ViewSingletons::publish(m_engine.get(), u"MainFormController"_s, mainForm);
-        m_engine->rootContext()->setContextProperty(u"ToastController"_s, toasts);
+        ui::ViewSingletons::publish(m_engine.get(), u"ToastController"_s, toasts);
         QQmlComponent component(
             m_engine.get(), QUrl(u"qrc:/qt/qml/app/mainContent/settings/UpdateSettings.qml"_s));
         page.reset(component.create());

@@ -3,10 +3,22 @@
 // input line's chooser with its sections and its file button, the emoji pane of the input line
 // (emoji inserted at the cursor, the pane closed by sending) and the emoticons typed into it; and
 // what the notification of a new message shows.
+#include "../../service/connection/ConnectionFixture.h"
+#include "../MainFormFixture.h"
+#include "../ShellFixture.h"
 #include "../ThemeFixture.h"
+#include "service/call/PhonecallService.h"
+#include "service/journal/JournalService.h"
+#include "service/notification/NotificationService.h"
+#include "service/whatsapp/WhatsappService.h"
+#include "ui/audio/DesktopAudioController.h"
 #include "ui/controller/ViewSingletons.h"
+#include "ui/fax/PDFWatcherController.h"
 #include "ui/loader/DataModels.h"
 #include "ui/main/MainFormController.h"
+#include "ui/mediastream/MediaStreamController.h"
+#include "ui/notification/NotificationController.h"
+#include "ui/whatsapp/WhatsappController.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,6 +30,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -25,6 +38,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// No simulator runs and nothing connects: the fixture starts its stores, the services added to it
+// later stay unstarted.
+constexpr int kHostNumber = 251;
 
 constexpr const char* kStandIns = R"qml(
 import QtQuick
@@ -54,22 +71,6 @@ QtObject {
         property string emojiFontFamily: ""
         property real fontBigger: 12
         property real fontBig: 20
-    }
-    property QtObject textConverter: QtObject {
-        property var recentEmojis: []
-        property var peopleEmojis: ["\u{1F600}", "\u{1F642}"]
-        property var animalEmojis: []
-        property var foodEmojis: []
-        property var placesEmojis: []
-        property var activitiesEmojis: []
-        property var objectsEmojis: []
-        property var symbolsEmojis: []
-        property var flagsEmojis: []
-        property var inserted: []
-        function materialCodePoint(icon) { return ""; }
-        function getEmojiVariants(emoji) { return []; }
-        function insertEmoji(emoji) { inserted = inserted.concat([emoji]); }
-        function translateEmojis(text) { return text === ":)" ? "\u{1F642}" : text; }
     }
     property Component entry: Component {
         QtObject {
@@ -132,17 +133,6 @@ QtObject {
         function getIcon(symbol) { return "chat"; }
         function getColor(symbol) { return "green"; }
     }
-    property QtObject notifications: QtObject {
-        property int notificationWidth: 360
-        property int notificationHeight: 160
-        property int idleWindowFlags: Qt.Window
-        property int activeWindowFlags: Qt.Window
-        property int messagesCloseTimeout: 60000
-        property var opened: []
-        function openLink(link) { opened = opened.concat([link]); return true; }
-        function closeAllNotifications() { }
-    }
-    property QtObject toasts: QtObject { function warningQml(name, text, tag) { } }
     property QtObject account: QtObject {
         property string name: "users/user-7"
         property bool isOnline: true
@@ -189,6 +179,12 @@ private:
     // The client's main-window controller, of which the pane asks only its width class (none yet)
     // and requests, outliving the engine.
     ui::MainFormController m_mainForm;
+    // The shell's controllers and the notifications' controller, on a registry of the client's
+    // services (none started), outliving the engine.
+    std::unique_ptr<ConnectionFixture> f;
+    std::unique_ptr<ShellFixture> m_shell;
+    // The main window that the notifications' links lead to.
+    ui::MainFormController* m_linkTarget = nullptr;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_standIns;
     std::unique_ptr<QQuickWindow> m_window;
@@ -242,13 +238,32 @@ private Q_SLOTS:
         QVERIFY2(m_standIns, qPrintable(standIns.errorString()));
         QQmlContext* context = m_engine->rootContext();
         m_theme.publishTo(context->engine());
-        context->setContextProperty(u"TextConverter"_s, standIn("textConverter"));
+        f = std::make_unique<ConnectionFixture>(kHostNumber, false);
+        f->start();
+        QTRY_COMPARE(f->account()->storeState(), data::Account::StoreReady);
+        // Two emoji used before (neither with skin tones), which the emoji pane opens with.
+        QVERIFY(f->registry.get<service::SettingsStore>()->setStringList(
+            QString::fromLatin1(ui::TextConverter::RECENT_EMOJIS_KEY), { u"\U0001F600"_s, u"\U0001F642"_s }));
+        m_shell = std::make_unique<ShellFixture>(&f->registry);
+        m_shell->publishTo(context->engine());
+        f->add(new service::PhonecallService, 100);
+        f->add(new service::JournalService, 99);
+        f->add(new service::WhatsappService, 100);
+        f->add(new service::NotificationService, 100);
+        f->registry.add(new ui::mediastream::MediaStreamController);
+        f->registry.add(new ui::WhatsappController);
+        f->registry.add(new ui::DesktopAudioController);
+        f->registry.add(new ui::PDFWatcherController);
+        m_linkTarget = MainFormFixture(&f->registry).mainForm;
+        auto* notifications = new ui::NotificationController;
+        f->registry.add(notifications);
+        notifications->setRegistry(&f->registry);
+        notifications->initController();
+        ui::ViewSingletons::publish(context->engine(), u"NotificationController"_s, notifications);
         context->setContextProperty(u"WhatsappController"_s, whatsapp());
         context->setContextProperty(u"JournalController"_s, standIn("journalController"));
         ui::ViewSingletons::publish(context->engine(), u"MainFormController"_s, &m_mainForm);
-        context->setContextProperty(u"ToastController"_s, standIn("toasts"));
         context->setContextProperty(u"account"_s, standIn("account"));
-        context->setContextProperty(u"NotificationController"_s, standIn("notifications"));
 
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick\nimport \"qrc:/qt/qml/app/mainContent/journal\"\n"
@@ -266,6 +281,7 @@ private Q_SLOTS:
         m_window.reset();
         m_standIns.reset();
         m_engine.reset();
+        f.reset();
     }
 
     // New rows ask for the read marks only while the list follows its end and the pane is shown.
@@ -325,8 +341,7 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(choices.at(1), "clicked"));
         QCOMPARE(field->property("text").toString(), u"a\U0001F642b"_s);
         QVERIFY(grid->isVisible());
-        QCOMPARE(
-            standIn("textConverter")->property("inserted").toStringList(), QStringList { u"\U0001F642"_s });
+        QCOMPARE(m_shell->textConverter->recentEmojis(), (QStringList { u"\U0001F642"_s, u"\U0001F600"_s }));
 
         field->forceActiveFocus();
         field->setProperty("cursorPosition", field->property("length").toInt());
@@ -505,10 +520,10 @@ private Q_SLOTS:
             QQuickItem* text = itemsNamed(window->contentItem(), u"whatsappNotificationText"_s).first();
             QCOMPARE(text->property("textFormat").toInt(), format);
             QCOMPARE(text->property("text").toString(), u"shown: See tel:+4930111"_s);
+            QSignalSpy dialpad(m_linkTarget, &ui::MainFormController::insertNumberToDialpad);
             QVERIFY(QMetaObject::invokeMethod(text, "linkActivated", Q_ARG(QString, u"tel:+4930111"_s)));
-            QCOMPARE(standIn("notifications")->property("opened").toStringList(),
-                QStringList { u"tel:+4930111"_s });
-            standIn("notifications")->setProperty("opened", QStringList());
+            QCOMPARE(dialpad.size(), 1);
+            QCOMPARE(dialpad.first().value(0).toString(), u"+4930111"_s);
         }
         QCOMPARE(window->property("title").toString(), u"Anna sent a WhatsApp message"_s);
     }
