@@ -377,7 +377,7 @@ Pane {
             section.property: "time"
             section.delegate: Label {
                 required property string section
-                width: list.width
+                width: ListView.view.width
                 horizontalAlignment: Text.AlignHCenter
                 topPadding: 6
                 bottomPadding: 2
@@ -387,7 +387,7 @@ Pane {
                 font.pointSize: QuveraTheme.fontSmaller
             }
             delegate: WhatsappRow {
-                width: list.width
+                width: ListView.view.width
                 paneWidth: details.width
             }
             onCountChanged: {
@@ -444,14 +444,20 @@ Pane {
                     textRole: "name"
                     valueRole: "iconVal"
                     delegate: ItemDelegate {
+                        id: symbolChoice
                         required property var model
                         required property int index
                         width: symbolBox.width
                         highlighted: symbolBox.highlightedIndex === index
                         contentItem: RowLayout {
                             spacing: 6
-                            MaterialIcon { icon: model.icon; size: 18; color: model.color }
-                            Label { Layout.fillWidth: true; text: model.name; textFormat: Text.PlainText; elide: Text.ElideRight }
+                            MaterialIcon { icon: symbolChoice.model.icon; size: 18; color: symbolChoice.model.color }
+                            Label {
+                                Layout.fillWidth: true
+                                text: symbolChoice.model.name
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                     // The symbols under their sections: the external WhatsApp message, the internal notes.
