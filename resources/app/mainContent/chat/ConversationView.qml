@@ -15,6 +15,10 @@ import net.quvera.shell
 Item {
     id: view
 
+    // The messages, and the one whose reactions the emoji pane is open for.
+    component MessageList: ListView {
+        property var reactingTo: null
+    }
     // The files gathered for the next message.
     component StagedList: ListView {
         signal removeAsked(var id)
@@ -117,7 +121,7 @@ Item {
             color: QuveraTheme.text2
             font.italic: true
         }
-        ListView {
+        MessageList {
             id: messages
             objectName: "chatMessages"
             Layout.fillWidth: true
@@ -141,6 +145,10 @@ Item {
                 function markerIcon(marker) {
                     // Sent, Received, Displayed, Acknowledged
                     return ["done", "done_all", "done_all", "done_all"][marker] || "done"
+                }
+                // The message whose reactions the emoji pane is open for, in the list that shows the cell.
+                function reactingIn(list: MessageList) {
+                    return list ? list.reactingTo : null;
                 }
                 function markerText(marker) {
                     return [qsTr("Sent"), qsTr("Delivered"), qsTr("Shown"), qsTr("Read")][marker] || qsTr("Sent")
@@ -401,8 +409,7 @@ Item {
                 // quick reactions and the button of the emoji picker.
                 Rectangle {
                     objectName: "reactionBar"
-                    visible: cell.reactable && (cellHover.hovered || (emojiPicker.item !== null && emojiPicker.item.visible
-                                                                      && emojiPicker.item.message === cell.chatMessage))
+                    visible: cell.reactable && (cellHover.hovered || cell.reactingIn(cell.ListView.view) === cell.chatMessage)
                     y: Math.max(0, bubble.y + bubble.height - height)
                     x: cell.chatMessage && cell.chatMessage.outbound ? Math.max(0, bubble.x - width - 6)
                                                                      : Math.min(cell.width - width, bubble.x + bubble.width + 6)
@@ -627,12 +634,27 @@ Item {
         id: emojiPicker
         sourceComponent: EmojiPicker {
             parent: Overlay.overlay
-            onVisibleChanged: view.inputEmojiPaneOpen = visible && message === null
-            onEmojiChosen: emoji => {
-                const position = input.cursorPosition
-                input.insert(position, emoji)
-                input.cursorPosition = position + emoji.length
-            }
         }
+    }
+    Connections {
+        target: emojiPicker
+        function onLoaded() { view.emojiPickerMade(emojiPicker.item) }
+    }
+    // The emoji pane, once made: open for the input line or for a message's reactions; what is
+    // chosen goes in at the input line's cursor.
+    function emojiPickerMade(picker: EmojiPicker) {
+        const followMessage = () => messages.reactingTo = picker.visible ? picker.message : null;
+        const followVisible = () => {
+            view.inputEmojiPaneOpen = picker.visible && picker.message === null;
+            followMessage();
+        };
+        followVisible();
+        picker.visibleChanged.connect(followVisible);
+        picker.messageChanged.connect(followMessage);
+        picker.emojiChosen.connect(emoji => {
+            const position = input.cursorPosition
+            input.insert(position, emoji)
+            input.cursorPosition = position + emoji.length
+        });
     }
 }

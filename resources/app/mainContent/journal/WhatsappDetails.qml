@@ -14,6 +14,11 @@ import net.quvera.shell
 Pane {
     id: details
 
+    // The conversation's messages, as wide as the pane.
+    component MessageList: ListView {
+        property real paneWidth: 0
+    }
+
     property bool useGoBackLogic: true
     readonly property var entry: WhatsappController.selectedEntry.item
     readonly property var files: WhatsappController.fileTransferInfoModel
@@ -364,8 +369,9 @@ Pane {
         }
 
         // The conversation.
-        ListView {
+        MessageList {
             id: list
+            paneWidth: details.width
             objectName: "whatsappConversation"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -387,8 +393,12 @@ Pane {
                 font.pointSize: QuveraTheme.fontSmaller
             }
             delegate: WhatsappRow {
+                // The pane's width, from the list that shows the row.
+                function paneWidthIn(list: MessageList): real {
+                    return list ? list.paneWidth : 0;
+                }
                 width: ListView.view.width
-                paneWidth: details.width
+                paneWidth: paneWidthIn(ListView.view)
             }
             onCountChanged: {
                 if (WhatsappController.autoScroll) {
@@ -593,9 +603,17 @@ Pane {
         id: emojiPicker
         sourceComponent: EmojiPicker {
             parent: Overlay.overlay
-            onEmojiChosen: emoji => details.insertEmoji(emoji)
-            onVisibleChanged: details.emojiPaneOpen = visible
         }
+    }
+    Connections {
+        target: emojiPicker
+        function onLoaded() { details.emojiPickerMade(emojiPicker.item) }
+    }
+    // The emoji pane, once made: what is chosen goes in at the input line's cursor.
+    function emojiPickerMade(picker: EmojiPicker) {
+        details.emojiPaneOpen = picker.visible;
+        picker.visibleChanged.connect(() => details.emojiPaneOpen = picker.visible);
+        picker.emojiChosen.connect(emoji => details.insertEmoji(emoji));
     }
 
     FileDialog {
