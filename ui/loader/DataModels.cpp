@@ -177,8 +177,6 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("FileTransfer")));
     qmlRegisterUncreatableType<data::FileTransferList>("net.quvera.fileTransferList", 1, 0,
         "FileTransferList", notPossibleToCreateInstanceOf(QStringLiteral("FileTransferList")));
-    qmlRegisterUncreatableType<data::call::PhonecallList>("net.quvera.phonecallList", 1, 0, "PhonecallList",
-        cantCreateInstance(QStringLiteral("PhonecallList")));
     qRegisterMetaType<data::call::PhonecallQmlProxy>("data::call::PhonecallQmlProxy");
     qmlRegisterUncreatableType<data::recording::RecordEvent>("net.quvera.recordEvent", 1, 0, "RecordEvent",
         cantCreateInstance(QStringLiteral("RecordEvent")));
@@ -261,8 +259,6 @@ void registerDataModels()
         notPossibleToCreateInstanceOf(QStringLiteral("AudioDevice")));
     qRegisterMetaType<data::AudioDevicePtr>("AudioDevicePtr");
     // Presence profiles, their actions and time triggers; the editor makes them.
-    qmlRegisterUncreatableType<data::Action>(
-        "net.quvera.action", 1, 0, "Action", notPossibleToCreate(QStringLiteral("Action")));
     qmlRegisterUncreatableType<data::AppAction>(
         "net.quvera.action", 1, 0, "AppAction", notPossibleToCreate(QStringLiteral("AppAction")));
     qmlRegisterUncreatableType<data::UrlAction>(

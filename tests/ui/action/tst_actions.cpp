@@ -330,6 +330,7 @@ private Q_SLOTS:
         QQmlContext* context = m_engine->rootContext();
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("QuveraTheme"), theme);
         context->setContextProperty(QStringLiteral("ActionsController"), m_controller);
+        ui::ViewSingletons::publish(context->engine(), QStringLiteral("ActionsController"), m_controller);
         ui::ViewSingletons::publish(context->engine(), QStringLiteral("MainFormController"), m_mainForm);
         m_shell->publishTo(context->engine());
         context->setContextProperty(

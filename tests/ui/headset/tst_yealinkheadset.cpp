@@ -25,6 +25,7 @@
 #include "ui/call/SoftphoneController.h"
 #include "ui/headset/HeadsetController.h"
 #include "ui/loader/DataModels.h"
+#include "ui/controller/ViewSingletons.h"
 #include "ui/loader/UILoader.h"
 #include "ui/theme/QuveraTheme.h"
 #include "ui/toast/ToastController.h"
@@ -299,7 +300,9 @@ class TestYealinkHeadset : public QObject
         settings->engine.addImportPath(u"qrc:/qt/qml"_s);
         settings->engine.addImportPath(u"qrc:/"_s);
         settings->engine.rootContext()->setContextProperty(u"account"_s, f->account());
+        ui::ViewSingletons::publish(&settings->engine, u"CurrentAccount"_s, f->account());
         settings->engine.rootContext()->setContextProperty(u"HeadsetController"_s, m_controller);
+        ui::ViewSingletons::publish(&settings->engine, u"HeadsetController"_s, m_controller);
         settings->engine.rootContext()->setContextProperty(
             u"QuveraTheme"_s, f->registry.get<ui::QuveraTheme>().data());
         QQmlComponent component(
