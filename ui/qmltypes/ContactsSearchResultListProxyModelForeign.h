@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// service::provider::ContactsSearchResultListProxyModel, the contacts a search found, known to the views by its properties only (net.quvera.contacts).
+// service::provider::ContactsSearchResultListProxyModel, the contacts a search found, known to the views by
+// its properties only (net.quvera.contacts).
 struct ContactsSearchResultListProxyModelForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::Conversation, the account's open chat, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::Conversation, the account's open chat, known to the views by its properties only (net.quvera.shell,
+// beside the account).
 struct ConversationForeign
 {
     Q_GADGET

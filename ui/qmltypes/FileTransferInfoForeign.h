@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// util::FileTransferInfo, a file of a message, as a value, known to the views by its properties only (net.quvera.chat).
+// util::FileTransferInfo, a file of a message, as a value, known to the views by its properties only
+// (net.quvera.chat).
 struct FileTransferInfoForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::FileTransferInfoListModel, the files chosen for the next message, known to the views by its properties only (net.quvera.chat).
+// data::FileTransferInfoListModel, the files chosen for the next message, known to the views by its
+// properties only (net.quvera.chat).
 struct FileTransferInfoListModelForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// ui::FilterComboModel, the search's filter choices, known to the views by its properties only (net.quvera.contacts).
+// ui::FilterComboModel, the search's filter choices, known to the views by its properties only
+// (net.quvera.contacts).
 struct FilterComboModelForeign
 {
     Q_GADGET

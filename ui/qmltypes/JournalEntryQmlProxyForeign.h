@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::JournalEntryQmlProxy, a history entry handed to the views as a value (its item), known to the views by its properties only (net.quvera.history).
+// data::JournalEntryQmlProxy, a history entry handed to the views as a value (its item), known to the views
+// by its properties only (net.quvera.history).
 struct JournalEntryQmlProxyForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::LabelListModel, the account's labels, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::LabelListModel, the account's labels, known to the views by its properties only (net.quvera.shell,
+// beside the account).
 struct LabelListModelForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::PhonebookEntry, an entry of a phonebook, known to the views by its properties only (net.quvera.contacts).
+// data::PhonebookEntry, an entry of a phonebook, known to the views by its properties only
+// (net.quvera.contacts).
 struct PhonebookEntryForeign
 {
     Q_GADGET

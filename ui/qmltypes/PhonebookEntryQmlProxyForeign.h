@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::PhonebookEntryQmlProxy, a phonebook entry handed to the views as a value (its item), known to the views by its properties only (net.quvera.contacts).
+// data::PhonebookEntryQmlProxy, a phonebook entry handed to the views as a value (its item), known to the
+// views by its properties only (net.quvera.contacts).
 struct PhonebookEntryQmlProxyForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::PhonebookList, the account's phonebooks, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::PhonebookList, the account's phonebooks, known to the views by its properties only (net.quvera.shell,
+// beside the account).
 struct PhonebookListForeign
 {
     Q_GADGET

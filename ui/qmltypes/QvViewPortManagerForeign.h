@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// ui::QvViewPortManager, the search's open entries, known to the views by its properties only (net.quvera.contacts).
+// ui::QvViewPortManager, the search's open entries, known to the views by its properties only
+// (net.quvera.contacts).
 struct QvViewPortManagerForeign
 {
     Q_GADGET

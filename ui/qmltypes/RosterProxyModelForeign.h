@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// ui::RosterProxyModel, a filtered list of the contacts, known to the views by its properties only (net.quvera.contacts).
+// ui::RosterProxyModel, a filtered list of the contacts, known to the views by its properties only
+// (net.quvera.contacts).
 struct RosterProxyModelForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::ui::search::SearchResultProxyModel, a list of search results, known to the views by its properties only (net.quvera.contacts).
+// data::ui::search::SearchResultProxyModel, a list of search results, known to the views by its properties
+// only (net.quvera.contacts).
 struct SearchResultProxyModelForeign
 {
     Q_GADGET

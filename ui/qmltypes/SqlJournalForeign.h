@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::ui::SqlJournal, the account's call history, a list the views show and filter, known to the views by its properties only (net.quvera.shell, beside the account).
+// data::ui::SqlJournal, the account's call history, a list the views show and filter, known to the views by
+// its properties only (net.quvera.shell, beside the account).
 struct SqlJournalForeign
 {
     Q_GADGET

@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::WhatsappEntry, a WhatsApp message or note of a conversation, known to the views by its properties only (net.quvera.chat).
+// data::WhatsappEntry, a WhatsApp message or note of a conversation, known to the views by its properties
+// only (net.quvera.chat).
 struct WhatsappEntryForeign
 {
     Q_GADGET

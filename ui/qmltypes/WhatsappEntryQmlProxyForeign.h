@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::WhatsappEntryQmlProxy, a WhatsApp message handed to the views as a value (its item), known to the views by its properties only (net.quvera.chat).
+// data::WhatsappEntryQmlProxy, a WhatsApp message handed to the views as a value (its item), known to the
+// views by its properties only (net.quvera.chat).
 struct WhatsappEntryQmlProxyForeign
 {
     Q_GADGET

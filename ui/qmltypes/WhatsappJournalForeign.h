@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::ui::WhatsappJournal, the messages of the open WhatsApp conversation, known to the views by its properties only (net.quvera.chat).
+// data::ui::WhatsappJournal, the messages of the open WhatsApp conversation, known to the views by its
+// properties only (net.quvera.chat).
 struct WhatsappJournalForeign
 {
     Q_GADGET

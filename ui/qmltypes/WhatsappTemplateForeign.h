@@ -4,7 +4,8 @@
 
 #include <QtQml/qqml.h>
 
-// data::WhatsappTemplate, a WhatsApp template that starts a conversation, known to the views by its properties only (net.quvera.chat).
+// data::WhatsappTemplate, a WhatsApp template that starts a conversation, known to the views by its
+// properties only (net.quvera.chat).
 struct WhatsappTemplateForeign
 {
     Q_GADGET

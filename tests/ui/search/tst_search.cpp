@@ -106,7 +106,8 @@ private:
     // controller is the test's own.
     void publishControllers(QQmlEngine* engine, ui::MainFormController* mainForm) const
     {
-        ui::ViewSingletons::publish(engine, QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
+        ui::ViewSingletons::publish(
+            engine, QStringLiteral("QuveraTheme"), f->registry.get<ui::QuveraTheme>().data());
         ui::ViewSingletons::publish(engine, QStringLiteral("CurrentAccount"), f->account());
         ui::ViewSingletons::publish(engine, QStringLiteral("MainFormController"), mainForm);
         ui::ViewSingletons::publish(engine, QStringLiteral("SearchController"), controller.data());
